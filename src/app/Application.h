@@ -1,0 +1,7 @@
+#pragma once
+// The program's entry: application object, program folder, single running copy,
+// start-up, the event loop, and shut-down.
+
+namespace app {
+int RunApplication(int argc, char** argv);
+}

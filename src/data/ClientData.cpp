@@ -1,0 +1,10 @@
+#include "data/ClientData.h"
+
+namespace data {
+
+ClientData& CD() {
+    static ClientData instance;
+    return instance;
+}
+
+} // namespace data

@@ -1,0 +1,233 @@
+#pragma once
+// The database layer every store, printout and schema build works through: Access-style
+// databases kept as SQLite 3 files. It gives what the program used of DAO over Jet and
+// raises the old engine's error numbers, so callers handle the numbers they always knew
+// (3024 file not found, 3265 item not found, 3343 unrecognised format, ...).
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+// Engine error numbers the program handles by number.
+namespace err {
+constexpr int NetworkLost3001 = 3001;  // invalid argument / connection lost
+constexpr int TableExists = 3010;      // table already exists
+constexpr int ObjectNotFound = 3011;   // could not find the object
+constexpr int NoCurrentRecord = 3021;
+constexpr int FileNotFound = 3024;     // could not find the database file
+constexpr int NetworkLost3043 = 3043;  // disk or network error
+constexpr int NetworkLost3044 = 3044;  // not a valid path
+constexpr int NetworkLost3059 = 3059;  // operation cancelled by user / lost
+constexpr int TableNotFound = 3078;    // cannot find the input table or query
+constexpr int SecondAutoIncrement = 3090;
+constexpr int FieldTooSmall = 3163;    // text longer than the column's size
+constexpr int FieldExists = 3191;      // cannot define field more than once
+constexpr int DatabaseExists = 3204;
+constexpr int IndexNotFound = 3265;    // item not found in this collection (also a field)
+constexpr int IndexExists = 3284;
+constexpr int RequiredMissing = 3314;  // a required field holds no value
+constexpr int LockedByOther = 3260;    // locked by another user
+constexpr int UnrecognisedFormat = 3343;
+constexpr int Overflow = 6;            // a value out of range for an Integer column
+constexpr int GeneralFailure = 3000;
+} // namespace err
+
+// True for the numbers that mean the network link to a master database is gone.
+bool IsNetworkLoss(int number);
+
+class Error : public std::runtime_error {
+  public:
+    Error(int number, const QString& description);
+    int number() const { return number_; }
+    QString description() const { return QString::fromUtf8(what()); }
+
+  private:
+    int number_;
+};
+
+// DAO field type codes, as the schema builders pass them.
+enum class FieldType : int {
+    Boolean = 1,
+    Byte = 2,
+    Integer = 3, // 16-bit signed; a value outside -32768..32767 is refused
+    Long = 4,
+    Currency = 5,
+    Single = 6,
+    Double = 7,
+    Date = 8, // a day serial (days from 30/12/1899), fraction = time of day
+    Text = 10, // at most `size` characters; a longer value is refused (3163)
+    Memo = 12,
+};
+
+struct ColumnDef {
+    QString name;
+    FieldType type = FieldType::Double;
+    int size = 0;               // Text only
+    bool required = false;      // no missing value allowed
+    QVariant defaultValue;      // invalid QVariant = no default
+    bool autoIncrement = false;
+};
+
+struct IndexInfo {
+    QString name;
+    QStringList fields;
+    bool primary = false;
+    bool unique = false;
+};
+
+class Recordset;
+
+// Rows of a query: columns by name (without regard to case) and values.
+class QueryResult {
+  public:
+    QStringList columns;
+    std::vector<QVariantList> rows;
+    int columnIndex(const QString& name) const; // -1 when absent
+    QVariant value(size_t row, const QString& column) const;
+};
+
+class Database {
+  public:
+    // Opens an existing file shared and writable. A missing file raises 3024; a file that
+    // is not a database raises 3343.
+    static std::shared_ptr<Database> Open(const QString& path);
+    // Creates a new empty database; a file already at `path` raises 3204.
+    static std::shared_ptr<Database> Create(const QString& path);
+    // Opens `path`, creating it when it does not exist.
+    static std::shared_ptr<Database> OpenOrCreate(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void Close();
+    bool IsOpen() const;
+    QString path() const { return path_; }
+
+    // SQL with bound parameters only (`?` placeholders, in order). Returns rows changed.
+    // Identifiers in the text must be quoted with Quote().
+    int Execute(const QString& sql, const QVariantList& params = {});
+    QueryResult Query(const QString& sql, const QVariantList& params = {});
+    QVariant Scalar(const QString& sql, const QVariantList& params = {});
+
+    // A table-type recordset over `table` (3078 when the table does not exist).
+    Recordset OpenRecordset(const QString& table);
+
+    // ---- Schema ----
+    bool TableExists(const QString& table) const; // without regard to case
+    QStringList TableNames() const;               // the program's tables, in creation order
+    std::vector<ColumnDef> Columns(const QString& table) const; // in stored order
+    bool ColumnExists(const QString& table, const QString& column) const;
+    // Creates a table with the given columns (3010 when it exists).
+    void CreateTable(const QString& table, const std::vector<ColumnDef>& columns);
+    void AddColumn(const QString& table, const ColumnDef& column);   // 3191 when it exists
+    void DropColumn(const QString& table, const QString& column);    // 3265 when missing
+    void DropTable(const QString& table);
+    std::vector<IndexInfo> Indexes(const QString& table) const;
+    void CreateIndex(const QString& table, const IndexInfo& index);  // 3284 when it exists
+    void DropIndex(const QString& table, const QString& index);      // 3265 when missing
+
+    // ---- Between files ----
+    // Attaches another database file under `alias` (for INSERT INTO alias.table SELECT ...).
+    void Attach(const QString& path, const QString& alias);
+    void Detach(const QString& alias);
+
+    // ---- Transactions ----
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool InTransaction() const;
+
+    // ---- Maintenance ----
+    // Writes a compacted copy of the whole database into `newPath` (which must not exist).
+    void CompactInto(const QString& newPath);
+    // True when the engine finds the file sound.
+    bool IntegrityCheck();
+
+    sqlite3* handle() const { return db_; }
+
+  private:
+    Database() = default;
+    sqlite3* db_ = nullptr;
+    QString path_;
+    int transDepth_ = 0;
+    friend class Recordset;
+};
+
+// Double-quotes an identifier for SQL text ("SITE (4101)", "In Use", "Fund/Organisation").
+QString Quote(const QString& identifier);
+
+// One transaction for as long as the guard lives: rolled back unless commit() is called.
+class Transaction {
+  public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+  private:
+    Database& db_;
+    bool done_ = false;
+};
+
+// A table-type recordset. With no index set, rows come in insertion order and the current
+// row after opening is the first one. With an index set, rows come in the order of the
+// index's columns (text without regard to case), rows of equal key in insertion order.
+class Recordset {
+  public:
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    ~Recordset();
+
+    // Orders the rows by the named index of the table (3265 when the table has none by
+    // that name) and moves to the first row.
+    void SetIndex(const QString& indexName);
+    QString Index() const;
+
+    // Seek "=" or ">=" on the current index's first column(s). Sets NoMatch.
+    void Seek(const QString& op, const QVariantList& keys);
+    void Seek(const QString& op, const QVariant& key) { Seek(op, QVariantList{key}); }
+    bool NoMatch() const { return noMatch_; }
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool AtEOF() const; // past the last row (or no rows): the old EOF
+    bool AtBOF() const; // before the first row (or no rows): the old BOF
+    int RecordCount() const;
+
+    // Field access by name without regard to case; a missing column raises 3265; reading
+    // with no current row raises 3021.
+    QVariant Field(const QString& name) const;
+    double GetDouble(const QString& name, double missing = 0) const;
+    int GetInt(const QString& name, int missing = 0) const;
+    QString GetText(const QString& name, const QString& missing = QString()) const;
+    bool GetBool(const QString& name, bool missing = false) const;
+    // Sets a field of the row being added or edited (3020-like error 3021 when neither).
+    void SetField(const QString& name, const QVariant& value);
+
+    void AddNew();
+    void Edit();
+    void Update();     // writes the added or edited row; type, size and range are checked
+    void CancelUpdate();
+    void Delete();     // deletes the current row
+
+  private:
+    friend class Database;
+    Recordset(Database* db, const QString& table);
+    void reload();
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+    bool noMatch_ = false;
+};
+
+} // namespace db

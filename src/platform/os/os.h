@@ -1,0 +1,50 @@
+#pragma once
+// Operating-system services: where the program folder is, finding files in it the way
+// the old file system did (without regard to case), and refusing a second running copy.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace os {
+
+// The program folder holds the databases, path files, Printing/ and settings.
+// Chosen from "--program-folder DIR" on the command line, else KELVOR_HOME, else the
+// folder of the executable. Set once at start-up; tests set it to a temporary folder.
+QString ProgramFolder();
+void SetProgramFolder(const QString& dir);
+// Reads "--program-folder DIR" / "--program-folder=DIR" from the arguments, then
+// KELVOR_HOME, then `exeDir`.
+QString ResolveProgramFolder(const QStringList& args, const QString& exeDir);
+
+// The path of `name` inside `dir` whose name equals `name` without regard to case
+// ("ITR12.rpt" finds "itr12.rpt"). An exact match wins; with none, the first match in
+// sorted order; with no match at all, dir/name as given (so it can be created).
+QString FindFileNoCase(const QString& dir, const QString& name);
+// True when FindFileNoCase names an existing file.
+bool FileExistsNoCase(const QString& dir, const QString& name);
+
+// Where templates, pictures and help documents are looked for: the program folder, then
+// beside the executable, then the installed share folder. Returns "" when none has it.
+QString FindResource(const QString& relativePath);
+void SetExecutableFolder(const QString& dir);
+
+// A hold on the program folder for as long as the object lives. The operating system
+// drops the hold when the process ends in any way, so a crashed copy never blocks the
+// next start.
+class SingleInstance {
+  public:
+    explicit SingleInstance(const QString& folder);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+    // True when this is the only running copy for the folder.
+    // A folder where no hold can be taken at all (read-only, say) does not refuse the start.
+    bool IsFirst() const { return !heldElsewhere_; }
+
+  private:
+    int fd_ = -1;
+    bool heldElsewhere_ = false;
+};
+
+} // namespace os

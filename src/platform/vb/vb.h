@@ -1,0 +1,74 @@
+#pragma once
+// Number, text and date semantics that every figure of the system relies on:
+// the old runtime's rounding, conversion and formatting rules, in one place.
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+
+class QDate;
+class QDateTime;
+
+namespace vb {
+
+// Booleans as the stored files keep them: True is -1, False is 0.
+constexpr int True = -1;
+constexpr int False = 0;
+inline int FromBool(bool b) { return b ? True : False; }
+
+// Raised where the old runtime raised "Overflow" (error 6) or "Type mismatch" (13).
+class Overflow : public std::overflow_error {
+  public:
+    explicit Overflow(const char* what) : std::overflow_error(what) {}
+};
+
+double Int(double x); // largest whole number not above x (floor)
+double Fix(double x); // whole part, toward zero
+
+// Round half to even to a whole number, 16-bit / 32-bit range; out of range throws Overflow.
+int16_t CInt(double x);
+int32_t CLng(double x);
+
+// Round half to even at the given number of decimals (0 to 15). The halfway test is made
+// on the shortest decimal form of x, so 2.675 counts as a half as the user typed it.
+double Round(double x, int digits = 0);
+
+// The leading number of a text: blanks, tabs and line breaks are skipped anywhere
+// ("1 234" reads 1234), reading stops at the first character that cannot continue a
+// number ("12abc" reads 12); no number reads 0.
+double Val(const QString& text);
+
+// True when the whole text (blanks around it allowed) is a number.
+bool IsNumeric(const QString& text);
+
+// Formats an amount with a digit mask such as "# ##0.00", "### ### ##0", "#0.000%" or
+// "  ######": '0' forces a digit, '#' shows one only when needed, a space between
+// placeholders groups thousands, '.' starts the decimals, '%' multiplies by 100, and
+// characters before the first or after the last placeholder stand as they are. Halves are
+// rounded away from zero; negative amounts get a leading minus.
+QString Format(double value, const QString& mask);
+
+// ---- Dates as day serials: days counted from 30 December 1899, time as the fraction.
+constexpr double NoDate = -693959;      // a blank date edit
+constexpr double EmptyDate = -36522;    // 1 January 1800, "no date" in the client data
+constexpr double SerialEpochOffset = 0; // 30/12/1899 is serial 0
+
+double DateSerial(int year, int month, int day); // month and day may overflow, as the old runtime allowed
+double FromQDate(const QDate& d);                // a null date gives NoDate
+QDate ToQDate(double serial);                    // NoDate gives a null QDate
+double FromQDateTime(const QDateTime& dt);
+QDateTime ToQDateTime(double serial);
+int Year(double serial);
+int Month(double serial);
+int Day(double serial);
+bool IsNoDate(double serial);
+
+// Date masks: "dd/mm/yyyy", "yyyymmdd", "ddmmyy", "hhmmss" (and any mix of dd, mm, yyyy,
+// yy, hh, nn, ss with literals; "mm" right after "hh" means minutes). NoDate formats as "".
+QString FormatDate(double serial, const QString& mask);
+
+// Reads "dd/mm/yyyy" (also d/m/yyyy, '-' or '.' between). Returns false for an impossible
+// date such as 31/02/2025; an empty text gives NoDate and true.
+bool ParseDate(const QString& text, double& serial);
+
+} // namespace vb

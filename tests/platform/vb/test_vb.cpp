@@ -1,0 +1,165 @@
+#include "platform/vb/vb.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RoundCase {
+    double x;
+    double floor, fix;
+    int cint;
+};
+
+TEST(VbNumbers, IntFixCInt) {
+    const RoundCase cases[] = {
+        {2.5, 2, 2, 2},     {3.5, 3, 3, 4},    {-2.5, -3, -2, -2}, {-3.5, -4, -3, -4},
+        {2.4999, 2, 2, 2},  {2.5001, 2, 2, 3}, {-0.4, -1, -0, 0},  {0, 0, 0, 0},
+        {32767.4, 32767, 32767, 32767},        {-32768.5, -32769, -32768, -32768},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(vb::Int(c.x), c.floor);
+        EXPECT_EQ(vb::Fix(c.x), c.fix);
+        EXPECT_EQ(vb::CInt(c.x), c.cint);
+        EXPECT_EQ(vb::CLng(c.x), c.cint);
+    }
+}
+
+TEST(VbNumbers, OverflowIsAnError) {
+    EXPECT_THROW(vb::CInt(32767.5), vb::Overflow); // rounds to 32768
+    EXPECT_THROW(vb::CInt(-32768.6), vb::Overflow);
+    EXPECT_THROW(vb::CInt(1e10), vb::Overflow);
+    EXPECT_NO_THROW(vb::CLng(2147483647.0));
+    EXPECT_THROW(vb::CLng(2147483647.5), vb::Overflow);
+    EXPECT_THROW(vb::CLng(-2147483649.0), vb::Overflow);
+    EXPECT_EQ(vb::CLng(-2147483648.0), INT32_MIN);
+    EXPECT_THROW(vb::CLng(std::numeric_limits<double>::quiet_NaN()), vb::Overflow);
+}
+
+TEST(VbNumbers, RoundHalfToEvenOnTheTypedDecimals) {
+    struct {
+        double x;
+        int digits;
+        double want;
+    } cases[] = {
+        {2.5, 0, 2},         {3.5, 0, 4},          {-2.5, 0, -2},     {2.675, 2, 2.68},
+        {2.665, 2, 2.66},    {1.005, 2, 1.0},      {1.015, 2, 1.02},  {0.125, 2, 0.12},
+        {123456.785, 2, 123456.78}, {99.995, 2, 100.0}, {-0.004, 2, 0}, {0.0049, 2, 0},
+        {0.005, 2, 0},       {0.015, 2, 0.02},     {1234.5678, 3, 1234.568}, {7, 2, 7},
+        {1e20, 2, 1e20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " @" << c.digits);
+        EXPECT_DOUBLE_EQ(vb::Round(c.x, c.digits), c.want);
+    }
+    EXPECT_FALSE(std::signbit(vb::Round(-0.004, 2))); // never a negative zero
+}
+
+TEST(VbNumbers, ValReadsTheLeadingNumber) {
+    struct {
+        const char* text;
+        double want;
+    } cases[] = {
+        {"1 234", 1234},   {"12abc", 12},     {"  -3.5", -3.5}, {"", 0},       {"abc", 0},
+        {"1,234", 1},      {"1.2.3", 1.2},    {"2e3", 2000},    {"2e", 2},     {"- 5", -5},
+        {"\t7\n8", 78},    {".5", 0.5},       {"+4", 4},        {"12 345.67 rand", 12345.67},
+        {"1e999", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(vb::Val(c.text), c.want);
+    }
+}
+
+TEST(VbNumbers, IsNumeric) {
+    for (const char* yes : {"0", "12", " 12 ", "-1.5", "+.5", "1e3", "1.2E-4"})
+        EXPECT_TRUE(vb::IsNumeric(yes)) << yes;
+    for (const char* no : {"", " ", "abc", "12abc", "1.2.3", "e3", "1e", "-", "1 234"})
+        EXPECT_FALSE(vb::IsNumeric(no)) << no;
+}
+
+TEST(VbFormat, AmountMasks) {
+    struct {
+        double x;
+        const char* mask;
+        const char* want;
+    } cases[] = {
+        {1234567.891, "# ##0.00", "1 234 567.89"},
+        {0, "# ##0.00", "0.00"},
+        {5, "# ##0.00", "5.00"},
+        {-1234.5, "# ##0.00", "-1 234.50"},
+        {-0.004, "# ##0.00", "0.00"},
+        {2.675, "# ##0.00", "2.68"},            // halves away from zero
+        {2.665, "# ##0.00", "2.67"},
+        {-2.665, "# ##0.00", "-2.67"},
+        {999.995, "# ##0.00", "1 000.00"},
+        {1234567890.5, "## ### ### ##0.00", "1 234 567 890.50"},
+        {123456789.5, "### ### ##0", "123 456 790"},
+        {0, "### ### ##0", "0"},
+        {12345, "## ##0", "12 345"},
+        {1234.565, "# ### ##0.00", "1 234.57"},
+        {0.12345, "#0.000%", "12.345%"},
+        {0.05, "#0.000%", "5.000%"},
+        {0, "#0.000%", "0.000%"},
+        {123, "  ######", "  123"},
+        {0, "  ######", "  "},
+        {1234567, "  ######", "  1234567"},
+        {-45, "  ######", "-  45"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " '" << c.mask << "'");
+        EXPECT_EQ(vb::Format(c.x, c.mask).toStdString(), c.want);
+    }
+}
+
+TEST(VbDates, SerialsOfTheYearOfAssessment) {
+    EXPECT_EQ(vb::DateSerial(2025, 3, 1), 45717);
+    EXPECT_EQ(vb::DateSerial(2026, 2, 28), 46081);
+    EXPECT_EQ(vb::DateSerial(1800, 1, 1), -36522);
+    EXPECT_EQ(vb::DateSerial(1899, 12, 30), 0);
+    EXPECT_EQ(vb::DateSerial(2025, 2, 29), vb::DateSerial(2025, 3, 1)); // day overflow rolls on
+    EXPECT_EQ(vb::DateSerial(2025, 13, 1), vb::DateSerial(2026, 1, 1));
+    EXPECT_EQ(vb::FromQDate(QDate(2025, 3, 1)), 45717);
+    EXPECT_EQ(vb::ToQDate(46081), QDate(2026, 2, 28));
+    EXPECT_EQ(vb::ToQDate(-36522), QDate(1800, 1, 1));
+    EXPECT_EQ(vb::Year(45717), 2025);
+    EXPECT_EQ(vb::Month(45717), 3);
+    EXPECT_EQ(vb::Day(45717), 1);
+}
+
+TEST(VbDates, NoDateSurvivesEveryRoundTrip) {
+    EXPECT_FALSE(vb::ToQDate(vb::NoDate).isValid());
+    EXPECT_EQ(vb::FromQDate(vb::ToQDate(vb::NoDate)), vb::NoDate);
+    EXPECT_EQ(vb::FromQDate(QDate()), vb::NoDate);
+    EXPECT_EQ(vb::FromQDateTime(vb::ToQDateTime(vb::NoDate)), vb::NoDate);
+    EXPECT_EQ(vb::FormatDate(vb::NoDate, "dd/mm/yyyy"), "");
+    double s = 0;
+    ASSERT_TRUE(vb::ParseDate(vb::FormatDate(vb::NoDate, "dd/mm/yyyy"), s));
+    EXPECT_EQ(s, vb::NoDate);
+    // 1 January 1800 is a real date to the calendar and keeps its serial too.
+    ASSERT_TRUE(vb::ParseDate(vb::FormatDate(vb::EmptyDate, "dd/mm/yyyy"), s));
+    EXPECT_EQ(s, vb::EmptyDate);
+}
+
+TEST(VbDates, Masks) {
+    const double d = vb::DateSerial(2025, 3, 7) + (13 * 3600 + 5 * 60 + 9) / 86400.0;
+    EXPECT_EQ(vb::FormatDate(d, "dd/mm/yyyy"), "07/03/2025");
+    EXPECT_EQ(vb::FormatDate(d, "yyyymmdd"), "20250307");
+    EXPECT_EQ(vb::FormatDate(d, "ddmmyy"), "070325");
+    EXPECT_EQ(vb::FormatDate(d, "hhmmss"), "130509");
+    EXPECT_EQ(vb::FormatDate(46081, "dd/mm/yyyy"), "28/02/2026");
+}
+
+TEST(VbDates, ParseRejectsImpossibleDates) {
+    double s = 0;
+    EXPECT_TRUE(vb::ParseDate("29/02/2024", s));
+    EXPECT_EQ(s, vb::DateSerial(2024, 2, 29));
+    EXPECT_TRUE(vb::ParseDate("1-3-2025", s));
+    EXPECT_EQ(s, 45717);
+    for (const char* bad : {"31/02/2025", "29/02/2025", "00/01/2025", "12/13/2025", "abc", "1/2"})
+        EXPECT_FALSE(vb::ParseDate(bad, s)) << bad;
+}
+
+} // namespace
