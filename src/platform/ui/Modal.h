@@ -1,0 +1,91 @@
+#pragma once
+// Every modal wait of the program (message box, input box, modal window, file, folder and
+// printer dialogs) goes through here. In the program each shows the real dialog; under
+// test a script answers it: the test queues answers before the action and reads back
+// what was shown, and nothing ever blocks.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+namespace ui {
+
+// Message box style, as the old MsgBox took it: buttons + icon (+ default button).
+enum MsgStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// Answers, as the old MsgBox returned them.
+enum MsgAnswer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// Returns "" when cancelled, as the old InputBox did.
+QString InputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString());
+// Runs a dialog modally; returns its result code (QDialog::Accepted / Rejected).
+int RunModal(QDialog* dialog);
+// File and folder choices; "" when cancelled.
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                        const QString& filter);
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                        const QString& filter);
+QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir);
+
+// Pointer and beep.
+void Hourglass();
+void NormalPointer();
+void Beep();
+
+namespace script {
+
+enum class Kind { MsgBox, InputBox, Modal, OpenFile, SaveFile, Folder, Printer };
+
+struct Shown {
+    Kind kind;
+    QString title;
+    QString text;   // prompt, or the dialog's window title / object name
+    int style = 0;  // message boxes: buttons + icon
+};
+
+// Turns scripting on: from now on no real dialog is shown. Answers are taken from the
+// queue in order; an empty queue answers the default (OK/first button, default text,
+// cancel for a modal dialog or file choice), and the wait is recorded all the same.
+void Begin();
+void End(); // back to real dialogs; clears queue and record
+bool Active();
+
+void QueueAnswer(int answer);               // for a MsgBox
+void QueueText(const QString& text);        // for an InputBox or a file/folder choice
+// For a modal window: a callback that gets the dialog (to fill it) and returns the
+// result code. The dialog is shown (offscreen) while the callback runs.
+void QueueModal(int (*callback)(QDialog*));
+void QueueModalResult(int result);
+
+const std::vector<Shown>& Record();
+void ClearRecord();
+// The texts of every message box shown so far, in order.
+QStringList MessageTexts();
+
+// RAII: scripting on for a scope (tests).
+class Scope {
+  public:
+    Scope() { Begin(); }
+    ~Scope() { End(); }
+};
+
+} // namespace script
+} // namespace ui
