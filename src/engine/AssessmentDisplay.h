@@ -1,0 +1,40 @@
+#pragma once
+// What the whole-assessment calculation publishes for the main window's status bar and the
+// auto-summary window after every run. The engine fills it (headless); the window layer
+// listens and shows it, so the visible behaviour is the same as when the calculation wrote
+// the controls itself.
+
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct AssessmentDisplay {
+    // Status bar of the main window: panel 2 (the taxpayer), 3 (the due caption), 4 (amount).
+    bool taxpayerVisible = false;
+    QString taxpayerText;     // trimmed initials + " " + trimmed surname + " "
+    bool dueVisible = false;  // panels 3 and 4
+    QString dueCaption;       // panel 3 (left as it was when dueVisible is false)
+    QString dueAmount;        // panel 4, "# ### ##0.00"
+
+    // Auto-summary window.
+    bool layout3906 = false;       // the layout with code-3906 income
+    bool ratesVisible = true;      // Frame3
+    int windowHeightTwips = 5775;
+    int frame1HeightTwips = 1980;
+    int frame2TopTwips = 1860;
+    int frame3TopTwips = 4290;
+    // Captions of Label1(i) that this run sets; a caption not listed keeps its text.
+    std::vector<std::pair<int, QString>> captions;
+    QString label2[8]; // Frame1 values, index as Label2(i)
+    QString label3[9]; // Frame2 values, index as Label3(i)
+    QString label4[3]; // Frame3 rates, "#0.000%"
+};
+
+// The window layer installs one listener at start-up; every CalcAssessment calls it.
+void SetAssessmentListener(std::function<void(const AssessmentDisplay&)> listener);
+void PublishAssessment(const AssessmentDisplay& display);
+
+} // namespace engine
