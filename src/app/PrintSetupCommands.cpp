@@ -1,0 +1,9 @@
+#include "app/PrintSetupCommands.h"
+
+namespace app {
+
+void OpenHeadFootWindow() {}
+void OpenPrinterSetup() {}
+void GrendaleDisclaimerPrint() {}
+
+} // namespace app

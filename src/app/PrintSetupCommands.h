@@ -1,0 +1,10 @@
+#pragma once
+// Commands of the print set-up windows that the main window's menus call.
+
+namespace app {
+
+void OpenHeadFootWindow();      // printout header and footer lines (frmHeadFoot)
+void OpenPrinterSetup();        // printer choice and itemised-particulars check
+void GrendaleDisclaimerPrint(); // the intermediary disclaimer printout
+
+} // namespace app
