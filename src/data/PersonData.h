@@ -1,10 +1,231 @@
 #pragma once
 // Values of the open person, under the names the screens and stores use, with the
-// defaults of a new file as initialisers.
+// defaults of a new file as initialisers. Inputs come first (filled by the input screens,
+// the person loaders and the certificate totals), then what the whole-assessment
+// calculation leaves behind.
+
+#include "data/PersonRecords.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace data {
 
 struct Person {
+    // ---------------------------------------------------------------- personal details
+    QString Surname;
+    QString pers2;                                // initials
+    QString MarriageDet = "Married out of c.o.p."; // "Married in c.o.p." splits shared amounts
+    int16_t PERS5 = 0;                            // age in whole years on 28 February 2026
+    int16_t MPERSDECEASED = 0;                    // 1 = deceased
+    double pers9 = 0;                             // first day of the assessment period (day serial)
+    double pers10 = 0;                            // last day of the assessment period
+    int16_t AssStartDateEntered = 0;              // 1 once pers9 belongs to the client
+    int16_t AssEndDateEntered = 0;                // 1 once pers10 belongs to the client
+
+    // ---------------------------------------------------------------- tax certificates
+    // A new file holds one empty certificate. CertMaxNum is the number of certificates.
+    std::vector<TaxCertificate> Certificates = std::vector<TaxCertificate>(1);
+    int16_t CertMaxNum() const { return static_cast<int16_t>(Certificates.size()); }
+
+    // Certificate totals. MCode3699, RetFundRemuneration and IRP5AnnuityTotal are rebuilt
+    // from the certificates by SumIRP5Codes; the others are kept by the income screen.
+    double MCode3699 = 0;           // gross remuneration of all certificates (code 3699)
+    double RetFundRemuneration = 0; // remuneration for the 27.5% retirement-fund rule
+    double IRP5AnnuityTotal = 0;    // annuity lines (3603, 3610, 3618, 3653, 3660, 3668, 3926)
+    double IRP5TOT3906 = 0;         // code 3906: part of MCode3699, taxed apart at the average rate
+    double IRP5TOT3901 = 0;         // code 3901 severance benefit (enters only as a retrenchment lump sum)
+    double tp1 = 0;                 // SITE, code 4101
+    double tp2 = 0;                 // PAYE, code 4102
+    double PAYE4115Total = 0;       // PAYE on lump sums, code 4115
+    double Code3614 = 0;            // a further lump sum kept in the person record
+    double ExemptPorExGrat = 0;     // exempt portion of an ex-gratia payment
+
+    // ---------------------------------------------------------------- provisional tax paid
+    double tp3 = 0, tp4 = 0, tp5 = 0;
+
+    // ---------------------------------------------------------------- investment income
+    double InterestInc4201 = 0;     // local interest
+    double TaxFreeInt4203 = 0;      // interest from tax-free investments
+    double ForDivInc4216 = 0;       // foreign dividends
+    double ForInterest4218 = 0;     // foreign interest
+    double RET4238 = 0;             // REIT distributions
+    double mincTaxFree = 0;         // non-taxable income
+    double LocDivTaxFree = 0;       // exempt local dividends
+    double TaxFreeDivsTotal = 0;    // tax-free local dividends
+    double TFITax4114 = 0;          // 40% tax on tax-free investment contributions above the limit
+
+    // Foreign tax credits as entered.
+    double TP6 = 0;                 // code 4111 (never split)
+    double TP6D = 0;                // code 4112, on dividends
+    double TP6I = 0;                // code 4113, on interest
+    double ForCGTTaxCred4114 = 0;   // code 4114, on capital gains (only counts with a foreign gain)
+
+    // Parts excluded from the community-of-property split (itemised rows marked excluded).
+    double ExclCOP4201 = 0, ExclCOP4216 = 0, ExclCOP4218 = 0;
+    double ExclCOP4112 = 0, ExclCOP4113 = 0, ExclCOP4114 = 0;
+    double ExclCOPAdditCapGainForeign = 0, ExclCOPREITS4238 = 0;
+
+    // ---------------------------------------------------------------- other income
+    double RoyalOther = 0;                // royalties, code 4212
+    double Royal4213 = 0;                 // royalties, code 4213
+    int16_t RolatyRingFenceYesNo = 2;     // 1 = ring-fenced, 2 = not (4213 taken off income)
+    double Other4214 = 0;                 // other income
+    double FarmProfitLoss = 0;            // farming profit (positive) or loss
+    int16_t FarmRingFenceYesNo = 2;       // 1 = ring-fenced, 2 = not (a loss reduces income)
+
+    // Business results: NetBusinessProfit and ForeignIncomeGross are formed from these by
+    // every assessment run.
+    double ProfBuss4222 = 0, LossBuss4223 = 0;
+    double ProfFarm0192 = 0, LossFarm0193 = 0;
+    double ProfOther4228 = 0, LossOther4229 = 0;
+    double ProfCFC4230 = 0;
+    double RemOffShore4220 = 0;           // offshore remuneration
+    double RemOffShoreAddInc4220 = 0;     // offshore remuneration added to income
+    double NetBusinessProfit = 0;         // business, farming, other and CFC profits less losses
+    double ForeignIncomeGross = 0;        // the same with the offshore remuneration
+
+    // Totals of the business, trade and rental statements (income screen, GLOBAL_LBTCALC).
+    double LBTCalcedTotal3697 = 0;
+    double LBTCalcedTotal3698 = 0;
+    double LBTCalcedTotalPenCon4049 = 0;  // retirement-fund contributions of the statements
+
+    // Capital gains (capital gains calculator totals).
+    double TACapGain = 0;                 // taxable capital gain
+    double CapGain4250 = 0;               // local capital gain
+    double ForeignCapGain4252 = 0;        // foreign capital gain
+    double AdditCapGainForeign = 0;       // additional foreign capital gain
+
+    // ---------------------------------------------------------------- lump sums
+    static constexpr int FirstLumpYear = 2010;
+    static constexpr int LastLumpYear = 2026;
+    std::array<LumpSumYear, LastLumpYear - FirstLumpYear + 1> LumpSumHistory{};
+    LumpSumYear& lumps(int year) { return LumpSumHistory[static_cast<size_t>(year - FirstLumpYear)]; }
+    const LumpSumYear& lumps(int year) const { return LumpSumHistory[static_cast<size_t>(year - FirstLumpYear)]; }
+    double RetireDeathBefore = 0;   // retirement lump sums of 1 October 2007 to 28 February 2009
+    double NonDedPayments = 0;      // further earlier lump sums
+    int16_t FstLumpTaken2026 = 0;   // 'T' mark: 1 resignation column, 2 or 3 the others, 0 none
+    double lARATE = 0;              // rate (per cent) for the other lump sums
+    double TaxExemptPreRet = 0;
+    double TaxFreeXemptAfter = 0;   // set to TaxExemptPreRet by every assessment run
+
+    // ---------------------------------------------------------------- deductions
+    double ded2 = 0;                  // code 4026
+    double ded3 = 0;                  // donations, code 4011
+    double ded4 = 0;                  // current pension-fund contributions, code 4001
+    double ded5 = 0;                  // arrear pension-fund contributions, code 4002
+    double ded6 = 0;                  // current retirement-annuity contributions, code 4006
+    double ded7 = 0;                  // arrear retirement-annuity contributions, code 4007
+    double ded8 = 0;                  // travel-allowance claim of all vehicles
+    double cprov = 0;                 // current provident-fund contributions, code 4003
+    double TravelComInc4015 = 0;      // code 4015 travel amount
+    double ODAMT2A = 0;               // other deductions, code 4016
+    double OthDedRF4041 = 0;          // other deductions, code 4041
+    double SubAllowance4017 = 0;      // local subsistence
+    double ForSubAllowance4019 = 0;   // foreign subsistence
+    double Depreciation4027 = 0;
+    double HomeOffice4028 = 0;
+    double LearnReg4498Copy = 0;      // learnership allowance on registration (rand)
+    double LearnComp4499Copy = 0;     // learnership allowance on completion (rand)
+    double UDZ4480 = 0;               // urban development zone allowance
+    double SolarDed = 0;              // solar-panel credit, added to the rebates
+    double ExcessRAPremsPrevYear = 0; // contributions disallowed in earlier years, brought forward
+    double TotAdjustTaxableInc = 0;   // company-car calculator's adjustment to taxable income
+
+    // Medical tax credits (left by the medical tax credits calculation, MedCalc).
+    double AllowableMedClaim = 0;          // scheme fees credit plus additional expenses credit
+    double DedScreMedAidTaxFreeAllow = 0;  // scheme fees credit alone
+
+    // ---------------------------------------------------------------- vehicles
+    std::vector<Vehicle> Vehicles;
+    int16_t CarMaxNum() const { return static_cast<int16_t>(Vehicles.size()); }
+    int16_t CarCalcMode = 0;  // 1 = Vehicles[CurrentCar - 1], 3 = the car comparison's set
+    int16_t CurrentCar = 0;   // 1..CarMaxNum in mode 1
+
+    // The car comparison's vehicle.
+    double CmpVehicleValue = 0, CmpAllowReceived = 0, CmpCloseKm = 0, CmpOpenKm = 0, CmpBusKm = 0;
+    double CmpFuelOil = 0, CmpRepairMaint = 0, CmpInsLicence = 0, CmpOtherExp = 0;
+    double CmpWearTear = 0, CmpLeasePay = 0;
+    int16_t CmpIncFuelCost = 1, CmpIncMaintenCost = 1;
+
+    // The current vehicle of the last claim calculation and its results.
+    double CurVehicleValue = 0, CurAllowReceived = 0, CurCloseKm = 0, CurOpenKm = 0, CurBusKm = 0;
+    double CurFuelOil = 0, CurRepairMaint = 0, CurInsLicence = 0, CurOtherExp = 0;
+    double CurWearTear = 0, CurLeasePay = 0, CurClaimDays = 0;
+    double TATotalKm = 0, TABusinessKm = 0, TAPrivateKm = 0;
+    double TAActualCosts = 0, TAPrivateUse = 0, TAClaim = 0;
+    double TAFixedCost = 0, TAFuelCostPerKm = 0, TAMaintCostPerKm = 0;
+    double TAFixedCostPerKm = 0, TARatePerKm = 0;
+
+    // ================================================================ assessment results
+    // Retirement funds.
+    double ExemptBFRF = 0;              // brought-forward contributions exempting annuity income
+    double RetFundContribsClaimed = 0;
+    double RetFundTaxableIncome = 0;    // taxable income measured for the 27.5% limit
+    double RetFundBase = 0;
+    double RetFundDeductionLimit = 0;
+    double ExcessRAPremsNextYear = 0;   // carried forward; saved with the person
+
+    // Shares and taxable parts of investment income.
+    double InterestIncShare = 0, ForDivShare = 0, ForInterestShare = 0;
+    double ForTaxCredShare = 0, ForTaxCredDivShare = 0, ForTaxCredIntShare = 0, ForTaxCredCGTShare = 0;
+    double TaxableBusinessProfit = 0;
+    double InterestTaxable = 0, ForDivTaxable = 0, ForInterestTaxable = 0;
+    double ForDivTaxCredit = 0, ForInterestTaxCredit = 0;
+    double InterestExemption = 0;
+    double InvestIncTaxable = 0;
+    double AssessmentDays = 365;
+
+    // Income.
+    double LumpSumTotal = 0;
+    double GrossIncomeTotal = 0;
+    double TotalIncome = 0;
+    double TotalIncomeWithLumpSums = 0;
+
+    // Deductions.
+    double DeductionsClaimed = 0;
+    double DonationsBase = 0, DonationsLimit = 0;
+    double DonationsAllowed = 0, RetFundAllowed = 0, RetFundDeductionAllowed = 0;
+    double ArrearPensionAllowed = 0, ArrearRAAllowed = 0, TravelClaimTotal = 0, OtherDeductions = 0;
+    double DeductionsAllowedTotal = 0;
+    double IncomeAfterDeductions = 0;
+    double TotalDeductions = 0;
+    double TaxableIncome = 0;
+
+    // Rebates.
+    double PrimaryRebate = 0, AgeRebate = 0, TotalRebates = 0;
+
+    // Tax table of the last taxable income taxed.
+    int16_t MarginalRatePercent = 0;
+    double MarginalRate = 0, BracketFloor = 0, BracketBaseTax = 0, BracketExcessTax = 0;
+    double TaxBeforeRebates = 0, TableTaxCopy1 = 0, TableTaxCopy2 = 0;
+
+    // Tax, credits and amount due.
+    double AverageTaxRate = 0;
+    double OtherLumpSumTax = 0, LumpSumTax = 0, LumpSumTableBase = 0;
+    double TaxSubtotal = 0;         // tax + TFITax4114 less rebates and medical credits
+    double TaxAfterRebates = 0;     // TaxSubtotal + LumpSumTax
+    double TaxesPaid = 0;
+    double EXTRATaxPenLumpT2N1 = 0; // tax on code-3906 income
+    double AmountDue = 0;           // magnitude
+    int16_t DueToTaxpayer = 0;      // 1 refund due to the taxpayer, 0 tax due by the taxpayer
+    QString DueCaption;
+    double AverageRateAfterRebates = 0;
+
+    // Foreign tax credits (section 6quat).
+    double ForeignCGTCreditLimit = 0, ForeignCreditLimit = 0, ForeignTaxCredit = 0;
+    int16_t ForeignTaxCreditLimited = 0;
+
+    // Annual trends of 2026 (saved in AnnualTrends).
+    double AT2026SalRem = 0, AT2026LocInt = 0, AT2026LocIntTaxFree = 0, AT2026CGIncome = 0;
+    double AT2026LumpSums = 0, AT2026ForInc = 0, AT2026LBTrade = 0, AT2026OtherRec = 0;
+    double AT2026NonTaxInc = 0, AT2026TaxFreeLocDivs = 0, AT2026TotIncForTax = 0;
+    double AT2026PenFunRFCont = 0, AT2026TravClaims = 0, AT2026CompCar = 0, AT2026OtherDed = 0;
+    double AT2026DedClaims = 0, AT2026AllDedClaims = 0, AT2026TaxInc = 0, AT2026TaxDue = 0;
+    double AT2026PRebate = 0, AT2026BenMTC = 0, AT2026AddMTC = 0, AT2026TaxLumSums = 0;
+    double AT2026TotTaxDue = 0, AT2026DUETO = 0, AT2026AllowTaxPaid = 0;
 };
 
 } // namespace data

@@ -19,6 +19,9 @@ struct AssessmentDisplay {
     QString dueCaption;       // panel 3 (left as it was when dueVisible is false)
     QString dueAmount;        // panel 4, "# ### ##0.00"
 
+    // The deductions window's numExemptBFRF shows the brought-forward exemption of the run.
+    double exemptBFRF = 0;
+
     // Auto-summary window.
     bool layout3906 = false;       // the layout with code-3906 income
     bool ratesVisible = true;      // Frame3
@@ -26,7 +29,10 @@ struct AssessmentDisplay {
     int frame1HeightTwips = 1980;
     int frame2TopTwips = 1860;
     int frame3TopTwips = 4290;
+    QString label1FontName = QStringLiteral("MS Sans Serif"); // font of Label1(0)
+    int label1FontSize = 8;
     // Captions of Label1(i) that this run sets; a caption not listed keeps its text.
+    // Every run sets Label1(0), (3), (6), (8) and (15).
     std::vector<std::pair<int, QString>> captions;
     QString label2[8]; // Frame1 values, index as Label2(i)
     QString label3[9]; // Frame2 values, index as Label3(i)

@@ -1,0 +1,130 @@
+// Time of one whole-assessment calculation of a full person (several certificates,
+// vehicles, business statement totals, lump sums and foreign income), averaged over many
+// runs; and of the recalculation a person load makes (certificate totals, the travel claim
+// of every vehicle, then the assessment).
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "engine/AssessmentDisplay.h"
+#include "engine/CertificateTotals.h"
+#include "engine/TravelClaim.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+void fillPerson(data::Person& p) {
+    p = data::Person();
+    p.Surname = "Bench";
+    p.pers2 = "A.B.";
+    p.PERS5 = 58;
+    p.MarriageDet = "Married in c.o.p.";
+    p.Certificates.clear();
+    const int codes[] = {3601, 3605, 3701, 3713, 3801, 3802, 3810, 3603, 3906, 3901, 3615, 3703, 3699};
+    for (int c = 0; c < 6; ++c) {
+        data::TaxCertificate cert;
+        for (int k = 0; k < data::TaxCertificate::IncomeLines; ++k) {
+            cert.CertIncomeRecCode[static_cast<size_t>(k)] = static_cast<int16_t>(codes[k]);
+            cert.CertIncomeRec[static_cast<size_t>(k)] = 1000.0 * (k + 1) * (c + 1);
+        }
+        for (int k = 0; k < data::TaxCertificate::DeductionLines; ++k) {
+            cert.CertDedContrCode[static_cast<size_t>(k)] = static_cast<int16_t>(k == 0 ? 4582 : 4001 + k);
+            cert.CertDedContr[static_cast<size_t>(k)] = 500.0 * (k + 1);
+        }
+        p.Certificates.push_back(cert);
+    }
+    for (int v = 0; v < 4; ++v) {
+        data::Vehicle car;
+        car.ta102 = static_cast<int16_t>(v % 2);
+        car.ta103 = 150000.0 + 120000 * v;
+        car.ta104 = 60000;
+        car.ta105 = 30000.0 + 5000 * v;
+        car.ta107 = 9000;
+        car.ta108 = 20000;
+        car.ta109 = 5000;
+        car.ta110 = 8000;
+        car.ta114 = 365 - 30 * v;
+        car.Car1FC = car.Car1MC = 1;
+        p.Vehicles.push_back(car);
+    }
+    p.IRP5TOT3906 = 18000;
+    p.tp2 = 250000;
+    p.tp3 = 20000;
+    p.InterestInc4201 = 90000;
+    p.ExclCOP4201 = 10000;
+    p.ForDivInc4216 = 12000;
+    p.TP6D = 900;
+    p.ForInterest4218 = 25000;
+    p.TP6I = 2500;
+    p.TP6 = 3000;
+    p.ForeignCapGain4252 = 120000;
+    p.AdditCapGainForeign = 40000;
+    p.ForCGTTaxCred4114 = 6000;
+    p.TACapGain = 70000;
+    p.CapGain4250 = 80000;
+    p.ProfBuss4222 = 90000;
+    p.LossOther4229 = 5000;
+    p.RemOffShore4220 = 30000;
+    p.LBTCalcedTotal3697 = 60000;
+    p.LBTCalcedTotal3698 = 25000;
+    p.LBTCalcedTotalPenCon4049 = 8000;
+    p.FarmProfitLoss = -12000;
+    p.RET4238 = 7000;
+    p.ded4 = 45000;
+    p.cprov = 10000;
+    p.ded6 = 60000;
+    p.ExcessRAPremsPrevYear = 15000;
+    p.ded3 = 25000;
+    p.ded5 = 3000;
+    p.HomeOffice4028 = 18000;
+    p.AllowableMedClaim = 14000;
+    p.DedScreMedAidTaxFreeAllow = 11000;
+    p.lumps(2026).RetireDeathAfter = 800000;
+    p.lumps(2026).RRExGrtCTY0204 = 50000;
+    p.lumps(2018).RRExGrtCTY0204 = 120000;
+    p.FstLumpTaken2026 = 3;
+    p.Code3614 = 4000;
+    p.TFITax4114 = 800;
+}
+
+template <typename F>
+double averageMicroseconds(int runs, F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) f();
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(end - start).count() / runs;
+}
+
+} // namespace
+
+int main() {
+    data::Person& p = data::CD().person;
+    fillPerson(p);
+    int published = 0;
+    engine::SetAssessmentListener([&](const engine::AssessmentDisplay&) { ++published; });
+    engine::SumIRP5Codes();
+
+    const int runs = 200000;
+    engine::CalcAssessment(); // warm up
+    const double assessment = averageMicroseconds(runs, [] { engine::CalcAssessment(); });
+
+    const double load = averageMicroseconds(runs / 4, [&p] {
+        engine::SumIRP5Codes();
+        double claims = 0;
+        p.CarCalcMode = 1;
+        for (int16_t car = 1; car <= p.CarMaxNum(); ++car) {
+            p.CurrentCar = car;
+            if (p.Vehicles[static_cast<size_t>(car - 1)].ta102 == 1) engine::SelectVehicle();
+            else engine::CalcTravelCosts();
+            claims += p.TAClaim;
+        }
+        p.ded8 = claims;
+        engine::CalcAssessment();
+    });
+
+    std::printf("CalcAssessment of a full person: %.3f us per run (%d runs)\n", assessment, runs);
+    std::printf("certificate totals + travel claims + CalcAssessment: %.3f us per run (%d runs)\n", load, runs / 4);
+    std::printf("taxable income %.2f, tax after rebates %.2f, amount due %.2f (%s)\n", p.TaxableIncome,
+                p.TaxAfterRebates, p.AmountDue, p.DueToTaxpayer ? "refund" : "due");
+    return published > 0 ? 0 : 1;
+}

@@ -1,0 +1,513 @@
+#include "engine/Assessment.h"
+
+#include "data/ClientData.h"
+#include "engine/AssessmentDisplay.h"
+#include "engine/ForeignCredits.h"
+#include "engine/LumpSums.h"
+#include "engine/RetirementFund.h"
+#include "engine/TaxTable.h"
+#include "platform/vb/vb.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+MedicalCreditsCalculator& medicalCalculator() {
+    static MedicalCreditsCalculator c;
+    return c;
+}
+
+const QString kCommunityOfProperty = QStringLiteral("Married in c.o.p.");
+
+// The tax year 1 March 2025 to 28 February 2026 as day serials.
+constexpr double kYearStart = 45717;
+constexpr double kYearEnd = 46081;
+
+// Interest exemption for a full year, under 65 and from 65.
+constexpr double kInterestExemption = 23800;
+constexpr double kInterestExemptionAged = 34500;
+
+// Arrear fund contributions allowed each year.
+constexpr double kArrearLimit = 1800;
+
+void storeTable(data::Person& p, const TableTax& t) {
+    p.MarginalRatePercent = t.MarginalRatePercent;
+    p.MarginalRate = t.MarginalRate;
+    p.BracketFloor = t.BracketFloor;
+    p.BracketBaseTax = t.BracketBaseTax;
+    p.BracketExcessTax = t.BracketExcessTax;
+    p.TaxBeforeRebates = t.TaxBeforeRebates;
+    p.TableTaxCopy1 = t.TaxBeforeRebates;
+    p.TableTaxCopy2 = t.TaxBeforeRebates;
+}
+
+bool inCommunityOfProperty(const data::Person& p) { return p.MarriageDet == kCommunityOfProperty; }
+
+// Half of a shared amount less its excluded part, plus the excluded part.
+double copShare(bool cop, double amount, double excluded) { return cop ? (amount - excluded) / 2 + excluded : amount; }
+
+double reitShare(const data::Person& p) { return copShare(inCommunityOfProperty(p), p.RET4238, p.ExclCOPREITS4238); }
+
+// The code-4114 credit counts only when there is a foreign capital gain; the typed credit
+// itself is kept for when the gain is entered.
+double cgtCredit4114(const data::Person& p) { return p.ForeignCapGain4252 > 0 ? p.ForCGTTaxCred4114 : 0; }
+
+double currentYearLumpSums(const data::Person& p) {
+    const data::LumpSumYear& l = p.lumps(2026);
+    // The code-3901 amount counts only through the retrenchment column.
+    const double s = l.RRExGrtCTY0204 + l.RetrenchmentLumps + l.RetireDeathAfter + p.Code3614;
+    return s < 0 ? 0 : s;
+}
+
+double farmingIncome(const data::Person& p) {
+    // A farming loss counts only when it is not ring-fenced.
+    if (p.FarmProfitLoss > 0 || p.FarmRingFenceYesNo == 2) return p.FarmProfitLoss;
+    return 0;
+}
+
+// Taxable income with the capital gain, before flooring: the gain is added back to a
+// negative figure only when the income without it already exceeds the deductions.
+double taxableWithGain(const data::Person& p, double extra, double capGainIncluded) {
+    double ti = p.TotalIncome - p.TotalDeductions + extra + p.TotAdjustTaxableInc;
+    if (ti < 0 && p.TACapGain > 0 && p.TotalIncome - capGainIncluded > p.TotalDeductions) ti += p.TACapGain;
+    return ti;
+}
+
+void annualTrends(data::Person& p) {
+    const bool cop = inCommunityOfProperty(p);
+    p.AT2026SalRem = p.MCode3699;
+    p.AT2026LocInt = p.InterestInc4201;
+    p.AT2026LocIntTaxFree = p.TaxFreeInt4203;
+    p.AT2026CGIncome = p.TACapGain;
+    const data::LumpSumYear& now = p.lumps(2026);
+    p.AT2026LumpSums = now.RetireDeathAfter + now.RetrenchmentLumps + now.RRExGrtCTY0204 + p.Code3614;
+    p.AT2026ForInc = p.ForInterest4218 + p.ForDivInc4216 + p.ProfBuss4222 + p.RemOffShoreAddInc4220 - p.LossBuss4223 +
+                     p.ProfFarm0192 - p.LossFarm0193 + p.ProfOther4228 - p.LossOther4229 + p.ProfCFC4230;
+    p.AT2026LBTrade = p.Other4214 + p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698 + copShare(cop, p.RET4238, p.ExclCOPREITS4238);
+    p.AT2026OtherRec = farmingIncome(p) + p.RoyalOther - (p.RolatyRingFenceYesNo == 2 ? p.Royal4213 : 0);
+    p.AT2026NonTaxInc = p.mincTaxFree + p.LocDivTaxFree;
+    p.AT2026TaxFreeLocDivs = p.TaxFreeDivsTotal;
+    p.AT2026TotIncForTax = p.TotalIncome + p.IRP5TOT3906;
+    p.AT2026PenFunRFCont = p.RetFundContribsClaimed;
+    p.AT2026TravClaims = p.ded8 + p.TravelComInc4015;
+    p.AT2026CompCar = p.TotAdjustTaxableInc;
+    p.AT2026OtherDed = p.SubAllowance4017 + p.ded3 + p.Depreciation4027 + p.HomeOffice4028 + p.ODAMT2A + p.OthDedRF4041 +
+                       p.ForSubAllowance4019;
+    p.AT2026DedClaims = p.DeductionsClaimed;
+    p.AT2026AllDedClaims = p.TotalDeductions;
+    p.AT2026TaxInc = p.TaxableIncome;
+    p.AT2026TaxDue = p.TaxSubtotal + p.EXTRATaxPenLumpT2N1;
+    p.AT2026PRebate = p.TotalRebates;
+    p.AT2026BenMTC = p.DedScreMedAidTaxFreeAllow;
+    p.AT2026AddMTC = std::max(0.0, p.AllowableMedClaim - p.DedScreMedAidTaxFreeAllow);
+    p.AT2026TaxLumSums = p.LumpSumTax;
+    p.AT2026TotTaxDue = p.TaxAfterRebates + p.EXTRATaxPenLumpT2N1;
+    p.AT2026DUETO = p.DueToTaxpayer;
+    p.AT2026AllowTaxPaid = p.TaxesPaid;
+}
+
+} // namespace
+
+void SetMedicalCreditsCalculator(MedicalCreditsCalculator calculator) { medicalCalculator() = std::move(calculator); }
+
+double netBusinessProfit(const data::Person& p) {
+    return p.ProfBuss4222 + p.ProfFarm0192 + p.ProfOther4228 + p.ProfCFC4230 - p.LossBuss4223 - p.LossFarm0193 -
+           p.LossOther4229;
+}
+
+double foreignIncomeGross(const data::Person& p) { return netBusinessProfit(p) + p.RemOffShore4220; }
+
+void assess(data::Person& p) {
+    const bool cop = inCommunityOfProperty(p);
+    const bool deceased = p.MPERSDECEASED == 1;
+    const double credit4114 = cgtCredit4114(p);
+    // The code-3901 severance benefit enters only through the retrenchment lump-sum column.
+    const double code3901 = 0;
+
+    // Contributions brought forward exempt the same amount of annuity income.
+    p.ExemptBFRF = exemptBroughtForward(p.ExcessRAPremsPrevYear, p.IRP5AnnuityTotal);
+
+    // Results of the run start from nothing.
+    p.RetFundContribsClaimed = p.RetFundDeductionLimit = p.RetFundTaxableIncome = p.RetFundBase = 0;
+    p.LumpSumTax = p.LumpSumTableBase = p.OtherLumpSumTax = 0;
+    p.ForeignTaxCredit = p.ForeignCreditLimit = p.ForeignCGTCreditLimit = 0;
+    p.ForeignTaxCreditLimited = 0;
+    p.MarginalRatePercent = 0;
+    p.AverageTaxRate = 0;
+    p.TaxFreeXemptAfter = p.TaxExemptPreRet;
+    double negativeTaxableIncome = 0;
+
+    // Business results: a net loss never reduces other income.
+    p.NetBusinessProfit = netBusinessProfit(p);
+    p.ForeignIncomeGross = foreignIncomeGross(p);
+    p.TaxableBusinessProfit = std::max(0.0, p.NetBusinessProfit);
+
+    // The taxpayer's shares (community of property halves the shared amounts). Only 20/45
+    // of foreign dividends is taxable.
+    p.InterestIncShare = copShare(cop, p.InterestInc4201, p.ExclCOP4201);
+    p.ForDivShare = copShare(cop, p.ForDivInc4216 / 45 * 20, p.ExclCOP4216 / 45 * 20);
+    p.ForInterestShare = copShare(cop, p.ForInterest4218, p.ExclCOP4218);
+    p.ForTaxCredDivShare = copShare(cop, p.TP6D, p.ExclCOP4112);
+    p.ForTaxCredIntShare = copShare(cop, p.TP6I, p.ExclCOP4113);
+    p.ForTaxCredCGTShare = copShare(cop, credit4114, p.ExclCOP4114);
+    p.ForTaxCredShare = p.TP6;
+    // The additional foreign gain of the calculator is split; the rest of the code-4252 gain
+    // is taken whole.
+    const double foreignCapGainShare =
+        copShare(cop, p.AdditCapGainForeign, p.ExclCOPAdditCapGainForeign) + (p.ForeignCapGain4252 - p.AdditCapGainForeign);
+    const double reit = reitShare(p);
+
+    // Earlier years' lump sums: added to taxable income and taken off again below.
+    p.LumpSumTotal = std::max(0.0, earlierLumpSums(p));
+
+    // Assessment period: the tax year unless the client's own dates were entered.
+    if (p.AssStartDateEntered == 0) p.pers9 = kYearStart;
+    if (p.AssEndDateEntered == 0) p.pers10 = kYearEnd;
+
+    // Foreign dividends and interest with their credits.
+    p.ForDivTaxable = std::max(0.0, p.ForDivShare);
+    p.ForDivTaxCredit = p.ForDivShare > 0 ? vb::Round(p.ForTaxCredDivShare * p.ForDivTaxable / p.ForDivShare, 2) : 0;
+    p.ForInterestTaxable = std::max(0.0, p.ForInterestShare);
+    p.ForInterestTaxCredit =
+        p.ForInterestShare > 0 ? vb::Round(p.ForTaxCredIntShare * p.ForInterestTaxable / p.ForInterestShare, 2) : 0;
+
+    // Interest exemption, local interest only.
+    p.InterestTaxable = 0;
+    if (p.InterestIncShare != 0) {
+        const double days = p.pers10 - p.pers9 + 1;
+        const double exemption =
+            vb::Round(days / 365 * (p.PERS5 >= 65 ? kInterestExemptionAged : kInterestExemption));
+        p.InterestTaxable = exemption > p.InterestIncShare ? 0 : p.InterestIncShare - exemption;
+        p.InterestTaxable = std::max(0.0, p.InterestTaxable);
+    }
+    // Negative investment amounts fall out here, so they never reduce total income.
+    p.InterestExemption = (p.InterestIncShare - p.InterestTaxable) + (p.ForInterestShare - p.ForInterestTaxable) +
+                          (p.ForDivShare - p.ForDivTaxable);
+    p.InvestIncTaxable = p.ForDivTaxable + p.ForInterestTaxable + p.InterestTaxable;
+    p.AssessmentDays = p.pers10 - p.pers9 + 1;
+    const double capGainIncluded = std::max(0.0, p.TACapGain);
+
+    // Gross income and total income.
+    double gross = p.MCode3699 + p.InterestIncShare + p.ForInterestShare + p.TaxableBusinessProfit + capGainIncluded +
+                   p.RoyalOther + p.Other4214 + reit - p.IRP5TOT3906 - p.ExemptBFRF + p.ForDivShare;
+    gross += p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698;
+    gross += farmingIncome(p);
+    if (p.RolatyRingFenceYesNo == 2) gross -= p.Royal4213;
+    p.GrossIncomeTotal = gross;
+    p.TotalIncome = std::max(0.0, vb::Round(gross - p.InterestExemption));
+    p.TotalIncomeWithLumpSums = p.TotalIncome + p.LumpSumTotal;
+
+    // Retirement-fund deduction.
+    RetFundInput rf;
+    rf.ExcessRAPremsPrevYear = p.ExcessRAPremsPrevYear;
+    rf.ExemptBFRF = p.ExemptBFRF;
+    rf.RetFundRemuneration = p.RetFundRemuneration;
+    rf.ded4 = p.ded4;
+    rf.cprov = p.cprov;
+    rf.ded6 = p.ded6;
+    rf.LBTCalcedTotalPenCon4049 = p.LBTCalcedTotalPenCon4049;
+    rf.ded3 = p.ded3;
+    rf.ded8 = p.ded8;
+    rf.TravelComInc4015 = p.TravelComInc4015;
+    rf.SubAllowance4017 = p.SubAllowance4017;
+    rf.ForSubAllowance4019 = p.ForSubAllowance4019;
+    rf.Depreciation4027 = p.Depreciation4027;
+    rf.HomeOffice4028 = p.HomeOffice4028;
+    rf.ODAMT2A = p.ODAMT2A;
+    rf.OthDedRF4041 = p.OthDedRF4041;
+    rf.TotalIncome = p.TotalIncome;
+    rf.IRP5TOT3906 = p.IRP5TOT3906;
+    rf.TotAdjustTaxableInc = p.TotAdjustTaxableInc;
+    rf.TACapGain = p.TACapGain;
+    rf.AssessmentDays = p.AssessmentDays;
+    rf.deceased = deceased;
+    const RetFundResult fund = retirementFundDeduction(rf);
+    p.RetFundContribsClaimed = fund.RetFundContribsClaimed;
+    p.RetFundTaxableIncome = fund.RetFundTaxableIncome;
+    p.RetFundBase = fund.RetFundBase;
+    p.RetFundDeductionLimit = fund.RetFundDeductionLimit;
+
+    // Deductions claimed and allowed.
+    const double travel = vb::Round(p.ded8 + p.TravelComInc4015);
+    p.DeductionsClaimed = p.RetFundContribsClaimed + p.ded5 + p.ded7 + p.ded2 + p.ded3 + p.SubAllowance4017 +
+                          p.Depreciation4027 + p.HomeOffice4028 + travel + p.ODAMT2A + p.ForSubAllowance4019 +
+                          p.LearnReg4498Copy + p.LearnComp4499Copy + p.UDZ4480 + p.OthDedRF4041;
+    p.RetFundDeductionAllowed = p.RetFundDeductionLimit;
+    p.RetFundAllowed = p.RetFundDeductionLimit;
+    p.TravelClaimTotal = p.ded8 + p.TravelComInc4015;
+    p.OtherDeductions = p.ODAMT2A + p.SubAllowance4017 + p.Depreciation4027 + p.HomeOffice4028 + p.ForSubAllowance4019 +
+                        p.LearnReg4498Copy + p.LearnComp4499Copy + p.UDZ4480 + p.OthDedRF4041;
+    p.ArrearPensionAllowed = p.ded5 > kArrearLimit ? kArrearLimit : p.ded5;
+    p.ArrearRAAllowed = p.ded7 > kArrearLimit ? kArrearLimit : p.ded7;
+    p.ExcessRAPremsNextYear = fund.ExcessRAPremsNextYear;
+
+    // Donations: at most 10% of the income before donations.
+    const double withoutDonations = p.ded2 + p.ArrearPensionAllowed + p.RetFundDeductionAllowed + p.ArrearRAAllowed +
+                                    p.TravelClaimTotal + p.OtherDeductions;
+    const double beforeDonations =
+        p.TotalIncome - withoutDonations + p.IRP5TOT3906 - p.ExemptPorExGrat + p.TotAdjustTaxableInc;
+    p.DonationsBase = std::max(0.0, beforeDonations);
+    p.DonationsLimit = std::max(0.0, 0.1 * beforeDonations);
+    p.DonationsAllowed = p.DonationsLimit >= p.ded3 ? p.ded3 : p.DonationsLimit;
+
+    const double allowed = p.ded2 + p.DonationsAllowed + p.RetFundAllowed + p.ArrearPensionAllowed + p.ArrearRAAllowed +
+                           p.TravelClaimTotal + p.OtherDeductions;
+    p.DeductionsAllowedTotal = allowed;
+
+    double earlierColumns = 0;
+    for (int y = data::Person::FirstLumpYear; y <= 2025; ++y)
+        earlierColumns += p.lumps(y).RRExGrtCTY0204 + p.lumps(y).RetireDeathAfter;
+    double afterDeductions = p.TotalIncomeWithLumpSums + p.IRP5TOT3906 + code3901 - p.ExemptPorExGrat - earlierColumns +
+                             p.TotAdjustTaxableInc;
+    if (p.TotalIncomeWithLumpSums - allowed >= 0) afterDeductions -= allowed;
+    p.IncomeAfterDeductions = std::max(0.0, afterDeductions);
+
+    p.TotalDeductions = vb::Int(p.ded2 + p.DonationsAllowed + p.RetFundAllowed + p.ArrearPensionAllowed +
+                                p.ArrearRAAllowed + travel + p.OtherDeductions);
+
+    // Taxable income without the capital gain and the lump sums.
+    double ti = p.TotalIncome - p.TotalDeductions + p.LumpSumTotal + p.TotAdjustTaxableInc;
+    if (ti < 0 && p.TACapGain > 0) ti += p.TACapGain;
+    if (ti < 0) {
+        negativeTaxableIncome = ti;
+        ti = 0;
+    }
+
+    // Rebates, pro-rated for a part year and for a deceased taxpayer.
+    const Rebates reb = rebates2026(p.PERS5, p.AssessmentDays, deceased, p.SolarDed);
+    p.PrimaryRebate = reb.PrimaryRebate;
+    p.AgeRebate = reb.AgeRebate;
+    p.TotalRebates = reb.TotalRebates;
+
+    p.TaxBeforeRebates = p.LumpSumTax = p.TaxSubtotal = p.TaxAfterRebates = 0;
+    if (ti > 0) ti -= capGainIncluded;
+    ti -= p.LumpSumTotal;
+    if (ti < 0) {
+        negativeTaxableIncome = ti;
+        ti = 0;
+    }
+    p.TaxableIncome = ti;
+
+    // Medical tax credits on this run's income and deductions.
+    if (medicalCalculator()) {
+        MedicalCreditIncome income;
+        income.TotalIncome = p.TotalIncome;
+        income.DeductionsAllowedTotal = p.DeductionsAllowedTotal;
+        income.IRP5TOT3906 = p.IRP5TOT3906;
+        income.IRP5TOT3901 = code3901;
+        income.ExemptPorExGrat = p.ExemptPorExGrat;
+        income.TotAdjustTaxableInc = p.TotAdjustTaxableInc;
+        medicalCalculator()(p, income);
+    }
+
+    // Average rate on the taxable income without capital gain and lump sums.
+    const TableTax first = taxFromTable(p.TaxableIncome);
+    storeTable(p, first);
+    p.AverageTaxRate = first.TaxBeforeRebates + p.TFITax4114 > 0 && p.TaxableIncome > 0
+                           ? (first.TaxBeforeRebates + p.TFITax4114) / p.TaxableIncome * 100
+                           : first.MarginalRate;
+
+    // Tax on the taxable income with the capital gain.
+    double withGain = taxableWithGain(p, 0, capGainIncluded);
+    if (withGain < 0) {
+        negativeTaxableIncome = withGain;
+        withGain = 0;
+    }
+    p.TaxableIncome = withGain;
+    const TableTax second = taxFromTable(withGain);
+    storeTable(p, second);
+
+    // Lump sums.
+    const LumpSumResult lump = lumpSumTax(p, p.AverageTaxRate, code3901);
+    p.LumpSumTotal = lump.LumpSumTotal;
+    p.OtherLumpSumTax = lump.OtherLumpSumTax;
+    p.LumpSumTax = lump.LumpSumTax;
+    p.LumpSumTableBase = lump.LumpSumTableBase;
+
+    // Tax after rebates and medical credits, which never reduce the lump-sum tax.
+    p.TaxSubtotal = std::max(0.0, (p.TableTaxCopy2 + p.TFITax4114) - (p.TotalRebates + p.AllowableMedClaim));
+    p.TaxAfterRebates = std::max(0.0, p.TaxSubtotal + p.LumpSumTax);
+
+    const data::LumpSumYear& last = p.lumps(2025);
+    if (last.RRExGrtCTY0204 > 0 || last.RetrenchmentLumps > 0 || last.RetireDeathAfter > 0)
+        p.LumpSumTotal = earlierLumpSums(p);
+
+    // Foreign tax credits on the working taxable income (with the gain, not floored).
+    ForeignCreditInput fc;
+    fc.TaxableIncome = taxableWithGain(p, 0, capGainIncluded);
+    p.TaxableIncome = fc.TaxableIncome;
+    fc.TotalIncome = p.TotalIncome;
+    fc.DeductionsClaimed = p.DeductionsClaimed;
+    fc.TACapGain = p.TACapGain;
+    fc.TableTaxCopy2 = p.TableTaxCopy2;
+    fc.ForeignCapGainShare = foreignCapGainShare;
+    fc.CapGain4250 = p.CapGain4250;
+    fc.ForCGTTaxCred4114 = credit4114;
+    fc.ForTaxCredShare = p.ForTaxCredShare;
+    fc.ForTaxCredDivShare = p.ForTaxCredDivShare;
+    fc.ForTaxCredCGTShare = p.ForTaxCredCGTShare;
+    fc.ForDivTaxCredit = p.ForDivTaxCredit;
+    fc.ForInterestTaxCredit = p.ForInterestTaxCredit;
+    fc.ForDivShare = p.ForDivShare;
+    fc.ForInterestShare = p.ForInterestShare;
+    fc.ForDivTaxable = p.ForDivTaxable;
+    fc.ForInterestTaxable = p.ForInterestTaxable;
+    fc.InterestTaxable = p.InterestTaxable;
+    fc.TaxableBusinessProfit = p.TaxableBusinessProfit;
+    fc.ForeignIncomeGross = p.ForeignIncomeGross;
+    fc.TP6 = p.TP6;
+    fc.LBTCalcedTotal3697 = p.LBTCalcedTotal3697;
+    fc.FarmProfitLoss = p.FarmProfitLoss;
+    fc.FarmRingFenceYesNo = p.FarmRingFenceYesNo;
+    const ForeignCreditResult credits = foreignTaxCredits(fc);
+    p.ForTaxCredCGTShare = credits.ForTaxCredCGTShare;
+    p.ForDivTaxCredit = credits.ForDivTaxCredit;
+    p.ForeignCGTCreditLimit = credits.ForeignCGTCreditLimit;
+    p.ForeignCreditLimit = credits.ForeignCreditLimit;
+    p.ForeignTaxCredit = credits.ForeignTaxCredit;
+    p.ForeignTaxCreditLimited = static_cast<int16_t>(credits.ForeignTaxCreditLimited);
+
+    // Taxes paid, the tax on code-3906 income and the amount due. The total tax already holds
+    // the tax on excess tax-free investment contributions.
+    p.TaxesPaid = p.tp1 + p.tp2 + p.PAYE4115Total + p.tp3 + p.tp4 + p.tp5 + p.ForeignTaxCredit;
+    p.EXTRATaxPenLumpT2N1 = p.IRP5TOT3906 * p.AverageTaxRate / 100;
+    const double totalTax = p.TaxAfterRebates + p.EXTRATaxPenLumpT2N1;
+    const bool owes = totalTax > p.TaxesPaid;
+    if (owes) {
+        p.AmountDue = totalTax - p.TaxesPaid;
+    } else {
+        // A refund never exceeds the taxes paid other than the foreign tax credit.
+        p.AmountDue = p.TaxesPaid - totalTax;
+        if (p.ForeignTaxCredit > 0) {
+            if (p.TaxesPaid - p.ForeignTaxCredit == 0) p.AmountDue = 0;
+            if (totalTax < p.ForeignTaxCredit) p.AmountDue = p.TaxesPaid - p.ForeignTaxCredit;
+        }
+    }
+
+    // The taxable income the run leaves, and the average rate after rebates.
+    double finalTi = taxableWithGain(p, p.LumpSumTotal, capGainIncluded) - p.LumpSumTotal;
+    if (finalTi < 0) {
+        negativeTaxableIncome = finalTi;
+        finalTi = 0;
+    }
+    p.TaxableIncome = finalTi;
+    const TableTax third = taxFromTable(finalTi);
+    storeTable(p, third);
+    const double taxWithTfi = third.TaxBeforeRebates + p.TFITax4114;
+    p.AverageRateAfterRebates = taxWithTfi > 0 && finalTi > 0
+                                    ? (taxWithTfi - p.TotalRebates - p.AllowableMedClaim) / finalTi * 100
+                                    : third.MarginalRate;
+    if (p.AverageRateAfterRebates < 0) p.AverageRateAfterRebates = 0;
+
+    // A nil taxable income: the retirement-fund deduction may not create a loss; what it
+    // loses is carried forward.
+    if (p.TaxableIncome <= 0) {
+        const double n = negativeTaxableIncome;
+        const double a = p.RetFundDeductionAllowed;
+        bool changed = false;
+        if (n + a >= 0 && p.GrossIncomeTotal + a > 0) {
+            p.TotalDeductions = p.TotalDeductions - a + (n + a);
+            p.RetFundDeductionAllowed = n + a;
+            changed = true;
+        } else if (n + a <= 0) {
+            p.TotalDeductions = p.TotalDeductions - a;
+            p.RetFundDeductionAllowed = 0;
+            changed = true;
+        }
+        if (changed)
+            p.ExcessRAPremsNextYear =
+                excessCarriedForward(p.RetFundContribsClaimed, p.RetFundDeductionAllowed, p.ExemptBFRF, deceased);
+    }
+
+    p.DueToTaxpayer = owes ? 0 : 1;
+    p.DueCaption = owes ? QStringLiteral("Due by you") : QStringLiteral("Due to you(allowable)");
+    if (p.AmountDue < 0) p.AmountDue = 0;
+
+    annualTrends(p);
+}
+
+AssessmentDisplay assessmentDisplay(const data::Person& p) {
+    static const QString kAmount = QStringLiteral("## ### ### ##0.00");
+    static const QString kRate = QStringLiteral("#0.000%");
+    auto amount = [](double v) { return vb::Format(v, kAmount); };
+    auto rate = [](double v) { return vb::Format(v / 100, kRate); };
+
+    AssessmentDisplay d;
+    // Status bar.
+    d.dueVisible = p.AmountDue != 0;
+    d.dueCaption = p.DueToTaxpayer == 1 ? QStringLiteral("Due to you(allowable) R:") : QStringLiteral("Due by you  R:");
+    d.dueAmount = vb::Format(p.AmountDue, QStringLiteral("# ### ##0.00"));
+    d.taxpayerVisible = !p.Surname.isEmpty();
+    if (d.taxpayerVisible) d.taxpayerText = p.pers2.trimmed() + ' ' + p.Surname.trimmed() + ' ';
+    d.exemptBFRF = p.ExemptBFRF;
+
+    // Auto-summary: the layout without or with code-3906 income.
+    d.layout3906 = p.IRP5TOT3906 > 0;
+    if (d.layout3906) {
+        d.label1FontName = QStringLiteral("MS Serif");
+        d.label1FontSize = 7;
+        d.windowHeightTwips = 6025;
+        d.frame1HeightTwips = 2220;
+        d.frame2TopTwips = 2100;
+        d.frame3TopTwips = 4530;
+        d.captions.emplace_back(0, QStringLiteral("Total income for tax(incl. 3906 inc.)"));
+        d.captions.emplace_back(3, QStringLiteral("Taxable income(excl. 3906 inc.)"));
+        d.label2[5] = amount(p.EXTRATaxPenLumpT2N1);
+    } else {
+        d.label1FontName = QStringLiteral("MS Sans Serif");
+        d.label1FontSize = 8;
+        d.windowHeightTwips = 5775;
+        d.frame1HeightTwips = 1980;
+        d.frame2TopTwips = 1860;
+        d.frame3TopTwips = 4290;
+        d.captions.emplace_back(0, QStringLiteral("Total income for tax"));
+        d.captions.emplace_back(3, QStringLiteral("Taxable income"));
+    }
+    d.captions.emplace_back(8, QStringLiteral("Less rebates"));
+
+    const double lumpSums = currentYearLumpSums(p);
+    d.label2[0] = amount(p.TotalIncome + p.IRP5TOT3906);
+    d.label2[1] = amount(p.DeductionsClaimed);
+    d.label2[2] = amount(p.TotalDeductions);
+    d.label2[6] = amount(p.TotAdjustTaxableInc);
+    d.label2[3] = amount(p.TaxableIncome);
+    d.label2[4] = amount(p.TaxBeforeRebates);
+    d.label2[7] = amount(p.TaxBeforeRebates + p.TFITax4114);
+    d.label3[3] = amount(p.TotalRebates);
+    d.label3[8] = amount(p.AllowableMedClaim);
+    d.label3[7] = QStringLiteral("s6quat tax credit (") + amount(p.ForeignTaxCredit) + ')';
+    d.label3[2] = amount(p.TaxSubtotal + p.EXTRATaxPenLumpT2N1);
+    d.label3[0] = amount(lumpSums);
+    d.label3[1] = amount(p.LumpSumTax);
+    d.label3[4] = amount(p.TaxAfterRebates + p.EXTRATaxPenLumpT2N1);
+    d.label3[5] = amount(p.TaxesPaid);
+    d.captions.emplace_back(15, p.DueCaption);
+
+    // "Tax paid (incl. s6quat)" only when the foreign taxes claimed exceed the credit limit.
+    const bool cop = inCommunityOfProperty(p);
+    const double claimed = copShare(cop, p.TP6D, p.ExclCOP4112) + copShare(cop, p.TP6I, p.ExclCOP4113) +
+                           copShare(cop, cgtCredit4114(p), p.ExclCOP4114) + p.TP6;
+    d.captions.emplace_back(6, claimed - p.ForeignCGTCreditLimit > p.ForeignCreditLimit
+                                   ? QStringLiteral("Tax paid (incl. s6quat)")
+                                   : QStringLiteral("Tax paid"));
+
+    d.label3[6] = amount(p.AmountDue);
+    d.label4[0] = rate(p.AverageTaxRate);
+    d.label4[1] = rate(p.AverageRateAfterRebates);
+    d.label4[2] = rate(p.MarginalRate);
+
+    // Rates are not shown for a year with a capital gain or a lump sum.
+    d.ratesVisible = p.TACapGain == 0 && lumpSums == 0;
+    if (!d.ratesVisible) d.windowHeightTwips -= 975;
+    return d;
+}
+
+void CalcAssessment() {
+    data::Person& p = data::CD().person;
+    assess(p);
+    PublishAssessment(assessmentDisplay(p));
+}
+
+} // namespace engine

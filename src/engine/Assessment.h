@@ -1,0 +1,51 @@
+#pragma once
+// The whole-assessment calculation of the open individual for the 2026 year of assessment.
+//
+// assess() computes every figure of one person from that person's inputs alone: each run
+// starts from the inputs, never from what an earlier run or another screen left, and leaves
+// the inputs as they were. CalcAssessment() runs it on the open individual and publishes
+// the status bar and auto-summary figures to the window layer.
+
+#include <functional>
+
+namespace data {
+struct Person;
+}
+
+namespace engine {
+
+struct AssessmentDisplay;
+
+// The income figures on which the medical tax credits measure 7.5% of taxable income, as
+// this run has them (the code-3901 amount is 0: it enters the assessment only as a
+// retrenchment lump sum).
+struct MedicalCreditIncome {
+    double TotalIncome = 0;
+    double DeductionsAllowedTotal = 0;
+    double IRP5TOT3906 = 0;
+    double IRP5TOT3901 = 0;
+    double ExemptPorExGrat = 0;
+    double TotAdjustTaxableInc = 0;
+};
+
+// The medical tax credits calculation (MedCalc) installs itself here. It is called once per
+// run, after the income and deduction stages and before the tax stages, and leaves
+// AllowableMedClaim and DedScreMedAidTaxFreeAllow in the person. Without one, the figures
+// already in the person are used.
+using MedicalCreditsCalculator = std::function<void(data::Person&, const MedicalCreditIncome&)>;
+void SetMedicalCreditsCalculator(MedicalCreditsCalculator calculator);
+
+// The business results as every reader of the assessment takes them.
+double netBusinessProfit(const data::Person& p);  // profits less losses, without offshore pay
+double foreignIncomeGross(const data::Person& p); // the same with the offshore remuneration
+
+// Runs the whole assessment on p (its results are written into p).
+void assess(data::Person& p);
+
+// What the status bar and the auto-summary window show for an assessed person.
+AssessmentDisplay assessmentDisplay(const data::Person& p);
+
+// The whole assessment of the open individual (data::CD().person), then the display.
+void CalcAssessment();
+
+} // namespace engine

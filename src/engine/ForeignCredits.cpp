@@ -1,0 +1,73 @@
+#include "engine/ForeignCredits.h"
+
+namespace engine {
+
+ForeignCreditResult foreignTaxCredits(const ForeignCreditInput& in) {
+    ForeignCreditResult r;
+    r.ForTaxCredCGTShare = in.ForTaxCredCGTShare;
+    r.ForDivTaxCredit = in.ForDivTaxCredit;
+
+    // Credit on foreign capital gains. A zero denominator makes the credit 0 and leaves its
+    // limit at 0.
+    double share = 0;
+    bool shareFailed = false;
+    if (in.ForeignCapGainShare > 0) {
+        const double all = in.CapGain4250 + in.ForeignCapGainShare;
+        if (all != 0) share = in.ForeignCapGainShare / all;
+        else shareFailed = true;
+    }
+    if (r.ForTaxCredCGTShare > 0) {
+        if (shareFailed || in.TaxableIncome == 0) {
+            r.ForTaxCredCGTShare = 0;
+        } else {
+            r.ForeignCGTCreditLimit = (in.ForeignCapGainShare - kAnnualExclusion * share) * kInclusionRate /
+                                      in.TaxableIncome * in.TableTaxCopy2;
+            r.ForTaxCredCGTShare = r.ForeignCGTCreditLimit;
+            if (in.ForCGTTaxCred4114 > 0 && r.ForTaxCredCGTShare > in.ForCGTTaxCred4114)
+                r.ForTaxCredCGTShare = in.ForCGTTaxCred4114;
+        }
+    }
+    const double includedGain =
+        in.ForeignCapGainShare > 0 ? (in.ForeignCapGainShare - kAnnualExclusion * share) * kInclusionRate : 0;
+
+    // Dividend credit cap.
+    if (in.ForTaxCredDivShare > 0 && r.ForDivTaxCredit > in.ForTaxCredDivShare) r.ForDivTaxCredit = in.ForTaxCredDivShare;
+
+    // The overall limit.
+    if (in.TaxableIncome > 0) {
+        double farming = 0;
+        if (in.FarmProfitLoss > 0 || in.FarmRingFenceYesNo == 2) farming = in.FarmProfitLoss;
+        const double base = in.TaxableIncome + in.LBTCalcedTotal3697 + farming;
+        const bool nothingForeign = in.TaxableBusinessProfit == 0 && in.ForDivShare == 0 && in.ForInterestShare == 0 &&
+                                    in.TaxableIncome + in.InterestTaxable + in.LBTCalcedTotal3697 + in.TACapGain +
+                                            in.TaxableBusinessProfit + farming ==
+                                        0;
+        if (!nothingForeign) {
+            double f = in.TaxableBusinessProfit + in.ForDivTaxable + in.ForInterestTaxable + includedGain;
+            if (base == 0) {
+                r.ForeignCreditLimit = 0;
+            } else {
+                if (in.TotalIncome != 0) f = f - f / in.TotalIncome * in.DeductionsClaimed;
+                r.ForeignCreditLimit = f / base * in.TableTaxCopy2;
+            }
+            const double p4111 = in.ForeignIncomeGross != 0 ? in.TaxableBusinessProfit / in.ForeignIncomeGross * in.TP6 : 0;
+            if (p4111 > 0 && p4111 < r.ForeignCreditLimit) r.ForeignCreditLimit = p4111;
+        }
+    }
+
+    // The credit allowed.
+    const double withoutGains = r.ForDivTaxCredit + in.ForTaxCredShare + in.ForInterestTaxCredit;
+    const double c = withoutGains + r.ForTaxCredCGTShare;
+    if (c <= r.ForeignCreditLimit) {
+        r.ForeignTaxCredit = c;
+        r.ForeignTaxCreditLimited = 0;
+    } else {
+        // The capital-gains credit, limited on its own, comes on top of credits that fit.
+        r.ForeignTaxCredit = withoutGains < r.ForeignCreditLimit ? c : r.ForeignCreditLimit;
+        r.ForeignTaxCreditLimited = 1;
+    }
+    if (r.ForeignTaxCredit < 0) r.ForeignTaxCredit = 0;
+    return r;
+}
+
+} // namespace engine

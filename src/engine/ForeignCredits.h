@@ -1,0 +1,43 @@
+#pragma once
+// Foreign tax credits (section 6quat) of the 2026 assessment: the credit on foreign capital
+// gains with its own limit, the cap of the dividend credit, the overall limit (the South
+// African tax attributable to the net foreign income) and the credit allowed.
+
+namespace engine {
+
+struct ForeignCreditInput {
+    double TaxableIncome = 0;      // with the capital gain, not floored
+    double TotalIncome = 0;
+    double DeductionsClaimed = 0;
+    double TACapGain = 0;
+    double TableTaxCopy2 = 0;      // tax on the taxable income with the capital gain
+    double ForeignCapGainShare = 0;
+    double CapGain4250 = 0;
+    double ForCGTTaxCred4114 = 0;  // the code-4114 credit as this assessment counts it
+    double ForTaxCredShare = 0, ForTaxCredDivShare = 0, ForTaxCredCGTShare = 0;
+    double ForDivTaxCredit = 0, ForInterestTaxCredit = 0;
+    double ForDivShare = 0, ForInterestShare = 0;
+    double ForDivTaxable = 0, ForInterestTaxable = 0, InterestTaxable = 0, TaxableBusinessProfit = 0;
+    double ForeignIncomeGross = 0;
+    double TP6 = 0;
+    double LBTCalcedTotal3697 = 0;
+    double FarmProfitLoss = 0;
+    int FarmRingFenceYesNo = 2;
+};
+
+struct ForeignCreditResult {
+    double ForTaxCredCGTShare = 0;   // the capital-gains credit allowed
+    double ForDivTaxCredit = 0;      // capped at the taxpayer's dividend credit
+    double ForeignCGTCreditLimit = 0;
+    double ForeignCreditLimit = 0;
+    double ForeignTaxCredit = 0;     // never negative
+    int ForeignTaxCreditLimited = 0; // 1 when the limit applied
+};
+
+// Annual exclusion of capital gains and inclusion rate of an individual.
+constexpr double kAnnualExclusion = 40000;
+constexpr double kInclusionRate = 0.4;
+
+ForeignCreditResult foreignTaxCredits(const ForeignCreditInput& in);
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/RetirementFund.h"
+
+#include "platform/vb/vb.h"
+
+#include <algorithm>
+
+namespace engine {
+
+double exemptBroughtForward(double excessPrevYear, double annuityTotal) {
+    return std::min(excessPrevYear, annuityTotal);
+}
+
+double excessCarriedForward(double claimed, double limit, double exemptBF, bool deceased) {
+    if (claimed > limit && !deceased) return claimed - limit - exemptBF;
+    return 0;
+}
+
+RetFundResult retirementFundDeduction(const RetFundInput& in) {
+    RetFundResult r;
+    r.RemunerationLessExempt = std::max(0.0, in.RetFundRemuneration - in.ExemptBFRF);
+
+    const double k = in.ded4 + in.cprov + in.ded6 + in.LBTCalcedTotalPenCon4049; // this year's
+    const double x = in.ExcessRAPremsPrevYear;
+    const double c = k + x;
+    const double e = in.ExemptBFRF;
+    r.RetFundContribsClaimed = c;
+
+    const double travel = vb::Round(in.ded8 + in.TravelComInc4015);
+    const double otherDeductions = in.SubAllowance4017 + in.Depreciation4027 + in.HomeOffice4028 + in.ODAMT2A +
+                                   in.OthDedRF4041 + in.ForSubAllowance4019;
+    r.RetFundTaxableIncome =
+        std::max(0.0, (in.TotalIncome + in.TotAdjustTaxableInc + in.IRP5TOT3906) - (travel + otherDeductions));
+    r.RetFundBase = std::max(r.RemunerationLessExempt, r.RetFundTaxableIncome);
+
+    const double p = 0.275 * r.RetFundBase;
+    double l = 0;
+    if (e > 0) {
+        // A limit exactly equal to the exemption is taken with the limits above it.
+        if (p >= c) l = p >= e ? c - e : c;
+        else if (p >= e) l = p >= k && k > x ? k : p;
+        else l = p;
+        if (p < c && c - e < p) l = c - e;
+    } else {
+        if (p >= c) l = c;
+        else l = p >= k + x && k > x ? k : p;
+    }
+
+    // Never more than taxable income without the capital gain.
+    const double t = r.RetFundTaxableIncome - in.TACapGain;
+    if (t > 0 && t < l) l = t;
+
+    // R350 000 a year, pro-rated by days for a shorter period.
+    const double cap = in.AssessmentDays / 365 * 350000;
+    if (cap < l) l = cap;
+
+    // Where taxable income is below the limit, the limit is measured on the income before
+    // the other deductions; it is never raised above the contributions limit found so far.
+    if (r.RetFundTaxableIncome < l) {
+        const double beforeOther = r.RetFundTaxableIncome + travel + in.SubAllowance4017 + in.ded3 +
+                                   in.Depreciation4027 + in.HomeOffice4028 + in.ODAMT2A + in.OthDedRF4041 +
+                                   in.ForSubAllowance4019;
+        l = std::min(l, beforeOther);
+    }
+    r.RetFundDeductionLimit = l;
+    r.ExcessRAPremsNextYear = excessCarriedForward(c, l, e, in.deceased);
+    return r;
+}
+
+} // namespace engine

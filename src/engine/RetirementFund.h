@@ -1,0 +1,42 @@
+#pragma once
+// Retirement-fund deduction of the 2026 assessment: the exemption of annuity income for
+// contributions brought forward, the deduction allowed (27.5% of the greater of remuneration
+// and taxable income, at most R350 000 a year) and the excess carried forward.
+
+namespace engine {
+
+// The part of the contributions brought forward that makes this year's pensions and
+// annuities exempt: the smaller of the two.
+double exemptBroughtForward(double excessPrevYear, double annuityTotal);
+
+struct RetFundInput {
+    double ExcessRAPremsPrevYear = 0;
+    double ExemptBFRF = 0;
+    double RetFundRemuneration = 0;
+    double ded4 = 0, cprov = 0, ded6 = 0, LBTCalcedTotalPenCon4049 = 0; // this year's contributions
+    double ded3 = 0;                        // donations
+    double ded8 = 0, TravelComInc4015 = 0;  // travel claim
+    double SubAllowance4017 = 0, ForSubAllowance4019 = 0, Depreciation4027 = 0, HomeOffice4028 = 0;
+    double ODAMT2A = 0, OthDedRF4041 = 0;
+    double TotalIncome = 0, IRP5TOT3906 = 0, TotAdjustTaxableInc = 0;
+    double TACapGain = 0;
+    double AssessmentDays = 365;
+    bool deceased = false;
+};
+
+struct RetFundResult {
+    double RemunerationLessExempt = 0;
+    double RetFundContribsClaimed = 0;
+    double RetFundTaxableIncome = 0;
+    double RetFundBase = 0;
+    double RetFundDeductionLimit = 0;
+    double ExcessRAPremsNextYear = 0;
+};
+
+RetFundResult retirementFundDeduction(const RetFundInput& in);
+
+// Contributions carried forward to next year: what was claimed beyond the deduction and
+// the exemption (nothing for a deceased taxpayer).
+double excessCarriedForward(double claimed, double limit, double exemptBF, bool deceased);
+
+} // namespace engine

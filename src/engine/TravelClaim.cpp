@@ -1,0 +1,216 @@
+#include "engine/TravelClaim.h"
+
+#include "data/ClientData.h"
+#include "platform/vb/vb.h"
+
+namespace engine {
+
+namespace {
+double downToCents(double x) { return vb::Int(x * 100) / 100; }
+
+// The highest claim when no allowance is recorded.
+constexpr double kNoAllowanceLimit = 9999999.97;
+
+double capAtAllowance(double claim, double allowance) {
+    const double limit = allowance == 0 ? kNoAllowanceLimit : allowance;
+    return claim > limit ? limit : claim;
+}
+
+struct Band {
+    double upper;
+    CostScale scale;
+};
+constexpr Band kScale[] = {
+    {100000, {33940, 1.467, 0.474}},
+    {200000, {60688, 1.638, 0.593}},
+    {300000, {87497, 1.779, 0.654}},
+    {400000, {111273, 1.914, 0.714}},
+    {500000, {135048, 2.048, 0.839}},
+    {600000, {159934, 2.349, 0.985}},
+    {700000, {184867, 2.389, 1.105}},
+    {800000, {211121, 2.429, 1.225}},
+};
+} // namespace
+
+KmSplit splitKilometres(double closeKm, double openKm, double d, double b) {
+    KmSplit s;
+    const double t = closeKm - openKm;
+    s.TATotalKm = t;
+    auto rule18000 = [&] {
+        s.TAPrivateKm = downToCents(18000 * d / 365);
+        if (s.TAPrivateKm > t) {
+            s.TAPrivateKm = t;
+            s.TABusinessKm = 0;
+        } else {
+            s.TABusinessKm = t - s.TAPrivateKm;
+        }
+    };
+    if (t > 32000) {
+        s.TABusinessKm = 14000 * d / 365;
+        s.TAPrivateKm = downToCents(t - s.TABusinessKm);
+    } else {
+        rule18000();
+    }
+    if (t < 18000) {
+        s.TABusinessKm = 0;
+        s.TAPrivateKm = t;
+    }
+    if (d < 365 && t < 32001) {
+        const double l = 32000 * d / 365;
+        if (t > l) {
+            s.TABusinessKm = downToCents(l - 18000 * d / 365);
+            s.TAPrivateKm = t - s.TABusinessKm;
+        } else {
+            rule18000();
+        }
+    }
+    if (b > 0) {
+        s.TABusinessKm = b;
+        s.TAPrivateKm = t - b;
+    }
+    return s;
+}
+
+CostScale travelCostScale(double v) {
+    for (const Band& band : kScale)
+        if (v <= band.upper) return band.scale;
+    return kScale[7].scale; // above 800 000: the figures of the last band
+}
+
+ActualCostClaim claimOnActualCosts(const VehicleFigures& v) {
+    ActualCostClaim c;
+    c.km = splitKilometres(v.CurCloseKm, v.CurOpenKm, v.CurClaimDays, v.CurBusKm);
+    const double t = c.km.TATotalKm;
+    const double d = v.CurClaimDays;
+    c.TAActualCosts = v.CurFuelOil + v.CurRepairMaint + v.CurInsLicence + v.CurOtherExp + v.CurWearTear + v.CurLeasePay;
+    if (v.CurCloseKm != 0 || v.CurOpenKm != 0 || v.CurBusKm != 0) {
+        c.TAClaim = t > 1 ? c.TAActualCosts * c.km.TABusinessKm / t : 0;
+        c.TAPrivateUse = c.TAActualCosts - c.TAClaim;
+        c.TAClaim = capAtAllowance(c.TAClaim, v.CurAllowReceived);
+    } else {
+        // No kilometres recorded: the private use follows from the vehicle's value.
+        const double value = v.CurVehicleValue;
+        double p = value * 0.025 * 12 * d / 365;
+        if (v.ownVehicle && value > 0) {
+            if (v.fuelIncluded) p -= value * 0.0022 * d / 365 * 12;
+            if (v.maintenanceIncluded) p -= value * 0.0018 * d / 365 * 12;
+        }
+        c.TAPrivateUse = p > c.TAActualCosts ? 0 : p;
+        c.TAClaim = 0;
+    }
+    return c;
+}
+
+DeemedCostClaim claimOnDeemedCosts(const VehicleFigures& v) {
+    DeemedCostClaim c;
+    c.km = splitKilometres(v.CurCloseKm, v.CurOpenKm, v.CurClaimDays, v.CurBusKm);
+    const double t = c.km.TATotalKm;
+    const double d = v.CurClaimDays;
+    c.scale = travelCostScale(v.CurVehicleValue);
+    double fuel = v.fuelIncluded ? c.scale.TAFuelCostPerKm : 0;
+    double maint = v.maintenanceIncluded ? c.scale.TAMaintCostPerKm : 0;
+    double fixed = t >= 1 ? c.scale.TAFixedCost / t : 0;
+    if (d > 0 && d < 365) fixed = fixed * d / 365;
+    fixed = vb::Int(fixed * 1000000) / 1000000;
+    c.TAFixedCostPerKm = fixed * 100;
+    c.TAFuelCostPerKm = fuel * 100;
+    c.TAMaintCostPerKm = maint * 100;
+    const double rate = c.TAFixedCostPerKm + c.TAFuelCostPerKm + c.TAMaintCostPerKm;
+    c.TAClaim = capAtAllowance(c.km.TABusinessKm * rate / 100, v.CurAllowReceived);
+    c.TARatePerKm = vb::Round(rate, 1);
+    return c;
+}
+
+namespace {
+// Loads the current-vehicle values by CarCalcMode; returns the flags of that vehicle.
+VehicleFigures loadCurrentVehicle(data::Person& p) {
+    if (p.CarCalcMode == 1 && p.CurrentCar >= 1 && p.CurrentCar <= p.CarMaxNum()) {
+        const data::Vehicle& car = p.Vehicles[static_cast<size_t>(p.CurrentCar - 1)];
+        p.CurVehicleValue = car.ta103;
+        p.CurAllowReceived = car.ta104;
+        p.CurCloseKm = car.ta105;
+        p.CurOpenKm = car.ta106;
+        p.CurBusKm = car.ta107;
+        p.CurFuelOil = car.ta108;
+        p.CurRepairMaint = car.ta109;
+        p.CurInsLicence = car.ta110;
+        p.CurOtherExp = car.ta111;
+        p.CurWearTear = car.ta112;
+        p.CurLeasePay = car.ta113;
+        p.CurClaimDays = car.ta114;
+    } else if (p.CarCalcMode == 3) {
+        p.CurVehicleValue = p.CmpVehicleValue;
+        p.CurAllowReceived = p.CmpAllowReceived;
+        p.CurCloseKm = p.CmpCloseKm;
+        p.CurOpenKm = p.CmpOpenKm;
+        p.CurBusKm = p.CmpBusKm;
+        p.CurFuelOil = p.CmpFuelOil;
+        p.CurRepairMaint = p.CmpRepairMaint;
+        p.CurInsLicence = p.CmpInsLicence;
+        p.CurOtherExp = p.CmpOtherExp;
+        p.CurWearTear = p.CmpWearTear;
+        p.CurLeasePay = p.CmpLeasePay;
+        p.CurClaimDays = 365;
+    }
+    VehicleFigures v;
+    v.CurVehicleValue = p.CurVehicleValue;
+    v.CurAllowReceived = p.CurAllowReceived;
+    v.CurCloseKm = p.CurCloseKm;
+    v.CurOpenKm = p.CurOpenKm;
+    v.CurBusKm = p.CurBusKm;
+    v.CurFuelOil = p.CurFuelOil;
+    v.CurRepairMaint = p.CurRepairMaint;
+    v.CurInsLicence = p.CurInsLicence;
+    v.CurOtherExp = p.CurOtherExp;
+    v.CurWearTear = p.CurWearTear;
+    v.CurLeasePay = p.CurLeasePay;
+    v.CurClaimDays = p.CurClaimDays;
+    v.ownVehicle = p.CarCalcMode == 1;
+    if (p.CarCalcMode == 3) {
+        v.fuelIncluded = p.CmpIncFuelCost != 0;
+        v.maintenanceIncluded = p.CmpIncMaintenCost != 0;
+    } else if (p.CurrentCar >= 1 && p.CurrentCar <= p.CarMaxNum()) {
+        const data::Vehicle& car = p.Vehicles[static_cast<size_t>(p.CurrentCar - 1)];
+        v.fuelIncluded = car.Car1FC != 0;
+        v.maintenanceIncluded = car.Car1MC != 0;
+    }
+    return v;
+}
+
+void storeKm(data::Person& p, const KmSplit& s) {
+    p.TATotalKm = s.TATotalKm;
+    p.TABusinessKm = s.TABusinessKm;
+    p.TAPrivateKm = s.TAPrivateKm;
+}
+} // namespace
+
+void SelectVehicle() {
+    data::Person& p = data::CD().person;
+    const ActualCostClaim c = claimOnActualCosts(loadCurrentVehicle(p));
+    storeKm(p, c.km);
+    p.TAActualCosts = c.TAActualCosts;
+    p.TAPrivateUse = c.TAPrivateUse;
+    p.TAClaim = c.TAClaim;
+}
+
+void CalcTravelCosts() {
+    data::Person& p = data::CD().person;
+    const DeemedCostClaim c = claimOnDeemedCosts(loadCurrentVehicle(p));
+    storeKm(p, c.km);
+    p.TAFixedCost = c.scale.TAFixedCost;
+    p.TAFuelCostPerKm = c.TAFuelCostPerKm;
+    p.TAMaintCostPerKm = c.TAMaintCostPerKm;
+    p.TAFixedCostPerKm = c.TAFixedCostPerKm;
+    p.TARatePerKm = c.TARatePerKm;
+    p.TAClaim = c.TAClaim;
+}
+
+void LookupTravelCostScale() {
+    data::Person& p = data::CD().person;
+    const CostScale s = travelCostScale(p.CurVehicleValue);
+    p.TAFixedCost = s.TAFixedCost;
+    p.TAFuelCostPerKm = s.TAFuelCostPerKm;
+    p.TAMaintCostPerKm = s.TAMaintCostPerKm;
+}
+
+} // namespace engine

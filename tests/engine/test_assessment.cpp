@@ -1,0 +1,626 @@
+// Whole assessments of complete persons, the independence of a run from earlier runs and
+// screens, and what the status bar and the auto-summary window are given.
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "engine/AssessmentDisplay.h"
+#include "engine/CertificateTotals.h"
+#include "platform/vb/vb.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+data::TaxCertificate certificate(int code, double amount) {
+    data::TaxCertificate c;
+    c.CertIncomeRecCode[0] = static_cast<int16_t>(code);
+    c.CertIncomeRec[0] = amount;
+    return c;
+}
+
+// Certificates in, totals rebuilt as the person loaders do.
+void withCertificates(data::Person& p, std::vector<data::TaxCertificate> certs) {
+    p.Certificates = std::move(certs);
+    const CertificateTotals t = sumIRP5Codes(p.Certificates);
+    p.MCode3699 = t.MCode3699;
+    p.RetFundRemuneration = t.RetFundRemuneration;
+    p.IRP5AnnuityTotal = t.IRP5AnnuityTotal;
+}
+
+const QString caption(const AssessmentDisplay& d, int index) {
+    QString text;
+    for (const auto& [i, c] : d.captions)
+        if (i == index) text = c;
+    return text;
+}
+
+class Assessment : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetMedicalCreditsCalculator(nullptr);
+        SetAssessmentListener(nullptr);
+        data::CD().person = data::Person();
+    }
+    void TearDown() override { SetUp(); }
+};
+
+TEST_F(Assessment, EmptyPersonGivesNothing) {
+    data::Person p;
+    assess(p);
+    EXPECT_EQ(p.AssessmentDays, 365);
+    EXPECT_EQ(p.pers9, 45717);
+    EXPECT_EQ(p.pers10, 46081);
+    EXPECT_EQ(p.TotalIncome, 0);
+    EXPECT_EQ(p.TaxableIncome, 0);
+    EXPECT_EQ(p.TaxAfterRebates, 0);
+    EXPECT_EQ(p.AmountDue, 0);
+    EXPECT_EQ(p.TotalRebates, 17235);
+    EXPECT_EQ(p.DueCaption, "Due to you(allowable)");
+}
+
+TEST_F(Assessment, SalaryOnly) {
+    // Salary 400 000 (code 3601), PAYE 80 000, aged 40, the full year.
+    //   total income 400 000, no deductions, taxable income 400 000
+    //   tax 77 362 + (400 000 - 370 500) x 31% = 86 507; rebate 17 235; tax 69 272
+    //   refund 80 000 - 69 272 = 10 728
+    data::Person p;
+    p.Surname = "Naidoo";
+    p.pers2 = "R.";
+    p.PERS5 = 40;
+    withCertificates(p, {certificate(3601, 400000)});
+    p.tp2 = 80000;
+    assess(p);
+    EXPECT_EQ(p.GrossIncomeTotal, 400000);
+    EXPECT_EQ(p.TotalIncome, 400000);
+    EXPECT_EQ(p.RetFundDeductionLimit, 0);
+    EXPECT_EQ(p.DeductionsClaimed, 0);
+    EXPECT_EQ(p.TotalDeductions, 0);
+    EXPECT_EQ(p.TaxableIncome, 400000);
+    EXPECT_EQ(p.TaxBeforeRebates, 86507);
+    EXPECT_EQ(p.MarginalRate, 31);
+    EXPECT_EQ(p.TotalRebates, 17235);
+    EXPECT_EQ(p.TaxSubtotal, 69272);
+    EXPECT_EQ(p.TaxAfterRebates, 69272);
+    EXPECT_EQ(p.TaxesPaid, 80000);
+    EXPECT_EQ(p.AmountDue, 10728);
+    EXPECT_EQ(p.DueToTaxpayer, 1);
+    EXPECT_NEAR(p.AverageTaxRate, 21.62675, 1e-9);
+    EXPECT_NEAR(p.AverageRateAfterRebates, 17.318, 1e-9);
+    EXPECT_EQ(p.AT2026SalRem, 400000);
+    EXPECT_EQ(p.AT2026TaxInc, 400000);
+    EXPECT_EQ(p.AT2026DUETO, 1);
+
+    const AssessmentDisplay d = assessmentDisplay(p);
+    EXPECT_TRUE(d.taxpayerVisible);
+    EXPECT_EQ(d.taxpayerText, "R. Naidoo ");
+    EXPECT_TRUE(d.dueVisible);
+    EXPECT_EQ(d.dueCaption, "Due to you(allowable) R:");
+    EXPECT_EQ(d.dueAmount, "10 728.00");
+    EXPECT_EQ(d.label2[0], "400 000.00");
+    EXPECT_EQ(d.label2[4], "86 507.00");
+    EXPECT_EQ(d.label3[3], "17 235.00");
+    EXPECT_EQ(d.label3[7], "s6quat tax credit (0.00)");
+    EXPECT_EQ(d.label3[6], "10 728.00");
+    EXPECT_EQ(d.label4[0], "21.627%");
+    EXPECT_EQ(d.label4[1], "17.318%");
+    EXPECT_EQ(d.label4[2], "31.000%");
+    EXPECT_EQ(caption(d, 15), "Due to you(allowable)");
+    EXPECT_EQ(caption(d, 6), "Tax paid");
+}
+
+TEST_F(Assessment, SalaryWithInterestMedicalAndContributions) {
+    // Salary 600 000, local interest 40 000, pension fund 50 000, retirement annuity 30 000,
+    // donations 60 000, medical credits 8 000, PAYE 130 000, aged 50.
+    //   interest exemption 23 800: taxable interest 16 200
+    //   total income 640 000 - 23 800 = 616 200
+    //   retirement funds: 27.5% x 616 200 = 169 455 >= 80 000: 80 000 allowed
+    //   donations limit 10% x (616 200 - 80 000) = 53 620 < 60 000
+    //   deductions allowed 133 620, claimed 140 000; taxable income 482 580
+    //   tax 77 362 + 112 080 x 31% = 112 106.80; less 17 235 and 8 000 = 86 871.80
+    //   refund 130 000 - 86 871.80 = 43 128.20
+    data::Person p;
+    p.PERS5 = 50;
+    withCertificates(p, {certificate(3601, 600000)});
+    p.InterestInc4201 = 40000;
+    p.ded4 = 50000;
+    p.ded6 = 30000;
+    p.ded3 = 60000;
+    p.AllowableMedClaim = 8000;
+    p.DedScreMedAidTaxFreeAllow = 6000;
+    p.tp2 = 130000;
+    assess(p);
+    EXPECT_EQ(p.InterestTaxable, 16200);
+    EXPECT_EQ(p.InterestExemption, 23800);
+    EXPECT_EQ(p.InvestIncTaxable, 16200);
+    EXPECT_EQ(p.GrossIncomeTotal, 640000);
+    EXPECT_EQ(p.TotalIncome, 616200);
+    EXPECT_EQ(p.RetFundContribsClaimed, 80000);
+    EXPECT_EQ(p.RetFundBase, 616200);
+    EXPECT_EQ(p.RetFundDeductionLimit, 80000);
+    EXPECT_EQ(p.ExcessRAPremsNextYear, 0);
+    EXPECT_EQ(p.DonationsBase, 536200);
+    EXPECT_EQ(p.DonationsLimit, 53620);
+    EXPECT_EQ(p.DonationsAllowed, 53620);
+    EXPECT_EQ(p.DeductionsClaimed, 140000);
+    EXPECT_EQ(p.DeductionsAllowedTotal, 133620);
+    EXPECT_EQ(p.TotalDeductions, 133620);
+    EXPECT_EQ(p.IncomeAfterDeductions, 482580);
+    EXPECT_EQ(p.TaxableIncome, 482580);
+    EXPECT_NEAR(p.TaxBeforeRebates, 112106.8, 1e-6);
+    EXPECT_NEAR(p.TaxSubtotal, 86871.8, 1e-6);
+    EXPECT_NEAR(p.TaxAfterRebates, 86871.8, 1e-6);
+    EXPECT_NEAR(p.AmountDue, 43128.2, 1e-6);
+    EXPECT_EQ(p.DueToTaxpayer, 1);
+    EXPECT_NEAR(p.AverageRateAfterRebates, (112106.8 - 17235 - 8000) / 482580 * 100, 1e-9);
+    EXPECT_EQ(p.AT2026BenMTC, 6000);
+    EXPECT_EQ(p.AT2026AddMTC, 2000);
+    EXPECT_EQ(p.AT2026LocInt, 40000);
+    EXPECT_EQ(p.AT2026PenFunRFCont, 80000);
+
+    const AssessmentDisplay d = assessmentDisplay(p);
+    EXPECT_EQ(d.label3[8], "8 000.00");
+    EXPECT_EQ(d.label3[2], "86 871.80");
+}
+
+TEST_F(Assessment, PensionerOver75WithLumpSums) {
+    // Annuity 250 000 (code 3603), interest 50 000, a retirement lump sum of 1 000 000
+    // marked 'T', PAYE 30 000 and PAYE on the lump sum 101 700, aged 76.
+    //   interest exemption 34 500: taxable interest 15 500
+    //   total income 300 000 - 34 500 = 265 500 = taxable income
+    //   tax 42 678 + 28 400 x 26% = 50 062; rebates 17 235 + 12 589 = 29 824; 20 238
+    //   lump sum: Retirement(1 000 000) - Retirement(0) = 39 600 + 230 000 x 27% = 101 700
+    //   tax after rebates 121 938; paid 131 700; refund 9 762
+    data::Person p;
+    p.Surname = "Botha";
+    p.PERS5 = 76;
+    withCertificates(p, {certificate(3603, 250000)});
+    p.InterestInc4201 = 50000;
+    p.lumps(2026).RetireDeathAfter = 1000000;
+    p.FstLumpTaken2026 = 3;
+    p.tp2 = 30000;
+    p.PAYE4115Total = 101700;
+    assess(p);
+    EXPECT_EQ(p.IRP5AnnuityTotal, 250000);
+    EXPECT_EQ(p.InterestTaxable, 15500);
+    EXPECT_EQ(p.TotalIncome, 265500);
+    EXPECT_EQ(p.TaxableIncome, 265500);
+    EXPECT_EQ(p.TaxBeforeRebates, 50062);
+    EXPECT_EQ(p.AgeRebate, 12589);
+    EXPECT_EQ(p.TotalRebates, 29824);
+    EXPECT_NEAR(p.LumpSumTax, 101700, 1e-6);
+    EXPECT_EQ(p.LumpSumTableBase, 0);
+    EXPECT_NEAR(p.TaxSubtotal, 20238, 1e-6);
+    EXPECT_NEAR(p.TaxAfterRebates, 121938, 1e-6);
+    EXPECT_EQ(p.TaxesPaid, 131700);
+    EXPECT_NEAR(p.AmountDue, 9762, 1e-6);
+    EXPECT_EQ(p.DueToTaxpayer, 1);
+    EXPECT_EQ(p.AT2026LumpSums, 1000000);
+    EXPECT_NEAR(p.AT2026TaxLumSums, 101700, 1e-6);
+
+    const AssessmentDisplay d = assessmentDisplay(p);
+    EXPECT_EQ(d.label3[0], "1 000 000.00");
+    EXPECT_EQ(d.label3[1], "101 700.00");
+    EXPECT_EQ(d.label3[4], "121 938.00");
+    EXPECT_FALSE(d.ratesVisible);
+    EXPECT_EQ(d.windowHeightTwips, 4800);
+}
+
+TEST_F(Assessment, PartYearTaxpayer) {
+    // 1 March 2025 to 31 August 2025 (184 days): salary 200 000, interest 20 000, PAYE
+    // 20 000, aged 40.
+    //   interest exemption 23 800 x 184 / 365 = 11 997.81, rounded 11 998: taxable 8 002
+    //   total income 220 000 - 11 998 = 208 002 = taxable income; tax 18% = 37 440.36
+    //   rebate 17 235 x 184 / 365 = 8 688.33, whole 8 688; tax 28 752.36
+    //   due by the taxpayer 28 752.36 - 20 000 = 8 752.36
+    data::Person p;
+    p.Surname = "Smith";
+    p.PERS5 = 40;
+    p.pers9 = 45717;
+    p.pers10 = 45900;
+    p.AssStartDateEntered = p.AssEndDateEntered = 1;
+    withCertificates(p, {certificate(3601, 200000)});
+    p.InterestInc4201 = 20000;
+    p.tp2 = 20000;
+    assess(p);
+    EXPECT_EQ(p.AssessmentDays, 184);
+    EXPECT_EQ(p.pers10, 45900);
+    EXPECT_EQ(p.InterestTaxable, 8002);
+    EXPECT_EQ(p.TotalIncome, 208002);
+    EXPECT_EQ(p.TaxableIncome, 208002);
+    EXPECT_NEAR(p.TaxBeforeRebates, 37440.36, 1e-6);
+    EXPECT_NEAR(p.PrimaryRebate, 17235.0 * 184 / 365, 1e-9);
+    EXPECT_EQ(p.TotalRebates, 8688);
+    EXPECT_NEAR(p.TaxAfterRebates, 28752.36, 1e-6);
+    EXPECT_NEAR(p.AmountDue, 8752.36, 1e-6);
+    EXPECT_EQ(p.DueToTaxpayer, 0);
+    EXPECT_EQ(p.DueCaption, "Due by you");
+
+    const AssessmentDisplay d = assessmentDisplay(p);
+    EXPECT_EQ(d.dueCaption, "Due by you  R:");
+    EXPECT_EQ(d.dueAmount, "8 752.36");
+    EXPECT_EQ(caption(d, 15), "Due by you");
+}
+
+TEST_F(Assessment, IncomeStageRules) {
+    struct Case {
+        const char* what;
+        void (*setup)(data::Person&);
+        double totalIncome;
+    };
+    const Case cases[] = {
+        {"interest at 64", [](data::Person& p) { p.PERS5 = 64; p.InterestInc4201 = 30000; }, 6200},
+        {"interest at 65", [](data::Person& p) { p.PERS5 = 65; p.InterestInc4201 = 30000; }, 0},
+        {"negative interest", [](data::Person& p) { p.MCode3699 = 1000; p.InterestInc4201 = -500; p.ForInterest4218 = -200; }, 1000},
+        {"foreign dividends, 20/45", [](data::Person& p) { p.ForDivInc4216 = 4500; }, 2000},
+        {"c.o.p. interest", [](data::Person& p) { p.MarriageDet = "Married in c.o.p."; p.InterestInc4201 = 50000; p.ExclCOP4201 = 10000; p.PERS5 = 40; }, 30000 - 23800},
+        {"c.o.p. needs the exact text", [](data::Person& p) { p.MarriageDet = "married in c.o.p."; p.InterestInc4201 = 50000; p.ExclCOP4201 = 10000; }, 50000 - 23800},
+        {"farming loss not ring-fenced", [](data::Person& p) { p.MCode3699 = 50000; p.FarmProfitLoss = -10000; p.FarmRingFenceYesNo = 2; }, 40000},
+        {"farming loss ring-fenced", [](data::Person& p) { p.MCode3699 = 50000; p.FarmProfitLoss = -10000; p.FarmRingFenceYesNo = 1; }, 50000},
+        {"farming profit", [](data::Person& p) { p.FarmProfitLoss = 10000; p.FarmRingFenceYesNo = 1; }, 10000},
+        {"business loss", [](data::Person& p) { p.MCode3699 = 50000; p.LossBuss4223 = 20000; }, 50000},
+        {"royalties not ring-fenced", [](data::Person& p) { p.MCode3699 = 50000; p.Royal4213 = 5000; }, 45000},
+        {"half up to even", [](data::Person& p) { p.MCode3699 = 1234.5; }, 1234},
+        {"half up to even, odd", [](data::Person& p) { p.MCode3699 = 1235.5; }, 1236},
+        {"code 3901 adds nothing", [](data::Person& p) { p.IRP5TOT3901 = 90000; }, 0},
+        {"code 3906 taxed apart", [](data::Person& p) { p.MCode3699 = 100000; p.IRP5TOT3906 = 40000; }, 60000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Person p;
+        c.setup(p);
+        assess(p);
+        EXPECT_EQ(p.TotalIncome, c.totalIncome);
+    }
+}
+
+TEST_F(Assessment, DeductionRules) {
+    data::Person p;
+    p.MCode3699 = 100000;
+    p.ded5 = 5000;
+    p.ded7 = 1000;
+    p.ded8 = 12345.5; // travel
+    p.ODAMT2A = 0.25;
+    assess(p);
+    EXPECT_EQ(p.ArrearPensionAllowed, 1800);
+    EXPECT_EQ(p.ArrearRAAllowed, 1000);
+    EXPECT_EQ(p.DeductionsAllowedTotal, 1800 + 1000 + 12345.5 + 0.25);
+    EXPECT_EQ(p.TotalDeductions, 1800 + 1000 + 12346); // travel rounded, total rounded down
+
+    // Deductions beyond income: nil taxable income, the loss kept for the nil-income rule.
+    data::Person loss;
+    loss.MCode3699 = 100000;
+    loss.HomeOffice4028 = 150000;
+    assess(loss);
+    EXPECT_EQ(loss.TaxableIncome, 0);
+    EXPECT_EQ(loss.TaxBeforeRebates, 0);
+    EXPECT_EQ(loss.IncomeAfterDeductions, 100000); // deductions beyond income are not taken off
+}
+
+TEST_F(Assessment, NilTaxableIncomeCutsTheFundDeductionAndCarriesItForward) {
+    // Remuneration 100 000, home office 60 000, urban development zone allowance 30 000,
+    // pension contributions 50 000: 27.5% x 100 000 = 27 500 allowed (taxable income for
+    // the rule 40 000), deductions 117 500, taxable income -17 500. The fund deduction is
+    // cut to 27 500 - 17 500 = 10 000, and the 40 000 not deducted is carried forward.
+    data::Person p;
+    withCertificates(p, {certificate(3601, 100000)});
+    p.ded4 = 50000;
+    p.HomeOffice4028 = 60000;
+    p.UDZ4480 = 30000;
+    assess(p);
+    EXPECT_DOUBLE_EQ(p.RetFundDeductionLimit, 27500);
+    EXPECT_EQ(p.TaxableIncome, 0);
+    EXPECT_DOUBLE_EQ(p.RetFundDeductionAllowed, 10000);
+    EXPECT_DOUBLE_EQ(p.TotalDeductions, 100000);
+    EXPECT_DOUBLE_EQ(p.ExcessRAPremsNextYear, 40000);
+
+    // Deductions far beyond income: the whole fund deduction goes and is carried forward.
+    p.UDZ4480 = 80000;
+    assess(p);
+    EXPECT_DOUBLE_EQ(p.RetFundDeductionAllowed, 0);
+    EXPECT_DOUBLE_EQ(p.TotalDeductions, 140000);
+    EXPECT_DOUBLE_EQ(p.ExcessRAPremsNextYear, 50000);
+
+    p.MPERSDECEASED = 1;
+    assess(p);
+    EXPECT_EQ(p.ExcessRAPremsNextYear, 0);
+}
+
+// ------------------------------------------------------------------ one person, one result
+
+// A person with a bit of everything.
+data::Person fullPerson() {
+    data::Person p;
+    p.Surname = "Dlamini";
+    p.pers2 = "T.M.";
+    p.PERS5 = 67;
+    withCertificates(p, {certificate(3601, 550000), certificate(3603, 120000), certificate(3701, 60000)});
+    p.IRP5TOT3906 = 0;
+    p.InterestInc4201 = 80000;
+    p.ForDivInc4216 = 9000;
+    p.TP6D = 500;
+    p.ForInterest4218 = 20000;
+    p.TP6I = 3000;
+    p.ForeignCapGain4252 = 100000;
+    p.AdditCapGainForeign = 0;
+    p.ForCGTTaxCred4114 = 4000;
+    p.TACapGain = 60000;
+    p.ProfBuss4222 = 70000;
+    p.LBTCalcedTotal3697 = 40000;
+    p.ded4 = 40000;
+    p.ded6 = 60000;
+    p.ExcessRAPremsPrevYear = 10000;
+    p.ded3 = 20000;
+    p.ded8 = 35000;
+    p.lumps(2026).RRExGrtCTY0204 = 80000;
+    p.FstLumpTaken2026 = 1;
+    p.lumps(2019).RRExGrtCTY0204 = 30000;
+    p.Code3614 = 5000;
+    p.tp2 = 150000;
+    p.tp3 = 20000;
+    p.TFITax4114 = 1200;
+    return p;
+}
+
+// Installs a medical credits calculation that measures 7.5% of this run's taxable income.
+void installMedical(std::vector<MedicalCreditIncome>* seen = nullptr) {
+    SetMedicalCreditsCalculator([seen](data::Person& p, const MedicalCreditIncome& in) {
+        if (seen) seen->push_back(in);
+        const double taxable = in.TotalIncome - in.DeductionsAllowedTotal + in.IRP5TOT3906 + in.IRP5TOT3901 -
+                               in.ExemptPorExGrat + in.TotAdjustTaxableInc;
+        p.DedScreMedAidTaxFreeAllow = 9000;
+        p.AllowableMedClaim = 9000 + 0.01 * std::max(0.0, taxable);
+    });
+}
+
+void expectSameFigures(const data::Person& a, const data::Person& b) {
+    EXPECT_EQ(a.TotalIncome, b.TotalIncome);
+    EXPECT_EQ(a.TotalDeductions, b.TotalDeductions);
+    EXPECT_EQ(a.DeductionsAllowedTotal, b.DeductionsAllowedTotal);
+    EXPECT_EQ(a.TaxableIncome, b.TaxableIncome);
+    EXPECT_EQ(a.TaxBeforeRebates, b.TaxBeforeRebates);
+    EXPECT_EQ(a.AllowableMedClaim, b.AllowableMedClaim);
+    EXPECT_EQ(a.LumpSumTotal, b.LumpSumTotal);
+    EXPECT_EQ(a.LumpSumTax, b.LumpSumTax);
+    EXPECT_EQ(a.ForeignTaxCredit, b.ForeignTaxCredit);
+    EXPECT_EQ(a.TaxSubtotal, b.TaxSubtotal);
+    EXPECT_EQ(a.TaxAfterRebates, b.TaxAfterRebates);
+    EXPECT_EQ(a.AmountDue, b.AmountDue);
+    EXPECT_EQ(a.DueToTaxpayer, b.DueToTaxpayer);
+    EXPECT_EQ(a.ExcessRAPremsNextYear, b.ExcessRAPremsNextYear);
+    EXPECT_EQ(a.ForCGTTaxCred4114, b.ForCGTTaxCred4114);
+    EXPECT_EQ(a.AT2026TotTaxDue, b.AT2026TotTaxDue);
+}
+
+TEST_F(Assessment, RunTwiceGivesTheFiguresOfOneRun) {
+    installMedical();
+    data::Person once = fullPerson();
+    assess(once);
+    data::Person twice = fullPerson();
+    assess(twice);
+    assess(twice);
+    expectSameFigures(once, twice);
+    EXPECT_GT(once.AllowableMedClaim, 9000);
+}
+
+TEST_F(Assessment, MedicalCreditsMeasuredOnThisRunsIncome) {
+    std::vector<MedicalCreditIncome> seen;
+    installMedical(&seen);
+    data::Person p = fullPerson();
+    p.TotalIncome = 1; // what a previous run might have left
+    p.DeductionsAllowedTotal = 999999;
+    assess(p);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].TotalIncome, p.TotalIncome);
+    EXPECT_EQ(seen[0].DeductionsAllowedTotal, p.DeductionsAllowedTotal);
+    EXPECT_EQ(seen[0].IRP5TOT3901, 0);
+}
+
+TEST_F(Assessment, EarlierRunsAndScreensLeaveNoTrace) {
+    // The open individual after another client and after the income screen left stale
+    // figures (net business profit, foreign gross, a quick-tax lump sum) gives the figures
+    // of a fresh run.
+    data::Person fresh = fullPerson();
+    assess(fresh);
+
+    data::Person& open = data::CD().person;
+    open = fullPerson();
+    open.lumps(2025).RetireDeathAfter = 500000; // another client ...
+    CalcAssessment();
+    data::Person stale = fullPerson();
+    stale.NetBusinessProfit = -12345;
+    stale.ForeignIncomeGross = 0;
+    stale.LumpSumTotal = 777777;
+    stale.TaxableIncome = 5;
+    open = stale; // ... then this one, with stale working figures
+    CalcAssessment();
+    expectSameFigures(open, fresh);
+    EXPECT_EQ(open.NetBusinessProfit, 70000);
+    EXPECT_EQ(open.ForeignIncomeGross, 70000);
+}
+
+TEST_F(Assessment, InputsAreNotOverwritten) {
+    data::Person p;
+    p.MCode3699 = 300000;
+    p.ForCGTTaxCred4114 = 4000; // typed before the foreign gain is entered
+    p.IRP5TOT3901 = 90000;
+    assess(p);
+    EXPECT_EQ(p.ForCGTTaxCred4114, 4000);
+    EXPECT_EQ(p.IRP5TOT3901, 90000);
+    EXPECT_EQ(p.ForTaxCredCGTShare, 0); // no foreign gain: the credit does not count
+    EXPECT_EQ(p.ForeignTaxCredit, 0);
+    EXPECT_EQ(p.TotalIncome, 300000);   // nor does code 3901
+
+    // Once the gain is there, the typed credit counts (limited by the tax on the gain).
+    p.ForeignCapGain4252 = 100000;
+    p.AdditCapGainForeign = 100000;
+    p.TACapGain = 24000;
+    assess(p);
+    EXPECT_GT(p.ForTaxCredCGTShare, 0);
+    EXPECT_LE(p.ForTaxCredCGTShare, 4000);
+}
+
+TEST_F(Assessment, ForeignGainTakenWholeOutsideCommunityOfProperty) {
+    // A gain of 100 000 under code 4252 outside community of property; the typed credit of
+    // 3 000 fits under the limit on the tax on the gain (24 000 / taxable income x tax).
+    data::Person p;
+    p.MCode3699 = 376000;
+    p.ForeignCapGain4252 = 100000;
+    p.TACapGain = 24000;
+    p.ForCGTTaxCred4114 = 3000;
+    assess(p);
+    EXPECT_GT(p.ForeignCGTCreditLimit, 3000);
+    EXPECT_EQ(p.ForTaxCredCGTShare, 3000);
+    EXPECT_EQ(p.ForeignTaxCredit, 3000);
+}
+
+TEST_F(Assessment, AmountDueCountsTheTaxOnExcessContributionsOnce) {
+    struct Case {
+        const char* what;
+        double salary, paye, tfi;
+        double due;
+        int toTaxpayer;
+    };
+    // Salary 300 000: tax 42 678 + 62 900 x 26% = 59 032, less 17 235 = 41 797.
+    const Case cases[] = {
+        {"refund", 300000, 50000, 0, 50000 - 41797, 1},
+        {"refund with the 40% charge in the tax", 300000, 50000, 4000, 50000 - 45797, 1},
+        {"the charge turns a refund into tax due", 300000, 43000, 12000, 53797 - 43000, 0},
+        {"tax due", 300000, 30000, 0, 41797 - 30000, 0},
+        {"paid exactly", 300000, 41797, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Person p;
+        p.MCode3699 = c.salary;
+        p.tp2 = c.paye;
+        p.TFITax4114 = c.tfi;
+        assess(p);
+        EXPECT_NEAR(p.TaxAfterRebates, 41797 + c.tfi, 1e-6);
+        EXPECT_NEAR(p.AmountDue, c.due, 1e-6);
+        EXPECT_EQ(p.DueToTaxpayer, c.toTaxpayer);
+        const AssessmentDisplay d = assessmentDisplay(p);
+        EXPECT_EQ(d.dueVisible, c.due != 0);
+        EXPECT_EQ(d.dueCaption, c.toTaxpayer ? "Due to you(allowable) R:" : "Due by you  R:");
+        EXPECT_EQ(caption(d, 15), c.toTaxpayer ? "Due to you(allowable)" : "Due by you");
+    }
+}
+
+TEST_F(Assessment, RefundNeverExceedsPaymentsOtherThanTheForeignCredit) {
+    // The only payment is a foreign tax credit of 1 000 on foreign interest of 10 000, on a
+    // tax of nil after rebates: nothing is refunded.
+    data::Person p;
+    p.ForInterest4218 = 10000;
+    p.TP6I = 1000;
+    p.MCode3699 = 80000;
+    assess(p);
+    EXPECT_GT(p.ForeignTaxCredit, 0);
+    EXPECT_EQ(p.TaxAfterRebates, 0);
+    EXPECT_EQ(p.AmountDue, 0);
+    EXPECT_FALSE(assessmentDisplay(p).dueVisible);
+}
+
+// ------------------------------------------------------------------ the display
+
+TEST_F(Assessment, DisplayLayouts) {
+    struct Case {
+        const char* what;
+        double code3906, capGain;
+        int height;
+        bool rates;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, 5775, true},
+        {"capital gain", 0, 30000, 4800, false},
+        {"code 3906", 10000, 0, 6025, true},
+        {"code 3906 and a capital gain", 10000, 30000, 5050, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Person p;
+        p.MCode3699 = 300000;
+        p.IRP5TOT3906 = c.code3906;
+        p.TACapGain = c.capGain;
+        assess(p);
+        const AssessmentDisplay d = assessmentDisplay(p);
+        EXPECT_EQ(d.windowHeightTwips, c.height);
+        EXPECT_EQ(d.ratesVisible, c.rates);
+        EXPECT_EQ(d.layout3906, c.code3906 > 0);
+        EXPECT_EQ(caption(d, 8), "Less rebates");
+        if (c.code3906 > 0) {
+            EXPECT_EQ(caption(d, 0), "Total income for tax(incl. 3906 inc.)");
+            EXPECT_EQ(caption(d, 3), "Taxable income(excl. 3906 inc.)");
+            EXPECT_EQ(d.label1FontName, "MS Serif");
+            EXPECT_EQ(d.label1FontSize, 7);
+            EXPECT_EQ(d.frame1HeightTwips, 2220);
+            EXPECT_EQ(d.frame2TopTwips, 2100);
+            EXPECT_EQ(d.frame3TopTwips, 4530);
+            EXPECT_EQ(d.label2[5], vb::Format(p.EXTRATaxPenLumpT2N1, "## ### ### ##0.00"));
+            EXPECT_NEAR(p.EXTRATaxPenLumpT2N1, 10000 * p.AverageTaxRate / 100, 1e-9);
+        } else {
+            EXPECT_EQ(caption(d, 0), "Total income for tax");
+            EXPECT_EQ(caption(d, 3), "Taxable income");
+            EXPECT_EQ(d.label1FontName, "MS Sans Serif");
+            EXPECT_EQ(d.label1FontSize, 8);
+            EXPECT_EQ(d.frame1HeightTwips, 1980);
+            EXPECT_EQ(d.frame2TopTwips, 1860);
+            EXPECT_EQ(d.frame3TopTwips, 4290);
+        }
+    }
+}
+
+TEST_F(Assessment, StatusBarForAnUnnamedTaxpayerAndNothingDue) {
+    data::Person p;
+    assess(p);
+    const AssessmentDisplay d = assessmentDisplay(p);
+    EXPECT_FALSE(d.taxpayerVisible);
+    EXPECT_FALSE(d.dueVisible);
+    EXPECT_EQ(d.label3[6], "0.00");
+    EXPECT_EQ(caption(d, 15), "Due to you(allowable)");
+}
+
+TEST_F(Assessment, TaxPaidCaptionFollowsThisPersonOnly) {
+    // Foreign interest credit above the limit: "Tax paid (incl. s6quat)".
+    data::Person withCredit;
+    withCredit.MCode3699 = 300000;
+    withCredit.ForInterest4218 = 10000;
+    withCredit.TP6I = 5000;
+    assess(withCredit);
+    EXPECT_GT(withCredit.ForeignCreditLimit, 0);
+    EXPECT_LT(withCredit.ForeignCreditLimit, 5000);
+    EXPECT_EQ(caption(assessmentDisplay(withCredit), 6), "Tax paid (incl. s6quat)");
+
+    // Within the limit, and with nothing foreign at all (claimed and limit both 0): "Tax paid".
+    data::Person within = withCredit;
+    within.TP6I = 100;
+    assess(within);
+    EXPECT_EQ(caption(assessmentDisplay(within), 6), "Tax paid");
+    data::Person nothing;
+    nothing.MCode3699 = 300000;
+    assess(nothing);
+    EXPECT_EQ(caption(assessmentDisplay(nothing), 6), "Tax paid");
+}
+
+TEST_F(Assessment, CalcAssessmentPublishesToTheListener) {
+    int calls = 0;
+    AssessmentDisplay last;
+    SetAssessmentListener([&](const AssessmentDisplay& d) {
+        ++calls;
+        last = d;
+    });
+    data::CD().person = fullPerson();
+    CalcAssessment();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(last.taxpayerText, "T.M. Dlamini ");
+    EXPECT_EQ(last.exemptBFRF, 10000);
+    EXPECT_EQ(last.label3[5], vb::Format(data::CD().person.TaxesPaid, "## ### ### ##0.00"));
+    EXPECT_EQ(last.label4[0].right(1), "%");
+}
+
+TEST_F(Assessment, RatesFormattedToThreeDecimals) {
+    data::Person p;
+    p.AverageTaxRate = 23.4567;
+    EXPECT_EQ(assessmentDisplay(p).label4[0], "23.457%");
+}
+
+} // namespace

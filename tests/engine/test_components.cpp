@@ -1,0 +1,516 @@
+// Lump-sum tables, the retirement-fund deduction, foreign tax credits, the travel claim and
+// the certificate totals.
+#include "data/ClientData.h"
+#include "engine/CertificateTotals.h"
+#include "engine/ForeignCredits.h"
+#include "engine/LumpSums.h"
+#include "engine/RetirementFund.h"
+#include "engine/TravelClaim.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// ------------------------------------------------------------------ lump sums
+
+TEST(LumpSumTables, BandBounds) {
+    struct Case {
+        double x, withdrawal, retirement;
+    };
+    const Case cases[] = {
+        {-5, 0, 0},
+        {0, 0, 0},
+        {27500, 0, 0},
+        {100000, 13050, 0},
+        {550000, 94050, 0},
+        {726000, 125730, 31680},
+        {770000, 137610, 39600},
+        {1089000, 223740, 125730},
+        {1155000, 247500, 143550},
+        {1200000, 263700, 159750},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_NEAR(withdrawalLumpSumTax(c.x), c.withdrawal, 1e-6);
+        EXPECT_NEAR(retirementLumpSumTax(c.x), c.retirement, 1e-6);
+    }
+}
+
+struct LumpCase {
+    const char* what;
+    double resign2026, retrench2026, retire2026;
+    double resign2025, retire2020, nonDed;
+    int mark;
+    double tax;
+};
+
+const LumpCase kLumpCases[] = {
+    {"withdrawal only", 100000, 0, 0, 0, 0, 0, 1, 13050},
+    {"retirement only", 0, 0, 1000000, 0, 0, 0, 3, 101700},
+    // T = 1 100 000 gives 128 700; E = 500 000 gives 0.
+    {"retirement on an earlier one", 0, 0, 600000, 0, 500000, 0, 3, 128700},
+    {"retrenchment within 300 000", 0, 250000, 0, 0, 0, 0, 2, 0},
+    {"retrenchment within the first band", 0, 320000, 0, 0, 0, 0, 2, 0},
+    {"withdrawal within 27 500 despite earlier sums", 20000, 0, 0, 0, 0, 500000, 1, 0},
+    // T = 60 000, E = 50 000: 32 500 x 18% - 22 500 x 18%.
+    {"withdrawal on an earlier one", 10000, 0, 0, 50000, 0, 0, 1, 1800},
+    {"no T marked", 0, 0, 1000000, 0, 0, 0, 0, 0},
+    // A withdrawal of this year counts before the marked retirement lump sum:
+    // T = 1 100 000, E = 100 000, tax = Retirement(1 100 000) - Retirement(100 000).
+    {"withdrawal with a retirement lump sum", 100000, 0, 1000000, 0, 0, 0, 3, 128700},
+};
+
+TEST(LumpSums, CumulativeMethod) {
+    for (const auto& c : kLumpCases) {
+        SCOPED_TRACE(c.what);
+        data::Person p;
+        p.lumps(2026) = {c.resign2026, c.retrench2026, c.retire2026};
+        p.lumps(2025).RRExGrtCTY0204 = c.resign2025;
+        p.lumps(2020).RetireDeathAfter = c.retire2020;
+        p.NonDedPayments = c.nonDed;
+        p.FstLumpTaken2026 = static_cast<int16_t>(c.mark);
+        EXPECT_NEAR(lumpSumTax(p, 25).LumpSumTax, c.tax, 1e-6);
+    }
+}
+
+TEST(LumpSums, OtherLumpSumsAtTheHigherRate) {
+    data::Person p;
+    p.Code3614 = 10000;
+    p.ExemptPorExGrat = 2000;
+    LumpSumResult r = lumpSumTax(p, 25);
+    EXPECT_EQ(r.LumpSumTotal, 8000);
+    EXPECT_EQ(r.OtherLumpSumTax, 2000);
+    EXPECT_EQ(r.LumpSumTax, 2000);
+    p.lARATE = 30;
+    EXPECT_EQ(lumpSumTax(p, 25).OtherLumpSumTax, 2400);
+    p.ExemptPorExGrat = 20000;
+    EXPECT_EQ(lumpSumTax(p, 25).LumpSumTotal, 0);
+}
+
+// ------------------------------------------------------------------ retirement funds
+
+RetFundInput fundInput(double income, double contributions) {
+    RetFundInput in;
+    in.RetFundRemuneration = income;
+    in.TotalIncome = income;
+    in.ded4 = contributions;
+    return in;
+}
+
+TEST(RetirementFund, LimitsOf27AndAHalfPercentAndR350000) {
+    struct Case {
+        const char* what;
+        RetFundInput in;
+        double limit, carried;
+    };
+    RetFundInput partYear = fundInput(2000000, 500000);
+    partYear.AssessmentDays = 182;
+    RetFundInput deceased = fundInput(400000, 150000);
+    deceased.deceased = true;
+    RetFundInput broughtForward = fundInput(400000, 50000);
+    broughtForward.ExcessRAPremsPrevYear = 20000;
+    broughtForward.ExemptBFRF = 15000; // annuity income 15 000 made exempt
+    const Case cases[] = {
+        {"nothing contributed", fundInput(0, 0), 0, 0},
+        {"within 27.5%", fundInput(400000, 50000), 50000, 0},
+        {"above 27.5%", fundInput(400000, 150000), 110000, 40000},
+        {"deceased carries nothing", deceased, 110000, 0},
+        {"R350 000 for the year", fundInput(2000000, 500000), 350000, 150000},
+        {"R350 000 pro-rated", partYear, 350000.0 * 182 / 365, 500000 - 350000.0 * 182 / 365},
+        // C = 70 000, E = 15 000, P = 0.275 x 400 000 = 110 000 >= C: C - E.
+        {"brought forward, exemption taken off", broughtForward, 55000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RetFundResult r = retirementFundDeduction(c.in);
+        EXPECT_NEAR(r.RetFundDeductionLimit, c.limit, 1e-6);
+        EXPECT_NEAR(r.ExcessRAPremsNextYear, c.carried, 1e-6);
+    }
+}
+
+TEST(RetirementFund, ExemptionBroughtForwardIsTheSmaller) {
+    EXPECT_EQ(exemptBroughtForward(20000, 15000), 15000);
+    EXPECT_EQ(exemptBroughtForward(15000, 15000), 15000);
+    EXPECT_EQ(exemptBroughtForward(10000, 15000), 10000);
+}
+
+TEST(RetirementFund, NeverMoreThanContributed) {
+    // Remuneration 400 000 with other deductions of 450 000: taxable income for the rule is
+    // nil, and measuring the limit on the income before those deductions (450 000) must not
+    // raise it above the 50 000 contributed.
+    RetFundInput in = fundInput(400000, 50000);
+    in.HomeOffice4028 = 450000;
+    RetFundResult r = retirementFundDeduction(in);
+    EXPECT_EQ(r.RetFundTaxableIncome, 0);
+    EXPECT_EQ(r.RetFundDeductionLimit, 50000);
+
+    // Other deductions of 390 000 leave 10 000: the deduction stops at that income.
+    in.HomeOffice4028 = 390000;
+    r = retirementFundDeduction(in);
+    EXPECT_EQ(r.RetFundTaxableIncome, 10000);
+    EXPECT_EQ(r.RetFundDeductionLimit, 10000);
+    EXPECT_EQ(r.ExcessRAPremsNextYear, 40000);
+}
+
+TEST(RetirementFund, CapitalGainAloneDoesNotLowerTheLimit) {
+    RetFundInput in = fundInput(0, 20000);
+    in.RetFundRemuneration = 100000;
+    in.TotalIncome = 30000;
+    in.TACapGain = 30000; // all of taxable income
+    EXPECT_EQ(retirementFundDeduction(in).RetFundDeductionLimit, 20000);
+}
+
+// ------------------------------------------------------------------ foreign tax credits
+
+ForeignCreditInput foreignGain(double gain, double typed) {
+    ForeignCreditInput in;
+    in.TaxableIncome = 400000;
+    in.TotalIncome = 400000;
+    in.TableTaxCopy2 = 86507;
+    in.ForeignCapGainShare = gain;
+    in.ForCGTTaxCred4114 = typed;
+    in.ForTaxCredCGTShare = typed;
+    in.TACapGain = 24000;
+    return in;
+}
+
+TEST(ForeignCredits, CapitalGainsCredit) {
+    struct Case {
+        const char* what;
+        ForeignCreditInput in;
+        double limit, credit;
+    };
+    ForeignCreditInput nilIncome = foreignGain(100000, 8000);
+    nilIncome.TaxableIncome = 0;
+    ForeignCreditInput withLocal = foreignGain(100000, 50000);
+    withLocal.CapGain4250 = 100000; // R = 0.5, G = (100 000 - 20 000) x 0.4 = 32 000
+    const Case cases[] = {
+        {"limited by the tax on the gain", foreignGain(100000, 8000), 24000.0 / 400000 * 86507, 5190.42},
+        {"the whole typed credit", foreignGain(100000, 3000), 24000.0 / 400000 * 86507, 3000},
+        {"nil taxable income", nilIncome, 0, 0},
+        {"local and foreign gains", withLocal, 32000.0 / 400000 * 86507, 32000.0 / 400000 * 86507},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ForeignCreditResult r = foreignTaxCredits(c.in);
+        EXPECT_NEAR(r.ForeignCGTCreditLimit, c.limit, 0.005);
+        EXPECT_NEAR(r.ForTaxCredCGTShare, c.credit, 0.005);
+    }
+}
+
+TEST(ForeignCredits, NothingForeignGivesNothing) {
+    ForeignCreditInput in;
+    in.TaxableIncome = 300000;
+    in.TotalIncome = 300000;
+    in.TableTaxCopy2 = 58000;
+    const ForeignCreditResult r = foreignTaxCredits(in);
+    EXPECT_EQ(r.ForeignCreditLimit, 0);
+    EXPECT_EQ(r.ForeignTaxCredit, 0);
+    EXPECT_EQ(r.ForeignTaxCreditLimited, 0);
+}
+
+TEST(ForeignCredits, OverallLimitAndCreditAllowed) {
+    // Foreign interest of 100 000 in a taxable income of 400 000 (tax 86 507), deductions
+    // claimed 40 000 of a total income of 400 000: F = 100 000 - 10 000 = 90 000, limit
+    // 90 000 / 400 000 x 86 507 = 19 464.08.
+    ForeignCreditInput in;
+    in.TaxableIncome = 400000;
+    in.TotalIncome = 400000;
+    in.DeductionsClaimed = 40000;
+    in.TableTaxCopy2 = 86507;
+    in.ForInterestShare = 100000;
+    in.ForInterestTaxable = 100000;
+    const double limit = 90000.0 / 400000 * 86507;
+    struct Case {
+        double credit, allowed;
+        int limited;
+    };
+    const Case cases[] = {{15000, 15000, 0}, {25000, limit, 1}, {-500, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.credit);
+        in.ForInterestTaxCredit = c.credit;
+        const ForeignCreditResult r = foreignTaxCredits(in);
+        EXPECT_NEAR(r.ForeignCreditLimit, limit, 1e-6);
+        EXPECT_NEAR(r.ForeignTaxCredit, c.allowed, 1e-6);
+        EXPECT_EQ(r.ForeignTaxCreditLimited, c.limited);
+    }
+}
+
+TEST(ForeignCredits, GainsCreditOnTopOfCreditsThatFit) {
+    // As above with a foreign gain of 100 000 (G = 24 000) and a typed code-4114 credit of
+    // 500: F = 124 000 - 12 400 = 111 600, limit 111 600 / 400 000 x 86 507 = 24 135.45.
+    ForeignCreditInput in;
+    in.TaxableIncome = 400000;
+    in.TotalIncome = 400000;
+    in.DeductionsClaimed = 40000;
+    in.TableTaxCopy2 = 86507;
+    in.ForInterestShare = 100000;
+    in.ForInterestTaxable = 100000;
+    in.ForeignCapGainShare = 100000;
+    in.ForCGTTaxCred4114 = 500;
+    in.ForTaxCredCGTShare = 500;
+    const double limit = 111600.0 / 400000 * 86507;
+
+    in.ForInterestTaxCredit = 24000; // fits under the limit; with the 500 it does not
+    ForeignCreditResult r = foreignTaxCredits(in);
+    EXPECT_NEAR(r.ForeignCreditLimit, limit, 1e-6);
+    EXPECT_EQ(r.ForTaxCredCGTShare, 500);
+    EXPECT_EQ(r.ForeignTaxCredit, 24500);
+    EXPECT_EQ(r.ForeignTaxCreditLimited, 1);
+
+    in.ForInterestTaxCredit = 24500; // does not fit: the limit
+    r = foreignTaxCredits(in);
+    EXPECT_NEAR(r.ForeignTaxCredit, limit, 1e-6);
+    EXPECT_EQ(r.ForeignTaxCreditLimited, 1);
+}
+
+TEST(ForeignCredits, DividendCreditCappedAtTheTaxpayersShare) {
+    ForeignCreditInput in;
+    in.ForTaxCredDivShare = 1000;
+    in.ForDivTaxCredit = 1500;
+    EXPECT_EQ(foreignTaxCredits(in).ForDivTaxCredit, 1000);
+}
+
+TEST(ForeignCredits, Code4111ProRatedToForeignBusinessIncome) {
+    // Foreign business profit 100 000 of foreign gross 200 000, code-4111 credit 10 000:
+    // P = 5 000, below the limit of 100 000 / 500 000 x 117 507 = 23 501.40.
+    ForeignCreditInput in;
+    in.TaxableIncome = 500000;
+    in.TotalIncome = 500000;
+    in.TableTaxCopy2 = 117507;
+    in.TaxableBusinessProfit = 100000;
+    in.ForeignIncomeGross = 200000;
+    in.TP6 = 10000;
+    in.ForTaxCredShare = 10000;
+    const ForeignCreditResult r = foreignTaxCredits(in);
+    EXPECT_EQ(r.ForeignCreditLimit, 5000);
+    EXPECT_EQ(r.ForeignTaxCredit, 5000);
+    EXPECT_EQ(r.ForeignTaxCreditLimited, 1);
+}
+
+// ------------------------------------------------------------------ travel claim
+
+TEST(TravelClaim, CostScaleBands) {
+    struct Case {
+        double value, fixed, fuel, maint;
+    };
+    const Case cases[] = {
+        {-1, 33940, 1.467, 0.474},        {0, 33940, 1.467, 0.474},
+        {100000, 33940, 1.467, 0.474},    {100000.01, 60688, 1.638, 0.593},
+        {200000, 60688, 1.638, 0.593},    {200001, 87497, 1.779, 0.654},
+        {300000, 87497, 1.779, 0.654},    {300001, 111273, 1.914, 0.714},
+        {400000, 111273, 1.914, 0.714},   {400001, 135048, 2.048, 0.839},
+        {500000, 135048, 2.048, 0.839},   {500001, 159934, 2.349, 0.985},
+        {600000, 159934, 2.349, 0.985},   {600001, 184867, 2.389, 1.105},
+        {700000, 184867, 2.389, 1.105},   {700001, 211121, 2.429, 1.225},
+        {800000, 211121, 2.429, 1.225},   {900000, 211121, 2.429, 1.225},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const CostScale s = travelCostScale(c.value);
+        EXPECT_EQ(s.TAFixedCost, c.fixed);
+        EXPECT_EQ(s.TAFuelCostPerKm, c.fuel);
+        EXPECT_EQ(s.TAMaintCostPerKm, c.maint);
+    }
+}
+
+TEST(TravelClaim, KilometreSplit) {
+    struct Case {
+        double total, days, business, expectBusiness, expectPrivate;
+    };
+    const Case cases[] = {
+        {40000, 365, 0, 14000, 26000},
+        {25000, 365, 0, 7000, 18000},
+        {15000, 365, 0, 0, 15000},
+        {32000, 365, 0, 14000, 18000},
+        {18000, 365, 0, 0, 18000},
+        {30000, 365, 12000, 12000, 18000},
+        {30000, 182, 12000, 12000, 18000},
+        {20000, 182, 0, 6980.82, 13019.18},
+        {10000, 182, 0, 1024.66, 8975.34},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.total << " km, " << c.days << " days");
+        const KmSplit s = splitKilometres(c.total + 1000, 1000, c.days, c.business);
+        EXPECT_EQ(s.TATotalKm, c.total);
+        EXPECT_NEAR(s.TABusinessKm, c.expectBusiness, 1e-6);
+        EXPECT_NEAR(s.TAPrivateKm, c.expectPrivate, 1e-6);
+    }
+}
+
+TEST(TravelClaim, ActualCosts) {
+    VehicleFigures v;
+    v.CurCloseKm = 30000;
+    v.CurBusKm = 12000;
+    v.CurFuelOil = 60000;
+    ActualCostClaim c = claimOnActualCosts(v);
+    EXPECT_EQ(c.TAActualCosts, 60000);
+    EXPECT_EQ(c.TAClaim, 24000);
+    EXPECT_EQ(c.TAPrivateUse, 36000);
+    v.CurAllowReceived = 20000;
+    c = claimOnActualCosts(v);
+    EXPECT_EQ(c.TAClaim, 20000);
+    EXPECT_EQ(c.TAPrivateUse, 36000);
+
+    // No kilometres at all: the private use follows from the value.
+    VehicleFigures none;
+    none.CurVehicleValue = 200000;
+    none.CurOtherExp = 70000;
+    EXPECT_EQ(claimOnActualCosts(none).TAPrivateUse, 60000);
+    EXPECT_EQ(claimOnActualCosts(none).TAClaim, 0);
+    none.fuelIncluded = true;
+    EXPECT_NEAR(claimOnActualCosts(none).TAPrivateUse, 54720, 1e-6);
+    none.maintenanceIncluded = true;
+    EXPECT_NEAR(claimOnActualCosts(none).TAPrivateUse, 50400, 1e-6);
+    none.ownVehicle = false; // the comparison's vehicle makes no reduction
+    EXPECT_NEAR(claimOnActualCosts(none).TAPrivateUse, 60000, 1e-6);
+    none.CurOtherExp = 50000;
+    EXPECT_EQ(claimOnActualCosts(none).TAPrivateUse, 0);
+
+    VehicleFigures equalReadings;
+    equalReadings.CurCloseKm = 5000;
+    equalReadings.CurOpenKm = 5000;
+    equalReadings.CurFuelOil = 1000;
+    EXPECT_EQ(claimOnActualCosts(equalReadings).TAClaim, 0);
+}
+
+TEST(TravelClaim, DeemedCosts) {
+    VehicleFigures v;
+    v.CurVehicleValue = 350000;
+    v.CurCloseKm = 30000;
+    v.CurBusKm = 20000;
+    v.fuelIncluded = v.maintenanceIncluded = true;
+    DeemedCostClaim c = claimOnDeemedCosts(v);
+    EXPECT_NEAR(c.TAFixedCostPerKm, 370.91, 1e-9);
+    EXPECT_NEAR(c.TAFuelCostPerKm, 191.4, 1e-9);
+    EXPECT_NEAR(c.TAMaintCostPerKm, 71.4, 1e-9);
+    EXPECT_NEAR(c.TARatePerKm, 633.7, 1e-9);
+    EXPECT_NEAR(c.TAClaim, 126742, 1e-6);
+    v.CurAllowReceived = 100000;
+    EXPECT_EQ(claimOnDeemedCosts(v).TAClaim, 100000);
+    v.CurAllowReceived = 0;
+    v.fuelIncluded = false;
+    c = claimOnDeemedCosts(v);
+    EXPECT_NEAR(c.TARatePerKm, 442.3, 1e-9);
+    EXPECT_NEAR(c.TAClaim, 88462, 1e-6);
+
+    VehicleFigures part;
+    part.CurVehicleValue = 150000;
+    part.CurCloseKm = 20000;
+    part.CurBusKm = 8000;
+    part.CurClaimDays = 182;
+    part.fuelIncluded = part.maintenanceIncluded = true;
+    c = claimOnDeemedCosts(part);
+    EXPECT_NEAR(c.TAFixedCostPerKm, 151.3043, 1e-9);
+    EXPECT_NEAR(c.TARatePerKm, 374.4, 1e-9);
+    EXPECT_NEAR(c.TAClaim, 29952.344, 1e-6);
+
+    // Equal readings: no fixed cost per km, business km still paid at the running rates.
+    VehicleFigures zero;
+    zero.CurVehicleValue = 350000;
+    zero.CurBusKm = 1000;
+    zero.fuelIncluded = true;
+    c = claimOnDeemedCosts(zero);
+    EXPECT_EQ(c.TAFixedCostPerKm, 0);
+    EXPECT_NEAR(c.TAClaim, 1914, 1e-6);
+}
+
+TEST(TravelClaim, RoutinesOfTheOpenIndividualPerVehicleAndComparison) {
+    data::Person& p = data::CD().person;
+    p = data::Person();
+    data::Vehicle car;
+    car.ta103 = 350000;
+    car.ta105 = 30000;
+    car.ta107 = 20000;
+    car.ta114 = 365;
+    car.Car1FC = car.Car1MC = 1;
+    p.Vehicles = {data::Vehicle(), car};
+    p.CarCalcMode = 1;
+    p.CurrentCar = 2;
+    CalcTravelCosts();
+    EXPECT_NEAR(p.TAClaim, 126742, 1e-6);
+    EXPECT_NEAR(p.TARatePerKm, 633.7, 1e-9);
+    EXPECT_EQ(p.TAFixedCost, 111273);
+    EXPECT_EQ(p.CurAllowReceived, 0); // left as it was
+
+    p.CarCalcMode = 3; // the comparison's vehicle, a full year
+    p.CmpCloseKm = 30000;
+    p.CmpBusKm = 12000;
+    p.CmpFuelOil = 60000;
+    SelectVehicle();
+    EXPECT_EQ(p.CurClaimDays, 365);
+    EXPECT_EQ(p.TAClaim, 24000);
+    EXPECT_EQ(p.TAPrivateUse, 36000);
+
+    p.CurVehicleValue = 900000;
+    LookupTravelCostScale();
+    EXPECT_EQ(p.TAFixedCost, 211121);
+    p = data::Person();
+}
+
+// ------------------------------------------------------------------ certificate totals
+
+data::TaxCertificate certificate(std::initializer_list<std::pair<int, double>> lines) {
+    data::TaxCertificate c;
+    size_t k = 0;
+    for (auto [code, amount] : lines) {
+        c.CertIncomeRecCode[k] = static_cast<int16_t>(code);
+        c.CertIncomeRec[k] = amount;
+        ++k;
+    }
+    return c;
+}
+
+TEST(CertificateTotals, ClassesOfSourceCodes) {
+    struct Case {
+        int code;
+        double total, own, retFund, annuity; // per 1 000 on the line
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0},    {3601, 1, 1, 1, 0}, {3603, 1, 1, 1, 1}, {3926, 1, 1, 1, 1},
+        {3701, 1, 0, 0, 0}, {3772, 1, 0, 0, 0}, {3703, 0, 0, 0, 0}, {3753, 0, 0, 0, 0},
+        {3802, 1, 1, 0, 0}, {3609, 1, 1, 0, 0}, {3659, 0, 0, 0, 0}, {3809, 1, 1, 0, 0},
+        {3859, 1, 1, 1, 0}, {3817, 1, 1, 1, 0}, {3867, 1, 1, 0, 0}, {3908, 0, 0, 0, 0},
+        {3958, 1, 1, 0, 0}, {3901, 0, 0, 0, 0}, {3955, 0, 0, 0, 0}, {3915, 0, 0, 0, 0},
+        {3906, 1, 1, 1, 0}, {3713, 1, 1, 1, 0}, {3714, 0, 0, 0, 0}, {3715, 1, 1, 0, 0},
+        {4458, 0, 0, 0, 0}, {3697, 0, 0, 0, 0}, {3699, 1, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const CertificateTotals t = sumIRP5Codes({data::TaxCertificate(), certificate({{c.code, 1000}})});
+        EXPECT_EQ(t.MCode3699, 1000 * c.total);
+        EXPECT_EQ(t.CertMCode3699[0], 0);
+        EXPECT_EQ(t.CertMCode3699[1], 1000 * c.own);
+        EXPECT_EQ(t.RetFundRemuneration, 1000 * c.retFund);
+        EXPECT_EQ(t.IRP5AnnuityTotal, 1000 * c.annuity);
+    }
+}
+
+TEST(CertificateTotals, DeductionLine4582AndRebuildOfTheOpenIndividual) {
+    data::Person& p = data::CD().person;
+    p = data::Person();
+    data::TaxCertificate c = certificate({{3601, 300000}, {3701, 10000}});
+    c.CertDedContrCode[0] = 4582;
+    c.CertDedContr[0] = 8000;
+    c.CertDedContrCode[1] = 4001;
+    c.CertDedContr[1] = 5000;
+    p.Certificates = {c, certificate({{3603, 50000}, {3802, 20000}})};
+    p.MCode3699 = 999; // as read with the record
+    SumIRP5Codes();
+    SumIRP5Codes(); // twice gives the same as once
+    EXPECT_EQ(p.MCode3699, 380000);
+    EXPECT_EQ(p.Certificates[0].CertMCode3699, 300000);
+    EXPECT_EQ(p.Certificates[1].CertMCode3699, 70000);
+    EXPECT_EQ(p.RetFundRemuneration, 358000);
+    EXPECT_EQ(p.IRP5AnnuityTotal, 50000);
+
+    p.Certificates.clear();
+    SumIRP5Codes();
+    EXPECT_EQ(p.MCode3699, 0);
+    EXPECT_EQ(p.RetFundRemuneration, 0);
+    p = data::Person();
+}
+
+} // namespace
