@@ -15,6 +15,11 @@ struct sqlite3;
 
 namespace db {
 
+namespace detail {
+struct Schema;
+struct TableInfo;
+} // namespace detail
+
 // Engine error numbers the program handles by number.
 namespace err {
 constexpr int NetworkLost3001 = 3001;  // invalid argument / connection lost
@@ -36,7 +41,19 @@ constexpr int RequiredMissing = 3314;  // a required field holds no value
 constexpr int LockedByOther = 3260;    // locked by another user
 constexpr int UnrecognisedFormat = 3343;
 constexpr int Overflow = 6;            // a value out of range for an Integer column
+constexpr int OutOfMemory = 7;
 constexpr int GeneralFailure = 3000;
+constexpr int NoCurrentIndex = 3019;   // Seek on a recordset with no index set
+constexpr int UpdateWithoutEdit = 3020; // Update with no AddNew/Edit; or a move while one is pending
+constexpr int DuplicateKey = 3022;     // a unique index refused the value
+constexpr int NotInTransaction = 3034; // commit or rollback with no transaction begun
+constexpr int NoPermission = 3051;     // the file cannot be opened for writing
+constexpr int TooFewParameters = 3061; // the SQL's ? placeholders and the values differ
+constexpr int RecordDeleted = 3167;    // the current row was deleted (by another user)
+constexpr int InvalidFieldType = 3259; // e.g. automatic numbering on a column that is not Long
+constexpr int NoFieldDefined = 3264;   // a table or index with no columns
+constexpr int ObjectClosed = 3420;     // the database was closed
+constexpr int TypeConversion = 3421;   // a value that does not fit the column's type
 } // namespace err
 
 // True for the numbers that mean the network link to a master database is gone.
@@ -93,10 +110,11 @@ class QueryResult {
     QVariant value(size_t row, const QString& column) const;
 };
 
-class Database {
+class Database : public std::enable_shared_from_this<Database> {
   public:
-    // Opens an existing file shared and writable. A missing file raises 3024; a file that
-    // is not a database raises 3343.
+    // Opens an existing file shared and writable. A missing file raises 3024; a folder that
+    // does not exist 3044; a file that is not a database (or is empty) 3343. The file name
+    // is matched without regard to case when the exact name is absent.
     static std::shared_ptr<Database> Open(const QString& path);
     // Creates a new empty database; a file already at `path` raises 3204.
     static std::shared_ptr<Database> Create(const QString& path);
@@ -118,9 +136,18 @@ class Database {
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
 
     // A table-type recordset over `table` (3078 when the table does not exist).
+    // The recordset keeps the database object alive; after Close() it raises 3420.
     Recordset OpenRecordset(const QString& table);
 
     // ---- Schema ----
+    // A table named that does not exist raises 3078 in every call below that takes one.
+    // Inside a transaction, a table just created is written to the file as one CREATE
+    // TABLE when anything else than adding its columns happens (a schema build adds
+    // 1,200 columns; one ALTER each would rewrite the whole schema every time).
+    // Required columns: NOT NULL (with the default, existing rows get it). A required
+    // column with no default added to a table that holds rows is refused a missing value
+    // for new rows and on edits of that column only; old rows keep theirs.
+    // Index names belong to their table, as they did in the old engine.
     bool TableExists(const QString& table) const; // without regard to case
     QStringList TableNames() const;               // the program's tables, in creation order
     std::vector<ColumnDef> Columns(const QString& table) const; // in stored order
@@ -136,6 +163,8 @@ class Database {
 
     // ---- Between files ----
     // Attaches another database file under `alias` (for INSERT INTO alias.table SELECT ...).
+    // A missing file raises 3024 (it is never created), one that is not a database 3343.
+    // SQLite attaches only outside a transaction: attach first, then BeginTrans.
     void Attach(const QString& path, const QString& alias);
     void Detach(const QString& alias);
 
@@ -151,14 +180,31 @@ class Database {
     // True when the engine finds the file sound.
     bool IntegrityCheck();
 
-    sqlite3* handle() const { return db_; }
+    // The raw connection (a table still being defined is written out first).
+    sqlite3* handle() const;
 
   private:
-    Database() = default;
+    Database();
+    static std::shared_ptr<Database> openFile(const QString& path, bool create);
+    void checkOpen() const;
+    void ensureSchema() const;
+    void invalidateSchema() const;
+    void restampSchema() const;
+    void flushPending() const;
+    void discardPending() const;
+    detail::TableInfo* findTable(const QString& table) const; // nullptr when absent
+    detail::TableInfo& table(const QString& table) const;     // 3078 when absent
+    void loadColumns(detail::TableInfo& t) const;
+    void loadIndexes(detail::TableInfo& t) const;
+    void run(const QString& sql, const QVariantList& params = {}) const;
+    template <class F> void atomically(F&& f) const;
+
     sqlite3* db_ = nullptr;
     QString path_;
     int transDepth_ = 0;
+    std::unique_ptr<detail::Schema> schema_;
     friend class Recordset;
+    friend class Transaction;
 };
 
 // Double-quotes an identifier for SQL text ("SITE (4101)", "In Use", "Fund/Organisation").
@@ -176,6 +222,7 @@ class Transaction {
   private:
     Database& db_;
     bool done_ = false;
+    int depth_ = 0; // the level this guard began, so it never rolls back an outer one
 };
 
 // A table-type recordset. With no index set, rows come in insertion order and the current
@@ -192,11 +239,17 @@ class Recordset {
     void SetIndex(const QString& indexName);
     QString Index() const;
 
-    // Seek "=" or ">=" on the current index's first column(s). Sets NoMatch.
+    // Seek "=" or ">=" on the current index's first column(s), text without regard to
+    // case; the first row in index order that answers becomes current. Sets NoMatch; with
+    // no match the recordset is at EOF (no current row), so nothing reads a wrong row.
+    // With no index set, 3019.
     void Seek(const QString& op, const QVariantList& keys);
     void Seek(const QString& op, const QVariant& key) { Seek(op, QVariantList{key}); }
     bool NoMatch() const { return noMatch_; }
 
+    // MoveFirst/MoveLast on no rows leave EOF and BOF true; MoveNext at EOF and
+    // MovePrevious at BOF raise 3021. A move while an added or edited row is pending
+    // raises 3020 instead of dropping the row: call Update or CancelUpdate first.
     void MoveFirst();
     void MoveLast();
     void MoveNext();
@@ -215,11 +268,19 @@ class Recordset {
     // Sets a field of the row being added or edited (3020-like error 3021 when neither).
     void SetField(const QString& name, const QVariant& value);
 
+    // After AddNew + Update the row that was current before stays current (an empty
+    // recordset stays at EOF); after Edit + Update the edited row stays current. A failed
+    // Update keeps the row pending, so the caller can correct it or CancelUpdate.
     void AddNew();
     void Edit();
     void Update();     // writes the added or edited row; type, size and range are checked
     void CancelUpdate();
-    void Delete();     // deletes the current row
+    // Deletes the current row. As before, the deleted row's place stays current until the
+    // next move: MoveNext then lands on the row that followed it (AtEOF when the last row
+    // went), MovePrevious on the one before; reading a field there reads the row that
+    // followed. So both "Delete, MoveNext" loops and "Delete, read on" loops visit each
+    // row once.
+    void Delete();
 
   private:
     friend class Database;

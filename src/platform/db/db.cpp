@@ -1,0 +1,343 @@
+// Opening and creating database files, SQL with bound parameters, files attached for copies,
+// transactions and maintenance.
+
+#include "platform/db/internal.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace db {
+
+using namespace detail;
+
+namespace {
+
+// Master databases live in a shared network folder: wait this long for another user's
+// write to finish before reporting the file as locked (3260).
+constexpr int BusyTimeoutMs = 5000;
+
+// The file at `path`, or a file in the same folder whose name differs only in case (the
+// old file system matched names without regard to case). With none, `path` as given.
+QString ResolveNoCase(const QString& path) {
+    const QFileInfo fi(path);
+    if (fi.exists()) return path;
+    const QDir dir = fi.absoluteDir();
+    if (!dir.exists()) return path;
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& n : names)
+        if (n.compare(fi.fileName(), Qt::CaseInsensitive) == 0) return dir.filePath(n);
+    return path;
+}
+
+// 3044 for a folder that does not exist, 3024 for a missing file in one that does.
+[[noreturn]] void RaiseMissing(const QString& path) {
+    const QFileInfo fi(path);
+    if (path.isEmpty() || !fi.absoluteDir().exists())
+        Raise(err::NetworkLost3044, QStringLiteral("'%1' is not a valid path.").arg(path));
+    Raise(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+}
+
+} // namespace
+
+Database::Database() : schema_(std::make_unique<Schema>()) {}
+
+Database::~Database() { Close(); }
+
+std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
+    std::shared_ptr<Database> d(new Database());
+    d->path_ = path;
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const QByteArray native = QFile::encodeName(path);
+    const int rc = sqlite3_open_v2(native.constData(), &d->db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const int ext = d->db_ ? sqlite3_extended_errcode(d->db_) : rc;
+        const QString msg = d->db_ ? QString::fromUtf8(sqlite3_errmsg(d->db_)) : QString();
+        sqlite3_close_v2(d->db_);
+        d->db_ = nullptr;
+        if ((ext & 0xff) == SQLITE_CANTOPEN)
+            Raise(err::NoPermission, QStringLiteral("Could not open '%1' (%2).").arg(path, msg));
+        Raise(nullptr, rc, path);
+    }
+    sqlite3_extended_result_codes(d->db_, 1);
+    sqlite3_busy_timeout(d->db_, BusyTimeoutMs);
+    if (create) {
+        // Writes the file header at once, so a newly created database is never a file of
+        // zero bytes (which Open refuses as not a database).
+        d->run(QStringLiteral("PRAGMA application_id = 1262835286")); // "KELV"
+    } else {
+        // Reading the schema is what tells a database from any other file.
+        d->ensureSchema();
+    }
+    return d;
+}
+
+std::shared_ptr<Database> Database::Open(const QString& path) {
+    const QString p = ResolveNoCase(path);
+    const QFileInfo fi(p);
+    if (!fi.exists()) RaiseMissing(p);
+    if (fi.isDir()) Raise(err::NetworkLost3044, QStringLiteral("'%1' is a folder, not a database file.").arg(p));
+    if (fi.size() == 0) Raise(err::UnrecognisedFormat, QStringLiteral("Unrecognized database format '%1' (empty file).").arg(p));
+    return openFile(p, false);
+}
+
+std::shared_ptr<Database> Database::Create(const QString& path) {
+    const QString p = ResolveNoCase(path);
+    const QFileInfo fi(p);
+    if (fi.exists()) Raise(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(p));
+    if (p.isEmpty() || !fi.absoluteDir().exists()) RaiseMissing(p);
+    return openFile(p, true);
+}
+
+std::shared_ptr<Database> Database::OpenOrCreate(const QString& path) {
+    return QFileInfo::exists(ResolveNoCase(path)) ? Open(path) : Create(path);
+}
+
+void Database::Close() {
+    if (!db_) return;
+    schema_->versionStmt = Stmt();
+    schema_->pending = nullptr;
+    schema_->loaded = false;
+    schema_->tables.clear();
+    schema_->byName.clear();
+    // An open transaction is rolled back by the engine; statements of recordsets still
+    // alive are finalized when those go (close_v2 waits for them).
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    transDepth_ = 0;
+}
+
+bool Database::IsOpen() const { return db_ != nullptr; }
+
+sqlite3* Database::handle() const {
+    if (db_) flushPending();
+    return db_;
+}
+
+void Database::checkOpen() const {
+    if (!db_) Raise(err::ObjectClosed, QStringLiteral("Object invalid or no longer set: the database is closed."));
+}
+
+void Database::run(const QString& sql, const QVariantList& params) const {
+    Stmt s(db_, sql);
+    s.bindAll(params);
+    while (s.step()) {
+    }
+}
+
+// ---- SQL ----
+
+int Database::Execute(const QString& sql, const QVariantList& params) {
+    checkOpen();
+    flushPending();
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = utf8.constData();
+    const char* end = tail + utf8.size();
+    int used = 0, changed = 0;
+    while (tail < end) {
+        sqlite3_stmt* raw = nullptr;
+        const char* next = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, tail, int(end - tail), &raw, &next);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(raw);
+            Raise(db_, rc);
+        }
+        tail = next;
+        if (!raw) continue; // blanks or a comment
+        const int n = sqlite3_bind_parameter_count(raw);
+        if (used + n > params.size()) {
+            sqlite3_finalize(raw);
+            Raise(err::TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(used + n));
+        }
+        try {
+            for (int i = 0; i < n; ++i) BindValue(db_, raw, i + 1, params[used + i]);
+        } catch (...) {
+            sqlite3_finalize(raw);
+            throw;
+        }
+        used += n;
+        int s;
+        while ((s = sqlite3_step(raw)) == SQLITE_ROW) {
+        }
+        if (s != SQLITE_DONE) {
+            // Keep the engine's message before finalizing clears it.
+            try {
+                Raise(db_, s);
+            } catch (...) {
+                sqlite3_finalize(raw);
+                throw;
+            }
+        }
+        changed += sqlite3_changes(db_);
+        sqlite3_finalize(raw);
+    }
+    if (used != params.size())
+        Raise(err::TooFewParameters,
+              QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(used).arg(params.size()));
+    return changed;
+}
+
+QueryResult Database::Query(const QString& sql, const QVariantList& params) {
+    checkOpen();
+    flushPending();
+    Stmt s(db_, sql);
+    s.bindAll(params);
+    QueryResult r;
+    const int n = s.columnCount();
+    for (int i = 0; i < n; ++i) r.columns << QString::fromUtf8(sqlite3_column_name(s.get(), i));
+    while (s.step()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row << s.column(i);
+        r.rows.push_back(std::move(row));
+    }
+    return r;
+}
+
+QVariant Database::Scalar(const QString& sql, const QVariantList& params) {
+    checkOpen();
+    flushPending();
+    Stmt s(db_, sql);
+    s.bindAll(params);
+    if (!s.step() || s.columnCount() == 0) return {};
+    const QVariant v = s.column(0);
+    while (s.step()) {
+    }
+    return v;
+}
+
+// ---- Between files ----
+
+void Database::Attach(const QString& path, const QString& alias) {
+    checkOpen();
+    flushPending();
+    const QString p = ResolveNoCase(path);
+    const QFileInfo fi(p);
+    // ATTACH would create a missing file; a copy to or from it must fail instead.
+    if (!fi.exists()) RaiseMissing(p);
+    if (fi.isDir()) Raise(err::NetworkLost3044, QStringLiteral("'%1' is a folder, not a database file.").arg(p));
+    if (fi.size() == 0) Raise(err::UnrecognisedFormat, QStringLiteral("Unrecognized database format '%1' (empty file).").arg(p));
+    run(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Quote(alias)), {p});
+    try {
+        run(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(Quote(alias)));
+    } catch (...) {
+        try {
+            run(QStringLiteral("DETACH DATABASE %1").arg(Quote(alias)));
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void Database::Detach(const QString& alias) {
+    checkOpen();
+    flushPending();
+    run(QStringLiteral("DETACH DATABASE %1").arg(Quote(alias)));
+}
+
+// ---- Transactions ----
+// The outermost level is BEGIN IMMEDIATE: a writer takes the write lock at the start, so two
+// workstations writing a master never deadlock half-way; inner levels are savepoints.
+
+void Database::BeginTrans() {
+    checkOpen();
+    flushPending();
+    if (transDepth_ == 0) run(QStringLiteral("BEGIN IMMEDIATE"));
+    else run(QStringLiteral("SAVEPOINT kelvor_%1").arg(transDepth_));
+    ++transDepth_;
+}
+
+void Database::CommitTrans() {
+    checkOpen();
+    if (transDepth_ == 0) Raise(err::NotInTransaction, QStringLiteral("You tried to commit without first beginning a transaction."));
+    if (sqlite3_get_autocommit(db_)) {
+        // The engine rolled the whole transaction back after an I/O or lock failure.
+        transDepth_ = 0;
+        discardPending();
+        invalidateSchema();
+        Raise(err::GeneralFailure, QStringLiteral("The transaction was rolled back by the database engine; nothing was committed."));
+    }
+    flushPending();
+    if (transDepth_ == 1) run(QStringLiteral("COMMIT"));
+    else run(QStringLiteral("RELEASE kelvor_%1").arg(transDepth_ - 1));
+    --transDepth_;
+}
+
+void Database::Rollback() {
+    checkOpen();
+    if (transDepth_ == 0) Raise(err::NotInTransaction, QStringLiteral("You tried to roll back without first beginning a transaction."));
+    // A table still being defined belongs to the innermost level (every level change
+    // writes it out first): it simply never reaches the file.
+    discardPending();
+    invalidateSchema();
+    if (sqlite3_get_autocommit(db_)) {
+        transDepth_ = 0;
+        return;
+    }
+    if (transDepth_ == 1) {
+        run(QStringLiteral("ROLLBACK"));
+    } else {
+        run(QStringLiteral("ROLLBACK TO kelvor_%1").arg(transDepth_ - 1));
+        run(QStringLiteral("RELEASE kelvor_%1").arg(transDepth_ - 1));
+    }
+    --transDepth_;
+}
+
+bool Database::InTransaction() const { return db_ && transDepth_ > 0; }
+
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.BeginTrans();
+    depth_ = db_.transDepth_;
+}
+
+Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        if (db_.IsOpen() && db_.transDepth_ == depth_) db_.Rollback();
+    } catch (...) {
+        // A destructor must not throw; the engine rolls back on close anyway.
+    }
+}
+
+void Transaction::commit() {
+    if (done_) return;
+    done_ = true; // a failed commit is not retried by the destructor's rollback...
+    try {
+        db_.CommitTrans();
+    } catch (...) {
+        // ...but it must not stay half-open either.
+        try {
+            if (db_.IsOpen() && db_.transDepth_ == depth_) db_.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+// ---- Maintenance ----
+
+void Database::CompactInto(const QString& newPath) {
+    checkOpen();
+    flushPending();
+    const QString p = ResolveNoCase(newPath);
+    const QFileInfo fi(p);
+    if (fi.exists()) Raise(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(p));
+    if (p.isEmpty() || !fi.absoluteDir().exists()) RaiseMissing(p);
+    if (transDepth_ > 0) Raise(err::GeneralFailure, QStringLiteral("A database cannot be compacted inside a transaction."));
+    run(QStringLiteral("VACUUM INTO ?"), {p});
+}
+
+bool Database::IntegrityCheck() {
+    checkOpen();
+    flushPending();
+    try {
+        Stmt s(db_, QStringLiteral("PRAGMA integrity_check"));
+        QStringList lines;
+        while (s.step()) lines << s.column(0).toString();
+        return lines == QStringList{QStringLiteral("ok")};
+    } catch (const Error& e) {
+        if (e.number() == err::UnrecognisedFormat) return false;
+        throw;
+    }
+}
+
+} // namespace db

@@ -1,0 +1,113 @@
+#pragma once
+// Pieces shared by the files of the database layer: statements, value binding, the
+// mapping of the engine's failures onto the old error numbers, the column type
+// declarations and the cache of the stored schema.
+
+#include "platform/db/db.h"
+
+#include <QHash>
+#include <sqlite3.h>
+
+namespace db::detail {
+
+// ASCII-only case folding, the way SQLite itself compares identifiers.
+QString Fold(const QString& name);
+
+// Raises the db::Error that matches the connection's last failure.
+[[noreturn]] void Raise(sqlite3* db, int rc, const QString& context = QString());
+[[noreturn]] void Raise(int number, const QString& description);
+
+// A prepared statement, finalized when it goes.
+class Stmt {
+  public:
+    Stmt() = default;
+    Stmt(sqlite3* db, const QString& sql);
+    ~Stmt();
+    Stmt(Stmt&& o) noexcept : db_(o.db_), s_(o.s_) { o.s_ = nullptr; }
+    Stmt& operator=(Stmt&& o) noexcept;
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+
+    sqlite3_stmt* get() const { return s_; }
+    explicit operator bool() const { return s_ != nullptr; }
+    void bindAll(const QVariantList& params);
+    void bind(int index, const QVariant& value); // 1-based
+    bool step();                                 // true while a row is there
+    void reset();
+    QVariant column(int i) const;
+    int columnCount() const { return sqlite3_column_count(s_); }
+
+  private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* s_ = nullptr;
+};
+
+void BindValue(sqlite3* db, sqlite3_stmt* s, int index, const QVariant& value);
+QVariant ColumnValue(sqlite3_stmt* s, int i);
+
+// ---- Column types as declared in the file ----
+QString DeclaredType(const ColumnDef& c);
+// Reads a declared type back (also declared types of tables made by plain SQL).
+void ParseDeclaredType(const QString& decl, ColumnDef& c);
+bool IsTextType(FieldType t);
+// The SQL literal of a default value for a column of `type`; empty for no default.
+// Raises 3421 when the value does not fit the type.
+QString DefaultLiteral(const QVariant& value, FieldType type);
+QVariant ParseDefault(const QString& literal);
+// The column's definition in CREATE TABLE / ADD COLUMN, with the checks that enforce a
+// Text column's size and an Integer column's range on every path that writes.
+QString ColumnSql(const ColumnDef& c, bool notNull);
+// The definition as it reads back from the file.
+ColumnDef Normalised(const ColumnDef& c);
+
+// Names of the objects the layer keeps beside a table.
+QString IndexSqlName(const QString& table, const QString& index, bool primary);
+QString TriggerPrefix(const QString& table, const QString& column); // "<table>::<column>::"
+QString RequiredTrigger(const QString& table, const QString& column, bool onEdit);
+QString CounterTrigger(const QString& table, const QString& column);
+QString CounterTriggerSql(const QString& table, const QString& column);
+QString RequiredTriggerSql(const QString& table, const QString& column, bool onEdit);
+
+struct IndexEntry {
+    IndexInfo info;
+    QString sqlName;
+};
+
+struct TableInfo {
+    QString name;
+    bool pending = false; // created inside the transaction, not yet written to the file
+    bool columnsLoaded = false;
+    std::vector<ColumnDef> columns;
+    QHash<QString, int> columnIndex; // folded name -> position
+    bool indexesLoaded = false;
+    std::vector<IndexEntry> indexes;
+    QStringList sqlIndexNames; // every index of the table in the file
+    QStringList triggers;      // folded names of the triggers on the table
+
+    void addColumn(const ColumnDef& c) {
+        columnIndex.insert(Fold(c.name), int(columns.size()));
+        columns.push_back(c);
+    }
+    int column(const QString& name) const { return columnIndex.value(Fold(name), -1); }
+    bool hasCounter() const {
+        for (const auto& c : columns)
+            if (c.autoIncrement) return true;
+        return false;
+    }
+};
+
+struct Schema {
+    bool loaded = false;
+    qint64 version = -1;
+    std::vector<std::unique_ptr<TableInfo>> tables; // creation order
+    QHash<QString, TableInfo*> byName;              // folded name
+    Stmt versionStmt;
+    TableInfo* pending = nullptr;
+
+    void add(std::unique_ptr<TableInfo> t) {
+        byName.insert(Fold(t->name), t.get());
+        tables.push_back(std::move(t));
+    }
+};
+
+} // namespace db::detail

@@ -1,0 +1,456 @@
+// Statements, values, error numbers and column types of the database layer.
+
+#include "platform/db/internal.h"
+#include "platform/vb/vb.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <cmath>
+#include <limits>
+
+namespace db {
+
+Error::Error(int number, const QString& description)
+    : std::runtime_error(description.toUtf8().toStdString()), number_(number) {}
+
+bool IsNetworkLoss(int number) {
+    switch (number) {
+    case err::NetworkLost3001:
+    case err::ObjectNotFound:
+    case err::FileNotFound:
+    case err::NetworkLost3043:
+    case err::NetworkLost3044:
+    case err::NetworkLost3059:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Quote(const QString& identifier) {
+    QString s = identifier;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+int QueryResult::columnIndex(const QString& name) const {
+    const QString f = detail::Fold(name);
+    for (int i = 0; i < columns.size(); ++i)
+        if (detail::Fold(columns[i]) == f) return i;
+    return -1;
+}
+
+QVariant QueryResult::value(size_t row, const QString& column) const {
+    const int c = columnIndex(column);
+    if (c < 0 || row >= rows.size() || c >= rows[row].size()) return {};
+    return rows[row][c];
+}
+
+namespace detail {
+
+QString Fold(const QString& name) {
+    QString s = name;
+    for (QChar& ch : s)
+        if (ch.unicode() >= 'A' && ch.unicode() <= 'Z') ch = QChar(ch.unicode() + 32);
+    return s;
+}
+
+void Raise(int number, const QString& description) { throw Error(number, description); }
+
+namespace {
+
+// The name of the failed check, as the engine reports it ("CHECK constraint failed: X").
+QString AfterColon(const QString& msg, const QString& lead) {
+    const int at = msg.indexOf(lead);
+    return at < 0 ? QString() : msg.mid(at + lead.size()).trimmed();
+}
+
+} // namespace
+
+void Raise(sqlite3* db, int rc, const QString& context) {
+    const int ext = db ? sqlite3_extended_errcode(db) : rc;
+    const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString where = context.isEmpty() ? msg : context + QLatin1String(": ") + msg;
+    switch (rc & 0xff) {
+    case SQLITE_CONSTRAINT: {
+        if (ext == SQLITE_CONSTRAINT_CHECK) {
+            const QString name = AfterColon(msg, QStringLiteral("CHECK constraint failed:"));
+            if (name.startsWith(QLatin1String("size:")))
+                Raise(err::FieldTooSmall, QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add.")
+                                              .arg(name.mid(5)));
+            if (name.startsWith(QLatin1String("range:")))
+                Raise(err::Overflow, QStringLiteral("Overflow: the value is out of range for the field '%1'.").arg(name.mid(6)));
+        }
+        if (ext == SQLITE_CONSTRAINT_NOTNULL) {
+            QString col = AfterColon(msg, QStringLiteral("NOT NULL constraint failed:"));
+            Raise(err::RequiredMissing, QStringLiteral("The field '%1' cannot contain a Null value because the Required property "
+                                                       "for this field is set to True.")
+                                            .arg(col.mid(col.indexOf(QLatin1Char('.')) + 1)));
+        }
+        if (ext == SQLITE_CONSTRAINT_TRIGGER && msg.startsWith(QLatin1String("required:")))
+            Raise(err::RequiredMissing, QStringLiteral("The field '%1' cannot contain a Null value because the Required property "
+                                                       "for this field is set to True.")
+                                            .arg(msg.mid(9)));
+        if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
+            Raise(err::DuplicateKey, QStringLiteral("The changes you requested were not successful because they would create "
+                                                    "duplicate values in the index: %1")
+                                         .arg(msg));
+        Raise(err::GeneralFailure, where);
+    }
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        Raise(err::LockedByOther, QStringLiteral("Couldn't update; currently locked by another user (%1).").arg(where));
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PROTOCOL:
+        Raise(err::NetworkLost3043, QStringLiteral("Disk or network error (%1).").arg(where));
+    case SQLITE_CANTOPEN:
+        Raise(err::NetworkLost3044, QStringLiteral("Not a valid path, or the file cannot be opened (%1).").arg(where));
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        Raise(err::UnrecognisedFormat, QStringLiteral("Unrecognized database format (%1).").arg(where));
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        Raise(err::NoPermission, QStringLiteral("The database cannot be written: it is read-only or you need permission (%1).")
+                                     .arg(where));
+    case SQLITE_INTERRUPT:
+        Raise(err::NetworkLost3059, QStringLiteral("Operation cancelled (%1).").arg(where));
+    case SQLITE_NOMEM:
+        Raise(err::OutOfMemory, QStringLiteral("Out of memory (%1).").arg(where));
+    case SQLITE_RANGE:
+        Raise(err::TooFewParameters, QStringLiteral("The values given do not match the statement's parameters (%1).").arg(where));
+    default:
+        break;
+    }
+    const QString lower = msg.toLower();
+    if (lower.startsWith(QLatin1String("no such table")))
+        Raise(err::TableNotFound, QStringLiteral("Cannot find the input table or query (%1).").arg(where));
+    if (lower.startsWith(QLatin1String("no such column")) || lower.contains(QLatin1String("has no column named")) ||
+        lower.startsWith(QLatin1String("no such index")))
+        Raise(err::IndexNotFound, QStringLiteral("Item not found in this collection (%1).").arg(where));
+    if (lower.startsWith(QLatin1String("duplicate column name")))
+        Raise(err::FieldExists, QStringLiteral("Cannot define field more than once (%1).").arg(where));
+    if (lower.startsWith(QLatin1String("table")) && lower.contains(QLatin1String("already exists")))
+        Raise(err::TableExists, QStringLiteral("The table already exists (%1).").arg(where));
+    if (lower.startsWith(QLatin1String("index")) && lower.contains(QLatin1String("already exists")))
+        Raise(err::IndexExists, QStringLiteral("The index already exists (%1).").arg(where));
+    Raise(err::GeneralFailure, where);
+}
+
+// ---- Statements ----
+
+Stmt::Stmt(sqlite3* db, const QString& sql) : db_(db) {
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &s_, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(s_);
+        s_ = nullptr;
+        Raise(db, rc);
+    }
+}
+
+Stmt::~Stmt() { sqlite3_finalize(s_); }
+
+Stmt& Stmt::operator=(Stmt&& o) noexcept {
+    if (this != &o) {
+        sqlite3_finalize(s_);
+        db_ = o.db_;
+        s_ = o.s_;
+        o.s_ = nullptr;
+    }
+    return *this;
+}
+
+void Stmt::bindAll(const QVariantList& params) {
+    const int n = sqlite3_bind_parameter_count(s_);
+    if (n != params.size())
+        Raise(err::TooFewParameters,
+              QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(n).arg(params.size()));
+    for (int i = 0; i < n; ++i) BindValue(db_, s_, i + 1, params[i]);
+}
+
+void Stmt::bind(int index, const QVariant& value) { BindValue(db_, s_, index, value); }
+
+bool Stmt::step() {
+    const int rc = sqlite3_step(s_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(s_);
+    Raise(db_, rc);
+}
+
+void Stmt::reset() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+}
+
+QVariant Stmt::column(int i) const { return ColumnValue(s_, i); }
+
+void BindValue(sqlite3* db, sqlite3_stmt* s, int index, const QVariant& v) {
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(s, index);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int(s, index, vb::FromBool(v.toBool())); // True is -1
+            break;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            rc = sqlite3_bind_int64(s, index, v.toLongLong());
+            break;
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_double(s, index, v.toDouble());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(s, index, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(s, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDate: {
+            // A day serial; a null date means no value at all.
+            const QDate d = v.toDate();
+            rc = d.isValid() ? sqlite3_bind_double(s, index, vb::FromQDate(d)) : sqlite3_bind_null(s, index);
+            break;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime d = v.toDateTime();
+            rc = d.isValid() ? sqlite3_bind_double(s, index, vb::FromQDateTime(d)) : sqlite3_bind_null(s, index);
+            break;
+        }
+        default: {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(s, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK) Raise(db, rc);
+}
+
+QVariant ColumnValue(sqlite3_stmt* s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER: {
+        const qint64 n = sqlite3_column_int64(s, i);
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return QVariant(int(n));
+        return QVariant(qlonglong(n));
+    }
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_TEXT: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(s, i)));
+    }
+    case SQLITE_BLOB: {
+        const char* b = static_cast<const char*>(sqlite3_column_blob(s, i));
+        return QVariant(QByteArray(b, sqlite3_column_bytes(s, i)));
+    }
+    default:
+        return {};
+    }
+}
+
+// ---- Column types ----
+//
+// Each type is declared with a word that names it (so it reads back) and a word that gives
+// SQLite the right affinity. Text and Memo must have TEXT affinity: with NUMERIC affinity
+// "0123" would be stored as 123.
+
+namespace {
+constexpr int DefaultTextSize = 255;
+}
+
+QString DeclaredType(const ColumnDef& c) {
+    switch (c.type) {
+    case FieldType::Boolean: return QStringLiteral("BOOLEAN INTEGER");
+    case FieldType::Byte: return QStringLiteral("BYTE INTEGER");
+    case FieldType::Integer: return QStringLiteral("SHORT INTEGER");
+    case FieldType::Long: return c.autoIncrement ? QStringLiteral("COUNTER INTEGER") : QStringLiteral("LONG INTEGER");
+    case FieldType::Currency: return QStringLiteral("CURRENCY REAL");
+    case FieldType::Single: return QStringLiteral("SINGLE REAL");
+    case FieldType::Double: return QStringLiteral("DOUBLE");
+    case FieldType::Date: return QStringLiteral("DATETIME REAL");
+    case FieldType::Text: return QStringLiteral("TEXT(%1)").arg(c.size > 0 ? c.size : DefaultTextSize);
+    case FieldType::Memo: return QStringLiteral("MEMO TEXT");
+    }
+    Raise(err::InvalidFieldType, QStringLiteral("Invalid field data type for '%1'.").arg(c.name));
+}
+
+void ParseDeclaredType(const QString& decl, ColumnDef& c) {
+    const QString d = decl.trimmed().toUpper();
+    c.size = 0;
+    c.autoIncrement = false;
+    auto starts = [&](const char* w) { return d.startsWith(QLatin1String(w)); };
+    if (starts("BOOLEAN") || starts("BIT") || starts("YESNO")) c.type = FieldType::Boolean;
+    else if (starts("BYTE")) c.type = FieldType::Byte;
+    else if (starts("SHORT") || starts("SMALLINT")) c.type = FieldType::Integer;
+    else if (starts("COUNTER") || starts("AUTOINCREMENT")) {
+        c.type = FieldType::Long;
+        c.autoIncrement = true;
+    } else if (starts("LONG")) c.type = FieldType::Long;
+    else if (starts("CURRENCY") || starts("MONEY")) c.type = FieldType::Currency;
+    else if (starts("SINGLE")) c.type = FieldType::Single;
+    else if (starts("DOUBLE")) c.type = FieldType::Double;
+    else if (starts("DATETIME") || d == QLatin1String("DATE")) c.type = FieldType::Date;
+    else if (starts("MEMO")) c.type = FieldType::Memo;
+    else if (starts("TEXT") || starts("VARCHAR") || starts("CHAR") || starts("NVARCHAR")) {
+        const int open = d.indexOf(QLatin1Char('('));
+        const int close = d.indexOf(QLatin1Char(')'));
+        bool ok = false;
+        const int n = open > 0 && close > open ? d.mid(open + 1, close - open - 1).trimmed().toInt(&ok) : 0;
+        if (ok && n > 0) {
+            c.type = FieldType::Text;
+            c.size = n;
+        } else {
+            c.type = FieldType::Memo;
+        }
+    }
+    // Declared types of tables made by plain SQL: by SQLite's affinity rules.
+    else if (d.contains(QLatin1String("INT"))) c.type = FieldType::Long;
+    else if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("CLOB")) || d.contains(QLatin1String("TEXT")))
+        c.type = FieldType::Memo;
+    else c.type = FieldType::Double;
+}
+
+bool IsTextType(FieldType t) { return t == FieldType::Text || t == FieldType::Memo; }
+
+namespace {
+
+QString NumberLiteral(double v) {
+    if (!std::isfinite(v)) Raise(err::TypeConversion, QStringLiteral("A default value must be a finite number."));
+    if (v == std::floor(v) && std::fabs(v) < 9e15) return QString::number(qint64(v));
+    return QString::number(v, 'g', 17);
+}
+
+QString TextLiteral(const QString& s) {
+    QString t = s;
+    t.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString DefaultLiteral(const QVariant& value, FieldType type) {
+    if (!value.isValid() || value.isNull()) return {};
+    if (IsTextType(type)) {
+        if (value.typeId() == QMetaType::Bool) return TextLiteral(value.toBool() ? QStringLiteral("True") : QStringLiteral("False"));
+        return TextLiteral(value.toString());
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool: return QString::number(vb::FromBool(value.toBool()));
+    case QMetaType::QDate: return NumberLiteral(vb::FromQDate(value.toDate()));
+    case QMetaType::QDateTime: return NumberLiteral(vb::FromQDateTime(value.toDateTime()));
+    default: break;
+    }
+    bool ok = false;
+    const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
+    if (!ok) Raise(err::TypeConversion, QStringLiteral("The default value '%1' is not a number.").arg(value.toString()));
+    return NumberLiteral(d);
+}
+
+QVariant ParseDefault(const QString& literal) {
+    const QString s = literal.trimmed();
+    if (s.isEmpty() || s.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return {};
+    if (s.startsWith(QLatin1Char('\'')) && s.endsWith(QLatin1Char('\'')) && s.size() >= 2) {
+        QString t = s.mid(1, s.size() - 2);
+        t.replace(QLatin1String("''"), QLatin1String("'"));
+        return t;
+    }
+    bool ok = false;
+    const qlonglong n = s.toLongLong(&ok);
+    if (ok) {
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return int(n);
+        return n;
+    }
+    const double d = s.toDouble(&ok);
+    if (ok) return d;
+    return s;
+}
+
+QString ColumnSql(const ColumnDef& c, bool notNull) {
+    QString sql = Quote(c.name) + QLatin1Char(' ') + DeclaredType(c);
+    if (notNull) sql += QLatin1String(" NOT NULL");
+    const QString dflt = c.autoIncrement ? QString() : DefaultLiteral(c.defaultValue, c.type);
+    if (!dflt.isEmpty()) sql += QLatin1String(" DEFAULT ") + dflt;
+    // Named checks, so a refusal can be told apart and given the old number.
+    const QString col = Quote(c.name);
+    auto range = [&](qint64 lo, qint64 hi) {
+        sql += QStringLiteral(" CONSTRAINT %1 CHECK (%2 BETWEEN %3 AND %4)")
+                   .arg(Quote(QLatin1String("range:") + c.name), col)
+                   .arg(lo)
+                   .arg(hi);
+    };
+    switch (c.type) {
+    case FieldType::Text:
+        sql += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
+                   .arg(Quote(QLatin1String("size:") + c.name), col)
+                   .arg(c.size > 0 ? c.size : DefaultTextSize);
+        break;
+    case FieldType::Byte: range(0, 255); break;
+    case FieldType::Integer: range(-32768, 32767); break;
+    case FieldType::Long: range(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()); break;
+    default: break;
+    }
+    return sql;
+}
+
+ColumnDef Normalised(const ColumnDef& c) {
+    ColumnDef n;
+    n.name = c.name;
+    ParseDeclaredType(DeclaredType(c), n);
+    n.required = c.required && !c.autoIncrement;
+    if (!c.autoIncrement) n.defaultValue = ParseDefault(DefaultLiteral(c.defaultValue, c.type));
+    return n;
+}
+
+// ---- Names of the objects kept beside a table ----
+// SQLite's index names are one namespace for the whole file; the old engine's belonged to
+// their table (two tables both have a "DateIndex"). The file keeps "<table>::<index>".
+
+QString IndexSqlName(const QString& table, const QString& index, bool primary) {
+    return table + QLatin1String("::") + index + (primary ? QLatin1String("::primary") : QLatin1String(""));
+}
+
+QString TriggerPrefix(const QString& table, const QString& column) {
+    return table + QLatin1String("::") + column + QLatin1String("::");
+}
+
+QString RequiredTrigger(const QString& table, const QString& column, bool onEdit) {
+    return TriggerPrefix(table, column) + (onEdit ? QLatin1String("required on edit") : QLatin1String("required"));
+}
+
+QString CounterTrigger(const QString& table, const QString& column) {
+    return TriggerPrefix(table, column) + QLatin1String("counter");
+}
+
+QString CounterTriggerSql(const QString& table, const QString& column) {
+    const QString t = Quote(table), c = Quote(column);
+    return QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW WHEN NEW.%3 IS NULL BEGIN "
+                          "UPDATE %2 SET %3 = (SELECT IFNULL(MAX(%3), 0) + 1 FROM %2) WHERE rowid = NEW.rowid; END")
+        .arg(Quote(CounterTrigger(table, column)), t, c);
+}
+
+QString RequiredTriggerSql(const QString& table, const QString& column, bool onEdit) {
+    const QString c = Quote(column);
+    return QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN NEW.%4 IS NULL BEGIN "
+                          "SELECT RAISE(ABORT, %5); END")
+        .arg(Quote(RequiredTrigger(table, column, onEdit)),
+             onEdit ? QLatin1String("UPDATE OF ") + c : QStringLiteral("INSERT"), Quote(table), c,
+             TextLiteral(QLatin1String("required:") + column));
+}
+
+} // namespace detail
+} // namespace db
