@@ -1,0 +1,61 @@
+// The practice's header and footer lines: their own row lives in HeadFoot of the person
+// working database; the report templates read the copy in the print database.
+
+#include "data/schema/schema.h"
+
+#include "platform/db/db.h"
+
+namespace schema {
+
+namespace {
+
+const char* const kHeaderColumns[4] = {"HEADERV0", "HEADERV1", "HEADERV2", "HEADERV3"};
+const char* const kFooterColumns[4] = {"footv0", "footv1", "footv2", "footv3"};
+
+} // namespace
+
+bool CheckHeadFootTable(const QString& personWorkPath) {
+    auto database = db::Database::Open(personWorkPath);
+    auto rs = database->OpenRecordset(QStringLiteral("HeadFoot"));
+    try {
+        if (!rs.AtEOF())
+            return false; // the table has its row
+        rs.AddNew();
+        for (const char* column : kHeaderColumns)
+            rs.SetField(QString::fromLatin1(column), QString(""));
+        for (const char* column : kFooterColumns)
+            rs.SetField(QString::fromLatin1(column), QString(""));
+        rs.Update();
+        return true;
+    } catch (const db::Error&) {
+        return false; // once the table is open, a failure leaves it as it is
+    }
+}
+
+HeadFootLines CopyHeadFootTable(const QString& personWorkPath, const QString& printPath) {
+    HeadFootLines lines;
+    {
+        auto person = db::Database::Open(personWorkPath);
+        auto rs = person->OpenRecordset(QStringLiteral("HEADFOOT"));
+        for (int i = 0; i < 4; ++i)
+            lines.header[i] = rs.Field(QString::fromLatin1(kHeaderColumns[i]));
+        for (int i = 0; i < 4; ++i)
+            lines.footer[i] = rs.Field(QString::fromLatin1(kFooterColumns[i]));
+    }
+    auto print = db::Database::Open(printPath);
+    auto rs = print->OpenRecordset(QStringLiteral("HeadFoot"));
+    // The print database is built by the program, and its heading row with it; should the
+    // row be gone all the same, the practice's lines get a new one.
+    if (rs.AtEOF())
+        rs.AddNew();
+    else
+        rs.Edit();
+    for (int i = 0; i < 4; ++i)
+        rs.SetField(QString::fromLatin1(kHeaderColumns[i]), lines.header[i]);
+    for (int i = 0; i < 4; ++i)
+        rs.SetField(QString::fromLatin1(kFooterColumns[i]), lines.footer[i]);
+    rs.Update();
+    return lines;
+}
+
+} // namespace schema

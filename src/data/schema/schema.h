@@ -1,0 +1,128 @@
+#pragma once
+// Building and looking after the program's own databases.
+//
+// What the start-up and the main window call (all headless: nothing here shows a message;
+// each routine returns its outcome and the window reports it):
+//
+//   schema::BuildResult schema::MAKENEWDB(const schema::DatabasePaths& paths);
+//   schema::BuildResult schema::MAKENEWDB();          // paths from data::CD().app
+//       Creates or upgrades the working person database (Kelv2026.mdb), then, through
+//       MAKENEWDB_EXTENDED, its extension tables and the working trust and company
+//       databases. Each database is built in one transaction. Only when the result is ok
+//       may the caller write the schema version (DefInvOpt.UpDateDB = 1); otherwise it
+//       leaves the stored version alone so that the next start-up builds again.
+//       result.error / result.message name the first failure: an existing file that could
+//       not be opened (3343 not a database, 3260 locked), an engine failure half-way (the
+//       database is then left exactly as it was), or "Cannot Update <path> at this
+//       stage.Please try again later" when a file could be neither created nor opened.
+//       Show result.message titled "Operation Unsuccessful", with the information icon.
+//   schema::BuildResult schema::MAKENEWDB_EXTENDED(const schema::DatabasePaths& paths);
+//       The extension tables of the person database, then the trust and company databases,
+//       as a run of its own (MAKENEWDB runs them as its last step).
+//
+//   schema::BuildResult schema::MAKESETUPUT(const QString& settingsPath);
+//   schema::BuildResult schema::MAKESETUPUT();        // data::CD().app.DbPathSettings
+//       Creates or upgrades SETTINGS.Mdb (Setup, EstateDutyEst with its second bracket
+//       RateofTax2/SndBracket, UnitTrusts, livann, StartupOptions) and gives an empty
+//       settings table its starting row. Safe to run at every start-up.
+//
+//   schema::BuildResult schema::MakePrintDatabase(const QString& printPath);
+//   schema::BuildResult schema::MakePrintDatabase();  // data::CD().app.DbPathPrint
+//   schema::BuildResult schema::MakeFormGenDatabase(const QString& formGenPath);
+//   schema::BuildResult schema::MakeFormGenDatabase(); // data::CD().app.DbPathFormGen
+//       Create or upgrade ZADARARI.mdb from schema::AllPrintTables() and FormGen.mdb from
+//       schema::FormGenTables(); every heading table gets its one row. Run them at every
+//       start-up once the two paths are set, before CopyHeadFootTable.
+//
+//   bool schema::CheckHeadFootTable(const QString& personWorkPath);
+//       Gives an empty HeadFoot of the person database its row of eight empty lines (true
+//       when it added it). A database or table that cannot be opened raises db::Error.
+//
+//   schema::HeadFootLines schema::CopyHeadFootTable(const QString& personWorkPath,
+//                                                   const QString& printPath);
+//       Copies the first HeadFoot row of the person database into the print database's
+//       HeadFoot row and returns the eight lines for HeaderLines/FooterLines. A missing
+//       row, table or database raises db::Error (3021, 3078, 3024).
+//
+//   schema::ResortResult schema::ResortData(const QString& personWorkPath);
+//       Re-sort Data: checks the working person database, compacts it into a fresh file,
+//       keeps the previous file as Kelv2026.bak and puts the compacted copy in its place.
+//       result.message is the text to show (OK button, no icon, no title of its own).
+//
+// After a build that created the person database, the start-up adds the settings row
+// DefInvOpt itself: UpDateDB 1, LoanThreshold 3000, OffIntRate 8.25, DisclaimerYesNo
+// False (0), VerNum the program version number.
+
+#include "data/schema/MDBFunction.h"
+#include "data/schema/print_tables.h"
+#include "data/schema/schema_tables.h"
+
+#include <QString>
+#include <QVariant>
+#include <span>
+#include <vector>
+
+namespace schema {
+
+// File names of the working databases, as they lie in the program folder.
+inline constexpr const char* PersonWorkFile = "Kelv2026.mdb";
+inline constexpr const char* TrustWorkFile = "KelvTrust2026.Mdb";
+inline constexpr const char* CompanyWorkFile = "KelvCompany2026.Mdb";
+inline constexpr const char* SettingsFile = "SETTINGS.Mdb";
+inline constexpr const char* PrintFile = "ZADARARI.mdb";
+inline constexpr const char* FormGenFile = "FormGen.mdb";
+// The two files Re-sort Data leaves beside the working person database.
+inline constexpr const char* ResortCopyFile = "NEKelv2026.Mdb";
+inline constexpr const char* ResortBackupFile = "Kelv2026.bak";
+
+struct DatabasePaths {
+    QString personWork;
+    QString trustWork;
+    QString companyWork;
+};
+// The three working paths of the client data module (set by the start-up).
+DatabasePaths WorkingDatabasePaths();
+
+// Runs MakeTable, the MakeField calls and the MakeIndex calls of each table, in order, on
+// the builder's current database.
+void BuildTables(MDBFunction& builder, std::span<const TableDef> tables);
+
+BuildResult MAKENEWDB(const DatabasePaths& paths);
+BuildResult MAKENEWDB();
+// The second half of the person build: the extension tables on the builder's current
+// database (the person database), then the trust and the company database. An existing
+// trust or company file that cannot be opened raises its db::Error; the steps after it
+// are not run.
+void MAKENEWDB_EXTENDED(MDBFunction& builder, const DatabasePaths& paths);
+// The same as a run of its own: opens the person database first.
+BuildResult MAKENEWDB_EXTENDED(const DatabasePaths& paths);
+
+BuildResult MAKESETUPUT(const QString& settingsPath);
+BuildResult MAKESETUPUT();
+
+// Tables of the form-generator database, declared by the form generator's area.
+std::vector<PrintTableDef> FormGenTables();
+
+// Builds the given print tables into the database at `path` (created when missing).
+BuildResult BuildPrintTables(const QString& path, const std::vector<PrintTableDef>& tables);
+BuildResult MakePrintDatabase(const QString& printPath);
+BuildResult MakePrintDatabase();
+BuildResult MakeFormGenDatabase(const QString& formGenPath);
+BuildResult MakeFormGenDatabase();
+
+bool CheckHeadFootTable(const QString& personWorkPath);
+
+struct HeadFootLines {
+    QVariant header[4]; // HEADERV0 to HEADERV3, as stored (a missing value stays missing)
+    QVariant footer[4]; // footv0 to footv3
+};
+HeadFootLines CopyHeadFootTable(const QString& personWorkPath, const QString& printPath);
+
+struct ResortResult {
+    bool ok = false;
+    int error = 0;   // engine error number of the failure (3196: the file is in use)
+    QString message; // "Resorting of Data completed !" or what went wrong
+};
+ResortResult ResortData(const QString& personWorkPath);
+
+} // namespace schema

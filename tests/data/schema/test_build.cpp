@@ -1,0 +1,376 @@
+// The build sequences: from nothing, over finished databases, over an older database, and
+// a build that breaks half-way.
+
+#include "data/schema/schema.h"
+#include "schema_test_util.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+using namespace schema;
+using schema_test::ColumnNames;
+using schema_test::ExpectedColumns;
+using schema_test::FindTable;
+using schema_test::Rows;
+using schema_test::SchemaPicture;
+using testing_support::ProgramFolderTest;
+
+namespace {
+
+class Build : public ProgramFolderTest {
+  protected:
+    DatabasePaths paths() const {
+        return {folder.file(PersonWorkFile), folder.file(TrustWorkFile), folder.file(CompanyWorkFile)};
+    }
+    QStringList leftovers() const {
+        return QDir(folder.path()).entryList({"*.building*"}, QDir::Files);
+    }
+};
+
+QStringList NamesOf(std::initializer_list<std::span<const TableDef>> lists) {
+    QStringList names;
+    for (auto tables : lists)
+        for (const auto& t : tables)
+            names << QString::fromUtf8(t.name);
+    return names;
+}
+
+db::ColumnDef Col(const char* name, db::FieldType type, int size = 0) {
+    db::ColumnDef c;
+    c.name = name;
+    c.type = type;
+    c.size = size;
+    return c;
+}
+
+// Breaks the build when it reaches the named table.
+QString gBreakAt;
+void BreakAtTable(const QString& table) {
+    if (table == gBreakAt)
+        throw db::Error(db::err::NetworkLost3043, "disk error");
+}
+
+} // namespace
+
+TEST_F(Build, FromNothingCreatesEveryTableColumnAndIndex) {
+    const BuildResult result = MAKENEWDB(paths());
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    struct Db {
+        QString path;
+        QStringList tables;
+        std::vector<std::span<const TableDef>> lists;
+    } dbs[] = {
+        {paths().personWork, NamesOf({PersonTables(), PersonExtensionTables()}), {PersonTables(), PersonExtensionTables()}},
+        {paths().trustWork, NamesOf({TrustTables()}), {TrustTables()}},
+        {paths().companyWork, NamesOf({CompanyTables()}), {CompanyTables()}},
+    };
+    for (const auto& d : dbs) {
+        SCOPED_TRACE(d.path.toStdString());
+        auto database = db::Database::Open(d.path);
+        EXPECT_EQ(database->TableNames(), d.tables);
+        for (auto tables : d.lists) {
+            for (const auto& t : tables) {
+                SCOPED_TRACE(t.name);
+                // Column order: `In Use` first, then the listed columns, drops left out.
+                EXPECT_EQ(ColumnNames(*database, t.name), ExpectedColumns(t));
+                QStringList want, got;
+                for (const auto& i : t.indexes)
+                    if (database->ColumnExists(t.name, i.fields))
+                        want << QString("%1(%2)").arg(i.name, i.fields);
+                for (const auto& i : database->Indexes(t.name)) {
+                    got << QString("%1(%2)").arg(i.name, i.fields.join(","));
+                    EXPECT_FALSE(i.primary || i.unique);
+                }
+                want.sort();
+                got.sort();
+                EXPECT_EQ(got, want);
+                EXPECT_EQ(Rows(*database, t.name), 0);
+            }
+        }
+    }
+
+    auto person = db::Database::Open(paths().personWork);
+    EXPECT_EQ(person->Columns("Kelv2026").size(), 246u);
+    EXPECT_FALSE(person->ColumnExists("Kelv2026", "DED9"));
+    EXPECT_EQ(person->Indexes("Kelv2026").size(), 7u);
+    EXPECT_TRUE(person->Indexes("PropRIMainExp").empty());
+    EXPECT_EQ(person->Indexes("TempPropRIMainExp").size(), 1u);
+    auto company = db::Database::Open(paths().companyWork);
+    EXPECT_EQ(ColumnNames(*company, "CompanyDetails").count("In Use"), 1);
+}
+
+TEST_F(Build, TypesSizesAndDefaultsOfTheBuiltColumns) {
+    ASSERT_TRUE(MAKENEWDB(paths()).ok);
+    auto person = db::Database::Open(paths().personWork);
+    struct Case {
+        const char* table;
+        const char* column;
+        db::FieldType type;
+        int size;
+        bool required;
+    } cases[] = {
+        {"Kelv2026", "UserName", db::FieldType::Text, 50, false},
+        {"Kelv2026", "DateLastSaved", db::FieldType::Date, 0, false},
+        {"Kelv2026", "Note", db::FieldType::Memo, 0, false},
+        {"Kelv2026", "PERS5", db::FieldType::Integer, 0, false},
+        {"Kelv2026", "TempSave", db::FieldType::Boolean, 0, false},
+        {"Kelv2026Cont", "TaxFreeDivs", db::FieldType::Double, 0, true},
+        {"SITEPAYE", "SITE (4101)", db::FieldType::Double, 0, false},
+        {"Donation", "Fund/Organisation", db::FieldType::Text, 60, false},
+        {"CGTDetails", "ExclCOPSplit", db::FieldType::Integer, 0, true},
+        {"TempForFarm", "Code", db::FieldType::Double, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        bool found = false;
+        for (const auto& col : person->Columns(c.table)) {
+            if (col.name != c.column)
+                continue;
+            found = true;
+            EXPECT_EQ(col.type, c.type);
+            if (c.type == db::FieldType::Text) {
+                EXPECT_EQ(col.size, c.size);
+            }
+            EXPECT_EQ(col.required, c.required);
+        }
+        EXPECT_TRUE(found);
+    }
+
+    // New rows get the table's main code and No in the flags.
+    struct Row {
+        const char* table;
+        const char* column;
+        double value;
+    } rows[] = {
+        {"ForIntDiv", "Code", 4216}, {"ForBussTrade", "Code", 4222}, {"ForFarm", "Code", 192},
+        {"ForIncome", "Code", 4228}, {"ForTaxCredits", "Code", 4113}, {"ForIntDiv", "ExclCOPSplit", 0},
+        {"ForRemune", "Travel Allowance", 0}, {"CGTDetails", "ExclCOPSplit", 1},
+        {"Kelv2026Cont", "TaxFreeDivs", 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.table) + "." + r.column);
+        person->Execute(QString("DELETE FROM %1").arg(db::Quote(r.table)));
+        person->Execute(QString("INSERT INTO %1 (\"DCLNO\") VALUES (1)").arg(db::Quote(r.table)));
+        const QVariant v = person->Scalar(QString("SELECT %1 FROM %2").arg(db::Quote(r.column), db::Quote(r.table)));
+        EXPECT_FALSE(v.isNull());
+        EXPECT_EQ(v.toDouble(), r.value);
+    }
+    // A required column refuses a missing value.
+    EXPECT_THROW(person->Execute("INSERT INTO \"Kelv2026Cont\" (\"DCLNO\", \"TaxFreeDivs\") VALUES (2, NULL)"),
+                 db::Error);
+}
+
+TEST_F(Build, ASecondRunChangesNothingButTheIndexes) {
+    ASSERT_TRUE(MAKENEWDB(paths()).ok);
+    {
+        auto person = db::Database::Open(paths().personWork);
+        person->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"Surname\") VALUES (7, 'Naidoo')");
+    }
+    const QStringList person = SchemaPicture(paths().personWork);
+    const QStringList trust = SchemaPicture(paths().trustWork);
+    const QStringList company = SchemaPicture(paths().companyWork);
+    ASSERT_TRUE(MAKENEWDB(paths()).ok);
+    EXPECT_EQ(SchemaPicture(paths().personWork), person);
+    EXPECT_EQ(SchemaPicture(paths().trustWork), trust);
+    EXPECT_EQ(SchemaPicture(paths().companyWork), company);
+    auto db = db::Database::Open(paths().personWork);
+    EXPECT_EQ(db->Scalar("SELECT \"Surname\" FROM \"Kelv2026\" WHERE \"DCLNO\" = 7").toString(), "Naidoo");
+}
+
+TEST_F(Build, UpgradesAnOlderDatabaseInPlace) {
+    {
+        // An older person database: Kelv2026 without `In Use` and Surname, still with two
+        // obsolete columns, with a column and a table of its own; DefInvOpt without VerNum.
+        auto old = db::Database::Create(paths().personWork);
+        old->CreateTable("Kelv2026", {Col("DCLNO", db::FieldType::Double), Col("PERS2", db::FieldType::Text, 20),
+                                      Col("DED9", db::FieldType::Double), Col("RFOtherLoss", db::FieldType::Integer),
+                                      Col("MyOwn", db::FieldType::Text, 5), Col("PERS5", db::FieldType::Double)});
+        old->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"PERS2\", \"DED9\", \"RFOtherLoss\", \"MyOwn\", \"PERS5\") "
+                     "VALUES (3, 'Mr J', 12.5, 1, 'keep', 44.5)");
+        old->CreateTable("DefInvOpt", {Col("In Use", db::FieldType::Boolean), Col("UpDateDB", db::FieldType::Integer),
+                                       Col("LoanThreshold", db::FieldType::Double)});
+        old->Execute("INSERT INTO \"DefInvOpt\" (\"UpDateDB\", \"LoanThreshold\") VALUES (0, 2500)");
+        old->CreateTable("Extra", {Col("Whatever", db::FieldType::Double)});
+        old->Execute("INSERT INTO \"Extra\" (\"Whatever\") VALUES (9)");
+        old->CreateIndex("Kelv2026", {"PERSNUM", {"PERS2"}, false, false});
+    }
+    ASSERT_TRUE(MAKENEWDB(paths()).ok);
+
+    auto person = db::Database::Open(paths().personWork);
+    const QStringList columns = ColumnNames(*person, "Kelv2026");
+    // Existing columns first, in their order (the drops gone), then the missing ones.
+    EXPECT_EQ(columns.mid(0, 4), (QStringList{"DCLNO", "PERS2", "MyOwn", "PERS5"}));
+    EXPECT_EQ(columns.at(4), "In Use");
+    EXPECT_TRUE(columns.contains("Surname"));
+    EXPECT_FALSE(columns.contains("DED9"));
+    EXPECT_FALSE(columns.contains("RFOtherLoss"));
+    EXPECT_EQ(columns.size(), 246 + 1); // plus its own column
+    auto row = person->Query("SELECT * FROM \"Kelv2026\"");
+    ASSERT_EQ(row.rows.size(), 1u);
+    EXPECT_EQ(row.value(0, "PERS2").toString(), "Mr J");
+    EXPECT_EQ(row.value(0, "MyOwn").toString(), "keep");
+    EXPECT_EQ(row.value(0, "PERS5").toDouble(), 44.5); // the column keeps its old type
+    EXPECT_TRUE(row.value(0, "Surname").isNull());
+    // The index is built anew over its listed column.
+    for (const auto& i : person->Indexes("Kelv2026")) {
+        if (i.name == "PERSNUM") {
+            EXPECT_EQ(i.fields, QStringList{"DCLNO"});
+        }
+    }
+    // Missing tables are added; extra tables and the settings row stay.
+    EXPECT_TRUE(person->TableExists("PropRentDetails"));
+    EXPECT_TRUE(person->TableExists("DDLivAnn"));
+    EXPECT_EQ(person->Scalar("SELECT \"Whatever\" FROM \"Extra\"").toInt(), 9);
+    EXPECT_TRUE(person->ColumnExists("DefInvOpt", "VerNum"));
+    EXPECT_EQ(person->Scalar("SELECT \"LoanThreshold\" FROM \"DefInvOpt\"").toDouble(), 2500);
+    EXPECT_EQ(Rows(*person, "DefInvOpt"), 1);
+    EXPECT_EQ(person->TableNames().size(), 89 + 1);
+}
+
+TEST_F(Build, AFailureHalfWayLeavesTheOlderDatabaseAsItWasAndIsReported) {
+    {
+        auto old = db::Database::Create(paths().personWork);
+        old->CreateTable("Kelv2026", {Col("DCLNO", db::FieldType::Double), Col("DED9", db::FieldType::Double)});
+        old->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"DED9\") VALUES (3, 12.5)");
+    }
+    const QStringList before = SchemaPicture(paths().personWork);
+
+    gBreakAt = "SITEPAYE";
+    BuildResult result;
+    {
+        MDBFunction builder;
+        builder.SetStepHook(&BreakAtTable);
+        builder.MakeDatabase(paths().personWork);
+        BuildTables(builder, PersonTables());
+        MAKENEWDB_EXTENDED(builder, paths());
+        result = builder.Finish();
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, db::err::NetworkLost3043);
+    EXPECT_TRUE(result.failed.contains(paths().personWork));
+    EXPECT_EQ(SchemaPicture(paths().personWork), before);
+    EXPECT_EQ(db::Database::Open(paths().personWork)->Scalar("SELECT \"DED9\" FROM \"Kelv2026\"").toDouble(), 12.5);
+    // The other databases of the run were built on their own.
+    EXPECT_EQ(db::Database::Open(paths().trustWork)->TableNames().size(), 37);
+
+    // The next run completes it.
+    ASSERT_TRUE(MAKENEWDB(paths()).ok);
+    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 89);
+}
+
+TEST_F(Build, AFailureInANewDatabaseLeavesNoFile) {
+    gBreakAt = "TrustCGTDetails";
+    MDBFunction builder;
+    builder.SetStepHook(&BreakAtTable);
+    builder.MakeDatabase(paths().personWork);
+    BuildTables(builder, PersonTables());
+    MAKENEWDB_EXTENDED(builder, paths());
+    const BuildResult result = builder.Finish();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failed, QStringList{paths().trustWork});
+    EXPECT_FALSE(QFile::exists(paths().trustWork));
+    EXPECT_TRUE(leftovers().isEmpty());
+    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 89);
+    EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 3);
+}
+
+TEST_F(Build, TheExtensionBuildRunsOnItsOwn) {
+    {
+        MDBFunction builder;
+        builder.MakeDatabase(paths().personWork);
+        BuildTables(builder, PersonTables());
+        ASSERT_TRUE(builder.Finish().ok);
+    }
+    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 81);
+    ASSERT_TRUE(MAKENEWDB_EXTENDED(paths()).ok);
+    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames(), NamesOf({PersonTables(), PersonExtensionTables()}));
+    EXPECT_EQ(db::Database::Open(paths().trustWork)->TableNames().size(), 37);
+    EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 3);
+}
+
+TEST_F(Build, AnUnopenableTrustDatabaseStopsTheRunAndIsReported) {
+    {
+        QFile f(paths().trustWork);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, '?'));
+    }
+    const BuildResult result = MAKENEWDB(paths());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, db::err::UnrecognisedFormat);
+    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 89); // built before it
+    EXPECT_FALSE(QFile::exists(paths().companyWork));                          // not reached
+}
+
+TEST_F(Build, SettingsDatabaseFromNothingAndOverAnOlderFile) {
+    const QString path = folder.file(SettingsFile);
+    ASSERT_TRUE(MAKESETUPUT(path).ok);
+    {
+        auto settings = db::Database::Open(path);
+        EXPECT_EQ(settings->TableNames(), (QStringList{"Setup", "EstateDutyEst", "UnitTrusts", "livann", "StartupOptions"}));
+        auto rates = settings->Query("SELECT * FROM \"EstateDutyEst\"");
+        ASSERT_EQ(rates.rows.size(), 1u);
+        EXPECT_EQ(rates.value(0, "EstateDutyRebate").toDouble(), 3500000);
+        EXPECT_EQ(rates.value(0, "RateofTax2").toDouble(), 25);
+        EXPECT_EQ(rates.value(0, "SndBracket").toDouble(), 30000000);
+        EXPECT_EQ(Rows(*settings, "Setup"), 1);
+        EXPECT_EQ(settings->Scalar("SELECT \"TAIncRate8020\" FROM \"Setup\"").toDouble(), 0.8);
+        EXPECT_EQ(Rows(*settings, "UnitTrusts"), 0);
+        EXPECT_EQ(Rows(*settings, "livann"), 1);
+    }
+    const QStringList picture = SchemaPicture(path);
+    ASSERT_TRUE(MAKESETUPUT(path).ok);
+    EXPECT_EQ(SchemaPicture(path), picture);
+    EXPECT_EQ(Rows(*db::Database::Open(path), "Setup"), 1);
+
+    // A shipped file whose EstateDutyEst lacks the second bracket: the columns are added
+    // after the existing ones, the row keeps its rates.
+    const QString older = folder.file("older.mdb");
+    {
+        auto db = db::Database::Create(older);
+        db->CreateTable("EstateDutyEst", {Col("EstateDutyRebate", db::FieldType::Double),
+                                          Col("RateofTax", db::FieldType::Double),
+                                          Col("ExecFeesRate", db::FieldType::Double)});
+        db->Execute("INSERT INTO \"EstateDutyEst\" VALUES (3500000, 20, 3.5)");
+    }
+    ASSERT_TRUE(MAKESETUPUT(older).ok);
+    auto db = db::Database::Open(older);
+    EXPECT_EQ(ColumnNames(*db, "EstateDutyEst"),
+              (QStringList{"EstateDutyRebate", "RateofTax", "ExecFeesRate", "RateofTax2", "SndBracket"}));
+    auto rates = db->Query("SELECT * FROM \"EstateDutyEst\"");
+    ASSERT_EQ(rates.rows.size(), 1u);
+    EXPECT_EQ(rates.value(0, "RateofTax").toDouble(), 20);
+    EXPECT_EQ(rates.value(0, "RateofTax2").toDouble(), 0); // the start-up seeds it
+}
+
+TEST_F(Build, PrintTablesGetTheirHeadingRowOnce) {
+    auto col = [](const char* name) {
+        db::ColumnDef c;
+        c.name = name;
+        c.type = db::FieldType::Text;
+        c.size = 40;
+        return c;
+    };
+    const std::vector<PrintTableDef> tables = {
+        {"ShortSum", true, {col("Name"), col("TaxRef")}},
+        {"ShortSumList", false, {col("Line")}},
+    };
+    const QString path = folder.file(PrintFile);
+    ASSERT_TRUE(BuildPrintTables(path, tables).ok);
+    ASSERT_TRUE(BuildPrintTables(path, tables).ok);
+    auto print = db::Database::Open(path);
+    EXPECT_EQ(ColumnNames(*print, "ShortSum"), (QStringList{"In Use", "Name", "TaxRef"}));
+    EXPECT_EQ(Rows(*print, "ShortSum"), 1);
+    EXPECT_EQ(Rows(*print, "ShortSumList"), 0);
+
+    // The program's own print database: every heading table has its one row.
+    ASSERT_TRUE(MakePrintDatabase(path).ok);
+    for (const auto& t : AllPrintTables())
+        EXPECT_EQ(Rows(*db::Database::Open(path), t.name), t.heading ? 1 : 0) << t.name.toStdString();
+    ASSERT_TRUE(MakeFormGenDatabase(folder.file(FormGenFile)).ok);
+    EXPECT_TRUE(QFile::exists(folder.file(FormGenFile)));
+}

@@ -1,0 +1,183 @@
+// The header and footer rows at start-up, and Re-sort Data.
+
+#include "data/schema/schema.h"
+#include "schema_test_util.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+using namespace schema;
+using schema_test::Rows;
+using testing_support::ProgramFolderTest;
+
+namespace {
+
+class HeadFoot : public ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        person = folder.file(PersonWorkFile);
+        print = folder.file(PrintFile);
+        ASSERT_TRUE(MAKENEWDB({person, folder.file(TrustWorkFile), folder.file(CompanyWorkFile)}).ok);
+        ASSERT_TRUE(MakePrintDatabase(print).ok);
+    }
+    QString person, print;
+};
+
+QStringList Lines(db::Database& database) {
+    auto rows = database.Query("SELECT \"HEADERV0\", \"HEADERV1\", \"HEADERV2\", \"HEADERV3\", "
+                               "\"footv0\", \"footv1\", \"footv2\", \"footv3\" FROM \"HeadFoot\"");
+    QStringList out;
+    for (const auto& row : rows.rows)
+        for (const auto& v : row)
+            out << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+    return out;
+}
+
+} // namespace
+
+TEST_F(HeadFoot, CheckGivesAnEmptyTableItsRowOnce) {
+    EXPECT_TRUE(CheckHeadFootTable(person));
+    EXPECT_FALSE(CheckHeadFootTable(person));
+    auto database = db::Database::Open(person);
+    EXPECT_EQ(Lines(*database), QStringList(8, ""));
+}
+
+TEST_F(HeadFoot, CopyTakesTheFirstRowIntoThePrintDatabaseAndMemory) {
+    {
+        auto database = db::Database::Open(person);
+        database->Execute("INSERT INTO \"HeadFoot\" (\"HEADERV0\", \"HEADERV1\", \"footv3\") "
+                          "VALUES ('Mokoena & Co', 'Tax Practitioners', 'Page footer')");
+        database->Execute("INSERT INTO \"HeadFoot\" (\"HEADERV0\") VALUES ('second row')");
+    }
+    EXPECT_FALSE(CheckHeadFootTable(person)); // the table has its row
+    const HeadFootLines lines = CopyHeadFootTable(person, print);
+    EXPECT_EQ(lines.header[0].toString(), "Mokoena & Co");
+    EXPECT_EQ(lines.header[1].toString(), "Tax Practitioners");
+    EXPECT_TRUE(lines.header[2].isNull()); // a missing value stays missing
+    EXPECT_EQ(lines.footer[3].toString(), "Page footer");
+    auto printDb = db::Database::Open(print);
+    EXPECT_EQ(Rows(*printDb, "HeadFoot"), 1);
+    EXPECT_EQ(Lines(*printDb), (QStringList{"Mokoena & Co", "Tax Practitioners", "<null>", "<null>", "<null>",
+                                            "<null>", "<null>", "Page footer"}));
+}
+
+TEST_F(HeadFoot, CopyFailuresPassToTheCaller) {
+    try {
+        CopyHeadFootTable(person, print); // the person table has no row yet
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::NoCurrentRecord);
+    }
+    CheckHeadFootTable(person);
+    try {
+        CopyHeadFootTable(person, folder.file("missing.mdb"));
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::FileNotFound);
+    }
+    // A print table that lost its row gets one.
+    db::Database::Open(print)->Execute("DELETE FROM \"HeadFoot\"");
+    CopyHeadFootTable(person, print);
+    auto printDb = db::Database::Open(print);
+    EXPECT_EQ(Lines(*printDb), QStringList(8, ""));
+}
+
+namespace {
+
+class Resort : public ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        work = folder.file(PersonWorkFile);
+        ASSERT_TRUE(MAKENEWDB({work, folder.file(TrustWorkFile), folder.file(CompanyWorkFile)}).ok);
+        auto database = db::Database::Open(work);
+        db::Transaction t(*database);
+        for (int i = 1; i <= 300; ++i) {
+            database->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"Surname\") VALUES (?, ?)",
+                              {i, QString("Surname%1").arg(i)});
+            database->Execute("INSERT INTO \"TempSITEPAYE\" (\"DCLNO\", \"Source\", \"SITE (4101)\") VALUES (?, ?, ?)",
+                              {i, "Employer", i * 10.0});
+        }
+        database->Execute("DELETE FROM \"Kelv2026\" WHERE \"DCLNO\" > 250");
+        t.commit();
+    }
+    QByteArray bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString work;
+};
+
+} // namespace
+
+TEST_F(Resort, KeepsEveryRowAndTheBackup) {
+    const QByteArray before = bytes(work);
+    const QStringList picture = schema_test::SchemaPicture(work);
+    const ResortResult result = ResortData(work);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_EQ(result.message, "Resorting of Data completed !");
+    EXPECT_EQ(bytes(folder.file(ResortBackupFile)), before);
+    EXPECT_FALSE(QFile::exists(folder.file(ResortCopyFile)));
+    auto database = db::Database::Open(work);
+    EXPECT_EQ(Rows(*database, "Kelv2026"), 250);
+    EXPECT_EQ(Rows(*database, "TempSITEPAYE"), 300);
+    EXPECT_EQ(database->Scalar("SELECT SUM(\"SITE (4101)\") FROM \"TempSITEPAYE\"").toDouble(), 451500.0);
+    EXPECT_EQ(schema_test::SchemaPicture(*database), picture);
+    database->Close();
+
+    // A second run replaces the backup by the file as it was just before it.
+    db::Database::Open(work)->Execute("DELETE FROM \"TempSITEPAYE\" WHERE \"DCLNO\" > 100");
+    const QByteArray second = bytes(work);
+    ASSERT_TRUE(ResortData(work).ok);
+    EXPECT_EQ(bytes(folder.file(ResortBackupFile)), second);
+    EXPECT_EQ(Rows(*db::Database::Open(work), "TempSITEPAYE"), 100);
+}
+
+TEST_F(Resort, ALeftOverCopyOfAnInterruptedRunIsReplaced) {
+    {
+        QFile stale(folder.file(ResortCopyFile));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("half a file");
+    }
+    ASSERT_TRUE(ResortData(work).ok);
+    EXPECT_EQ(Rows(*db::Database::Open(work), "Kelv2026"), 250);
+}
+
+TEST_F(Resort, AFileInUseIsLeftAloneWithTheMessage) {
+    const QByteArray before = bytes(work);
+    auto other = db::Database::Open(work);
+    other->BeginTrans();
+    other->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\") VALUES (999)");
+    const ResortResult result = ResortData(work);
+    other->Rollback();
+    other->Close();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, 3196);
+    EXPECT_EQ(result.message,
+              "Please ensure that all windows in Kelvor are closed and try the resort data option again!");
+    EXPECT_EQ(bytes(work), before);
+    EXPECT_FALSE(QFile::exists(folder.file(ResortBackupFile)));
+    EXPECT_FALSE(QFile::exists(folder.file(ResortCopyFile)));
+}
+
+TEST_F(Resort, AFailureLeavesTheOriginalInPlaceAndSaysSo) {
+    // The backup cannot be written (a folder stands where it would go).
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QString(ResortBackupFile) + "/blocked"));
+    const QByteArray before = bytes(work);
+    const ResortResult result = ResortData(work);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.contains("has not been changed")) << result.message.toStdString();
+    EXPECT_EQ(bytes(work), before);
+    EXPECT_FALSE(QFile::exists(folder.file(ResortCopyFile)));
+    EXPECT_EQ(Rows(*db::Database::Open(work), "Kelv2026"), 250);
+}
+
+TEST_F(Resort, AMissingWorkingFileIsReported) {
+    QFile::remove(work);
+    const ResortResult result = ResortData(work);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, db::err::FileNotFound);
+    EXPECT_FALSE(QFile::exists(folder.file(ResortBackupFile)));
+}
