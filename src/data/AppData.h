@@ -3,15 +3,101 @@
 // year-of-assessment texts, the current user, and the practice's own settings.
 
 #include <QString>
+#include <optional>
 
 namespace data {
 
 struct AppState {
+    // Local database paths: the program folder and the file name. Written once by the
+    // start-up and never changed afterwards.
+    QString DbPathPersonWork;  // Kelv2026.mdb
+    QString DbPathTrustWork;   // KelvTrust2026.Mdb
+    QString DbPathCompanyWork; // KelvCompany2026.Mdb
+    QString DbPathSettings;    // SETTINGS.Mdb
+    QString DbPathPrint;       // ZADARARI.mdb
+    QString DbPathFormGen;     // FormGen.mdb
+
+    // 1 when the main window is to close without any question (second copy, refused
+    // disclaimer).
+    int ExitWithoutPrompt = 0;
+
+    // Save flags of the three kinds of client, cleared by the start-up.
+    int PersonWasSaved = 0;
+    int NewDclnoInt = 0;
+    int PersonSavedAsNew = 0;
+    int TrustSavedFlag = 0;
+    int NewTdclnoInt = 0;
+    int TrustSavedAsNew = 0;
+    int CompanySavedFlag = 0;
+    int NewCdclnoInt = 0;
+    int CompanySavedAsNew = 0;
+
+    // Unsaved-changes flags (0 or 1) of the open individual, trust and company. They live
+    // here, beside the other program flags, so that resetting a client's values does not
+    // clear them behind the file commands' back: saving and unloading a file clear them.
+    int PersonChanged = 0;
+    int TrustChanged = 0;
+    int CompanyChanged = 0;
+
+    // Calculation windows that the shut-down finishes through their OK buttons (1 = open).
+    int ItemiseWindowOpen = 0;
+    int CGTCalcOpen = 0;
+    int PRICalcTrustOpen = 0;
+    int CGTCalcTrustOpen = 0;
+
+    // Network state.
+    bool NetworkLoggedOn = false;
+    double DbVersionLocal = 0; // UpDateDB of the person working database, read last at start-up
+    QString CurrentUserName;
+
+    // The settings row DefInvOpt as the start-up reads it.
+    int SchemaVersion = 0;      // UpDateDB
+    bool DisclaimerYesNo = false;
+    int DisclaimerVersion = 0;  // VerNum: the program version number of the last acceptance
+
+    // Display settings of the installation. ViewAbout is True, False or empty (a setting
+    // without a value); only True shows the About window at start-up.
+    std::optional<bool> ViewAbout;
+    QString Drive; // letter of the drive holding the program's CD (video lectures)
+
+    // Temporary off-line saves found at start-up.
+    bool PersonTempSave = false;
+    bool TrustTempSave = false;
+    bool CompanyTempSave = false;
+
+    // Year-of-assessment texts (2026 year of assessment), set once at start-up.
+    QString TaxYearEndDateText;
+    QString AgeAtYearEndCaption;
+    QString TaxTablesNote;
+    QString TaxYearEndShortText;
+    QString ProvPeriod1Title;
+    QString ProvPeriod2Title;
+    QString ProvPeriod3Title;
+    QString ProvPeriod1Heading;
+    QString ProvPeriod2Heading;
+    QString ProvPeriod3Heading;
+    QString ProvPeriod1Label;
+    QString ProvPeriod2Label;
+    QString ProvPeriod3Label;
+    QString TaxYearEndingText;
+    QString TaxYearEndingTextAfr;
+    QString ProvPeriod1DueText;
+    QString ProvPeriod1DueTextAfr;
+    QString ProvPeriod2DueText;
+    QString ProvPeriod2DueTextAfr;
+    QString ProvPeriod3DueText;
+    QString ProvPeriod3DueTextAfr;
 };
 
 // Practice settings (official interest rate, loan threshold, practitioner defaults):
 // read at start-up, never touched by opening or resetting a client.
 struct Practice {
+    double LoanThreshold = 0; // DefInvOpt.LoanThreshold: low-interest-loan threshold
+    double OffIntRate = 0;    // DefInvOpt.OffIntRate: the official interest rate (`int`)
+    double EstateDutyRebate = 0; // EstateDutyEst.EstateDutyRebate of the settings database
+    QString DefaultPractNo;           // DefInvOpt.PractNo
+    QString DefaultPracTelNoDialCode; // DefInvOpt.PracTelNoDialCode
+    QString DefaultPracTelNo;         // DefInvOpt.txtPracTelNo
 };
 
 } // namespace data
