@@ -1,0 +1,152 @@
+#pragma once
+// The numeric, whole-number and date edits of the input screens and calculators.
+//
+// Common rules:
+// - Value() is the number (or day serial) the field holds; setValue() from code raises
+//   Change when the value changes, exactly as the user's entry does. The limits apply to
+//   the user's entries only: a value set by code is taken as it is, so that filling a
+//   window from stored data never raises a range event.
+// - While the user types, a numeric edit's value follows the keystrokes (Change for each
+//   one that gives a new number within the limits), and a date edit takes the date once
+//   it is a whole date within the limits. The entry is judged when it is complete: when
+//   the focus leaves the field and when Enter is pressed in it (before the window's own
+//   Enter handling, so a calculation run on Enter sees the entry).
+// - An entry that is refused (outside the limits, or no date) puts the field back to the
+//   value it had before the entry, then raises the refusal event. The handler may set
+//   another value (the limit, say) and put the focus back.
+// - FocusValue() is the value the field had when it last got the focus;
+//   RestoreFocusValue() puts it back, raising Change.
+//   Esc handling itself is the window's (Form::Form_KeyDown, or Form::setEscRestoresField).
+// - The displayed text is Text(); it cannot be set directly (set the value).
+
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+// Base of the three edits: the value logic shared by numbers and dates.
+class ValueEdit : public LineBase {
+    Q_OBJECT
+  public:
+    explicit ValueEdit(QWidget* parent = nullptr);
+    double FocusValue() const { return focusValue_; }
+    void RestoreFocusValue() { setRawValue(focusValue_); }
+    // Completes the user's entry now (what leaving the field or Enter does). Does
+    // nothing when no entry is pending.
+    void Commit();
+
+    void setText(const QString&) = delete; // set the value instead
+    void clear() = delete;
+    void insert(const QString&) = delete;
+
+  protected:
+    double raw() const { return value_; }
+    void setRawValue(double v); // code-set: show, raise Change when different
+    // The text the field shows for a value, with and without the focus.
+    virtual QString display(double v, bool focused) const = 0;
+    // Reads the user's text: the value, or why it is refused.
+    enum class Verdict { Accept, OutOfRange, Invalid };
+    virtual Verdict judge(const QString& text, double& v) const = 0;
+    // While typing: whether the text so far already gives a value to take (numbers: any
+    // number within the limits; dates: a whole date d/m/yyyy within the limits).
+    virtual bool takeWhileTyping(const QString& text, double& v) const;
+    virtual void refused(Verdict why) = 0; // raise the refusal event
+    void showValue();                      // the text for the current value
+
+    void enteringField(bool arriving) override;
+    void leavingField(Qt::FocusReason reason) override;
+
+  private:
+    void userEdited();
+    double value_ = 0;
+    double focusValue_ = 0;
+    double entryStart_ = 0; // the value before the pending entry
+    bool pending_ = false;
+};
+
+// Shared by the numeric and whole-number edits: limits, format mask, RangeError.
+class NumericEdit : public ValueEdit {
+    Q_OBJECT
+  public:
+    explicit NumericEdit(QWidget* parent, bool wholeNumbers);
+    double MinValue() const { return min_; }
+    double MaxValue() const { return max_; }
+    void setMinValue(double v) { min_ = v; }
+    void setMaxValue(double v) { max_ = v; }
+    void setRange(double min, double max) { min_ = min; max_ = max; }
+    // The mask the field shows its value with when it does not have the focus (vb::Format,
+    // "# ##0.00", "### ### ##0"); empty shows the plain number. With the focus the plain
+    // number is shown for editing.
+    QString Format() const { return format_; }
+    void setFormat(const QString& mask);
+
+  signals:
+    // The user completed an entry outside MinValue..MaxValue; the field is back at its
+    // previous value.
+    void RangeError();
+
+  protected:
+    QString display(double v, bool focused) const override;
+    Verdict judge(const QString& text, double& v) const override;
+    void refused(Verdict why) override;
+    double fit(double v) const; // whole numbers: rounded half to even, 32-bit range
+
+  private:
+    bool whole_;
+    double min_;
+    double max_;
+    QString format_;
+};
+
+// The numeric edit (double). Typing changes the value as it goes: Change is raised for
+// each keystroke that changes the number, while it stays within the limits.
+class NumberEdit : public NumericEdit {
+    Q_OBJECT
+  public:
+    explicit NumberEdit(QWidget* parent = nullptr) : NumericEdit(parent, false) {}
+    double Value() const { return raw(); }
+    void setValue(double v) { setRawValue(v); }
+};
+
+// The whole-number edit (32-bit); a fraction set by code is rounded half to even.
+class IntegerEdit : public NumericEdit {
+    Q_OBJECT
+  public:
+    explicit IntegerEdit(QWidget* parent = nullptr) : NumericEdit(parent, true) {}
+    int Value() const { return static_cast<int>(raw()); }
+    void setValue(double v) { setRawValue(fit(v)); }
+};
+
+// The date edit: the value is a whole day serial (days from 30/12/1899), vb::NoDate
+// (-693959) when the field is blank; shown "dd/mm/yyyy". A typed date is taken (Change)
+// as soon as it is a whole date within the limits; anything else is judged when the entry
+// is complete. A blank entry gives NoDate, except that a field with a limit refuses a
+// blank as out of range (a period field must hold a date).
+class DateEdit : public ValueEdit {
+    Q_OBJECT
+  public:
+    explicit DateEdit(QWidget* parent = nullptr);
+    double Value() const { return raw(); }
+    void setValue(double serial); // rounded to a whole day; NoDate blanks the field
+    bool IsBlank() const;
+    // Earliest and latest accepted dates (day serials); NoDate: no limit.
+    double LowerLimit() const { return lower_; }
+    double UpperLimit() const { return upper_; }
+    void setLowerLimit(double serial) { lower_ = serial; }
+    void setUpperLimit(double serial) { upper_ = serial; }
+
+  signals:
+    void InvalidDate(); // the entry is not a date (31/02/2025, letters); value kept
+    void OutOfRange();  // the entry is a date outside the limits; value kept
+
+  protected:
+    QString display(double v, bool focused) const override;
+    Verdict judge(const QString& text, double& v) const override;
+    void refused(Verdict why) override;
+    bool takeWhileTyping(const QString& text, double& v) const override;
+
+  private:
+    double lower_;
+    double upper_;
+};
+
+} // namespace ui

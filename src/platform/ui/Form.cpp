@@ -1,0 +1,412 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/Edits.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/Modal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+struct Registry {
+    QPointer<QMdiArea> area;
+    std::vector<QPointer<Form>> forms; // in creation order
+    QPointer<Form> active;             // the window activated last
+    bool keysInstalled = false;
+};
+
+Registry& R() {
+    static Registry r;
+    return r;
+}
+
+// The key code the old KeyDown event gave for a key; 0 for keys it had no code for.
+int vbKeyCode(const QKeyEvent* e) {
+    const int k = e->key();
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return vbKeyF1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+// The character code of the old KeyPress event; 0 when the key types no character.
+int vbKeyAscii(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 256) return t[0].unicode();
+    return 0;
+}
+
+int vbShift(const QKeyEvent* e) {
+    int s = 0;
+    if (e->modifiers() & Qt::ShiftModifier) s |= vbShiftMask;
+    if (e->modifiers() & Qt::ControlModifier) s |= vbCtrlMask;
+    if (e->modifiers() & Qt::AltModifier) s |= vbAltMask;
+    return s;
+}
+
+} // namespace
+
+void NoteActivated(Form* f) {
+    if (!f || f->unloaded_ || R().active == f) return;
+    R().active = f;
+    f->Form_Activate();
+}
+
+// Every key reaches the window before its focused control (the old KeyPreview), and Enter
+// completes a pending entry of the focused edit before the window's Enter handling runs.
+class FormKeys : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress) return false;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w) return false;
+        // Deliveries to the parents of the focused control are the same key again.
+        QWidget* fw = QApplication::focusWidget();
+        if (fw ? w != fw : !w->isWindow()) return false;
+        if (w->window()->windowType() == Qt::Popup) return false; // an open drop-down list
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+            if (auto* ed = qobject_cast<ValueEdit*>(w)) ed->Commit();
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (auto* f = qobject_cast<Form*>(p)) return f->unloaded_ ? false : f->previewKey(ke);
+        return false;
+    }
+};
+
+// ---- Form
+
+Form::Form(QWidget* parent) : QDialog(parent) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    R().forms.emplace_back(this);
+    if (!R().keysInstalled && QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(new FormKeys(QCoreApplication::instance()));
+        R().keysInstalled = true;
+    }
+}
+
+Form::~Form() {
+    auto& v = R().forms;
+    v.erase(std::remove_if(v.begin(), v.end(), [this](const QPointer<Form>& p) { return !p || p == this; }), v.end());
+}
+
+void Form::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    ensureContainer();
+    Form_Load();
+}
+
+void Form::ensureContainer() {
+    QMdiArea* area = R().area;
+    if (!area || sub_ || unloaded_) return;
+    if (!mdiChild_) {
+        // A window of its own, kept over the main window.
+        if (!parentWidget()) setParent(area->window(), windowFlags());
+        return;
+    }
+    const QSize client = size();
+    sub_ = area->addSubWindow(this);
+    sub_->setAttribute(Qt::WA_DeleteOnClose, false); // the unload deletes it
+    sub_->hide();
+    const QMargins m = sub_->contentsMargins();
+    sub_->resize(client.width() + m.left() + m.right(), client.height() + m.top() + m.bottom());
+}
+
+QMdiSubWindow* Form::SubWindow() const { return qobject_cast<QMdiSubWindow*>(sub_.data()); }
+
+QWidget* Form::outer() const { return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<Form*>(this); }
+
+void Form::Show() {
+    EnsureLoaded();
+    if (unloaded_) return;
+    ensureContainer();
+    if (sub_) {
+        QDialog::show();
+        sub_->show();
+        sub_->raise();
+        if (QMdiArea* area = R().area) area->setActiveSubWindow(SubWindow());
+    } else {
+        QDialog::show();
+        raise();
+        activateWindow();
+    }
+    NoteActivated(this);
+}
+
+int Form::ShowModal() {
+    EnsureLoaded();
+    if (unloaded_) return QDialog::Rejected;
+    if (QMdiSubWindow* s = SubWindow()) {
+        // A modal window is a window of its own, over the main window.
+        QWidget* main = s->mdiArea() ? s->mdiArea()->window() : nullptr;
+        const QSize client = size();
+        s->setWidget(nullptr);
+        setParent(main, Qt::Dialog);
+        resize(client);
+        s->deleteLater();
+        sub_ = nullptr;
+    }
+    mdiChild_ = false;
+    setModal(true);
+    showingModal_ = true;
+    const int r = RunModal(this);
+    showingModal_ = false;
+    if (!unloaded_) setModal(false);
+    return r;
+}
+
+void Form::Hide() {
+    if (sub_) sub_->hide();
+    QDialog::hide();
+    if (R().active == this) R().active = nullptr;
+}
+
+bool Form::Visible() const {
+    if (sub_) return sub_->isVisibleTo(sub_->parentWidget()) && isVisibleTo(sub_);
+    return isVisible();
+}
+
+void Form::ZOrder() { outer()->raise(); }
+
+bool Form::Unload(int unloadMode) {
+    if (unloaded_) return true;
+    if (unloading_) return false; // already being unloaded further up
+    unloading_ = true;
+    int cancel = 0;
+    if (loaded_) Form_QueryUnload(cancel, unloadMode);
+    if (!cancel && loaded_) Form_Unload(cancel);
+    if (cancel) {
+        unloading_ = false;
+        return false;
+    }
+    finishUnload();
+    return true;
+}
+
+void Form::finishUnload() {
+    // Hidden first, still loaded: leaving the focused field completes its entry, and its
+    // handlers see a window that is no longer visible.
+    Hide();
+    unloaded_ = true;
+    unloading_ = false;
+    auto& v = R().forms;
+    v.erase(std::remove_if(v.begin(), v.end(), [this](const QPointer<Form>& p) { return !p || p == this; }), v.end());
+    if (sub_)
+        sub_->deleteLater();
+    else
+        deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (unloaded_ || unloading_) {
+        e->accept();
+        return;
+    }
+    if (Unload(vbFormControlMenu))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    // Enter and Esc belong to the window's own handlers: no default button, and Esc does
+    // not close the window as a dialog's would.
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: e->accept(); return;
+    default: QWidget::keyPressEvent(e);
+    }
+}
+
+bool Form::previewKey(QKeyEvent* e) {
+    bool swallow = false;
+    if (int code = vbKeyCode(e)) {
+        Form_KeyDown(code, vbShift(e));
+        swallow = code == 0;
+    }
+    if (!swallow && !unloaded_) {
+        if (int ascii = vbKeyAscii(e)) {
+            Form_KeyPress(ascii);
+            swallow = ascii == 0;
+        }
+    }
+    if (!swallow && !unloaded_ && escRestores_ && e->key() == Qt::Key_Escape) {
+        if (auto* ed = qobject_cast<ValueEdit*>(QApplication::focusWidget())) {
+            ed->RestoreFocusValue();
+            swallow = true;
+        }
+    }
+    return swallow;
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (showingModal_) NoteActivated(this);
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    if (R().active == this) R().active = nullptr;
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (loaded_ && !unloaded_) Form_Resize();
+}
+
+void Form::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow()) NoteActivated(this);
+}
+
+// ---- State and geometry
+
+int Form::WindowState() const {
+    const Qt::WindowStates s = outer()->windowState();
+    if (s & Qt::WindowMinimized) return vbMinimized;
+    if (s & Qt::WindowMaximized) return vbMaximized;
+    return vbNormal;
+}
+
+void Form::SetWindowState(int state) {
+    const Qt::WindowStates s = state == vbMinimized   ? Qt::WindowMinimized
+                               : state == vbMaximized ? Qt::WindowMaximized
+                                                      : Qt::WindowNoState;
+    outer()->setWindowState(s);
+}
+
+bool Form::movable() const { return WindowState() == vbNormal; }
+
+namespace {
+QRect outerRect(const QWidget* o, bool isSub) { return isSub ? o->geometry() : o->frameGeometry(); }
+} // namespace
+
+int Form::Left() const { return PixelsToTwipsX(outerRect(outer(), sub_).x()); }
+int Form::Top() const { return PixelsToTwipsY(outerRect(outer(), sub_).y()); }
+int Form::Width() const { return PixelsToTwipsX(outerRect(outer(), sub_).width()); }
+int Form::Height() const { return PixelsToTwipsY(outerRect(outer(), sub_).height()); }
+int Form::ScaleWidth() const { return PixelsToTwipsX(width()); }
+int Form::ScaleHeight() const { return PixelsToTwipsY(height()); }
+
+bool Form::Move(int left, int top, int width, int height) {
+    if (!movable()) return false;
+    QWidget* o = outer();
+    const QRect r = outerRect(o, sub_);
+    o->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+    if (width >= 0 || height >= 0) {
+        const int w = width >= 0 ? TwipsToPixelsX(width) : r.width();
+        const int h = height >= 0 ? TwipsToPixelsY(height) : r.height();
+        // For a window of its own the frame is outside its size.
+        const int fw = sub_ ? 0 : r.width() - o->width();
+        const int fh = sub_ ? 0 : r.height() - o->height();
+        o->resize(std::max(0, w - fw), std::max(0, h - fh));
+    }
+    return true;
+}
+
+bool Form::setLeft(int twips) { return Move(twips, Top()); }
+bool Form::setTop(int twips) { return Move(Left(), twips); }
+bool Form::setWidth(int twips) { return Move(Left(), Top(), twips, -1); }
+bool Form::setHeight(int twips) { return Move(Left(), Top(), -1, twips); }
+
+void Form::setClientSize(int widthTwips, int heightTwips) {
+    const QSize client(TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips));
+    resize(client);
+    if (sub_) {
+        const QMargins m = sub_->contentsMargins();
+        sub_->resize(client.width() + m.left() + m.right(), client.height() + m.top() + m.bottom());
+    }
+}
+
+// ---- The set of windows
+
+void SetMdiArea(QMdiArea* area) {
+    if (R().area == area) return;
+    R().area = area;
+    if (!area) return;
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* s) {
+        // The area also "activates" a hidden child when it is first shown; that is not
+        // the window coming up.
+        if (s && !s->isHidden()) NoteActivated(qobject_cast<Form*>(s->widget()));
+    });
+}
+
+QMdiArea* MdiArea() { return R().area; }
+
+std::vector<Form*> LoadedForms() {
+    std::vector<Form*> out;
+    for (const auto& p : R().forms)
+        if (p && !p->IsUnloaded()) out.push_back(p);
+    return out;
+}
+
+Form* ActiveForm() { return R().active; }
+
+bool UnloadAllForms(int unloadMode) {
+    const std::vector<Form*> forms = LoadedForms();
+    std::vector<QPointer<Form>> keep(forms.begin(), forms.end());
+    for (const auto& f : keep) {
+        if (!f || f->unloaded_ || !f->loaded_) continue;
+        int cancel = 0;
+        f->Form_QueryUnload(cancel, unloadMode);
+        if (cancel) return false;
+    }
+    for (const auto& f : keep) {
+        if (!f || f->unloaded_) continue;
+        int cancel = 0;
+        if (f->loaded_) f->Form_Unload(cancel);
+        if (cancel) return false;
+        f->finishUnload();
+    }
+    return true;
+}
+
+namespace detail {
+
+Form& acquire(QPointer<Form>& slot, Form* (*make)()) {
+    if (!slot || slot->IsUnloaded()) {
+        Form* f = make();
+        slot = f;
+        f->EnsureLoaded();
+    }
+    return *slot;
+}
+
+bool loaded(const QPointer<Form>& slot) { return slot && !slot->IsUnloaded(); }
+
+} // namespace detail
+} // namespace ui

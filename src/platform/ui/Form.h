@@ -1,0 +1,175 @@
+#pragma once
+// Windows ("forms") as the screens were written against them.
+//
+// A window exists once. It is created on first use: ui::Get<frmX>() creates it hidden and
+// runs its Form_Load, also when code only touches one of its controls
+// (ui::Get<frmX>().txtName->Text()). It stays hidden until Show() (modeless) or
+// ShowModal(). Unload() ends it: Form_QueryUnload and Form_Unload may cancel; after an
+// unload the next ui::Get<frmX>() creates a fresh window and loads it again.
+//
+// Events are virtual handlers with the old names:
+//   Form_Load()                          once, when the window is created
+//   Form_Activate()                      when the window becomes the active window of the
+//                                        program (shown, or chosen among the child windows);
+//                                        not when the user returns from another program
+//   Form_QueryUnload(cancel, unloadMode) before an unload; set cancel to non-zero to keep
+//                                        the window; unloadMode tells why (UnloadMode)
+//   Form_Unload(cancel)                  the unload itself; may still cancel
+//   Form_KeyDown(keyCode, shift)         every key, before the focused control sees it;
+//   Form_KeyPress(keyAscii)              set the code to 0 to swallow the key
+//   Form_Resize()
+//
+// In the program the child windows live in the main window's multiple-document area
+// (ui::SetMdiArea); without one (tests) each window stands alone. Geometry is in twips;
+// a child window's Left and Top are measured from the top left of the area.
+
+#include <QDialog>
+#include <QPointer>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace ui {
+
+// Why a window is being unloaded (Form_QueryUnload's unloadMode).
+enum UnloadMode : int {
+    vbFormControlMenu = 0, // the user closes it (close box, system menu)
+    vbFormCode = 1,        // code unloads it
+    vbAppWindows = 2,      // the desktop session is ending
+    vbAppTaskManager = 3,  // the program is being ended from outside
+    vbFormMDIForm = 4,     // the main window is closing
+};
+
+// Window states.
+enum WindowStateValue : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+
+// Key codes of Form_KeyDown (the ones the screens test) and shift flags.
+enum KeyCodeValue : int {
+    vbKeyBack = 8,
+    vbKeyTab = 9,
+    vbKeyReturn = 13,
+    vbKeyEscape = 27,
+    vbKeySpace = 32,
+    vbKeyF1 = 112,
+};
+enum ShiftValue : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+class Form : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // ---- Life.
+    void Show();      // modeless, activates it and brings it to the front; loads it first
+    int ShowModal();  // through ui::RunModal (scripted under test); returns its result
+    void Hide();      // stays loaded
+    bool Unload(int unloadMode = vbFormCode); // false when a handler cancelled
+    bool IsUnloaded() const { return unloaded_; }
+    bool Visible() const; // shown (and not hidden since)
+    void ZOrder();        // brings it to the front
+
+    // ---- State and geometry (twips). Left/Top/Width/Height are the outer frame; a child
+    // window's position is relative to the multiple-document area. Moving or sizing a
+    // minimised or maximised window is refused (the old error 384): the setters return
+    // false and change nothing.
+    int WindowState() const;
+    void SetWindowState(int state);
+    bool IsMinimized() const { return WindowState() == vbMinimized; }
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    bool setLeft(int twips);
+    bool setTop(int twips);
+    bool setWidth(int twips);
+    bool setHeight(int twips);
+    bool Move(int left, int top, int width = -1, int height = -1);
+    // The inner area the controls are laid out on.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+    void setClientSize(int widthTwips, int heightTwips);
+
+    // A child window of the main window (the default) or a window of its own (the
+    // start-up disclaimer, modal windows). Set in the constructor.
+    bool MdiChild() const { return mdiChild_; }
+    void setMdiChild(bool child) { mdiChild_ = child; }
+    // The frame of a child window in the multiple-document area; null standing alone.
+    QMdiSubWindow* SubWindow() const;
+
+    // Esc in a numeric, integer or date edit puts back the value the field had when it got
+    // the focus (the calculators' key), unless Form_KeyDown swallowed the key. Off unless
+    // a window turns it on.
+    void setEscRestoresField(bool on) { escRestores_ = on; }
+
+    // Runs Form_Load if it has not run yet (ui::Get does it on creation).
+    void EnsureLoaded();
+
+  protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(int& cancel, int unloadMode) { (void)cancel, (void)unloadMode; }
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+    virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode, (void)shift; }
+    virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
+    virtual void Form_Resize() {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+  private:
+    friend class FormKeys;
+    friend void NoteActivated(Form* f);
+    friend bool UnloadAllForms(int unloadMode);
+    bool previewKey(QKeyEvent* e); // true when a handler swallowed it
+    void ensureContainer();
+    QWidget* outer() const;
+    bool movable() const;
+    void finishUnload();
+
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool unloading_ = false;
+    bool mdiChild_ = true;
+    bool escRestores_ = false;
+    bool showingModal_ = false;
+    QPointer<QWidget> sub_; // the QMdiSubWindow
+};
+
+// The multiple-document area of the main window; child windows created or shown after
+// this live in it. nullptr: none (windows stand alone).
+void SetMdiArea(QMdiArea* area);
+QMdiArea* MdiArea();
+
+// Every loaded window, in the order they were created.
+std::vector<Form*> LoadedForms();
+// The window that was activated last (null when it was hidden or unloaded).
+Form* ActiveForm();
+// Closing the main window: Form_QueryUnload of every loaded window first (any cancel
+// stops here and returns false, nothing unloaded), then each window's unload.
+bool UnloadAllForms(int unloadMode = vbFormMDIForm);
+
+namespace detail {
+Form& acquire(QPointer<Form>& slot, Form* (*make)());
+bool loaded(const QPointer<Form>& slot);
+template <class T> QPointer<Form>& slot() {
+    static QPointer<Form> s;
+    return s;
+}
+template <class T> Form* make() { return new T; }
+} // namespace detail
+
+// The one window of type T, created hidden and loaded on first use.
+template <class T> T& Get() { return static_cast<T&>(detail::acquire(detail::slot<T>(), &detail::make<T>)); }
+// Whether the window of type T exists now (without creating it).
+template <class T> bool IsLoaded() { return detail::loaded(detail::slot<T>()); }
+
+} // namespace ui

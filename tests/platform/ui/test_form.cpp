@@ -1,0 +1,271 @@
+// Windows: created on first use, Load once, Activate, QueryUnload and Unload, a fresh
+// window after an unload, child windows of the multiple-document area, twips.
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/Modal.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStyle>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+struct Log {
+    int loads = 0, activates = 0, unloads = 0;
+    std::vector<int> queryModes;
+    int cancelQuery = 0; // the next QueryUnload cancels
+    std::vector<std::string> order;
+};
+
+template <int N> class frmSample : public Form {
+  public:
+    static Log log;
+    frmSample() {
+        setCaption("Sample");
+        txtName = new TextBox(this);
+    }
+    TextBox* txtName;
+
+  protected:
+    void Form_Load() override {
+        ++log.loads;
+        log.order.push_back("load" + std::to_string(N));
+    }
+    void Form_Activate() override {
+        ++log.activates;
+        log.order.push_back("activate" + std::to_string(N));
+    }
+    void Form_QueryUnload(int& cancel, int mode) override {
+        log.queryModes.push_back(mode);
+        log.order.push_back("query" + std::to_string(N));
+        if (log.cancelQuery) {
+            cancel = 1;
+            --log.cancelQuery;
+        }
+    }
+    void Form_Unload(int&) override {
+        ++log.unloads;
+        log.order.push_back("unload" + std::to_string(N));
+    }
+};
+template <int N> Log frmSample<N>::log;
+
+void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+} // namespace
+
+TEST(Twips, FifteenToAPixelAt96DpiAndScaledByTheDpi) {
+    EXPECT_EQ(TwipsToPixels(1440, 96), 96);
+    EXPECT_EQ(TwipsToPixels(15, 96), 1);
+    EXPECT_EQ(PixelsToTwips(1, 96), 15);
+    EXPECT_EQ(TwipsToPixels(1440, 120), 120);
+    EXPECT_EQ(PixelsToTwips(1, 120), 12);
+    EXPECT_EQ(TwipsToPixels(1095, 144), 110);
+    EXPECT_EQ(TwipsPerPixelX(), 1440.0 / ScreenDpiX());
+
+    Form f;
+    auto* b = new CommandButton(&f, "&OK");
+    b->Move(4080, 6050, 1095, 375);
+    EXPECT_EQ(b->geometry(), TwipsRect(4080, 6050, 1095, 375));
+    if (ScreenDpiX() == 96 && ScreenDpiY() == 96) {
+        EXPECT_EQ(b->geometry(), QRect(272, 403, 73, 25));
+        EXPECT_EQ(b->Left(), 4080);
+        EXPECT_EQ(b->Width(), 1095);
+    }
+    f.setClientSize(9300, 6495);
+    EXPECT_NEAR(f.ScaleWidth(), 9300, TwipsPerPixelX());
+    EXPECT_NEAR(f.ScaleHeight(), 6495, TwipsPerPixelY());
+}
+
+TEST(Form, CreatedHiddenOnFirstTouchLoadedOnceAndFreshAfterUnload) {
+    using F = frmSample<1>;
+    Log& log = F::log;
+    EXPECT_FALSE(IsLoaded<F>());
+    Get<F>().txtName->setText("Smith"); // touching a control creates and loads the window
+    EXPECT_TRUE(IsLoaded<F>());
+    EXPECT_EQ(log.loads, 1);
+    EXPECT_FALSE(Get<F>().Visible());
+    EXPECT_EQ(log.activates, 0);
+    F* first = &Get<F>();
+    EXPECT_EQ(log.loads, 1);
+
+    first->Show();
+    EXPECT_TRUE(first->Visible());
+    EXPECT_EQ(log.activates, 1);
+    first->Show(); // already the active window
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.activates, 1);
+
+    log.cancelQuery = 1;
+    EXPECT_FALSE(first->Unload());
+    EXPECT_TRUE(IsLoaded<F>());
+    EXPECT_TRUE(first->Visible());
+    EXPECT_EQ(log.unloads, 0);
+    EXPECT_EQ(log.queryModes.back(), vbFormCode);
+
+    first->close(); // the close box
+    EXPECT_EQ(log.queryModes.back(), vbFormControlMenu);
+    EXPECT_EQ(log.unloads, 1);
+    EXPECT_FALSE(IsLoaded<F>());
+    EXPECT_TRUE(LoadedForms().empty());
+    Flush();
+
+    EXPECT_EQ(Get<F>().txtName->Text(), ""); // a fresh window, loaded again
+    EXPECT_EQ(log.loads, 2);
+    EXPECT_TRUE(Get<F>().Unload());
+    Flush();
+}
+
+TEST(Form, ActivateWhenAnotherWindowWasActive) {
+    using A = frmSample<2>;
+    using B = frmSample<3>;
+    A::log.order.clear();
+    Get<A>().Show();
+    Get<B>().Show();
+    Get<A>().Show();
+    EXPECT_EQ(A::log.activates, 2);
+    EXPECT_EQ(B::log.activates, 1);
+    EXPECT_EQ(ActiveForm(), &Get<A>());
+    Get<A>().Hide();
+    EXPECT_EQ(ActiveForm(), nullptr);
+    EXPECT_TRUE(IsLoaded<A>()); // hidden, still loaded
+    Get<A>().Unload();
+    Get<B>().Unload();
+    Flush();
+}
+
+TEST(Form, UnloadAllAsksEveryWindowFirst) {
+    using A = frmSample<4>;
+    using B = frmSample<5>;
+    Get<A>();
+    Get<B>();
+    B::log.cancelQuery = 1;
+    EXPECT_FALSE(UnloadAllForms(vbFormMDIForm));
+    EXPECT_TRUE(IsLoaded<A>());
+    EXPECT_TRUE(IsLoaded<B>());
+    EXPECT_EQ(A::log.unloads, 0);
+    A::log.order.clear();
+    B::log.order.clear();
+    EXPECT_TRUE(UnloadAllForms(vbFormMDIForm));
+    EXPECT_FALSE(IsLoaded<A>());
+    EXPECT_FALSE(IsLoaded<B>());
+    EXPECT_EQ(A::log.order, (std::vector<std::string>{"query4", "unload4"}));
+    EXPECT_EQ(A::log.queryModes.back(), vbFormMDIForm);
+    Flush();
+}
+
+TEST(Form, ModalWindowThroughTheScript) {
+    using M = frmSample<6>;
+    script::Scope scope;
+    Get<M>().setMdiChild(false);
+    script::QueueModal([](QDialog* d) {
+        auto* f = qobject_cast<Form*>(d);
+        EXPECT_NE(f, nullptr);
+        EXPECT_EQ(M::log.activates, 1);
+        f->Unload(); // its OK button
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(Get<M>().ShowModal(), QDialog::Accepted);
+    EXPECT_FALSE(IsLoaded<M>());
+    ASSERT_EQ(script::Record().size(), 1u);
+    EXPECT_EQ(script::Record()[0].kind, script::Kind::Modal);
+    EXPECT_EQ(script::Record()[0].title, "Sample");
+    Flush();
+}
+
+TEST(Form, ChildWindowOfTheMainWindow) {
+    using C = frmSample<7>;
+    using D = frmSample<8>;
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(1000, 700);
+    main.show();
+    SetMdiArea(area);
+
+    Get<C>().setClientSize(3000, 2000);
+    ASSERT_NE(Get<C>().SubWindow(), nullptr);
+    EXPECT_FALSE(Get<C>().SubWindow()->isVisible()); // created hidden inside the area
+    EXPECT_TRUE(Get<C>().Move(0, 0));
+    Get<C>().Show();
+    EXPECT_TRUE(Get<C>().Visible());
+    EXPECT_EQ(Get<C>().SubWindow()->pos(), QPoint(0, 0));
+    EXPECT_NEAR(Get<C>().ScaleWidth(), 3000, TwipsPerPixelX());
+    EXPECT_GT(Get<C>().Width(), Get<C>().ScaleWidth()); // the frame is outside the client area
+    EXPECT_EQ(C::log.activates, 1);
+
+    Get<D>().Show();
+    EXPECT_EQ(D::log.activates, 1);
+    area->setActiveSubWindow(Get<C>().SubWindow()); // the user clicks the first one
+    EXPECT_EQ(C::log.activates, 2);
+
+    Get<C>().SetWindowState(vbMinimized);
+    EXPECT_TRUE(Get<C>().IsMinimized());
+    EXPECT_FALSE(Get<C>().setLeft(600)); // a minimised window cannot be moved
+    Get<C>().SetWindowState(vbNormal);
+    EXPECT_TRUE(Get<C>().setLeft(600));
+    EXPECT_NEAR(Get<C>().Left(), 600, TwipsPerPixelX());
+
+    C::log.cancelQuery = 1;
+    Get<C>().SubWindow()->close(); // the child's close box, refused
+    EXPECT_TRUE(IsLoaded<C>());
+    EXPECT_EQ(C::log.queryModes.back(), vbFormControlMenu);
+    Get<C>().SubWindow()->close();
+    EXPECT_FALSE(IsLoaded<C>());
+    Flush();
+    EXPECT_EQ(area->subWindowList().size(), 1);
+
+    // A window shown modally leaves the area and stands over the main window.
+    using E = frmSample<9>;
+    Get<E>();
+    ASSERT_NE(Get<E>().SubWindow(), nullptr);
+    script::Scope scope;
+    static QWidget* mainWindow;
+    mainWindow = &main;
+    script::QueueModal([](QDialog* d) {
+        EXPECT_TRUE(d->isWindow());
+        EXPECT_EQ(d->parentWidget(), mainWindow);
+        EXPECT_TRUE(d->isVisible());
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(Get<E>().ShowModal(), QDialog::Accepted);
+    EXPECT_EQ(Get<E>().SubWindow(), nullptr);
+
+    EXPECT_TRUE(UnloadAllForms());
+    Flush();
+    SetMdiArea(nullptr);
+}
+
+TEST(Look, FusionAndLiberationSansEightPoint) {
+    ApplyApplicationLook();
+    EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+    EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
+    EXPECT_EQ(QApplication::font().pointSize(), 8);
+    EXPECT_TRUE(FixedFont(10).fixedPitch());
+}
+
+TEST(Form, ChildCreatedBeforeTheMainWindowShowsStaysHidden) {
+    using C = frmSample<10>;
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    SetMdiArea(area);
+    Get<C>(); // created at start-up, before the main window is shown
+    main.show();
+    EXPECT_FALSE(Get<C>().Visible());
+    EXPECT_FALSE(Get<C>().SubWindow()->isVisible());
+    EXPECT_EQ(C::log.activates, 0);
+    Get<C>().Show();
+    EXPECT_TRUE(Get<C>().SubWindow()->isVisible());
+    EXPECT_EQ(C::log.activates, 1);
+    Get<C>().Unload();
+    Flush();
+    SetMdiArea(nullptr);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Typing and focus for window tests, without a display: key events are sent the way the
+// window system delivers them (to the focused control, through the application).
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace ui_test {
+
+// Activates w's window and gives w the focus, as a click or Tab into it would.
+inline bool Focus(QWidget* w) {
+    QWidget* win = w->window();
+    if (!win->isVisible()) win->show();
+    QApplication::setActiveWindow(win);
+    w->setFocus(Qt::TabFocusReason);
+    return QApplication::focusWidget() == w;
+}
+
+inline void Key(int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
+}
+
+// Types text into the focused control, one key at a time.
+inline void Type(const QString& text) {
+    for (QChar c : text) Key(c.toUpper().unicode(), QString(c));
+}
+
+inline void Enter() { Key(Qt::Key_Return, QStringLiteral("\r")); }
+inline void Esc() { Key(Qt::Key_Escape, QString(QChar(27))); }
+inline void Backspace() { Key(Qt::Key_Backspace, QString(QChar(8))); }
+inline void SelectAllText() { Key(Qt::Key_A, QString(), Qt::ControlModifier); }
+
+} // namespace ui_test
