@@ -1,5 +1,5 @@
 #pragma once
-// The program's entry: application object, program folder, single running copy,
+// The program's entry: application object, program folder, look, the main window with its
 // start-up, the event loop, and shut-down.
 
 namespace app {

@@ -32,9 +32,9 @@ struct AppState {
     int NewCdclnoInt = 0;
     int CompanySavedAsNew = 0;
 
-    // Unsaved-changes flags (0 or 1) of the open individual, trust and company. They live
-    // here, beside the other program flags, so that resetting a client's values does not
-    // clear them behind the file commands' back: saving and unloading a file clear them.
+    // Unsaved-changes flags (0 or 1) of the open individual, trust and company, beside the
+    // other program flags that the main window's commands test. Each client's reset clears
+    // its own flag (a fresh client has no changes); saving a file clears it too.
     int PersonChanged = 0;
     int TrustChanged = 0;
     int CompanyChanged = 0;

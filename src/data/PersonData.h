@@ -5,6 +5,7 @@
 // calculation leaves behind.
 
 #include "data/PersonRecords.h"
+#include "platform/vb/vb.h"
 
 #include <QString>
 #include <array>
@@ -14,6 +15,77 @@
 namespace data {
 
 struct Person {
+    // ---------------------------------------------------------------- file and keys
+    // CurrentDclno is the open person's file number: 0 for a new person never stored,
+    // 999999 for one off-line saved before it had a number. The person's working list rows
+    // carry TempRowsDclno: CurrentDclno while a stored file is open, else 999999.
+    double CurrentDclno = 0;
+    double TempRowsDclno = 999999;
+    double SelectedDclno = 0;           // file number chosen in a file list
+    double NewDclno = 0;                // number allocated by a first save or save-as
+    int16_t PersonFileOpen = 0;         // 1 while a stored file is open
+    int16_t PersonLoaded = 0;
+    int16_t NewPersonFile = 0;          // 1 while the Initialise command runs a save
+    int16_t SaveAsRequested = 0;        // 1 after OK in the save-as window
+    int16_t TempSaveRequested = 0;      // a temporary off-line save was asked for
+    int16_t PersonFromKamSearch = 0;    // 1 while the admin-manager search opens a person
+    int16_t HelpDocChoice = 0;
+    int16_t ControlNum = 0;
+    QString PersonLastUserName;
+    double PersonDateLastSaved = vb::EmptyDate;
+
+    // Itemisation hand-over: the screen that opened the grid and the table it edits.
+    QString ItemiseCaller;
+    int16_t ItemiseIncomeTable = 0;
+    int16_t ItemiseDeductTable = 0;
+    int16_t ItemiseTrustCompanyTable = 0;
+    // 1 when the foreign tax credits, respectively the foreign interest and dividends, are
+    // itemised (saved with the record; loading working rows with amounts sets them).
+    int16_t ItemiseForTaxCredit = 0;
+    int16_t ItemiseForInvDivInc = 0;
+
+    // Final client report: -1 while "Is This the Final Client Report?" is ticked, and
+    // while the full assessment assembles it; the paths of the parts exported so far.
+    int16_t FinalClientReport = 0;
+    int16_t ExportToFiles = 0;
+    QString FinalPartCarAll, FinalPartAssetLiab, FinalPartAdvanced, FinalPartFullAss;
+    QString FinalPartItemised, FinalPartCGTDetails, FinalPartCGTItemise, FinalPartCGTOther;
+    QString FinalPartDisclaimer, FinalPartItemLumpSums, FinalPartItemSITEPAYE;
+
+    // ---------------------------------------------------------------- stored fields with
+    // a new-file value other than empty
+    QString otpd = " ";                 // text field of the provisional tax screen
+    QString PhysDisText = " ";
+    QString IT12Value = "S";            // the record's IT12 field
+    double FBCC2 = 1, FBCC3 = 1;
+    int16_t MLS1 = 1;
+    // Company-car calculator: "Auto-calculate f/benefit splits" ticked; SARS's results used.
+    int16_t AutoCalc3802 = 1;
+    int16_t AdjustTaxableInc = 1;
+
+    // Admin-manager register dates of the individual.
+    double IRP6Received1Date = vb::EmptyDate, IRP6Received2Date = vb::EmptyDate;
+    double IRP6Submitted1Date = vb::EmptyDate, IRP6Submitted2Date = vb::EmptyDate;
+    double IRP6Submitted3Date = vb::EmptyDate;
+    double IT12ReceivedDate = vb::EmptyDate, IT12SubmittedDate = vb::EmptyDate;
+    double IT12RecAckDate = vb::EmptyDate;
+    double AssExtAppliedDate = vb::EmptyDate, AssExtGrantedDate = vb::EmptyDate;
+    double AssBackFromSARSDate = vb::EmptyDate, RefundPayRecDate = vb::EmptyDate;
+    double ObjectLodgedDate = vb::EmptyDate, RecObjectLodgedDate = vb::EmptyDate;
+    double ObjectResolvedDate = vb::EmptyDate;
+
+    // Last inputs of the financial tools that start from something other than empty.
+    QString LoanCalcOption = "Monthly repayment"; // what the loan calculator solves for
+    QString LoanFinChargePanel = "UP";            // its finance-charge button, "UP" or "DOWN"
+    int32_t DayBalStartDate = -36522, DayBalEndDate = -36522; // daily-balance tool
+    double NomEffecCompounding = 12;              // nominal-to-effective: periods a year
+    double RateSpinStep = 0.25;                   // step of the tools' rate spin buttons
+    QString IncShFrequency = "monthly";           // income-from-shares payment frequency
+
+    // Capital-gains itemise flags: asset 0 to 500 by flag 0 to 1.
+    using ItemiseFlagTable = std::array<std::array<int16_t, 2>, 501>;
+    ItemiseFlagTable ItemiseAcqCost{}, ItemiseImproveMade{}, ItemiseImproveMadeBefore{}, ItemiseSaleCost{};
+
     // ---------------------------------------------------------------- personal details
     QString Surname;
     QString pers2;                                // initials
@@ -29,6 +101,8 @@ struct Person {
     // A new file holds one empty certificate. CertMaxNum is the number of certificates.
     std::vector<TaxCertificate> Certificates = std::vector<TaxCertificate>(1);
     int16_t CertMaxNum() const { return static_cast<int16_t>(Certificates.size()); }
+    int16_t CertIdx = 1;   // the certificate the income screen shows (1..CertMaxNum)
+    int16_t CertShown = 1;
 
     // Certificate totals. MCode3699, RetFundRemuneration and IRP5AnnuityTotal are rebuilt
     // from the certificates by SumIRP5Codes; the others are kept by the income screen.
@@ -158,6 +232,56 @@ struct Person {
     double TAActualCosts = 0, TAPrivateUse = 0, TAClaim = 0;
     double TAFixedCost = 0, TAFuelCostPerKm = 0, TAMaintCostPerKm = 0;
     double TAFixedCostPerKm = 0, TARatePerKm = 0;
+
+    // ================================================================ personal details screen
+    // Identity, contact, address, bank and practitioner details of the personal details
+    // screen, and the statements of assets and liabilities of the deductions screen.
+    // Texts are kept whole as typed. Dates are day serials; -36522 (1 January 1800) is the
+    // empty date.
+    QString First2Names;
+    QString pers3;                              // tax reference number (printouts, return)
+    QString TaxRefNo_1, TaxRefNo_2, TaxRefNo_3, TaxRefNo_4; // the reference in four boxes
+    QString IDNumSelf;
+    QString PassportNoSelf;
+    double DateOfBirth = -36522;                // whole day serial once typed
+    double DateAssSub = -36522;                 // return submitted
+    double DateAssRet = -36522;                 // assessment returned
+    double DateExtension = -36522;
+    QString desc;                               // description telling duplicates apart
+    QString Note;
+    QString FNameSelf, FNameSpouse, IDNumSpouse, SpouseTaxRefNum, SelfPAYE;
+    QString TaxRetOffice, SARSOfficeCode, TPAssociatedWith;
+    int16_t ProvTaxPayer = 0;                   // 1 provisional taxpayer, 0 not
+    QString TPStatus = "Active";                // "Active" or "Dormant"
+    QString Language;                           // "English" or "Afrikaans"
+    QString CelPhone, FaxNoDialCode, FaxNo, TelHomeDialCode, TelHome, TelBussDialCode, TelWork;
+    QString Email75;
+    QString PostAdd1, PostAdd2, PostAdd3, PostAdd3Half, PostAdd4; // PostAdd4: postal code
+    QString ResAdd1, ResAdd2, ResAdd3, ResAdd3Half, ResAdd4;
+    QString WorkAdd1, WorkAdd2, WorkAdd3, WorkAdd3Half, WorkAdd4;
+    QString AccNumber, BranchNumber, TypeAcc, AccHolderName, BankName;
+    // Preferred means of contact, each rated "1" to "5"; "0" = not rated.
+    QString ContactEMail = "0", ContactSMS = "0", ContactPost = "0", ContactFax = "0", ContactTaxPract = "0";
+    // The tax practitioner who completed the return: 0 one did, 1 none did.
+    int16_t PractCompleteYESNO = 0;
+    QString PractNo;                            // registration number after "PR -"
+    QString PracTelNoDialCode;
+    QString txtPracTelNo;
+
+    // Statements of assets and liabilities. Local: ASS[0..16] are ASS0 to ASS16 (ASS15
+    // members' interest in close corporations, ASS16 listed financial instruments),
+    // LIAB[0..4] are LIAB0 to LIAB4. Foreign: ASSFOR0 to ASSFOR16 numbered in screen order
+    // (ASSFOR3 is the close corporation line, ASSFOR5 the listed instruments) and LIABFOR0
+    // to LIABFOR4. ForeignAssets and ForeignLiabilities are totals entered earlier, in no
+    // total and no printout.
+    std::array<double, 17> ASS{};
+    std::array<double, 5> LIAB{};
+    std::array<double, 17> ASSFOR{};
+    std::array<double, 5> LIABFOR{};
+    double ForeignAssets = 0;
+    double ForeignLiabilities = 0;
+    double LearnReg4498 = 0;                    // learnerships registered (count)
+    double LearnComp4499 = 0;                   // learnerships completed (count)
 
     // ================================================================ assessment results
     // Retirement funds.

@@ -16,7 +16,7 @@ QString TempProgramFolder::file(const QString& name) const { return QDir(dir_.pa
 
 QString SourceDir() {
     const QString env = qEnvironmentVariable("KELVOR_SOURCE_DIR");
-    return env.isEmpty() ? QDir::currentPath() : env;
+    return env.isEmpty() ? QStringLiteral(KELVOR_SOURCE_DIR) : env;
 }
 
 } // namespace testing_support

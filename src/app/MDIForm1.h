@@ -1,0 +1,209 @@
+#pragma once
+// The main window: a multiple-document window that holds every other window of the program
+// as a child window, with the menu bar, the toolbar and the status bar. Loading it runs the
+// start-up (Form_Load); asking it to close runs the shut-down (closeEvent).
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace os {
+class SingleInstance;
+}
+namespace engine {
+struct AssessmentDisplay;
+}
+
+namespace app {
+
+class frmAbout;
+class frmAutoSummary;
+class frmKelvTrainCourse;
+
+enum class StartupResult {
+    Completed,         // the user works in the main window
+    SecondCopy,        // another copy runs on this program folder: refused
+    DisclaimerRefused, // the disclaimer was not accepted: the program ends
+};
+
+// When a window-opening command marks the open individual as changed.
+enum class MarkChanged { No, Before, After };
+
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MDIForm1(QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    // The one main window of the program (nullptr before it exists).
+    static MDIForm1* Instance();
+
+    // ---- Start-up ----
+    // Runs the start-up in its order. Returns when it is done (or ended the program); the
+    // disclaimer is the only wait, and it goes through the modal script under test.
+    StartupResult Form_Load();
+
+    // ---- Controls ----
+    QMdiArea* MdiArea() const { return mdi_; }
+    QToolBar* Toolbar2() const { return toolbar_; }
+    // Status bar panels 1 to 7.
+    QLabel* StatusPanel(int index) const;
+    // A menu item by its name ("New", "mnuTrustFile(2)", "FileMnu" for a top-level menu).
+    QAction* Item(const QString& name) const;
+    // The menu behind a top-level or submenu item ("Reports", "mnuSideCalcs").
+    QMenu* Menu(const QString& name) const;
+    // The names of every item, in menu order.
+    const std::vector<QString>& ItemNames() const { return itemOrder_; }
+    // A toolbar entry by position (1 at the left); the gap and the separators included.
+    QAction* ToolbarButton(int position) const;
+    QString ToolbarKey(int position) const;
+    // The shortcut menu the toolbar popped up last (nullptr before any).
+    QMenu* LastPopup() const { return lastPopup_; }
+
+    // ---- Commands ----
+    // Gives a menu item its command and enables it, and with it the toolbar buttons that
+    // run it. Items whose window belongs to a subsystem not yet in the program stay
+    // disabled until their command is set. A hidden item stays hidden.
+    void SetCommand(const QString& itemName, std::function<void()> command);
+    // One handler for an item array (mnuTrustFile, mnuCompFile, ...), by item number.
+    void SetArrayCommand(const QString& arrayName, std::function<void(int)> command);
+    // Connects a window-opening menu item to its window: `window` returns the window,
+    // creating and loading it on first use. The item then runs the common opening steps
+    // with the placement and changed flag of its row.
+    void SetWindow(const QString& itemName, std::function<QWidget*()> window);
+    // Runs the command of a menu item as choosing it does (nothing when it has none, or
+    // is disabled or hidden).
+    void RunItem(const QString& itemName);
+    // The toolbar's click handler, by button key.
+    void Toolbar2_ButtonClick(const QString& key);
+    // A status bar panel click (handled by the network mode once it is there).
+    void SetStatusPanelClick(std::function<void(int panel)> handler);
+
+    // Window-opening steps for one window: hourglass; when minimised only a beep; else
+    // mark changed before / place at the top left / show / bring to front / mark after.
+    // `window` is a ui::Form (or a plain widget inside a child-window frame).
+    void OpenChildWindow(QWidget* window, bool topLeft, MarkChanged mark);
+    // Adds a plain window to the multiple-document area, hidden until shown, and returns its
+    // frame. A ui::Form needs no call: it joins the area when it is loaded.
+    QMdiSubWindow* AddChild(QWidget* window, bool fixedBorder = true);
+    // Places a window in twips (a child window from the top left of the client area) and
+    // shows it in front, activated.
+    void PlaceAndShow(QWidget* window, int leftTwips, int topTwips);
+    // The frame of a child window (the window itself when it stands alone).
+    static QWidget* ChildFrame(QWidget* window);
+    // A window's outer width and height in twips.
+    static int OuterWidthTwips(QWidget* window);
+    static int OuterHeightTwips(QWidget* window);
+    // The log-on window, centred across the main window and a third of the way down.
+    void ShowLogonWindow();
+
+    // Routines that run the commands of the same name.
+    void OpenPersDetails();
+    void OpenIncome();
+    void OpenDeduct();
+    void Calculator_Click();
+    void About_Click();
+    void mnuKelvTrainCourse_Click();
+    void mnuAutoSummarySettings_Click();
+    void mnuToolBarView_Click();
+    void mnuCascade_Click();
+    void mnuIcons_Click();
+    void Exit_Click();
+
+    // ---- Child windows of this subsystem (each created hidden and loaded on first use) ----
+    frmAutoSummary* AutoSummary();
+    bool AutoSummaryLoaded() const;
+    frmAbout* About();
+    frmKelvTrainCourse* KelvTrainCourse();
+    // The main window's outer size in twips, from which child windows place themselves.
+    int WidthTwips() const;
+    int HeightTwips() const;
+    // Places the auto-summary window at the top right of the client area and shows it.
+    void ShowAutoSummaryTopRight();
+
+    // Shows one calculation's results in the status bar and the auto-summary window.
+    void ShowAssessment(const engine::AssessmentDisplay& d);
+
+    // The window list of the Window menu, rebuilt from the open child windows.
+    void UpdateWindowList();
+    std::vector<QAction*> WindowListActions() const { return windowList_; }
+
+    // ---- Public routines other windows call ----
+    void MAKENEWDB();
+    void MAKENEWDB_EXTENDED();
+    void MAKESETUPUT();
+    void GD_Intermediary_Setup();
+    void GrendaleDisclaimerPrint();
+    void GET_TEMP_PERS_DATA();
+    void GET_TEMP_TRUST_DATA();
+    void GET_TEMP_COMPANY_DATA();
+
+    // True after an accepted close (the program ends).
+    bool Unloaded() const { return unloaded_; }
+
+  signals:
+    // Raised once when the main window has been unloaded: the program ends.
+    void ProgramEnds();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildStatusBar();
+    QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
+                     const QString& key = QString(), unsigned state = 0);
+    QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption, unsigned state = 0);
+    QMenu* AddTopMenu(const QString& name, const QString& caption, unsigned state = 0);
+    void RefreshAvailability(const QString& itemName);
+    void PopupMenu(const QString& menuName);
+
+    // Shut-down.
+    bool QueryUnload();
+    void FinishCalculationWindows();
+    bool CloseChildWindows();
+    bool Form_Unload();
+    // Start-up pieces.
+    bool DressWindow();
+    void ShowDisclaimer();
+    void ShowAboutAtStartup();
+    void RecoverOfflineSaves();
+
+    QMdiArea* mdi_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QLabel* panels_[7] = {};
+    QMenu* windowMenu_ = nullptr;
+    QMenu* lastPopup_ = nullptr;
+    std::map<QString, QAction*> items_;
+    std::map<QString, QMenu*> menus_;
+    std::vector<QString> itemOrder_;
+    std::map<QString, unsigned> designState_;
+    std::map<QString, std::function<void()>> commands_;
+    struct ToolEntry {
+        QString key;
+        QAction* action = nullptr;
+    };
+    std::vector<ToolEntry> tools_;
+    std::vector<QAction*> windowList_;
+    std::function<void(int)> panelClick_;
+    std::unique_ptr<os::SingleInstance> instance_;
+    bool unloaded_ = false;
+    bool disclaimerRefused_ = false;
+
+    friend class MDIForm1Access;
+};
+
+} // namespace app

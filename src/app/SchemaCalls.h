@@ -1,0 +1,30 @@
+#pragma once
+// The schema builds that the start-up and the main window's public routines run: one
+// place that forwards to the database schema builder, so the start-up reads in the order
+// of its steps and the builder can change behind it.
+
+#include <QString>
+
+namespace app::schemacalls {
+
+// Each throws db::Error with the builder's number and words when its build could not
+// complete.
+//
+// Creates whatever is missing of the three working databases and their tables, columns
+// and indexes (also the extension, trust and company databases). Throws db::Error when
+// the build cannot complete.
+void MAKENEWDB();
+// The extension, trust and company part of the build.
+void MAKENEWDB_EXTENDED();
+// Gives the person working database's HeadFoot table its one (empty) row when it has none.
+void CheckHeadFootTable();
+// Copies the person working database's header and footer row into the print database.
+void CopyHeadFootTable();
+// Gives the settings database's EstateDutyEst the two columns of the second bracket.
+void MAKESETUPUT();
+
+// Creates or brings up to date the print database and the form-generator database (the
+// printouts' tables, each heading table with its row).
+void MakePrintDatabases();
+
+} // namespace app::schemacalls

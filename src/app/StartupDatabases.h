@@ -1,0 +1,69 @@
+#pragma once
+// The database work of the start-up, without windows: building the local paths, probing
+// the three working databases (build when missing, repair when unreadable), reading the
+// settings row DefInvOpt, the schema check, the header and footer lines, the estate-duty
+// rates of the second bracket, the practitioner defaults, the display settings, the search
+// for temporary off-line saves and the schema version for the log-on.
+//
+// Each routine changes the client data module and reports what the window must tell the
+// user through its result; none of them shows anything.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace app::startup {
+
+// Step 5: the paths of the three working databases and of the settings database.
+void SetWorkingPaths();
+// Step 7: the paths of the print database and of the form-generator database.
+void SetPrintPaths();
+
+// The settings row written when the databases are made or a settings column is missing:
+// UpDateDB 1, LoanThreshold 3000, OffIntRate 8.25, DisclaimerYesNo False, VerNum the
+// program version number. `addRow` adds a row, otherwise the first row is rewritten.
+void WriteDefaultSettingsRow(bool addRow);
+
+struct ProbeResult {
+    bool built = false;            // a working database was missing and the build ran
+    QString buildFailure;          // the build could not complete: what went wrong
+    QStringList repaired;          // files that were repaired
+    QStringList replaced;          // unreadable files kept aside under a new name and made anew
+};
+// Step 6.
+ProbeResult ProbeWorkingDatabases();
+
+// Step 8: reads UpDateDB, LoanThreshold, OffIntRate, DisclaimerYesNo and VerNum; a missing
+// column runs the build and rewrites the row with its defaults. Returns true when the row
+// was rewritten.
+bool ReadSettingsRow();
+// Step 9: below schema version 1 the build runs and UpDateDB becomes 1, but only when the
+// build has completed. Returns true when the schema was upgraded.
+bool CheckSchemaVersion();
+// Step 10.
+void ReadLoanValues();
+// Step 14 (after CopyHeadFootTable): the print database's header and footer lines.
+void ReadHeaderFooterLines();
+// Step 15: the estate-duty rates of the settings database, every error ignored.
+void EstateDutyRates();
+// Step 16: practitioner defaults, every error ignored, a missing value reads as "".
+void ReadPractitionerDefaults();
+// Step 18: ViewAbout and Drive from StartupOptions of the settings database.
+void ReadDisplaySettings();
+// Stores ViewAbout (True / False; empty leaves the stored value) in StartupOptions of the
+// settings database, adding its row when it has none.
+void StoreDisplaySettings();
+
+struct OfflineSaves {
+    QString taxpayerName, trustName, companyName;
+    bool any() const;
+    QString Message(const QString& userName) const;
+};
+// Step 22, the search: sets PersonTempSave, TrustTempSave, CompanyTempSave and
+// CurrentUserName.
+OfflineSaves FindOfflineSaves();
+
+// Step 26.
+void ReadDbVersionLocal();
+
+} // namespace app::startup

@@ -1,0 +1,31 @@
+#pragma once
+// Closing every window of one kind of client when a stored client is opened, so that each
+// is created afresh the next time it is opened and fills itself from the new client.
+//
+// A window is found by its name: every window sets its objectName to its window name in
+// its constructor (setObjectName("frmPersDetails")). Windows are closed in the order of
+// the lists below, each with the ordinary unload (its closing handlers run); a window
+// that is not loaded, or not part of the program yet, is simply not there. An exception
+// raised by a closing handler ends the routine there and passes to the caller. The
+// hourglass is the caller's, for its whole sequence.
+
+#include <span>
+
+namespace app {
+
+// The window names, in closing order.
+std::span<const char* const> PersonFormNames();
+std::span<const char* const> TrustFormNames();
+std::span<const char* const> CompanyFormNames();
+
+void UnloadPersonForms();
+void UnloadTrustForms();
+void UnloadCompanyForms();
+
+// Installs what the resets and the start-up need of the window layer: the closer of the
+// individual's windows that ResetPersonGlobals runs, and the resets and the working-table
+// clears among the start-up's later routines (app::Later()). Call once at start-up, before
+// the start-up runs its resets.
+void InstallResetHooks();
+
+} // namespace app

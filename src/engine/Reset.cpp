@@ -1,0 +1,68 @@
+#include "engine/Reset.h"
+
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+std::function<void()>& windowsCloser() {
+    static std::function<void()> f;
+    return f;
+}
+
+} // namespace
+
+void SetPersonWindowsCloser(std::function<void()> closer) {
+    windowsCloser() = std::move(closer);
+}
+
+void ResetPersonGlobals() {
+    // Close first: an input window writes its fields into the person and recalculates as it
+    // closes, and none of that may outlive the reset.
+    if (windowsCloser()) windowsCloser()();
+
+    auto& cd = data::CD();
+    const data::Person old = std::move(cd.person);
+    cd.person = data::Person{};
+    data::Person& p = cd.person;
+    p.CurrentDclno = old.CurrentDclno;
+    p.SelectedDclno = old.SelectedDclno;
+    p.PersonFromKamSearch = old.PersonFromKamSearch;
+    p.ItemiseCaller = old.ItemiseCaller;
+    p.ControlNum = old.ControlNum;
+
+    cd.app.PersonChanged = 0;
+    cd.app.ItemiseWindowOpen = 0;
+    cd.app.CGTCalcOpen = 0;
+
+    CalcAssessment();
+}
+
+void ResetTrustGlobals() {
+    auto& cd = data::CD();
+    data::Trust fresh;
+    fresh.CurTDCLNO = cd.trust.CurTDCLNO;
+    fresh.TrustSelKey = cd.trust.TrustSelKey;
+    fresh.AssLiabCaller = cd.trust.AssLiabCaller;
+    cd.trust = std::move(fresh);
+
+    cd.app.TrustChanged = 0;
+    cd.app.CGTCalcTrustOpen = 0;
+    cd.app.PRICalcTrustOpen = 0;
+}
+
+void ResetCompanyGlobals() {
+    auto& cd = data::CD();
+    data::Company fresh;
+    fresh.CurCDCLNO = cd.company.CurCDCLNO;
+    fresh.CompanySelKey = cd.company.CompanySelKey;
+    cd.company = std::move(fresh);
+
+    cd.app.CompanyChanged = 0;
+}
+
+} // namespace engine

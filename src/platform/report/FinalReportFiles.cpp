@@ -1,0 +1,31 @@
+#include "platform/report/FinalReportFiles.h"
+
+#include "platform/os/os.h"
+
+#include <QDir>
+
+namespace report {
+
+QString PrintingFolder() {
+    return QDir(os::ProgramFolder()).filePath(QStringLiteral("Printing"));
+}
+
+QString SafeFileText(const QString& text) {
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString out = text;
+    for (QChar& c : out)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c) ||
+            c.category() == QChar::Other_Control)
+            c = u'_';
+    return out;
+}
+
+QString FinalPartPath(const QString& initials, const QString& surname, const QString& partFile,
+                      const QDateTime& when) {
+    const QString name = when.toString(QStringLiteral("ddMMyy")) +
+                         when.toString(QStringLiteral("hhmmss")) + SafeFileText(initials) + u' ' +
+                         SafeFileText(surname) + u' ' + SafeFileText(partFile);
+    return QDir(PrintingFolder()).filePath(name);
+}
+
+} // namespace report

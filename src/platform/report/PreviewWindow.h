@@ -1,0 +1,54 @@
+#pragma once
+// The preview window of one report run: the pages of the report as they were rendered
+// when it ran, with paging, zoom, printing and the export ("suitcase") button that writes
+// the shown report as a PDF or a word-processor document. Modeless; closes itself away.
+
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+namespace report {
+
+class RenderedReport;
+
+class PreviewWindow : public QWidget {
+  public:
+    PreviewWindow(std::shared_ptr<const RenderedReport> report, const QString& title,
+                  QWidget* parent = nullptr);
+    ~PreviewWindow() override;
+
+    const RenderedReport& report() const { return *report_; }
+    int pageCount() const;
+    int currentPage() const { return page_; } // from 0
+    void setPage(int page);
+    double zoom() const { return zoom_; }
+    void setZoom(double factor); // 1.0 = actual size
+
+    // The export button: asks for a file and writes the report there (.pdf, or .odt /
+    // .doc for a word-processor document). Messages go through the modal layer.
+    void exportReport();
+    // Writes the shown report to `path`, by its extension. Returns "" or the reason.
+    QString exportTo(const QString& path) const;
+    // The print button: the printer dialog, then the report to the chosen printer.
+    void printReport();
+
+    QToolButton* exportButton() const { return export_; }
+
+  private:
+    void refresh();
+    std::shared_ptr<const RenderedReport> report_;
+    int page_ = 0;
+    double zoom_ = 1.0;
+    QScrollArea* scroll_ = nullptr;
+    QLabel* pageView_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QComboBox* zoomBox_ = nullptr;
+    QToolButton* export_ = nullptr;
+};
+
+} // namespace report

@@ -1,0 +1,96 @@
+#include "platform/report/PrintDatabase.h"
+
+#include "data/ClientData.h"
+#include "data/schema/print_tables.h"
+#include "platform/db/db.h"
+#include "platform/os/os.h"
+
+#include <QDir>
+
+namespace report {
+
+QString PrintDatabasePath() {
+    const QString& set = data::CD().app.DbPathPrint;
+    if (!set.isEmpty()) return set;
+    return os::FindFileNoCase(os::ProgramFolder(), QStringLiteral("ZADARARI.mdb"));
+}
+
+std::shared_ptr<db::Database> OpenPrintDatabase() {
+    return db::Database::Open(PrintDatabasePath());
+}
+
+void WriteHeadingRow(db::Database& database, const QString& table, const Fields& fields) {
+    db::Recordset rs = database.OpenRecordset(table);
+    if (rs.AtEOF())
+        throw db::Error(db::err::NoCurrentRecord,
+                        QStringLiteral("The print table %1 has no row.").arg(table));
+    rs.Edit();
+    for (const auto& [name, value] : fields)
+        rs.SetField(name, value);
+    rs.Update();
+}
+
+void RefillListTable(db::Database& database, const QString& table,
+                     const std::vector<Fields>& rows) {
+    if (!database.TableExists(table))
+        throw db::Error(db::err::TableNotFound,
+                        QStringLiteral("The print database has no table %1.").arg(table));
+    database.Execute(QStringLiteral("DELETE FROM ") + db::Quote(table));
+    db::Recordset rs = database.OpenRecordset(table);
+    for (const auto& row : rows) {
+        rs.AddNew();
+        for (const auto& [name, value] : row)
+            rs.SetField(name, value);
+        rs.Update();
+    }
+}
+
+namespace {
+bool declaredHeading(const QString& table) {
+    static const std::vector<schema::PrintTableDef> defs = schema::AllPrintTables();
+    for (const auto& d : defs)
+        if (d.name.compare(table, Qt::CaseInsensitive) == 0) return d.heading;
+    return false;
+}
+} // namespace
+
+ReportData ReadPrintTables(db::Database& database) {
+    ReportData out;
+    for (const QString& name : database.TableNames()) {
+        const db::QueryResult q =
+            database.Query(QStringLiteral("SELECT * FROM ") + db::Quote(name));
+        Table t;
+        t.name = name;
+        t.heading = declaredHeading(name);
+        std::vector<int> keep;
+        for (int c = 0; c < q.columns.size(); ++c) {
+            if (q.columns[c].compare(QStringLiteral("In Use"), Qt::CaseInsensitive) == 0) continue;
+            keep.push_back(c);
+            t.columns << q.columns[c];
+        }
+        for (const auto& row : q.rows) {
+            QVariantList values;
+            for (int c : keep)
+                values << (c < row.size() ? row[c] : QVariant());
+            t.rows.push_back(values);
+            if (t.heading) break; // a heading table is read through its first row
+        }
+        out.tables.push_back(std::move(t));
+    }
+    if (const Table* hf = out.find(QStringLiteral("HeadFoot")); hf && !hf->rows.empty()) {
+        auto col = [&](const QString& n) {
+            for (int c = 0; c < hf->columns.size(); ++c)
+                if (hf->columns[c].compare(n, Qt::CaseInsensitive) == 0) return c;
+            return -1;
+        };
+        for (int i = 0; i < 4; ++i) {
+            const int hc = col(QStringLiteral("HEADERV%1").arg(i));
+            const int fc = col(QStringLiteral("footv%1").arg(i));
+            if (hc >= 0) out.header[i] = hf->rows.front().value(hc).toString();
+            if (fc >= 0) out.footer[i] = hf->rows.front().value(fc).toString();
+        }
+    }
+    return out;
+}
+
+} // namespace report

@@ -1,0 +1,44 @@
+#pragma once
+// The print database ZADARARI.mdb as the printouts use it: a printout writes the figures
+// of its run into its print tables (a heading table's one row, or the rows of a list
+// table), then runs its template; the run takes a copy of every print table.
+//
+// Everything here is headless and reports failures as db::Error (3024: no print database,
+// 3078: no such table, 3021: a heading table without its row); the window that runs the
+// printout shows the message.
+
+#include "platform/report/ReportData.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+namespace report {
+
+using Fields = std::vector<std::pair<QString, QVariant>>;
+
+// DbPathPrint, or the program folder's ZADARARI.mdb when the start-up has not set it.
+QString PrintDatabasePath();
+
+// Opens the print database, shared and writable. A missing file raises 3024: the print
+// database is built at start-up and never created by a printout.
+std::shared_ptr<db::Database> OpenPrintDatabase();
+
+// Edits the first (only) row of a heading table and writes `fields` into it.
+void WriteHeadingRow(db::Database& database, const QString& table, const Fields& fields);
+
+// Empties a list table and adds one row per element of `rows`.
+void RefillListTable(db::Database& database, const QString& table, const std::vector<Fields>& rows);
+
+// A copy of every table of the print database and of its HeadFoot lines, taken at the
+// moment a report runs. Tables the printouts declare as heading tables are marked so.
+ReportData ReadPrintTables(db::Database& database);
+
+} // namespace report

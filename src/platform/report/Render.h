@@ -1,0 +1,57 @@
+#pragma once
+// Rendering of a report: a template (HTML with Mustache tags) filled from the print
+// tables, laid out by QTextDocument on A4 pages that carry the practice's four header
+// and four footer lines, and written to a PDF, a word-processor document or a printer.
+
+#include "platform/report/ReportData.h"
+
+#include <QSizeF>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QTextDocument;
+
+namespace report {
+
+// Fills the tags of `templateText` from `data`. Returns false, with the engine's reason
+// in `error`, when the template is malformed (an unclosed section, say).
+bool FillTemplate(const QString& templateText, const ReportData& data, QString& html,
+                  QString& error);
+
+// A report laid out in pages. Coordinates are in layout units of 1/96 inch.
+class RenderedReport {
+  public:
+    RenderedReport(const QString& html, const std::array<QString, 4>& header,
+                   const std::array<QString, 4>& footer);
+    ~RenderedReport();
+    RenderedReport(const RenderedReport&) = delete;
+    RenderedReport& operator=(const RenderedReport&) = delete;
+
+    int pageCount() const;
+    QSizeF pageSize() const; // the whole A4 page
+    // Paints page `index` (from 0) with the painter in layout units, page top left at 0,0.
+    void paintPage(QPainter& painter, int index) const;
+
+    // The text of the body, without header and footer (for checks and the export).
+    QString plainText() const;
+    const std::array<QString, 4>& header() const { return header_; }
+    const std::array<QString, 4>& footer() const { return footer_; }
+
+    bool writePdf(const QString& path, QString& error) const;
+    // A word-processor document (OpenDocument text): the header lines, the body, then
+    // the footer lines.
+    bool writeDocument(const QString& path, QString& error) const;
+    // Every page to `printer`, which the caller has set up (printer name, copy count).
+    bool print(QPrinter& printer, QString& error) const;
+
+  private:
+    std::unique_ptr<QTextDocument> body_;
+    std::array<QString, 4> header_;
+    std::array<QString, 4> footer_;
+};
+
+} // namespace report

@@ -1,0 +1,99 @@
+#include "AppFixture.h"
+
+#include "app/frmDisclaimerYesNo.h"
+#include "platform/ui/Controls.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace apptest {
+
+int AcceptDisclaimer(QDialog* d) {
+    auto* f = qobject_cast<app::frmDisclaimerYesNo*>(d);
+    if (!f) return QDialog::Rejected;
+    f->chkDisclaimerYesNo->click();
+    f->cmdOk->click();
+    return f->result();
+}
+
+int CancelDisclaimer(QDialog* d) {
+    auto* f = qobject_cast<app::frmDisclaimerYesNo*>(d);
+    if (!f) return QDialog::Rejected;
+    f->cmdCancel->click();
+    return f->result();
+}
+
+int CloseDisclaimerBox(QDialog* d) {
+    d->close();
+    return QDialog::Rejected;
+}
+
+void AppTest::SetUp() {
+    data::CD() = data::ClientData{};
+    app::Later() = app::LaterRoutines{};
+    script_ = new ui::script::Scope;
+}
+
+void AppTest::TearDown() {
+    EndWindow();
+    delete script_;
+    script_ = nullptr;
+    data::CD() = data::ClientData{};
+    app::Later() = app::LaterRoutines{};
+}
+
+app::MDIForm1& AppTest::Window() {
+    if (!main_) {
+        main_ = std::make_unique<app::MDIForm1>();
+        main_->show();
+    }
+    return *main_;
+}
+
+app::StartupResult AppTest::Start() {
+    EndWindow();
+    main_ = std::make_unique<app::MDIForm1>();
+    return main_->Form_Load();
+}
+
+void AppTest::EndWindow() {
+    main_.reset();
+    // Windows unloaded during the test are deleted now, not in a later test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::shared_ptr<db::Database> AppTest::Open(const QString& file) const { return db::Database::Open(Path(file)); }
+
+QVariant AppTest::FirstRowValue(const QString& file, const QString& table, const QString& column) const {
+    auto d = Open(file);
+    QVariant v;
+    {
+        db::Recordset rs = d->OpenRecordset(table);
+        if (!rs.AtEOF()) v = rs.Field(column);
+    }
+    d->Close();
+    return v;
+}
+
+int AppTest::RowCount(const QString& file, const QString& table) const {
+    auto d = Open(file);
+    const int n = d->Scalar("SELECT COUNT(*) FROM " + db::Quote(table)).toInt();
+    d->Close();
+    return n;
+}
+
+QStringList AppTest::Titles() const {
+    QStringList out;
+    for (const auto& s : ui::script::Record())
+        if (s.kind == ui::script::Kind::MsgBox) out << s.title;
+    return out;
+}
+
+int AppTest::ModalCount() const {
+    int n = 0;
+    for (const auto& s : ui::script::Record())
+        if (s.kind == ui::script::Kind::Modal) ++n;
+    return n;
+}
+
+} // namespace apptest

@@ -1,0 +1,135 @@
+// What the whole-assessment calculation publishes, as the status bar and the auto-summary
+// window show it: the layout without and with code-3906 income.
+#include "AppFixture.h"
+
+#include "app/frmAutoSummary.h"
+#include "engine/AssessmentDisplay.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Look.h"
+
+#include <QCoreApplication>
+
+#include <QImage>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using apptest::AppTest;
+
+namespace {
+
+engine::AssessmentDisplay PlainRun() {
+    engine::AssessmentDisplay d;
+    d.taxpayerVisible = true;
+    d.taxpayerText = "J Botha ";
+    d.dueVisible = true;
+    d.dueCaption = "Due to you(allowable) R:";
+    d.dueAmount = "1 234.50";
+    d.layout3906 = false;
+    d.ratesVisible = true;
+    d.windowHeightTwips = 5775;
+    d.frame1HeightTwips = 1980;
+    d.frame2TopTwips = 1860;
+    d.frame3TopTwips = 4290;
+    d.captions = {{0, "Total income for tax"}, {3, "Taxable income"}, {8, "Less rebates"},
+                  {15, "Due to you(allowable)"}, {6, "Tax paid"}};
+    for (int i = 0; i < 8; ++i) d.label2[i] = QString("%1 000.00").arg(i + 1);
+    for (int i = 0; i < 9; ++i) d.label3[i] = QString("%1 100.00").arg(i + 1);
+    d.label3[7] = "s6quat tax credit (0.00)";
+    d.label4[0] = "23.457%";
+    d.label4[1] = "18.000%";
+    d.label4[2] = "36.000%";
+    return d;
+}
+
+} // namespace
+
+TEST_F(AppTest, PlainLayoutFillsTheStatusBarAndTheWindow) {
+    app::MDIForm1& w = Window();
+    w.ShowAutoSummaryTopRight();
+    engine::PublishAssessment(PlainRun());
+
+    EXPECT_EQ(w.StatusPanel(2)->text(), "J Botha ");
+    EXPECT_TRUE(w.StatusPanel(2)->isVisibleTo(&w));
+    EXPECT_EQ(w.StatusPanel(3)->text(), "Due to you(allowable) R:");
+    EXPECT_EQ(w.StatusPanel(4)->text(), "1 234.50");
+    EXPECT_TRUE(w.StatusPanel(4)->isVisibleTo(&w));
+
+    app::frmAutoSummary* s = w.AutoSummary();
+    EXPECT_EQ(s->Caption(), "Auto Summary");
+    EXPECT_EQ(s->Label1[0]->Caption(), "Total income for tax");
+    EXPECT_EQ(s->Label1[15]->Caption(), "Due to you(allowable)");
+    EXPECT_EQ(s->Label1[6]->Caption(), "Tax paid");
+    EXPECT_EQ(s->Label1[9]->Caption(), "Total tax due"); // not listed: keeps its text
+    EXPECT_EQ(s->Label2[6]->Caption(), "7 000.00");
+    EXPECT_EQ(s->Label3[7]->Caption(), "s6quat tax credit (0.00)");
+    EXPECT_EQ(s->Label4[0]->Caption(), "23.457%");
+    EXPECT_FALSE(s->Label1[11]->Visible());
+    EXPECT_FALSE(s->Label2[5]->Visible());
+    EXPECT_TRUE(s->Frame3->Visible());
+    EXPECT_NEAR(s->Height(), 5775, 15);
+    EXPECT_NEAR(s->Frame2->Top(), 1860, 15);
+    EXPECT_NEAR(s->Frame3->Top(), 4290, 15);
+    // Values are right-aligned and level with their captions; the s6quat line is not.
+    EXPECT_TRUE(s->Label2[3]->alignment() & Qt::AlignRight);
+    EXPECT_EQ(s->Label2[3]->Top(), s->Label1[3]->Top());
+    EXPECT_TRUE(s->Label3[7]->alignment() & Qt::AlignLeft);
+    EXPECT_EQ(s->Label3[7]->Top(), s->Label1[19]->Top());
+}
+
+TEST_F(AppTest, LayoutWithCode3906IncomeAndACapitalGain) {
+    app::MDIForm1& w = Window();
+    engine::PublishAssessment(PlainRun());
+    engine::AssessmentDisplay d = PlainRun();
+    d.taxpayerVisible = false;
+    d.dueVisible = false;
+    d.dueCaption = "ignored";
+    d.layout3906 = true;
+    d.ratesVisible = false;
+    d.windowHeightTwips = 6025 - 975;
+    d.frame1HeightTwips = 2220;
+    d.frame2TopTwips = 2100;
+    d.frame3TopTwips = 4530;
+    d.captions = {{0, "Total income for tax(incl. 3906 inc.)"}, {3, "Taxable income(excl. 3906 inc.)"}};
+    d.label2[5] = "2 500.00";
+    engine::PublishAssessment(d);
+
+    // Panels 3 and 4 hidden with their texts as they were; no name, no panel 2.
+    EXPECT_FALSE(w.StatusPanel(2)->isVisibleTo(&w));
+    EXPECT_FALSE(w.StatusPanel(3)->isVisibleTo(&w));
+    EXPECT_FALSE(w.StatusPanel(4)->isVisibleTo(&w));
+    EXPECT_EQ(w.StatusPanel(3)->text(), "Due to you(allowable) R:");
+
+    app::frmAutoSummary* s = w.AutoSummary();
+    EXPECT_FALSE(s->Visible()); // written while hidden, neither shown nor brought up
+    EXPECT_EQ(s->Label1[0]->Caption(), "Total income for tax(incl. 3906 inc.)");
+    EXPECT_EQ(s->Label1[0]->font().pointSize(), 7);
+    EXPECT_EQ(s->Label1[3]->Caption(), "Taxable income(excl. 3906 inc.)");
+    EXPECT_TRUE(s->Label1[11]->Visible());
+    EXPECT_TRUE(s->Label2[5]->Visible());
+    EXPECT_EQ(s->Label2[5]->Caption(), "2 500.00");
+    EXPECT_FALSE(s->Frame3->Visible());
+    EXPECT_NEAR(s->Height(), 5050, 15);
+    EXPECT_NEAR(s->Frame2->Top(), 2100, 15);
+    EXPECT_NEAR(s->Frame1->Height(), 2220, 15);
+    // "Tax on 3906" fits inside Frame1, above Frame2.
+    EXPECT_LE(s->Frame1->Top() + s->Label1[11]->Top() + s->Label1[11]->Height(), s->Frame2->Top());
+
+    // Back to the plain layout on the next run.
+    engine::PublishAssessment(PlainRun());
+    EXPECT_FALSE(s->Label1[11]->Visible());
+    EXPECT_EQ(s->Label1[0]->font().pointSize(), 8);
+    EXPECT_TRUE(s->Frame3->Visible());
+}
+
+// A picture of the main window with the auto-summary window, for looking at the layout.
+TEST_F(AppTest, MainWindowRendersWithTheAutoSummary) {
+    ui::ApplyApplicationLook();
+    app::MDIForm1& w = Window();
+    w.resize(1024, 720);
+    w.ShowAutoSummaryTopRight();
+    engine::PublishAssessment(PlainRun());
+    QCoreApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    EXPECT_EQ(shot.width(), w.width());
+    if (!qEnvironmentVariableIsEmpty("KELVOR_SCREENSHOT")) shot.save(qEnvironmentVariable("KELVOR_SCREENSHOT"));
+}

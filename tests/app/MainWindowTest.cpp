@@ -1,0 +1,308 @@
+// The main window as created: menus, toolbar, Window menu, window-opening commands and
+// the calculator.
+#include "AppFixture.h"
+
+#include "app/Calculator.h"
+#include "app/frmAbout.h"
+#include "app/frmAutoSummary.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Look.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using apptest::AppTest;
+
+namespace {
+
+QStringList VisibleCaptions(QMenu* m) {
+    QStringList out;
+    for (QAction* a : m->actions())
+        if (a->isVisible()) out << (a->isSeparator() ? QString("-") : a->text());
+    return out;
+}
+
+// A child window that notes the changed flag when it becomes active.
+class Probe : public ui::Form {
+  public:
+    Probe() { setClientSize(3000, 2000); }
+    int loads = 0;
+    int changedAtActivate = -1;
+
+  protected:
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override { changedAtActivate = data::CD().app.PersonChanged; }
+};
+
+} // namespace
+
+TEST_F(AppTest, HiddenItemsAreHiddenAndTheRestShown) {
+    app::MDIForm1& w = Window();
+    const QStringList hidden = {"ResortData", "Space", "mnuDiary", "GDIntermediarySetup", "TaxWizard", "Page4",
+                                "mnuCar12", "CompCar", "mnuFormGen1", "mnuTrustFile(3)", "mnuTrustFile(8)",
+                                "mnuTrustFile(9)", "mnuTWizTBView", "ITR12Report", "mnuCompFile(7)",
+                                "mnuCompFile(8)", "mnuCompFile(9)", "mnuCompFile(10)", "mnuHelpSearchForHelpOn",
+                                "mnuKelvTrainCourse"};
+    for (const QString& name : w.ItemNames()) {
+        QAction* a = w.Item(name);
+        ASSERT_NE(a, nullptr) << name.toStdString();
+        const bool inHiddenSubmenu = name.startsWith("mnuCar") || name.startsWith("mnuTrustFileSAveToA") ||
+                                     name.startsWith("mnuTrustFileReadFromA") || name.startsWith("mnuCompFileSaveRead");
+        if (inHiddenSubmenu && !hidden.contains(name)) continue; // unreachable behind its hidden parent
+        EXPECT_EQ(a->isVisible(), !hidden.contains(name)) << name.toStdString();
+    }
+    EXPECT_FALSE(w.Item("CompCar")->isEnabled());
+    EXPECT_FALSE(w.Item("mnuFormGen1")->isEnabled());
+}
+
+TEST_F(AppTest, MenuBarAndFileMenuAsTheUserSeesThem) {
+    app::MDIForm1& w = Window();
+    QStringList bar;
+    for (const char* n : {"FileMnu", "mnuNetWorkUtils", "VideoLectures", "EditMnu", "mnuTrust", "Window", "Reports",
+                          "IrpCheck", "mnuKAM", "mnuCompanyTax", "help"})
+        bar << w.Item(n)->text();
+    EXPECT_EQ(bar, (QStringList{"  &File ", "   &Network Utilities", "   Video Lectures", "  &Edit/Input  ",
+                                "  &Trusts ", "   &Window   ", "  &Reports ", "  &EMP 10 Check ", "KA&M",
+                                "   Company Tax", "   Tax&Help and Support"}));
+    // One separator between "&Delete File" and "Set&up... ": the one before "Diary" is hidden.
+    EXPECT_EQ(VisibleCaptions(w.Menu("FileMnu")),
+              (QStringList{"I&nitialise", "&Browse Files", "Retr&ieve File", "&Save File", "S&ave File As..",
+                           "&Temporary Off-Line Save", "&Delete File", "-", "Set&up... ", "-", "E&xit"}));
+    EXPECT_EQ(VisibleCaptions(w.Menu("PrintSetup")), (QStringList{"Printe&r", "&Header && Footer"}));
+    EXPECT_EQ(w.Item("mnuSideCalcs")->text(), "\"&Side\" Tax Calculations");
+    EXPECT_EQ(w.Item("About")->text(), "&About  Kelvor20?? Professional...");
+    EXPECT_EQ(VisibleCaptions(w.Menu("Reports")),
+              (QStringList{"Assessment &Summary", "&Full Assessment", "&Provisional Estimates", "Annual Trend",
+                           "&Unutilised Deductions", "-", "&Calculator"}));
+}
+
+TEST_F(AppTest, ShortcutsTicksAndCommandsOfLaterSubsystems) {
+    app::MDIForm1& w = Window();
+    const std::pair<const char*, const char*> keys[] = {
+        {"New", "Ctrl+I"}, {"BROWSE", "Ctrl+B"}, {"Save", "Ctrl+S"}, {"DelRecord", "Ctrl+D"}};
+    for (const auto& [name, key] : keys) EXPECT_EQ(w.Item(name)->shortcut(), QKeySequence(key)) << name;
+    int withShortcut = 0;
+    for (const QString& n : w.ItemNames()) withShortcut += !w.Item(n)->shortcut().isEmpty();
+    EXPECT_EQ(withShortcut, 4);
+
+    for (const char* n : {"mnuAutoSummarySettings", "mnuToolBarView", "mnuTWizTBView"})
+        EXPECT_TRUE(w.Item(n)->isChecked()) << n;
+
+    // The file commands come with the person store: until then the item is disabled, and
+    // neither its shortcut nor RunItem does anything.
+    EXPECT_FALSE(w.Item("New")->isEnabled());
+    int runs = 0;
+    w.RunItem("New");
+    w.SetCommand("New", [&] { ++runs; });
+    EXPECT_TRUE(w.Item("New")->isEnabled());
+    w.RunItem("New");
+    EXPECT_EQ(runs, 1);
+    // A disabled-as-designed item stays disabled whatever command it gets.
+    w.SetCommand("CompCar", [&] { ++runs; });
+    EXPECT_FALSE(w.Item("CompCar")->isEnabled());
+    // This subsystem's own commands are there from the start.
+    for (const char* n : {"Exit", "Calculator", "About", "mnuAutoSummarySettings", "mnuToolBarView", "mnuCascade",
+                          "mnuIcons", "Printer", "HeadFoot"})
+        EXPECT_TRUE(w.Item(n)->isEnabled()) << n;
+}
+
+TEST_F(AppTest, ToolbarRowKeysTipsAndButtonStates) {
+    app::MDIForm1& w = Window();
+    const char* keys[] = {"new", "browse", "save", "", "persdet", "income", "deduct", "provtax", "CompCar", "",
+                          "sidetax", "fintools", "", "reports", "", "irp10", "mscalculator", "",
+                          "browsetrustfiles", "savetrustfile", "taxationoftrusts", "", "CompBrowse", "CompanySave",
+                          "CompanyTax", "", "Video Lectures"};
+    for (int pos = 1; pos <= 27; ++pos) {
+        ASSERT_NE(w.ToolbarButton(pos), nullptr) << pos;
+        EXPECT_EQ(w.ToolbarKey(pos), keys[pos - 1]) << pos;
+    }
+    EXPECT_EQ(w.ToolbarButton(28), nullptr);
+    for (int sep : {10, 13, 15, 18, 22, 26}) EXPECT_TRUE(w.ToolbarButton(sep)->isSeparator()) << sep;
+    EXPECT_FALSE(w.ToolbarButton(4)->isSeparator()); // the gap
+    EXPECT_EQ(w.ToolbarButton(3)->toolTip(), "Save Assessment");
+    EXPECT_EQ(w.ToolbarButton(7)->toolTip(), "Deductions && Claims ");
+    EXPECT_EQ(w.ToolbarButton(11)->toolTip(), "\"Side\" Tax Calculations");
+    EXPECT_EQ(w.ToolbarButton(17)->toolTip(), "MS Calculator");
+    for (int pos = 1; pos <= 27; ++pos) EXPECT_TRUE(w.ToolbarButton(pos)->text().isEmpty()) << pos;
+
+    // Buttons that pop up a menu work at once; a button whose command is not in the
+    // program yet waits for it.
+    EXPECT_TRUE(w.ToolbarButton(14)->isEnabled());
+    EXPECT_TRUE(w.ToolbarButton(17)->isEnabled());
+    EXPECT_FALSE(w.ToolbarButton(1)->isEnabled());
+    int runs = 0;
+    w.SetCommand("New", [&] { ++runs; });
+    EXPECT_TRUE(w.ToolbarButton(1)->isEnabled());
+    w.Toolbar2_ButtonClick("new");
+    w.Toolbar2_ButtonClick("New"); // keys are compared with case
+    EXPECT_EQ(runs, 1);
+    w.SetArrayCommand("mnuTrustFile", [&](int n) { runs += 100 * n; });
+    w.Toolbar2_ButtonClick("savetrustfile");
+    EXPECT_EQ(runs, 401);
+}
+
+TEST_F(AppTest, ToolbarPopsUpMenusWithoutTheirHiddenItems) {
+    app::MDIForm1& w = Window();
+    w.Toolbar2_ButtonClick("reports");
+    ASSERT_EQ(w.LastPopup(), w.Menu("Reports"));
+    EXPECT_TRUE(w.LastPopup()->isVisible());
+    EXPECT_FALSE(VisibleCaptions(w.LastPopup()).contains("ITR&12 Report"));
+    w.LastPopup()->hide();
+    w.Toolbar2_ButtonClick("CompanyTax");
+    EXPECT_EQ(VisibleCaptions(w.LastPopup()), (QStringList{"&File", "&Edit/Input", "Reports"}));
+    w.LastPopup()->hide();
+    w.Toolbar2_ButtonClick("fintools");
+    EXPECT_EQ(w.LastPopup(), w.Menu("mnuFinTools1"));
+    w.LastPopup()->hide();
+}
+
+TEST_F(AppTest, ToolbarAndAutoSummaryToggles) {
+    app::MDIForm1& w = Window();
+    w.resize(1000, 700);
+    QAction* toolMark = w.Item("mnuToolBarView");
+    w.RunItem("mnuToolBarView");
+    EXPECT_FALSE(w.Toolbar2()->isVisible());
+    EXPECT_FALSE(toolMark->isChecked());
+    w.RunItem("mnuToolBarView");
+    EXPECT_TRUE(w.Toolbar2()->isVisible());
+    EXPECT_TRUE(toolMark->isChecked());
+
+    QAction* mark = w.Item("mnuAutoSummarySettings");
+    w.ShowAutoSummaryTopRight();
+    app::frmAutoSummary* summary = w.AutoSummary();
+    summary->Move(105, 900); // the user moves it (whole pixels: 15 twips each)
+    w.RunItem("mnuAutoSummarySettings");
+    EXPECT_FALSE(summary->Visible());
+    EXPECT_TRUE(w.AutoSummaryLoaded()); // hidden, still loaded
+    EXPECT_FALSE(mark->isChecked());
+    EXPECT_EQ(summary->Left(), 105);
+    w.RunItem("mnuAutoSummarySettings");
+    EXPECT_TRUE(summary->Visible());
+    EXPECT_TRUE(mark->isChecked());
+    EXPECT_NEAR(summary->Left(), w.WidthTwips() - summary->Width() - 300, 15);
+    EXPECT_EQ(summary->Top(), 0);
+
+    // Closed by the user while the mark is set: the next choice only clears the mark.
+    summary->Unload();
+    EXPECT_FALSE(w.AutoSummaryLoaded());
+    w.RunItem("mnuAutoSummarySettings");
+    EXPECT_FALSE(mark->isChecked());
+    EXPECT_FALSE(w.AutoSummaryLoaded());
+    w.RunItem("mnuAutoSummarySettings");
+    EXPECT_TRUE(mark->isChecked());
+    EXPECT_TRUE(w.AutoSummary()->Visible());
+}
+
+TEST_F(AppTest, WindowMenuListsTheOpenChildWindowsUnderArrangeIcons) {
+    app::MDIForm1& w = Window();
+    w.ShowAutoSummaryTopRight();
+    w.RunItem("About");
+    w.UpdateWindowList();
+    QMenu* menu = w.Menu("Window");
+    const QList<QAction*> all = menu->actions();
+    const int icons = all.indexOf(w.Item("mnuIcons"));
+    ASSERT_GE(icons, 0);
+    QStringList after;
+    for (int i = icons + 1; i < all.size(); ++i)
+        if (all[i]->isVisible() && !all[i]->isSeparator()) after << all[i]->text();
+    EXPECT_EQ(after, (QStringList{"&1 Auto Summary", "&2 About Kelvor Professional..."}));
+    const auto list = w.WindowListActions();
+    EXPECT_TRUE(list.back()->isChecked()); // the active one
+    list[1]->trigger();
+    EXPECT_EQ(w.MdiArea()->activeSubWindow(), w.AutoSummary()->SubWindow());
+}
+
+TEST_F(AppTest, AboutFromTheMenuSitsHalfwayDownTheFreeHeight) {
+    app::MDIForm1& w = Window();
+    w.resize(1000, 700);
+    w.RunItem("About");
+    app::frmAbout& about = ui::Get<app::frmAbout>();
+    EXPECT_NEAR(about.Left(), (w.WidthTwips() - about.Width()) / 2, 15);
+    EXPECT_NEAR(about.Top(), (w.HeightTwips() - about.Height()) / 2, 15);
+}
+
+TEST_F(AppTest, WindowOpeningCommandsMarkPlaceAndBeep) {
+    app::MDIForm1& w = Window();
+    Probe* income = nullptr;
+    Probe* details = nullptr;
+    Probe* summary = nullptr;
+    w.SetWindow("Page2", [&]() -> QWidget* {
+        if (!income) income = new Probe;
+        income->EnsureLoaded();
+        return income;
+    });
+    w.SetWindow("Page1", [&]() -> QWidget* {
+        if (!details) details = new Probe;
+        details->EnsureLoaded();
+        return details;
+    });
+    w.SetWindow("SSummary", [&]() -> QWidget* {
+        if (!summary) summary = new Probe;
+        summary->EnsureLoaded();
+        return summary;
+    });
+    ASSERT_TRUE(w.Item("Page2")->isEnabled());
+
+    // "Income Details" marks the individual before the window shows; "&Personal Details"
+    // after it.
+    w.RunItem("Page2");
+    ASSERT_NE(income, nullptr);
+    EXPECT_EQ(income->loads, 1);
+    EXPECT_TRUE(income->Visible());
+    EXPECT_EQ(income->changedAtActivate, 1);
+    data::CD().app.PersonChanged = 0;
+    w.OpenPersDetails();
+    EXPECT_EQ(details->changedAtActivate, 0);
+    EXPECT_EQ(data::CD().app.PersonChanged, 1);
+
+    // A minimised window only beeps: it stays minimised and nothing is marked.
+    data::CD().app.PersonChanged = 0;
+    income->SetWindowState(ui::vbMinimized);
+    w.OpenIncome();
+    EXPECT_TRUE(income->IsMinimized());
+    EXPECT_EQ(data::CD().app.PersonChanged, 0);
+
+    // A top-left command puts a moved window back in the corner; the others leave it.
+    w.RunItem("SSummary");
+    summary->Move(600, 450);
+    w.RunItem("SSummary");
+    EXPECT_EQ(summary->Left(), 0);
+    EXPECT_EQ(summary->Top(), 0);
+    details->Move(600, 450);
+    w.OpenPersDetails();
+    EXPECT_EQ(details->Left(), 600);
+}
+
+TEST_F(AppTest, CalculatorIsFoundOnlyUnderAKnownName) {
+    QTemporaryDir bin;
+    auto makeProgram = [&](const QString& name) {
+        QFile f(QDir(bin.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexit 0\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    makeProgram("calc"); // the old program's name is not on the list
+    EXPECT_TRUE(app::FindCalculator(bin.path()).isEmpty());
+    makeProgram("xcalc");
+    makeProgram("galculator");
+    EXPECT_EQ(app::FindCalculator(bin.path()), QDir(bin.path()).filePath("galculator"));
+}
+
+TEST_F(AppTest, CalculatorMissingGivesTheMessageAndNothingElse) {
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    Window().RunItem("Calculator");
+    qputenv("PATH", path);
+    EXPECT_EQ(Texts(), QStringList{"The Microsoft Calculator is not installed or in the Windows directory"});
+    EXPECT_EQ(ui::script::Record()[0].style, ui::vbOKOnly);
+    EXPECT_EQ(Titles(), QStringList{"Kelvor2026"});
+}

@@ -1,0 +1,140 @@
+// The shut-down: the questions, their three answers, and the refusals.
+#include "AppFixture.h"
+
+#include "app/frmAutoSummary.h"
+#include "platform/ui/Form.h"
+
+#include <gtest/gtest.h>
+
+using apptest::AppTest;
+
+namespace {
+const QString kExit = "Are you sure you want to exit ?";
+const QString kPerson = "Current Personal Tax changes have not been saved. Do you want to save them. ?";
+const QString kTrust = "Current Trust Tax changes have not been saved. Do you want to save them. ?";
+const QString kCompany = "Current Company Tax changes have not been saved. Do you want to save them. ?";
+const QString kLogon = "Please Log-on to Network before you Save this File. Do you want to Log-on now?";
+} // namespace
+
+TEST_F(AppTest, ExitQuestionsAndTheirAnswers) {
+    struct Case {
+        const char* name;
+        int person, trust, company;
+        std::vector<int> answers;
+        QStringList asked;
+        bool closes;
+        bool logonShown;
+    } cases[] = {
+        {"no changes, Yes", 0, 0, 0, {ui::vbYes}, {kExit}, true, false},
+        {"no changes, No", 0, 0, 0, {ui::vbNo}, {kExit}, false, false},
+        {"individual and company, No lets both go", 1, 0, 1, {ui::vbYes, ui::vbNo}, {kExit, kPerson}, true, false},
+        {"individual, Cancel stays", 1, 0, 0, {ui::vbYes, ui::vbCancel}, {kExit, kPerson}, false, false},
+        {"trust only", 0, 1, 0, {ui::vbYes, ui::vbNo}, {kExit, kTrust}, true, false},
+        {"company only", 0, 0, 1, {ui::vbYes, ui::vbNo}, {kExit, kCompany}, true, false},
+        {"save, then log on", 1, 1, 0, {ui::vbYes, ui::vbYes, ui::vbYes}, {kExit, kPerson, kLogon}, false, true},
+        {"save, then no log-on", 0, 0, 1, {ui::vbYes, ui::vbYes, ui::vbNo}, {kExit, kCompany, kLogon}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndWindow();
+        data::CD() = data::ClientData{};
+        ui::script::ClearRecord();
+        auto& a = data::CD().app;
+        a.PersonChanged = c.person;
+        a.TrustChanged = c.trust;
+        a.CompanyChanged = c.company;
+        int logons = 0;
+        app::Later().Logon = [&]() -> QWidget* {
+            ++logons;
+            return nullptr;
+        };
+        app::MDIForm1& w = Window();
+        w.ShowAutoSummaryTopRight();
+        for (int answer : c.answers) ui::script::QueueAnswer(answer);
+
+        w.RunItem("Exit");
+        EXPECT_EQ(Texts(), c.asked);
+        EXPECT_EQ(w.Unloaded(), c.closes);
+        EXPECT_EQ(logons > 0, c.logonShown);
+        // Shut-down never touches a changed flag.
+        EXPECT_EQ(a.PersonChanged, c.person);
+        EXPECT_EQ(a.CompanyChanged, c.company);
+        // A refused exit leaves the main window without its child windows.
+        if (!c.closes) {
+            EXPECT_FALSE(w.AutoSummaryLoaded());
+        }
+    }
+}
+
+TEST_F(AppTest, QuestionsHaveTheirCaptionsIconsAndButtons) {
+    data::CD().app.PersonChanged = 1;
+    ui::script::QueueAnswer(ui::vbYes);
+    ui::script::QueueAnswer(ui::vbYes);
+    ui::script::QueueAnswer(ui::vbNo);
+    Window().close();
+    const auto& r = ui::script::Record();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].title, "EXIT ?");
+    EXPECT_EQ(r[0].style, ui::vbYesNo | ui::vbQuestion);
+    EXPECT_EQ(r[1].title, "CLOSE ?");
+    EXPECT_EQ(r[1].style, ui::vbYesNoCancel | ui::vbQuestion);
+    EXPECT_EQ(r[2].title, "Exit-Save / Log-On ?");
+    EXPECT_EQ(r[2].style, ui::vbYesNo | ui::vbQuestion);
+}
+
+TEST_F(AppTest, LoggedOnCloseIsRefusedAfterTheCalculationWindowsFinish) {
+    auto& a = data::CD().app;
+    a.NetworkLoggedOn = true;
+    a.ItemiseWindowOpen = 1;
+    a.CGTCalcTrustOpen = 1;
+    QStringList finished;
+    app::Later().cmdOKItemise_Click = [&] {
+        finished << "itemise";
+        data::CD().app.ItemiseWindowOpen = 0;
+    };
+    app::Later().CGTCalcIncome_cmdOk_Click = [&] { finished << "cgt"; };
+    app::Later().CGTCalcTrust_cmdOk_Click = [&] {
+        finished << "cgt trust";
+        data::CD().app.CGTCalcTrustOpen = 0;
+    };
+    EXPECT_FALSE(Window().close());
+    EXPECT_FALSE(Window().Unloaded());
+    EXPECT_EQ(finished, (QStringList{"itemise", "cgt trust"}));
+    EXPECT_EQ(Texts(), QStringList{"You are still logged-on to the network.  Please log off correctly after saving any "
+                                   "unsaved data."});
+    EXPECT_EQ(ui::script::Record()[0].style, ui::vbOKOnly);
+}
+
+TEST_F(AppTest, ACalculationWindowFinishedOnTheCloseRequestIsNotFinishedTwice) {
+    data::CD().app.ItemiseWindowOpen = 1;
+    int runs = 0;
+    app::Later().cmdOKItemise_Click = [&] {
+        ++runs;
+        data::CD().app.ItemiseWindowOpen = 0;
+    };
+    ui::script::QueueAnswer(ui::vbYes);
+    EXPECT_TRUE(Window().close());
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(AppTest, ExitWithoutPromptClosesWithNoQuestionButUnloadsTheHelpWindow) {
+    data::CD().app.ExitWithoutPrompt = 1;
+    data::CD().app.PersonChanged = 1;
+    int help = 0;
+    app::Later().UnloadHelpBrowser = [&] { ++help; };
+    EXPECT_TRUE(Window().close());
+    EXPECT_TRUE(ui::script::Record().empty());
+    EXPECT_EQ(help, 1);
+}
+
+TEST_F(AppTest, AChildWindowThatRefusesStopsTheClose) {
+    struct Stubborn : ui::Form {
+        void Form_QueryUnload(int& cancel, int) override { cancel = 1; }
+    };
+    Window();
+    auto* stubborn = new Stubborn; // joins the main window's area when it loads
+    stubborn->Show();
+    EXPECT_FALSE(Window().close());
+    EXPECT_FALSE(Window().Unloaded());
+    EXPECT_TRUE(ui::script::Record().empty()); // no exit question yet
+}

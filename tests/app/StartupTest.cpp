@@ -1,0 +1,405 @@
+// The start-up: first run on an empty program folder, the disclaimer once per program
+// version, the refusals that end the program, the settings row, off-line saves.
+#include "AppFixture.h"
+
+#include "app/ProgramVersion.h"
+#include "app/UnloadForms.h"
+#include "app/frmAbout.h"
+#include "app/frmAutoSummary.h"
+#include "platform/os/os.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using apptest::AppTest;
+using app::StartupResult;
+
+namespace {
+
+const char* kMissingFiles =
+    "It appears that there are files missing from the program.  Please ensure that the Kelvor program has "
+    "been installed correctly.";
+
+void WritePicture(const QString& path) {
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::darkBlue);
+    ASSERT_TRUE(img.save(path, "PNG")); // the picture's content names its format
+}
+
+} // namespace
+
+TEST_F(AppTest, FirstRunOnEmptyFolderBuildsDatabasesAndEndsNotLoggedOn) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+
+    for (const char* f : {"Kelv2026.mdb", "KelvTrust2026.Mdb", "KelvCompany2026.Mdb", "SETTINGS.Mdb", "ZADARARI.mdb"})
+        EXPECT_TRUE(QFile::exists(Path(f))) << f;
+
+    // One settings row with the defaults, and the acceptance stored for this version.
+    EXPECT_EQ(RowCount("Kelv2026.mdb", "DefInvOpt"), 1);
+    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "UpDateDB").toInt(), 1);
+    EXPECT_DOUBLE_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "LoanThreshold").toDouble(), 3000);
+    EXPECT_DOUBLE_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "OffIntRate").toDouble(), 8.25);
+    EXPECT_NE(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "DisclaimerYesNo").toInt(), 0);
+    EXPECT_DOUBLE_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "VerNum").toDouble(), 130);
+    // The header row of the person database, copied into the print database.
+    EXPECT_EQ(RowCount("Kelv2026.mdb", "HeadFoot"), 1);
+
+    const auto& a = data::CD().app;
+    EXPECT_DOUBLE_EQ(data::CD().practice.LoanThreshold, 3000);
+    EXPECT_DOUBLE_EQ(data::CD().practice.OffIntRate, 8.25);
+    EXPECT_TRUE(a.DisclaimerYesNo);
+    EXPECT_EQ(a.ExitWithoutPrompt, 0);
+    EXPECT_FALSE(a.NetworkLoggedOn);
+    EXPECT_DOUBLE_EQ(a.DbVersionLocal, 1);
+    EXPECT_EQ(a.DbPathPersonWork, Path("Kelv2026.mdb"));
+    EXPECT_EQ(a.DbPathFormGen, Path("FormGen.mdb"));
+
+    // The disclaimer was asked once; the only message is the missing picture's.
+    EXPECT_EQ(ModalCount(), 1);
+    EXPECT_EQ(Texts(), QStringList{kMissingFiles});
+    EXPECT_EQ(Titles(), QStringList{"Missing Files!!!"});
+    EXPECT_EQ(ui::script::Record()[0].style, ui::vbCritical);
+    // Without the picture the window keeps its first caption, and is shown at the end.
+    EXPECT_EQ(main_->windowTitle(), "Kelvor2026 Professional  NetWork");
+    EXPECT_TRUE(main_->isVisible());
+    EXPECT_EQ(main_->Item("About")->text(), "&About Kelvor2026 Professional NetWork...");
+
+    EXPECT_EQ(main_->StatusPanel(5)->text(), "User Not Logged On  ");
+    EXPECT_TRUE(main_->StatusPanel(5)->isVisibleTo(main_.get()));
+    EXPECT_FALSE(main_->StatusPanel(6)->isVisibleTo(main_.get()));
+    EXPECT_TRUE(main_->StatusPanel(7)->isVisibleTo(main_.get()));
+
+    // The auto-summary window at every start; the About window while the setting says so.
+    ASSERT_TRUE(main_->AutoSummaryLoaded());
+    EXPECT_TRUE(main_->AutoSummary()->Visible());
+    EXPECT_EQ(main_->AutoSummary()->Top(), 0);
+    ASSERT_TRUE(ui::IsLoaded<app::frmAbout>());
+    EXPECT_TRUE(ui::Get<app::frmAbout>().Visible());
+}
+
+// With the individual's reset in place, its first calculation fills the auto-summary
+// window before the start-up shows it.
+TEST_F(AppTest, FirstCalculationOfTheResetFillsTheAutoSummary) {
+    app::InstallResetHooks();
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    ASSERT_TRUE(main_->AutoSummaryLoaded());
+    EXPECT_FALSE(main_->AutoSummary()->Label4[2]->Caption().isEmpty());
+    EXPECT_FALSE(main_->StatusPanel(2)->isVisibleTo(main_.get())); // no taxpayer named yet
+    EXPECT_EQ(main_->StatusPanel(5)->text(), "User Not Logged On  ");
+}
+
+TEST_F(AppTest, YearOfAssessmentTextsAreSetCharacterForCharacter) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    const auto& a = data::CD().app;
+    const std::pair<QString, QString> texts[] = {
+        {a.TaxYearEndDateText, "28/02/2026"},
+        {a.AgeAtYearEndCaption, "Age at 28th February 2026"},
+        {a.TaxTablesNote, "[2025/2026 tax tables used in all calculations]"},
+        {a.TaxYearEndShortText, "28th Feb 2026"},
+        {a.ProvPeriod1Title, "August 2025 Provisional"},
+        {a.ProvPeriod2Title, "February 2026 Provisional"},
+        {a.ProvPeriod3Title, "September 2026 Provisional"},
+        {a.ProvPeriod1Heading, "Tax year ending February 2026.  First period estimate due by 31/08/2025."},
+        {a.ProvPeriod2Heading, "Tax year ending February 2026.  Second period estimate due by 28/02/2026"},
+        {a.ProvPeriod3Heading, "Tax year ending February 2026.  Third period estimate due by 30/09/2026."},
+        {a.ProvPeriod1Label, "1st Period (August 2025)"},
+        {a.ProvPeriod2Label, "2nd Period (February 2026)"},
+        {a.ProvPeriod3Label, "3rd Period (top-up) (September 2026)"},
+        {a.TaxYearEndingText, "Tax year ending February 2026."},
+        {a.TaxYearEndingTextAfr, QString::fromUtf8("Belastingjaar geëindig Februarie 2026.")},
+        {a.ProvPeriod1DueText, "First period estimate due by 31/08/2025."},
+        {a.ProvPeriod1DueTextAfr, "Eerste periode voorlopige aanslag 31/08/2025."},
+        {a.ProvPeriod2DueText, "Second period estimate due by 28/02/2026."},
+        {a.ProvPeriod2DueTextAfr, "Tweede periode voorlopige aanslag 28/02/2026."},
+        {a.ProvPeriod3DueText, "Third period estimate due by 30/09/2026."},
+        {a.ProvPeriod3DueTextAfr, "Derde periode voorlopige aanslag 30/09/2026."},
+    };
+    for (const auto& [got, want] : texts) EXPECT_EQ(got, want);
+}
+
+TEST_F(AppTest, PictureInPlaceGivesNoMessageAndTheVersionCaption) {
+    WritePicture(Path("kelvorbv.jpg"));
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_EQ(main_->windowTitle(), "Kelvor2026 Professional NetWork Ver: 1.03.000");
+}
+
+TEST_F(AppTest, AcceptedDisclaimerIsNotAskedAgainForTheSameVersion) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    ui::script::ClearRecord();
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EXPECT_EQ(ModalCount(), 0);
+    EXPECT_EQ(main_->StatusPanel(5)->text(), "User Not Logged On  ");
+}
+
+TEST_F(AppTest, AnOlderAcceptanceAsksAgainAndOkStoresTheRunningVersion) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    {
+        auto d = Open("Kelv2026.mdb");
+        d->Execute("UPDATE DefInvOpt SET VerNum = 129");
+        d->Close();
+    }
+    ui::script::ClearRecord();
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EXPECT_EQ(ModalCount(), 1);
+    EXPECT_DOUBLE_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "VerNum").toDouble(), 130);
+}
+
+TEST(ProgramVersion, NumberIsTheDigitsJoinedNotADecimalVersion) {
+    struct Case {
+        app::Version v;
+        int number;
+        const char* text;
+    } cases[] = {{{1, 3, 0}, 130, "1.03.000"},
+                 {{1, 3, 12}, 1312, "1.03.012"},
+                 {{2, 0, 0}, 200, "2.00.000"},
+                 {{1, 10, 0}, 1100, "1.10.000"},
+                 {{1, 2, 10}, 1210, "1.02.010"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(app::VersionNumber(c.v), c.number);
+        EXPECT_EQ(app::VersionText(c.v), c.text);
+    }
+    // 1.10.0 counts as newer than 1.9.9; 1.3.0 counts as older than 1.2.10.
+    EXPECT_GT(app::VersionNumber({1, 10, 0}), app::VersionNumber({1, 9, 9}));
+    EXPECT_LT(app::VersionNumber({1, 3, 0}), app::VersionNumber({1, 2, 10}));
+    EXPECT_EQ(app::ProgramVersionNumber(), 130);
+}
+
+// Refusing the disclaimer, by its Cancel button or by closing its window, ends the program
+// with no question, before the About window, the off-line recovery and the log-on.
+TEST_F(AppTest, RefusedDisclaimerEndsTheProgramWithoutAnyQuestion) {
+    int (*const refusals[])(QDialog*) = {&apptest::CancelDisclaimer, &apptest::CloseDisclaimerBox, nullptr};
+    for (auto refuse : refusals) {
+        SCOPED_TRACE(refuse == &apptest::CancelDisclaimer ? "Cancel" : refuse ? "close box" : "no answer");
+        data::CD() = data::ClientData{};
+        ui::script::ClearRecord();
+        int later = 0;
+        app::Later().GET_TEMP_PERS_DATA = [&] { ++later; };
+        app::Later().Logon = [&]() -> QWidget* {
+            ++later;
+            return nullptr;
+        };
+        app::Later().UnloadHelpBrowser = [&] { ++later; };
+        if (refuse) ui::script::QueueModal(refuse);
+        else ui::script::QueueModalResult(QDialog::Accepted); // a result without OK is no acceptance
+
+        ASSERT_EQ(Start(), StartupResult::DisclaimerRefused);
+        EXPECT_EQ(data::CD().app.ExitWithoutPrompt, 1);
+        EXPECT_FALSE(data::CD().app.DisclaimerYesNo);
+        EXPECT_TRUE(main_->Unloaded());
+        EXPECT_EQ(Texts(), QStringList{kMissingFiles}); // no "Are you sure you want to exit ?"
+        EXPECT_EQ(later, 1);                            // only the help window's unload ran
+        EXPECT_FALSE(ui::IsLoaded<app::frmAbout>());
+        EXPECT_NE(main_->StatusPanel(5)->text(), "User Not Logged On  ");
+        EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "DisclaimerYesNo").toInt(), 0);
+    }
+}
+
+// Shown only because a newer version runs: closing the window without OK still refuses it,
+// and the stored acceptance of the older version stays as it was.
+TEST_F(AppTest, ClosingTheDisclaimerOfANewerVersionEndsTheProgram) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    {
+        auto d = Open("Kelv2026.mdb");
+        d->Execute("UPDATE DefInvOpt SET VerNum = 129");
+        d->Close();
+    }
+    data::CD() = data::ClientData{};
+    ui::script::QueueModal(&apptest::CloseDisclaimerBox);
+    ASSERT_EQ(Start(), StartupResult::DisclaimerRefused);
+    EXPECT_TRUE(main_->Unloaded());
+    EXPECT_NE(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "DisclaimerYesNo").toInt(), 0);
+    EXPECT_DOUBLE_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "VerNum").toDouble(), 129);
+}
+
+TEST_F(AppTest, SecondCopyIsRefusedBeforeAnythingIsTouched) {
+    {
+        os::SingleInstance first(folder.path());
+        ASSERT_TRUE(first.IsFirst());
+        ASSERT_EQ(Start(), StartupResult::SecondCopy);
+        ASSERT_EQ(ui::script::Record().size(), 1u);
+        const auto& shown = ui::script::Record()[0];
+        EXPECT_EQ(shown.title, "Kelvor2026 Currently Loaded!!!!!");
+        EXPECT_EQ(shown.style, ui::vbCritical | ui::vbOKOnly);
+        EXPECT_EQ(shown.text,
+                  "Kelvor2026 is already running(open) on this computer!\r\n"
+                  "The First Instance of the program is probably minimised.  Check your Taskbar.\r\n"
+                  "Having the program open twice will cause errors in the working of the program.  \r\n"
+                  "This second instance will now be closed down!");
+        EXPECT_EQ(data::CD().app.ExitWithoutPrompt, 1);
+        EXPECT_TRUE(main_->Unloaded());
+        EXPECT_TRUE(data::CD().app.TaxYearEndDateText.isEmpty());
+        EXPECT_FALSE(QFile::exists(Path("Kelv2026.mdb")));
+        EndWindow();
+    }
+    // Once the first copy has gone, the next one starts.
+    data::CD() = data::ClientData{};
+    ui::script::ClearRecord();
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    EXPECT_EQ(Start(), StartupResult::Completed);
+}
+
+TEST_F(AppTest, OfflineSaveOfATrustIsAnnouncedAndOnlyItsLoaderRuns) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    {
+        auto d = Open("KelvTrust2026.Mdb");
+        d->Execute("INSERT INTO TRUSTDetails (TempSave, UserName, TrustName) VALUES (?, ?, ?)",
+                   {-1, "A", "Smith Family Trust"});
+        d->Close();
+    }
+    data::CD() = data::ClientData{};
+    ui::script::ClearRecord();
+    QStringList loaders;
+    app::Later().GET_TEMP_PERS_DATA = [&] { loaders << "person"; };
+    app::Later().GET_TEMP_TRUST_DATA = [&] { loaders << "trust"; };
+    app::Later().GET_TEMP_COMPANY_DATA = [&] { loaders << "company"; };
+    ASSERT_EQ(Start(), StartupResult::Completed);
+
+    ASSERT_EQ(Texts().size(), 2);
+    EXPECT_EQ(Texts()[1],
+              "There are Temporary Off-Line Saved File/s in the Local Kelvor Databases.\r\n\r\n"
+              "TaxPayer Name : \r\nTrust Name : Smith Family Trust\r\nCompany Name : \r\n\r\n"
+              "Username : A\r\n\r\n"
+              "If these Temporary Off-Line assessment/s were saved with a valid Username please Log-on with "
+              "this Username and save the Temporary Off-Line assessment/s\r\n"
+              "or if no username was saved Log-on as per normal and then save the Temporary Off-Line "
+              "assessment/s to the Master Database.");
+    EXPECT_EQ(ui::script::Record().back().style, ui::vbOKOnly);
+    EXPECT_EQ(loaders, QStringList{"trust"});
+    EXPECT_TRUE(data::CD().app.TrustTempSave);
+    EXPECT_FALSE(data::CD().app.PersonTempSave);
+    EXPECT_EQ(data::CD().app.CurrentUserName, "A");
+}
+
+TEST_F(AppTest, OfflineSavesOfEveryKindShowTheCompanysUserAndLoadInOrder) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    {
+        auto p = Open("Kelv2026.mdb");
+        // Initials missing: the name is empty, the save is still found.
+        p->Execute("INSERT INTO Kelv2026 (TempSave, UserName, Surname) VALUES (-1, 'P', 'Botha')");
+        p->Close();
+        auto t = Open("KelvTrust2026.Mdb");
+        t->Execute("INSERT INTO TRUSTDetails (TempSave, UserName, TrustName) VALUES (-1, 'T', 'X Trust')");
+        t->Close();
+        auto c = Open("KelvCompany2026.Mdb");
+        c->Execute("INSERT INTO CompanyDetails (TempSave, UserName, CompanyRegName) VALUES (-1, 'C', 'Y (Pty) Ltd')");
+        c->Close();
+    }
+    data::CD() = data::ClientData{};
+    ui::script::ClearRecord();
+    QStringList loaders;
+    app::Later().GET_TEMP_PERS_DATA = [&] { loaders << "person"; };
+    app::Later().GET_TEMP_TRUST_DATA = [&] { loaders << "trust"; };
+    app::Later().GET_TEMP_COMPANY_DATA = [&] { loaders << "company"; };
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    ASSERT_EQ(Texts().size(), 2);
+    EXPECT_TRUE(Texts()[1].contains("TaxPayer Name : \r\nTrust Name : X Trust\r\nCompany Name : Y (Pty) Ltd\r\n"));
+    EXPECT_TRUE(Texts()[1].contains("Username : C\r\n"));
+    EXPECT_EQ(loaders, (QStringList{"person", "trust", "company"}));
+}
+
+TEST_F(AppTest, SchemaVersionBelowOneIsUpgradedOnceKeepingTheLoanValues) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    {
+        auto d = Open("Kelv2026.mdb");
+        d->Execute("UPDATE DefInvOpt SET UpDateDB = 0, LoanThreshold = 5000");
+        d->Close();
+    }
+    data::CD() = data::ClientData{};
+    ui::script::ClearRecord();
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "UpDateDB").toInt(), 1);
+    EXPECT_DOUBLE_EQ(data::CD().practice.LoanThreshold, 5000);
+    EXPECT_DOUBLE_EQ(data::CD().app.DbVersionLocal, 1);
+    EXPECT_EQ(ModalCount(), 0); // the acceptance is untouched
+}
+
+TEST_F(AppTest, SettingsRowWithoutVerNumIsRewrittenAndTheDisclaimerAskedAgain) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    {
+        auto d = Open("Kelv2026.mdb");
+        d->Execute("UPDATE DefInvOpt SET LoanThreshold = 5000, OffIntRate = 9");
+        d->DropColumn("DefInvOpt", "VerNum");
+        d->Close();
+    }
+    data::CD() = data::ClientData{};
+    ui::script::ClearRecord();
+    ui::script::QueueModal(&apptest::CancelDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::DisclaimerRefused);
+    EXPECT_EQ(ModalCount(), 1);
+    EXPECT_DOUBLE_EQ(data::CD().practice.LoanThreshold, 3000);
+    EXPECT_DOUBLE_EQ(data::CD().practice.OffIntRate, 8.25);
+    EXPECT_DOUBLE_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "VerNum").toDouble(), 130);
+    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "DisclaimerYesNo").toInt(), 0);
+}
+
+TEST_F(AppTest, UnreadablePersonDatabaseIsKeptAsideAndMadeAnew) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    {
+        QFile f(Path("Kelv2026.mdb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("This is not a database, it is a letter to the taxman.").repeated(100));
+    }
+    data::CD() = data::ClientData{};
+    ui::script::ClearRecord();
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+
+    const QStringList aside = QDir(folder.path()).entryList({"Kelv2026.mdb.damaged-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QDir(folder.path()).filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().startsWith("This is not a database"));
+    EXPECT_EQ(RowCount("Kelv2026.mdb", "DefInvOpt"), 1);
+    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "UpDateDB").toInt(), 1);
+    bool told = false;
+    for (const QString& t : Texts()) told |= t.contains(Path("Kelv2026.mdb")) && t.contains(".damaged");
+    EXPECT_TRUE(told);
+}
+
+TEST_F(AppTest, AboutWindowCheckBoxIsStoredAndSwitchesTheStartupWindowOff) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    ASSERT_TRUE(ui::IsLoaded<app::frmAbout>());
+    app::frmAbout& about = ui::Get<app::frmAbout>();
+    EXPECT_EQ(about.Label1[3]->Caption(), "Version: 1.03.000");
+    EXPECT_EQ(about.Check1->Value(), 0);
+    about.Check1->click();
+    about.Command1->click();
+    EXPECT_EQ(FirstRowValue("SETTINGS.Mdb", "StartupOptions", "ViewAbout").toInt(), 0);
+
+    data::CD() = data::ClientData{};
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EXPECT_FALSE(ui::IsLoaded<app::frmAbout>() && ui::Get<app::frmAbout>().Visible());
+    // The Help item still shows it, with the box ticked.
+    main_->RunItem("About");
+    ASSERT_TRUE(ui::IsLoaded<app::frmAbout>());
+    EXPECT_TRUE(ui::Get<app::frmAbout>().Visible());
+    EXPECT_EQ(ui::Get<app::frmAbout>().Check1->Value(), 1);
+}

@@ -1,0 +1,458 @@
+// Whole printouts through the report control, on a print database built in a temporary
+// program folder: the disclaimer to the file and to the preview, the language pairs, the
+// settings that persist, failures, and the header and footer window.
+#include "app/CheckPrintInc.h"
+#include "app/GrendaleDisclaimer.h"
+#include "app/frmHeadFoot.h"
+#include "data/ClientData.h"
+#include "data/schema/schema.h"
+#include "platform/db/db.h"
+#include "platform/report/Catalogue.h"
+#include "platform/report/FinalReportFiles.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/PrintDatabase.h"
+#include "platform/report/PrintFailure.h"
+#include "platform/report/PrintPanel.h"
+#include "platform/report/PrinterChoice.h"
+#include "platform/report/Render.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportTestSupport.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Modal.h"
+#include "support/TempProgramFolder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using testing_support::PdfText;
+
+namespace {
+
+const char* kSuffix = " - To export printout click on the suitcase button or goto Kelvor Help";
+
+void writeFile(const QString& path, const QString& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+QString headFootLine(const QString& dbPath, const QString& column) {
+    auto database = db::Database::Open(dbPath);
+    return database->OpenRecordset("HEADFOOT").GetText(column);
+}
+
+class Printouts : public testing_support::ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        data::CD() = data::ClientData{};
+        report::rptMainReport() = report::ReportControl{};
+        auto& app = data::CD().app;
+        app.DbPathPrint = folder.file("ZADARARI.mdb");
+        app.DbPathPersonWork = folder.file("Kelv2026.mdb");
+        ASSERT_TRUE(schema::MakePrintDatabase(app.DbPathPrint).ok);
+        // The person database's stored copy of the letterhead.
+        std::vector<schema::PrintTableDef> headFoot;
+        for (const auto& t : schema::PrintTablesSetup())
+            if (t.name == "HeadFoot") headFoot.push_back(t);
+        ASSERT_TRUE(schema::BuildPrintTables(app.DbPathPersonWork, headFoot).ok);
+        setLetterhead(app.DbPathPrint, "Botha & Partners Tax Practitioners",
+                      "Registered tax practitioner PR-1234");
+        QFile::copy(QDir(testing_support::TemplatesDir()).filePath("GrendaleDisc.rpt"),
+                    folder.file("GrendaleDisc.rpt"));
+        ui::script::Begin();
+    }
+    void TearDown() override {
+        for (auto* w : report::rptMainReport().OpenPreviews())
+            delete w;
+        if (ui::IsLoaded<app::frmHeadFoot>()) ui::Get<app::frmHeadFoot>().Unload();
+        ui::script::End();
+    }
+    static void setLetterhead(const QString& path, const QString& header0, const QString& footer3) {
+        auto database = db::Database::Open(path);
+        report::WriteHeadingRow(*database, "HeadFoot",
+                                {{"HEADERV0", header0},
+                                 {"HEADERV1", ""},
+                                 {"HEADERV2", ""},
+                                 {"HEADERV3", "Tel 021 555 0101"},
+                                 {"footv0", "Page footer one"},
+                                 {"footv1", ""},
+                                 {"footv2", ""},
+                                 {"footv3", footer3}});
+    }
+    static void setIntermediary() {
+        auto& print = data::CD().print;
+        print.IntermediaryText1 = "JP";
+        print.IntermediaryText2 = "Botha";
+        print.IntermediaryText3 = "GD-4471";
+    }
+};
+
+} // namespace
+
+TEST_F(Printouts, DisclaimerExportWritesDocumentAndPdfWithValuesAndLetterhead) {
+    setIntermediary();
+    auto& print = data::CD().print;
+    print.FinalClientReport = -1;
+    print.ExportToFiles = -1;
+    print.PrintDestination = 0;
+    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"A.B.", "van Wyk"}))
+        << ui::script::MessageTexts().join("|").toStdString();
+
+    const QFileInfo part(print.FinalPartDisclaimer);
+    EXPECT_EQ(part.dir().absolutePath(), QDir(folder.file("Printing")).absolutePath());
+    EXPECT_TRUE(part.fileName().endsWith("A.B. van Wyk GrendaleDisc.doc"))
+        << part.fileName().toStdString();
+    EXPECT_TRUE(part.isFile());
+    const QString pdf = report::PdfBeside(print.FinalPartDisclaimer);
+    ASSERT_TRUE(QFileInfo(pdf).isFile());
+    const QString text = PdfText(pdf);
+    for (const char* expected :
+         {"A.B. van Wyk", "JP Botha", "GD-4471", "DISCLAIMER", "Botha & Partners Tax Practitioners",
+          "Tel 021 555 0101", "Page footer one", "Registered tax practitioner PR-1234"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+
+    // Export mode then also previews, as the destination says.
+    auto* preview = report::rptMainReport().LastPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle().toStdString(), std::string("Grendale Disclaimer") + kSuffix);
+    EXPECT_TRUE(preview->windowTitle().endsWith(kSuffix));
+}
+
+TEST_F(Printouts, DisclaimerExportsOnlyWithBothSwitchesOn) {
+    auto& print = data::CD().print;
+    for (auto [finalReport, exportToFiles] : {std::pair<int, int>{-1, 0}, {0, -1}, {0, 0}}) {
+        print.FinalClientReport = static_cast<int16_t>(finalReport);
+        print.ExportToFiles = static_cast<int16_t>(exportToFiles);
+        print.FinalPartDisclaimer.clear();
+        ASSERT_TRUE(app::PrintGrendaleDisclaimer({"", "Nkosi"}));
+        EXPECT_TRUE(print.FinalPartDisclaimer.isEmpty());
+    }
+    EXPECT_FALSE(QDir(folder.file("Printing")).exists());
+    // Without intermediary or initials the printout still runs: one blank, a leading blank.
+    auto database = report::OpenPrintDatabase();
+    auto rs = database->OpenRecordset("GrendaleDisc");
+    EXPECT_EQ(rs.GetText("Intermediary Initials"), " ");
+    EXPECT_EQ(rs.GetText("Intermediary Code"), "");
+    EXPECT_EQ(rs.GetText("ClientName"), " Nkosi");
+}
+
+TEST_F(Printouts, TypedNamesNeverLeaveThePrintingFolder) {
+    struct Case {
+        QString initials, surname;
+    } cases[] = {
+        {"../..", "../../etc/passwd"},
+        {"A\\B", "..\\..\\Windows"},
+        {"J", QString("Sur\nname\t") + QChar(0x7f)},
+        {"C:", "x*?\"<>|y"},
+    };
+    const QDateTime when(QDate(2026, 3, 5), QTime(14, 7, 9));
+    for (const auto& c : cases) {
+        const QString path = report::FinalPartPath(c.initials, c.surname, "GrendaleDisc.doc", when);
+        const QFileInfo fi(path);
+        EXPECT_EQ(fi.dir().absolutePath(), QDir(report::PrintingFolder()).absolutePath())
+            << path.toStdString();
+        EXPECT_TRUE(fi.fileName().startsWith("050326140709")) << path.toStdString();
+        EXPECT_TRUE(fi.fileName().endsWith(" GrendaleDisc.doc"));
+        for (QChar ch : fi.fileName())
+            EXPECT_GE(ch.unicode(), 0x20) << path.toStdString();
+    }
+    EXPECT_EQ(report::FinalPartPath("A.B.", "van Wyk", "GrendaleDisc.doc", when),
+              QDir(report::PrintingFolder()).filePath("050326140709A.B. van Wyk GrendaleDisc.doc"));
+
+    // A whole export with such a surname writes inside Printing and nowhere else.
+    auto& print = data::CD().print;
+    print.FinalClientReport = print.ExportToFiles = -1;
+    print.PrintDestination = 0;
+    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"../", "../../outside"}));
+    EXPECT_EQ(QFileInfo(print.FinalPartDisclaimer).dir().absolutePath(),
+              QDir(folder.file("Printing")).absolutePath());
+    EXPECT_TRUE(QFileInfo(print.FinalPartDisclaimer).isFile());
+    EXPECT_FALSE(QFileInfo::exists(folder.file("outside GrendaleDisc.doc")));
+}
+
+TEST_F(Printouts, PreviewKeepsTheDataOfItsRun) {
+    data::CD().print.PrintDestination = 0;
+    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"A", "First"}));
+    auto* first = report::rptMainReport().LastPreview();
+    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"B", "Second"}));
+    auto* second = report::rptMainReport().LastPreview();
+    ASSERT_NE(first, second);
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), 2u);
+    EXPECT_TRUE(first->report().plainText().contains("A First"));
+    EXPECT_FALSE(first->report().plainText().contains("Second"));
+    EXPECT_TRUE(second->report().plainText().contains("B Second"));
+    // Its export writes what it shows.
+    const QString pdf = folder.file("first.pdf");
+    EXPECT_EQ(first->exportTo(pdf), "");
+    EXPECT_TRUE(PdfText(pdf).contains("A First"));
+}
+
+TEST_F(Printouts, SuitcaseExportsPdfOrDocument) {
+    data::CD().print.PrintDestination = 0;
+    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"T", "Export"}));
+    auto* preview = report::rptMainReport().LastPreview();
+    ui::script::QueueText(folder.file("shown")); // no extension: a PDF
+    preview->exportButton()->click();
+    ui::script::QueueText(folder.file("shown.odt"));
+    preview->exportButton()->click();
+    preview->exportButton()->click(); // cancelled: nothing written
+    EXPECT_TRUE(PdfText(folder.file("shown.pdf")).contains("T Export"));
+    EXPECT_GT(QFileInfo(folder.file("shown.odt")).size(), 0);
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
+    // Paging and zoom stay within the report.
+    preview->setPage(99);
+    EXPECT_EQ(preview->currentPage(), preview->pageCount() - 1);
+    preview->setZoom(2.0);
+    EXPECT_DOUBLE_EQ(preview->zoom(), 2.0);
+}
+
+TEST_F(Printouts, SettingsPersistBetweenRuns) {
+    auto& rpt = report::rptMainReport();
+    rpt.ReportFileName = report::TemplatePath("GrendaleDisc.rpt");
+    rpt.WindowTitle = "Daily Balance Title";
+    rpt.Destination = report::ToWindow;
+    rpt.CopiesToPrinter = 3;
+    rpt.SetAction(1);
+    ASSERT_TRUE(rpt.LastOutcome().ok) << rpt.LastOutcome().reason.toStdString();
+
+    // The next printout writes only the report file: the rest is as the last run left it.
+    rpt.ReportFileName = report::TemplatePath("grendaledisc.RPT"); // any case finds the file
+    rpt.SetAction(1);
+    ASSERT_TRUE(rpt.LastOutcome().ok) << rpt.LastOutcome().reason.toStdString();
+    EXPECT_EQ(rpt.LastPreview()->windowTitle(), "Daily Balance Title");
+    EXPECT_EQ(rpt.CopiesToPrinter, 3);
+    EXPECT_EQ(rpt.Destination, report::ToWindow);
+    EXPECT_EQ(rpt.Action(), 1);
+}
+
+TEST_F(Printouts, PanelAfrikaansChoiceRunsTheAfrikaansTemplateOfAPair) {
+    writeFile(folder.file("ShorSumE.rpt"), "English summary");
+    writeFile(folder.file("shorsuma.rpt"), "Afrikaanse opsomming");
+    report::PrintPanel panel;
+    panel.SetPrintout([] {
+        auto& rpt = report::rptMainReport();
+        rpt.ReportFileName = report::TemplatePath(
+            report::ChooseTemplate("ShorSumE.rpt", data::CD().print.PrintLanguage));
+        rpt.WindowTitle = QString("Short Summary") + kSuffix;
+        rpt.Destination = data::CD().print.PrintDestination;
+        report::ReportOutcome("Short Summary", rpt.Run());
+    });
+    panel.show();
+    panel.Option2->setChecked(true);
+    panel.cmdVR->click();
+    EXPECT_EQ(data::CD().print.PrintLanguage, 1);
+    EXPECT_EQ(data::CD().print.PrintDestination, 0);
+    EXPECT_FALSE(panel.isVisible());
+    ASSERT_NE(report::rptMainReport().LastPreview(), nullptr);
+    EXPECT_EQ(report::rptMainReport().LastPreview()->report().plainText(), "Afrikaanse opsomming");
+
+    panel.show();
+    panel.Option1->setChecked(true);
+    panel.cmdVR->click();
+    EXPECT_EQ(data::CD().print.PrintLanguage, 0);
+    EXPECT_EQ(report::rptMainReport().LastPreview()->report().plainText(), "English summary");
+
+    // Neither option selected: nothing is printed.
+    auto* before = report::rptMainReport().LastPreview();
+    panel.Option1->setAutoExclusive(false);
+    panel.Option1->setChecked(false);
+    panel.show();
+    panel.cmdVR->click();
+    EXPECT_EQ(report::rptMainReport().LastPreview(), before);
+}
+
+TEST(Catalogue, PairsFollowTheTableNotASuffixRule) {
+    struct Case {
+        const char* english;
+        int language;
+        const char* chosen;
+    } cases[] = {
+        {"ShorSumE.rpt", 1, "ShorSumA.rpt"},
+        {"ShorSumE.rpt", 0, "ShorSumE.rpt"},
+        {"compcar.rpt", 1, "ccarafri.rpt"},
+        {"caeprk.rpt", 1, "caaprk.rpt"},
+        {"caepnrk.rpt", 1, "caapnrk.rpt"},
+        {"Advdetep.rpt", 1, "Advdetap.rpt"},
+        {"kwiktep.rpt", 1, "kwiktap.rpt"},
+        {"UnUseDEN.rpt", 1, "UnUseDAN.rpt"},
+        {"CompanyEP.rpt", 1, "CompanyAP.rpt"},
+        {"comphosE.rpt", 1, "comphosA.rpt"},
+        {"PrintItm.rpt", 1, "PrintItm.rpt"},
+        {"ddannA.rpt", 1, "ddannA.rpt"},
+        {"LonInRtA.rpt", 1, "LonInRtA.rpt"},
+        {"RATaxAdvantage.rpt", 1, "RATaxAdvantage.rpt"},
+        {"GrendaleDisc.rpt", 1, "GrendaleDisc.rpt"},
+        {"shorsume.rpt", 1, "ShorSumA.rpt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(report::ChooseTemplate(c.english, c.language).toStdString(), c.chosen)
+            << c.english;
+    // Every name appears once.
+    QStringList names;
+    for (const auto& e : report::Catalogue()) {
+        names << e.english.toLower();
+        if (!e.afrikaans.isEmpty()) names << e.afrikaans.toLower();
+    }
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
+}
+
+TEST_F(Printouts, FailedPrintoutsNameThePrintoutAndTheProgramGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        const char* reason;
+    } cases[] = {
+        {"missing template", [&] { QFile::remove(folder.file("GrendaleDisc.rpt")); },
+         "GrendaleDisc.rpt was not found"},
+        {"malformed template",
+         [&] { writeFile(folder.file("GrendaleDisc.rpt"), "{{#GrendaleDisc}} unclosed"); },
+         "could not be filled"},
+        {"no heading row",
+         [&] {
+             db::Database::Open(data::CD().app.DbPathPrint)
+                 ->Execute("DELETE FROM \"GrendaleDisc\"");
+         },
+         "has no row"},
+        {"no print database", [&] { QFile::remove(data::CD().app.DbPathPrint); }, "3024"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.breakIt();
+        ui::script::ClearRecord();
+        EXPECT_FALSE(app::PrintGrendaleDisclaimer({"A", "B"})) << c.what;
+        const QStringList shown = ui::script::MessageTexts();
+        ASSERT_EQ(shown.size(), 1) << c.what;
+        EXPECT_TRUE(
+            shown[0].startsWith("The printout \"Grendale Disclaimer\" could not be produced."))
+            << c.what;
+        EXPECT_TRUE(shown[0].contains(c.reason)) << c.what << ": " << shown[0].toStdString();
+        ui::script::End();
+    }
+}
+
+TEST_F(Printouts, PrinterDestinationWithoutPrinterFailsClearly) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    data::CD().print.PrintDestination = 1;
+    EXPECT_FALSE(app::PrintGrendaleDisclaimer({"A", "B"}));
+    ASSERT_EQ(ui::script::MessageTexts().size(), 1);
+    EXPECT_TRUE(ui::script::MessageTexts()[0].contains("No printer is installed"))
+        << ui::script::MessageTexts()[0].toStdString();
+}
+
+TEST_F(Printouts, PrinterSetupCancelChangesNothing) {
+    auto& rpt = report::rptMainReport();
+    rpt.PrinterName = "Office";
+    ui::script::QueueModalResult(QDialog::Rejected);
+    EXPECT_FALSE(report::ChooseDefaultPrinter());
+    EXPECT_EQ(rpt.PrinterName, "Office");
+    ASSERT_EQ(ui::script::Record().size(), 1u);
+    EXPECT_EQ(ui::script::Record()[0].kind, ui::script::Kind::Modal);
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
+}
+
+// ---- The header and footer window ----
+
+TEST_F(Printouts, HeadFootOkWithoutEditClosesAndWritesNothing) {
+    auto* w = &ui::Get<app::frmHeadFoot>();
+    w->Show();
+    w->cmdOk->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(ui::IsLoaded<app::frmHeadFoot>());
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
+}
+
+TEST_F(Printouts, HeadFootYesWritesBothDatabases) {
+    auto* w = &ui::Get<app::frmHeadFoot>();
+    w->Show();
+    w->sitxEdit1[1]->setText("Second header line");
+    w->sitxEdit2[0]->setText("");
+    ui::script::QueueAnswer(ui::vbYes);
+    w->cmdOk->click();
+    QApplication::processEvents();
+    ASSERT_EQ(ui::script::Record().size(), 1u);
+    const auto& asked = ui::script::Record()[0];
+    EXPECT_EQ(asked.text,
+              "Changes have been made to the Header/Footer. Do you want to save them. ?");
+    EXPECT_EQ(asked.title, "Header/Footer Changes !");
+    EXPECT_EQ(asked.style, ui::vbYesNoCancel | ui::vbQuestion);
+    for (const auto& path : {data::CD().app.DbPathPersonWork, data::CD().app.DbPathPrint}) {
+        EXPECT_EQ(headFootLine(path, "HEADERV1"), "Second header line");
+        EXPECT_EQ(headFootLine(path, "footv0"), ""); // an emptied line is stored as empty text
+    }
+    EXPECT_EQ(data::CD().print.HeaderLines[1], "Second header line");
+    EXPECT_FALSE(ui::IsLoaded<app::frmHeadFoot>());
+}
+
+TEST_F(Printouts, HeadFootNoWritesOnlyThePrintDatabaseAndWarns) {
+    const QString stored = headFootLine(data::CD().app.DbPathPersonWork, "HEADERV0");
+    auto* w = &ui::Get<app::frmHeadFoot>();
+    w->Show();
+    w->sitxEdit1[0]->setText("Until exit only");
+    ui::script::QueueAnswer(ui::vbNo);
+    w->cmdOk->click();
+    QApplication::processEvents();
+    EXPECT_EQ(headFootLine(data::CD().app.DbPathPrint, "HEADERV0"), "Until exit only");
+    EXPECT_EQ(headFootLine(data::CD().app.DbPathPersonWork, "HEADERV0"), stored);
+    const auto& record = ui::script::Record();
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[1].text, "WARNING CHANGES HAVE NOT BEEN SAVED BUT WILL STILL APPEAR ON "
+                              "PRINTOUTS UNTIL PROGRAMME IS EXITED ! ");
+    EXPECT_EQ(record[1].title, "WARNING CHANGES");
+    EXPECT_EQ(record[1].style, ui::vbOKOnly | ui::vbCritical);
+    EXPECT_FALSE(ui::IsLoaded<app::frmHeadFoot>());
+
+    // The next printout carries the new line at once.
+    data::CD().print.PrintDestination = 0;
+    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"A", "B"}));
+    EXPECT_EQ(report::rptMainReport().LastPreview()->report().header()[0], "Until exit only");
+
+    // Opening the window again starts from the stored lines.
+    EXPECT_EQ(ui::Get<app::frmHeadFoot>().sitxEdit1[0]->text(), stored);
+}
+
+TEST_F(Printouts, HeadFootCancelKeepsTheWindowAndItsEdits) {
+    auto* w = &ui::Get<app::frmHeadFoot>();
+    w->Show();
+    w->sitxEdit2[3]->setText("Edited footer");
+    ui::script::QueueAnswer(ui::vbCancel);
+    w->cmdOk->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(ui::IsLoaded<app::frmHeadFoot>());
+    EXPECT_EQ(w->sitxEdit2[3]->text(), "Edited footer");
+    EXPECT_EQ(w->ChangedFlag(), 1);
+    EXPECT_EQ(headFootLine(data::CD().app.DbPathPrint, "footv3"),
+              "Registered tax practitioner PR-1234");
+    EXPECT_EQ(headFootLine(data::CD().app.DbPathPersonWork, "footv3"), "");
+    // A 61st character cannot be typed.
+    auto* line = w->sitxEdit1[2];
+    line->setText("");
+    line->setFocus();
+    for (int i = 0; i < 61; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(line, &press);
+    }
+    EXPECT_EQ(line->Text(), QString(60, u'x'));
+}
+
+TEST(CheckPrintInc, OnlyAFlagOfOneAmongTheThirtyOneCounts) {
+    EXPECT_EQ(app::PrintedItemiseLists().size(), 31u);
+    auto only = [](const char* name, int value) {
+        return [=](const char* flag) { return QString(flag) == name ? value : 0; };
+    };
+    EXPECT_EQ(app::CheckPrintInc(only("ITProvFund4003", 1), 0), 1);
+    EXPECT_EQ(app::CheckPrintInc(only("ItemiseOTHINC", 1), 0), 1);
+    EXPECT_EQ(app::CheckPrintInc(only("ITProvFund4003", 2), 0), 0); // no other value counts
+    EXPECT_EQ(app::CheckPrintInc(only("ITBankInt", 1), 0), 0);      // not one of the printed lists
+    EXPECT_EQ(app::CheckPrintInc(only("ITProvFund4003", 0), 1), 1); // left as the caller had it
+}
