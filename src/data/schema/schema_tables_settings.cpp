@@ -49,8 +49,11 @@ constexpr FieldDef kLivann[] = {
     {"MinIncAllowed", Double, 0, 0},
 };
 // Whether the About window is shown at start-up.
+// Display settings of the installation: show the About window at start-up, and the
+// letter of the drive holding the program's CD (the video lectures are read from it).
 constexpr FieldDef kStartupOptions[] = {
     {"ViewAbout", Boolean, 0, 0},
+    {"Drive", Text, 1, 0},
 };
 
 constexpr TableDef kSettingsTables[] = {
