@@ -24,11 +24,11 @@ bool PrintGrendaleDisclaimer(const DisclaimerInput& input) {
 
         auto& rpt = report::rptMainReport();
         rpt.ReportFileName = report::TemplatePath(QStringLiteral("GrendaleDisc.rpt"));
-        if (print.FinalClientReport == -1 && print.ExportToFiles == -1) {
+        if (data::CD().person.FinalClientReport == -1 && data::CD().person.ExportToFiles == -1) {
             rpt.Destination = report::ToFile;
-            print.FinalPartDisclaimer = report::FinalPartPath(
+            data::CD().person.FinalPartDisclaimer = report::FinalPartPath(
                 input.clientInitials, input.clientSurname, QStringLiteral("GrendaleDisc.doc"));
-            rpt.PrintFileName = print.FinalPartDisclaimer;
+            rpt.PrintFileName = data::CD().person.FinalPartDisclaimer;
             rpt.PrintFileType = report::crptWord;
             if (report::Outcome o = rpt.Run(); !o) return o;
         }

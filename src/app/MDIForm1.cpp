@@ -9,6 +9,7 @@
 #include "app/frmAutoSummary.h"
 #include "data/ClientData.h"
 #include "engine/AssessmentDisplay.h"
+#include "individual/frmPersDetails.h"
 #include "platform/os/os.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
@@ -158,6 +159,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("Printer", [] { OpenPrinterSetup(); });
     SetCommand("HeadFoot", [] { OpenHeadFootWindow(); });
     SetCommand("GDIntermediarySetup", [] { ui::NormalPointer(); });
+
+    // The input windows of an individual.
+    SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {

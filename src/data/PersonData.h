@@ -39,13 +39,29 @@ struct Person {
     int16_t ItemiseIncomeTable = 0;
     int16_t ItemiseDeductTable = 0;
     int16_t ItemiseTrustCompanyTable = 0;
-    // 1 when the foreign tax credits, respectively the foreign interest and dividends, are
-    // itemised (saved with the record; loading working rows with amounts sets them).
+    // Itemise flags, saved with the record: 1 when the amount is entered line by line in
+    // the itemisation grid (its lines are rows of a working table), 0 when it was typed as
+    // one amount. Loading working rows with amounts sets ItemiseForTaxCredit and
+    // ItemiseForInvDivInc.
     int16_t ItemiseForTaxCredit = 0;
     int16_t ItemiseForInvDivInc = 0;
+    int16_t ITLocIntContri = 0, iinvintinc = 0, ITaxPayed = 0, ITOtherMed = 0;
+    int16_t ItemiseCode4022 = 0, ItemiseCode4023 = 0, ItemiseCode4034 = 0;
+    int16_t dpfcc = 0, dpfac = 0, ITProvFund4003 = 0, dracc = 0, draac = 0, ddon = 0, doded = 0;
+    int16_t IT4017SubAllowance = 0, IT4027Depreciation = 0, IT4028HomeOffice = 0, ITPAYE4041 = 0;
+    int16_t ILump = 0, Itemise4222 = 0, Itemise0192 = 0, Itemise4228 = 0, Itemise4230 = 0;
+    int16_t ItemiseForTaxCredCGT = 0, Itemise4019ForSubAllow = 0, ItemiseNonTaxableInc = 0;
+    int16_t ItemiseTaxFreeDivs = 0, ItemiseREITS = 0, ItemiseOTHINC = 0;
+    int16_t IOInc = 0, MedContCalc = 0, ITBankInt = 0, ICGT = 0, Itemise4015TravelComInc = 0;
+    int16_t ItemiseAdditCapGain = 0, ITPropRent = 0;
+    // 1 when any of the lists that the schedule of itemised particulars prints is itemised
+    // (CheckPrintInc); the summary windows set it to 0 before they ask.
+    int16_t AnyItemised = 0;
 
     // Final client report: -1 while "Is This the Final Client Report?" is ticked, and
-    // while the full assessment assembles it; the paths of the parts exported so far.
+    // while the full assessment assembles it. While both are -1, the printouts that are
+    // parts of the report also write their part into the Printing folder and leave its
+    // path here ("Advanced.doc", "AssetLiab.doc", "GrendaleDisc.doc", ...).
     int16_t FinalClientReport = 0;
     int16_t ExportToFiles = 0;
     QString FinalPartCarAll, FinalPartAssetLiab, FinalPartAdvanced, FinalPartFullAss;

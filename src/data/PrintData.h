@@ -1,7 +1,9 @@
 #pragma once
 // The print settings shared by every printout: the language and destination chosen on the
 // last print panel, the practice's header and footer lines, and the intermediary's
-// details that the disclaimer printout names.
+// details that the disclaimer printout names. The final client report's switches and the
+// paths of its exported parts belong to the individual (data::Person): the individual's
+// reset clears them.
 
 #include <QString>
 
@@ -28,24 +30,6 @@ struct PrintSettings {
     QString IntermediaryText1;
     QString IntermediaryText2;
     QString IntermediaryText3;
-
-    // The final client report's export: -1 on, 0 off. While both are on, the printouts
-    // that are parts of the report also write their part into the Printing folder and
-    // leave its path in their part's path below. The full-assessment window sets and
-    // clears them; the reset of the individual's data clears them and the paths.
-    int16_t FinalClientReport = 0;
-    int16_t ExportToFiles = 0;
-    QString FinalPartDisclaimer; // "GrendaleDisc.doc"
-    QString FinalPartAdvanced;   // "Advanced.doc"
-    QString FinalPartAssetLiab;  // "AssetLiabLocal.doc", "AssetLiabForeign.doc" or "AssetLiab.doc"
-    QString FinalPartCarAll;     // "CarAll.doc"
-    QString FinalPartCGTDetails; // "CGTDetails.doc"
-    QString FinalPartCGTItemise; // "CGTItemise.doc"
-    QString FinalPartCGTOther;   // "CGTOther.doc"
-    QString FinalPartFullAss;    // "FullAss.doc"
-    QString FinalPartItemised;   // "Itemised Particulars.doc"
-    QString FinalPartItemLumpSums; // "Itemised Particulars Lump Sums.doc"
-    QString FinalPartItemSITEPAYE; // "Itemised Particulars SITEPAYE.doc"
 };
 
 } // namespace data

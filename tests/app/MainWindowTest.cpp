@@ -5,6 +5,7 @@
 #include "app/Calculator.h"
 #include "app/frmAbout.h"
 #include "app/frmAutoSummary.h"
+#include "individual/frmPersDetails.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
 
@@ -306,3 +307,18 @@ TEST_F(AppTest, CalculatorMissingGivesTheMessageAndNothingElse) {
     EXPECT_EQ(ui::script::Record()[0].style, ui::vbOKOnly);
     EXPECT_EQ(Titles(), QStringList{"Kelvor2026"});
 }
+
+namespace {
+
+TEST_F(AppTest, PersonalDetailsItemOpensTheScreenAndMarksTheClientChanged) {
+    app::MDIForm1& w = Window();
+    ASSERT_TRUE(w.Item("Page1")->isEnabled());
+    data::CD().app.PersonChanged = 0;
+    w.RunItem("Page1");
+    ASSERT_TRUE(ui::IsLoaded<individual::frmPersDetails>());
+    EXPECT_TRUE(ui::Get<individual::frmPersDetails>().Visible());
+    EXPECT_EQ(data::CD().app.PersonChanged, 1);
+    ui::Get<individual::frmPersDetails>().Unload();
+}
+
+} // namespace

@@ -1,13 +1,14 @@
 // Every area's print tables, in build order. An area that adds printouts declares its
 // tables in a function of its own (print_tables.h) and lists it here.
 
+#include "data/schema/print_tables_individual.h"
 #include "data/schema/schema.h"
 
 namespace schema {
 
 std::vector<PrintTableDef> AllPrintTables() {
     std::vector<PrintTableDef> all;
-    for (auto&& part : {PrintTablesSetup()})
+    for (auto&& part : {PrintTablesSetup(), PrintTablesPersonalDetails()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }

@@ -25,9 +25,14 @@ void WriteHeadingRow(db::Database& database, const QString& table, const Fields&
         throw db::Error(db::err::NoCurrentRecord,
                         QStringLiteral("The print table %1 has no row.").arg(table));
     rs.Edit();
-    for (const auto& [name, value] : fields)
-        rs.SetField(name, value);
-    rs.Update();
+    try {
+        for (const auto& [name, value] : fields)
+            rs.SetField(name, value);
+        rs.Update();
+    } catch (...) {
+        rs.CancelUpdate(); // all or nothing: the row keeps its earlier values
+        throw;
+    }
 }
 
 void RefillListTable(db::Database& database, const QString& table,

@@ -31,7 +31,9 @@ QString PrintDatabasePath();
 // database is built at start-up and never created by a printout.
 std::shared_ptr<db::Database> OpenPrintDatabase();
 
-// Edits the first (only) row of a heading table and writes `fields` into it.
+// Edits the first (only) row of a heading table and writes `fields` into it, all or
+// nothing: db::Error (3021) when the table has no row, or when a value does not fit, and
+// then the row is unchanged.
 void WriteHeadingRow(db::Database& database, const QString& table, const Fields& fields);
 
 // Empties a list table and adds one row per element of `rows`.

@@ -1,7 +1,7 @@
 // Filling templates and laying reports out on pages, from plain data.
 #include "platform/report/Render.h"
 #include "platform/report/ReportData.h"
-#include "platform/report/ReportTestSupport.h"
+#include "support/PdfText.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/Render.h"
 #include "platform/report/ReportControl.h"
-#include "platform/report/ReportTestSupport.h"
+#include "support/PdfText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
@@ -103,18 +103,18 @@ class Printouts : public testing_support::ProgramFolderTest {
 TEST_F(Printouts, DisclaimerExportWritesDocumentAndPdfWithValuesAndLetterhead) {
     setIntermediary();
     auto& print = data::CD().print;
-    print.FinalClientReport = -1;
-    print.ExportToFiles = -1;
+    data::CD().person.FinalClientReport = -1;
+    data::CD().person.ExportToFiles = -1;
     print.PrintDestination = 0;
     ASSERT_TRUE(app::PrintGrendaleDisclaimer({"A.B.", "van Wyk"}))
         << ui::script::MessageTexts().join("|").toStdString();
 
-    const QFileInfo part(print.FinalPartDisclaimer);
+    const QFileInfo part(data::CD().person.FinalPartDisclaimer);
     EXPECT_EQ(part.dir().absolutePath(), QDir(folder.file("Printing")).absolutePath());
     EXPECT_TRUE(part.fileName().endsWith("A.B. van Wyk GrendaleDisc.doc"))
         << part.fileName().toStdString();
     EXPECT_TRUE(part.isFile());
-    const QString pdf = report::PdfBeside(print.FinalPartDisclaimer);
+    const QString pdf = report::PdfBeside(data::CD().person.FinalPartDisclaimer);
     ASSERT_TRUE(QFileInfo(pdf).isFile());
     const QString text = PdfText(pdf);
     for (const char* expected :
@@ -130,13 +130,12 @@ TEST_F(Printouts, DisclaimerExportWritesDocumentAndPdfWithValuesAndLetterhead) {
 }
 
 TEST_F(Printouts, DisclaimerExportsOnlyWithBothSwitchesOn) {
-    auto& print = data::CD().print;
     for (auto [finalReport, exportToFiles] : {std::pair<int, int>{-1, 0}, {0, -1}, {0, 0}}) {
-        print.FinalClientReport = static_cast<int16_t>(finalReport);
-        print.ExportToFiles = static_cast<int16_t>(exportToFiles);
-        print.FinalPartDisclaimer.clear();
+        data::CD().person.FinalClientReport = static_cast<int16_t>(finalReport);
+        data::CD().person.ExportToFiles = static_cast<int16_t>(exportToFiles);
+        data::CD().person.FinalPartDisclaimer.clear();
         ASSERT_TRUE(app::PrintGrendaleDisclaimer({"", "Nkosi"}));
-        EXPECT_TRUE(print.FinalPartDisclaimer.isEmpty());
+        EXPECT_TRUE(data::CD().person.FinalPartDisclaimer.isEmpty());
     }
     EXPECT_FALSE(QDir(folder.file("Printing")).exists());
     // Without intermediary or initials the printout still runs: one blank, a leading blank.
@@ -172,12 +171,12 @@ TEST_F(Printouts, TypedNamesNeverLeaveThePrintingFolder) {
 
     // A whole export with such a surname writes inside Printing and nowhere else.
     auto& print = data::CD().print;
-    print.FinalClientReport = print.ExportToFiles = -1;
+    data::CD().person.FinalClientReport = data::CD().person.ExportToFiles = -1;
     print.PrintDestination = 0;
     ASSERT_TRUE(app::PrintGrendaleDisclaimer({"../", "../../outside"}));
-    EXPECT_EQ(QFileInfo(print.FinalPartDisclaimer).dir().absolutePath(),
+    EXPECT_EQ(QFileInfo(data::CD().person.FinalPartDisclaimer).dir().absolutePath(),
               QDir(folder.file("Printing")).absolutePath());
-    EXPECT_TRUE(QFileInfo(print.FinalPartDisclaimer).isFile());
+    EXPECT_TRUE(QFileInfo(data::CD().person.FinalPartDisclaimer).isFile());
     EXPECT_FALSE(QFileInfo::exists(folder.file("outside GrendaleDisc.doc")));
 }
 
@@ -447,12 +446,25 @@ TEST_F(Printouts, HeadFootCancelKeepsTheWindowAndItsEdits) {
 
 TEST(CheckPrintInc, OnlyAFlagOfOneAmongTheThirtyOneCounts) {
     EXPECT_EQ(app::PrintedItemiseLists().size(), 31u);
-    auto only = [](const char* name, int value) {
-        return [=](const char* flag) { return QString(flag) == name ? value : 0; };
+    auto& person = data::CD().person;
+    struct {
+        int16_t data::Person::*flag;
+        int16_t value;
+        int16_t anyBefore;
+        int16_t anyAfter;
+    } cases[] = {
+        {&data::Person::ITProvFund4003, 1, 0, 1}, // only the provident fund itemised
+        {&data::Person::ItemiseOTHINC, 1, 0, 1},
+        {&data::Person::ITProvFund4003, 2, 0, 0}, // no other value counts
+        {&data::Person::ITBankInt, 1, 0, 0},      // not one of the printed lists
+        {&data::Person::ITProvFund4003, 0, 1, 1}, // left as the caller had it
     };
-    EXPECT_EQ(app::CheckPrintInc(only("ITProvFund4003", 1), 0), 1);
-    EXPECT_EQ(app::CheckPrintInc(only("ItemiseOTHINC", 1), 0), 1);
-    EXPECT_EQ(app::CheckPrintInc(only("ITProvFund4003", 2), 0), 0); // no other value counts
-    EXPECT_EQ(app::CheckPrintInc(only("ITBankInt", 1), 0), 0);      // not one of the printed lists
-    EXPECT_EQ(app::CheckPrintInc(only("ITProvFund4003", 0), 1), 1); // left as the caller had it
+    for (const auto& c : cases) {
+        person = data::Person{};
+        person.*c.flag = c.value;
+        person.AnyItemised = c.anyBefore;
+        app::CheckPrintInc();
+        EXPECT_EQ(person.AnyItemised, c.anyAfter);
+    }
+    person = data::Person{};
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The assessment period and the taxpayer's age of the personal details screen: the days
+// by which the rebates and annual limits are pro-rated, and the age on the last day of
+// the 2026 year of assessment, which decides the age rebates and the interest exemption.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace individual {
+
+// The 2026 year of assessment as day serials: 1 March 2025 to 28 February 2026.
+inline constexpr double kTaxYearStart = 45717;
+inline constexpr double kTaxYearEnd = 46081;
+
+// Days of the period, both ends included (365 for the whole year).
+double assessmentDays(double firstDay, double lastDay);
+
+// The age in whole years on 28 February 2026 of a taxpayer born on `dateOfBirth` (a day
+// serial; a blank date, vb::NoDate, gives 0). The days to the year end are divided by
+// 365.25; a fraction that rounds to .999 counts as a birthday reached, and someone born
+// on 29 February is counted with one day more.
+int16_t ageAtYearEnd(double dateOfBirth);
+
+// Messages of the date fields.
+inline constexpr const char* kIncorrectDateTitle = "Incorrect Date";
+inline constexpr const char* kInvalidDateTitle = "Invalid Date";
+// The start field's message (two blanks before "and").
+QString startRangeMessage();
+// The end field's message, naming the earliest date the end field then accepts.
+QString endRangeMessage(double earliest);
+// The date of birth's message (two blanks after "valid.").
+QString birthDateMessage();
+// Closing with the dates marked invalid.
+QString closingDatesMessage();
+
+} // namespace individual

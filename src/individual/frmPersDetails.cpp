@@ -1,0 +1,344 @@
+#include "individual/frmPersDetails.h"
+
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "individual/PersDetailsServices.h"
+#include "individual/frmAssLiab.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/vb/vb.h"
+
+#include <QStyle>
+
+namespace individual {
+
+PersDetailsServices& Services() {
+    static PersDetailsServices services;
+    return services;
+}
+
+namespace {
+
+data::Person& P() {
+    return data::CD().person;
+}
+int& personChanged() {
+    return data::CD().app.PersonChanged;
+}
+
+// A text box and the variable it shows; `marks` when a change sets PersonChanged.
+struct TextField {
+    ui::TextBox* box;
+    QString data::Person::*member;
+    bool marks;
+};
+
+// An option group and the text variable holding the chosen caption.
+struct OptionField {
+    ui::ControlArray<ui::OptionButton>* group;
+    QString data::Person::*member;
+};
+
+struct ListField {
+    ui::ComboBox* list;
+    QString data::Person::*member;
+};
+
+} // namespace
+
+frmPersDetails::frmPersDetails() {
+    setObjectName(QStringLiteral("frmPersDetails"));
+    setCaption(QStringLiteral("Personal Details"));
+    setClientSize(9840, 7440);
+
+    SSTab1 = new ui::TabControl(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->Move(120, 120, 9600, 6600);
+    buildPersonalPage(SSTab1->AddTab(QStringLiteral("Personal Details")));
+    buildContinuedPage(SSTab1->AddTab(QStringLiteral("Personal Details Cont...")));
+    buildAddressPage(SSTab1->AddTab(QStringLiteral("Address Details")));
+    buildBankingPage(SSTab1->AddTab(QStringLiteral("Banking/Preferred Cont. Details")));
+
+    auto makeButton = [this](const char* name, const QString& caption, int left) {
+        auto* b = new ui::CommandButton(this, caption);
+        b->setObjectName(QString::fromLatin1(name));
+        b->Move(left, 6840, 1320, 435);
+        return b;
+    };
+    cmdOk = makeButton("cmdOk", QStringLiteral("&OK"), 120);
+    cmdCalculate = makeButton("cmdCalculate", QStringLiteral("&Calculate"), 1560);
+    cmdKAMCapture = makeButton("cmdKAMCapture", QStringLiteral("&KAM Capture"), 3000);
+    cmdPrint = makeButton("cmdPrint", QStringLiteral("&Print"), 4440);
+    cmdHelp = makeButton("cmdHelp", QString(), 5880);
+    cmdHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    cmdHelp->setToolTip(QStringLiteral("Help"));
+
+    buildPanels();
+
+    connect(cmdOk, &ui::CommandButton::Click, this, [this] { cmdOk_Click(); });
+    connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { cmdCalculate_Click(); });
+    connect(cmdKAMCapture, &ui::CommandButton::Click, this, [this] { cmdKAMCapture_Click(); });
+    connect(cmdHelp, &ui::CommandButton::Click, this, [this] { cmdHelp_Click(); });
+
+    // Text boxes: each stores its text the moment it changes.
+    const TextField texts[] = {
+        {txtLastName, &data::Person::Surname, true},
+        {txtInitials, &data::Person::pers2, true},
+        {txtFirst2Names, &data::Person::First2Names, false},
+        {txtTaxRefNo, &data::Person::pers3, true},
+        {txtIDNumSelf, &data::Person::IDNumSelf, false},
+        {txtPassportNoSelf, &data::Person::PassportNoSelf, false},
+        {txtDescription, &data::Person::desc, true},
+        {txtFNameSelf, &data::Person::FNameSelf, false},
+        {txtFNameSpouse, &data::Person::FNameSpouse, false},
+        {txtIDNumSpouse, &data::Person::IDNumSpouse, false},
+        {txtSpouseTaxRefNum, &data::Person::SpouseTaxRefNum, false},
+        {txtSelfPAYE, &data::Person::SelfPAYE, false},
+        {Text9, &data::Person::TaxRetOffice, false},
+        {txtSARSOffice, &data::Person::SARSOfficeCode, false},
+        {Text24, &data::Person::TPAssociatedWith, false},
+        {Text22, &data::Person::CelPhone, false},
+        {txtFaxNoDialCode, &data::Person::FaxNoDialCode, false},
+        {txtFaxNo, &data::Person::FaxNo, false},
+        {txtTelHomeDialCode, &data::Person::TelHomeDialCode, false},
+        {Text7, &data::Person::TelHome, false},
+        {txtTelBussDialCode, &data::Person::TelBussDialCode, false},
+        {Text8, &data::Person::TelWork, false},
+        {Text23, &data::Person::Email75, false},
+        {Text14, &data::Person::PostAdd1, false},
+        {Text15, &data::Person::PostAdd2, false},
+        {Text16, &data::Person::PostAdd3, false},
+        {Text6, &data::Person::PostAdd3Half, false},
+        {Text17, &data::Person::PostAdd4, false},
+        {Text10, &data::Person::ResAdd1, false},
+        {Text11, &data::Person::ResAdd2, false},
+        {Text12, &data::Person::ResAdd3, false},
+        {Text25, &data::Person::ResAdd3Half, false},
+        {Text13, &data::Person::ResAdd4, false},
+        {Text5, &data::Person::WorkAdd1, false},
+        {Text3, &data::Person::WorkAdd2, false},
+        {Text2, &data::Person::WorkAdd3, false},
+        {Text26, &data::Person::WorkAdd3Half, false},
+        {Text1, &data::Person::WorkAdd4, false},
+        {Text20, &data::Person::AccNumber, false},
+        {Text18, &data::Person::BranchNumber, false},
+        {Text19, &data::Person::AccHolderName, false},
+        {Text21, &data::Person::BankName, false},
+        {txtPractNo, &data::Person::PractNo, false},
+        {txtPracTelNoDialCode, &data::Person::PracTelNoDialCode, false},
+        {txtPracTelNo, &data::Person::txtPracTelNo, false},
+    };
+    for (const TextField& t : texts) {
+        connect(t.box, &ui::TextBox::Change, this, [this, t] {
+            if (filling_) return;
+            P().*t.member = t.box->Text();
+            if (t.marks) personChanged() = 1;
+        });
+    }
+    connect(txtNote, &ui::MultiLineTextBox::Change, this, [this] {
+        if (filling_) return;
+        P().Note = txtNote->Text();
+        personChanged() = 1;
+    });
+
+    // The four tax-reference boxes.
+    txtTaxRefNew.Connect(&ui::TextBox::Change, this, [this](int i) { txtTaxRefNew_Change(i); });
+    txtTaxRefNew.Connect(&ui::TextBox::LostFocus, this,
+                         [this](int i) { txtTaxRefNew_LostFocus(i); });
+
+    // Choices stored as the chosen caption.
+    const OptionField options[] = {
+        {&optMarried, &data::Person::MarriageDet},
+        {&optTaxPayerStatus, &data::Person::TPStatus},
+        {&optLanguage, &data::Person::Language},
+        {&optBankAccType, &data::Person::TypeAcc},
+    };
+    for (const OptionField& o : options) {
+        const bool marital = o.group == &optMarried;
+        o.group->Connect(&ui::OptionButton::Click, this, [this, o, marital](int i) {
+            if (filling_) return;
+            P().*o.member = (*o.group)[i]->Caption();
+            // A change of marital status changes the community-of-property split.
+            if (marital) cmdCalculate_Click();
+        });
+    }
+    connect(Check2, &ui::CheckBox::Click, this, [this] {
+        if (filling_) return;
+        P().ProvTaxPayer = Check2->Value() == 1 ? 1 : 0;
+    });
+    const ListField lists[] = {{cmbContactEMail, &data::Person::ContactEMail},
+                               {cmbContactSMS, &data::Person::ContactSMS},
+                               {cmbContactPost, &data::Person::ContactPost},
+                               {cmbContactFax, &data::Person::ContactFax},
+                               {cmbContactTaxPract, &data::Person::ContactTaxPract}};
+    for (const ListField& l : lists) {
+        connect(l.list, &ui::ComboBox::Click, this, [this, l] {
+            if (filling_ || l.list->ListIndex() < 0) return;
+            P().*l.member = l.list->List(l.list->ListIndex());
+        });
+    }
+
+    connectDates();
+    connectPanels();
+}
+
+void frmPersDetails::Form_Load() {}
+
+void frmPersDetails::Form_Activate() {
+    const int changed = personChanged();
+    filling_ = true;
+    fillFields();
+    fillPractitioner();
+    filling_ = false;
+    taxRefEdited_ = false;
+    personChanged() = changed;
+}
+
+void frmPersDetails::fillFields() {
+    const data::Person& p = P();
+    txtLastName->setText(p.Surname);
+    txtInitials->setText(p.pers2);
+    txtFirst2Names->setText(p.First2Names);
+    txtTaxRefNo->setText(p.pers3);
+    txtTaxRefNew[0]->setText(p.TaxRefNo_1);
+    txtTaxRefNew[1]->setText(p.TaxRefNo_2);
+    txtTaxRefNew[2]->setText(p.TaxRefNo_3);
+    txtTaxRefNew[3]->setText(p.TaxRefNo_4);
+    numTaxPayerAge->setValue(p.PERS5);
+    if (p.MPERSDECEASED == 0) {
+        chkDeceasedNo->setValue(1);
+        chkDeceasedYes->setValue(0);
+    } else if (p.MPERSDECEASED == 1) {
+        chkDeceasedNo->setValue(0);
+        chkDeceasedYes->setValue(1);
+    }
+    dtAssStartDate->setValue(p.pers9);
+    dtAssEndDate->setValue(p.pers10);
+    txtDescription->setText(p.desc);
+    txtNote->setText(p.Note);
+    txtFNameSelf->setText(p.FNameSelf);
+    txtFNameSpouse->setText(p.FNameSpouse);
+    txtIDNumSelf->setText(p.IDNumSelf);
+    txtIDNumSpouse->setText(p.IDNumSpouse);
+    txtSelfPAYE->setText(p.SelfPAYE);
+    txtSpouseTaxRefNum->setText(p.SpouseTaxRefNum);
+    // An empty date of birth leaves the field as it is.
+    if (p.DateOfBirth > vb::EmptyDate) dtDateBirth->setValue(p.DateOfBirth);
+    Text7->setText(p.TelHome);
+    Text8->setText(p.TelWork);
+    Text22->setText(p.CelPhone);
+    Text23->setText(p.Email75);
+    Text9->setText(p.TaxRetOffice);
+    Text10->setText(p.ResAdd1);
+    Text11->setText(p.ResAdd2);
+    Text12->setText(p.ResAdd3);
+    Text13->setText(p.ResAdd4);
+    Text14->setText(p.PostAdd1);
+    Text15->setText(p.PostAdd2);
+    Text16->setText(p.PostAdd3);
+    Text17->setText(p.PostAdd4);
+    Text18->setText(p.BranchNumber);
+    Text19->setText(p.AccHolderName);
+    Text20->setText(p.AccNumber);
+    Text21->setText(p.BankName);
+
+    // A choice whose stored text matches no caption exactly leaves its group as it is.
+    auto choose = [](ui::ControlArray<ui::OptionButton>& group, const QString& stored) {
+        for (int i : group.Indices())
+            if (group[i]->Caption() == stored) group[i]->setValue(true);
+    };
+    choose(optMarried, p.MarriageDet);
+    choose(optLanguage, p.Language);
+    if (p.ProvTaxPayer == 0) Check2->setValue(0);
+    if (p.ProvTaxPayer == 1) Check2->setValue(1);
+    choose(optBankAccType, p.TypeAcc);
+    choose(optTaxPayerStatus, p.TPStatus);
+    Text24->setText(p.TPAssociatedWith);
+    txtSARSOffice->setText(p.SARSOfficeCode);
+    txtPassportNoSelf->setText(p.PassportNoSelf);
+    txtFaxNo->setText(p.FaxNo);
+    txtFaxNoDialCode->setText(p.FaxNoDialCode);
+    txtTelHomeDialCode->setText(p.TelHomeDialCode);
+    txtTelBussDialCode->setText(p.TelBussDialCode);
+    Text6->setText(p.PostAdd3Half);
+    Text25->setText(p.ResAdd3Half);
+    Text26->setText(p.WorkAdd3Half);
+    Text5->setText(p.WorkAdd1);
+    Text3->setText(p.WorkAdd2);
+    Text2->setText(p.WorkAdd3);
+    Text1->setText(p.WorkAdd4);
+
+    auto rate = [](ui::ComboBox* list, const QString& stored) {
+        static const QStringList ratings = {"0", "1", "2", "3", "4", "5"};
+        if (ratings.contains(stored)) list->SelectText(stored);
+    };
+    rate(cmbContactEMail, p.ContactEMail);
+    rate(cmbContactSMS, p.ContactSMS);
+    rate(cmbContactPost, p.ContactPost);
+    rate(cmbContactFax, p.ContactFax);
+    rate(cmbContactTaxPract, p.ContactTaxPract);
+}
+
+void frmPersDetails::txtTaxRefNew_Change(int index) {
+    if (filling_) return;
+    const QString text = txtTaxRefNew[index]->Text();
+    switch (index) {
+    case 0:
+        P().TaxRefNo_1 = text;
+        break;
+    case 1:
+        P().TaxRefNo_2 = text;
+        break;
+    case 2:
+        P().TaxRefNo_3 = text;
+        break;
+    case 3:
+        P().TaxRefNo_4 = text;
+        break;
+    default:
+        return;
+    }
+    personChanged() = 1;
+    taxRefEdited_ = true;
+}
+
+// Leaving one of the four boxes joins them into the tax reference number, but only when
+// one of them was typed into: merely tabbing through them keeps a number typed into the
+// single box.
+void frmPersDetails::txtTaxRefNew_LostFocus(int index) {
+    (void)index;
+    if (!taxRefEdited_) return;
+    taxRefEdited_ = false;
+    const data::Person& p = P();
+    const QString joined = p.TaxRefNo_1 + p.TaxRefNo_2 + p.TaxRefNo_3 + p.TaxRefNo_4;
+    P().pers3 = joined;
+    txtTaxRefNo->setText(joined);
+}
+
+void frmPersDetails::cmdCalculate_Click() {
+    const auto& s = Services();
+    if (s.GLOBAL_LBTCALC) s.GLOBAL_LBTCALC();
+    if (s.ADDITCGTCALC) s.ADDITCGTCALC();
+    if (s.CGTTotalCalc) s.CGTTotalCalc();
+    engine::CalcAssessment();
+}
+
+void frmPersDetails::cmdOk_Click() {
+    cmdCalculate_Click();
+    Unload();
+}
+
+void frmPersDetails::Form_Unload(int& cancel) {
+    (void)cancel;
+    engine::CalcAssessment();
+    Hide();
+    if (ui::IsLoaded<frmAssLiab>()) ui::Get<frmAssLiab>().Unload();
+}
+
+void frmPersDetails::Form_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    engine::CalcAssessment();
+    cmdOk->SetFocus();
+}
+
+} // namespace individual

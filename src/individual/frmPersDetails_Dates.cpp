@@ -1,0 +1,168 @@
+// The assessment period, the deceased choice, the date of birth and the age of the
+// personal details screen.
+#include "individual/frmPersDetails.h"
+
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "individual/PersDetailsServices.h"
+#include "individual/assessment_period.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "platform/vb/vb.h"
+
+#include <cmath>
+
+namespace individual {
+
+namespace {
+data::Person& P() {
+    return data::CD().person;
+}
+int& personChanged() {
+    return data::CD().app.PersonChanged;
+}
+} // namespace
+
+void frmPersDetails::connectDates() {
+    dtAssStartDate->setLowerLimit(kTaxYearStart);
+    dtAssStartDate->setUpperLimit(kTaxYearEnd);
+    dtAssEndDate->setLowerLimit(kTaxYearStart);
+    dtAssEndDate->setUpperLimit(kTaxYearEnd);
+
+    connect(dtAssStartDate, &ui::DateEdit::Change, this, [this] { dtAssStartDate_Change(); });
+    connect(dtAssEndDate, &ui::DateEdit::Change, this, [this] { dtAssEndDate_Change(); });
+    connect(dtAssStartDate, &ui::DateEdit::GotFocus, this, [this] { dtAssStartDate_GotFocus(); });
+    connect(dtAssEndDate, &ui::DateEdit::GotFocus, this, [this] { dtAssEndDate_GotFocus(); });
+    connect(dtAssStartDate, &ui::DateEdit::LostFocus, this, [this] { assessmentDate_LostFocus(); });
+    connect(dtAssEndDate, &ui::DateEdit::LostFocus, this, [this] { assessmentDate_LostFocus(); });
+    connect(dtAssStartDate, &ui::DateEdit::InvalidDate, this, [this] { dtAssStartDate_Refused(); });
+    connect(dtAssStartDate, &ui::DateEdit::OutOfRange, this, [this] { dtAssStartDate_Refused(); });
+    connect(dtAssEndDate, &ui::DateEdit::InvalidDate, this, [this] { dtAssEndDate_InvalidDate(); });
+    connect(dtAssEndDate, &ui::DateEdit::OutOfRange, this, [this] { dtAssEndDate_OutOfRange(); });
+
+    connect(chkDeceasedYes, &ui::CheckBox::Click, this, [this] { chkDeceasedYes_Click(); });
+    connect(chkDeceasedNo, &ui::CheckBox::Click, this, [this] { chkDeceasedNo_Click(); });
+
+    connect(dtDateBirth, &ui::DateEdit::Change, this, [this] { dtDateBirth_Change(); });
+    connect(dtDateBirth, &ui::DateEdit::InvalidDate, this, [this] { dtDateBirth_InvalidDate(); });
+    connect(dtDateBirth, &ui::DateEdit::LostFocus, this, [this] { dtDateBirth_LostFocus(); });
+    connect(numTaxPayerAge, &ui::IntegerEdit::Change, this, [this] { numTaxPayerAge_Change(); });
+}
+
+void frmPersDetails::dtAssStartDate_Change() {
+    if (filling_ || dtAssStartDate->IsBlank()) return;
+    P().AssStartDateEntered = 1;
+    P().pers9 = std::round(dtAssStartDate->Value());
+    personChanged() = 1;
+    txtDateChange->setVisible(true);
+}
+
+void frmPersDetails::dtAssEndDate_Change() {
+    if (filling_ || dtAssEndDate->IsBlank()) return;
+    P().AssEndDateEntered = 1;
+    P().pers10 = std::round(dtAssEndDate->Value());
+    personChanged() = 1;
+    txtDateChange->setVisible(true);
+}
+
+// The start can never be typed later than the end, nor the end earlier than the start.
+void frmPersDetails::dtAssStartDate_GotFocus() {
+    if (!dtAssEndDate->IsBlank()) dtAssStartDate->setUpperLimit(std::round(dtAssEndDate->Value()));
+}
+
+void frmPersDetails::dtAssEndDate_GotFocus() {
+    if (!dtAssStartDate->IsBlank())
+        dtAssEndDate->setLowerLimit(std::round(dtAssStartDate->Value()));
+}
+
+void frmPersDetails::assessmentDate_LostFocus() {
+    P().AssessmentDays = assessmentDays(P().pers9, P().pers10);
+    if (Services().CalcExcessTaxFreeInt) Services().CalcExcessTaxFreeInt();
+}
+
+void frmPersDetails::dtAssStartDate_Refused() {
+    ui::MsgBox(startRangeMessage(), ui::vbCritical, QString::fromLatin1(kIncorrectDateTitle));
+    if (Visible()) {
+        dtAssStartDate->SetFocus();
+    } else {
+        P().pers9 = kTaxYearStart;
+        engine::CalcAssessment();
+    }
+}
+
+void frmPersDetails::dtAssEndDate_InvalidDate() {
+    ui::MsgBox(endRangeMessage(dtAssEndDate->LowerLimit()), ui::vbCritical,
+               QString::fromLatin1(kIncorrectDateTitle));
+    if (Visible()) {
+        dtAssEndDate->SetFocus();
+    } else {
+        P().pers10 = kTaxYearEnd;
+        engine::CalcAssessment();
+    }
+}
+
+void frmPersDetails::dtAssEndDate_OutOfRange() {
+    if (Visible()) {
+        dtAssEndDate->setValue(kTaxYearEnd);
+        dtAssEndDate->SetFocus();
+        ui::MsgBox(endRangeMessage(dtAssEndDate->LowerLimit()), ui::vbCritical,
+                   QString::fromLatin1(kIncorrectDateTitle));
+    } else {
+        P().pers10 = kTaxYearEnd;
+        engine::CalcAssessment();
+    }
+}
+
+// The two boxes are one yes/no choice; every change of it passes through the "No" box,
+// which recalculates with the new value.
+void frmPersDetails::chkDeceasedYes_Click() {
+    if (filling_) return;
+    if (chkDeceasedYes->Value() == 1) {
+        chkDeceasedNo->setValue(0);
+        P().MPERSDECEASED = 1;
+    } else {
+        chkDeceasedNo->setValue(1);
+        P().MPERSDECEASED = 0;
+    }
+    personChanged() = 1;
+}
+
+void frmPersDetails::chkDeceasedNo_Click() {
+    if (filling_) return;
+    if (chkDeceasedNo->Value() == 1) {
+        chkDeceasedYes->setValue(0);
+        P().MPERSDECEASED = 0;
+    } else {
+        chkDeceasedYes->setValue(1);
+        P().MPERSDECEASED = 1;
+    }
+    personChanged() = 1;
+    cmdCalculate_Click();
+}
+
+void frmPersDetails::dtDateBirth_Change() {
+    if (filling_) return;
+    P().DateOfBirth = dtDateBirth->IsBlank() ? vb::EmptyDate : std::round(dtDateBirth->Value());
+}
+
+// Raised only for an entry that is not a date: a cleared field is a valid "no date".
+void frmPersDetails::dtDateBirth_InvalidDate() {
+    ui::MsgBox(birthDateMessage(), ui::vbCritical, QString::fromLatin1(kInvalidDateTitle));
+    dtDateBirth->SetFocus();
+}
+
+// Leaving the date of birth sets the age on the last day of the tax year; an age typed
+// while no date of birth was known is replaced.
+void frmPersDetails::dtDateBirth_LostFocus() {
+    P().PERS5 = ageAtYearEnd(dtDateBirth->IsBlank() ? vb::NoDate : dtDateBirth->Value());
+    numTaxPayerAge->setValue(P().PERS5);
+}
+
+void frmPersDetails::numTaxPayerAge_Change() {
+    if (filling_) return;
+    P().PERS5 = static_cast<int16_t>(numTaxPayerAge->Value());
+    personChanged() = 1;
+}
+
+} // namespace individual

@@ -1,0 +1,91 @@
+#include "individual/printouts.h"
+
+#include "data/ClientData.h"
+#include "individual/assets_liabilities.h"
+#include "individual/personal_details_print.h"
+#include "platform/db/db.h"
+#include "platform/report/Catalogue.h"
+#include "platform/report/FinalReportFiles.h"
+#include "platform/report/PrintDatabase.h"
+#include "platform/report/PrintFailure.h"
+#include "platform/report/ReportControl.h"
+
+namespace individual {
+
+namespace {
+
+// Runs the template set as the report file: into the part file while the final client
+// report is being built, then to the chosen preview or printer.
+report::Outcome runTemplate(const QString& partFile, QString& partPath, const QString& title) {
+    auto& person = data::CD().person;
+    auto& print = data::CD().print;
+    auto& rpt = report::rptMainReport();
+    if (person.FinalClientReport == -1 && person.ExportToFiles == -1) {
+        rpt.Destination = report::ToFile;
+        partPath = report::FinalPartPath(person.pers2, person.Surname, partFile);
+        rpt.PrintFileName = partPath;
+        rpt.PrintFileType = report::crptWord;
+        if (report::Outcome o = rpt.Run(); !o) return o;
+    }
+    if (print.PrintDestination == 0) {
+        rpt.WindowTitle = title + QString::fromUtf8(report::kExportHint);
+        rpt.Destination = report::ToWindow;
+        return rpt.Run();
+    }
+    if (print.PrintDestination == 1) {
+        rpt.Destination = report::ToPrinter;
+        return rpt.Run();
+    }
+    return {};
+}
+
+} // namespace
+
+bool RunPersonalDetailsPrintout(bool includeNote) {
+    auto& print = data::CD().print;
+    return report::RunPrintout(
+        QStringLiteral("Advanced Personal Details"), [&]() -> report::Outcome {
+            auto database = report::OpenPrintDatabase();
+            WritePersonalDetails(*database, data::CD().person, print.PrintLanguage, includeNote);
+            database->Close();
+            report::rptMainReport().ReportFileName =
+                report::TemplatePath(PersonalDetailsTemplate(print.PrintLanguage));
+            return runTemplate(QStringLiteral("Advanced.doc"), data::CD().person.FinalPartAdvanced,
+                               QStringLiteral("Advanced Personal Details"));
+        });
+}
+
+bool RunAssetsLiabilitiesPrintout(AssLiabStatement statement) {
+    auto& print = data::CD().print;
+    return report::RunPrintout(QStringLiteral("Assets and Liabilities"), [&]() -> report::Outcome {
+        const int language = print.PrintLanguage;
+        report::Fields fields;
+        switch (statement) {
+        case AssLiabStatement::Trust:
+            fields = TrustMode() ? TrustStatementFields(data::CD().trust, language)
+                                 : EmptyStatementFields();
+            break;
+        case AssLiabStatement::Local:
+            fields = LocalStatementFields(data::CD().person, language);
+            break;
+        case AssLiabStatement::Foreign:
+            fields = ForeignStatementFields(data::CD().person, language);
+            break;
+        }
+        auto database = report::OpenPrintDatabase();
+        WriteAssLiab(*database, fields);
+        database->Close();
+        report::rptMainReport().ReportFileName =
+            report::TemplatePath(AssLiabTemplate(statement, language));
+        return runTemplate(AssLiabPartFile(statement), data::CD().person.FinalPartAssetLiab,
+                           QStringLiteral("Assets and Liabilities"));
+    });
+}
+
+bool AssetLiabPrint(int statement) {
+    if (statement == 1) return RunAssetsLiabilitiesPrintout(AssLiabStatement::Local);
+    if (statement == 2) return RunAssetsLiabilitiesPrintout(AssLiabStatement::Foreign);
+    return false;
+}
+
+} // namespace individual

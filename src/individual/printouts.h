@@ -1,0 +1,24 @@
+#pragma once
+// The runs of the printouts of the personal details and the statements of assets and
+// liabilities: fill the print table, run the template through the report control (first
+// into the Printing folder while the final client report is being built), and show a
+// message naming the printout when a step fails. PrintLanguage and PrintDestination are
+// set by the caller.
+
+#include "individual/assets_liabilities_print.h"
+
+namespace individual {
+
+// The personal details printout (Advdetep.rpt / Advdetap.rpt); the note only when
+// includeNote. Returns false when it failed (the message has been shown).
+bool RunPersonalDetailsPrintout(bool includeNote);
+
+// A statement of assets and liabilities: the trust's (in the mode "Trust"; in any other
+// mode the statement is printed empty), or the open individual's local or foreign one.
+bool RunAssetsLiabilitiesPrintout(AssLiabStatement statement);
+
+// The deductions screen's AssetLiabPrint: 1 local, 2 foreign; any other number prints
+// nothing.
+bool AssetLiabPrint(int statement);
+
+} // namespace individual

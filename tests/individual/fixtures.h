@@ -1,0 +1,25 @@
+#pragma once
+// Fixtures of the individual's screens and printouts: a program folder with a freshly
+// built print database (the personal details and assets and liabilities tables among
+// its tables), the templates beside the program, and a clean client data module.
+
+#include "support/PdfText.h"
+#include "support/TempProgramFolder.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace individual_tests {
+
+class PrintFolderTest : public testing_support::ProgramFolderTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // One column of the single row of a print table.
+    QVariant printed(const QString& table, const QString& column) const;
+    // Builds the working person database with its settings row DefInvOpt.
+    void makePersonDatabase();
+};
+
+
+} // namespace individual_tests

@@ -1,0 +1,380 @@
+// The personal details screen: activation, storing, the tax reference boxes, the dates,
+// the deceased choice, the keys, closing, the practitioner and information panels.
+#include "fixtures.h"
+
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "engine/AssessmentDisplay.h"
+#include "individual/IndividualCommands.h"
+#include "individual/PersDetailsServices.h"
+#include "individual/frmAssLiab.h"
+#include "individual/frmPersDetails.h"
+#include "platform/db/db.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/ui_keys.h"
+#include "platform/vb/vb.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+using individual::frmPersDetails;
+using ui_test::Focus;
+using ui_test::Type;
+
+class PersDetails : public individual_tests::PrintFolderTest {
+  protected:
+    void SetUp() override {
+        PrintFolderTest::SetUp();
+        runs = 0;
+        deceasedAtRun.clear();
+        engine::SetAssessmentListener([this](const engine::AssessmentDisplay&) {
+            ++runs;
+            deceasedAtRun.push_back(data::CD().person.MPERSDECEASED);
+        });
+        individual::Services() = {};
+    }
+    void TearDown() override {
+        if (ui::IsLoaded<frmPersDetails>()) ui::Get<frmPersDetails>().Unload();
+        if (ui::IsLoaded<individual::frmAssLiab>()) ui::Get<individual::frmAssLiab>().Unload();
+        engine::SetAssessmentListener(nullptr);
+        individual::Services() = {};
+        PrintFolderTest::TearDown();
+    }
+    static data::Person& P() { return data::CD().person; }
+    static frmPersDetails& shown() {
+        auto& w = ui::Get<frmPersDetails>();
+        w.Show();
+        return w;
+    }
+    // Types into a field as the user would: focus, select all, type.
+    static void typeInto(QWidget* field, const QString& text) {
+        ASSERT_TRUE(Focus(field));
+        ui_test::SelectAllText();
+        if (text.isEmpty())
+            ui_test::Backspace();
+        else
+            Type(text);
+    }
+    int runs = 0;
+    std::vector<int> deceasedAtRun;
+};
+
+TEST_F(PersDetails, ActivationShowsTheVariablesAndLeavesThemAndTheChangedFlagAlone) {
+    auto& p = P();
+    p.Surname = "Botha";
+    p.pers2 = "JP";
+    p.pers3 = "9876543210";
+    p.TaxRefNo_1 = "9876";
+    p.MarriageDet = "Married in c.o.p.";
+    p.Language = "Afrikaans";
+    p.TypeAcc = "Savings";
+    p.TPStatus = "Dormant";
+    p.ContactEMail = "3";
+    p.ProvTaxPayer = 1;
+    p.MPERSDECEASED = 1;
+    p.DateOfBirth = vb::DateSerial(1961, 2, 28);
+    p.PERS5 = 65;
+    p.pers9 = 45717;
+    p.pers10 = 46081;
+    p.PractCompleteYESNO = 1;
+    p.PractNo = "1234567";
+    data::CD().practice.DefaultPractNo = "7777777";
+    data::CD().app.PersonChanged = 0;
+    const data::Person before = p;
+
+    auto& w = shown();
+    EXPECT_EQ(w.objectName(), "frmPersDetails");
+    EXPECT_EQ(w.Caption(), "Personal Details");
+    EXPECT_EQ(w.txtLastName->Text(), "Botha");
+    EXPECT_EQ(w.txtTaxRefNo->Text(), "9876543210");
+    EXPECT_EQ(w.txtTaxRefNew[0]->Text(), "9876");
+    EXPECT_TRUE(w.optMarried[1]->Value());
+    EXPECT_TRUE(w.optLanguage[1]->Value());
+    EXPECT_TRUE(w.optBankAccType[1]->Value());
+    EXPECT_TRUE(w.optTaxPayerStatus[1]->Value());
+    EXPECT_EQ(w.cmbContactEMail->Text(), "3");
+    EXPECT_EQ(w.Check2->Value(), 1);
+    EXPECT_EQ(w.chkDeceasedYes->Value(), 1);
+    EXPECT_EQ(w.chkDeceasedNo->Value(), 0);
+    EXPECT_EQ(w.dtDateBirth->Value(), vb::DateSerial(1961, 2, 28));
+    EXPECT_EQ(w.numTaxPayerAge->Value(), 65);
+    EXPECT_EQ(w.dtAssEndDate->Text(), "28/02/2026");
+    EXPECT_TRUE(w.optPractCompleteYESNO[1]->Value());
+    EXPECT_EQ(w.txtPractNo->Text(), "1234567");
+    EXPECT_EQ(w.txtDefPractNo->Text(), "7777777");
+
+    EXPECT_EQ(data::CD().app.PersonChanged, 0);
+    EXPECT_EQ(p.AssStartDateEntered, 0);
+    EXPECT_EQ(p.AssEndDateEntered, 0);
+    EXPECT_EQ(p.MarriageDet, before.MarriageDet);
+    EXPECT_EQ(p.pers3, before.pers3);
+    EXPECT_EQ(p.MPERSDECEASED, 1);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(w.txtDateChange->Visible());
+    EXPECT_FALSE(w.fraInfo->Visible());
+    EXPECT_FALSE(w.Frame2->Visible());
+    EXPECT_FALSE(w.Frame1[6]->Visible());
+}
+
+TEST_F(PersDetails, UnknownChoicesLeaveTheirGroupsEmptyAndAChoiceStoresItsText) {
+    P().MarriageDet = "";
+    P().ContactEMail = "7";
+    auto& w = shown();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(w.optMarried[i]->Value());
+    EXPECT_EQ(w.cmbContactEMail->ListIndex(), -1);
+    EXPECT_EQ(P().MarriageDet, "");
+    EXPECT_EQ(P().ContactEMail, "7");
+    w.cmbContactEMail->setListIndex(3);
+    EXPECT_EQ(P().ContactEMail, "3");
+}
+
+TEST_F(PersDetails, OnlyTheMarkedFieldsSetTheChangedFlag) {
+    auto& w = shown();
+    data::CD().app.PersonChanged = 0;
+    w.Text10->setText("1 Main Road");
+    w.Text20->setText("62001234567");
+    w.Text23->setText("jp@example.co.za");
+    w.Check2->setValue(1);
+    EXPECT_EQ(P().ResAdd1, "1 Main Road");
+    EXPECT_EQ(P().AccNumber, "62001234567");
+    EXPECT_EQ(P().Email75, "jp@example.co.za");
+    EXPECT_EQ(P().ProvTaxPayer, 1);
+    EXPECT_EQ(data::CD().app.PersonChanged, 0);
+    w.txtLastName->setText("Botha");
+    EXPECT_EQ(P().Surname, "Botha");
+    EXPECT_EQ(data::CD().app.PersonChanged, 1);
+}
+
+TEST_F(PersDetails, MaritalStatusRunsTheStatementsGainsAndAssessmentInOrder) {
+    std::vector<std::string> calls;
+    auto& s = individual::Services();
+    s.GLOBAL_LBTCALC = [&] { calls.push_back("GLOBAL_LBTCALC"); };
+    s.ADDITCGTCALC = [&] { calls.push_back("ADDITCGTCALC"); };
+    s.CGTTotalCalc = [&] { calls.push_back("CGTTotalCalc"); };
+    auto& w = shown();
+    runs = 0;
+    w.optMarried[1]->setValue(true);
+    EXPECT_EQ(P().MarriageDet, "Married in c.o.p.");
+    EXPECT_EQ(calls, (std::vector<std::string>{"GLOBAL_LBTCALC", "ADDITCGTCALC", "CGTTotalCalc"}));
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(PersDetails, FourBoxesJoinIntoTheTaxReference) {
+    auto& w = shown();
+    const char* parts[4] = {"1234", "567", "89", "0"};
+    for (int i = 0; i < 4; ++i)
+        typeInto(w.txtTaxRefNew[i], parts[i]);
+    ASSERT_TRUE(Focus(w.txtIDNumSelf));
+    EXPECT_EQ(P().pers3, "1234567890");
+    EXPECT_EQ(w.txtTaxRefNo->Text(), "1234567890");
+    EXPECT_EQ(P().TaxRefNo_2, "567");
+    // Typing into the single box does not split it back.
+    typeInto(w.txtTaxRefNo, "1111111111");
+    EXPECT_EQ(w.txtTaxRefNew[0]->Text(), "1234");
+    EXPECT_EQ(P().pers3, "1111111111");
+}
+
+// Tabbing through the four empty boxes must not erase a number typed in the single box.
+TEST_F(PersDetails, TabbingThroughTheBoxesKeepsTheSingleBoxNumber) {
+    auto& w = shown();
+    typeInto(w.txtTaxRefNo, "0123456789");
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Focus(w.txtTaxRefNew[i]));
+    ASSERT_TRUE(Focus(w.txtIDNumSelf));
+    EXPECT_EQ(P().pers3, "0123456789");
+    EXPECT_EQ(w.txtTaxRefNo->Text(), "0123456789");
+
+    // A client opened with only pers3 keeps it too.
+    w.Unload();
+    P().pers3 = "9999999999";
+    auto& again = shown();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Focus(again.txtTaxRefNew[i]));
+    ASSERT_TRUE(Focus(again.txtIDNumSelf));
+    EXPECT_EQ(P().pers3, "9999999999");
+}
+
+TEST_F(PersDetails, EndDateSetsThePeriodAndShowsTheWarning) {
+    std::vector<double> daysAtExcess;
+    individual::Services().CalcExcessTaxFreeInt = [&] {
+        daysAtExcess.push_back(P().AssessmentDays);
+    };
+    engine::CalcAssessment(); // the period of an empty file: the whole tax year
+    auto& w = shown();
+    data::CD().app.PersonChanged = 0;
+    typeInto(w.dtAssEndDate, "30/06/2025");
+    ASSERT_TRUE(Focus(w.txtDescription));
+    EXPECT_EQ(P().pers10, vb::DateSerial(2025, 6, 30));
+    EXPECT_EQ(P().AssEndDateEntered, 1);
+    EXPECT_EQ(P().AssessmentDays, 122);
+    EXPECT_EQ(daysAtExcess,
+              std::vector<double>{122}); // the tax-free limit is pro-rated by the new period
+    EXPECT_EQ(data::CD().app.PersonChanged, 1);
+    EXPECT_TRUE(w.txtDateChange->Visible());
+
+    // The end field cannot go beyond the tax year: it is put back to 28/02/2026.
+    typeInto(w.dtAssEndDate, "31/03/2026");
+    Focus(w.txtDescription); // refused: the focus goes back
+    EXPECT_EQ(P().pers10, 46081);
+    EXPECT_EQ(w.dtAssEndDate->Text(), "28/02/2026");
+    EXPECT_EQ(QApplication::focusWidget(), w.dtAssEndDate);
+    const auto& shownBoxes = ui::script::Record();
+    ASSERT_FALSE(shownBoxes.empty());
+    EXPECT_EQ(shownBoxes.back().title, "Incorrect Date");
+    EXPECT_EQ(shownBoxes.back().style & ui::vbCritical, ui::vbCritical);
+    EXPECT_TRUE(shownBoxes.back().text.startsWith(
+        "The date entered is not correct please enter a date between "));
+    EXPECT_TRUE(shownBoxes.back().text.endsWith(" and 28/02/2026"));
+
+    // Nor can the start be typed after the end.
+    ui::script::ClearRecord();
+    typeInto(w.dtAssStartDate, "01/04/2026");
+    Focus(w.txtDescription);
+    ASSERT_EQ(ui::script::MessageTexts().size(), 1);
+    EXPECT_EQ(
+        ui::script::MessageTexts()[0],
+        "The date entered is not correct please enter a date between 01/03/2025  and 28/02/2026");
+    EXPECT_EQ(P().pers9, 45717);
+}
+
+TEST_F(PersDetails, DeceasedChoiceRecalculatesOnceWithTheNewValue) {
+    engine::CalcAssessment();
+    auto& w = shown();
+    const double start = P().pers9, end = P().pers10;
+    runs = 0;
+    deceasedAtRun.clear();
+    data::CD().app.PersonChanged = 0;
+    w.chkDeceasedYes->setValue(1);
+    EXPECT_EQ(P().MPERSDECEASED, 1);
+    EXPECT_EQ(w.chkDeceasedNo->Value(), 0);
+    EXPECT_EQ(deceasedAtRun, std::vector<int>{1});
+    EXPECT_EQ(data::CD().app.PersonChanged, 1);
+    EXPECT_EQ(P().pers9, start);
+    EXPECT_EQ(P().pers10, end);
+
+    w.chkDeceasedNo->setValue(1);
+    EXPECT_EQ(P().MPERSDECEASED, 0);
+    EXPECT_EQ(w.chkDeceasedYes->Value(), 0);
+    EXPECT_EQ(deceasedAtRun, (std::vector<int>{1, 0}));
+}
+
+TEST_F(PersDetails, DateOfBirthGivesTheAgeWhenLeft) {
+    auto& w = shown();
+    // An age typed with no date of birth stays.
+    typeInto(w.numTaxPayerAge, "70");
+    ASSERT_TRUE(Focus(w.txtDescription));
+    EXPECT_EQ(P().PERS5, 70);
+
+    struct Case {
+        const char* typed;
+        int age;
+    } cases[] = {{"28/02/1961", 65}, {"01/03/1961", 64}, {"29/02/1960", 66}, {"15/06/1990", 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeInto(w.dtDateBirth, c.typed);
+        ASSERT_TRUE(Focus(w.txtDescription));
+        EXPECT_EQ(P().PERS5, c.age);
+        EXPECT_EQ(w.numTaxPayerAge->Value(), c.age);
+    }
+    EXPECT_EQ(P().DateOfBirth, vb::DateSerial(1990, 6, 15));
+    typeInto(w.dtDateBirth, "");
+    ASSERT_TRUE(Focus(w.txtDescription));
+    EXPECT_EQ(P().PERS5, 0);
+
+    typeInto(w.dtDateBirth, "31/02/1980");
+    Focus(w.txtDescription);
+    ASSERT_FALSE(ui::script::Record().empty());
+    EXPECT_EQ(ui::script::Record().back().title, "Invalid Date");
+    EXPECT_EQ(ui::script::Record().back().text,
+              "The date entered is not valid.  Please enter a valid date.");
+}
+
+TEST_F(PersDetails, EnterRecalculatesAndMovesToOk) {
+    auto& w = shown();
+    ASSERT_TRUE(Focus(w.txtLastName));
+    runs = 0;
+    ui_test::Enter();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOk);
+}
+
+TEST_F(PersDetails, OkRecalculatesTwiceAndClosingClosesTheStatementWindow) {
+    ui::Get<individual::frmAssLiab>().Show();
+    auto& w = shown();
+    runs = 0;
+    w.cmdOk->DoClick();
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(ui::IsLoaded<frmPersDetails>());
+    EXPECT_FALSE(ui::IsLoaded<individual::frmAssLiab>());
+
+    auto& again = shown();
+    runs = 0;
+    again.Unload(ui::vbFormControlMenu);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(PersDetails, PractitionerDefaultsUsedEditedAndSaved) {
+    makePersonDatabase();
+    auto& w = shown();
+    w.optPractCompleteYESNO[1]->setValue(true);
+    EXPECT_EQ(P().PractCompleteYESNO, 1);
+    EXPECT_EQ(data::CD().app.PersonChanged, 1);
+
+    w.cmdEditDefault->DoClick();
+    EXPECT_TRUE(w.Frame1[6]->Visible());
+    typeInto(w.txtDefPractNo, "765432199"); // seven characters at most
+    EXPECT_EQ(data::CD().practice.DefaultPractNo, "7654321");
+    typeInto(w.txtDefPracTelNoDialCode, "012");
+    typeInto(w.txtDefPracTelNo, "3456789");
+
+    data::CD().app.PersonChanged = 0;
+    w.cmdUseDefault->DoClick();
+    EXPECT_EQ(P().PractNo, "7654321");
+    EXPECT_EQ(P().PracTelNoDialCode, "012");
+    EXPECT_EQ(P().txtPracTelNo, "3456789");
+    EXPECT_EQ(w.txtPractNo->Text(), "7654321");
+    EXPECT_EQ(P().PractCompleteYESNO, 1);
+    EXPECT_EQ(data::CD().app.PersonChanged, 0);
+
+    w.cmdSaveDefault->DoClick();
+    EXPECT_FALSE(w.Frame1[6]->Visible());
+    auto database = db::Database::Open(data::CD().app.DbPathPersonWork);
+    auto rs = database->OpenRecordset("DefInvOpt");
+    EXPECT_EQ(rs.GetText("PractNo"), "7654321");
+    EXPECT_EQ(rs.GetText("txtPracTelNo"), "3456789");
+    EXPECT_EQ(rs.GetDouble("LoanThreshold"), 3000);
+}
+
+TEST_F(PersDetails, SavingDefaultsWithoutADatabaseIsReported) {
+    auto& w = shown();
+    w.cmdEditDefault->DoClick();
+    w.cmdSaveDefault->DoClick();
+    ASSERT_EQ(ui::script::MessageTexts().size(), 1);
+    EXPECT_TRUE(ui::script::MessageTexts()[0].startsWith(
+        "The default tax practitioner could not be saved"));
+}
+
+TEST_F(PersDetails, InformationPanelShowsEachHeading) {
+    auto& w = shown();
+    w.cmdInfo[1]->DoClick();
+    EXPECT_TRUE(w.fraInfo->Visible());
+    EXPECT_EQ(w.lblInfo->Caption(), "Personal Details: Marital Status");
+    EXPECT_TRUE(w.txtInfo->Text().contains("community of property"));
+    EXPECT_EQ(w.fraInfo->Top(), 960);
+    EXPECT_EQ(w.fraInfo->Height(), 2445);
+    w.cmdInfo[2]->DoClick();
+    EXPECT_EQ(ui::CaptionText(w.lblInfo->Caption()),
+              "Personal Details: Pension Limit & Deceased in tax year");
+    EXPECT_EQ(w.fraInfo->Top(), 960);
+    w.cmdOKInfo->DoClick();
+    EXPECT_FALSE(w.fraInfo->Visible());
+    EXPECT_EQ(data::CD().app.PersonChanged, 0);
+}
+
+} // namespace

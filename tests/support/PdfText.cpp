@@ -1,0 +1,28 @@
+#include "support/PdfText.h"
+
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace testing_support {
+
+QString PdfText(const QString& pdfPath, bool keepLayout) {
+    QStringList args{pdfPath, QStringLiteral("-")};
+    if (keepLayout) args.prepend(QStringLiteral("-layout"));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList PdfPages(const QString& pdfPath) {
+    QStringList pages = PdfText(pdfPath).split(QChar(u'\f'));
+    // pdftotext ends the last page with a form feed too.
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+QString TemplatesDir() { return QDir(SourceDir()).filePath(QStringLiteral("templates")); }
+
+} // namespace testing_support
