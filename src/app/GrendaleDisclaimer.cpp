@@ -22,26 +22,17 @@ bool PrintGrendaleDisclaimer(const DisclaimerInput& input) {
              {QStringLiteral("ClientName"), input.clientInitials + u' ' + input.clientSurname}});
         database->Close();
 
-        auto& rpt = report::rptMainReport();
-        rpt.ReportFileName = report::TemplatePath(QStringLiteral("GrendaleDisc.rpt"));
-        if (data::CD().person.FinalClientReport == -1 && data::CD().person.ExportToFiles == -1) {
-            rpt.Destination = report::ToFile;
-            data::CD().person.FinalPartDisclaimer = report::FinalPartPath(
-                input.clientInitials, input.clientSurname, QStringLiteral("GrendaleDisc.doc"));
-            rpt.PrintFileName = data::CD().person.FinalPartDisclaimer;
-            rpt.PrintFileType = report::crptWord;
-            if (report::Outcome o = rpt.Run(); !o) return o;
+        report::rptMainReport().ReportFileName =
+            report::TemplatePath(QStringLiteral("GrendaleDisc.rpt"));
+        auto& person = data::CD().person;
+        QString part;
+        if (person.FinalClientReport == -1 && person.ExportToFiles == -1) {
+            part = report::FinalPartPath(input.clientInitials, input.clientSurname,
+                                         QStringLiteral("GrendaleDisc.doc"));
+            person.FinalPartDisclaimer = part;
         }
-        if (print.PrintDestination == 0) {
-            rpt.WindowTitle = QString::fromUtf8(kDisclaimerTitle);
-            rpt.Destination = report::ToWindow;
-            return rpt.Run();
-        }
-        if (print.PrintDestination == 1) {
-            rpt.Destination = report::ToPrinter;
-            return rpt.Run();
-        }
-        return {};
+        return report::RunPartAndDestination(part, QString::fromUtf8(kDisclaimerTitle),
+                                             print.PrintDestination);
     });
 }
 

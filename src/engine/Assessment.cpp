@@ -32,17 +32,6 @@ constexpr double kInterestExemptionAged = 34500;
 // Arrear fund contributions allowed each year.
 constexpr double kArrearLimit = 1800;
 
-void storeTable(data::Person& p, const TableTax& t) {
-    p.MarginalRatePercent = t.MarginalRatePercent;
-    p.MarginalRate = t.MarginalRate;
-    p.BracketFloor = t.BracketFloor;
-    p.BracketBaseTax = t.BracketBaseTax;
-    p.BracketExcessTax = t.BracketExcessTax;
-    p.TaxBeforeRebates = t.TaxBeforeRebates;
-    p.TableTaxCopy1 = t.TaxBeforeRebates;
-    p.TableTaxCopy2 = t.TaxBeforeRebates;
-}
-
 bool inCommunityOfProperty(const data::Person& p) { return p.MarriageDet == kCommunityOfProperty; }
 
 // Half of a shared amount less its excluded part, plus the excluded part.
@@ -304,7 +293,7 @@ void assess(data::Person& p) {
 
     // Average rate on the taxable income without capital gain and lump sums.
     const TableTax first = taxFromTable(p.TaxableIncome);
-    storeTable(p, first);
+    StoreTableTax(p, first);
     p.AverageTaxRate = first.TaxBeforeRebates + p.TFITax4114 > 0 && p.TaxableIncome > 0
                            ? (first.TaxBeforeRebates + p.TFITax4114) / p.TaxableIncome * 100
                            : first.MarginalRate;
@@ -317,7 +306,7 @@ void assess(data::Person& p) {
     }
     p.TaxableIncome = withGain;
     const TableTax second = taxFromTable(withGain);
-    storeTable(p, second);
+    StoreTableTax(p, second);
 
     // Lump sums.
     const LumpSumResult lump = lumpSumTax(p, p.AverageTaxRate, code3901);
@@ -394,7 +383,7 @@ void assess(data::Person& p) {
     }
     p.TaxableIncome = finalTi;
     const TableTax third = taxFromTable(finalTi);
-    storeTable(p, third);
+    StoreTableTax(p, third);
     const double taxWithTfi = third.TaxBeforeRebates + p.TFITax4114;
     p.AverageRateAfterRebates = taxWithTfi > 0 && finalTi > 0
                                     ? (taxWithTfi - p.TotalRebates - p.AllowableMedClaim) / finalTi * 100

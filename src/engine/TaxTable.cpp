@@ -73,8 +73,7 @@ QuickTax taxAndRebates(const QuickTaxInput& in) {
     return q;
 }
 
-namespace {
-void storeTable(data::Person& p, const TableTax& t) {
+void StoreTableTax(data::Person& p, const TableTax& t) {
     p.MarginalRatePercent = t.MarginalRatePercent;
     p.MarginalRate = t.MarginalRate;
     p.BracketFloor = t.BracketFloor;
@@ -84,11 +83,10 @@ void storeTable(data::Person& p, const TableTax& t) {
     p.TableTaxCopy1 = t.TaxBeforeRebates;
     p.TableTaxCopy2 = t.TaxBeforeRebates;
 }
-} // namespace
 
 void CalcTaxFromTable() {
     data::Person& p = data::CD().person;
-    storeTable(p, taxFromTable(p.TaxableIncome));
+    StoreTableTax(p, taxFromTable(p.TaxableIncome));
 }
 
 void CalcTaxAndRebates() {
@@ -106,7 +104,7 @@ void CalcTaxAndRebates() {
     in.tp5 = p.tp5;
     in.ForeignTaxCredit = p.ForeignTaxCredit;
     const QuickTax q = taxAndRebates(in);
-    storeTable(p, q.table);
+    StoreTableTax(p, q.table);
     p.PrimaryRebate = q.rebates.PrimaryRebate;
     p.AgeRebate = q.rebates.AgeRebate;
     p.TotalRebates = q.rebates.TotalRebates;

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace data {
+struct Person;
+}
+
 namespace engine {
 
 // Tax from the table for one taxable income.
@@ -22,6 +26,9 @@ struct TableTax {
 // A bracket holds every income above its lower bound up to and including its upper bound;
 // the first also holds 0 and negative incomes (which give a negative tax). Nothing is rounded.
 TableTax taxFromTable(double taxableIncome);
+// Leaves the table's figures in the person (bracket, marginal rate, tax before rebates and
+// its two copies).
+void StoreTableTax(data::Person& p, const TableTax& t);
 
 // The 2026 rebates: primary 17 235; secondary and tertiary together 9 444 from 65 and
 // 12 589 from 75.

@@ -17,26 +17,12 @@ namespace {
 // Runs the template set as the report file: into the part file while the final client
 // report is being built, then to the chosen preview or printer.
 report::Outcome runTemplate(const QString& partFile, QString& partPath, const QString& title) {
-    auto& person = data::CD().person;
-    auto& print = data::CD().print;
-    auto& rpt = report::rptMainReport();
-    if (person.FinalClientReport == -1 && person.ExportToFiles == -1) {
-        rpt.Destination = report::ToFile;
-        partPath = report::FinalPartPath(person.pers2, person.Surname, partFile);
-        rpt.PrintFileName = partPath;
-        rpt.PrintFileType = report::crptWord;
-        if (report::Outcome o = rpt.Run(); !o) return o;
-    }
-    if (print.PrintDestination == 0) {
-        rpt.WindowTitle = title + QString::fromUtf8(report::kExportHint);
-        rpt.Destination = report::ToWindow;
-        return rpt.Run();
-    }
-    if (print.PrintDestination == 1) {
-        rpt.Destination = report::ToPrinter;
-        return rpt.Run();
-    }
-    return {};
+    const auto& person = data::CD().person;
+    const bool exporting = person.FinalClientReport == -1 && person.ExportToFiles == -1;
+    const QString part = exporting ? report::FinalPartPath(person.pers2, person.Surname, partFile) : QString();
+    if (exporting) partPath = part;
+    return report::RunPartAndDestination(part, title + QString::fromUtf8(report::kExportHint),
+                                         data::CD().print.PrintDestination);
 }
 
 } // namespace

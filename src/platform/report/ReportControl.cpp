@@ -131,4 +131,25 @@ Outcome ReportControl::toFile(const RenderedReport& r) {
     return {};
 }
 
+Outcome RunPartAndDestination(const QString& partPath, const QString& windowTitle,
+                              int printDestination) {
+    ReportControl& rpt = rptMainReport();
+    if (!partPath.isEmpty()) {
+        rpt.Destination = ToFile;
+        rpt.PrintFileName = partPath;
+        rpt.PrintFileType = crptWord;
+        if (Outcome o = rpt.Run(); !o) return o;
+    }
+    if (printDestination == 0) {
+        rpt.WindowTitle = windowTitle;
+        rpt.Destination = ToWindow;
+        return rpt.Run();
+    }
+    if (printDestination == 1) {
+        rpt.Destination = ToPrinter;
+        return rpt.Run();
+    }
+    return {};
+}
+
 } // namespace report
