@@ -8,6 +8,7 @@
 #include "app/frmAbout.h"
 #include "app/frmAutoSummary.h"
 #include "data/ClientData.h"
+#include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
 #include "individual/frmPersDetails.h"
 #include "platform/os/os.h"
@@ -150,6 +151,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // The commands of this subsystem.
     SetCommand("Exit", [this] { Exit_Click(); });
     SetCommand("Calculator", [this] { Calculator_Click(); });
+    SetCommand("ResortData", [this] { ResortData_Click(); });
     SetCommand("About", [this] { About_Click(); });
     SetCommand("mnuKelvTrainCourse", [this] { mnuKelvTrainCourse_Click(); });
     SetCommand("mnuAutoSummarySettings", [this] { mnuAutoSummarySettings_Click(); });
@@ -376,6 +378,16 @@ void MDIForm1::Calculator_Click() {
     if (!StartCalculator())
         ui::MsgBox("The Microsoft Calculator is not installed or in the Windows directory", ui::vbOKOnly,
                    kProgramTitle);
+}
+
+void MDIForm1::ResortData_Click() {
+    ui::Hourglass();
+    const auto& app = data::CD().app;
+    if (app.ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
+    if (app.CGTCalcOpen == 1) RunIfInstalled(Later().CGTCalcIncome_cmdOk_Click);
+    const schema::ResortResult r = schema::ResortData(app.DbPathPersonWork);
+    ui::NormalPointer();
+    ui::MsgBox(r.message, ui::vbOKOnly);
 }
 
 // ---- Child windows of this subsystem ----

@@ -114,6 +114,9 @@ class MDIForm1 : public QMainWindow {
     void OpenIncome();
     void OpenDeduct();
     void Calculator_Click();
+    // File, Re-sort Data (a hidden item): applies the open calculation windows, then
+    // compacts the working person database keeping the previous file as the backup.
+    void ResortData_Click();
     void About_Click();
     void mnuKelvTrainCourse_Click();
     void mnuAutoSummarySettings_Click();

@@ -5,6 +5,7 @@
 #include "app/Calculator.h"
 #include "app/frmAbout.h"
 #include "app/frmAutoSummary.h"
+#include "data/schema/schema.h"
 #include "individual/frmPersDetails.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
@@ -319,6 +320,25 @@ TEST_F(AppTest, PersonalDetailsItemOpensTheScreenAndMarksTheClientChanged) {
     EXPECT_TRUE(ui::Get<individual::frmPersDetails>().Visible());
     EXPECT_EQ(data::CD().app.PersonChanged, 1);
     ui::Get<individual::frmPersDetails>().Unload();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppTest, ResortDataKeepsTheRowsAndTheBackupAndSaysSo) {
+    app::MDIForm1& w = Window();
+    data::CD().app.DbPathPersonWork = Path("Kelv2026.mdb");
+    ASSERT_TRUE(schema::MAKENEWDB(schema::DatabasePaths{Path("Kelv2026.mdb"), Path("KelvTrust2026.Mdb"),
+                                                        Path("KelvCompany2026.Mdb")})
+                    .ok);
+    Open("Kelv2026.mdb")->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"Surname\") VALUES (7, 'Dlamini')");
+    w.RunItem("ResortData"); // a hidden item: choosing it does nothing
+    EXPECT_TRUE(Texts().isEmpty());
+    w.ResortData_Click();
+    EXPECT_EQ(Texts().back(), "Resorting of Data completed !");
+    EXPECT_TRUE(QFile::exists(Path("Kelv2026.bak")));
+    EXPECT_EQ(RowCount("Kelv2026.mdb", "Kelv2026"), 1);
 }
 
 } // namespace
