@@ -333,7 +333,9 @@ void assess(data::Person& p) {
     fc.TableTaxCopy2 = p.TableTaxCopy2;
     fc.ForeignCapGainShare = foreignCapGainShare;
     fc.CapGain4250 = p.CapGain4250;
-    fc.ForCGTTaxCred4114 = credit4114;
+    // The capital-gains credit is capped at the foreign tax the taxpayer bore: his share of
+    // it in community of property, not the whole typed amount.
+    fc.ForCGTTaxCred4114 = p.ForTaxCredCGTShare;
     fc.ForTaxCredShare = p.ForTaxCredShare;
     fc.ForTaxCredDivShare = p.ForTaxCredDivShare;
     fc.ForTaxCredCGTShare = p.ForTaxCredCGTShare;

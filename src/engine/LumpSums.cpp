@@ -42,13 +42,15 @@ LumpSumResult lumpSumTax(const data::Person& p, double averageTaxRate, double co
         }
         const double all = s + p.NonDedPayments + p.RetireDeathBefore;
         const double earlier = p.NonDedPayments + p.RetireDeathBefore + earlierColumns;
+        // The tables' own tax-free first bands make small totals free; earlier lump sums
+        // kept outside the yearly columns still count, so the cumulative method always runs.
         if (p.FstLumpTaken2026 == 1) {
-            if (s > 27500) {
+            if (s > 0) {
                 r.LumpSumTax = withdrawalLumpSumTax(all) - withdrawalLumpSumTax(earlier);
                 r.LumpSumTableBase = earlier;
             }
         } else if (p.FstLumpTaken2026 == 2 || p.FstLumpTaken2026 == 3) {
-            if (s > 0 && s + p.RetireDeathBefore > 300000) {
+            if (s > 0) {
                 // A withdrawal benefit of this year counts as taken before the marked lump sum.
                 const double e = earlier + now.RRExGrtCTY0204;
                 r.LumpSumTax = retirementLumpSumTax(all) - retirementLumpSumTax(e);

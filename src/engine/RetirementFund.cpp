@@ -45,9 +45,11 @@ RetFundResult retirementFundDeduction(const RetFundInput& in) {
         else l = p >= k + x && k > x ? k : p;
     }
 
-    // Never more than taxable income without the capital gain.
+    // Never more than taxable income without the capital gain; when the gain is all of it,
+    // nothing is left to deduct against.
     const double t = r.RetFundTaxableIncome - in.TACapGain;
     if (t > 0 && t < l) l = t;
+    else if (t <= 0 && in.TACapGain > 0 && l > 0) l = 0;
 
     // R350 000 a year, pro-rated by days for a shorter period.
     const double cap = in.AssessmentDays / 365 * 350000;

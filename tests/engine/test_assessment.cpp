@@ -326,6 +326,24 @@ TEST_F(Assessment, NilTaxableIncomeCutsTheFundDeductionAndCarriesItForward) {
     EXPECT_EQ(p.ExcessRAPremsNextYear, 0);
 }
 
+TEST_F(Assessment, NoFundDeductionAgainstACapitalGain) {
+    // A retired taxpayer whose only income is a taxable capital gain of 200 000, with
+    // retirement-annuity contributions of 100 000, aged 60:
+    //   taxable income without the gain is nil, so no fund deduction: all 100 000 carried
+    //   forward; taxable income 200 000, tax 36 000 - 17 235 = 18 765
+    data::Person p;
+    p.PERS5 = 60;
+    p.TACapGain = 200000;
+    p.ded6 = 100000;
+    assess(p);
+    EXPECT_EQ(p.TotalIncome, 200000);
+    EXPECT_EQ(p.RetFundDeductionLimit, 0);
+    EXPECT_EQ(p.TotalDeductions, 0);
+    EXPECT_EQ(p.ExcessRAPremsNextYear, 100000);
+    EXPECT_EQ(p.TaxableIncome, 200000);
+    EXPECT_NEAR(p.TaxSubtotal, 18765, 1e-6);
+}
+
 // ------------------------------------------------------------------ one person, one result
 
 // A person with a bit of everything.
@@ -472,6 +490,40 @@ TEST_F(Assessment, ForeignGainTakenWholeOutsideCommunityOfProperty) {
     EXPECT_GT(p.ForeignCGTCreditLimit, 3000);
     EXPECT_EQ(p.ForTaxCredCGTShare, 3000);
     EXPECT_EQ(p.ForeignTaxCredit, 3000);
+}
+
+TEST_F(Assessment, CapitalGainsCreditNeverExceedsTheTaxpayersShareOfTheForeignTax) {
+    // Foreign gain 100 000 under code 4252 with 1 000 foreign tax on it; salary 396 000 and
+    // a taxable gain of 4 000 give a taxable income of 400 000 (tax 86 507).
+    //   in community of property the taxpayer's gain is 50 000 and his foreign tax 500:
+    //     G = (50 000 - 40 000) x 40% = 4 000, limit 4 000 / 400 000 x 86 507 = 865.07;
+    //     the credit is the smaller of the limit and the 500 he bore
+    //   outside it the gain is 100 000 and the tax 1 000:
+    //     G = 24 000, limit 24 000 / 400 000 x 86 507 = 5 190.42; credit 1 000
+    struct Case {
+        const char* status;
+        double limit, credit;
+    };
+    const Case cases[] = {
+        {"Married in c.o.p.", 4000.0 / 400000 * 86507, 500},
+        {"Married out of c.o.p.", 24000.0 / 400000 * 86507, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        data::Person p;
+        p.MarriageDet = c.status;
+        p.MCode3699 = 396000;
+        p.TACapGain = 4000;
+        p.ForeignCapGain4252 = 100000;
+        p.AdditCapGainForeign = 100000;
+        p.ForCGTTaxCred4114 = 1000;
+        assess(p);
+        EXPECT_EQ(p.TotalIncome, 400000);
+        EXPECT_NEAR(p.ForeignCGTCreditLimit, c.limit, 1e-6);
+        EXPECT_NEAR(p.ForTaxCredCGTShare, c.credit, 1e-6);
+        EXPECT_NEAR(p.ForeignTaxCredit, c.credit, 1e-6);
+        EXPECT_EQ(p.ForCGTTaxCred4114, 1000); // the typed credit stays as typed
+    }
 }
 
 TEST_F(Assessment, AmountDueCountsTheTaxOnExcessContributionsOnce) {

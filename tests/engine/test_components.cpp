@@ -53,7 +53,10 @@ const LumpCase kLumpCases[] = {
     {"retirement on an earlier one", 0, 0, 600000, 0, 500000, 0, 3, 128700},
     {"retrenchment within 300 000", 0, 250000, 0, 0, 0, 0, 2, 0},
     {"retrenchment within the first band", 0, 320000, 0, 0, 0, 0, 2, 0},
-    {"withdrawal within 27 500 despite earlier sums", 20000, 0, 0, 0, 0, 500000, 1, 0},
+    {"withdrawal within 27 500, no earlier sums", 20000, 0, 0, 0, 0, 0, 1, 0},
+    // Earlier sums of 500 000 have used the tax-free 27 500 and the first band up to it:
+    // Withdrawal(520 000) - Withdrawal(500 000) = 20 000 x 18% = 3 600.
+    {"withdrawal within 27 500 after earlier sums", 20000, 0, 0, 0, 0, 500000, 1, 3600},
     // T = 60 000, E = 50 000: 32 500 x 18% - 22 500 x 18%.
     {"withdrawal on an earlier one", 10000, 0, 0, 50000, 0, 0, 1, 1800},
     {"no T marked", 0, 0, 1000000, 0, 0, 0, 0, 0},
@@ -69,6 +72,38 @@ TEST(LumpSums, CumulativeMethod) {
         p.lumps(2026) = {c.resign2026, c.retrench2026, c.retire2026};
         p.lumps(2025).RRExGrtCTY0204 = c.resign2025;
         p.lumps(2020).RetireDeathAfter = c.retire2020;
+        p.NonDedPayments = c.nonDed;
+        p.FstLumpTaken2026 = static_cast<int16_t>(c.mark);
+        EXPECT_NEAR(lumpSumTax(p, 25).LumpSumTax, c.tax, 1e-6);
+    }
+}
+
+// Earlier lump sums kept outside the yearly columns (retirement lump sums of October 2007 to
+// February 2009, and the further earlier amount) count in the cumulative method like any
+// other: the table is applied to all lump sums so far and to the earlier ones alone.
+TEST(LumpSums, EarlierSumsOutsideTheYearlyColumns) {
+    struct Case {
+        const char* what;
+        double resign2026, retire2026, before2009, nonDed;
+        int mark;
+        double tax;
+    };
+    const Case cases[] = {
+        // T = 420 000, E = 400 000: (392 500 - 372 500) x 18% = 3 600.
+        {"withdrawal after a retirement lump sum of 2008", 20000, 0, 400000, 0, 1, 3600},
+        // T = 600 000, E = 400 000: Retirement(600 000) - Retirement(400 000) = 50 000 x 18%.
+        {"retirement after earlier sums of 400 000", 0, 200000, 0, 400000, 3, 9000},
+        // T = 290 000: within the first band of the retirement table either way.
+        {"retirement within the first band", 0, 40000, 250000, 0, 3, 0},
+        // No earlier sums: within the tax-free 27 500.
+        {"withdrawal alone within 27 500", 27500, 0, 0, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Person p;
+        p.lumps(2026).RRExGrtCTY0204 = c.resign2026;
+        p.lumps(2026).RetireDeathAfter = c.retire2026;
+        p.RetireDeathBefore = c.before2009;
         p.NonDedPayments = c.nonDed;
         p.FstLumpTaken2026 = static_cast<int16_t>(c.mark);
         EXPECT_NEAR(lumpSumTax(p, 25).LumpSumTax, c.tax, 1e-6);
@@ -154,12 +189,21 @@ TEST(RetirementFund, NeverMoreThanContributed) {
     EXPECT_EQ(r.ExcessRAPremsNextYear, 40000);
 }
 
-TEST(RetirementFund, CapitalGainAloneDoesNotLowerTheLimit) {
+TEST(RetirementFund, CapitalGainAloneLeavesNothingToDeduct) {
+    // Taxable income of 30 000 that is all capital gain: the taxable income without the gain
+    // is nil, so nothing is deducted and the 20 000 is carried forward.
     RetFundInput in = fundInput(0, 20000);
     in.RetFundRemuneration = 100000;
     in.TotalIncome = 30000;
     in.TACapGain = 30000; // all of taxable income
-    EXPECT_EQ(retirementFundDeduction(in).RetFundDeductionLimit, 20000);
+    RetFundResult r = retirementFundDeduction(in);
+    EXPECT_EQ(r.RetFundDeductionLimit, 0);
+    EXPECT_EQ(r.ExcessRAPremsNextYear, 20000);
+
+    // Income of 50 000 beside the gain leaves 50 000 to deduct against.
+    in.TotalIncome = 80000;
+    r = retirementFundDeduction(in);
+    EXPECT_EQ(r.RetFundDeductionLimit, 20000);
 }
 
 // ------------------------------------------------------------------ foreign tax credits
