@@ -21,7 +21,7 @@ ui::Label* NamedLabel(QWidget* parent, const QString& name, int left, int top, i
 frmAbout::frmAbout() {
     setObjectName("frmAbout");
     setCaption("About Kelvor Professional...");
-    setClientSize(6000, 4500);
+    setClientSize(6000, 4200); // a margin below the OK button like the one above the product line
 
     Label1[4] = NamedLabel(this, "Label1_4", 240, 180, 5520, 420);
     Label1[4]->setFont(ui::SansFont(12));

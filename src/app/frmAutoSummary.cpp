@@ -15,9 +15,11 @@ constexpr int kClientWidth = 3885;
 constexpr int kClientHeight = 5325;
 constexpr int kRow = 240;
 constexpr int kCaptionLeft = 60;
-constexpr int kCaptionWidth = 2460;
 constexpr int kValueLeft = 2460;
 constexpr int kValueWidth = kClientWidth - kValueLeft - 90;
+// A caption reaches under its value label (which has no background of its own), so a long
+// one such as "(Incl.tax on Ret.Sav. exces. contrib.)" is not cut off at the value column.
+constexpr int kCaptionWidth = kValueLeft + kValueWidth - kCaptionLeft;
 
 ui::Frame* MakeFrame(QWidget* parent, const char* name, QColor colour) {
     auto* f = new ui::Frame(parent);
@@ -131,10 +133,8 @@ void frmAutoSummary::Form_Load() { SetFixedChildBorder(this); }
 
 void frmAutoSummary::ShowAssessment(const engine::AssessmentDisplay& d) {
     if (d.layout3906) {
-        // The long caption needs the smaller serif face to fit its line.
-        QFont serif("Liberation Serif");
-        serif.setPointSize(7);
-        Label1[0]->setFont(serif);
+        // The long caption takes a point less, so it stays clear of a large amount.
+        Label1[0]->setFont(ui::SansFont(7));
         Label1[11]->show();
         Label2[5]->show();
     } else {

@@ -48,14 +48,21 @@ constexpr const char* kLiabilities[5] = {"Bonds", "Loan accounts", "Creditors ",
                                          "Other liabilities"};
 
 constexpr int kStep = 330;
+// The asset column: the longest captions ("Financial instruments listed (e.g. shares, unit
+// trusts, etc.)") take the whole width on one line; the amounts stay clear of the
+// liability column at 5760.
+constexpr int kAssetCaptionWidth = 4200;
+constexpr int kAssetAmountLeft = 4320;
+constexpr int kAssetAmountWidth = 1380;
 
-ui::NumberEdit* amount(QWidget* parent, const QString& name, int left, int top) {
+ui::NumberEdit* amount(QWidget* parent, const QString& name, int left, int top,
+                       int width = 1500) {
     auto* e = new ui::NumberEdit(parent);
     e->setObjectName(name);
     e->setFormat(QStringLiteral("# ##0.00"));
     e->setRange(-1e12, 1e12);
     e->setAlignment(Qt::AlignRight);
-    e->Move(left, top, 1500, 300);
+    e->Move(left, top, width, 300);
     return e;
 }
 
@@ -78,6 +85,14 @@ std::vector<double> values(const ui::ControlArray<ui::NumberEdit>& edits) {
     for (int i : edits.Indices())
         v.push_back(edits[i]->Value());
     return v;
+}
+
+// A panel that opens over the page's fields (information text, print choices) gets a dark
+// edge, so the fields it covers read as covered rather than cut off.
+void OverlayEdge(QWidget* panel) {
+    panel->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid palette(shadow); "
+                                        "background-color: palette(window); }")
+                             .arg(panel->objectName()));
 }
 
 } // namespace
@@ -125,16 +140,17 @@ void AssLiabPages::buildPage(QWidget* page, bool foreign) {
     for (int row = 0; row < 17; ++row) {
         const int top = 660 + row * kStep;
         const int index = foreign ? row : kRows[row].localIndex;
-        caption(page, QString::fromLatin1(kRows[row].caption), 120, top, 3900);
+        caption(page, QString::fromLatin1(kRows[row].caption), 120, top, kAssetCaptionWidth);
         assets.Set(index, amount(page, QStringLiteral("numAssets%1(%2)").arg(suffix).arg(index),
-                                 4080, top));
+                                 kAssetAmountLeft, top, kAssetAmountWidth));
     }
     const int totalTop = 660 + 17 * kStep + 60;
     caption(page,
             foreign ? QStringLiteral("  Total assets foreign")
                     : QStringLiteral("TOTAL ASSETS LOCAL"),
-            120, totalTop, 3900);
-    auto* totAssets = amount(page, QStringLiteral("numTotAssets%1").arg(suffix), 4080, totalTop);
+            120, totalTop, kAssetCaptionWidth);
+    auto* totAssets = amount(page, QStringLiteral("numTotAssets%1").arg(suffix), kAssetAmountLeft,
+                             totalTop, kAssetAmountWidth);
     totAssets->setReadOnly(true);
 
     heading(page,
@@ -172,6 +188,7 @@ void AssLiabPages::buildPage(QWidget* page, bool foreign) {
     frame->setObjectName(QStringLiteral("frmAssLiab%1Print").arg(letter));
     frame->setAutoFillBackground(true);
     frame->Move(5760, 3300, 3660, 1800);
+    OverlayEdge(frame);
     auto* eng = new ui::OptionButton(frame, QStringLiteral("&English print"));
     eng->setObjectName(QStringLiteral("optAssLiab%1EngPrint").arg(letter));
     eng->Move(180, 150, 2400, 285);

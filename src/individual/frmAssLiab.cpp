@@ -41,16 +41,25 @@ std::vector<double> values(const ui::ControlArray<ui::NumberEdit>& edits) {
     return v;
 }
 
+// A panel that opens over the page's fields (information text, print choices) gets a dark
+// edge, so the fields it covers read as covered rather than cut off.
+void OverlayEdge(QWidget* panel) {
+    panel->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid palette(shadow); "
+                                        "background-color: palette(window); }")
+                             .arg(panel->objectName()));
+}
+
 } // namespace
 
 frmAssLiab::frmAssLiab() {
     setObjectName(QStringLiteral("frmAssLiab"));
     setCaption(QStringLiteral("Statement of Assets and Liabilities"));
-    setClientSize(8520, 7320);
+    // Tall enough that "TOTAL ASSETS" below the fifteen asset lines shows whole in its page.
+    setClientSize(8520, 7740);
 
     SSTab1 = new ui::TabControl(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->Move(120, 120, 8280, 6420);
+    SSTab1->Move(120, 120, 8280, 6840);
     QWidget* assets = SSTab1->AddTab(QStringLiteral("Assets"));
     QWidget* liabilities = SSTab1->AddTab(QStringLiteral("Liabilities"));
 
@@ -84,15 +93,16 @@ frmAssLiab::frmAssLiab() {
 
     cmdPrint = new ui::CommandButton(this, QStringLiteral("&Print"));
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->Move(5760, 6720, 1200, 435);
+    cmdPrint->Move(5760, 7140, 1200, 435);
     cmdOk = new ui::CommandButton(this, QStringLiteral("&OK"));
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->Move(7080, 6720, 1200, 435);
+    cmdOk->Move(7080, 7140, 1200, 435);
 
     Frame2 = new ui::Frame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setAutoFillBackground(true);
     Frame2->Move(2400, 1800, 3720, 1920);
+    OverlayEdge(Frame2);
     Option4 = new ui::OptionButton(Frame2, QStringLiteral("&English print"));
     Option4->setObjectName(QStringLiteral("Option4"));
     Option4->Move(240, 180, 2400, 285);

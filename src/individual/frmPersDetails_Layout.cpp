@@ -17,6 +17,11 @@ constexpr int kLabelWidth = 2100;
 constexpr int kFieldLeft = 2280;
 constexpr int kRow = 375;
 constexpr int kFieldHeight = 315;
+// The right-hand column of the first page: "Assessment Date End" needs the full width
+// on one line, and its field ends where the date-change notice begins.
+constexpr int kRightLabelLeft = 4740;
+constexpr int kRightLabelWidth = 1680;
+constexpr int kRightFieldLeft = 6420;
 
 int rowTop(int row) {
     return 540 + row * kRow;
@@ -94,6 +99,14 @@ ui::ComboBox* contactList(QWidget* parent, const char* name, int left, int top) 
     return c;
 }
 
+// A panel that opens over the page's fields (information text, print choices) gets a dark
+// edge, so the fields it covers read as covered rather than cut off.
+void OverlayEdge(QWidget* panel) {
+    panel->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid palette(shadow); "
+                                        "background-color: palette(window); }")
+                             .arg(panel->objectName()));
+}
+
 } // namespace
 
 void frmPersDetails::buildPersonalPage(QWidget* page) {
@@ -126,17 +139,17 @@ void frmPersDetails::buildPersonalPage(QWidget* page) {
 
     label(page, QStringLiteral("I.D. number"), kLabelLeft, rowTop(4), kLabelWidth);
     txtIDNumSelf = textBox(page, "txtIDNumSelf", 13, kFieldLeft, rowTop(4), 2400);
-    label(page, QStringLiteral("Passport no. "), 4740, rowTop(4), 1500);
-    txtPassportNoSelf = textBox(page, "txtPassportNoSelf", 16, 6300, rowTop(4), 2160);
+    label(page, QStringLiteral("Passport no. "), kRightLabelLeft, rowTop(4), kRightLabelWidth);
+    txtPassportNoSelf = textBox(page, "txtPassportNoSelf", 16, kRightFieldLeft, rowTop(4), 2160);
 
     label(page, QStringLiteral("Date of birth"), kLabelLeft, rowTop(5), kLabelWidth);
     dtDateBirth = dateEdit(page, "dtDateBirth", kFieldLeft, rowTop(5));
     cmdInfo.Set(0, infoButton(page, 0, 3720, rowTop(5)));
-    label(page, QStringLiteral("Age"), 4740, rowTop(5), 1500);
+    label(page, QStringLiteral("Age"), kRightLabelLeft, rowTop(5), kRightLabelWidth);
     numTaxPayerAge = new ui::IntegerEdit(page);
     numTaxPayerAge->setObjectName(QStringLiteral("numTaxPayerAge"));
     numTaxPayerAge->setRange(0, 150);
-    numTaxPayerAge->Move(6300, rowTop(5), 720, kFieldHeight);
+    numTaxPayerAge->Move(kRightFieldLeft, rowTop(5), 720, kFieldHeight);
 
     auto* marital = new ui::Frame(page, QStringLiteral("Marital status"));
     marital->setObjectName(QStringLiteral("fraMarital"));
@@ -150,8 +163,8 @@ void frmPersDetails::buildPersonalPage(QWidget* page) {
 
     label(page, QStringLiteral("Assessment Date Start"), kLabelLeft, rowTop(8), kLabelWidth);
     dtAssStartDate = dateEdit(page, "dtAssStartDate", kFieldLeft, rowTop(8));
-    label(page, QStringLiteral("Assessment Date End"), 4740, rowTop(8), 1500);
-    dtAssEndDate = dateEdit(page, "dtAssEndDate", 6300, rowTop(8));
+    label(page, QStringLiteral("Assessment Date End"), kRightLabelLeft, rowTop(8), kRightLabelWidth);
+    dtAssEndDate = dateEdit(page, "dtAssEndDate", kRightFieldLeft, rowTop(8));
 
     label(page, QStringLiteral("Deceased in tax year"), kLabelLeft, rowTop(9), kLabelWidth);
     chkDeceasedYes = new ui::CheckBox(page, QStringLiteral("Y&es"));
@@ -363,6 +376,7 @@ void frmPersDetails::buildPanels() {
     fraInfo->setObjectName(QStringLiteral("fraInfo"));
     fraInfo->setAutoFillBackground(true);
     fraInfo->Move(480, 960, 8880, 2445);
+    OverlayEdge(fraInfo);
     lblInfo = new ui::Label(fraInfo, QStringLiteral("Personal details"));
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     QFont bold = ui::SansFont(8);
@@ -382,6 +396,7 @@ void frmPersDetails::buildPanels() {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setAutoFillBackground(true);
     Frame2->Move(3000, 1440, 3840, 2340);
+    OverlayEdge(Frame2);
     Option4 =
         option(Frame2, QStringLiteral("Option4"), QStringLiteral("&English print"), 240, 180, 2400);
     Option5 = option(Frame2, QStringLiteral("Option5"), QStringLiteral("&Afrikaans print"), 240,

@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
@@ -101,7 +103,12 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const RenderedReport> report, const
     connect(print, &QToolButton::clicked, this, [this] { printReport(); });
     connect(export_, &QToolButton::clicked, this, [this] { exportReport(); });
 
-    resize(900, 1000);
+    // A page at 100% wants about 900 by 1000 pixels; on a smaller screen the window keeps
+    // inside the free desktop (room left for a title bar) and the page scrolls instead.
+    QSize size(900, 1000);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 80));
+    resize(size);
     refresh();
 }
 
