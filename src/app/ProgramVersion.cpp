@@ -2,7 +2,9 @@
 
 namespace app {
 
-Version ProgramVersion() { return Version{1, 3, 0}; }
+Version ProgramVersion() {
+    return Version{KELVOR_VERSION_MAJOR, KELVOR_VERSION_MINOR, KELVOR_VERSION_PATCH};
+}
 
 int VersionNumber(const Version& v) {
     const QString joined = QString::number(v.major) + QString::number(v.minor) + QString::number(v.revision);
