@@ -190,7 +190,6 @@ void frmPersDetails::Form_Activate() {
     fillFields();
     fillPractitioner();
     filling_ = false;
-    taxRefEdited_ = false;
     personChanged() = changed;
 }
 

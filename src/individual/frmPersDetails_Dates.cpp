@@ -153,8 +153,11 @@ void frmPersDetails::dtDateBirth_InvalidDate() {
 }
 
 // Leaving the date of birth sets the age on the last day of the tax year; an age typed
-// while no date of birth was known is replaced.
+// while no date of birth was known is replaced. Only a date that was cleared gives 0:
+// passing through a field that held no date keeps an age typed for a client whose date
+// of birth is not known.
 void frmPersDetails::dtDateBirth_LostFocus() {
+    if (dtDateBirth->IsBlank() && vb::IsNoDate(dtDateBirth->FocusValue())) return;
     P().PERS5 = ageAtYearEnd(dtDateBirth->IsBlank() ? vb::NoDate : dtDateBirth->Value());
     numTaxPayerAge->setValue(P().PERS5);
 }

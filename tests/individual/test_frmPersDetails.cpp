@@ -200,6 +200,20 @@ TEST_F(PersDetails, TabbingThroughTheBoxesKeepsTheSingleBoxNumber) {
     EXPECT_EQ(P().pers3, "9999999999");
 }
 
+// Four boxes typed, another window brought forward before the last box is left: leaving
+// the box on return still joins them.
+TEST_F(PersDetails, BoxesTypedBeforeAnotherWindowStillJoinWhenLeft) {
+    auto& w = shown();
+    const char* parts[4] = {"1234", "567", "89", "0"};
+    for (int i = 0; i < 4; ++i)
+        typeInto(w.txtTaxRefNew[i], parts[i]);
+    ui::Get<individual::frmAssLiab>().Show();
+    shown();
+    ASSERT_TRUE(Focus(w.txtIDNumSelf));
+    EXPECT_EQ(P().pers3, "1234567890");
+    EXPECT_EQ(w.txtTaxRefNo->Text(), "1234567890");
+}
+
 TEST_F(PersDetails, EndDateSetsThePeriodAndShowsTheWarning) {
     std::vector<double> daysAtExcess;
     individual::Services().CalcExcessTaxFreeInt = [&] {
@@ -293,6 +307,33 @@ TEST_F(PersDetails, DateOfBirthGivesTheAgeWhenLeft) {
     EXPECT_EQ(ui::script::Record().back().title, "Invalid Date");
     EXPECT_EQ(ui::script::Record().back().text,
               "The date entered is not valid.  Please enter a valid date.");
+}
+
+// An age typed for a client without a date of birth is not lost by passing through the
+// empty date-of-birth field; clearing a date that was there still gives 0.
+TEST_F(PersDetails, PassingThroughAnEmptyDateOfBirthKeepsATypedAge) {
+    auto& w = shown();
+    typeInto(w.numTaxPayerAge, "70");
+    ASSERT_TRUE(Focus(w.dtDateBirth));
+    ASSERT_TRUE(Focus(w.txtDescription));
+    EXPECT_EQ(P().PERS5, 70);
+    EXPECT_EQ(w.numTaxPayerAge->Value(), 70);
+
+    // A stored age with no date of birth, opened afresh.
+    w.Unload();
+    P().PERS5 = 72;
+    P().DateOfBirth = vb::EmptyDate;
+    auto& again = shown();
+    ASSERT_TRUE(Focus(again.dtDateBirth));
+    ASSERT_TRUE(Focus(again.txtDescription));
+    EXPECT_EQ(P().PERS5, 72);
+
+    typeInto(again.dtDateBirth, "15/06/1990");
+    ASSERT_TRUE(Focus(again.txtDescription));
+    EXPECT_EQ(P().PERS5, 35);
+    typeInto(again.dtDateBirth, "");
+    ASSERT_TRUE(Focus(again.txtDescription));
+    EXPECT_EQ(P().PERS5, 0);
 }
 
 TEST_F(PersDetails, EnterRecalculatesAndMovesToOk) {
