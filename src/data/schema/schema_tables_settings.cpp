@@ -48,7 +48,6 @@ constexpr FieldDef kLivann[] = {
     {"MaxIncAllowed", Double, 0, 0},
     {"MinIncAllowed", Double, 0, 0},
 };
-// Whether the About window is shown at start-up.
 // Display settings of the installation: show the About window at start-up, and the
 // letter of the drive holding the program's CD (the video lectures are read from it).
 constexpr FieldDef kStartupOptions[] = {

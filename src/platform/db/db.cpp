@@ -284,15 +284,27 @@ void Database::Rollback() {
 
 bool Database::InTransaction() const { return db_ && transDepth_ > 0; }
 
+int Database::TransactionDepth() const { return db_ ? transDepth_ : 0; }
+
 Transaction::Transaction(Database& db) : db_(db) {
     db_.BeginTrans();
     depth_ = db_.transDepth_;
 }
 
+namespace {
+
+// Rolls back the levels from the innermost down to and including `depth`: levels begun
+// inside a guard and never closed belong to its work and go with it.
+void RollbackTo(Database& db, int depth) {
+    while (db.IsOpen() && db.InTransaction() && db.TransactionDepth() >= depth) db.Rollback();
+}
+
+} // namespace
+
 Transaction::~Transaction() {
     if (done_) return;
     try {
-        if (db_.IsOpen() && db_.transDepth_ == depth_) db_.Rollback();
+        RollbackTo(db_, depth_);
     } catch (...) {
         // A destructor must not throw; the engine rolls back on close anyway.
     }
@@ -302,11 +314,17 @@ void Transaction::commit() {
     if (done_) return;
     done_ = true; // a failed commit is not retried by the destructor's rollback...
     try {
+        // A level begun inside and left open would take this commit for its own (and
+        // this guard's work would stay uncommitted); one closed from inside would make it
+        // commit an outer level. Either way the work is not what the guard began.
+        if (db_.TransactionDepth() != depth_)
+            Raise(err::GeneralFailure, QStringLiteral("The transaction was not committed: a level begun inside it was "
+                                                      "left open or closed from inside."));
         db_.CommitTrans();
     } catch (...) {
         // ...but it must not stay half-open either.
         try {
-            if (db_.IsOpen() && db_.transDepth_ == depth_) db_.Rollback();
+            RollbackTo(db_, depth_);
         } catch (...) {
         }
         throw;

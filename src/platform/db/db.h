@@ -173,6 +173,7 @@ class Database : public std::enable_shared_from_this<Database> {
     void CommitTrans();
     void Rollback();
     bool InTransaction() const;
+    int TransactionDepth() const; // 0 outside a transaction, 1 + the savepoints inside
 
     // ---- Maintenance ----
     // Writes a compacted copy of the whole database into `newPath` (which must not exist).

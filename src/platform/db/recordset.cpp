@@ -4,6 +4,11 @@
 // The recordset keeps the ordered list of the rows' ids (rowid) and reads the current row
 // by id. The list is read again when the order is set and after a write that can change
 // it, so rows of equal key always come in insertion order (the index's tiebreak).
+//
+// The list and the current row's values are also read again once the file has changed by
+// other means (SQL on this connection, another workstation's write to a master): a lock
+// taken meanwhile, or a file number allocated meanwhile, must be seen as the old engine's
+// table-type recordsets saw them.
 
 #include "platform/db/internal.h"
 
@@ -34,6 +39,30 @@ struct Recordset::Impl {
     qint64 cachedRowid = -1;
     QVariantList cachedValues;
     Stmt fetch;
+
+    // What the file looked like when the list, and when the cached values, were read.
+    struct Stamp {
+        qint64 changes = -1; // rows changed through this connection
+        qint64 version = -1; // commits by other connections
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp rowsSeen, valuesSeen;
+    Stmt versionStmt;
+
+    Stamp now() {
+        sqlite3* h = handle();
+        Stamp s;
+        s.changes = sqlite3_total_changes64(h);
+        if (!versionStmt) versionStmt = Stmt(h, QStringLiteral("PRAGMA data_version"));
+        versionStmt.reset();
+        s.version = versionStmt.step() ? versionStmt.column(0).toLongLong() : 0;
+        versionStmt.reset();
+        return s;
+    }
+    // Reads the list again when the file changed since it was read.
+    void sync() {
+        if (now() != rowsSeen) reload();
+    }
 
     sqlite3* handle() const {
         db->checkOpen();
@@ -67,13 +96,30 @@ struct Recordset::Impl {
         const bool wasBof = pos < 0 && !rows.empty();
         const bool wasEof = pos >= int(rows.size());
         const qint64 anchor = hasRow() ? rows[pos] : -1;
+        const std::vector<qint64> before = rows;
+        const int oldPos = pos;
+        rowsSeen = now();
         Stmt q(handle(), QStringLiteral("SELECT rowid FROM %1 ORDER BY %2").arg(Quote(table), order()));
         rows.clear();
         while (q.step()) rows.push_back(q.column(0).toLongLong());
         cachedRowid = -1;
         if (anchor >= 0) {
             const auto it = std::find(rows.begin(), rows.end(), anchor);
-            pos = it != rows.end() ? int(it - rows.begin()) : std::min(pos, int(rows.size()));
+            if (it != rows.end()) {
+                pos = int(it - rows.begin());
+            } else {
+                // The current row was deleted by other means: as after a Delete of our
+                // own, the row that followed it takes its place until the next move.
+                pos = int(rows.size());
+                for (size_t i = size_t(oldPos) + 1; i < before.size(); ++i) {
+                    const auto next = std::find(rows.begin(), rows.end(), before[i]);
+                    if (next != rows.end()) {
+                        pos = int(next - rows.begin());
+                        break;
+                    }
+                }
+                afterDelete = true;
+            }
         } else if (wasBof) {
             pos = -1;
         } else if (wasEof) {
@@ -83,7 +129,8 @@ struct Recordset::Impl {
     const QVariantList& current() {
         requireRow();
         const qint64 id = rows[pos];
-        if (cachedRowid == id) return cachedValues;
+        const Stamp stamp = now();
+        if (cachedRowid == id && stamp == valuesSeen) return cachedValues;
         if (!fetch) {
             QStringList cols;
             for (const auto& c : columns) cols << Quote(c.name);
@@ -101,6 +148,7 @@ struct Recordset::Impl {
         for (int i = 0; i < int(columns.size()); ++i) cachedValues << fetch.column(i);
         fetch.reset();
         cachedRowid = id;
+        valuesSeen = stamp;
         return cachedValues;
     }
 };
@@ -210,6 +258,7 @@ void Recordset::Seek(const QString& op, const QVariantList& keys) {
     const QString o = op.trimmed();
     if (o != QLatin1String("=") && o != QLatin1String(">="))
         Raise(err::GeneralFailure, QStringLiteral("Seek supports \"=\" and \">=\", not \"%1\".").arg(op));
+    d.sync();
     if (keys.isEmpty() || keys.size() > d.indexColumns.size())
         Raise(err::GeneralFailure, QStringLiteral("Seek was given %1 keys for an index of %2 fields.")
                                        .arg(keys.size())
@@ -251,12 +300,14 @@ void Recordset::Seek(const QString& op, const QVariantList& keys) {
 
 void Recordset::MoveFirst() {
     d_->requireNoPending();
+    d_->sync();
     d_->afterDelete = false;
     d_->pos = 0;
 }
 
 void Recordset::MoveLast() {
     d_->requireNoPending();
+    d_->sync();
     d_->afterDelete = false;
     d_->pos = d_->rows.empty() ? 0 : int(d_->rows.size()) - 1;
 }
@@ -264,6 +315,7 @@ void Recordset::MoveLast() {
 void Recordset::MoveNext() {
     Impl& d = *d_;
     d.requireNoPending();
+    d.sync();
     if (d.afterDelete) { // already on the row that followed the deleted one
         d.afterDelete = false;
         return;
@@ -275,6 +327,7 @@ void Recordset::MoveNext() {
 void Recordset::MovePrevious() {
     Impl& d = *d_;
     d.requireNoPending();
+    d.sync();
     if (d.afterDelete) {
         d.afterDelete = false;
         --d.pos;
@@ -284,9 +337,18 @@ void Recordset::MovePrevious() {
     --d.pos;
 }
 
-bool Recordset::AtEOF() const { return d_->rows.empty() || d_->pos >= int(d_->rows.size()); }
-bool Recordset::AtBOF() const { return d_->rows.empty() || d_->pos < 0; }
-int Recordset::RecordCount() const { return int(d_->rows.size()); }
+bool Recordset::AtEOF() const {
+    d_->sync();
+    return d_->rows.empty() || d_->pos >= int(d_->rows.size());
+}
+bool Recordset::AtBOF() const {
+    d_->sync();
+    return d_->rows.empty() || d_->pos < 0;
+}
+int Recordset::RecordCount() const {
+    d_->sync();
+    return int(d_->rows.size());
+}
 
 QVariant Recordset::Field(const QString& name) const {
     Impl& d = *d_;
@@ -379,6 +441,7 @@ void Recordset::Update() {
             values << d.buffer[i];
         }
     sqlite3* h = d.handle();
+    const bool stale = d.now() != d.rowsSeen; // the list missed a change by other means
     if (d.mode == Impl::Mode::Add) {
         QString sql;
         if (names.isEmpty()) {
@@ -396,10 +459,11 @@ void Recordset::Update() {
         // In insertion order a new row normally just comes last; saves that add many rows
         // to a big master table then need not read its list again for each one.
         const qint64 id = sqlite3_last_insert_rowid(h);
-        if (d.indexColumns.isEmpty() && (d.rows.empty() || id > d.rows.back())) {
+        if (!stale && d.indexColumns.isEmpty() && (d.rows.empty() || id > d.rows.back())) {
             const bool wasEof = d.pos >= int(d.rows.size());
             d.rows.push_back(id);
             if (wasEof) d.pos = int(d.rows.size());
+            d.rowsSeen = d.now();
         } else {
             d.reload();
         }
@@ -415,7 +479,8 @@ void Recordset::Update() {
         }
         d.mode = Impl::Mode::None;
         d.cachedRowid = -1;
-        if (!d.indexColumns.isEmpty()) d.reload(); // the new key can move the row
+        if (!d.indexColumns.isEmpty() || stale) d.reload(); // the new key can move the row
+        else d.rowsSeen = d.now();
     }
 }
 
@@ -430,12 +495,14 @@ void Recordset::Delete() {
     d.requireNoPending();
     if (d.afterDelete) Raise(err::NoCurrentRecord, QStringLiteral("No current record."));
     d.requireRow();
+    const bool stale = d.now() != d.rowsSeen;
     Stmt s(d.handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quote(d.table)));
     s.bind(1, d.rows[d.pos]);
     s.step();
     d.rows.erase(d.rows.begin() + d.pos);
     d.cachedRowid = -1;
     d.afterDelete = true;
+    if (!stale) d.rowsSeen = d.now(); // else the next move reads the list again
 }
 
 } // namespace db

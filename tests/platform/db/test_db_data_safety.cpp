@@ -1,0 +1,130 @@
+// What a recordset shows after the data under it changed by other means, and what a
+// transaction guard leaves behind when a level inside it was never closed.
+
+#include "platform/db/db.h"
+#include "support/TempProgramFolder.h"
+
+using db::ColumnDef;
+using db::FieldType;
+using testing_support::ProgramFolderTest;
+
+namespace {
+
+ColumnDef Col(const QString& name, FieldType type, int size = 0) {
+    ColumnDef c;
+    c.name = name;
+    c.type = type;
+    c.size = size;
+    return c;
+}
+
+class DataSafetyTest : public ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        d = db::Database::Create(folder.file("Kelv2026Lan.Mdb"));
+        d->CreateTable("Kelv2026", {Col("In Use", FieldType::Boolean), Col("DCLNO", FieldType::Double),
+                                    Col("UserName", FieldType::Text, 50)});
+        d->CreateIndex("Kelv2026", {"PERSNUM", {"DCLNO"}});
+        for (int n = 1; n <= 3; ++n)
+            d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"UserName\") VALUES (?, '')", {n});
+    }
+    std::shared_ptr<db::Database> d;
+};
+
+} // namespace
+
+// The lock column read through an open recordset must be the stored one: a lock taken by an
+// UPDATE on the same file (this connection or another workstation's) is seen at once.
+TEST_F(DataSafetyTest, ARecordsetReadsWhatIsStoredNowNotWhatItReadBefore) {
+    auto rs = d->OpenRecordset("Kelv2026");
+    rs.SetIndex("PERSNUM");
+    rs.Seek("=", 2.0);
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs.GetText("UserName"), "");
+
+    d->Execute("UPDATE \"Kelv2026\" SET \"UserName\" = 'ANNA' WHERE \"DCLNO\" = 2");
+    EXPECT_EQ(rs.GetText("UserName"), "ANNA");
+
+    auto other = db::Database::Open(folder.file("Kelv2026Lan.Mdb"));
+    other->Execute("UPDATE \"Kelv2026\" SET \"UserName\" = 'BEN' WHERE \"DCLNO\" = 2");
+    EXPECT_EQ(rs.GetText("UserName"), "BEN");
+}
+
+// The next file number is the last row in PERSNUM order plus one: a row another
+// workstation added after the recordset was opened must be part of that order.
+TEST_F(DataSafetyTest, ARowAddedByOtherMeansIsInTheRecordsetsOrder) {
+    auto rs = d->OpenRecordset("Kelv2026");
+    rs.SetIndex("PERSNUM");
+    auto other = db::Database::Open(folder.file("Kelv2026Lan.Mdb"));
+    other->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\") VALUES (4)");
+    d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\") VALUES (5)");
+    rs.MoveLast();
+    EXPECT_EQ(rs.GetDouble("DCLNO"), 5.0);
+    EXPECT_EQ(rs.RecordCount(), 5);
+    rs.MovePrevious();
+    EXPECT_EQ(rs.GetDouble("DCLNO"), 4.0);
+
+    // The current row deleted by other means: a walk goes on with the row that followed it.
+    rs.Seek("=", 2.0);
+    other->Execute("DELETE FROM \"Kelv2026\" WHERE \"DCLNO\" = 2");
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetDouble("DCLNO"), 3.0);
+    rs.MovePrevious();
+    EXPECT_EQ(rs.GetDouble("DCLNO"), 1.0);
+}
+
+// A level begun inside a guard and never closed (an exception between BeginTrans and its
+// commit) must not keep the guard's transaction open: its rows would be committed by the
+// next unrelated commit.
+TEST_F(DataSafetyTest, AGuardRollsBackAlsoTheLevelsLeftOpenInsideIt) {
+    try {
+        db::Transaction t(*d);
+        d->Execute("DELETE FROM \"Kelv2026\" WHERE \"DCLNO\" = 1");
+        d->BeginTrans();
+        d->Execute("DELETE FROM \"Kelv2026\" WHERE \"DCLNO\" = 2");
+        throw std::runtime_error("save failed half-way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(d->InTransaction());
+    EXPECT_EQ(d->Scalar("SELECT count(*) FROM \"Kelv2026\"").toInt(), 3);
+
+    // A commit with such a level still open would release only that level and report
+    // success while the save stays uncommitted: it is refused, and nothing is kept.
+    int number = 0;
+    {
+        db::Transaction t(*d);
+        d->Execute("DELETE FROM \"Kelv2026\" WHERE \"DCLNO\" = 1");
+        d->BeginTrans();
+        try {
+            t.commit();
+        } catch (const db::Error& e) {
+            number = e.number();
+        }
+    }
+    EXPECT_EQ(number, 3000);
+    EXPECT_FALSE(d->InTransaction());
+    EXPECT_EQ(d->Scalar("SELECT count(*) FROM \"Kelv2026\"").toInt(), 3);
+}
+
+// Values come back as they went in, whichever way they were written.
+TEST_F(DataSafetyTest, ValuesKeepTheirFormOnEveryPath) {
+    d->CreateTable("Vals", {Col("In Use", FieldType::Boolean), Col("Ref", FieldType::Text, 10),
+                            Col("Flag", FieldType::Boolean), Col("When", FieldType::Date)});
+    const QDateTime at(QDate(1899, 12, 29), QTime(18, 0)); // a serial below 0 with a time
+    d->Execute("INSERT INTO \"Vals\" (\"Ref\", \"Flag\", \"When\") VALUES (?, ?, ?)", {QString("0123"), -1, at});
+    auto rs = d->OpenRecordset("Vals");
+    rs.AddNew();
+    rs.SetField("Ref", QString("0045"));
+    rs.SetField("Flag", 1); // a check box's 1 stays 1
+    rs.SetField("When", at);
+    rs.Update();
+    const auto r = d->Query("SELECT \"Ref\", \"Flag\", \"When\" FROM \"Vals\" ORDER BY rowid");
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0][0].toString(), "0123");
+    EXPECT_EQ(r.rows[0][1].toInt(), -1);
+    EXPECT_DOUBLE_EQ(r.rows[0][2].toDouble(), -1.75);
+    EXPECT_EQ(r.rows[1][0].toString(), "0045");
+    EXPECT_EQ(r.rows[1][1].toInt(), 1);
+    EXPECT_DOUBLE_EQ(r.rows[1][2].toDouble(), -1.75);
+}
