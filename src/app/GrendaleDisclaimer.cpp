@@ -8,6 +8,8 @@
 #include "platform/report/PrintFailure.h"
 #include "platform/report/ReportControl.h"
 
+#include <QFileInfo>
+
 namespace app {
 
 bool PrintGrendaleDisclaimer(const DisclaimerInput& input) {
@@ -31,8 +33,14 @@ bool PrintGrendaleDisclaimer(const DisclaimerInput& input) {
                                          QStringLiteral("GrendaleDisc.doc"));
             person.FinalPartDisclaimer = part;
         }
-        return report::RunPartAndDestination(part, QString::fromUtf8(kDisclaimerTitle),
-                                             print.PrintDestination);
+        const report::Outcome outcome = report::RunPartAndDestination(
+            part, QString::fromUtf8(kDisclaimerTitle), print.PrintDestination);
+        // Only a part that was written (the document and the PDF the final client report
+        // combines) is handed on to the final client report.
+        if (!part.isEmpty() &&
+            !(QFileInfo(part).isFile() && QFileInfo(report::PdfBeside(part)).isFile()))
+            person.FinalPartDisclaimer.clear();
+        return outcome;
     });
 }
 

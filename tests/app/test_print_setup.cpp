@@ -146,6 +146,20 @@ TEST_F(Printouts, DisclaimerExportsOnlyWithBothSwitchesOn) {
     EXPECT_EQ(rs.GetText("ClientName"), " Nkosi");
 }
 
+TEST_F(Printouts, FailedDisclaimerExportLeavesNoPartPath) {
+    // The Printing folder cannot be made (a file has its name): the export fails, the
+    // message says so, and the final client report is not told of a part that was not written.
+    writeFile(folder.file("Printing"), "not a folder");
+    data::CD().person.FinalClientReport = data::CD().person.ExportToFiles = -1;
+    data::CD().person.FinalPartDisclaimer = "left from an earlier run";
+    data::CD().print.PrintDestination = 0;
+    EXPECT_FALSE(app::PrintGrendaleDisclaimer({"A", "B"}));
+    ASSERT_EQ(ui::script::MessageTexts().size(), 1);
+    EXPECT_TRUE(ui::script::MessageTexts()[0].startsWith(
+        "The printout \"Grendale Disclaimer\" could not be produced."));
+    EXPECT_EQ(data::CD().person.FinalPartDisclaimer, "");
+}
+
 TEST_F(Printouts, TypedNamesNeverLeaveThePrintingFolder) {
     struct Case {
         QString initials, surname;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -86,6 +87,10 @@ class NoCaseContext : public mu::context<std::string> {
     }
 };
 
+std::string formatterKey(const char* name) {
+    return std::string(name) + '!';
+}
+
 mu::data buildContext(const ReportData& data) {
     mu::data top{mu::data::type::object};
     std::set<std::string> tableKeys;
@@ -118,10 +123,20 @@ mu::data buildContext(const ReportData& data) {
             top.set(key(t.name), list);
         }
     }
-    top.set("money", formatter(QStringLiteral("# ##0.00")));
-    top.set("amount", formatter(QStringLiteral("### ### ##0")));
-    top.set("percent", formatter(QStringLiteral("#0.000%")));
+    top.set(formatterKey("money"), formatter(QStringLiteral("# ##0.00")));
+    top.set(formatterKey("amount"), formatter(QStringLiteral("### ### ##0")));
+    top.set(formatterKey("percent"), formatter(QStringLiteral("#0.000%")));
     return top;
+}
+
+// The formatting sections {{#money}}, {{#amount}} and {{#percent}} are looked up under a
+// key no column can have (a column's key holds only letters, digits and '_'): a column
+// called Amount stays {{Amount}}, and {{#amount}} still formats in a row that has one.
+QString formattersApart(const QString& text) {
+    static const QRegularExpression tag(
+        QStringLiteral(R"(\{\{(\s*[#/]\s*)(money|amount|percent)(\s*)\}\})"),
+        QRegularExpression::CaseInsensitiveOption);
+    return QString(text).replace(tag, QStringLiteral("{{\\1\\2!\\3}}"));
 }
 
 // ---- Page layout ----
@@ -186,7 +201,7 @@ void drawLines(QPainter& p, const std::array<QString, 4>& lines, double top) {
 
 bool FillTemplate(const QString& templateText, const ReportData& data, QString& html,
                   QString& error) {
-    mu::mustache tmpl{u8(templateText)};
+    mu::mustache tmpl{u8(formattersApart(templateText))};
     if (!tmpl.is_valid()) {
         error = QString::fromStdString(tmpl.error_message());
         return false;
@@ -276,11 +291,17 @@ bool RenderedReport::writeDocument(const QString& path, QString& error) const {
 
     QTextCursor c(doc.get());
     c.movePosition(QTextCursor::Start);
-    for (const auto& line : header_) {
-        c.insertBlock(centred, small);
-        c.insertText(line);
+    // The header lines go into a block of their own in front of the body, so the body's
+    // first paragraph (the printout's title) keeps its own format.
+    c.insertBlock(c.blockFormat(), c.blockCharFormat());
+    c.movePosition(QTextCursor::Start);
+    c.setBlockFormat(centred);
+    c.setBlockCharFormat(small);
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) c.insertBlock(centred, small);
+        c.insertText(header_[i], small);
     }
-    c.insertBlock(); // body starts after a blank line
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat()); // body starts after a blank line
     c.movePosition(QTextCursor::End);
     c.insertBlock();
     for (const auto& line : footer_) {
