@@ -27,6 +27,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+#include <vector>
+
 namespace app {
 
 LaterRoutines& Later() {
@@ -387,7 +390,7 @@ void MDIForm1::ResortData_Click() {
     if (app.CGTCalcOpen == 1) RunIfInstalled(Later().CGTCalcIncome_cmdOk_Click);
     const schema::ResortResult r = schema::ResortData(app.DbPathPersonWork);
     ui::NormalPointer();
-    ui::MsgBox(r.message, ui::vbOKOnly);
+    ui::MsgBox(r.message, ui::vbOKOnly, kProgramTitle);
 }
 
 // ---- Child windows of this subsystem ----
@@ -457,7 +460,28 @@ void MDIForm1::mnuToolBarView_Click() {
     }
 }
 
-void MDIForm1::mnuCascade_Click() { mdi_->cascadeSubWindows(); }
+void MDIForm1::mnuCascade_Click() {
+    // One under the other, each a title bar lower and to the right, the active window last
+    // and in front. Every window keeps its size: the area's own cascade would shrink the
+    // fixed-size windows to their title bars.
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    std::vector<QMdiSubWindow*> order;
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::StackingOrder))
+        if (!sub->isHidden() && !sub->isMinimized() && sub != active) order.push_back(sub);
+    if (active && !active->isHidden() && !active->isMinimized()) order.push_back(active);
+    const QSize area = mdi_->viewport()->size();
+    int x = 0, y = 0;
+    for (QMdiSubWindow* sub : order) {
+        if (sub->isMaximized()) sub->showNormal();
+        const int step = sub->widget() ? std::max(sub->widget()->geometry().top(), 8) : 24;
+        if ((x > 0 && x + sub->width() > area.width()) || (y > 0 && y + sub->height() > area.height())) x = y = 0;
+        sub->move(x, y);
+        sub->raise();
+        x += step;
+        y += step;
+    }
+    if (active && !order.empty() && order.back() == active) mdi_->setActiveSubWindow(active);
+}
 
 void MDIForm1::mnuIcons_Click() {
     // The icons of minimised windows go in a row along the bottom of the client area;

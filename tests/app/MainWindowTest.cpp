@@ -221,6 +221,29 @@ TEST_F(AppTest, WindowMenuListsTheOpenChildWindowsUnderArrangeIcons) {
     EXPECT_EQ(w.MdiArea()->activeSubWindow(), w.AutoSummary()->SubWindow());
 }
 
+// Cascading only moves the child windows one under the other; each keeps its size, so
+// none is left as a bare title bar, and the active window ends in front.
+TEST_F(AppTest, CascadeStaggersTheChildWindowsAndKeepsTheirSizes) {
+    app::MDIForm1& w = Window();
+    w.resize(1200, 900);
+    w.ShowAutoSummaryTopRight();
+    w.RunItem("About");
+    app::frmAutoSummary* summary = w.AutoSummary();
+    app::frmAbout& about = ui::Get<app::frmAbout>();
+    const int summaryWidth = summary->Width(), summaryHeight = summary->Height();
+    const int aboutWidth = about.Width(), aboutHeight = about.Height();
+
+    w.RunItem("mnuCascade");
+    EXPECT_EQ(summary->Width(), summaryWidth);
+    EXPECT_EQ(summary->Height(), summaryHeight);
+    EXPECT_EQ(about.Width(), aboutWidth);
+    EXPECT_EQ(about.Height(), aboutHeight);
+    // The About window was active: it comes last, lower and further right, in front.
+    EXPECT_GT(about.Left(), summary->Left());
+    EXPECT_GT(about.Top(), summary->Top());
+    EXPECT_EQ(w.MdiArea()->subWindowList(QMdiArea::StackingOrder).back(), about.SubWindow());
+}
+
 TEST_F(AppTest, AboutFromTheMenuSitsHalfwayDownTheFreeHeight) {
     app::MDIForm1& w = Window();
     w.resize(1000, 700);
