@@ -5,6 +5,7 @@
 #include "individual/printouts.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
+#include "platform/ui/Look.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -78,21 +79,6 @@ ui::Label* heading(QWidget* parent, const QString& text, int left, int top, int 
     f.setBold(true);
     l->setFont(f);
     return l;
-}
-
-std::vector<double> values(const ui::ControlArray<ui::NumberEdit>& edits) {
-    std::vector<double> v;
-    for (int i : edits.Indices())
-        v.push_back(edits[i]->Value());
-    return v;
-}
-
-// A panel that opens over the page's fields (information text, print choices) gets a dark
-// edge, so the fields it covers read as covered rather than cut off.
-void OverlayEdge(QWidget* panel) {
-    panel->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid palette(shadow); "
-                                        "background-color: palette(window); }")
-                             .arg(panel->objectName()));
 }
 
 } // namespace
@@ -188,7 +174,7 @@ void AssLiabPages::buildPage(QWidget* page, bool foreign) {
     frame->setObjectName(QStringLiteral("frmAssLiab%1Print").arg(letter));
     frame->setAutoFillBackground(true);
     frame->Move(5760, 3300, 3660, 1800);
-    OverlayEdge(frame);
+    ui::SetOverlayEdge(frame);
     auto* eng = new ui::OptionButton(frame, QStringLiteral("&English print"));
     eng->setObjectName(QStringLiteral("optAssLiab%1EngPrint").arg(letter));
     eng->Move(180, 150, 2400, 285);
@@ -272,34 +258,34 @@ void AssLiabPages::Fill() {
     numForeignAssets->setValue(p.ForeignAssets);
     numForeignLiabilities->setValue(p.ForeignLiabilities);
     // Lines whose value did not change raised nothing: the totals are formed once more.
-    numTotAssets->setValue(SumLines(values(numAssets)));
-    numTotLiabilities->setValue(SumLines(values(numLiabilities)));
+    numTotAssets->setValue(SumLines(ui::Values(numAssets)));
+    numTotLiabilities->setValue(SumLines(ui::Values(numLiabilities)));
     localNet();
-    numTotAssetsFor->setValue(SumLines(values(numAssetsFor)));
-    numTotLiabilitiesFor->setValue(SumLines(values(numLiabilitiesFor)));
+    numTotAssetsFor->setValue(SumLines(ui::Values(numAssetsFor)));
+    numTotLiabilitiesFor->setValue(SumLines(ui::Values(numLiabilitiesFor)));
     foreignNet();
 }
 
 void AssLiabPages::localAssetChanged(int i) {
-    numTotAssets->setValue(SumLines(values(numAssets)));
+    numTotAssets->setValue(SumLines(ui::Values(numAssets)));
     localNet();
     P().ASS[static_cast<size_t>(i)] = numAssets[i]->Value();
 }
 
 void AssLiabPages::localLiabilityChanged(int j) {
-    numTotLiabilities->setValue(SumLines(values(numLiabilities)));
+    numTotLiabilities->setValue(SumLines(ui::Values(numLiabilities)));
     localNet();
     P().LIAB[static_cast<size_t>(j)] = numLiabilities[j]->Value();
 }
 
 void AssLiabPages::foreignAssetChanged(int i) {
-    numTotAssetsFor->setValue(SumLines(values(numAssetsFor)));
+    numTotAssetsFor->setValue(SumLines(ui::Values(numAssetsFor)));
     foreignNet();
     P().ASSFOR[static_cast<size_t>(i)] = numAssetsFor[i]->Value();
 }
 
 void AssLiabPages::foreignLiabilityChanged(int j) {
-    numTotLiabilitiesFor->setValue(SumLines(values(numLiabilitiesFor)));
+    numTotLiabilitiesFor->setValue(SumLines(ui::Values(numLiabilitiesFor)));
     foreignNet();
     P().LIABFOR[static_cast<size_t>(j)] = numLiabilitiesFor[j]->Value();
 }

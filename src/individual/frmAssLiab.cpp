@@ -5,6 +5,7 @@
 #include "individual/printouts.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
+#include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
@@ -32,21 +33,6 @@ ui::Label* caption(QWidget* parent, const QString& text, int left, int top, int 
     auto* l = new ui::Label(parent, text);
     l->Move(left, top + 30, width, 285);
     return l;
-}
-
-std::vector<double> values(const ui::ControlArray<ui::NumberEdit>& edits) {
-    std::vector<double> v;
-    for (int i : edits.Indices())
-        v.push_back(edits[i]->Value());
-    return v;
-}
-
-// A panel that opens over the page's fields (information text, print choices) gets a dark
-// edge, so the fields it covers read as covered rather than cut off.
-void OverlayEdge(QWidget* panel) {
-    panel->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid palette(shadow); "
-                                        "background-color: palette(window); }")
-                             .arg(panel->objectName()));
 }
 
 } // namespace
@@ -102,7 +88,7 @@ frmAssLiab::frmAssLiab() {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setAutoFillBackground(true);
     Frame2->Move(2400, 1800, 3720, 1920);
-    OverlayEdge(Frame2);
+    ui::SetOverlayEdge(Frame2);
     Option4 = new ui::OptionButton(Frame2, QStringLiteral("&English print"));
     Option4->setObjectName(QStringLiteral("Option4"));
     Option4->Move(240, 180, 2400, 285);
@@ -145,19 +131,19 @@ void frmAssLiab::Form_Activate() {
     for (int j = 0; j < 5; ++j)
         numLiabilities[j]->setValue(t.TLIAB[static_cast<size_t>(j)]);
     // A line whose value did not change raised nothing: recompute once all the same.
-    numTotAssets->setValue(SumLines(values(numAssets)));
-    numTotLiabilities->setValue(SumLines(values(numLiabilities)));
+    numTotAssets->setValue(SumLines(ui::Values(numAssets)));
+    numTotLiabilities->setValue(SumLines(ui::Values(numLiabilities)));
     recomputeNet();
 }
 
 void frmAssLiab::numAssets_Change(int line) {
-    numTotAssets->setValue(SumLines(values(numAssets)));
+    numTotAssets->setValue(SumLines(ui::Values(numAssets)));
     recomputeNet();
     if (TrustMode()) data::CD().trust.TASS[static_cast<size_t>(line)] = numAssets[line]->Value();
 }
 
 void frmAssLiab::numLiabilities_Change(int line) {
-    numTotLiabilities->setValue(SumLines(values(numLiabilities)));
+    numTotLiabilities->setValue(SumLines(ui::Values(numLiabilities)));
     recomputeNet();
     if (TrustMode())
         data::CD().trust.TLIAB[static_cast<size_t>(line)] = numLiabilities[line]->Value();

@@ -99,14 +99,6 @@ ui::ComboBox* contactList(QWidget* parent, const char* name, int left, int top) 
     return c;
 }
 
-// A panel that opens over the page's fields (information text, print choices) gets a dark
-// edge, so the fields it covers read as covered rather than cut off.
-void OverlayEdge(QWidget* panel) {
-    panel->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid palette(shadow); "
-                                        "background-color: palette(window); }")
-                             .arg(panel->objectName()));
-}
-
 } // namespace
 
 void frmPersDetails::buildPersonalPage(QWidget* page) {
@@ -376,7 +368,7 @@ void frmPersDetails::buildPanels() {
     fraInfo->setObjectName(QStringLiteral("fraInfo"));
     fraInfo->setAutoFillBackground(true);
     fraInfo->Move(480, 960, 8880, 2445);
-    OverlayEdge(fraInfo);
+    ui::SetOverlayEdge(fraInfo);
     lblInfo = new ui::Label(fraInfo, QStringLiteral("Personal details"));
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     QFont bold = ui::SansFont(8);
@@ -396,7 +388,7 @@ void frmPersDetails::buildPanels() {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setAutoFillBackground(true);
     Frame2->Move(3000, 1440, 3840, 2340);
-    OverlayEdge(Frame2);
+    ui::SetOverlayEdge(Frame2);
     Option4 =
         option(Frame2, QStringLiteral("Option4"), QStringLiteral("&English print"), 240, 180, 2400);
     Option5 = option(Frame2, QStringLiteral("Option5"), QStringLiteral("&Afrikaans print"), 240,

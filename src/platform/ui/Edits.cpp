@@ -161,4 +161,10 @@ void DateEdit::refused(Verdict why) {
         emit OutOfRange();
 }
 
+std::vector<double> Values(const ControlArray<NumberEdit>& edits) {
+    std::vector<double> v;
+    for (int i : edits.Indices()) v.push_back(edits[i]->Value());
+    return v;
+}
+
 } // namespace ui

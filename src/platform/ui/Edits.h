@@ -19,6 +19,7 @@
 //   Esc handling itself is the window's (Form::Form_KeyDown, or Form::setEscRestoresField).
 // - The displayed text is Text(); it cannot be set directly (set the value).
 
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 
 namespace ui {
@@ -148,5 +149,8 @@ class DateEdit : public ValueEdit {
     double lower_;
     double upper_;
 };
+
+// The values of an array of number edits, in index order (the lines of a statement).
+std::vector<double> Values(const ControlArray<NumberEdit>& edits);
 
 } // namespace ui

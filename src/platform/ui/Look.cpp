@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QRect>
@@ -110,6 +111,12 @@ QString CaptionText(const QString& caption) {
         out += caption[i];
     }
     return out;
+}
+
+void SetOverlayEdge(QWidget* panel) {
+    panel->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid palette(shadow); "
+                                        "background-color: palette(window); }")
+                             .arg(panel->objectName()));
 }
 
 } // namespace ui

@@ -11,6 +11,7 @@
 class QColor;
 class QFont;
 class QRect;
+class QWidget;
 
 namespace ui {
 
@@ -22,6 +23,10 @@ void ApplyApplicationLook();
 // for Courier (Liberation Mono).
 QFont SansFont(int pointSize = 8);
 QFont FixedFont(int pointSize = 8);
+
+// A frame that opens over a page's fields (information text, print choices) gets a dark
+// edge, so the fields it covers read as covered rather than cut off.
+void SetOverlayEdge(QWidget* panel);
 
 // ---- Twips. The screen's logical DPI (96 when there is no screen).
 double ScreenDpiX();
