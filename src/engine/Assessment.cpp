@@ -162,12 +162,12 @@ void assess(data::Person& p) {
     p.ForInterestTaxCredit =
         p.ForInterestShare > 0 ? vb::Round(p.ForTaxCredIntShare * p.ForInterestTaxable / p.ForInterestShare, 2) : 0;
 
-    // Interest exemption, local interest only.
+    // Interest exemption, local interest only, for the days of the assessment period.
+    p.AssessmentDays = p.pers10 - p.pers9 + 1;
     p.InterestTaxable = 0;
     if (p.InterestIncShare != 0) {
-        const double days = p.pers10 - p.pers9 + 1;
-        const double exemption =
-            vb::Round(days / 365 * (p.PERS5 >= 65 ? kInterestExemptionAged : kInterestExemption));
+        const double exemption = vb::Round(p.AssessmentDays / 365 *
+                                           (p.PERS5 >= 65 ? kInterestExemptionAged : kInterestExemption));
         p.InterestTaxable = exemption > p.InterestIncShare ? 0 : p.InterestIncShare - exemption;
         p.InterestTaxable = std::max(0.0, p.InterestTaxable);
     }
@@ -175,7 +175,6 @@ void assess(data::Person& p) {
     p.InterestExemption = (p.InterestIncShare - p.InterestTaxable) + (p.ForInterestShare - p.ForInterestTaxable) +
                           (p.ForDivShare - p.ForDivTaxable);
     p.InvestIncTaxable = p.ForDivTaxable + p.ForInterestTaxable + p.InterestTaxable;
-    p.AssessmentDays = p.pers10 - p.pers9 + 1;
     const double capGainIncluded = std::max(0.0, p.TACapGain);
 
     // Gross income and total income.
