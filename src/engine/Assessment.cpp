@@ -209,7 +209,6 @@ void assess(data::Person& p) {
     rf.IRP5TOT3906 = p.IRP5TOT3906;
     rf.TotAdjustTaxableInc = p.TotAdjustTaxableInc;
     rf.TACapGain = p.TACapGain;
-    rf.AssessmentDays = p.AssessmentDays;
     rf.deceased = deceased;
     const RetFundResult fund = retirementFundDeduction(rf);
     p.RetFundContribsClaimed = fund.RetFundContribsClaimed;

@@ -51,9 +51,8 @@ RetFundResult retirementFundDeduction(const RetFundInput& in) {
     if (t > 0 && t < l) l = t;
     else if (t <= 0 && in.TACapGain > 0 && l > 0) l = 0;
 
-    // R350 000 a year, pro-rated by days for a shorter period.
-    const double cap = in.AssessmentDays / 365 * 350000;
-    if (cap < l) l = cap;
+    // R350 000 for the year of assessment, also when it is shorter than 12 months.
+    if (RetFundAnnualCap < l) l = RetFundAnnualCap;
 
     // Where taxable income is below the limit, the limit is measured on the income before
     // the other deductions; it is never raised above the contributions limit found so far.

@@ -5,6 +5,12 @@
 
 namespace engine {
 
+// The yearly ceiling on the retirement-fund deduction (section 11F(2)(a)). It belongs to the
+// 12 months from 1 March to the end of February, so a shorter year of assessment (death,
+// emigration) has the whole R350 000: the ceiling is never cut by the days. Everything that
+// shows or prints the ceiling reads this one figure.
+inline constexpr double RetFundAnnualCap = 350000;
+
 // The part of the contributions brought forward that makes this year's pensions and
 // annuities exempt: the smaller of the two.
 double exemptBroughtForward(double excessPrevYear, double annuityTotal);
@@ -20,7 +26,6 @@ struct RetFundInput {
     double ODAMT2A = 0, OthDedRF4041 = 0;
     double TotalIncome = 0, IRP5TOT3906 = 0, TotAdjustTaxableInc = 0;
     double TACapGain = 0;
-    double AssessmentDays = 365;
     bool deceased = false;
 };
 

@@ -242,6 +242,37 @@ TEST_F(Assessment, PartYearTaxpayer) {
     EXPECT_EQ(caption(d, 15), "Due by you");
 }
 
+TEST_F(Assessment, RetirementFundCeilingIsTheYearsAlsoInAShortPeriod) {
+    // The R350 000 ceiling belongs to the 12 months from 1 March: a taxpayer who dies or
+    // emigrates half-way through the year keeps the whole of it; 27.5% still follows the
+    // shorter year's own remuneration.
+    struct Case {
+        const char* what;
+        int days;
+        double remuneration, contributions, limit;
+    };
+    const Case cases[] = {
+        {"full year, above the ceiling", 365, 2000000, 500000, 350000},
+        {"182 days, above the ceiling", 182, 2000000, 500000, 350000},
+        {"182 days, within the ceiling", 182, 2000000, 100000, 100000},
+        {"182 days, 27.5% of a small income", 182, 100000, 50000, 27500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Person p;
+        p.PERS5 = 50;
+        p.pers9 = 45717;
+        p.pers10 = 45717 + c.days - 1;
+        p.AssStartDateEntered = p.AssEndDateEntered = 1;
+        withCertificates(p, {certificate(3601, c.remuneration)});
+        p.ded4 = c.contributions;
+        assess(p);
+        EXPECT_EQ(p.AssessmentDays, c.days);
+        EXPECT_DOUBLE_EQ(p.RetFundDeductionLimit, c.limit);
+        EXPECT_DOUBLE_EQ(p.ExcessRAPremsNextYear, c.contributions - c.limit);
+    }
+}
+
 TEST_F(Assessment, IncomeStageRules) {
     struct Case {
         const char* what;

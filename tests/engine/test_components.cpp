@@ -140,8 +140,6 @@ TEST(RetirementFund, LimitsOf27AndAHalfPercentAndR350000) {
         RetFundInput in;
         double limit, carried;
     };
-    RetFundInput partYear = fundInput(2000000, 500000);
-    partYear.AssessmentDays = 182;
     RetFundInput deceased = fundInput(400000, 150000);
     deceased.deceased = true;
     RetFundInput broughtForward = fundInput(400000, 50000);
@@ -153,7 +151,7 @@ TEST(RetirementFund, LimitsOf27AndAHalfPercentAndR350000) {
         {"above 27.5%", fundInput(400000, 150000), 110000, 40000},
         {"deceased carries nothing", deceased, 110000, 0},
         {"R350 000 for the year", fundInput(2000000, 500000), 350000, 150000},
-        {"R350 000 pro-rated", partYear, 350000.0 * 182 / 365, 500000 - 350000.0 * 182 / 365},
+        {"27.5% of a small income", fundInput(100000, 50000), 27500, 22500},
         // C = 70 000, E = 15 000, P = 0.275 x 400 000 = 110 000 >= C: C - E.
         {"brought forward, exemption taken off", broughtForward, 55000, 0},
     };
