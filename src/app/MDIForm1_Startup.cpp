@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -82,6 +83,16 @@ StartupResult MDIForm1::Form_Load() {
 
     // 4. The look of the main window.
     const bool shown = DressWindow();
+
+    // A program folder that cannot be written (an installation under /opt, a read-only
+    // share) still opens, but is said once, first, before any message that follows from it.
+    const bool writable = os::FolderWritable(os::ProgramFolder());
+    if (!writable)
+        ui::MsgBox("The program folder " + QDir::toNativeSeparators(os::ProgramFolder()) +
+                       " cannot be written to: changes cannot be saved.\r\n\r\n"
+                       "Start Kelvor with a folder of your own (--program-folder or KELVOR_HOME) to "
+                       "keep your work.",
+                   ui::vbExclamation | ui::vbOKOnly, kProgramTitle);
 
     // 5. Paths of the working and settings databases.
     startup::SetWorkingPaths();
