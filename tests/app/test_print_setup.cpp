@@ -4,6 +4,7 @@
 #include "app/CheckPrintInc.h"
 #include "app/GrendaleDisclaimer.h"
 #include "app/frmHeadFoot.h"
+#include "platform/ui/ui_keys.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
@@ -432,6 +433,39 @@ TEST_F(Printouts, HeadFootNoWritesOnlyThePrintDatabaseAndWarns) {
 
     // Opening the window again starts from the stored lines.
     EXPECT_EQ(ui::Get<app::frmHeadFoot>().sitxEdit1[0]->text(), stored);
+}
+
+TEST_F(Printouts, HeadFootTabRunsHeaderThenFooterThenOkAndEnterIsOk) {
+    auto* w = &ui::Get<app::frmHeadFoot>();
+    w->Show();
+    // The focus chain as Tab walks it, from the first header line round to it again.
+    QStringList chain;
+    QWidget* at = w->sitxEdit1[0];
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isEnabled() && at->isVisibleTo(w))
+            chain << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != w->sitxEdit1[0] && chain.size() < 20);
+    EXPECT_EQ(chain, (QStringList{"sitxEdit1(0)", "sitxEdit1(1)", "sitxEdit1(2)", "sitxEdit1(3)", "sitxEdit2(0)",
+                                  "sitxEdit2(1)", "sitxEdit2(2)", "sitxEdit2(3)", "cmdOk"}));
+
+    // Enter in a line is OK: with an edit it asks, Cancel keeps the window.
+    ASSERT_TRUE(ui_test::Focus(w->sitxEdit2[1]));
+    w->sitxEdit2[1]->setText("Changed");
+    ui::script::QueueAnswer(ui::vbCancel);
+    ui_test::Enter();
+    ASSERT_EQ(ui::script::Record().size(), 1u);
+    EXPECT_EQ(ui::script::Record()[0].title, "Header/Footer Changes !");
+    ASSERT_TRUE(ui::IsLoaded<app::frmHeadFoot>());
+    // Without an edit, Enter closes it as OK does.
+    w->Unload();
+    QApplication::processEvents();
+    w = &ui::Get<app::frmHeadFoot>();
+    w->Show();
+    ASSERT_TRUE(ui_test::Focus(w->cmdOk));
+    ui_test::Key(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(ui::IsLoaded<app::frmHeadFoot>());
 }
 
 TEST_F(Printouts, HeadFootCancelKeepsTheWindowAndItsEdits) {
