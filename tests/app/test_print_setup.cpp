@@ -4,7 +4,6 @@
 #include "app/CheckPrintInc.h"
 #include "app/GrendaleDisclaimer.h"
 #include "app/frmHeadFoot.h"
-#include "platform/ui/ui_keys.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
@@ -21,6 +20,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/ui_keys.h"
+#include "platform/os/os.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -224,11 +226,32 @@ TEST_F(Printouts, SuitcaseExportsPdfOrDocument) {
     EXPECT_TRUE(PdfText(folder.file("shown.pdf")).contains("T Export"));
     EXPECT_GT(QFileInfo(folder.file("shown.odt")).size(), 0);
     EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
+    // The status bar says where the last file went; a cancelled choice changes nothing.
+    EXPECT_EQ(preview->statusText(), "Exported to " + folder.file("shown.odt"));
     // Paging and zoom stay within the report.
     preview->setPage(99);
     EXPECT_EQ(preview->currentPage(), preview->pageCount() - 1);
     preview->setZoom(2.0);
     EXPECT_DOUBLE_EQ(preview->zoom(), 2.0);
+}
+
+// The save dialog proposes the printout's title in the user's documents folder, never the
+// program folder's Printing folder as a file name.
+TEST_F(Printouts, ExportProposesThePrintoutsTitleInTheDocumentsFolder) {
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || !QFileInfo(docs).isDir()) docs = QDir::homePath();
+    const std::pair<QString, QString> cases[] = {
+        {"Intermediary Disclaimer", "Intermediary Disclaimer.pdf"},
+        {"Assets / Liabilities: J Botha", "Assets _ Liabilities_ J Botha.pdf"},
+        {"", "Printout.pdf"},
+        {"..", "Printout...pdf"},
+    };
+    auto rendered = std::make_shared<report::RenderedReport>("<p>x</p>", std::array<QString, 4>{}, std::array<QString, 4>{});
+    for (const auto& [title, file] : cases) {
+        report::PreviewWindow w(rendered, title);
+        EXPECT_EQ(w.proposedExportPath(), QDir(docs).filePath(file)) << title.toStdString();
+        EXPECT_FALSE(w.proposedExportPath().startsWith(os::ProgramFolder()));
+    }
 }
 
 TEST_F(Printouts, SettingsPersistBetweenRuns) {
