@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,6 +44,18 @@ bool LoadPicture(QMdiArea* area, const QString& path) {
     return true;
 }
 
+// The program's own icon for the main window and every window it opens (the toolkit's
+// would show otherwise): the picture beside the program or in its share folder, else the
+// one the installation put in the desktop's icon theme. The desktop entry is named so a
+// Wayland desktop matches the windows to it.
+void SetProgramIcon() {
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelvor"));
+    const QString png = os::FindResource(QStringLiteral("kelvor.png"));
+    QIcon icon = png.isEmpty() ? QIcon() : QIcon(png);
+    if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("kelvor"));
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
 } // namespace
 
 bool MDIForm1::DressWindow() {
@@ -61,6 +75,8 @@ bool MDIForm1::DressWindow() {
 }
 
 StartupResult MDIForm1::Form_Load() {
+    SetProgramIcon();
+
     // 1. Hourglass.
     ui::Hourglass();
 
