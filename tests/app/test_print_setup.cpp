@@ -242,9 +242,13 @@ TEST_F(Printouts, ExportProposesThePrintoutsTitleInTheDocumentsFolder) {
     if (docs.isEmpty() || !QFileInfo(docs).isDir()) docs = QDir::homePath();
     const std::pair<QString, QString> cases[] = {
         {"Intermediary Disclaimer", "Intermediary Disclaimer.pdf"},
+        {"Short Summary - To export printout click on the suitcase button or goto Kelvor Help", "Short Summary.pdf"},
+        {"Annual Trends... - To export printout click on the suitcase button or goto KelvorCo Help",
+         "Annual Trends.pdf"},
         {"Assets / Liabilities: J Botha", "Assets _ Liabilities_ J Botha.pdf"},
         {"", "Printout.pdf"},
-        {"..", "Printout...pdf"},
+        {"..", "Printout.pdf"},
+        {".hidden", "Printout.hidden.pdf"},
     };
     auto rendered = std::make_shared<report::RenderedReport>("<p>x</p>", std::array<QString, 4>{}, std::array<QString, 4>{});
     for (const auto& [title, file] : cases) {

@@ -164,7 +164,12 @@ QString PreviewWindow::exportTo(const QString& path) const {
 QString PreviewWindow::proposedExportPath() const {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = QDir::homePath();
-    QString name = SafeFileText(windowTitle().simplified());
+    // The printout's own name: a preview's title goes on with how to export it.
+    QString title = windowTitle().simplified();
+    const int hint = title.indexOf(QLatin1String(" - To export printout"));
+    if (hint >= 0) title.truncate(hint);
+    while (title.endsWith(QLatin1Char('.')) || title.endsWith(QLatin1Char(' '))) title.chop(1);
+    QString name = SafeFileText(title);
     if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name = QStringLiteral("Printout") + name;
     return QDir(dir).filePath(name + QStringLiteral(".pdf"));
 }
