@@ -34,6 +34,7 @@ QStringList KeptTables(const QString& file) {
     if (file == "Kelv2026.mdb") return {"HeadFoot", "DefInvOpt", "Kelv2026"};
     if (file == "KelvTrust2026.Mdb") return {"TRUSTDetails"};
     if (file == "KelvCompany2026.Mdb") return {"CompanyDetails"};
+    if (file == "SETTINGS.Mdb") return {"StartupOptions", "EstateDutyEst"};
     return {"HeadFoot"};
 }
 
@@ -86,7 +87,7 @@ void DamageFile(const QString& path, Damage how) {
 
 } // namespace
 
-class DamagedFilesTest : public AppTest {
+class DamagedFilesTest : public AppTest, public testing::WithParamInterface<const char*> {
   protected:
     // A practice that has worked with the program: header and footer lines saved in both
     // databases, a practitioner default, an off-line save of each kind, the About window
@@ -115,6 +116,9 @@ class DamagedFilesTest : public AppTest {
         auto c = Open("KelvCompany2026.Mdb");
         c->Execute("INSERT INTO CompanyDetails (TempSave, UserName, CompanyRegName) VALUES (-1, 'A', 'B (Pty) Ltd')");
         c->Close();
+        auto s = Open("SETTINGS.Mdb");
+        s->Execute("UPDATE StartupOptions SET ViewAbout = 0");
+        s->Close();
     }
 
     void ExpectLinesInBothDatabases() {
@@ -129,10 +133,11 @@ class DamagedFilesTest : public AppTest {
     }
 };
 
-TEST_F(DamagedFilesTest, EachDamagedFileIsKeptAsideAndWhatCanBeReadComesBack) {
-    const char* files[] = {"Kelv2026.mdb", "KelvTrust2026.Mdb", "KelvCompany2026.Mdb", "ZADARARI.mdb"};
+// One run per database file, each through the four kinds of damage.
+TEST_P(DamagedFilesTest, EachDamageIsKeptAsideAndWhatCanBeReadComesBack) {
+    const char* file = GetParam();
     const Damage damages[] = {Damage::RandomBytes, Damage::EmptyFile, Damage::Truncated2000, Damage::FailsIntegrity};
-    for (const char* file : files) {
+    {
         for (Damage how : damages) {
             SCOPED_TRACE(QString("%1, %2").arg(file, Name(how)).toStdString());
             // Every case in a program folder of its own.
@@ -188,6 +193,9 @@ TEST_F(DamagedFilesTest, EachDamagedFileIsKeptAsideAndWhatCanBeReadComesBack) {
                     EXPECT_TRUE(data::CD().app.TrustTempSave);
                 } else if (f == "KelvCompany2026.Mdb") {
                     EXPECT_TRUE(data::CD().app.CompanyTempSave);
+                } else if (f == "SETTINGS.Mdb") {
+                    EXPECT_EQ(RowCount(file, "StartupOptions"), 1);
+                    EXPECT_EQ(data::CD().app.ViewAbout, std::optional<bool>(false)); // the About window stays off
                 } else {
                     EXPECT_EQ(RowCount(file, "HeadFoot"), 1);
                 }
@@ -203,6 +211,14 @@ TEST_F(DamagedFilesTest, EachDamagedFileIsKeptAsideAndWhatCanBeReadComesBack) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFilesTest,
+                         testing::Values("Kelv2026.mdb", "KelvTrust2026.Mdb", "KelvCompany2026.Mdb", "ZADARARI.mdb",
+                                         "SETTINGS.Mdb"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             QString name = QString::fromLatin1(info.param);
+                             return name.replace('.', '_').toStdString();
+                         });
 
 // Sound files are checked at every start and never set aside.
 TEST_F(DamagedFilesTest, ASoundFileIsNeverSetAside) {
