@@ -140,13 +140,14 @@ ProbeResult ProbeWorkingDatabases(bool writable) {
         {A().DbPathSettings, schema::DatabaseKind::Settings},
     };
     bool missing = false;
+    bool personMissing = false;
     bool personRebuilt = false;
     for (const auto& [path, kind] : files) {
         const schema::FileState state = schema::CheckDatabaseFile(path);
         if (state == schema::FileState::Missing) {
             // A missing settings database is the estate-duty step's to build.
             if (kind != schema::DatabaseKind::Settings) missing = true;
-            if (kind == schema::DatabaseKind::PersonWork) result.personMadeAnew = true;
+            if (kind == schema::DatabaseKind::PersonWork) personMissing = true;
         } else if (state == schema::FileState::Damaged && writable) {
             // Made anew with every table that can still be read of it, so the practice's
             // settings, header and footer lines and off-line saves survive where they can.
@@ -161,9 +162,10 @@ ProbeResult ProbeWorkingDatabases(bool writable) {
             // Without a complete build no settings row is written, so the stored schema
             // version never claims tables that are not there.
             result.buildFailure = failure;
-            result.personMadeAnew = false;
+            result.personMadeAnew = personRebuilt;
             return result;
         }
+        result.personMadeAnew = personMissing || personRebuilt;
         try {
             WriteDefaultSettingsRow(true);
         } catch (const db::Error& w) {

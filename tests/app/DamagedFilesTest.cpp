@@ -230,3 +230,27 @@ TEST_F(DamagedFilesTest, ASoundFileIsNeverSetAside) {
     EXPECT_FALSE(Titles().contains("Database Repaired!"));
     ExpectLinesInBothDatabases();
 }
+
+// The person database made anew in other ways: deleted by hand, or damaged while another
+// working database is missing too. Its lines come back from the print database either way.
+TEST_F(DamagedFilesTest, APersonDatabaseMadeAnewTakesItsLinesFromThePrintDatabase) {
+    for (bool alsoTrustMissing : {false, true}) {
+        SCOPED_TRACE(alsoTrustMissing ? "damaged, trust missing" : "deleted");
+        for (const QString& f : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(Path(f));
+        data::CD() = data::ClientData{};
+        FirstStartAndWork();
+        if (alsoTrustMissing) {
+            DamageFile(Path("Kelv2026.mdb"), Damage::RandomBytes);
+            ASSERT_TRUE(QFile::remove(Path("KelvTrust2026.Mdb")));
+        } else {
+            ASSERT_TRUE(QFile::remove(Path("Kelv2026.mdb")));
+        }
+        data::CD() = data::ClientData{};
+        ui::script::ClearRecord();
+        ui::script::QueueModal(&apptest::AcceptDisclaimer);
+        ASSERT_EQ(Start(), StartupResult::Completed);
+        ExpectLinesInBothDatabases();
+        EXPECT_EQ(RowCount("Kelv2026.mdb", "HeadFoot"), 1);
+        EndWindow();
+    }
+}
