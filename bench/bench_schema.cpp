@@ -1,5 +1,7 @@
-// Time to build every database of the program from nothing, and to run the same builds
-// again over the finished files (what an upgrade of an up-to-date installation costs).
+// Time to build every database of the program from nothing, to run the same builds
+// again over the finished files (what an upgrade of an up-to-date installation costs),
+// to check every database for damage as each start does, and to make a damaged person
+// database anew with its readable tables.
 
 #include "data/schema/schema.h"
 
@@ -27,7 +29,7 @@ bool BuildAll(const QString& folder) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = 5;
-    double fresh = 0, again = 0, freshMax = 0;
+    double fresh = 0, again = 0, freshMax = 0, check = 0, rebuild = 0;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir dir;
         QElapsedTimer t;
@@ -45,9 +47,26 @@ int main(int argc, char** argv) {
             return 1;
         }
         again += t.nsecsElapsed() / 1e6;
+        const QDir d(dir.path());
+        t.restart();
+        for (const char* f : {schema::PersonWorkFile, schema::TrustWorkFile, schema::CompanyWorkFile,
+                              schema::SettingsFile, schema::PrintFile, schema::FormGenFile})
+            if (schema::CheckDatabaseFile(d.filePath(f)) != schema::FileState::Sound) {
+                std::fprintf(stderr, "%s reads as damaged\n", f);
+                return 1;
+            }
+        check += t.nsecsElapsed() / 1e6;
+        t.restart();
+        if (!schema::RebuildDamagedDatabase(d.filePath(schema::PersonWorkFile), schema::DatabaseKind::PersonWork).ok) {
+            std::fprintf(stderr, "rebuild failed\n");
+            return 1;
+        }
+        rebuild += t.nsecsElapsed() / 1e6;
     }
     std::printf("build all databases from nothing: %.1f ms (mean of %d, worst %.1f ms)\n", fresh / runs, runs,
                 freshMax);
     std::printf("re-run over finished databases:   %.1f ms (mean of %d)\n", again / runs, runs);
+    std::printf("damage check of all six:          %.1f ms (mean of %d)\n", check / runs, runs);
+    std::printf("person database made anew:        %.1f ms (mean of %d)\n", rebuild / runs, runs);
     return 0;
 }

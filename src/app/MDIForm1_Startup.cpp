@@ -9,6 +9,7 @@
 #include "app/frmAbout.h"
 #include "app/frmDisclaimerYesNo.h"
 #include "data/ClientData.h"
+#include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Modal.h"
@@ -16,6 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,6 +44,18 @@ bool LoadPicture(QMdiArea* area, const QString& path) {
     return true;
 }
 
+// The program's own icon for the main window and every window it opens (the toolkit's
+// would show otherwise): the picture beside the program or in its share folder, else the
+// one the installation put in the desktop's icon theme. The desktop entry is named so a
+// Wayland desktop matches the windows to it.
+void SetProgramIcon() {
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelvor"));
+    const QString png = os::FindResource(QStringLiteral("kelvor.png"));
+    QIcon icon = png.isEmpty() ? QIcon() : QIcon(png);
+    if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("kelvor"));
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
 } // namespace
 
 bool MDIForm1::DressWindow() {
@@ -59,6 +75,8 @@ bool MDIForm1::DressWindow() {
 }
 
 StartupResult MDIForm1::Form_Load() {
+    SetProgramIcon();
+
     // 1. Hourglass.
     ui::Hourglass();
 
@@ -83,30 +101,50 @@ StartupResult MDIForm1::Form_Load() {
     // 4. The look of the main window.
     const bool shown = DressWindow();
 
+    // A program folder that cannot be written (an installation under /opt, a read-only
+    // share) still opens, but is said once, first, before any message that follows from it.
+    const bool writable = os::FolderWritable(os::ProgramFolder());
+    if (!writable)
+        ui::MsgBox("The program folder " + QDir::toNativeSeparators(os::ProgramFolder()) +
+                       " cannot be written to: changes cannot be saved.\r\n\r\n"
+                       "Start Kelvor with a folder of your own (--program-folder or KELVOR_HOME) to "
+                       "keep your work.",
+                   ui::vbExclamation | ui::vbOKOnly, kProgramTitle);
+
     // 5. Paths of the working and settings databases.
     startup::SetWorkingPaths();
 
-    // 6. Probe of the working databases: build the missing, repair the unreadable.
-    const startup::ProbeResult probe = startup::ProbeWorkingDatabases();
+    // 6. Probe of the working databases: build the missing, make the damaged anew with
+    // what can still be read of them.
+    const startup::ProbeResult probe = startup::ProbeWorkingDatabases(writable);
     if (!probe.buildFailure.isEmpty()) {
         // The build leaves the stored schema version alone, so the next start builds again.
         ui::MsgBox(probe.buildFailure, ui::vbInformation | ui::vbOKOnly, "Operation Unsuccessful");
     }
-    if (!probe.replaced.isEmpty()) {
-        ui::MsgBox("These database files could not be read and were made anew:\r\n" + probe.replaced.join("\r\n") +
-                       "\r\n\r\nThe unreadable files were kept beside them under names ending in \".damaged\" "
-                       "followed by the date and time.",
-                   ui::vbExclamation | ui::vbOKOnly, "Database Repaired!");
-    }
 
     // 7. Paths of the print and form-generator databases.
     startup::SetPrintPaths();
+    // A damaged print or form-generator database is made anew like the working ones, so
+    // the next printout works without anyone deleting files by hand.
+    std::vector<schema::RebuildResult> rebuilt = probe.rebuilt;
+    for (auto& r : startup::RebuildDamagedPrintDatabases(writable)) rebuilt.push_back(std::move(r));
     // The print and form-generator databases are built like the others, so every
     // printout's table is there before the header and footer lines are copied in.
     try {
         schemacalls::MakePrintDatabases();
     } catch (const db::Error& e) {
         ui::MsgBox(e.description(), ui::vbInformation | ui::vbOKOnly, "Operation Unsuccessful");
+    }
+    if (const QString told = startup::RebuiltMessage(rebuilt); !told.isEmpty())
+        ui::MsgBox(told, ui::vbExclamation | ui::vbOKOnly, "Database Repaired!");
+    // A person database made anew without its header and footer lines takes them back
+    // from the print database's copy, before any copy the other way could wipe them.
+    if (probe.personMadeAnew) {
+        try {
+            schema::RestoreHeadFootFromPrint(A().DbPathPersonWork, A().DbPathPrint);
+        } catch (const db::Error&) {
+            // No print database or table: there is nothing to take back.
+        }
     }
 
     // 8. to 10. The settings row, the schema version and the loan-tool values.

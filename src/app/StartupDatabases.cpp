@@ -74,14 +74,6 @@ struct FirstRow {
     bool empty() const { return rs->AtEOF() && rs->AtBOF(); }
 };
 
-// Keeps an unreadable file aside under a name of its own, so nothing of it is lost.
-QString KeepAside(const QString& path) {
-    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
-    QString target = path + ".damaged-" + stamp;
-    for (int n = 2; QFileInfo::exists(target); ++n) target = path + ".damaged-" + stamp + "-" + QString::number(n);
-    return QFile::rename(path, target) ? target : QString();
-}
-
 // Runs the build and, when it completes, gives the person database its header row.
 // Returns the reason when it could not complete.
 QString BuildDatabases() {
@@ -126,74 +118,119 @@ void WriteDefaultSettingsRow(bool addRow) {
     d->Close();
 }
 
-ProbeResult ProbeWorkingDatabases() {
+namespace {
+
+bool DefInvOptEmpty() {
+    try {
+        FirstRow row(A().DbPathPersonWork, "DefInvOpt");
+        return row.empty();
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
+} // namespace
+
+ProbeResult ProbeWorkingDatabases(bool writable) {
     ProbeResult result;
-    const QString paths[3] = {A().DbPathPersonWork, A().DbPathTrustWork, A().DbPathCompanyWork};
-    bool repairedAll = false;
-    for (const QString& path : paths) {
+    const std::pair<QString, schema::DatabaseKind> files[] = {
+        {A().DbPathPersonWork, schema::DatabaseKind::PersonWork},
+        {A().DbPathTrustWork, schema::DatabaseKind::TrustWork},
+        {A().DbPathCompanyWork, schema::DatabaseKind::CompanyWork},
+        {A().DbPathSettings, schema::DatabaseKind::Settings},
+    };
+    bool missing = false;
+    bool personMissing = false;
+    bool personRebuilt = false;
+    for (const auto& [path, kind] : files) {
+        const schema::FileState state = schema::CheckDatabaseFile(path);
+        if (state == schema::FileState::Missing) {
+            // A missing settings database is the estate-duty step's to build.
+            if (kind != schema::DatabaseKind::Settings) missing = true;
+            if (kind == schema::DatabaseKind::PersonWork) personMissing = true;
+        } else if (state == schema::FileState::Damaged && writable) {
+            // Made anew with every table that can still be read of it, so the practice's
+            // settings, header and footer lines and off-line saves survive where they can.
+            result.rebuilt.push_back(schema::RebuildDamagedDatabase(path, kind));
+            if (kind == schema::DatabaseKind::PersonWork && result.rebuilt.back().ok) personRebuilt = true;
+        }
+    }
+    if (missing) {
+        result.built = true;
+        const QString failure = BuildDatabases();
+        if (!failure.isEmpty()) {
+            // Without a complete build no settings row is written, so the stored schema
+            // version never claims tables that are not there.
+            result.buildFailure = failure;
+            result.personMadeAnew = personRebuilt;
+            return result;
+        }
+        result.personMadeAnew = personMissing || personRebuilt;
         try {
-            auto d = db::Database::Open(path);
-            d->Close();
-        } catch (const db::Error& e) {
-            if (e.number() == db::err::FileNotFound) {
-                result.built = true;
-                const QString failure = BuildDatabases();
-                if (!failure.isEmpty()) {
-                    // Without a complete build no settings row is written, so the stored
-                    // schema version never claims tables that are not there.
-                    result.buildFailure = failure;
-                    continue;
-                }
-                try {
-                    WriteDefaultSettingsRow(true);
-                } catch (const db::Error& w) {
-                    result.buildFailure = w.description();
-                }
-            } else if (e.number() == db::err::UnrecognisedFormat && !repairedAll) {
-                // Repair all three working databases, whichever failed. A file that is
-                // sound stays as it is; one whose pages are damaged is compacted into a
-                // fresh file; one that is no database at all is kept aside under a new
-                // name and the build makes the database anew.
-                repairedAll = true;
-                bool rebuild = false;
-                for (const QString& p : paths) {
-                    if (!QFileInfo::exists(p)) continue;
-                    try {
-                        auto d = db::Database::Open(p);
-                        if (d->IntegrityCheck()) {
-                            d->Close();
-                            continue;
-                        }
-                        const QString fresh = p + ".repair";
-                        QFile::remove(fresh);
-                        d->CompactInto(fresh);
-                        d->Close();
-                        const QString aside = KeepAside(p);
-                        if (!aside.isEmpty() && QFile::rename(fresh, p)) result.repaired << p;
-                    } catch (const db::Error&) {
-                        if (!KeepAside(p).isEmpty()) {
-                            result.replaced << p;
-                            rebuild = true;
-                        }
-                    }
-                }
-                if (rebuild) {
-                    const QString failure = BuildDatabases();
-                    if (!failure.isEmpty()) {
-                        result.buildFailure = failure;
-                    } else if (result.replaced.contains(A().DbPathPersonWork)) {
-                        try {
-                            WriteDefaultSettingsRow(true);
-                        } catch (const db::Error& w) {
-                            result.buildFailure = w.description();
-                        }
-                    }
-                }
-            }
-            // Any other number: nothing.
+            WriteDefaultSettingsRow(true);
+        } catch (const db::Error& w) {
+            result.buildFailure = w.description();
+        }
+    } else if (personRebuilt) {
+        result.personMadeAnew = true;
+        try {
+            schemacalls::CheckHeadFootTable();
+            // The settings row came back with the rest, unless its table was lost.
+            if (DefInvOptEmpty()) WriteDefaultSettingsRow(true);
+        } catch (const db::Error& w) {
+            result.buildFailure = w.description();
         }
     }
     return result;
+}
+
+std::vector<schema::RebuildResult> RebuildDamagedPrintDatabases(bool writable) {
+    std::vector<schema::RebuildResult> rebuilt;
+    if (!writable) return rebuilt;
+    for (const auto& [path, kind] : {std::pair{A().DbPathPrint, schema::DatabaseKind::Print},
+                                     std::pair{A().DbPathFormGen, schema::DatabaseKind::FormGen}})
+        if (schema::CheckDatabaseFile(path) == schema::FileState::Damaged)
+            rebuilt.push_back(schema::RebuildDamagedDatabase(path, kind));
+    return rebuilt;
+}
+
+QString RebuiltMessage(const std::vector<schema::RebuildResult>& rebuilt) {
+    if (rebuilt.empty()) return QString();
+    const QString crlf = "\r\n";
+    QString made, failed;
+    for (const auto& r : rebuilt) {
+        const QString file = QDir::toNativeSeparators(r.path);
+        if (!r.ok) {
+            failed += crlf + file + crlf + "    " + r.message;
+            continue;
+        }
+        QString text = crlf + file + crlf + "    kept aside as " + QFileInfo(r.aside).fileName();
+        const auto& s = r.salvage;
+        if (!s.readable) {
+            text += crlf + "    nothing of it could be read: every table was lost";
+        } else {
+            if (!s.recovered.isEmpty()) text += crlf + "    tables recovered: " + s.recovered.join(", ");
+            if (s.emptyTables > 0)
+                text += crlf + QString("    %1 empty table(s) read whole").arg(s.emptyTables);
+            if (!s.partly.isEmpty()) text += crlf + "    tables recovered in part: " + s.partly.join(", ");
+            if (!s.lost.isEmpty()) text += crlf + "    tables lost: " + s.lost.join(", ");
+            if (s.partly.isEmpty() && s.lost.isEmpty()) text += crlf + "    nothing was lost";
+        }
+        made += text;
+    }
+    QString out;
+    if (!made.isEmpty())
+        out += "These database files could not be read and were made anew with what could still be read "
+               "of them:" +
+               crlf + made + crlf + crlf +
+               "The unreadable files were kept beside them under names ending in \".damaged\" followed by "
+               "the date and time.";
+    if (!failed.isEmpty()) {
+        if (!out.isEmpty()) out += crlf + crlf;
+        out += "These database files are damaged and could not be made anew; they were left as they are:" +
+               crlf + failed;
+    }
+    return out;
 }
 
 bool ReadSettingsRow() {

@@ -8,9 +8,12 @@
 // Each routine changes the client data module and reports what the window must tell the
 // user through its result; none of them shows anything.
 
+#include "data/schema/schema.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <vector>
 
 namespace app::startup {
 
@@ -27,11 +30,20 @@ void WriteDefaultSettingsRow(bool addRow);
 struct ProbeResult {
     bool built = false;            // a working database was missing and the build ran
     QString buildFailure;          // the build could not complete: what went wrong
-    QStringList repaired;          // files that were repaired
-    QStringList replaced;          // unreadable files kept aside under a new name and made anew
+    bool personMadeAnew = false;   // the person working database is new since this start
+    // Damaged files (not a database, or failing the integrity check) made anew with what
+    // could be read of them; one that could not be made anew stays as it was.
+    std::vector<schema::RebuildResult> rebuilt;
 };
-// Step 6.
-ProbeResult ProbeWorkingDatabases();
+// Step 6: the three working databases, then the settings database (its damage only: a
+// missing one is built with the estate-duty step). In a program folder that cannot be
+// written nothing is made anew.
+ProbeResult ProbeWorkingDatabases(bool writable = true);
+// Step 7: the print and form-generator databases, made anew when damaged.
+std::vector<schema::RebuildResult> RebuildDamagedPrintDatabases(bool writable = true);
+// The message for the files made anew: each file, where the damaged one was kept, which
+// tables came back and which were lost. Empty when there is nothing to say.
+QString RebuiltMessage(const std::vector<schema::RebuildResult>& rebuilt);
 
 // Step 8: reads UpDateDB, LoanThreshold, OffIntRate, DisclaimerYesNo and VerNum; a missing
 // column runs the build and rewrites the row with its defaults. Returns true when the row

@@ -58,9 +58,11 @@ frmHeadFoot::frmHeadFoot() {
     Label2 = new ui::Label(
         this, QStringLiteral("These four lines will appear on all printouts as a Footer."));
     Label2->Move(240, 1980, 6960, 255);
-    for (int i = 0; i < 4; ++i) {
-        for (auto [edits, top, name] : {std::tuple{&sitxEdit1, 420, "sitxEdit1(%1)"},
-                                        std::tuple{&sitxEdit2, 2280, "sitxEdit2(%1)"}}) {
+    // Made in the order Tab runs through them: the four header lines, the four footer
+    // lines, then OK.
+    for (auto [edits, top, name] : {std::tuple{&sitxEdit1, 420, "sitxEdit1(%1)"},
+                                    std::tuple{&sitxEdit2, 2280, "sitxEdit2(%1)"}}) {
+        for (int i = 0; i < 4; ++i) {
             auto* e = new ui::TextBox(this);
             e->setObjectName(QString::fromLatin1(name).arg(i));
             e->setFont(courier);
@@ -72,6 +74,7 @@ frmHeadFoot::frmHeadFoot() {
     cmdOk = new ui::CommandButton(this, QStringLiteral("&OK"));
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->Move(3120, 3840, 1200, 435);
+    cmdOk->setDefault(true); // Enter presses OK (Form_KeyDown)
 
     for (auto* e : sitxEdit1)
         connect(e, &ui::TextBox::Change, this, [this] { sitxEdit1_Change(); });
@@ -108,6 +111,14 @@ void frmHeadFoot::Form_Load() {
         sitxEdit2[i]->setText(print.FooterLines[i]);
     }
     loading_ = 0;
+}
+
+void frmHeadFoot::Form_KeyDown(int& keyCode, int shift) {
+    // Enter, from any line or from the button, is OK.
+    if (keyCode == ui::vbKeyReturn && shift == 0) {
+        keyCode = 0;
+        cmdOk_Click();
+    }
 }
 
 void frmHeadFoot::sitxEdit1_Change() {

@@ -30,6 +30,7 @@ class frmHeadFoot : public ui::Form {
 
   protected:
     void Form_Load() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
 
   private:
     void sitxEdit1_Change();

@@ -185,6 +185,10 @@ frmPersDetails::frmPersDetails() {
 void frmPersDetails::Form_Load() {}
 
 void frmPersDetails::Form_Activate() {
+    // The help and KAM capture windows are not part of every build of the program: their
+    // buttons stay disabled, as their menu items do, until their screens install them.
+    cmdHelp->setEnabled(static_cast<bool>(Services().HelpBrowser));
+    cmdKAMCapture->setEnabled(static_cast<bool>(Services().KAMPersonalCapture));
     const int changed = personChanged();
     filling_ = true;
     fillFields();

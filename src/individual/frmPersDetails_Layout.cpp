@@ -6,7 +6,11 @@
 #include "platform/ui/Look.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace individual {
 
@@ -99,6 +103,34 @@ ui::ComboBox* contactList(QWidget* parent, const char* name, int left, int top) 
     return c;
 }
 
+// The assessment-date warning stands in the free room right of the age and the end
+// date, between the passport row and the notes, so it covers no field. It is sized to
+// its lines, unwrapped, so all eight show whole with no scroll bar; the room is narrow,
+// so the warning's own text is a point smaller than the screen's 8 point.
+void placeDateWarning(ui::MultiLineTextBox* box) {
+    constexpr int left = 7770;
+    const int top = rowTop(5);
+    const int roomHeight = ui::TwipsToPixelsY(rowTop(11) - 60 - top);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Sized to fit, it never needs a scroll bar; one shown while the box was still at its
+    // first size would otherwise stay and take room from the text.
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->ensurePolished(); // the style's frame is known only once polished
+    box->document()->setDocumentMargin(2);
+    const QFont font = ui::SansFont(7);
+    box->setFont(font);
+    const QFontMetrics fm(font);
+    int widest = 0;
+    for (const QString& line : box->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    // The frame and the document's margin on each side, and room for the text cursor.
+    const int edge = 2 * (box->frameWidth() + 2) + 4;
+    const int width = widest + edge;
+    const int height = std::min(roomHeight, (box->document()->blockCount() + 1) * fm.lineSpacing() + edge);
+    box->Move(left, top, ui::PixelsToTwipsX(width), ui::PixelsToTwipsY(height));
+}
+
 } // namespace
 
 void frmPersDetails::buildPersonalPage(QWidget* page) {
@@ -183,7 +215,7 @@ void frmPersDetails::buildPersonalPage(QWidget* page) {
         "DO NOT change the \nassessment dates for \na taxpayer who was \nonly employed for \n"
         "part of the tax year!  \nOnly for a person \nwho died during the \ntax year.\n"));
     txtDateChange->setBackColor(QColor(255, 255, 192));
-    txtDateChange->Move(7740, rowTop(7), 1620, 1860);
+    placeDateWarning(txtDateChange);
     txtDateChange->setVisible(false);
 }
 

@@ -9,8 +9,11 @@
 #include "platform/os/os.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "support/TempProgramFolder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -402,4 +405,18 @@ TEST_F(AppTest, AboutWindowCheckBoxIsStoredAndSwitchesTheStartupWindowOff) {
     ASSERT_TRUE(ui::IsLoaded<app::frmAbout>());
     EXPECT_TRUE(ui::Get<app::frmAbout>().Visible());
     EXPECT_EQ(ui::Get<app::frmAbout>().Check1->Value(), 1);
+}
+
+// The program's own icon, not the toolkit's, on the main window and its child windows.
+TEST_F(AppTest, WindowsCarryTheProgramsIcon) {
+    ASSERT_TRUE(QFile::copy(QDir(testing_support::SourceDir()).filePath("pictures/kelvor.png"), Path("kelvor.png")));
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes().value(0), QSize(256, 256)); // the program's picture
+    EXPECT_EQ(main_->windowIcon().cacheKey(), icon.cacheKey());
+    ASSERT_TRUE(main_->AutoSummaryLoaded());
+    EXPECT_EQ(main_->AutoSummary()->windowIcon().cacheKey(), icon.cacheKey());
+    QApplication::setWindowIcon(QIcon());
 }

@@ -20,6 +20,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/ui_keys.h"
+#include "platform/os/os.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -32,6 +34,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -223,11 +226,36 @@ TEST_F(Printouts, SuitcaseExportsPdfOrDocument) {
     EXPECT_TRUE(PdfText(folder.file("shown.pdf")).contains("T Export"));
     EXPECT_GT(QFileInfo(folder.file("shown.odt")).size(), 0);
     EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
+    // The status bar says where the last file went; a cancelled choice changes nothing.
+    EXPECT_EQ(preview->statusText(), "Exported to " + folder.file("shown.odt"));
     // Paging and zoom stay within the report.
     preview->setPage(99);
     EXPECT_EQ(preview->currentPage(), preview->pageCount() - 1);
     preview->setZoom(2.0);
     EXPECT_DOUBLE_EQ(preview->zoom(), 2.0);
+}
+
+// The save dialog proposes the printout's title in the user's documents folder, never the
+// program folder's Printing folder as a file name.
+TEST_F(Printouts, ExportProposesThePrintoutsTitleInTheDocumentsFolder) {
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || !QFileInfo(docs).isDir()) docs = QDir::homePath();
+    const std::pair<QString, QString> cases[] = {
+        {"Intermediary Disclaimer", "Intermediary Disclaimer.pdf"},
+        {"Short Summary - To export printout click on the suitcase button or goto Kelvor Help", "Short Summary.pdf"},
+        {"Annual Trends... - To export printout click on the suitcase button or goto KelvorCo Help",
+         "Annual Trends.pdf"},
+        {"Assets / Liabilities: J Botha", "Assets _ Liabilities_ J Botha.pdf"},
+        {"", "Printout.pdf"},
+        {"..", "Printout.pdf"},
+        {".hidden", "Printout.hidden.pdf"},
+    };
+    auto rendered = std::make_shared<report::RenderedReport>("<p>x</p>", std::array<QString, 4>{}, std::array<QString, 4>{});
+    for (const auto& [title, file] : cases) {
+        report::PreviewWindow w(rendered, title);
+        EXPECT_EQ(w.proposedExportPath(), QDir(docs).filePath(file)) << title.toStdString();
+        EXPECT_FALSE(w.proposedExportPath().startsWith(os::ProgramFolder()));
+    }
 }
 
 TEST_F(Printouts, SettingsPersistBetweenRuns) {
@@ -432,6 +460,39 @@ TEST_F(Printouts, HeadFootNoWritesOnlyThePrintDatabaseAndWarns) {
 
     // Opening the window again starts from the stored lines.
     EXPECT_EQ(ui::Get<app::frmHeadFoot>().sitxEdit1[0]->text(), stored);
+}
+
+TEST_F(Printouts, HeadFootTabRunsHeaderThenFooterThenOkAndEnterIsOk) {
+    auto* w = &ui::Get<app::frmHeadFoot>();
+    w->Show();
+    // The focus chain as Tab walks it, from the first header line round to it again.
+    QStringList chain;
+    QWidget* at = w->sitxEdit1[0];
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isEnabled() && at->isVisibleTo(w))
+            chain << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != w->sitxEdit1[0] && chain.size() < 20);
+    EXPECT_EQ(chain, (QStringList{"sitxEdit1(0)", "sitxEdit1(1)", "sitxEdit1(2)", "sitxEdit1(3)", "sitxEdit2(0)",
+                                  "sitxEdit2(1)", "sitxEdit2(2)", "sitxEdit2(3)", "cmdOk"}));
+
+    // Enter in a line is OK: with an edit it asks, Cancel keeps the window.
+    ASSERT_TRUE(ui_test::Focus(w->sitxEdit2[1]));
+    w->sitxEdit2[1]->setText("Changed");
+    ui::script::QueueAnswer(ui::vbCancel);
+    ui_test::Enter();
+    ASSERT_EQ(ui::script::Record().size(), 1u);
+    EXPECT_EQ(ui::script::Record()[0].title, "Header/Footer Changes !");
+    ASSERT_TRUE(ui::IsLoaded<app::frmHeadFoot>());
+    // Without an edit, Enter closes it as OK does.
+    w->Unload();
+    QApplication::processEvents();
+    w = &ui::Get<app::frmHeadFoot>();
+    w->Show();
+    ASSERT_TRUE(ui_test::Focus(w->cmdOk));
+    ui_test::Key(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(ui::IsLoaded<app::frmHeadFoot>());
 }
 
 TEST_F(Printouts, HeadFootCancelKeepsTheWindowAndItsEdits) {

@@ -18,6 +18,9 @@
 #include "platform/vb/vb.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -255,6 +258,50 @@ TEST_F(PersDetails, EndDateSetsThePeriodAndShowsTheWarning) {
         ui::script::MessageTexts()[0],
         "The date entered is not correct please enter a date between 01/03/2025  and 28/02/2026");
     EXPECT_EQ(P().pers9, 45717);
+}
+
+// The warning's eight lines show whole, with no scroll bar, and it covers no field of its
+// page.
+TEST_F(PersDetails, DateWarningShowsItsEightLinesWholeAndCoversNoField) {
+    auto& w = shown();
+    typeInto(w.dtAssEndDate, "30/06/2025");
+    ASSERT_TRUE(Focus(w.txtDescription));
+    auto* box = w.txtDateChange;
+    ASSERT_TRUE(box->Visible());
+    QApplication::processEvents();
+    EXPECT_EQ(box->Text().split('\n', Qt::SkipEmptyParts).size(), 8);
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    // Every line fits across the box, unwrapped.
+    const QFontMetrics fm(box->font());
+    for (const QString& line : box->Text().split('\n', Qt::SkipEmptyParts))
+        EXPECT_LE(fm.horizontalAdvance(line), box->viewport()->width()) << line.toStdString();
+    EXPECT_GE(box->viewport()->height(), 8 * fm.lineSpacing());
+    // Nothing else of the page lies under it.
+    QWidget* page = box->parentWidget();
+    for (QWidget* other : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == box || !other->isVisibleTo(page)) continue;
+        EXPECT_FALSE(other->geometry().intersects(box->geometry()))
+            << other->objectName().toStdString() << " " << qobject_cast<QLabel*>(other);
+    }
+    EXPECT_LE(box->geometry().right(), page->width());
+}
+
+// The help and KAM capture windows are not in the program yet: their buttons are disabled
+// until the screens that own them install them.
+TEST_F(PersDetails, ButtonsOfWindowsNotInTheProgramAreDisabled) {
+    auto& w = shown();
+    EXPECT_FALSE(w.cmdHelp->isEnabled());
+    EXPECT_FALSE(w.cmdKAMCapture->isEnabled());
+    EXPECT_TRUE(w.cmdPrint->isEnabled());
+    w.Unload();
+    individual::Services().HelpBrowser = [] { return static_cast<ui::Form*>(nullptr); };
+    individual::Services().KAMPersonalCapture = [] { return static_cast<ui::Form*>(nullptr); };
+    auto& again = shown();
+    EXPECT_TRUE(again.cmdHelp->isEnabled());
+    EXPECT_TRUE(again.cmdKAMCapture->isEnabled());
 }
 
 TEST_F(PersDetails, DeceasedChoiceRecalculatesOnceWithTheNewValue) {

@@ -118,6 +118,7 @@ struct MDBFunction::State {
 
     BuildResult result;
     StepHook hook = nullptr;
+    BeforeCommit beforeCommit;
 
     void clearTable() {
         hasTable = false;
@@ -197,6 +198,16 @@ struct MDBFunction::State {
             return;
         flushPending();
         clearTable();
+        if (beforeCommit && !failed && inTransaction) {
+            const BeforeCommit step = std::move(beforeCommit);
+            beforeCommit = nullptr;
+            try {
+                step(*database);
+            } catch (const db::Error& e) {
+                fail(e);
+            }
+        }
+        beforeCommit = nullptr;
         if (!failed && inTransaction) {
             try {
                 database->CommitTrans();
@@ -481,5 +492,7 @@ QString MDBFunction::CurrentPath() const { return d_->path; }
 QString MDBFunction::CurrentTable() const { return d_->hasTable ? d_->table : QString(); }
 
 void MDBFunction::SetStepHook(StepHook hook) { d_->hook = hook; }
+
+void MDBFunction::SetBeforeCommit(BeforeCommit step) { d_->beforeCommit = std::move(step); }
 
 } // namespace schema

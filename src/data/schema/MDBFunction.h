@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -96,6 +97,13 @@ class MDBFunction {
     // failure of that step. Lets a test break a build half-way.
     using StepHook = void (*)(const QString& table);
     void SetStepHook(StepHook hook);
+
+    // Runs once for the current database, inside its build transaction, after its last
+    // table is written and just before the commit (rows salvaged from a damaged copy go
+    // in there, so they land together with the tables or not at all). A db::Error it
+    // raises counts as a failure of that database's build. The next MakeDatabase clears it.
+    using BeforeCommit = std::function<void(db::Database&)>;
+    void SetBeforeCommit(BeforeCommit step);
 
   private:
     struct State;

@@ -58,4 +58,53 @@ HeadFootLines CopyHeadFootTable(const QString& personWorkPath, const QString& pr
     return lines;
 }
 
+namespace {
+
+bool AnyLine(const HeadFootLines& lines) {
+    for (int i = 0; i < 4; ++i)
+        if (!lines.header[i].toString().isEmpty() || !lines.footer[i].toString().isEmpty())
+            return true;
+    return false;
+}
+
+// The first HeadFoot row of the database; no row reads as no line.
+HeadFootLines ReadLines(db::Database& database) {
+    HeadFootLines lines;
+    auto rs = database.OpenRecordset(QStringLiteral("HEADFOOT"));
+    if (rs.AtEOF())
+        return lines;
+    for (int i = 0; i < 4; ++i)
+        lines.header[i] = rs.Field(QString::fromLatin1(kHeaderColumns[i]));
+    for (int i = 0; i < 4; ++i)
+        lines.footer[i] = rs.Field(QString::fromLatin1(kFooterColumns[i]));
+    return lines;
+}
+
+} // namespace
+
+bool RestoreHeadFootFromPrint(const QString& personWorkPath, const QString& printPath) {
+    auto person = db::Database::Open(personWorkPath);
+    if (AnyLine(ReadLines(*person)))
+        return false;
+    HeadFootLines lines;
+    {
+        auto print = db::Database::Open(printPath);
+        lines = ReadLines(*print);
+        print->Close();
+    }
+    if (!AnyLine(lines))
+        return false;
+    auto rs = person->OpenRecordset(QStringLiteral("HeadFoot"));
+    if (rs.AtEOF())
+        rs.AddNew();
+    else
+        rs.Edit();
+    for (int i = 0; i < 4; ++i)
+        rs.SetField(QString::fromLatin1(kHeaderColumns[i]), lines.header[i]);
+    for (int i = 0; i < 4; ++i)
+        rs.SetField(QString::fromLatin1(kFooterColumns[i]), lines.footer[i]);
+    rs.Update();
+    return true;
+}
+
 } // namespace schema

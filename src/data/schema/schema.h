@@ -44,10 +44,25 @@
 //       HeadFoot row and returns the eight lines for HeaderLines/FooterLines. A missing
 //       row, table or database raises db::Error (3021, 3078, 3024).
 //
+//   bool schema::RestoreHeadFootFromPrint(const QString& personWorkPath,
+//                                         const QString& printPath);
+//       For a person database made anew in this start: when its HeadFoot row holds no
+//       line, the print database's lines are written into it (run before the copy).
+//
 //   schema::ResortResult schema::ResortData(const QString& personWorkPath);
 //       Re-sort Data: checks the working person database, compacts it into a fresh file,
 //       keeps the previous file as Kelv2026.bak and puts the compacted copy in its place.
 //       result.message is the text to show (OK button, no icon, no title of its own).
+//
+//   schema::FileState schema::CheckDatabaseFile(const QString& path);
+//       Missing, Damaged (not a database, 3343, or it fails the engine's integrity check)
+//       or Sound (also a file that is locked or cannot be opened for another reason).
+//   schema::RebuildResult schema::RebuildDamagedDatabase(const QString& path, DatabaseKind);
+//       Builds the database of that kind anew beside the damaged file, copies in every
+//       table of the damaged file that can still be read (rows that read back whole, in
+//       the build's transaction), then sets the damaged file aside as
+//       <name>.damaged-<yyyyMMdd-hhmmss> and puts the new one in its place. On failure the
+//       damaged file stays where it was. result.salvage says what came back.
 //
 // After a build that created the person database, the start-up adds the settings row
 // DefInvOpt itself: UpDateDB 1, LoanThreshold 3000, OffIntRate 8.25, DisclaimerYesNo
@@ -99,12 +114,15 @@ BuildResult MAKENEWDB_EXTENDED(const DatabasePaths& paths);
 
 BuildResult MAKESETUPUT(const QString& settingsPath);
 BuildResult MAKESETUPUT();
+// The settings database's tables, each empty settings table with its starting row.
+void BuildSettingsTables(MDBFunction& builder);
 
 // Tables of the form-generator database, declared by the form generator's area.
 std::vector<PrintTableDef> FormGenTables();
 
 // Builds the given print tables into the database at `path` (created when missing).
 BuildResult BuildPrintTables(const QString& path, const std::vector<PrintTableDef>& tables);
+void BuildPrintTables(MDBFunction& builder, const std::vector<PrintTableDef>& tables);
 BuildResult MakePrintDatabase(const QString& printPath);
 BuildResult MakePrintDatabase();
 BuildResult MakeFormGenDatabase(const QString& formGenPath);
@@ -117,6 +135,10 @@ struct HeadFootLines {
     QVariant footer[4]; // footv0 to footv3
 };
 HeadFootLines CopyHeadFootTable(const QString& personWorkPath, const QString& printPath);
+// A person database made anew whose HeadFoot row holds no line takes the lines of the
+// print database's HeadFoot, its copy of the same lines, instead of wiping them there at
+// the next copy. True when lines were taken. A missing database or table raises db::Error.
+bool RestoreHeadFootFromPrint(const QString& personWorkPath, const QString& printPath);
 
 struct ResortResult {
     bool ok = false;
@@ -124,5 +146,34 @@ struct ResortResult {
     QString message; // "Resorting of Data completed !" or what went wrong
 };
 ResortResult ResortData(const QString& personWorkPath);
+
+// ---- Damaged databases ----
+enum class DatabaseKind { PersonWork, TrustWork, CompanyWork, Settings, Print, FormGen };
+// The tables of one database of that kind, on the builder's current database.
+void BuildDatabaseTables(MDBFunction& builder, DatabaseKind kind);
+
+enum class FileState { Sound, Missing, Damaged };
+FileState CheckDatabaseFile(const QString& path);
+
+struct SalvageReport {
+    bool readable = false; // the damaged file's list of tables could be read at all
+    QStringList recovered; // tables that came back whole (each held rows)
+    QStringList partly;    // tables of which only some rows could be read
+    QStringList lost;      // tables of which no row could be read
+    int emptyTables = 0;   // tables read whole that held no row
+};
+// Copies every readable table of the damaged file into `target` (tables it lacks are
+// made with the damaged file's columns); the rows a fresh build put in a table give way
+// to the damaged file's rows.
+SalvageReport SalvageTables(db::Database& target, const QString& damagedPath);
+
+struct RebuildResult {
+    bool ok = false;
+    QString path;    // the database file
+    QString aside;   // where the damaged file was kept
+    QString message; // what went wrong when not ok
+    SalvageReport salvage;
+};
+RebuildResult RebuildDamagedDatabase(const QString& path, DatabaseKind kind);
 
 } // namespace schema

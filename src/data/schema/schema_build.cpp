@@ -64,39 +64,47 @@ BuildResult MAKENEWDB_EXTENDED(const DatabasePaths& paths) {
     });
 }
 
+void BuildSettingsTables(MDBFunction& builder) {
+    const auto rows = SettingsDefaultRows();
+    for (const auto& table : SettingsTables()) {
+        BuildTables(builder, std::span<const TableDef>(&table, 1));
+        for (const auto& row : rows) {
+            if (qstrcmp(row.table, table.name) != 0)
+                continue;
+            QStringList columns;
+            QVariantList values;
+            for (const auto& value : row.values) {
+                columns << QString::fromUtf8(value.column);
+                values << value.value;
+            }
+            builder.MakeRowIfEmpty(columns, values);
+        }
+    }
+}
+
 BuildResult MAKESETUPUT(const QString& settingsPath) {
     return Run([&](MDBFunction& builder) {
         builder.MakeDatabase(settingsPath);
-        const auto rows = SettingsDefaultRows();
-        for (const auto& table : SettingsTables()) {
-            BuildTables(builder, std::span<const TableDef>(&table, 1));
-            for (const auto& row : rows) {
-                if (qstrcmp(row.table, table.name) != 0)
-                    continue;
-                QStringList columns;
-                QVariantList values;
-                for (const auto& value : row.values) {
-                    columns << QString::fromUtf8(value.column);
-                    values << value.value;
-                }
-                builder.MakeRowIfEmpty(columns, values);
-            }
-        }
+        BuildSettingsTables(builder);
     });
 }
 
 BuildResult MAKESETUPUT() { return MAKESETUPUT(data::CD().app.DbPathSettings); }
 
+void BuildPrintTables(MDBFunction& builder, const std::vector<PrintTableDef>& tables) {
+    for (const auto& table : tables) {
+        builder.MakeTable(table.name);
+        for (const auto& column : table.columns)
+            builder.MakeField(column);
+        if (table.heading)
+            builder.MakeRowIfEmpty();
+    }
+}
+
 BuildResult BuildPrintTables(const QString& path, const std::vector<PrintTableDef>& tables) {
     return Run([&](MDBFunction& builder) {
         builder.MakeDatabase(path);
-        for (const auto& table : tables) {
-            builder.MakeTable(table.name);
-            for (const auto& column : table.columns)
-                builder.MakeField(column);
-            if (table.heading)
-                builder.MakeRowIfEmpty();
-        }
+        BuildPrintTables(builder, tables);
     });
 }
 

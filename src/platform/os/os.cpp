@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
@@ -43,7 +46,33 @@ QString ResolveProgramFolder(const QStringList& args, const QString& exeDir) {
     }
     const QString env = qEnvironmentVariable("KELVOR_HOME");
     if (!env.isEmpty()) return QDir(env).absolutePath();
-    return QDir(exeDir).absolutePath();
+    // The executable's folder only when an installation already lives there; otherwise
+    // a fresh start would fill the build or bin folder with the practice's databases.
+    if (!exeDir.isEmpty() && FileExistsNoCase(exeDir, QStringLiteral("Kelv2026.mdb")))
+        return QDir(exeDir).absolutePath();
+    return DefaultDataFolder();
+}
+
+QString DefaultDataFolder() {
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    // A relative XDG_DATA_HOME is not valid and is ignored, as the desktops do.
+    const QString base = !xdg.isEmpty() && QDir::isAbsolutePath(xdg)
+                             ? xdg
+                             : QDir(QDir::homePath()).filePath(QStringLiteral(".local/share"));
+    return QDir::cleanPath(QDir(base).filePath(QStringLiteral("kelvor")));
+}
+
+bool FolderWritable(const QString& dir) {
+    if (!QFileInfo(dir).isDir()) return false;
+    // Tried, not guessed from the permission bits: a read-only mount or an ACL says no
+    // even where the bits say yes.
+    const QByteArray templ = QDir(dir).filePath(QStringLiteral(".kelvor-write-XXXXXX")).toLocal8Bit();
+    QByteArray buf = templ;
+    const int fd = ::mkstemp(buf.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(buf.constData());
+    return true;
 }
 
 QString FindFileNoCase(const QString& dir, const QString& name) {
@@ -75,16 +104,33 @@ QString FindResource(const QString& relativePath) {
     return QString();
 }
 
+bool SingleInstance::take(int fd) {
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        fd_ = fd;
+        return true;
+    }
+    heldElsewhere_ = (errno == EWOULDBLOCK);
+    ::close(fd);
+    return heldElsewhere_;
+}
+
 SingleInstance::SingleInstance(const QString& folder) {
     QDir().mkpath(folder);
-    const QByteArray path = QDir(folder).filePath(".kelvor.lock").toLocal8Bit();
-    fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) return;
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        heldElsewhere_ = (errno == EWOULDBLOCK);
-        ::close(fd_);
-        fd_ = -1;
-    }
+    const QByteArray native = QFile::encodeName(QDir(folder).absolutePath());
+    // The folder itself: opening a folder for reading needs no write access.
+    if (take(::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))) return;
+    // A folder that cannot be read (execute-only): a lock file of the folder's own,
+    // outside it, found again from its device and inode by every copy.
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0) return;
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || !QFileInfo(runtime).isDir()) runtime = QDir::tempPath();
+    const QString name = QStringLiteral("kelvor-%1-%2.lock")
+                             .arg(static_cast<qulonglong>(st.st_dev))
+                             .arg(static_cast<qulonglong>(st.st_ino));
+    const QByteArray lock = QFile::encodeName(QDir(runtime).filePath(name));
+    take(::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
 }
 
 SingleInstance::~SingleInstance() {

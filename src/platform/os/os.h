@@ -10,12 +10,21 @@ namespace os {
 
 // The program folder holds the databases, path files, Printing/ and settings.
 // Chosen from "--program-folder DIR" on the command line, else KELVOR_HOME, else the
-// folder of the executable. Set once at start-up; tests set it to a temporary folder.
+// folder of the executable when it already holds an installation (Kelv2026.mdb), else
+// the desktop's data folder ($XDG_DATA_HOME/kelvor, ~/.local/share/kelvor when unset),
+// so that a practice's databases never land in a build or install folder by accident.
+// Set once at start-up; tests set it to a temporary folder.
 QString ProgramFolder();
 void SetProgramFolder(const QString& dir);
 // Reads "--program-folder DIR" / "--program-folder=DIR" from the arguments, then
-// KELVOR_HOME, then `exeDir`.
+// KELVOR_HOME, then `exeDir` (only with Kelv2026.mdb in it), then the data folder.
 QString ResolveProgramFolder(const QStringList& args, const QString& exeDir);
+// $XDG_DATA_HOME/kelvor, or ~/.local/share/kelvor when XDG_DATA_HOME is unset or relative.
+QString DefaultDataFolder();
+
+// True when files can be created in `dir` (it exists and takes a new file). A program
+// folder that cannot be written still opens, but nothing the practice changes is kept.
+bool FolderWritable(const QString& dir);
 
 // The path of `name` inside `dir` whose name equals `name` without regard to case
 // ("ITR12.rpt" finds "itr12.rpt"). An exact match wins; with none, the first match in
@@ -29,20 +38,24 @@ bool FileExistsNoCase(const QString& dir, const QString& name);
 QString FindResource(const QString& relativePath);
 void SetExecutableFolder(const QString& dir);
 
-// A hold on the program folder for as long as the object lives. The operating system
-// drops the hold when the process ends in any way, so a crashed copy never blocks the
-// next start.
+// A hold on the program folder for as long as the object lives: an flock on the folder
+// itself, which needs no write access, so a read-only folder is held as well. A folder
+// that cannot even be opened for reading is held through a lock file under
+// $XDG_RUNTIME_DIR (or the temporary folder) named from the folder's device and inode.
+// The operating system drops the hold when the process ends in any way, so a crashed
+// copy never blocks the next start. The folder is created when missing.
 class SingleInstance {
   public:
     explicit SingleInstance(const QString& folder);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
-    // True when this is the only running copy for the folder.
-    // A folder where no hold can be taken at all (read-only, say) does not refuse the start.
+    // True when this is the only running copy for the folder. A folder where no hold can
+    // be taken at all (it does not exist and cannot be made) does not refuse the start.
     bool IsFirst() const { return !heldElsewhere_; }
 
   private:
+    bool take(int fd);
     int fd_ = -1;
     bool heldElsewhere_ = false;
 };

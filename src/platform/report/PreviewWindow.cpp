@@ -1,6 +1,6 @@
 #include "platform/report/PreviewWindow.h"
 
-#include "platform/os/os.h"
+#include "platform/report/FinalReportFiles.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/Render.h"
 #include "platform/ui/Modal.h"
@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,9 +92,14 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const RenderedReport> report, const
     scroll_->setWidgetResizable(true);
     scroll_->setBackgroundRole(QPalette::Dark);
 
+    status_ = new QStatusBar(this);
+    status_->setObjectName(QStringLiteral("StatusBar"));
+    status_->setSizeGripEnabled(false);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(scroll_, 1);
+    layout->addWidget(status_);
 
     connect(first, &QToolButton::clicked, this, [this] { setPage(0); });
     connect(prev, &QToolButton::clicked, this, [this] { setPage(page_ - 1); });
@@ -154,14 +161,34 @@ QString PreviewWindow::exportTo(const QString& path) const {
     return ok ? QString() : error;
 }
 
+QString PreviewWindow::proposedExportPath() const {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = QDir::homePath();
+    // The printout's own name: a preview's title goes on with how to export it.
+    QString title = windowTitle().simplified();
+    const int hint = title.indexOf(QLatin1String(" - To export printout"));
+    if (hint >= 0) title.truncate(hint);
+    while (title.endsWith(QLatin1Char('.')) || title.endsWith(QLatin1Char(' '))) title.chop(1);
+    QString name = SafeFileText(title);
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name = QStringLiteral("Printout") + name;
+    return QDir(dir).filePath(name + QStringLiteral(".pdf"));
+}
+
+QString PreviewWindow::statusText() const { return status_->currentMessage(); }
+
 void PreviewWindow::exportReport() {
-    const QString dir = QDir(os::ProgramFolder()).filePath(QStringLiteral("Printing"));
-    QString path = ui::GetSaveFileName(this, tr("Export Printout"), dir,
+    const QString proposed = proposedExportPath();
+    QString path = ui::GetSaveFileName(this, tr("Export Printout"), proposed,
                                        tr("PDF document (*.pdf);;Word-processor document (*.odt)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     const QString error = exportTo(path);
-    if (!error.isEmpty()) ui::MsgBox(error, ui::vbExclamation, tr("Export Printout"));
+    if (!error.isEmpty()) {
+        status_->clearMessage();
+        ui::MsgBox(error, ui::vbExclamation, tr("Export Printout"));
+        return;
+    }
+    status_->showMessage(tr("Exported to %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
 void PreviewWindow::printReport() {

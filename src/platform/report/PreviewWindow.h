@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QStatusBar;
 class QScrollArea;
 class QToolButton;
 
@@ -30,8 +31,13 @@ class PreviewWindow : public QWidget {
     void setZoom(double factor); // 1.0 = actual size
 
     // The export button: asks for a file and writes the report there (.pdf, or .odt /
-    // .doc for a word-processor document). Messages go through the modal layer.
+    // .doc for a word-processor document); the status bar then says where it went.
+    // Messages go through the modal layer.
     void exportReport();
+    // What the save dialog proposes: the printout's title as the file name, in the user's
+    // documents folder (the home folder when the desktop has none).
+    QString proposedExportPath() const;
+    QString statusText() const;
     // Writes the shown report to `path`, by its extension. Returns "" or the reason.
     QString exportTo(const QString& path) const;
     // The print button: the printer dialog, then the report to the chosen printer.
@@ -49,6 +55,7 @@ class PreviewWindow : public QWidget {
     QLabel* pageLabel_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
     QToolButton* export_ = nullptr;
+    QStatusBar* status_ = nullptr;
 };
 
 } // namespace report
