@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
 #include <functional>
@@ -650,16 +649,15 @@ TEST_F(DbTest, ATableBeingDefinedInATransactionIsWrittenWhenUsed) {
     EXPECT_TRUE(cols[3].required);
 }
 
-TEST_F(DbTest, ABuildOfTwelveHundredColumnsTakesWellUnderASecond) {
+TEST_F(DbTest, ABuildOfTwelveHundredColumnsRunsAgainAndUpgradesInPlace) {
     auto d = fresh();
     // The shape of the person database: two wide tables and many narrow ones, built the way
     // the schema builder does (each table, its columns one by one, then its index), once
     // from nothing and once over the finished file, then as an upgrade adding 60 columns.
+    // How long it takes is bench_schema's to measure.
     std::vector<int> widths = {450, 250};
     widths.resize(81, 7);
     auto build = [&](int skip) {
-        QElapsedTimer timer;
-        timer.start();
         db::Transaction t(*d);
         int n = 0;
         for (size_t i = 0; i < widths.size(); ++i) {
@@ -676,25 +674,19 @@ TEST_F(DbTest, ABuildOfTwelveHundredColumnsTakesWellUnderASecond) {
         }
         t.commit();
         EXPECT_EQ(n, 1253 - 81 * skip);
-        return timer.elapsed();
     };
-    const qint64 fromNothing = build(0);
-    const qint64 again = build(0);
-    EXPECT_LT(fromNothing, 1000) << fromNothing << " ms";
-    EXPECT_LT(again, 1000) << again << " ms";
+    build(0);
+    build(0);
     EXPECT_EQ(d->TableNames().size(), 81);
     EXPECT_EQ(d->Columns("Table 0").size(), 451u);
+    EXPECT_EQ(d->Indexes("Table 0").size(), 1u);
 
-    QElapsedTimer timer;
-    timer.start();
     {
         db::Transaction t(*d);
         for (int c = 0; c < 60; ++c) d->AddColumn("Table 0", Col(QString("New %1").arg(c), FieldType::Double));
         t.commit();
     }
-    const qint64 upgrade = timer.elapsed();
-    EXPECT_LT(upgrade, 1000) << upgrade << " ms";
-    std::printf("build %lld ms, again %lld ms, 60 columns added %lld ms\n", fromNothing, again, upgrade);
+    EXPECT_EQ(d->Columns("Table 0").size(), 511u);
 }
 
 // ---- SQL, attached files, maintenance ----
