@@ -279,8 +279,8 @@ frmMTC::frmMTC() {
     fraPrint->setObjectName(QStringLiteral("fraPrint"));
     fraPrint->setAutoFillBackground(true);
     fraPrint->Move(2925, 2520, 2655, 2415);
-    fraPrint->setBackColor(kCyan);
-    ui::SetOverlayEdge(fraPrint);
+    fraPrint->setStyleSheet(QStringLiteral("QGroupBox#fraPrint { border: 1px solid palette(shadow); "
+                                           "background-color: #00FFFF; }"));
     Option1 = new ui::OptionButton(fraPrint, QStringLiteral("&English print"));
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->Move(120, 240, 1575, 255);

@@ -17,8 +17,6 @@ namespace individual {
 
 namespace {
 
-constexpr unsigned kLightGreen = 8454016;
-constexpr unsigned kCyan = 16776960;
 constexpr int kRowPitch = 255;
 constexpr int kCaptionWidth = 3600;
 constexpr int kFieldLeft = 3840;
@@ -268,7 +266,7 @@ void frmProvTaxPaid::buildPeriods() {
     numLessMedAddCreds1st1 = row(f, 4, QStringLiteral("Less additional MTC"), "numLessMedAddCreds1st1", true);
     numTaxDueFullYear1st = row(f, 5, QStringLiteral("Tax for the full year"), "numTaxDueFullYear1st", true);
     numTaxDue1stPeriod = row(f, 6, QStringLiteral("Tax due for this period"), "numTaxDue1stPeriod", true);
-    numLessPAYEForTaxCred1st = row(f, 7, QStringLiteral("Less PAYE & foreign tax credits (1st 6 months)"),
+    numLessPAYEForTaxCred1st = row(f, 7, QStringLiteral("Less PAYE && foreign tax credits (1st 6 months)"),
                                    "numLessPAYEForTaxCred1st", false);
     numTaxDue1st = row(f, 8, QStringLiteral("Net tax due for this period"), "numTaxDue1st", true);
     numActualTaxPaid1st = row(f, 9, QStringLiteral("Actual tax paid for this period"), "numActualTaxPaid1st", false);
@@ -285,7 +283,7 @@ void frmProvTaxPaid::buildPeriods() {
         row(f, 4, QStringLiteral("Less additional MTC for full year"), "numLessMedAddCreds2nd1", true);
     numTotTaxDue2nd = row(f, 5, QStringLiteral("Tax for the full year"), "numTotTaxDue2nd", true);
     numLessPAYEForTaxCred2nd =
-        row(f, 6, QStringLiteral("Less PAYE & foreign tax credits"), "numLessPAYEForTaxCred2nd", false);
+        row(f, 6, QStringLiteral("Less PAYE && foreign tax credits"), "numLessPAYEForTaxCred2nd", false);
     numLess1stPerPaymentMade =
         row(f, 7, QStringLiteral("Less 1st period Prov tax paid"), "numLess1stPerPaymentMade", true);
     numTaxDue2nd = row(f, 8, QStringLiteral("Total tax due for this period"), "numTaxDue2nd", true);
@@ -299,7 +297,7 @@ void frmProvTaxPaid::buildPeriods() {
     numLessMedCredits3rd =
         row(f, 3, QStringLiteral("Less medical tax credits for the full year"), "numLessMedCredits3rd", false);
     numTotTaxDue3rd = row(f, 4, QStringLiteral("Tax for the full tax year"), "numTotTaxDue3rd", true);
-    numLessPAYEForTaxCred3rd = row(f, 5, QStringLiteral("Less PAYE & foreign tax credits (full year) "),
+    numLessPAYEForTaxCred3rd = row(f, 5, QStringLiteral("Less PAYE && foreign tax credits (full year) "),
                                    "numLessPAYEForTaxCred3rd", false);
     numLessProvPaymentsMade = row(f, 6, QStringLiteral("Less Provisional tax paid"), "numLessProvPaymentsMade", true);
     numTopTaxDue3rd = row(f, 7, QStringLiteral("Total tax due"), "numTopTaxDue3rd", true);
@@ -318,7 +316,7 @@ void frmProvTaxPaid::buildPeriods() {
         auto* date = new ui::DateEdit(periods[i]);
         date->setObjectName(QStringLiteral("dtIRP6Submitted(%1)").arg(i));
         date->Move(6000, top, 1215, kRowPitch);
-        date->setBackColor(kCyan);
+        date->setBackColor(kUntickedColour);
         dtIRP6Submitted.Set(i, date);
     }
 
@@ -367,9 +365,11 @@ void frmProvTaxPaid::buildCalculator(MtcFrame& f, int index, int top) {
                                              : QStringLiteral("MTC Calculation for full period"));
     f.frame->setObjectName(QStringLiteral("fra%16MTC").arg(n));
     f.frame->setAutoFillBackground(true);
-    f.frame->setBackColor(kLightGreen);
     f.frame->Move(1583, top, 7335, 1815);
-    ui::SetOverlayEdge(f.frame);
+    // Light green, with the overlay's edge.
+    f.frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid palette(shadow); "
+                                          "background-color: #80FF80; }")
+                               .arg(f.frame->objectName()));
     caption(f.frame, QStringLiteral("MTC"), 5400, 120, 1200);
     const QString captions[3] = {QStringLiteral("Allowable contributions"),
                                  QStringLiteral("Allowable code 4020/22 expenses"),
@@ -393,6 +393,8 @@ void frmProvTaxPaid::buildCalculator(MtcFrame& f, int index, int top) {
     f.calculate = button(f.frame, QStringLiteral("cmd%1MTCCalc").arg(n), QStringLiteral("Calculate"), 1800, 1320,
                          1455, 375);
     f.ok = button(f.frame, QStringLiteral("cmdOK%16MTC").arg(n), QStringLiteral("OK"), 4080, 1320, 1455, 375);
+    // The single-result layout until a calculation chooses.
+    showCalculator(f, MtcCalculator{true, false});
     f.frame->setVisible(false);
 }
 
