@@ -130,6 +130,14 @@ void OpenMedicalCredits(int deductLeft, int deductTop) {
     w.ZOrder();
 }
 
+void RefreshMedicalCredits() {
+    if (ui::IsLoaded<frmMTC>()) {
+        ui::Get<frmMTC>().MedCalc();
+        return;
+    }
+    individual::MedCalc(P(), LastAssessmentIncome(P()));
+}
+
 frmMTC::frmMTC() {
     setObjectName(QStringLiteral("frmMTC"));
     setCaption(QStringLiteral("Medical Tax Credit Claims"));

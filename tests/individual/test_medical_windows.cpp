@@ -94,6 +94,15 @@ TEST_F(MedicalWindows, OneCreditWhetherOrNotTheWindowIsOpen) {
     EXPECT_EQ(w.numTaxCredsMedFunds->Value(), 8736);
 }
 
+TEST_F(MedicalWindows, TheDeductionsScreensRefreshUsesTheLastAssessment) {
+    familyOfTwo();
+    engine::CalcAssessment();
+    P().con = 14000; // typed on the deductions screen since
+    individual::RefreshMedicalCredits();
+    EXPECT_EQ(P().AllowableMedClaim, 8736 + 2889);
+    EXPECT_FALSE(ui::IsLoaded<frmMTC>());
+}
+
 TEST_F(MedicalWindows, MonthsAbove24AreCutWithOneMessageEachWhileTheWindowIsOpen) {
     familyOfTwo();
     P().NoDepBen[3] = 30;
