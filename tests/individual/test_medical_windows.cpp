@@ -289,6 +289,10 @@ TEST_F(MedicalWindows, ProvisionalEstimatesWindowAndPrintout) {
     const QString english = rerunToPdf("prov-e");
     EXPECT_TRUE(english.contains("Net tax due for this period 8 386.00")) << english.toStdString();
     EXPECT_TRUE(english.contains("Tax year ending February 2026."));
+    const QString mask = QStringLiteral("# ##0.00");
+    EXPECT_GT(w.Shown().TaxDue2nd, 0);
+    EXPECT_TRUE(english.contains("Total tax due for this period " + vb::Format(w.Shown().TaxDue2nd, mask)));
+    EXPECT_TRUE(english.contains("Total tax due " + vb::Format(w.Shown().TopTaxDue3rd, mask)));
 
     // No 2nd estimate: its block prints as zeros, nothing of the earlier run is left.
     P().NewEstAnnTaxInc2nd = 0;
@@ -301,6 +305,8 @@ TEST_F(MedicalWindows, ProvisionalEstimatesWindowAndPrintout) {
     EXPECT_GT(printed("PersEst", "TopTaxDue3rd").toDouble(), 0);
     const QString afrikaans = rerunToPdf("prov-a");
     EXPECT_TRUE(afrikaans.contains("Netto belasting verskuldig vir hierdie tydperk 8 386.00")) << afrikaans.toStdString();
+    EXPECT_TRUE(afrikaans.contains("Totale belasting verskuldig vir hierdie tydperk 0.00"));
+    EXPECT_TRUE(afrikaans.contains("Totale belasting verskuldig " + vb::Format(w.Shown().TopTaxDue3rd, mask)));
 }
 
 } // namespace
