@@ -80,6 +80,10 @@ const char* const kInfo3 =
 
 data::Person& P() { return data::CD().person; }
 
+// The loaded window that shows every assessment's medical credits (an unloaded window may
+// be destroyed after its successor was created, so each clears only its own place).
+frmMTC* listening = nullptr;
+
 ui::NumberEdit* amount(QWidget* parent, const QString& name, int left, int top, unsigned colour, bool result) {
     auto* e = new ui::NumberEdit(parent);
     e->setObjectName(name);
@@ -362,14 +366,19 @@ frmMTC::frmMTC() {
     connect(cmdCancel, &ui::CommandButton::Click, this, [this] { fraPrint->setVisible(false); });
 
     // Every assessment run shows its medical credits here while the window is loaded.
-    SetMedCalcListener([this](const MedCalcOutcome& out) { showResults(out); });
+    listening = this;
+    SetMedCalcListener([](const MedCalcOutcome& out) {
+        if (listening) listening->showResults(out);
+    });
 }
 
-frmMTC::~frmMTC() { SetMedCalcListener(nullptr); }
+frmMTC::~frmMTC() {
+    if (listening == this) listening = nullptr;
+}
 
 void frmMTC::Form_Unload(int& cancel) {
     (void)cancel;
-    SetMedCalcListener(nullptr);
+    if (listening == this) listening = nullptr;
 }
 
 void frmMTC::setRegimeCaptions() {
