@@ -535,8 +535,10 @@ void frmMTC::print(int destination) {
     auto& settings = data::CD().print;
     settings.PrintLanguage = Option1->Value() ? 0 : 1;
     settings.PrintDestination = static_cast<int16_t>(destination);
-    RunMedCalcPrintout();
+    PrintMedCalc();
     fraPrint->setVisible(false);
 }
+
+void frmMTC::PrintMedCalc() { RunMedCalcPrintout(); }
 
 } // namespace individual

@@ -106,7 +106,8 @@ class frmMTC : public ui::Form {
     void refreshTotalContributions();
     void showResults(const MedCalcOutcome& out);
     void capMarch(ui::ControlArray<ui::IntegerEdit>& months);
-    void print(int destination);
+    void print(int destination); // cmdPD (1) and cmdVR (0)
+    void PrintMedCalc();
     bool filling_ = false;
 };
 
