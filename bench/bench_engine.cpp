@@ -1,12 +1,15 @@
 // Time of one whole-assessment calculation of a full person (several certificates,
-// vehicles, business statement totals, lump sums and foreign income), averaged over many
-// runs; and of the recalculation a person load makes (certificate totals, the travel claim
+// vehicles, business statement totals, lump sums, foreign income and the medical tax
+// credits), averaged over many runs: assess() alone, CalcAssessment without a window that
+// shows it and with one (the status-bar and auto-summary texts), as runs a second side by
+// side; and of the recalculation a person load makes (certificate totals, the travel claim
 // of every vehicle, then the assessment).
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "engine/AssessmentDisplay.h"
 #include "engine/CertificateTotals.h"
 #include "engine/TravelClaim.h"
+#include "individual/medical_credits.h"
 
 #include <chrono>
 #include <cstdio>
@@ -77,8 +80,15 @@ void fillPerson(data::Person& p) {
     p.ded3 = 25000;
     p.ded5 = 3000;
     p.HomeOffice4028 = 18000;
-    p.AllowableMedClaim = 14000;
-    p.DedScreMedAidTaxFreeAllow = 11000;
+    p.NoDepBen.fill(3);
+    p.NoDepBen[11] = 4;
+    p.NoRelation.fill(1);
+    p.Employee4005 = 62000;
+    p.Employee4040 = 1500;
+    p.TotContRelation = 9000;
+    p.con = 14000;
+    p.Code4022PhysDisExp = 3000;
+    p.NotSub4034 = 2500;
     p.lumps(2026).RetireDeathAfter = 800000;
     p.lumps(2026).RRExGrtCTY0204 = 50000;
     p.lumps(2018).RRExGrtCTY0204 = 120000;
@@ -100,13 +110,16 @@ double averageMicroseconds(int runs, F&& f) {
 int main() {
     data::Person& p = data::CD().person;
     fillPerson(p);
-    int published = 0;
-    engine::SetAssessmentListener([&](const engine::AssessmentDisplay&) { ++published; });
+    individual::InstallMedicalCredits();
     engine::SumIRP5Codes();
 
     const int runs = 200000;
     engine::CalcAssessment(); // warm up
-    const double assessment = averageMicroseconds(runs, [] { engine::CalcAssessment(); });
+    const double assessOnly = averageMicroseconds(runs, [&p] { engine::assess(p); });
+    const double unlistened = averageMicroseconds(runs, [] { engine::CalcAssessment(); });
+    int published = 0;
+    engine::SetAssessmentListener([&](const engine::AssessmentDisplay&) { ++published; });
+    const double listened = averageMicroseconds(runs, [] { engine::CalcAssessment(); });
 
     const double load = averageMicroseconds(runs / 4, [&p] {
         engine::SumIRP5Codes();
@@ -122,9 +135,15 @@ int main() {
         engine::CalcAssessment();
     });
 
-    std::printf("CalcAssessment of a full person: %.3f us per run (%d runs)\n", assessment, runs);
-    std::printf("certificate totals + travel claims + CalcAssessment: %.3f us per run (%d runs)\n", load, runs / 4);
-    std::printf("taxable income %.2f, tax after rebates %.2f, amount due %.2f (%s)\n", p.TaxableIncome,
-                p.TaxAfterRebates, p.AmountDue, p.DueToTaxpayer ? "refund" : "due");
+    auto perSecond = [](double us) { return 1e6 / us; };
+    std::printf("%-44s %12s %14s\n", "a full person, medical credits in", "us per run", "runs a second");
+    std::printf("%-44s %12.3f %14.0f\n", "assess()", assessOnly, perSecond(assessOnly));
+    std::printf("%-44s %12.3f %14.0f\n", "CalcAssessment, no window listening", unlistened, perSecond(unlistened));
+    std::printf("%-44s %12.3f %14.0f\n", "CalcAssessment, status bar and auto-summary", listened, perSecond(listened));
+    std::printf("%-44s %12.3f %14.0f\n", "certificate totals + travel + CalcAssessment", load, perSecond(load));
+    std::printf("(%d runs each, %d for the load)\n", runs, runs / 4);
+    std::printf("taxable income %.2f, medical credits %.2f, tax after rebates %.2f, amount due %.2f (%s)\n",
+                p.TaxableIncome, p.AllowableMedClaim, p.TaxAfterRebates, p.AmountDue,
+                p.DueToTaxpayer ? "refund" : "due");
     return published > 0 ? 0 : 1;
 }

@@ -11,6 +11,9 @@
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
 #include "individual/frmPersDetails.h"
+#include "individual/frmProvTax.h"
+#include "individual/frmProvTaxPaid.h"
+#include "individual/medical_credits.h"
 #include "platform/os/os.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
@@ -167,6 +170,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
+    // Medical tax credits and provisional tax: every assessment runs MedCalc.
+    individual::InstallMedicalCredits();
+    SetWindow("PerEst1", [] { return &ui::Get<individual::frmProvTaxPaid>(); });
+    SetWindow("ProvTaxPaid", [] { return &ui::Get<individual::frmProvTax>(); });
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {

@@ -366,6 +366,58 @@ struct Person {
     double AT2026DedClaims = 0, AT2026AllDedClaims = 0, AT2026TaxInc = 0, AT2026TaxDue = 0;
     double AT2026PRebate = 0, AT2026BenMTC = 0, AT2026AddMTC = 0, AT2026TaxLumSums = 0;
     double AT2026TotTaxDue = 0, AT2026DUETO = 0, AT2026AllowTaxPaid = 0;
+
+    // ================================================================ medical tax credits
+    // and provisional tax (the medical tax credits window frmMTC, the provisional
+    // estimates window frmProvTaxPaid and the provisional taxes paid window frmProvTax).
+    // Monthly counts: index 0 is NoDepBen1 / NoRelation1 (March 2025) .. index 11 is
+    // NoDepBen12 / NoRelation12 (February 2026); stored in IRP5CodeChecker.
+    std::array<int16_t, 12> NoDepBen{};   // medical scheme beneficiaries in the month
+    std::array<int16_t, 12> NoRelation{}; // additional people whose contributions were paid
+    QString Relationship;                 // relationship of the additional people (50)
+    double TotContRelation = 0;           // contributions paid for the additional people
+    double TotContRelation4034 = 0;       // their non-reimbursed medical expenses
+    // Inputs of the medical tax credits.
+    double Employee4005 = 0;              // 4005 (+ 4493) contributions received by the scheme
+    double Employee4040 = 0;              // 4493 'no value' contributions received by the scheme
+    double Employer4474 = 0;              // employer's contributions, code 4474
+    double TOTEmployerContributions = 0;
+    double FamMedBills4024 = 0;           // family medical bills paid by the employer
+    double con = 0;                       // code 4020 other medical expenses
+    double Code4022PhysDisExp = 0;        // code 4022
+    double Code4023HandiExp = 0;          // code 4023 expenses in respect of a disability
+    int16_t Handicap4023YesNo = 0;        // 1 = the taxpayer or a dependant has a disability
+    double NotSub4034 = 0;                // code 4034, not submitted to the medical scheme
+    int16_t PrincipalMembers = 0, AddBens = 0;
+    // Certificate totals the medical window shows beside its own figures.
+    double IRP5Employee4005 = 0, IRP5TOT4493 = 0, IRP5FamMedBills4024 = 0;
+    // Results of MedCalc (AllowableMedClaim and DedScreMedAidTaxFreeAllow are above).
+    double BenefCreditTotal = 0;          // fees credit of the monthly beneficiary counts
+    double AddPeopleCreditTotal = 0;      // fees credit of the additional people
+    double TaxFreeAllowance = 0;          // fees credit granted for own beneficiaries
+    double TaxableInc75 = 0;              // 7.5% of taxable income (under 65, no disability)
+    double TotEmployeeContributions = 0;  // allowable contributions, never below 0
+    double aid = 0;                       // contributions above 4 (or 3) times the fees credit
+    double AllowExpPlusCont33 = 0;
+    double AddTaxCreds25Persc = 0;        // additional medical expenses credit (25% rule)
+
+    // Provisional tax: amounts calculated as typed on the provisional taxes paid window,
+    // the IRP6 ticks (-1 ticked, 0 not; the dates are above with the register dates).
+    double PE1Show = 0, PE2Show = 0, PE3Show = 0;
+    int16_t IRP6SubmittedCHK1 = 0, IRP6SubmittedCHK2 = 0, IRP6SubmittedCHK3 = 0;
+    // The three provisional estimates (stored in Kelv2026Cont). Monthly counts by calendar
+    // month: index 0 is SixCalcBens1 / AnnCalcBens1 (January) .. 11 (December).
+    double EstAnnTaxInc1st = 0, LessPAYEForTaxCred1st = 0;
+    double NewEstAnnTaxInc2nd = 0, LessPAYEForTaxCred2nd = 0;
+    double RevisedTaxInc3d = 0, LessPAYEForTaxCred3rd = 0;
+    std::array<int16_t, 12> SixCalcBens{};
+    std::array<int16_t, 12> AnnCalcBens{};
+    double d1stMedAllowContr = 0, d1stMedAllow4020Contr = 0, d1stMedAllow4023Contr = 0;
+    double d2ndMedAllowContr = 0, d2ndMedAllow4020Contr = 0, d2ndMedAllow4023Contr = 0;
+    double LessMedCredits1st = 0, LessMedContCreds1st = 0, LessMedAddCreds1st = 0;
+    double LessMedCredits2nd = 0, LessMedContCreds2nd = 0, LessMedAddCreds2nd = 0;
+    double LessMedCredits3rd = 0;
+    double TaxDue1stPeriod = 0, TaxDue2nd = 0, TopTaxDue3rd = 0;
 };
 
 } // namespace data

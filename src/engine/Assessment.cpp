@@ -496,7 +496,8 @@ AssessmentDisplay assessmentDisplay(const data::Person& p) {
 void CalcAssessment() {
     data::Person& p = data::CD().person;
     assess(p);
-    PublishAssessment(assessmentDisplay(p));
+    // The status-bar and auto-summary texts are built only for a window that shows them.
+    if (HasAssessmentListener()) PublishAssessment(assessmentDisplay(p));
 }
 
 } // namespace engine

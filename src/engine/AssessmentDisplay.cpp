@@ -11,6 +11,8 @@ std::function<void(const AssessmentDisplay&)>& listener() {
 
 void SetAssessmentListener(std::function<void(const AssessmentDisplay&)> l) { listener() = std::move(l); }
 
+bool HasAssessmentListener() { return static_cast<bool>(listener()); }
+
 void PublishAssessment(const AssessmentDisplay& display) {
     if (listener()) listener()(display);
 }

@@ -42,5 +42,7 @@ struct AssessmentDisplay {
 // The window layer installs one listener at start-up; every CalcAssessment calls it.
 void SetAssessmentListener(std::function<void(const AssessmentDisplay&)> listener);
 void PublishAssessment(const AssessmentDisplay& display);
+// Whether a listener is installed: without one the display texts are not built at all.
+bool HasAssessmentListener();
 
 } // namespace engine

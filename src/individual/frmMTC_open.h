@@ -1,0 +1,16 @@
+#pragma once
+// What the deductions screen (and the income screen) use of the medical tax credits window.
+
+namespace individual {
+
+// The button "cmdSundryIRP5Codes": shows the window modeless and brings it to the front,
+// 280 twips right of and 400 twips below the given left and top (the deductions screen's
+// own, in twips).
+void OpenMedicalCredits(int deductLeft, int deductTop);
+
+// Activation of the income and deductions screens (and the code-4023 field losing the
+// focus): Calc4486 and MedCalc on the open individual with the last assessment's income,
+// refreshing the window when it is loaded. AllowableMedClaim then holds the total credit.
+void RefreshMedicalCredits();
+
+} // namespace individual

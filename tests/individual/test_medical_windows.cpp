@@ -1,0 +1,312 @@
+// The medical tax credits window, the provisional estimates and provisional taxes paid
+// windows, and their printouts.
+#include "fixtures.h"
+
+#include "data/ClientData.h"
+#include "data/schema/print_tables_medical.h"
+#include "data/schema/schema.h"
+#include "engine/Assessment.h"
+#include "individual/frmMTC.h"
+#include "individual/frmMTC_open.h"
+#include "individual/frmProvTax.h"
+#include "individual/frmProvTaxPaid.h"
+#include "individual/medical_print.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/ui_keys.h"
+#include "platform/vb/vb.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using individual::frmMTC;
+using individual::frmProvTax;
+using individual::frmProvTaxPaid;
+
+data::Person& P() { return data::CD().person; }
+
+class MedicalWindows : public individual_tests::PrintFolderTest {
+  protected:
+    void SetUp() override {
+        PrintFolderTest::SetUp();
+        ASSERT_TRUE(schema::BuildPrintTables(data::CD().app.DbPathPrint, schema::PrintTablesMedicalProvisional()).ok);
+        const QDir templates(testing_support::TemplatesDir());
+        for (const char* name : {"MedAidCalculatorE.rpt", "MedAidCalculatorA.rpt", "ProvTaxE.rpt", "ProvTaxA.rpt"})
+            QFile::copy(templates.filePath(name), folder.file(name));
+        individual::InstallMedicalCredits();
+        auto& app = data::CD().app;
+        app.ProvPeriod1Title = "August 2025 Provisional";
+        app.ProvPeriod1Label = "1st Period (August 2025)";
+        app.TaxYearEndShortText = "28th Feb 2026";
+        app.TaxYearEndingText = "Tax year ending February 2026.";
+        app.TaxYearEndingTextAfr = QString::fromUtf8("Belastingjaar geëindig Februarie 2026.");
+        P().Surname = "Dlamini";
+        P().pers2 = "N";
+    }
+    void TearDown() override {
+        for (auto unload : {+[] {
+                                if (ui::IsLoaded<frmMTC>()) ui::Get<frmMTC>().Unload();
+                            },
+                            +[] {
+                                if (ui::IsLoaded<frmProvTax>()) ui::Get<frmProvTax>().Unload();
+                            },
+                            +[] {
+                                if (ui::IsLoaded<frmProvTaxPaid>()) ui::Get<frmProvTaxPaid>().Unload();
+                            }})
+            unload();
+        engine::SetMedicalCreditsCalculator(nullptr);
+        PrintFolderTest::TearDown();
+    }
+    static void familyOfTwo() {
+        P().PERS5 = 40;
+        P().NoDepBen.fill(2);
+        P().Employee4005 = 40000;
+        P().con = 10000;
+        P().MCode3699 = 100000;
+    }
+    // Prints the report of the last run again into a PDF and returns its text.
+    QString rerunToPdf(const QString& name) {
+        auto& control = report::rptMainReport();
+        control.Destination = report::ToFile;
+        control.PrintFileName = folder.file(name + ".doc");
+        control.SetAction(1);
+        EXPECT_TRUE(control.LastOutcome().ok) << control.LastOutcome().reason.toStdString();
+        return testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
+    }
+};
+
+TEST_F(MedicalWindows, OneCreditWhetherOrNotTheWindowIsOpen) {
+    familyOfTwo();
+    engine::CalcAssessment();
+    const double closed = P().AllowableMedClaim;
+    EXPECT_EQ(closed, 10625);
+    individual::OpenMedicalCredits(0, 0);
+    auto& w = ui::Get<frmMTC>();
+    engine::CalcAssessment();
+    EXPECT_EQ(P().AllowableMedClaim, closed);
+    EXPECT_EQ(w.numAllowableMedClaim->Value(), closed);
+    EXPECT_EQ(w.numTaxCredsMedFunds->Value(), 8736);
+}
+
+TEST_F(MedicalWindows, TheDeductionsScreensRefreshUsesTheLastAssessment) {
+    familyOfTwo();
+    engine::CalcAssessment();
+    P().con = 14000; // typed on the deductions screen since
+    individual::RefreshMedicalCredits();
+    EXPECT_EQ(P().AllowableMedClaim, 8736 + 2889);
+    EXPECT_FALSE(ui::IsLoaded<frmMTC>());
+}
+
+TEST_F(MedicalWindows, MonthsAbove24AreCutWithOneMessageEachWhileTheWindowIsOpen) {
+    familyOfTwo();
+    P().NoDepBen[3] = 30;
+    engine::CalcAssessment(); // window closed: cut, no message
+    EXPECT_EQ(P().NoDepBen[3], 24);
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
+    individual::OpenMedicalCredits(0, 0);
+    auto& w = ui::Get<frmMTC>();
+    w.numNoDepBen[5]->setValue(25);
+    w.numNoDepBen[9]->setValue(40);
+    w.cmdCalcMedCalculator->DoClick();
+    EXPECT_EQ(ui::script::MessageTexts().size(), 2);
+    EXPECT_EQ(w.numNoDepBen[5]->Value(), 24);
+    EXPECT_EQ(P().NoDepBen[8], 24);
+}
+
+TEST_F(MedicalWindows, DuplicateMarchCapsOnceAndFillsEveryMonth) {
+    individual::OpenMedicalCredits(0, 0);
+    auto& w = ui::Get<frmMTC>();
+    w.numNoDepBen[1]->setValue(26);
+    w.cmdDuplicate->DoClick();
+    EXPECT_EQ(ui::script::MessageTexts().size(), 1);
+    for (int m = 0; m < 12; ++m) EXPECT_EQ(P().NoDepBen[static_cast<size_t>(m)], 24);
+}
+
+TEST_F(MedicalWindows, RegimeCaptionsAndRows) {
+    P().PERS5 = 70;
+    individual::OpenMedicalCredits(0, 0);
+    auto& w = ui::Get<frmMTC>();
+    EXPECT_EQ(w.lblTaxCredits[2]->Caption(), "Tax credits for medical expenses (33.3% of medical expenses)");
+    EXPECT_FALSE(w.numTaxableInc75->Visible());
+    w.Unload();
+    P().PERS5 = 40;
+    individual::OpenMedicalCredits(0, 0);
+    auto& again = ui::Get<frmMTC>();
+    EXPECT_EQ(again.lblTaxCredits[1]->Caption(), "Qualifying contributions less 4 X tax credits");
+    EXPECT_TRUE(again.numTaxableInc75->Visible());
+}
+
+TEST_F(MedicalWindows, DeleteOfTheAdditionalPeopleOnlyOnYes) {
+    P().NoRelation.fill(1);
+    P().TotContRelation = 5000;
+    P().Relationship = "Parents";
+    individual::OpenMedicalCredits(0, 0);
+    auto& w = ui::Get<frmMTC>();
+    ui::script::QueueAnswer(ui::vbNo);
+    w.cmdDelAddPeople->DoClick();
+    EXPECT_EQ(P().TotContRelation, 5000);
+    ui::script::QueueAnswer(ui::vbYes);
+    w.cmdDelAddPeople->DoClick();
+    EXPECT_EQ(P().TotContRelation, 0);
+    EXPECT_EQ(P().NoRelation[6], 0);
+    EXPECT_TRUE(P().Relationship.isEmpty());
+}
+
+TEST_F(MedicalWindows, OkSetsTheMedicalIndicator) {
+    individual::OpenMedicalCredits(0, 0);
+    ui::Get<frmMTC>().cmdOKMedCalculator->DoClick();
+    EXPECT_EQ(P().MedContCalc, 0);
+    P().FamMedBills4024 = 100;
+    individual::OpenMedicalCredits(0, 0);
+    ui::Get<frmMTC>().cmdOKMedCalculator->DoClick();
+    EXPECT_EQ(P().MedContCalc, 1);
+}
+
+TEST_F(MedicalWindows, MedicalPrintoutInBothLanguages) {
+    familyOfTwo();
+    engine::CalcAssessment();
+    individual::OpenMedicalCredits(0, 0);
+    auto& w = ui::Get<frmMTC>();
+    w.cmdPrint->DoClick();
+    EXPECT_TRUE(w.fraPrint->Visible());
+    w.cmdVR->DoClick();
+    EXPECT_FALSE(w.fraPrint->Visible());
+    EXPECT_EQ(printed("MedAidCalculator", "MedExtraLineN").toString(), "15 056");
+    EXPECT_EQ(printed("MedAidCalculator", "Med75TotalN").toString(), "10 625");
+    const QString english = rerunToPdf("med-e");
+    EXPECT_TRUE(english.contains("Total medical tax credits 10 625")) << english.toStdString();
+    EXPECT_TRUE(english.contains("7.5% of Taxable income 7 500"));
+    EXPECT_TRUE(english.contains("28th Feb 2026"));
+
+    // Regime A writes every credit line again: nothing of the regime B run is left.
+    P().PERS5 = 70;
+    w.cmdPrint->DoClick();
+    w.Option2->setValue(true);
+    w.cmdVR->DoClick();
+    EXPECT_EQ(printed("MedAidCalculator", "Med75%LimitN").toString(), "");
+    EXPECT_EQ(printed("MedAidCalculator", "MedExtraLineN").toString(), "3 330");
+    const QString afrikaans = rerunToPdf("med-a");
+    EXPECT_TRUE(afrikaans.contains("Totale mediese belastingkrediete 16 659")) << afrikaans.toStdString();
+}
+
+TEST_F(MedicalWindows, ProvisionalTaxesPaidTicks) {
+    P().IRP6SubmittedCHK1 = -1;
+    P().IRP6Submitted1Date = vb::DateSerial(2025, 8, 29);
+    P().IRP6SubmittedCHK2 = 0;
+    P().IRP6Submitted2Date = vb::DateSerial(2026, 2, 27);
+    auto& w = ui::Get<frmProvTax>();
+    w.Show();
+    EXPECT_EQ(w.chkIRP6Submitted[0]->Value(), 1);
+    EXPECT_EQ(w.dtIRP6Submitted[0]->Value(), vb::DateSerial(2025, 8, 29));
+    EXPECT_EQ(w.dtIRP6Submitted[0]->BackColor(), QColor(128, 255, 128));
+    // An unticked period shows no date but keeps the stored one.
+    EXPECT_TRUE(w.dtIRP6Submitted[1]->IsBlank());
+    EXPECT_EQ(w.dtIRP6Submitted[1]->BackColor(), QColor(0, 255, 255));
+    EXPECT_EQ(P().IRP6Submitted2Date, vb::DateSerial(2026, 2, 27));
+    EXPECT_EQ(w.Label1[0]->Caption(), "August 2025 Provisional");
+
+    w.chkIRP6Submitted[2]->setValue(1);
+    EXPECT_EQ(P().IRP6SubmittedCHK3, -1);
+    EXPECT_EQ(P().IRP6Submitted3Date, vb::FromQDate(QDate::currentDate()));
+    EXPECT_EQ(w.dtIRP6Submitted[2]->BackColor(), QColor(128, 255, 128));
+    w.chkIRP6Submitted[0]->setValue(0);
+    EXPECT_EQ(P().IRP6SubmittedCHK1, 0);
+    EXPECT_EQ(P().IRP6Submitted1Date, vb::EmptyDate);
+    EXPECT_TRUE(w.dtIRP6Submitted[0]->ReadOnly());
+
+    // Reopening keeps the ticks and dates as stored.
+    w.Unload();
+    auto& again = ui::Get<frmProvTax>();
+    again.Show();
+    EXPECT_EQ(again.chkIRP6Submitted[2]->Value(), 1);
+    EXPECT_EQ(P().IRP6Submitted3Date, vb::FromQDate(QDate::currentDate()));
+    EXPECT_EQ(P().IRP6Submitted2Date, vb::DateSerial(2026, 2, 27));
+}
+
+TEST_F(MedicalWindows, ProvisionalTaxesPaidEnterRecalculatesAndEscRestores) {
+    auto& w = ui::Get<frmProvTax>();
+    w.Show();
+    ASSERT_TRUE(ui_test::Focus(w.sidbEdit2));
+    ui_test::SelectAllText();
+    ui_test::Type("5000");
+    ui_test::Enter();
+    EXPECT_EQ(P().tp4, 5000);
+    EXPECT_EQ(P().TaxesPaid, 5000);
+    ASSERT_TRUE(ui_test::Focus(w.sidbEdit2));
+    ui_test::SelectAllText();
+    ui_test::Type("7000");
+    ui_test::Esc();
+    EXPECT_EQ(P().tp4, 5000);
+}
+
+TEST_F(MedicalWindows, ProvisionalEstimatesWindowAndPrintout) {
+    P().PERS5 = 40;
+    P().SixCalcBens.fill(2);
+    P().d1stMedAllowContr = 60000;
+    P().d1stMedAllow4020Contr = 20000;
+    P().EstAnnTaxInc1st = 400000;
+    P().LessPAYEForTaxCred1st = 20000;
+    P().NewEstAnnTaxInc2nd = 400000;
+    P().RevisedTaxInc3d = 410000;
+    P().tp3 = 8386;
+    P().IRP6SubmittedCHK1 = -1;
+    P().IRP6Submitted1Date = vb::DateSerial(2025, 8, 31);
+    P().IRP6Submitted2Date = vb::DateSerial(2026, 2, 20); // not ticked: kept, not shown
+    P().MCode3699 = 300000;
+    engine::CalcAssessment();
+    const double due = P().AmountDue;
+
+    auto& w = ui::Get<frmProvTaxPaid>();
+    w.Show(); // activation recalculates
+    EXPECT_EQ(w.Frame2->Caption(), "1st Period (August 2025)");
+    EXPECT_EQ(w.numLessMedAddCreds1st->Value(), 3764);
+    EXPECT_EQ(w.numTaxDue1st->Value(), 8386);
+    EXPECT_EQ(P().IRP6Submitted2Date, vb::DateSerial(2026, 2, 20));
+    EXPECT_EQ(P().TaxesPaid, 8386); // the 1st period payment counts in the assessment
+    EXPECT_EQ(P().AmountDue, due);   // Calculate leaves the assessment as it was
+
+    // Duplicate March with 30 in one month: one message, every month 24.
+    w.numSixCalcBens[7]->setValue(30);
+    w.numSixCalcBens[3]->setValue(3);
+    w.cmdDuplicate6->DoClick();
+    EXPECT_EQ(ui::script::MessageTexts().size(), 1);
+    EXPECT_EQ(P().SixCalcBens[0], 3);
+    EXPECT_EQ(w.numBeneficiariesMTC6->Value(), 12 * 974);
+    w.numSixCalcBens[3]->setValue(2);
+    w.cmdDuplicate6->DoClick();
+    w.cmdCalculate->DoClick();
+
+    w.cmdPrint->DoClick();
+    w.cmdVR->DoClick();
+    EXPECT_EQ(printed("PersEst", "TaxDue1st").toDouble(), 8386);
+    EXPECT_EQ(printed("PersEst", "IRP6Submitted1Date").toString(), "31/08/2025");
+    const QString english = rerunToPdf("prov-e");
+    EXPECT_TRUE(english.contains("Net tax due for this period 8 386.00")) << english.toStdString();
+    EXPECT_TRUE(english.contains("Tax year ending February 2026."));
+    const QString mask = QStringLiteral("# ##0.00");
+    EXPECT_GT(w.Shown().TaxDue2nd, 0);
+    EXPECT_TRUE(english.contains("Total tax due for this period " + vb::Format(w.Shown().TaxDue2nd, mask)));
+    EXPECT_TRUE(english.contains("Total tax due " + vb::Format(w.Shown().TopTaxDue3rd, mask)));
+
+    // No 2nd estimate: its block prints as zeros, nothing of the earlier run is left.
+    P().NewEstAnnTaxInc2nd = 0;
+    w.cmdCalculate->DoClick();
+    w.cmdPrint->DoClick();
+    w.Option2->setValue(true);
+    w.cmdVR->DoClick();
+    EXPECT_EQ(printed("PersEst", "TotTaxDue2nd").toDouble(), 0);
+    EXPECT_EQ(printed("PersEst", "AnnCalcBens1").toInt(), 0);
+    EXPECT_GT(printed("PersEst", "TopTaxDue3rd").toDouble(), 0);
+    const QString afrikaans = rerunToPdf("prov-a");
+    EXPECT_TRUE(afrikaans.contains("Netto belasting verskuldig vir hierdie tydperk 8 386.00")) << afrikaans.toStdString();
+    EXPECT_TRUE(afrikaans.contains("Totale belasting verskuldig vir hierdie tydperk 0.00"));
+    EXPECT_TRUE(afrikaans.contains("Totale belasting verskuldig " + vb::Format(w.Shown().TopTaxDue3rd, mask)));
+}
+
+} // namespace
