@@ -2,6 +2,7 @@
 // tables in a function of its own (print_tables.h) and lists it here.
 
 #include "data/schema/print_tables_individual.h"
+#include "data/schema/print_tables_paye.h" // PAYE (EMP10) checks
 #include "data/schema/schema.h"
 
 namespace schema {
@@ -10,6 +11,9 @@ std::vector<PrintTableDef> AllPrintTables() {
     std::vector<PrintTableDef> all;
     for (auto&& part : {PrintTablesSetup(), PrintTablesPersonalDetails()})
         all.insert(all.end(), part.begin(), part.end());
+    // PAYE (EMP10) checks.
+    for (auto&& t : PrintTablesPayeChecks())
+        all.push_back(t);
     return all;
 }
 
