@@ -99,10 +99,12 @@ void SetNumber(ui::NumericEdit* e, double v) {
 
 ui::Label* RowLabel(QWidget* parent, const QString& text, int top, bool rand) {
     auto* l = new ui::Label(parent, text);
-    l->Move(kLabelLeft, top + 30, kLabelWidth, kRowHeight);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->Move(kLabelLeft, top, kLabelWidth, kRowHeight);
     if (rand) {
         auto* r = new ui::Label(parent, QStringLiteral("R"));
-        r->Move(kRandLeft, top + 30, 200, kRowHeight);
+        r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        r->Move(kRandLeft, top, 200, kRowHeight);
     }
     return l;
 }
@@ -174,8 +176,7 @@ PayeCheckWindow::PayeCheckWindow(PayeKind kind) : kind_(kind) {
     cmdCalculate = Button(this, "cmdCalculate", "&Calculate", 2 * gap + 1140, top);
     cmdSettings = Button(this, "cmdSettings", "&Settings", 3 * gap + 2 * 1140, top);
     cmdPrint = Button(this, "cmdPrint", "&Print", 4 * gap + 3 * 1140, top);
-    cmdCalculate->setDefault(true); // Enter calculates
-    cmdCalculate->setAutoDefault(false);
+    cmdCalculate->setDefault(true); // Enter calculates (Form_KeyDown)
     setClientSize(width, top + 435 + 120);
     width_ = width;
 
@@ -230,7 +231,8 @@ void PayeCheckWindow::buildInputs(int& top) {
     if (kind_ == PayeKind::Monthly) {
         // "Travel Allowance R", the allowance, and its taxable part on the same line.
         auto* l = new ui::Label(this, QStringLiteral("Travel Allowance R"));
-        l->Move(kLabelLeft, top + 30, kLabelWidth + 240, kRowHeight);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->Move(kLabelLeft, top, kLabelWidth + 240, kRowHeight);
         edTravel = AmountEdit(this, QString::fromLatin1(t.travel), false, amounts, top);
         numMTAAns = NewEdit<ui::IntegerEdit>(this, QStringLiteral("numMTAAns"), 999999999,
                                              kFieldLeft + kFieldWidth + 120, top, 1200);
@@ -245,7 +247,7 @@ void PayeCheckWindow::buildInputs(int& top) {
         // Members of the medical scheme month by month, March first.
         auto* frame = new ui::Frame(this, QStringLiteral("Number of Medical Aid Beneficiaries "));
         frame->setObjectName(QStringLiteral("fraBeneficiaries"));
-        frame->Move(kLabelLeft, top, 6600, 1140);
+        frame->Move(kLabelLeft, top, 6600, 1020);
         static const char* const months[] = {"Mar", "Apr", "May", "Jun", "Jul", "Aug",
                                              "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
         for (int i = 0; i < 12; ++i) {
@@ -253,13 +255,13 @@ void PayeCheckWindow::buildInputs(int& top) {
             const int left = 120 + i * 530;
             auto* c = new ui::Label(frame, QString::fromLatin1(months[i]));
             c->setAlignment(Qt::AlignCenter);
-            c->Move(left, 270, 470, 255);
+            c->Move(left, 240, 470, 255);
             auto* e = NewEdit<ui::IntegerEdit>(frame, QStringLiteral("numAnnCalcBens(%1)").arg(month),
-                                               99, left, 540, 470);
+                                               99, left, 510, 470);
             e->setAlignment(Qt::AlignCenter);
             numAnnCalcBens.Set(month, e);
         }
-        top += 1140 + 60;
+        top += 1020 + 60;
         cmdDuplicate = Button(this, "cmdDuplicate", "Duplicate March to all 12 months ", kLabelLeft,
                               top, 3000, 375);
         top += 435;
@@ -513,6 +515,19 @@ void PayeCheckWindow::Form_Load() {
     Text1->setText(QString());
     showSettings();
     cmdCalculate_Click();
+}
+
+void PayeCheckWindow::Form_KeyDown(int& keyCode, int shift) {
+    (void)shift;
+    if (keyCode != ui::vbKeyReturn) return;
+    // "&Calculate" is the default button: Enter presses it, or the button that has the
+    // focus.
+    keyCode = 0;
+    if (auto* focused = qobject_cast<ui::CommandButton*>(QApplication::focusWidget())) {
+        if (focused->isEnabled()) focused->DoClick();
+        return;
+    }
+    if (cmdCalculate->isEnabled()) cmdCalculate->DoClick();
 }
 
 void PayeCheckWindow::showSettings() {

@@ -118,6 +118,7 @@ class PayeCheckWindow : public ui::Form {
 
   protected:
     void Form_Load() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
 
   private:
     void buildInputs(int& top);
