@@ -628,7 +628,8 @@ void PayeCheckWindow::cmdSettings_Click() {
 }
 
 void PayeCheckWindow::cmdSetupOK_Click() {
-    settings_.UIFLimit = numUIFLimit->Value();
+    // The ceiling is saved as the field shows it, in whole rand.
+    settings_.UIFLimit = vb::Round(numUIFLimit->Value(), 0);
     try {
         WritePayeSettings(data::CD().app.DbPathSettings, settings_);
     } catch (const db::Error& e) {
