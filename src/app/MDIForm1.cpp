@@ -7,6 +7,7 @@
 #include "app/SchemaCalls.h"
 #include "app/frmAbout.h"
 #include "app/frmAutoSummary.h"
+#include "calculators/paye_check_window.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
@@ -174,6 +175,13 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     individual::InstallMedicalCredits();
     SetWindow("PerEst1", [] { return &ui::Get<individual::frmProvTaxPaid>(); });
     SetWindow("ProvTaxPaid", [] { return &ui::Get<individual::frmProvTax>(); });
+
+    // The PAYE (EMP10) checks.
+    SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });
+    SetWindow("Weekly", [] { return &ui::Get<paye::frmWeekly>(); });
+    SetWindow("Fortnightly", [] { return &ui::Get<paye::frmFortNight>(); });
+    SetWindow("Daily", [] { return &ui::Get<paye::frmDaily>(); });
+    SetWindow("Annual", [] { return &ui::Get<paye::frmAnnual>(); });
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {

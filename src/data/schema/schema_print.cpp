@@ -3,13 +3,15 @@
 
 #include "data/schema/print_tables_individual.h"
 #include "data/schema/print_tables_medical.h"
+#include "data/schema/print_tables_paye.h"
 #include "data/schema/schema.h"
 
 namespace schema {
 
 std::vector<PrintTableDef> AllPrintTables() {
     std::vector<PrintTableDef> all;
-    for (auto&& part : {PrintTablesSetup(), PrintTablesPersonalDetails(), PrintTablesMedicalProvisional()})
+    for (auto&& part : {PrintTablesSetup(), PrintTablesPersonalDetails(), PrintTablesMedicalProvisional(),
+                        PrintTablesPayeChecks()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }
