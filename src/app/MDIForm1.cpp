@@ -10,6 +10,8 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
+#include "individual/IndividualCommands.h"
+#include "individual/frmIncome.h"
 #include "individual/frmPersDetails.h"
 #include "platform/os/os.h"
 #include "platform/ui/Form.h"
@@ -167,6 +169,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
+    SetWindow("Page2", [] { return &ui::Get<individual::frmIncome>(); });
+    individual::InstallIncomeServices();
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {
