@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace individual {
 
 namespace {
@@ -93,8 +95,8 @@ frmIncome::frmIncome() {
     setCaption(QStringLiteral("Income Details"));
     setClientSize(12240, 8700);
     buildTabs();
-    buildFields();
     buildStatementTab();
+    buildFields();
     buildPopups();
     buildPrintPanel();
     buildHelp();
@@ -135,15 +137,15 @@ void frmIncome::buildTabs() {
 
     auto* capital = new ui::Frame(other, QStringLiteral("Capital Gain / Loss"));
     capital->setObjectName(QStringLiteral("Frame5(5)"));
-    capital->Move(60, 60, 5880, 2820);
+    capital->Move(60, 30, 11820, 2640);
     containers_[InCapitalGain] = capital;
     auto* receipts = new ui::Frame(other, QStringLiteral("Other receipts and accruals"));
     receipts->setObjectName(QStringLiteral("Frame5(3)"));
-    receipts->Move(6000, 60, 5880, 3240);
+    receipts->Move(60, 2700, 11820, 2970);
     containers_[InOther] = receipts;
     auto* nonTaxable = new ui::Frame(other, QStringLiteral("Non-taxable income and local dividends"));
     nonTaxable->setObjectName(QStringLiteral("Frame1(3)"));
-    nonTaxable->Move(60, 3000, 5880, 1500);
+    nonTaxable->Move(60, 5700, 11820, 1440);
     containers_[InNonTaxable] = nonTaxable;
     Frame4.Set(13, popup(other, QStringLiteral("Frame4(13)"), QStringLiteral("Tax Free Investments (TFI)"), 600, 1200,
                          8400, 3300));
@@ -172,9 +174,9 @@ void frmIncome::buildPopups() {
 
     // The tax-free investment panel, opened from the non-taxable income frame.
     QWidget* nonTaxable = container(InNonTaxable);
-    cmdTFI = button(nonTaxable, QStringLiteral("cmdTFI"), QStringLiteral("Tax Free Investments"), 120, 1020, 2400, 345);
+    cmdTFI = button(nonTaxable, QStringLiteral("cmdTFI"), QStringLiteral("Tax Free Investments"), 8400, 270, 2400, 345);
     auto* tfiIcon = new ui::Image(nonTaxable);
-    tfiIcon->Move(2580, 1080, 240, 240);
+    tfiIcon->Move(10860, 330, 240, 240);
     Image1.Set(16, tfiIcon);
     cmdOKTFI = button(Frame4[13], QStringLiteral("cmdOKTFI"), QStringLiteral("OK"), 6720, 2760, 1200);
     connect(cmdTFI, &ui::CommandButton::Click, this, [this] {
@@ -194,14 +196,14 @@ void frmIncome::buildPopups() {
     // The statements' total among the other receipts.
     QWidget* receipts = container(InOther);
     auto* fromLbt = new ui::Label(receipts, QStringLiteral("From LBT calculator"));
-    fromLbt->Move(120, 2760, 2900, 285);
+    fromLbt->Move(120, 2610, 4200, 285);
     numLBTIncome = new ui::NumberEdit(receipts);
     numLBTIncome->setObjectName(QStringLiteral("numLBTIncome"));
     numLBTIncome->setFormat(QStringLiteral("# ##0.00"));
     numLBTIncome->setRange(-1e12, 1e12);
     numLBTIncome->setAlignment(Qt::AlignRight);
     numLBTIncome->setReadOnly(true);
-    numLBTIncome->Move(3080, 2730, 1500, 315);
+    numLBTIncome->Move(4380, 2580, 1700, 315);
 
     // Itemise buttons beside their fields; without the grid (or the calculator) installed
     // they stay disabled.
@@ -210,8 +212,10 @@ void frmIncome::buildPopups() {
         auto* parent = field->parentWidget();
         auto* f = dynamic_cast<ui::Control*>(field);
         const int left = f->Left() + f->Width() + 60;
+        const QString text = QString::fromUtf8(it.caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        const int textTwips = static_cast<int>(field->fontMetrics().horizontalAdvance(text) * 1440 / ui::ScreenDpiX());
         auto* b = button(parent, QStringLiteral("cmdItemise(%1)").arg(it.index), QString::fromUtf8(it.caption), left,
-                         f->Top(), it.index == 10 ? 1700 : 1500, 315);
+                         f->Top(), std::max(1500, textTwips + 300), 315);
         cmdItemise.Set(it.index, b);
         auto* icon = new ui::Image(parent);
         icon->Move(b->Left() + b->Width() + 60, f->Top() + 30, 240, 240);
@@ -236,6 +240,9 @@ void frmIncome::Form_Activate() {
     if (Services().MedCalc) Services().MedCalc();
     filling_ = true;
     fillScalars();
+    // The ring-fence questions follow the amounts shown, changed or not.
+    afterChange(QStringLiteral("numRoyal4213"));
+    afterChange(QStringLiteral("numFarmProfitLoss"));
     // A foreign credit on a capital gain counts only with a foreign gain.
     if (p.ForeignCapGain4252 <= 0) {
         p.ForCGTTaxCred4114 = 0;

@@ -8,6 +8,8 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
 
+#include <algorithm>
+
 namespace individual {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr int kRow = 330;
 
 // Where the fields of one container go: columns of caption and field.
 struct Grid {
-    int left, top, captionWidth, editWidth, columnWidth, bottom;
+    int left, top, captionWidth, editWidth, columnWidth, bottom, gap = 30;
 };
 
 Grid gridOf(int where) {
@@ -24,9 +26,9 @@ Grid gridOf(int where) {
     case InInterest: return {120, 300, 3600, 1700, 0, 100000};
     case InTFI: return {120, 300, 4800, 1700, 0, 100000};
     case InForeign: return {120, 180, 4200, 1700, 0, 100000};
-    case InCapitalGain: return {120, 300, 3500, 1500, 0, 100000};
-    case InOther: return {120, 300, 2900, 1500, 0, 100000};
-    case InNonTaxable: return {120, 300, 3500, 1500, 0, 100000};
+    case InCapitalGain: return {120, 270, 4200, 1700, 0, 100000, 0};
+    case InOther: return {120, 270, 4200, 1700, 0, 100000, 0};
+    case InNonTaxable: return {120, 270, 4200, 1700, 0, 100000, 0};
     default: return {120, 420, 3420, 1600, 5760, 6100}; // a statement page
     }
 }
@@ -49,13 +51,13 @@ void frmIncome::buildFields() {
         const Grid g = gridOf(b.where);
         int& y = nextRow_[b.where];
         if (y == 0) y = g.top;
-        const bool longCaption = QString::fromUtf8(b.caption).size() > 50 && !b.wide;
+        const bool longCaption = QString::fromUtf8(b.caption).size() > 44 && !b.wide;
         const int height = longCaption ? 2 * kRow : kRow;
         // A statement page fills its first column, then its second.
         int column = 0;
-        if (g.columnWidth > 0 && y + height > g.bottom) {
+        if (g.columnWidth > 0 && y + height > g.bottom && nextRow_[b.where + 100] == 0) {
             nextRow_[b.where + 100] = 1;
-            y = g.top;
+            y = std::max(g.top, nextRow_[b.where + 200]); // below a row that spans both columns
         }
         if (g.columnWidth > 0 && nextRow_[b.where + 100] == 1) column = 1;
         const int x = g.left + column * g.columnWidth;
@@ -135,7 +137,8 @@ void frmIncome::buildFields() {
             controls_[QString::fromLatin1(b.control)] = field;
             if (b.statement()) statementGroup_.push_back(field);
         }
-        y += height + 30;
+        y += height + g.gap;
+        if (b.wide) nextRow_[b.where + 200] = y;
     }
 }
 
