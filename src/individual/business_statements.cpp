@@ -100,14 +100,10 @@ bool CalcAllStatements(data::Person& p) {
 }
 
 bool CalcCurrentStatement(data::Person& p, int current) {
-    clearTotals(p);
-    if (p.LBTMaxNum() <= 0) return false;
-    if (current >= 1 && current <= p.LBTMaxNum()) {
-        auto& s = p.LBT[static_cast<size_t>(current)];
-        CalcStatementFigures(s);
-        ApplyRingFenceRule(s);
-    }
-    return RebuildStatementTotals(p);
+    // Every statement's figures are worked out, not only the one on screen: the totals
+    // then never rest on figures of a statement the user has not paged to since loading.
+    (void)current;
+    return CalcAllStatements(p);
 }
 
 int AddStatement(data::Person& p) {

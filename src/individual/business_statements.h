@@ -33,8 +33,9 @@ bool RebuildStatementTotals(data::Person& p);
 // rule, the totals. Returns false when there is no statement.
 bool CalcAllStatements(data::Person& p);
 
-// LBTCALC without the window: the figures of statement `current` (0 = none), the
-// ring-fence rule for it, then the totals. Returns false when there is no statement.
+// LBTCALC without the window: the statement on screen (`current`) and the totals. Every
+// statement is worked out, so paging and loading always give the same totals. Returns
+// false when there is no statement.
 bool CalcCurrentStatement(data::Person& p, int current);
 
 // Appends a new statement with the defaults of a new one and returns its number; 0 when
