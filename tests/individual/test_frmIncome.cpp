@@ -1,6 +1,9 @@
 // The income screen: every field of its map shows and stores its value, the statement
 // tab pages, adds and deletes, and the screen's own rules.
 #include "data/ClientData.h"
+#include "engine/Reset.h"
+#include "individual/IndividualCommands.h"
+#include "individual/PersDetailsServices.h"
 #include "individual/business_statements.h"
 #include "individual/frmIncome.h"
 #include "individual/income_field_map.h"
@@ -332,4 +335,29 @@ TEST_F(IncomeScreen, ClosingRecalculatesTheStatements) {
     w.cmdOk->DoClick();
     EXPECT_FALSE(ui::IsLoaded<frmIncome>());
     EXPECT_EQ(P().LBTCalcedTotal3698, 5000);
+}
+
+TEST_F(IncomeScreen, OtherScreensReachTheTotalsWithoutOpeningIt) {
+    individual::InstallIncomeServices();
+    addStatement("A", 1000);
+    P().LBT[1].PenCon4049 = 500;
+    P().TFIContri4204 = 36001;
+    individual::Services().GLOBAL_LBTCALC();
+    individual::Services().CalcExcessTaxFreeInt();
+    EXPECT_FALSE(ui::IsLoaded<frmIncome>());
+    EXPECT_EQ(P().LBTCalcedTotal3697, 1000);
+    EXPECT_EQ(P().LBTCalcedTotalPenCon4049, 500);
+    EXPECT_NEAR(P().TFITax4114, 0.4, 1e-9);
+    individual::Services() = individual::PersDetailsServices{};
+}
+
+TEST_F(IncomeScreen, NoStatementOfTheLastClientSurvivesAReset) {
+    addStatement("A", 1000);
+    addStatement("B", 1000);
+    P().LBT[0].Address = "placeholder";
+    P().LBTCurrent = P().LBTCaptionNo = 2;
+    engine::ResetPersonGlobals();
+    EXPECT_EQ(P().LBTMaxNum(), 0);
+    EXPECT_EQ(P().LBTCurrent, 0);
+    EXPECT_TRUE(P().LBT[0].Address.isEmpty());
 }
