@@ -361,3 +361,27 @@ TEST_F(IncomeScreen, NoStatementOfTheLastClientSurvivesAReset) {
     EXPECT_EQ(P().LBTCurrent, 0);
     EXPECT_TRUE(P().LBT[0].Address.isEmpty());
 }
+
+namespace {
+// Stands in for the itemisation grid.
+class GridStandIn : public ui::Form {
+  public:
+    GridStandIn() { setObjectName(QStringLiteral("frmItemise")); }
+};
+} // namespace
+
+TEST_F(IncomeScreen, ItemiseButtonHandsOverToTheGrid) {
+    individual::Services().Itemise = [] { return static_cast<ui::Form*>(&ui::Get<GridStandIn>()); };
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    ASSERT_TRUE(w.cmdItemise[2]->isEnabled());
+    EXPECT_FALSE(w.cmdItemise[10]->isEnabled()); // no capital gains calculator yet
+    w.cmdItemise[2]->DoClick();
+    EXPECT_EQ(P().ItemiseCaller, "IncomeScreen");
+    EXPECT_EQ(P().ItemiseIncomeTable, 2);
+    EXPECT_EQ(ui::Get<GridStandIn>().Caption(), "Itemising of 4259 - Foreign Remuneration");
+    EXPECT_FALSE(w.isEnabled());
+    ui::Get<GridStandIn>().Unload();
+    w.setEnabled(true);
+    individual::Services() = individual::PersDetailsServices{};
+}
