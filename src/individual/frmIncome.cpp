@@ -178,7 +178,7 @@ void frmIncome::buildPopups() {
     auto* tfiIcon = new ui::Image(nonTaxable);
     tfiIcon->Move(10860, 330, 240, 240);
     Image1.Set(16, tfiIcon);
-    cmdOKTFI = button(Frame4[13], QStringLiteral("cmdOKTFI"), QStringLiteral("OK"), 6720, 2760, 1200);
+    cmdOKTFI = button(Frame4[13], QStringLiteral("cmdOKTFI"), QStringLiteral("OK"), 6840, 2760, 1200);
     connect(cmdTFI, &ui::CommandButton::Click, this, [this] {
         Frame4[13]->setVisible(true);
         Frame4[13]->setTop(1200);

@@ -29,7 +29,7 @@ Grid gridOf(int where) {
     case InCapitalGain: return {120, 270, 4200, 1700, 0, 100000, 0};
     case InOther: return {120, 270, 4200, 1700, 0, 100000, 0};
     case InNonTaxable: return {120, 270, 4200, 1700, 0, 100000, 0};
-    default: return {120, 420, 3420, 1600, 5760, 6100}; // a statement page
+    default: return {120, 420, 3660, 1500, 5760, 6100}; // a statement page
     }
 }
 
@@ -51,7 +51,7 @@ void frmIncome::buildFields() {
         const Grid g = gridOf(b.where);
         int& y = nextRow_[b.where];
         if (y == 0) y = g.top;
-        const bool longCaption = QString::fromUtf8(b.caption).size() > 44 && !b.wide;
+        const bool longCaption = QString::fromUtf8(b.caption).size() * 70 > g.captionWidth && !b.wide;
         const int height = longCaption ? 2 * kRow : kRow;
         // A statement page fills its first column, then its second.
         int column = 0;
@@ -95,7 +95,7 @@ void frmIncome::buildFields() {
         case Conv::Text: {
             auto* t = new ui::TextBox(parent);
             if (b.maxLength > 0) t->setMaxLength(b.maxLength);
-            t->Move(editLeft, y, b.wide ? editWidth : g.editWidth + 600, 315);
+            t->Move(editLeft, y, b.wide ? editWidth : g.editWidth + 500, 315);
             connect(t, &ui::TextBox::Change, this, [this, &b] { store(b); });
             field = t;
             break;

@@ -88,7 +88,7 @@ void frmIncome::buildPrintPanel() {
     cmdPartnerInfo1->setObjectName(QStringLiteral("cmdPartnerInfo1"));
     {
         auto* q = dynamic_cast<ui::Control*>(controls_.at(QStringLiteral("optPartnershipNo"))->parentWidget());
-        cmdPartnerInfo1->Move(q->Left() + q->Width() + 60, q->Top(), 375, 315);
+        cmdPartnerInfo1->Move(q->Left() + 1260, q->Top(), 375, 315);
     }
     auto* notes = new ui::Frame(first);
     notes->setObjectName(QStringLiteral("Frame4(6)"));
