@@ -11,6 +11,8 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
+#include "individual/IndividualCommands.h"
+#include "individual/frmIncome.h"
 #include "individual/frmPersDetails.h"
 #include "individual/frmProvTax.h"
 #include "individual/frmProvTaxPaid.h"
@@ -171,6 +173,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
+    SetWindow("Page2", [] { return &ui::Get<individual::frmIncome>(); });
+    individual::InstallIncomeServices();
     // Medical tax credits and provisional tax: every assessment runs MedCalc.
     individual::InstallMedicalCredits();
     SetWindow("PerEst1", [] { return &ui::Get<individual::frmProvTaxPaid>(); });

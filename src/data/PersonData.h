@@ -299,6 +299,29 @@ struct Person {
     double LearnReg4498 = 0;                    // learnerships registered (count)
     double LearnComp4499 = 0;                   // learnerships completed (count)
 
+    // ================================================================ income screen
+    // Amounts, answers and statements of the income screen that the blocks above do not
+    // hold. The assessment's NetBusinessProfit and ForeignIncomeGross are the screen's
+    // taxable and gross foreign income.
+    double RemOffShoreTA4220 = 0;       // travel allowance within the offshore remuneration
+    double RemOffShoreExempt4220 = 0;   // exempt part of it (R1 250 000 at most)
+    int16_t OneMillExempYesNo = 0;      // "Does the R1.25m exemption apply?": 0 none, 1 Yes, 2 No
+    QString ForeignTAMsg;               // the deductions screen's note on the foreign allowance
+    double TFIContri4204 = 0;           // contributions to tax-free investments this year
+    double TFIExcess4205 = 0;           // excess over the period's R36 000 limit
+    std::array<double, 7> TFI{};        // TFI0..TFI6: the tax-free investment panel's amounts
+    int16_t ITTFI = 0;                  // 1 when that panel holds an amount above zero
+    double CapGain4251 = 0;             // local capital loss
+    double ForeignCapGain4253 = 0;      // foreign capital loss
+    double CarryOverCapGain = 0;        // capital gain or loss carried forward
+    // Business, trade, professional and rental statements: element 0 is the placeholder
+    // shown when there is none, statements are 1..LBTMaxNum().
+    std::vector<BusinessStatement> LBT = std::vector<BusinessStatement>(1);
+    int16_t LBTMaxNum() const { return static_cast<int16_t>(LBT.size() - 1); }
+    int16_t LBTCurrent = 0;             // the statement the screen works on
+    int16_t LBTCaptionNo = 0;           // the number the statement headings show
+    double LBTCalcedTotal = 0;          // a statement's total while it is added; 0 between runs
+
     // ================================================================ assessment results
     // Retirement funds.
     double ExemptBFRF = 0;              // brought-forward contributions exempting annuity income

@@ -24,6 +24,12 @@ struct TaxCertificate {
     // Gross employment income of this certificate, rebuilt by the certificate totals (never
     // stored: the stores neither read nor write the table's MCode3699 column).
     double CertMCode3699 = 0;
+
+    // Retirement-fund contributions of this certificate (IRP5IncDed's RFundContri columns),
+    // in the order 4001, 4003, 4006, 4472, 4473, 4475 (the six that make the total), then
+    // the arrear and other contributions 4002, 4007, 4026. The total is never stored.
+    std::array<double, 9> CertRFundContri{};
+    double CertRFundContriTotal = 0;
 };
 
 // One vehicle of the travel-allowance claim (columns of CARALL, edited on the deductions
@@ -53,6 +59,55 @@ struct LumpSumYear {
     double RRExGrtCTY0204 = 0;    // "Resignation": withdrawal benefits
     double RetrenchmentLumps = 0; // "Retrenchment": severance benefits
     double RetireDeathAfter = 0;  // "Retirement or Death": retirement and death benefits
+};
+
+} // namespace data
+
+// ---------------------------------------------------------------- business statements
+// One local business, trade, professional or rental statement (a PropRentDetails row).
+// Members carry the column names; the person holds the statements in a vector whose
+// element 0 is the placeholder the income screen shows when there is none.
+#include <QString>
+
+namespace data {
+
+struct BusinessStatement {
+    // Ring-fence answer: "Yes" keeps the statement out of every total (the column is
+    // called COPSplit for historical reasons; the community-of-property split is RealCOPSplit).
+    QString COPSplit = QStringLiteral("No");
+    QString Address; // description, 60 characters
+    double UniqIdent = 0;
+    QString RealCOPSplit = QStringLiteral("No");
+    // Income.
+    double RentIncome = 0, CostSale = 0, IncOtherTurnOver = 0, IRP5TradingInc = 0;
+    // Expenditure.
+    double AccConCom = 0, BadDebts = 0, CapAllDep = 0, Rates = 0, Entertainment = 0, Insurance = 0;
+    double IntOnBond = 0, LeasePay = 0, LegalCost = 0, Rental = 0, Maintenance = 0;
+    double RoyaltiesLicenceFees = 0, SalWages = 0, TelCosts = 0, TravelCosts = 0;
+    double OtherExpenditure = 0, Levies = 0, AdminCosts = 0, BankCharges = 0, CommPaid = 0;
+    double ConsultsPaid = 0, LBTDepreciation = 0, ProvOfBadDebts = 0, TravCostsForeign = 0;
+    // Add-backs (StmtDepreciation is stored in the column Depreciation).
+    double StmtDepreciation = 0, DisForExpense = 0, LBTDonations = 0, DoubtDebts = 0;
+    double FinCharge = 0, LegalCosts = 0, PersPrivate = 0, Provisions = 0, Recoupment = 0;
+    double UnProdInt = 0, OtherAjustAB = 0;
+    // Allowances.
+    double DepreciationAllow = 0, DepreciationAllow12C = 0, Depreciate11o = 0, DoubtDebt = 0;
+    double FutureExpend = 0, LearnAllow = 0, RnD11d = 0, UDZ = 0, OtherAdjAllow = 0;
+    double UDZAcgNewBuid = 0, ODediro13quat = 0, DediroVentCap = 0;
+    // Worked out by the statement calculation (never stored).
+    double GrossProfit = 0, TotRentExp = 0, TaxableProfLoss = 0, TotalForTaxation = 0;
+    double SourceCodeLBTP = 0; // SARS source code of the statement's income
+    double PartShare = 0;      // partner's share in per cent; 0 = the whole amount
+    double AssLossBF = 0;      // assessed loss brought forward
+    QString IncomeDescript, ExpenDescript, AdjustmentsDescript, AdjustAllowedDescript; // 72 each
+    QString PartnershipYesNo = QStringLiteral("No");
+    int16_t VariableRatio = 0;
+    QString PenContributionsYesNo = QStringLiteral("No");
+    double PenCon4049 = 0;     // partner's retirement-fund contributions, code 4049
+    double UDZTotCostImpBuild = 0;
+    QString ExpDiscSciTechYesNo = QStringLiteral("No"), DevDesCompProgYesNo = QStringLiteral("No");
+    QString CapExpYesNo = QStringLiteral("No"), RecGovGrantRDYesNo = QStringLiteral("No");
+    QString SubQuestSciTechYesNo = QStringLiteral("No"), ClaimDeds12nYesNo = QStringLiteral("No");
 };
 
 } // namespace data

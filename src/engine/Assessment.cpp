@@ -101,12 +101,18 @@ void annualTrends(data::Person& p) {
 
 void SetMedicalCreditsCalculator(MedicalCreditsCalculator calculator) { medicalCalculator() = std::move(calculator); }
 
-double netBusinessProfit(const data::Person& p) {
-    return p.ProfBuss4222 + p.ProfFarm0192 + p.ProfOther4228 + p.ProfCFC4230 - p.LossBuss4223 - p.LossFarm0193 -
-           p.LossOther4229;
+namespace {
+double foreignProfitsLessLosses(const data::Person& p) {
+    return p.ProfBuss4222 + p.ProfFarm0192 + p.ProfOther4228 + p.ProfCFC4230 -
+           (p.LossBuss4223 + p.LossFarm0193 + p.LossOther4229);
 }
+} // namespace
 
-double foreignIncomeGross(const data::Person& p) { return netBusinessProfit(p) + p.RemOffShore4220; }
+// Offshore remuneration above the R1 250 000 exemption is taxed as income; the gross
+// figure, the divisor of the foreign tax credit limit, takes the whole remuneration.
+double netBusinessProfit(const data::Person& p) { return foreignProfitsLessLosses(p) + p.RemOffShoreAddInc4220; }
+
+double foreignIncomeGross(const data::Person& p) { return foreignProfitsLessLosses(p) + p.RemOffShore4220; }
 
 void assess(data::Person& p) {
     const bool cop = inCommunityOfProperty(p);

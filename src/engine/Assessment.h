@@ -35,9 +35,11 @@ struct MedicalCreditIncome {
 using MedicalCreditsCalculator = std::function<void(data::Person&, const MedicalCreditIncome&)>;
 void SetMedicalCreditsCalculator(MedicalCreditsCalculator calculator);
 
-// The business results as every reader of the assessment takes them.
-double netBusinessProfit(const data::Person& p);  // profits less losses, without offshore pay
-double foreignIncomeGross(const data::Person& p); // the same with the offshore remuneration
+// The foreign income totals as every reader of the assessment takes them: foreign profits
+// less losses with the taxed part of the offshore remuneration (the income screen's
+// taxable foreign income), and the same with the whole offshore remuneration (its gross).
+double netBusinessProfit(const data::Person& p);
+double foreignIncomeGross(const data::Person& p);
 
 // Runs the whole assessment on p (its results are written into p).
 void assess(data::Person& p);

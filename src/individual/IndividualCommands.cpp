@@ -3,6 +3,11 @@
 #include "data/ClientData.h"
 #include "individual/assets_liabilities.h"
 #include "individual/frmAssLiab.h"
+#include "individual/frmIncome.h"
+#include "individual/PersDetailsServices.h"
+#include "individual/business_statements.h"
+#include "individual/income_totals.h"
+#include "engine/Assessment.h"
 #include "platform/ui/Modal.h"
 
 namespace individual {
@@ -18,6 +23,19 @@ void OpenAssLiab() {
         w.ZOrder();
     }
     ui::NormalPointer();
+}
+
+void InstallIncomeServices() {
+    // Both work on the person alone while the income window is closed, so another screen
+    // never opens it just to bring a total up to date.
+    Services().GLOBAL_LBTCALC = [] {
+        if (ui::IsLoaded<frmIncome>()) ui::Get<frmIncome>().GLOBAL_LBTCALC();
+        else if (CalcAllStatements(data::CD().person)) engine::CalcAssessment();
+    };
+    Services().CalcExcessTaxFreeInt = [] {
+        if (ui::IsLoaded<frmIncome>()) ui::Get<frmIncome>().CalcExcessTaxFreeInt();
+        else CalcExcessTaxFreeInt(data::CD().person);
+    };
 }
 
 } // namespace individual

@@ -9,4 +9,7 @@ namespace individual {
 // The statement of assets and liabilities of the open trust (mode "Trust").
 void OpenAssLiab();
 
+// Installs the income screen's routines that other screens run (business statement
+// totals, the tax-free investment limit) in Services().
+void InstallIncomeServices();
 } // namespace individual

@@ -22,6 +22,14 @@ struct PersDetailsServices {
     std::function<ui::Form*()>
         KAMPersonalCapture;                 // the admin-manager capture window (created on use)
     std::function<ui::Form*()> HelpBrowser; // the help window (created on use)
+
+    // Routines the income screen runs; its buttons for them stay disabled while none is
+    // installed.
+    std::function<ui::Form*()> Itemise;       // frmItemise: the itemisation grid (created on use)
+    std::function<void()> ItemiseOK;          // frmItemise.cmdOKItemise_Click
+    std::function<ui::Form*()> CGTCalcIncome; // frmCGTCalcIncome (created on use)
+    std::function<void()> MedCalc;            // frmMTC.Calc4486 then MedCalc
+    std::function<void()> CarCalc;            // frmDeduct.CarCalc: the travel claim of all vehicles
 };
 
 PersDetailsServices& Services();

@@ -1,6 +1,7 @@
 // Every area's print tables, in build order. An area that adds printouts declares its
 // tables in a function of its own (print_tables.h) and lists it here.
 
+#include "data/schema/print_tables_income.h"
 #include "data/schema/print_tables_individual.h"
 #include "data/schema/print_tables_medical.h"
 #include "data/schema/print_tables_paye.h"
@@ -11,7 +12,7 @@ namespace schema {
 std::vector<PrintTableDef> AllPrintTables() {
     std::vector<PrintTableDef> all;
     for (auto&& part : {PrintTablesSetup(), PrintTablesPersonalDetails(), PrintTablesMedicalProvisional(),
-                        PrintTablesPayeChecks()})
+                        PrintTablesPayeChecks(), PrintTablesIncome()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }

@@ -40,14 +40,20 @@ void RefillListTable(db::Database& database, const QString& table,
     if (!database.TableExists(table))
         throw db::Error(db::err::TableNotFound,
                         QStringLiteral("The print database has no table %1.").arg(table));
+    // One transaction: a failure on any row leaves the table as it was, never a part of
+    // the new rows for a report to show.
+    db::Transaction work(database);
     database.Execute(QStringLiteral("DELETE FROM ") + db::Quote(table));
-    db::Recordset rs = database.OpenRecordset(table);
-    for (const auto& row : rows) {
-        rs.AddNew();
-        for (const auto& [name, value] : row)
-            rs.SetField(name, value);
-        rs.Update();
+    {
+        db::Recordset rs = database.OpenRecordset(table);
+        for (const auto& row : rows) {
+            rs.AddNew();
+            for (const auto& [name, value] : row)
+                rs.SetField(name, value);
+            rs.Update();
+        }
     }
+    work.commit();
 }
 
 namespace {

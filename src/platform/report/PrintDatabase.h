@@ -36,7 +36,8 @@ std::shared_ptr<db::Database> OpenPrintDatabase();
 // then the row is unchanged.
 void WriteHeadingRow(db::Database& database, const QString& table, const Fields& fields);
 
-// Empties a list table and adds one row per element of `rows`.
+// Empties a list table and adds one row per element of `rows`, all or nothing: on a
+// failure the table keeps its earlier rows.
 void RefillListTable(db::Database& database, const QString& table, const std::vector<Fields>& rows);
 
 // A copy of every table of the print database and of its HeadFoot lines, taken at the

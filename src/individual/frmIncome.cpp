@@ -1,0 +1,450 @@
+#include "individual/frmIncome.h"
+
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "individual/PersDetailsServices.h"
+#include "individual/business_statements.h"
+#include "individual/income_field_map.h"
+#include "individual/income_totals.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/Modal.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace individual {
+
+namespace {
+
+data::Person& P() { return data::CD().person; }
+
+// The two status pictures: a green tick (something is entered) and a red cross.
+QPixmap statusPicture(bool held) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter painter(&pm);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(held ? QColor(0, 160, 0) : QColor(200, 0, 0), 2.5);
+    painter.setPen(pen);
+    if (held) {
+        painter.drawLine(QPointF(2, 9), QPointF(6, 13));
+        painter.drawLine(QPointF(6, 13), QPointF(14, 3));
+    } else {
+        painter.drawLine(QPointF(3, 3), QPointF(13, 13));
+        painter.drawLine(QPointF(13, 3), QPointF(3, 13));
+    }
+    return pm;
+}
+
+ui::CommandButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                          int width, int height = 375) {
+    auto* b = new ui::CommandButton(parent, caption);
+    b->setObjectName(name);
+    b->Move(left, top, width, height);
+    return b;
+}
+
+ui::Frame* popup(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height) {
+    auto* f = new ui::Frame(parent, caption);
+    f->setObjectName(name);
+    f->setAutoFillBackground(true);
+    f->Move(left, top, width, height);
+    ui::SetOverlayEdge(f);
+    f->setVisible(false);
+    return f;
+}
+
+// The itemise buttons: caption, the field they stand beside, their status picture.
+struct ItemiseButton {
+    int index;
+    const char* caption;
+    const char* beside;
+    int image;
+    const char* gridCaption;
+};
+constexpr ItemiseButton kItemise[] = {
+    {0, "Itemise Tax free interest ", "numTaxFreeInt4203", 0, "Itemising of Tax-free interest (retirement savings) "},
+    {1, "Itemise local interest ", "numInterestInc4201", 1, "Itemising of Interest Earned"},
+    {2, "4259 Itemise", "num4220RemOffShore", 15, "Itemising of 4259 - Foreign Remuneration"},
+    {4, "4218 && 4216 Itemise", "num4218ForInterest", 4, "Itemising of 4218 & 4216 - Foreign Interest/Dividends Income"},
+    {5, "4222/3 Itemise", "num4222ProfBuss", 5, "Itemising of 4222/3 - Profit/Loss from Foreign Business / Trading Income"},
+    {6, "0192/3 Itemise", "num0192ProfFarm", 6, "Itemising of 0192/3 - Profit/Loss from Foreign Farming Income"},
+    {7, "4228/9 Itemise", "num4228ProfOther", 7, "Itemising of 4228/9 - Profit/Loss from Other Foreign Income"},
+    {8, "4230 Itemise", "num4230ProfCFC", 8, "Itemising of 4230 - Profit from Controlled Foreign Company Income"},
+    {9, "4113 - 4111   Itemise", "num4113ForTaxCreditInterest", 9,
+     "Itemising of 4113/2/1 - Foreign tax credits i.r.o. : Interest, Dividends && Other Income"},
+    {10, "C.G.T. Calculator", "num4250CapGain", 10, ""},
+    {11, "Itemise", "num4114ForCGTDed", 11, "Itemising of 4114 - Foreign tax credit in respect of foreign capital gain."},
+    {12, "Itemise", "numLocDivTaxFree", 12,
+     "Itemising of income which you consider to be non-taxable(excluding, local dividends & code 3696)."},
+    {13, "Itemise", "numTaxFreeDivs", 13, "Itemising of Local (SA) dividends received (Tax-free)."},
+    {14, "Itemise", "numRET4238", 14, "Itemising of Real Estate Investment Trust (REIT's) Income."},
+    {15, "Itemise", "numOther4214", 17, "Itemising of Other Income."},
+};
+
+} // namespace
+
+frmIncome::frmIncome() {
+    setObjectName(QStringLiteral("frmIncome"));
+    setCaption(QStringLiteral("Income Details"));
+    setClientSize(12240, 8700);
+    buildTabs();
+    buildStatementTab();
+    buildFields();
+    buildPopups();
+    buildPrintPanel();
+    buildHelp();
+
+    cmdHelp = button(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 120, 8160, 1200);
+    cmdCalculate = button(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"), 9600, 8160, 1200);
+    cmdOk = button(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 10920, 8160, 1200);
+    connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { cmdCalculate_Click(); });
+    connect(cmdOk, &ui::CommandButton::Click, this, [this] { cmdOk_Click(); });
+    connect(cmdHelp, &ui::CommandButton::Click, this, [this] { cmdHelp_Click(); });
+    connect(SSIndexTab1, &ui::TabControl::TabChanged, this, [this](int) { SSIndexTab1_Click(); });
+    cmdHelp->setEnabled(static_cast<bool>(Services().HelpBrowser));
+}
+
+void frmIncome::buildTabs() {
+    SSIndexTab1 = new ui::TabControl(this);
+    SSIndexTab1->setObjectName(QStringLiteral("SSIndexTab1"));
+    SSIndexTab1->Move(120, 120, 12000, 7920);
+    QWidget* income = SSIndexTab1->AddTab(QStringLiteral("Income, remuneration."));
+    QWidget* foreign = SSIndexTab1->AddTab(QStringLiteral("Foreign Inc."));
+    QWidget* other = SSIndexTab1->AddTab(QStringLiteral("Cap. Gain/Loss, Other ..."));
+    SSIndexTab1->AddTab(QStringLiteral("Local Business Trade && Prof. Income."));
+
+    // The tax certificates fill the top of the first tab; the interest button sits below.
+    cmdLocalBankInt = button(income, QStringLiteral("cmdLocalBankInt"),
+                             QStringLiteral("Local bank interest (taxable && tax-free)"), 120, 6960, 4200);
+    auto* bankIcon = new ui::Image(income);
+    bankIcon->Move(4380, 7020, 240, 240);
+    Image1.Set(2, bankIcon);
+    Frame4.Set(7, popup(income, QStringLiteral("Frame4(7)"), QStringLiteral("Local bank interest (taxable && tax-free)"),
+                        1200, 1400, 9000, 2700));
+    containers_[InInterest] = Frame4[7];
+
+    auto* foreignFrame = new ui::Frame(foreign);
+    foreignFrame->setObjectName(QStringLiteral("Frame5(1)"));
+    foreignFrame->Move(60, 60, 11820, 7380);
+    containers_[InForeign] = foreignFrame;
+
+    auto* capital = new ui::Frame(other, QStringLiteral("Capital Gain / Loss"));
+    capital->setObjectName(QStringLiteral("Frame5(5)"));
+    capital->Move(60, 30, 11820, 2640);
+    containers_[InCapitalGain] = capital;
+    auto* receipts = new ui::Frame(other, QStringLiteral("Other receipts and accruals"));
+    receipts->setObjectName(QStringLiteral("Frame5(3)"));
+    receipts->Move(60, 2700, 11820, 2970);
+    containers_[InOther] = receipts;
+    auto* nonTaxable = new ui::Frame(other, QStringLiteral("Non-taxable income and local dividends"));
+    nonTaxable->setObjectName(QStringLiteral("Frame1(3)"));
+    nonTaxable->Move(60, 5700, 11820, 1440);
+    containers_[InNonTaxable] = nonTaxable;
+    Frame4.Set(13, popup(other, QStringLiteral("Frame4(13)"), QStringLiteral("Tax Free Investments (TFI)"), 600, 1200,
+                         8400, 3300));
+    containers_[InTFI] = Frame4[13];
+}
+
+void frmIncome::buildPopups() {
+    // The interest frame's OK and Calculate, the excess caption and the itemise buttons.
+    QWidget* interest = Frame4[7];
+    cmdOKLocalIntANDCalc.Set(0, button(interest, QStringLiteral("cmdOKLocalIntANDCalc(0)"), QStringLiteral("OK"), 6000, 2160, 1200));
+    cmdOKLocalIntANDCalc.Set(1, button(interest, QStringLiteral("cmdOKLocalIntANDCalc(1)"), QStringLiteral("Calculate"), 7320, 2160, 1440));
+    Label1.Set(32, label(QStringLiteral("numTFIExcess4205")));
+    cmdOKLocalIntANDCalc.Connect(&ui::CommandButton::Click, this, [this](int i) {
+        CalcExcessTaxFreeInt();
+        if (i == 0) {
+            Frame4[7]->setVisible(false);
+            setIcon(2, P().ITBankInt == 1);
+        }
+    });
+    connect(cmdLocalBankInt, &ui::CommandButton::Click, this, [this] {
+        Frame4[7]->setVisible(true);
+        Frame4[7]->setTop(1400);
+        Frame4[7]->raise();
+        num(QStringLiteral("numInterestInc4201"))->SetFocus();
+    });
+
+    // The tax-free investment panel, opened from the non-taxable income frame.
+    QWidget* nonTaxable = container(InNonTaxable);
+    cmdTFI = button(nonTaxable, QStringLiteral("cmdTFI"), QStringLiteral("Tax Free Investments"), 8400, 270, 2400, 345);
+    auto* tfiIcon = new ui::Image(nonTaxable);
+    tfiIcon->Move(10860, 330, 240, 240);
+    Image1.Set(16, tfiIcon);
+    cmdOKTFI = button(Frame4[13], QStringLiteral("cmdOKTFI"), QStringLiteral("OK"), 6840, 2760, 1200);
+    connect(cmdTFI, &ui::CommandButton::Click, this, [this] {
+        Frame4[13]->setVisible(true);
+        Frame4[13]->setTop(1200);
+    });
+    connect(cmdOKTFI, &ui::CommandButton::Click, this, [this] {
+        Frame4[13]->setVisible(false);
+        P().ITTFI = static_cast<int16_t>(TaxFreeInvestmentsHeld(P()));
+        setIcon(16, P().ITTFI == 1);
+    });
+
+    // The ring-fence questions of the other receipts.
+    Label1.Set(95, label(QStringLiteral("optRoyaltyRingFenceYes")));
+    Label1.Set(91, label(QStringLiteral("optFarmRingFenceYes")));
+
+    // The statements' total among the other receipts.
+    QWidget* receipts = container(InOther);
+    auto* fromLbt = new ui::Label(receipts, QStringLiteral("From LBT calculator"));
+    fromLbt->Move(120, 2610, 4200, 285);
+    numLBTIncome = new ui::NumberEdit(receipts);
+    numLBTIncome->setObjectName(QStringLiteral("numLBTIncome"));
+    numLBTIncome->setFormat(QStringLiteral("# ##0.00"));
+    numLBTIncome->setRange(-1e12, 1e12);
+    numLBTIncome->setAlignment(Qt::AlignRight);
+    numLBTIncome->setReadOnly(true);
+    numLBTIncome->Move(4380, 2580, 1700, 315);
+
+    // Itemise buttons beside their fields; without the grid (or the calculator) installed
+    // they stay disabled.
+    for (const ItemiseButton& it : kItemise) {
+        QWidget* field = controls_.at(QString::fromLatin1(it.beside));
+        auto* parent = field->parentWidget();
+        auto* f = dynamic_cast<ui::Control*>(field);
+        const int left = f->Left() + f->Width() + 60;
+        const QString text = QString::fromUtf8(it.caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        const int textTwips = static_cast<int>(field->fontMetrics().horizontalAdvance(text) * 1440 / ui::ScreenDpiX());
+        auto* b = button(parent, QStringLiteral("cmdItemise(%1)").arg(it.index), QString::fromUtf8(it.caption), left,
+                         f->Top(), std::max(1500, textTwips + 300), 315);
+        cmdItemise.Set(it.index, b);
+        auto* icon = new ui::Image(parent);
+        icon->Move(b->Left() + b->Width() + 60, f->Top() + 30, 240, 240);
+        Image1.Set(it.image, icon);
+        const bool installed = it.index == 10 ? static_cast<bool>(Services().CGTCalcIncome)
+                                              : static_cast<bool>(Services().Itemise);
+        b->setEnabled(installed);
+    }
+    cmdItemise.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdItemise_Click(i); });
+}
+
+void frmIncome::setIcon(int image, bool held) {
+    if (ui::Image* icon = Image1.At(image)) icon->setPicture(statusPicture(held));
+}
+
+// ---------------------------------------------------------------- life of the window
+
+void frmIncome::Form_Load() { P().CertIdx = 1; }
+
+void frmIncome::Form_Activate() {
+    data::Person& p = P();
+    if (Services().MedCalc) Services().MedCalc();
+    filling_ = true;
+    fillScalars();
+    // The ring-fence questions follow the amounts shown, changed or not.
+    afterChange(QStringLiteral("numRoyal4213"));
+    afterChange(QStringLiteral("numFarmProfitLoss"));
+    // A foreign credit on a capital gain counts only with a foreign gain.
+    if (p.ForeignCapGain4252 <= 0) {
+        p.ForCGTTaxCred4114 = 0;
+        num(QStringLiteral("num4114ForCGTDed"))->setValue(0);
+    }
+    SetForeignIncomeTotals(p);
+    for (auto& s : p.LBT)
+        s.TotalForTaxation = 0;
+    if (p.LBTMaxNum() > 0) {
+        p.LBTCurrent = 1;
+        ShowLBTStatement();
+        const bool described = !p.LBT[1].Address.isEmpty();
+        if (described) EnableLBTControls(1);
+        const bool several = p.LBTMaxNum() > 1;
+        cmdBack->setEnabled(several);
+        cmdForward->setEnabled(several);
+        if (several)
+            for (auto* b : {cmdDelete, cmdCalculateLBT, cmdLBTPrint})
+                b->setEnabled(true);
+        label(QStringLiteral("txtDescription"))->setEnabled(true);
+        txt(QStringLiteral("txtDescription"))->setEnabled(true);
+        p.LBTCaptionNo = 1;
+        LBTCALC();
+    } else {
+        p.LBTCaptionNo = 0;
+        p.LBTCurrent = 0;
+        p.LBT.front() = data::BusinessStatement{};
+        ShowLBTStatement();
+    }
+    ShowLBTNumber();
+    filling_ = false;
+    if (data::CD().app.ItemiseWindowOpen == 1 && Services().ItemiseOK) Services().ItemiseOK();
+    // The certificate totals and the foreign remuneration are brought up to date before
+    // the assessment, so the status bar shows what the screen shows.
+    CalcExPatTax();
+    ShowItemisedIncome();
+    engine::CalcAssessment();
+}
+
+void frmIncome::Form_Unload(int& cancel) {
+    (void)cancel;
+    LBTCALC();
+    engine::CalcAssessment();
+}
+
+void frmIncome::SSIndexTab1_Click() {
+    const int tab = SSIndexTab1->Tab();
+    if (tab >= 0 && tab <= 2) cmdCalculate->setEnabled(true);
+    else if (tab == 3) cmdCalculate->setEnabled(false);
+}
+
+void frmIncome::cmdCalculate_Click() {
+    data::Person& p = P();
+    CalcExPatTax();
+    const auto& now = p.lumps(2026);
+    if (now.RRExGrtCTY0204 > 0 || now.RetrenchmentLumps > 0 || now.RetireDeathAfter > 0) {
+        if (p.FstLumpTaken2026 < 1 || p.FstLumpTaken2026 > 3) {
+            ui::MsgBox(QStringLiteral(
+                "You must select the 'T' button for a lump sum entered in the current tax year. If more than one "
+                "lump sum is entered in the current tax year then the lump sum taken last must be marked as 'T' to "
+                "indicate the Tax Tables to be used for the aggregate total!"));
+            return;
+        }
+    }
+    SetForeignIncomeTotals(p);
+    if (Services().CarCalc) Services().CarCalc();
+    engine::CalcAssessment();
+}
+
+void frmIncome::cmdOk_Click() {
+    engine::CalcAssessment();
+    Unload();
+}
+
+// ---------------------------------------------------------------- interest and foreign
+
+void frmIncome::CalcExcessTaxFreeInt() {
+    data::Person& p = P();
+    const TaxFreeExcess r = individual::CalcExcessTaxFreeInt(p);
+    num(QStringLiteral("numTFIExcess4205"))->setValue(p.TFIExcess4205);
+    num(QStringLiteral("numTFITax4114"))->setValue(p.TFITax4114);
+    Label1[32]->setCaption(r.caption);
+    setIcon(2, r.interestHeld);
+}
+
+void frmIncome::CalcExPatTax() {
+    data::Person& p = P();
+    individual::CalcExPatTax(p);
+    num(QStringLiteral("num4220RemOffShoreExempt"))->setValue(p.RemOffShoreExempt4220);
+    num(QStringLiteral("num4220RemOffShoreAddInc"))->setValue(p.RemOffShoreAddInc4220);
+}
+
+bool frmIncome::refuseNegative(const QString& control) {
+    auto* field = num(control);
+    if (field->Value() >= 0) return false;
+    ui::MsgBox(QStringLiteral("A negative amount cannot be entered here!"));
+    field->setValue(0);
+    field->SetFocus();
+    return true;
+}
+
+void frmIncome::afterChange(const QString& control) {
+    data::Person& p = P();
+    if (control == QLatin1String("numRoyal4213")) {
+        const bool loss = p.Royal4213 > 0;
+        for (QWidget* w : {static_cast<QWidget*>(Label1[95]), controls_.at(QStringLiteral("optRoyaltyRingFenceYes")),
+                           controls_.at(QStringLiteral("optRoyaltyRingFenceNo"))})
+            w->setEnabled(loss);
+    } else if (control == QLatin1String("numFarmProfitLoss")) {
+        const bool loss = p.FarmProfitLoss <= 0;
+        for (QWidget* w : {static_cast<QWidget*>(Label1[91]), controls_.at(QStringLiteral("optFarmRingFenceYes")),
+                           controls_.at(QStringLiteral("optFarmRingFenceNo"))})
+            w->setEnabled(loss);
+    } else if (control == QLatin1String("numPartShare")) {
+        if (refuseNegative(control)) return;
+        if (p.LBTCurrent >= 0 && CurrentStatement(p).PartShare > 100) {
+            ui::MsgBox(QStringLiteral("Only a maximum of 100% can be entered!"));
+            CurrentStatement(p).PartShare = 0;
+            num(control)->setValue(0);
+            num(control)->SetFocus();
+        }
+    } else if (control == QLatin1String("numPenCon4049")) {
+        refuseNegative(control);
+    } else if (control == QLatin1String("txtDescription")) {
+        onDescription();
+    } else if (control == QLatin1String("chkVariableRatio")) {
+        onVariableRatio();
+    }
+}
+
+// ---------------------------------------------------------------- itemising
+
+void frmIncome::cmdItemise_Click(int index) {
+    auto& p = P();
+    p.ItemiseCaller = QStringLiteral("IncomeScreen");
+    p.ItemiseIncomeTable = static_cast<int16_t>(index);
+    ui::Form* window = nullptr;
+    if (index == 10) {
+        if (Services().CGTCalcIncome) window = Services().CGTCalcIncome();
+    } else if (Services().Itemise) {
+        window = Services().Itemise();
+        if (window) {
+            for (const ItemiseButton& it : kItemise)
+                if (it.index == index) window->setCaption(QString::fromUtf8(it.gridCaption));
+        }
+    }
+    if (!window) return;
+    window->Show();
+    window->ZOrder();
+    window->setLeft(Left() + 280);
+    window->setTop(Top() + 400);
+    setEnabled(false);
+}
+
+void frmIncome::ShowItemisedIncome() {
+    const data::Person& p = P();
+    struct Row {
+        bool held;
+        int image; // -1: no picture
+        std::initializer_list<const char*> locked;
+    };
+    const Row rows[] = {
+        {p.iinvintinc == 1, 1, {"numInterestInc4201"}},
+        {p.ILump == 1, 15, {"num4220RemOffShore", "num4220RemOffShoreExempt", "num4220RemOffShoreAddInc"}},
+        {p.ItemiseForInvDivInc == 1, 4, {"num4218ForInterest", "num4216ForDivInc"}},
+        {p.Itemise4222 == 1, 5, {"num4222ProfBuss", "num4223LossBuss"}},
+        {p.Itemise0192 == 1, 6, {"num0192ProfFarm", "num0193LossFarm"}},
+        {p.Itemise4228 == 1, 7, {"num4228ProfOther", "num4229LossOther"}},
+        {p.Itemise4230 == 1, 8, {"num4230ProfCFC"}},
+        {p.ItemiseForTaxCredit == 1, 9, {"num4111ForTaxCredit", "num4112ForTaxCreditDiv", "num4113ForTaxCreditInterest"}},
+        {p.ICGT == 1, 10, {}},
+        {p.ItemiseForTaxCredCGT == 1, 11, {"num4114ForCGTDed"}},
+        {p.ItemiseNonTaxableInc == 1, 12, {"numLocDivTaxFree"}},
+        {p.ItemiseTaxFreeDivs == 1, 13, {"numTaxFreeDivs"}},
+        {p.ITLocIntContri > 0, 0, {"numTaxFreeInt4203", "numTFIContri4204"}},
+        {p.ITBankInt == 1, 2, {}},
+        {p.ItemiseREITS == 1, 14, {"numRET4238"}},
+        {p.ItemiseOTHINC == 1, 17, {"numOther4214"}},
+        {p.ITTFI == 1, 16, {}},
+    };
+    for (const Row& r : rows) {
+        setIcon(r.image, r.held);
+        for (const char* name : r.locked)
+            num(QString::fromLatin1(name))->setReadOnly(r.held);
+    }
+    // The worked-out exempt part of the offshore pay is never typed.
+    num(QStringLiteral("num4220RemOffShoreExempt"))->setReadOnly(true);
+    CalcExPatTax();
+}
+
+// ---------------------------------------------------------------- help
+
+void frmIncome::cmdHelp_Click() {
+    if (!Services().HelpBrowser) return;
+    ui::Form* help = Services().HelpBrowser();
+    if (!help) return;
+    QWidget* main = window()->parentWidget() ? window()->parentWidget()->window() : nullptr;
+    const int mainWidth = main ? static_cast<int>(main->width() * 1440 / ui::ScreenDpiX()) : help->Width();
+    const int mainHeight = main ? static_cast<int>(main->height() * 1440 / ui::ScreenDpiX()) : help->Height();
+    if (help->setLeft((mainWidth - help->Width()) / 2)) help->setTop((mainHeight - help->Height()) / 4);
+    help->Show();
+    help->ZOrder();
+}
+
+} // namespace individual

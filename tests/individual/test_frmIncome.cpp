@@ -1,0 +1,387 @@
+// The income screen: every field of its map shows and stores its value, the statement
+// tab pages, adds and deletes, and the screen's own rules.
+#include "data/ClientData.h"
+#include "engine/Reset.h"
+#include "individual/IndividualCommands.h"
+#include "individual/PersDetailsServices.h"
+#include "individual/business_statements.h"
+#include "individual/frmIncome.h"
+#include "individual/income_field_map.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+
+#include <gtest/gtest.h>
+
+using individual::frmIncome;
+
+namespace {
+
+class IncomeScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        data::CD() = data::ClientData{};
+        ui::script::Begin();
+    }
+    void TearDown() override {
+        if (ui::IsLoaded<frmIncome>()) ui::Get<frmIncome>().Unload();
+        ui::script::End();
+        data::CD() = data::ClientData{};
+    }
+    static data::Person& P() { return data::CD().person; }
+    static void addStatement(const char* name, double turnover) {
+        data::BusinessStatement s;
+        s.Address = QString::fromLatin1(name);
+        s.RentIncome = turnover;
+        P().LBT.push_back(s);
+    }
+};
+
+} // namespace
+
+TEST_F(IncomeScreen, OpensAndShowsTheCaptions) {
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    EXPECT_EQ(w.Caption(), "Income Details");
+    EXPECT_EQ(w.SSIndexTab1->TabCaption(3), "Local Business Trade && Prof. Income.");
+    EXPECT_EQ(w.lblNumberOfLBT[0]->Caption(), "Local Buss.,Trade, Pro. && Rental Income : Number 0 of 0");
+}
+
+TEST_F(IncomeScreen, EveryFieldShowsAndStoresItsValue) {
+    auto& p = P();
+    data::BusinessStatement s;
+    s.Address = QStringLiteral("Shop");
+    p.LBT.push_back(s);
+    p.ForeignCapGain4252 = 1; // keeps the foreign capital gain credit
+    const auto& map = individual::IncomeFieldMap();
+    // Values that every field can tell apart.
+    p.LBTCurrent = 1;
+    for (size_t i = 0; i < map.size(); ++i) {
+        const auto& b = map[i];
+        switch (b.conv) {
+        case individual::Conv::Amount:
+        case individual::Conv::Ident:
+        case individual::Conv::Shown:
+        case individual::Conv::Code:
+            b.number(p) = 10 + static_cast<double>(i);
+            break;
+        case individual::Conv::Text:
+            if (QLatin1String(b.control) != QLatin1String("txtDescription")) b.text(p) = QStringLiteral("t%1").arg(i);
+            break;
+        case individual::Conv::YesNoText:
+            b.text(p) = QStringLiteral("Yes");
+            break;
+        case individual::Conv::YesNoCode:
+            b.flag(p) = 1;
+            break;
+        case individual::Conv::Check:
+            b.flag(p) = 1;
+            break;
+        }
+    }
+    p.LBT[1].AssLossBF = 1e7; // a loss: the ring-fence answer stays as stored
+    p.LBT[1].PartShare = 50;
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    // Figures the screen works out itself are not compared.
+    const QStringList worked = {"numGrossProfit", "numAccountingProfLoss", "numTaxableProfLoss",
+                                "numTotalForTaxation", "num4220RemOffShoreExempt", "num4220RemOffShoreAddInc",
+                                "numAssLossBF", "numPartShare"};
+    for (size_t i = 0; i < map.size(); ++i) {
+        const auto& b = map[i];
+        const QString name = QString::fromLatin1(b.control);
+        SCOPED_TRACE(name.toStdString());
+        switch (b.conv) {
+        case individual::Conv::Amount:
+        case individual::Conv::Ident:
+        case individual::Conv::Shown:
+            if (!worked.contains(name)) {
+                EXPECT_EQ(w.num(name)->Value(), 10 + static_cast<double>(i));
+            }
+            break;
+        case individual::Conv::Code:
+            EXPECT_EQ(w.code(name)->Value(), 10 + static_cast<int>(i));
+            break;
+        case individual::Conv::Text:
+            if (name != "txtDescription") {
+                EXPECT_EQ(w.txt(name)->Text(), QStringLiteral("t%1").arg(i));
+            }
+            break;
+        case individual::Conv::YesNoText:
+        case individual::Conv::YesNoCode:
+            EXPECT_TRUE(w.opt(name)->Value());
+            break;
+        case individual::Conv::Check:
+            EXPECT_EQ(w.chk(name)->Value(), 1);
+            break;
+        }
+    }
+    // Each change is stored at once (checked before the next change's own rules run).
+    for (size_t i = 0; i < map.size(); ++i) {
+        const auto& b = map[i];
+        const QString name = QString::fromLatin1(b.control);
+        SCOPED_TRACE(name.toStdString());
+        switch (b.conv) {
+        case individual::Conv::Amount:
+        case individual::Conv::Ident:
+            w.num(name)->setValue(3 + static_cast<double>(i));
+            EXPECT_EQ(b.number(p), 3 + static_cast<double>(i));
+            break;
+        case individual::Conv::Shown:
+            break;
+        case individual::Conv::Code:
+            w.code(name)->setValue(7);
+            EXPECT_EQ(b.number(p), 7);
+            break;
+        case individual::Conv::Text:
+            w.txt(name)->setText(QStringLiteral("new"));
+            EXPECT_EQ(b.text(p), "new");
+            break;
+        case individual::Conv::YesNoText:
+            w.opt(QString::fromLatin1(b.noControl))->setValue(true);
+            EXPECT_EQ(b.text(p), "No");
+            break;
+        case individual::Conv::YesNoCode:
+            w.opt(QString::fromLatin1(b.noControl))->setValue(true);
+            EXPECT_EQ(b.flag(p), 2);
+            break;
+        case individual::Conv::Check:
+            w.chk(name)->setValue(0);
+            EXPECT_EQ(b.flag(p), 0);
+            break;
+        }
+    }
+}
+
+TEST_F(IncomeScreen, DeletingTheMiddleStatementMovesTheLastDown) {
+    addStatement("A", 1000);
+    addStatement("B", 2000);
+    addStatement("C", 3000);
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    EXPECT_EQ(w.lblNumberOfLBT[2]->Caption(), "Local Buss.,Trade, Pro. && Rental Income : Number 1 of 3");
+    w.cmdForward->DoClick();
+    EXPECT_EQ(w.txt("txtDescription")->Text(), "B");
+    w.cmdDelete->DoClick();
+    ASSERT_EQ(P().LBTMaxNum(), 2);
+    EXPECT_EQ(P().LBT[1].Address, "A");
+    EXPECT_EQ(P().LBT[2].Address, "C");
+    EXPECT_EQ(P().LBT[2].RentIncome, 3000);
+    EXPECT_EQ(P().LBTCurrent, 1);
+    EXPECT_EQ(w.txt("txtDescription")->Text(), "A");
+    EXPECT_EQ(w.lblNumberOfLBT[0]->Caption(), "Local Buss.,Trade, Pro. && Rental Income : Number 1 of 2");
+    EXPECT_EQ(P().LBTCalcedTotal3698, 4000);
+    // Deleting the rest leaves an empty, locked tab; another delete changes nothing.
+    w.cmdDelete->DoClick();
+    w.cmdDelete->DoClick();
+    EXPECT_EQ(P().LBTMaxNum(), 0);
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    EXPECT_FALSE(w.txt("txtDescription")->isEnabled());
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+    EXPECT_EQ(P().LBTCalcedTotal3698, 0);
+    w.cmdDelete_Click();
+    EXPECT_EQ(P().LBTMaxNum(), 0);
+}
+
+TEST_F(IncomeScreen, ActivationShowsStatementOneAndCurrentTotals) {
+    addStatement("A", 1000);
+    addStatement("B", 2000);
+    addStatement("C", 3000);
+    P().LBTCalcedTotal3698 = 1; // stale: activation works the totals out afresh
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    w.cmdForward->DoClick();
+    w.cmdForward->DoClick();
+    EXPECT_EQ(P().LBTCurrent, 3);
+    w.Hide();
+    w.Show();
+    EXPECT_EQ(P().LBTCurrent, 1);
+    EXPECT_EQ(w.txt("txtDescription")->Text(), "A");
+    for (auto* b : {w.cmdBack, w.cmdForward, w.cmdDelete, w.cmdCalculateLBT, w.cmdLBTPrint})
+        EXPECT_TRUE(b->isEnabled());
+    w.cmdBack->DoClick(); // from statement 1 to the last
+    EXPECT_EQ(w.txt("txtDescription")->Text(), "C");
+    EXPECT_EQ(w.num("numGrossProfit")->Value(), 3000);
+    EXPECT_EQ(w.numLBTIncome->Value(), 6000);
+}
+
+TEST_F(IncomeScreen, AddOnlyAfterADescription) {
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    w.cmdAdd->DoClick();
+    EXPECT_EQ(P().LBTMaxNum(), 1);
+    EXPECT_FALSE(w.num("numLBTIncomeC(0)")->isEnabled());
+    w.cmdAdd->DoClick(); // no description yet: nothing happens
+    EXPECT_EQ(P().LBTMaxNum(), 1);
+    w.txt("txtDescription")->setText("Flat");
+    EXPECT_TRUE(w.num("numLBTIncomeC(0)")->isEnabled());
+    EXPECT_FALSE(w.num("numPartShare")->isEnabled()); // not in a partnership
+    w.cmdAdd->DoClick();
+    EXPECT_EQ(P().LBTMaxNum(), 2);
+    EXPECT_TRUE(w.cmdBack->isEnabled());
+    EXPECT_EQ(w.lblNumberOfLBT[1]->Caption(), "Local Buss.,Trade, Pro. && Rental Income : Number 2 of 2");
+}
+
+TEST_F(IncomeScreen, ShareAndContributionsAreChecked) {
+    addStatement("A", 1000);
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    w.opt("optPartnershipYes")->setValue(true);
+    EXPECT_TRUE(w.num("numPartShare")->isEnabled());
+    w.num("numPartShare")->setValue(100);
+    EXPECT_EQ(P().LBT[1].PartShare, 100);
+    w.num("numPartShare")->setValue(100.01);
+    EXPECT_EQ(P().LBT[1].PartShare, 0);
+    w.num("numPartShare")->setValue(-20);
+    EXPECT_EQ(P().LBT[1].PartShare, 0);
+    w.num("numPenCon4049")->setValue(-5000);
+    EXPECT_EQ(P().LBT[1].PenCon4049, 0);
+    const QStringList shown = ui::script::MessageTexts();
+    EXPECT_TRUE(shown.contains("Only a maximum of 100% can be entered!"));
+    EXPECT_EQ(shown.count("A negative amount cannot be entered here!"), 2);
+    // Answering No clears the share and contributions and locks them.
+    w.num("numPartShare")->setValue(40);
+    w.num("numPenCon4049")->setValue(5000);
+    w.opt("optPartnershipNo")->setValue(true);
+    EXPECT_EQ(P().LBT[1].PartShare, 0);
+    EXPECT_EQ(P().LBT[1].PenCon4049, 0);
+    EXPECT_EQ(P().LBT[1].PenContributionsYesNo, "No");
+    EXPECT_FALSE(w.num("numPenCon4049")->isEnabled());
+}
+
+TEST_F(IncomeScreen, CalculateCommand) {
+    auto& p = P();
+    p.OneMillExempYesNo = 1;
+    p.RemOffShore4220 = 2000000;
+    p.ProfBuss4222 = 1000;
+    p.LossFarm0193 = 300;
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    w.cmdCalculate->DoClick();
+    EXPECT_EQ(p.RemOffShoreAddInc4220, 750000);
+    EXPECT_EQ(w.num("num4220RemOffShoreAddInc")->Value(), 750000);
+    EXPECT_EQ(p.NetBusinessProfit, 750700);
+    EXPECT_EQ(p.ForeignIncomeGross, 2000700);
+    EXPECT_GE(p.TotalIncome, 750700);
+
+    // A current-year lump sum needs its 'T' mark before the assessment runs.
+    p.lumps(2026).RetrenchmentLumps = 0.01;
+    p.TotalIncome = 0;
+    w.cmdCalculate->DoClick();
+    ASSERT_FALSE(ui::script::MessageTexts().isEmpty());
+    EXPECT_TRUE(ui::script::MessageTexts().last().startsWith("You must select the 'T' button"));
+    EXPECT_EQ(p.TotalIncome, 0);
+
+    w.SSIndexTab1->setTab(3);
+    EXPECT_FALSE(w.cmdCalculate->isEnabled());
+    w.SSIndexTab1->setTab(1);
+    EXPECT_TRUE(w.cmdCalculate->isEnabled());
+}
+
+TEST_F(IncomeScreen, TaxFreeInterestFrame) {
+    auto& p = P();
+    p.AssStartDateEntered = p.AssEndDateEntered = 1;
+    p.pers9 = 45717;
+    p.pers10 = 45717 + 199; // 200 days
+    p.TFIContri4204 = 20000;
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    w.cmdLocalBankInt->DoClick();
+    EXPECT_TRUE(w.Frame4[7]->Visible());
+    w.cmdOKLocalIntANDCalc[1]->DoClick();
+    EXPECT_TRUE(w.Frame4[7]->Visible());
+    EXPECT_EQ(w.Label1[32]->Caption(), "Excess of R 19 726");
+    EXPECT_NEAR(w.num("numTFITax4114")->Value(), 109.589, 0.001);
+    w.cmdOKLocalIntANDCalc[0]->DoClick();
+    EXPECT_FALSE(w.Frame4[7]->Visible());
+    EXPECT_EQ(p.ITBankInt, 1);
+}
+
+TEST_F(IncomeScreen, ItemisedAmountsAreLockedAndButtonsWaitForTheGrid) {
+    auto& p = P();
+    p.ILump = 1;
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    for (const char* name : {"num4220RemOffShore", "num4220RemOffShoreExempt", "num4220RemOffShoreAddInc"})
+        EXPECT_TRUE(w.num(name)->ReadOnly()) << name;
+    EXPECT_FALSE(w.num("num4218ForInterest")->ReadOnly());
+    EXPECT_FALSE(w.cmdItemise[2]->isEnabled());
+    EXPECT_FALSE(w.cmdItemise[10]->isEnabled());
+}
+
+TEST_F(IncomeScreen, HelpPanelLayouts) {
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    w.cmdInfo[17]->DoClick();
+    EXPECT_TRUE(w.fraInfo->Visible());
+    EXPECT_EQ(w.fraInfo->Height(), 4245);
+    EXPECT_EQ(w.cmdOKInfo->Top(), 3840);
+    EXPECT_EQ(w.lblInfo->Caption(), "Income Details: Remuneration/benefits earned offshore");
+    EXPECT_TRUE(w.txtInfo->Text().startsWith("From 1st March 2020 SARS implements"));
+    w.cmdInfo[4]->DoClick();
+    EXPECT_EQ(w.fraInfo->Height(), 2445);
+    EXPECT_EQ(w.cmdOKInfo->Top(), 2025);
+    w.SSIndexTab1->setTab(2);
+    EXPECT_TRUE(w.fraInfo->Visible());
+    w.cmdOKInfo->DoClick();
+    EXPECT_FALSE(w.fraInfo->Visible());
+}
+
+TEST_F(IncomeScreen, ClosingRecalculatesTheStatements) {
+    addStatement("A", 1000);
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    P().LBT[1].RentIncome = 5000; // stored but not yet worked out
+    w.cmdOk->DoClick();
+    EXPECT_FALSE(ui::IsLoaded<frmIncome>());
+    EXPECT_EQ(P().LBTCalcedTotal3698, 5000);
+}
+
+TEST_F(IncomeScreen, OtherScreensReachTheTotalsWithoutOpeningIt) {
+    individual::InstallIncomeServices();
+    addStatement("A", 1000);
+    P().LBT[1].PenCon4049 = 500;
+    P().TFIContri4204 = 36001;
+    individual::Services().GLOBAL_LBTCALC();
+    individual::Services().CalcExcessTaxFreeInt();
+    EXPECT_FALSE(ui::IsLoaded<frmIncome>());
+    EXPECT_EQ(P().LBTCalcedTotal3697, 1000);
+    EXPECT_EQ(P().LBTCalcedTotalPenCon4049, 500);
+    EXPECT_NEAR(P().TFITax4114, 0.4, 1e-9);
+    individual::Services() = individual::PersDetailsServices{};
+}
+
+TEST_F(IncomeScreen, NoStatementOfTheLastClientSurvivesAReset) {
+    addStatement("A", 1000);
+    addStatement("B", 1000);
+    P().LBT[0].Address = "placeholder";
+    P().LBTCurrent = P().LBTCaptionNo = 2;
+    engine::ResetPersonGlobals();
+    EXPECT_EQ(P().LBTMaxNum(), 0);
+    EXPECT_EQ(P().LBTCurrent, 0);
+    EXPECT_TRUE(P().LBT[0].Address.isEmpty());
+}
+
+namespace {
+// Stands in for the itemisation grid.
+class GridStandIn : public ui::Form {
+  public:
+    GridStandIn() { setObjectName(QStringLiteral("frmItemise")); }
+};
+} // namespace
+
+TEST_F(IncomeScreen, ItemiseButtonHandsOverToTheGrid) {
+    individual::Services().Itemise = [] { return static_cast<ui::Form*>(&ui::Get<GridStandIn>()); };
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    ASSERT_TRUE(w.cmdItemise[2]->isEnabled());
+    EXPECT_FALSE(w.cmdItemise[10]->isEnabled()); // no capital gains calculator yet
+    w.cmdItemise[2]->DoClick();
+    EXPECT_EQ(P().ItemiseCaller, "IncomeScreen");
+    EXPECT_EQ(P().ItemiseIncomeTable, 2);
+    EXPECT_EQ(ui::Get<GridStandIn>().Caption(), "Itemising of 4259 - Foreign Remuneration");
+    EXPECT_FALSE(w.isEnabled());
+    ui::Get<GridStandIn>().Unload();
+    w.setEnabled(true);
+    individual::Services() = individual::PersDetailsServices{};
+}
