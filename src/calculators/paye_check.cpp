@@ -2,6 +2,7 @@
 
 #include "data/schema/schema.h"
 #include "data/schema/schema_tables.h"
+#include "engine/RetirementFund.h"
 #include "engine/TaxTable.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
@@ -16,8 +17,8 @@ namespace paye {
 
 namespace {
 
-// The annual fund cap of the Income Tax Act s11F: R350 000 a year.
-constexpr double kFundCapPerYear = 350000;
+// The annual fund cap of the Income Tax Act s11F, the assessment's own figure.
+constexpr double kFundCapPerYear = engine::RetFundAnnualCap;
 // Share of remuneration that retirement-fund contributions may be deducted up to.
 constexpr double kFundShare = 0.275;
 // Additional medical credit: the share of contributions above three times the credits.
