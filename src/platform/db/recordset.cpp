@@ -193,12 +193,12 @@ struct Recordset::Impl {
         if (textA || textB) return textA == textB && a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
         return a.toDouble() == b.toDouble();
     }
-    // The values the current row must still hold for a write to it. A row not read yet is
-    // read now; so is one changed since only by this connection, which knows its own
-    // writes (no other workstation can have put another row at its rowid).
+    // The values the current row must still hold for a write to it: those last read of it
+    // (a row not read yet is read now). A change since, even by SQL on this connection,
+    // makes the write refuse rather than risk another row at the same rowid.
     QVariantList expected() {
         const qint64 id = rows[pos];
-        if (seenRowid != id || now().version == seenAt.version) {
+        if (seenRowid != id) {
             cachedRowid = -1;
             current();
         }

@@ -181,3 +181,21 @@ TEST_F(DataSafetyTest, ARollbackIsSeenByOpenRecordsets) {
                 EXPECT_EQ(walked, 3) << what;
             }
 }
+
+// The same on this connection: a save that deletes a client's rows by SQL and adds
+// another's gives the new row the deleted one's rowid; the recordset still on the deleted
+// client deletes nothing.
+TEST_F(DataSafetyTest, ARowidGivenAgainBySqlOnThisConnectionIsNotDeleted) {
+    auto rs = d->OpenRecordset("Kelv2026");
+    rs.MoveLast();
+    ASSERT_EQ(rs.GetDouble("DCLNO"), 3.0);
+    d->Execute("DELETE FROM \"Kelv2026\" WHERE \"DCLNO\" = 3");
+    d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"UserName\") VALUES (4, 'BEN')");
+    try {
+        rs.Delete();
+        ADD_FAILURE() << "deleted the row of client 4";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), 3167);
+    }
+    EXPECT_EQ(d->Scalar("SELECT count(*) FROM \"Kelv2026\" WHERE \"DCLNO\" = 4").toInt(), 1);
+}
