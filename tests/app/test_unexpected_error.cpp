@@ -3,11 +3,11 @@
 #include "app/UnexpectedError.h"
 
 #include "platform/db/db.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -36,21 +36,21 @@ TEST(UnexpectedError, IsReportedAndTheProgramGoesOn) {
     EXPECT_TRUE(ui::script::Record().empty());
 }
 
-// The program's application object guards what a control's handler raises: here the
-// application's own notify is what a window event passes through.
-TEST(UnexpectedError, AHandlersErrorInsideAnEventIsCaughtWhereTheEventIsDelivered) {
+// What a window's event handler raises comes out where the application delivers the
+// event, which is where the program's application object guards it.
+TEST(UnexpectedError, AnEventHandlersErrorIsCaughtWhereTheEventIsDelivered) {
     ui::script::Scope scripted;
-    ui::CommandButton button;
-    int after = 0;
-    QObject::connect(&button, &ui::CommandButton::Click, [&] {
-        ++after;
-        (void)vb::CInt(40000.0); // an age or count beyond an Integer: Overflow
-    });
-    EXPECT_FALSE(app::DeliverGuarded([&] {
-        button.click();
-        return true;
-    }));
-    EXPECT_EQ(after, 1);
+    struct Raising : QObject {
+        int handled = 0;
+        bool event(QEvent* e) override {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            ++handled;
+            return vb::CInt(40000.0) != 0; // an age or count beyond an Integer: Overflow
+        }
+    } target;
+    QEvent ev(QEvent::User);
+    EXPECT_FALSE(app::DeliverGuarded([&] { return QCoreApplication::sendEvent(&target, &ev); }));
+    EXPECT_EQ(target.handled, 1);
     ASSERT_EQ(ui::script::Record().size(), 1u);
     EXPECT_TRUE(ui::script::Record()[0].text.startsWith("An unexpected error occurred: Overflow"));
 }

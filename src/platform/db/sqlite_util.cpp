@@ -401,8 +401,9 @@ QString ColumnSql(const ColumnDef& c, bool notNull) {
                    .arg(lo)
                    .arg(hi);
         // A whole-number column keeps no fraction, whatever SQL writes to it (the
-        // recordset rounds before it writes, as the old engine did on assignment).
-        sql += QStringLiteral(" CONSTRAINT %1 CHECK (%2 = CAST(%2 AS INTEGER))").arg(Quote(QLatin1String("whole:") + c.name), col);
+        // recordset rounds before it writes, as the old engine did on assignment). Its
+        // affinity stores every whole value as an integer, so a real one has a fraction.
+        sql += QStringLiteral(" CONSTRAINT %1 CHECK (typeof(%2) <> 'real')").arg(Quote(QLatin1String("whole:") + c.name), col);
     };
     switch (c.type) {
     case FieldType::Text:
