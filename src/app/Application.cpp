@@ -2,6 +2,7 @@
 
 #include "app/MDIForm1.h"
 #include "app/ProgramVersion.h"
+#include "app/UnexpectedError.h"
 #include "app/UnloadForms.h"
 #include "platform/os/os.h"
 #include "platform/ui/Look.h"
@@ -11,7 +12,9 @@
 namespace app {
 
 int RunApplication(int argc, char** argv) {
-    QApplication qapp(argc, argv);
+    // Every event is delivered guarded: an error no routine handled is reported and the
+    // program goes on.
+    KelvorApplication qapp(argc, argv);
     QApplication::setApplicationName("Kelvor");
     const Version v = ProgramVersion();
     QApplication::setApplicationVersion(QString("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
@@ -28,7 +31,14 @@ int RunApplication(int argc, char** argv) {
 
     MDIForm1 main;
     QObject::connect(&main, &MDIForm1::ProgramEnds, &qapp, &QCoreApplication::quit, Qt::QueuedConnection);
-    const StartupResult started = main.Form_Load();
+    StartupResult started = StartupResult::Completed;
+    const bool loaded = DeliverGuarded([&] {
+        started = main.Form_Load();
+        return true;
+    });
+    // An unexpected error during the start-up has been reported; with the main window up the
+    // user can still work, without it there is nothing to go on with.
+    if (!loaded && !main.isVisible()) return 1;
     if (started == StartupResult::SecondCopy) return 1;
     if (started == StartupResult::DisclaimerRefused || main.Unloaded()) return 0;
     return QApplication::exec();

@@ -11,8 +11,11 @@ double assessmentDays(double firstDay, double lastDay) {
 }
 
 int16_t ageAtYearEnd(double dateOfBirth) {
-    if (vb::IsNoDate(dateOfBirth)) return 0;
+    if (vb::IsNoDate(dateOfBirth) || !std::isfinite(dateOfBirth)) return 0;
     const double d = std::round(dateOfBirth);
+    // No age for a date the screen refuses as a date of birth (one stored by an older
+    // program, say): never an age that overflows or one of centuries.
+    if (d < vb::EmptyDate || d > kTaxYearEnd) return 0;
     // Born on 29 February: the birthday falls on 1 March in a year without one, so the
     // count takes one day more.
     const bool leapDay = vb::Day(d) == 29 && vb::Month(d) == 2;

@@ -29,6 +29,10 @@ void frmPersDetails::connectDates() {
     dtAssStartDate->setUpperLimit(kTaxYearEnd);
     dtAssEndDate->setLowerLimit(kTaxYearStart);
     dtAssEndDate->setUpperLimit(kTaxYearEnd);
+    // A date of birth after the last day of the tax year, or before 1800, is not a date of
+    // birth: it gets the field's "Invalid Date" message (an age of 1 830 would silently
+    // grant the 75+ rebate and the 65+ interest exemption).
+    dtDateBirth->setValidDates(vb::EmptyDate, kTaxYearEnd);
 
     connect(dtAssStartDate, &ui::DateEdit::Change, this, [this] { dtAssStartDate_Change(); });
     connect(dtAssEndDate, &ui::DateEdit::Change, this, [this] { dtAssEndDate_Change(); });

@@ -130,6 +130,25 @@ TEST_F(AppTest, MainWindowRendersWithTheAutoSummary) {
     engine::PublishAssessment(PlainRun());
     QCoreApplication::processEvents();
     const QImage shot = w.grab().toImage();
-    EXPECT_EQ(shot.width(), w.width());
     if (!qEnvironmentVariableIsEmpty("KELVOR_SCREENSHOT")) shot.save(qEnvironmentVariable("KELVOR_SCREENSHOT"));
+    ASSERT_EQ(shot.width(), w.width());
+
+    // The auto-summary's captions and figures are drawn in the main window's picture: each
+    // label's place holds dark text on the light window.
+    app::frmAutoSummary* s = w.AutoSummary();
+    ASSERT_TRUE(s->isVisible());
+    auto ink = [](const QImage& img, const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(img.pixel(x, y)) < 100) ++n;
+        return n;
+    };
+    for (ui::Label* l : {s->Label1[0], s->Label1[3], s->Label2[0], s->Label3[7], s->Label4[0]}) {
+        SCOPED_TRACE(l->Caption().toStdString());
+        ASSERT_TRUE(l->isVisible());
+        const QRect at(w.mapFromGlobal(l->mapToGlobal(QPoint(0, 0))), l->size());
+        ASSERT_TRUE(shot.rect().contains(at));
+        EXPECT_GT(ink(shot, at), 10);
+    }
 }

@@ -356,6 +356,45 @@ TEST_F(PersDetails, DateOfBirthGivesTheAgeWhenLeft) {
               "The date entered is not valid.  Please enter a valid date.");
 }
 
+// Dates the old runtime refused, typed through the real fields: each gets its field's
+// message and leaves the values as they were; none aborts the program or gives an age of
+// centuries (which would grant the 75+ rebate and the 65+ interest exemption).
+TEST_F(PersDetails, DatesTheOldRuntimeRefusedGetTheMessageAndChangeNothing) {
+    auto& w = shown();
+    typeInto(w.dtDateBirth, "15/06/1990");
+    ASSERT_TRUE(Focus(w.txtDescription));
+    ASSERT_EQ(P().PERS5, 35);
+    for (const char* typed : {"1/1/40000", "1/1/196", "30/06/202", "31/12/9999", "1/1/100", "01/03/2026", "31/12/1799"}) {
+        SCOPED_TRACE(typed);
+        ui::script::ClearRecord();
+        typeInto(w.dtDateBirth, typed);
+        Focus(w.txtDescription);
+        QApplication::processEvents();
+        ASSERT_EQ(ui::script::Record().size(), 1u);
+        EXPECT_EQ(ui::script::Record().back().title, "Invalid Date");
+        EXPECT_EQ(P().DateOfBirth, vb::DateSerial(1990, 6, 15));
+        Focus(w.txtDescription);
+        EXPECT_EQ(P().PERS5, 35);
+        EXPECT_EQ(w.numTaxPayerAge->Value(), 35);
+    }
+    // The last day of the tax year is still a date of birth.
+    typeInto(w.dtDateBirth, "28/02/2026");
+    ASSERT_TRUE(Focus(w.txtDescription));
+    EXPECT_EQ(P().PERS5, 0);
+
+    const double start = P().pers9;
+    for (const char* typed : {"1/1/40000", "30/06/202", "1/1/100", "31/12/9999"}) {
+        SCOPED_TRACE(typed);
+        ui::script::ClearRecord();
+        typeInto(w.dtAssStartDate, typed);
+        Focus(w.txtDescription);
+        QApplication::processEvents();
+        ASSERT_FALSE(ui::script::Record().empty());
+        EXPECT_EQ(ui::script::Record().back().title, "Incorrect Date");
+        EXPECT_EQ(P().pers9, start);
+    }
+}
+
 // An age typed for a client without a date of birth is not lost by passing through the
 // empty date-of-birth field; clearing a date that was there still gives 0.
 TEST_F(PersDetails, PassingThroughAnEmptyDateOfBirthKeepsATypedAge) {

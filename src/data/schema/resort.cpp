@@ -1,7 +1,7 @@
-// Re-sort Data: the working person database is checked and rewritten into a fresh,
-// compacted file; the previous file stays beside it as Kelv2026.bak. The working file is
-// replaced in one rename, only after the copy has been checked, so a failure at any point
-// leaves it as it was.
+// Re-sort Data: the working person database is checked and compacted into a fresh copy,
+// whose pages then replace the working file's; the previous file stays beside it as
+// Kelv2026.bak. The working file is written only after the copy has been checked, in one
+// transaction, so a failure at any point leaves it as it was.
 
 #include "data/schema/schema.h"
 
@@ -54,77 +54,90 @@ ResortResult ResortData(const QString& personWorkPath) {
     const QString backup = os::FindFileNoCase(folder, QString::fromLatin1(ResortBackupFile));
     const QString backupNew = backup + QStringLiteral(".new");
 
+    // The working file is held locked from the check until the compacted rows are in it.
+    // Another connection may have the file open without holding it (an idle one passes
+    // the check): it waits for the lock and then writes into the re-sorted file, because
+    // the rows are copied into the open file rather than a new file renamed over it (its
+    // writes would go to the old file, unlinked, and be lost).
+    std::shared_ptr<db::Database> database;
+    try {
+        database = db::Database::Open(work);
+    } catch (const db::Error& e) {
+        return Failed(e.number(), e.description() + QStringLiteral("."));
+    }
+    sqlite3* held = database->handle();
+    // A holder is met at once rather than waited for: the user is told to close it.
+    sqlite3_busy_timeout(held, 200);
+    try {
+        // In exclusive locking mode the lock taken stays after COMMIT, until the close.
+        database->Execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        database->Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        database->Execute(QStringLiteral("COMMIT"));
+    } catch (const db::Error&) {
+        ResortResult r;
+        r.error = 3196;
+        r.message = QStringLiteral(
+            "Please ensure that all windows in Kelvor are closed and try the resort data option again!");
+        return r;
+    }
+
     std::vector<std::pair<QString, qlonglong>> before;
     try {
-        // The check needs the file to itself: another process that holds it makes it fail
-        // with the in-use message, and nothing is changed.
-        auto database = db::Database::Open(work);
-        // A holder is met at once rather than waited for: the user is told to close it.
-        sqlite3_busy_timeout(database->handle(), 200);
-        try {
-            database->Execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        } catch (const db::Error&) {
-            ResortResult r;
-            r.error = 3196;
-            r.message = QStringLiteral(
-                "Please ensure that all windows in Kelvor are closed and try the resort data option again!");
-            return r;
-        }
-        bool sound = false;
-        try {
-            sound = database->IntegrityCheck();
-            before = RowCounts(*database);
-        } catch (...) {
-            database->Execute(QStringLiteral("ROLLBACK"));
-            throw;
-        }
-        database->Execute(QStringLiteral("ROLLBACK"));
-        if (!sound)
+        if (!database->IntegrityCheck())
             return Failed(db::err::UnrecognisedFormat, QStringLiteral("the data file is damaged."));
-
+        before = RowCounts(*database);
         // A copy left over from an interrupted run is stale.
         RemoveQuietly(copy);
         database->CompactInto(copy);
-        database->Close();
     } catch (const db::Error& e) {
         RemoveQuietly(copy);
         return Failed(e.number(), e.description() + QStringLiteral("."));
     }
 
+    std::shared_ptr<db::Database> compacted;
     try {
-        auto compacted = db::Database::Open(copy);
-        const bool sound = compacted->IntegrityCheck();
-        const auto after = RowCounts(*compacted);
-        compacted->Close();
-        if (!sound || after != before) {
+        compacted = db::Database::Open(copy);
+        if (!compacted->IntegrityCheck() || RowCounts(*compacted) != before) {
+            compacted->Close();
             RemoveQuietly(copy);
             return Failed(db::err::GeneralFailure, QStringLiteral("the compacted copy did not check out."));
         }
     } catch (const db::Error& e) {
+        if (compacted) compacted->Close();
         RemoveQuietly(copy);
         return Failed(e.number(), e.description() + QStringLiteral("."));
     }
 
-    // The backup: the previous working file, in place of the last run's backup only once
-    // it is complete.
+    // The backup: the working file as it stands (nobody can write it while it is held),
+    // in place of the last run's backup only once it is complete.
     std::error_code ec;
     fs::copy_file(Native(work), Native(backupNew), fs::copy_options::overwrite_existing, ec);
     if (!ec)
         fs::rename(Native(backupNew), Native(backup), ec);
     if (ec) {
+        compacted->Close();
         RemoveQuietly(backupNew);
         RemoveQuietly(copy);
         return Failed(db::err::GeneralFailure,
                       QStringLiteral("the backup copy ") + backup + QStringLiteral(" could not be written."));
     }
-    // One rename replaces the working file: at no moment is it missing or half-written.
-    fs::rename(Native(copy), Native(work), ec);
-    if (ec) {
-        RemoveQuietly(copy);
-        return Failed(db::err::GeneralFailure,
-                      QStringLiteral("the compacted copy could not take the place of ") + work +
-                          QStringLiteral("."));
+
+    // The compacted pages replace the working file's in one transaction of the engine's
+    // own: a failure part-way leaves the file as it was.
+    sqlite3_backup* into = sqlite3_backup_init(held, "main", compacted->handle(), "main");
+    int rc = into ? sqlite3_backup_step(into, -1) : sqlite3_errcode(held);
+    if (into) {
+        const int finish = sqlite3_backup_finish(into);
+        if (rc == SQLITE_DONE) rc = finish;
     }
+    const QString why = QString::fromUtf8(sqlite3_errmsg(held));
+    compacted->Close();
+    database->Close();
+    RemoveQuietly(copy);
+    if (rc != SQLITE_OK && rc != SQLITE_DONE)
+        return Failed(db::err::GeneralFailure,
+                      QStringLiteral("the compacted copy could not be written into ") + work + QStringLiteral(" (") + why +
+                          QStringLiteral(")."));
     ResortResult r;
     r.ok = true;
     r.message = QStringLiteral("Resorting of Data completed !");

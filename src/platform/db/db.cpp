@@ -60,6 +60,13 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
     }
     sqlite3_extended_result_codes(d->db_, 1);
     sqlite3_busy_timeout(d->db_, BusyTimeoutMs);
+    // A double-quoted word is an identifier: a misspelt column must fail, not become a text.
+    sqlite3_db_config(d->db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(d->db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // Whatever rolls a transaction back (a guard, the engine after a failure, SQL) makes
+    // open recordsets read their rows again.
+    sqlite3_rollback_hook(
+        d->db_, [](void* self) { ++static_cast<Database*>(self)->generation_; }, d.get());
     if (create) {
         // Writes the file header at once, so a newly created database is never a file of
         // zero bytes (which Open refuses as not a database).
@@ -126,53 +133,104 @@ void Database::run(const QString& sql, const QVariantList& params) const {
 
 // ---- SQL ----
 
+namespace {
+
+// The prepared statements of one call, finalized when they go.
+struct Prepared {
+    std::vector<sqlite3_stmt*> stmts;
+    ~Prepared() {
+        for (sqlite3_stmt* s : stmts) sqlite3_finalize(s);
+    }
+};
+
+// Prepares the statement at `tail` (nullptr for blanks or a comment) and moves `tail` on.
+sqlite3_stmt* PrepareNext(sqlite3* db, const char*& tail, const char* end) {
+    sqlite3_stmt* raw = nullptr;
+    const char* next = nullptr;
+    const int rc = sqlite3_prepare_v2(db, tail, int(end - tail), &raw, &next);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        Raise(db, rc);
+    }
+    tail = next;
+    return raw;
+}
+
+} // namespace
+
 int Database::Execute(const QString& sql, const QVariantList& params) {
     checkOpen();
     flushPending();
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = utf8.constData();
     const char* end = tail + utf8.size();
-    int used = 0, changed = 0;
+    auto mismatch = [&](int expected) {
+        Raise(err::TooFewParameters, QStringLiteral("The statement has %1 parameters but %2 values were given.")
+                                         .arg(expected)
+                                         .arg(params.size()));
+    };
+
+    // Every statement is prepared and its values counted before any of them runs. A
+    // statement that names a table an earlier one of the call creates can only be prepared
+    // once that one has run: from there on the rest is prepared as it comes, inside the
+    // savepoint that undoes the whole call on a failure or a wrong count.
+    Prepared all;
+    int counted = 0;
+    bool complete = true;
     while (tail < end) {
+        const char* at = tail;
         sqlite3_stmt* raw = nullptr;
-        const char* next = nullptr;
-        const int rc = sqlite3_prepare_v2(db_, tail, int(end - tail), &raw, &next);
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(raw);
-            Raise(db_, rc);
-        }
-        tail = next;
-        if (!raw) continue; // blanks or a comment
-        const int n = sqlite3_bind_parameter_count(raw);
-        if (used + n > params.size()) {
-            sqlite3_finalize(raw);
-            Raise(err::TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(used + n));
-        }
         try {
-            for (int i = 0; i < n; ++i) BindValue(db_, raw, i + 1, params[used + i]);
-        } catch (...) {
-            sqlite3_finalize(raw);
-            throw;
+            raw = PrepareNext(db_, tail, end);
+        } catch (const Error&) {
+            if (all.stmts.empty()) throw;
+            tail = at;
+            complete = false;
+            break;
         }
-        used += n;
-        int s;
-        while ((s = sqlite3_step(raw)) == SQLITE_ROW) {
-        }
-        if (s != SQLITE_DONE) {
-            // Keep the engine's message before finalizing clears it.
-            try {
-                Raise(db_, s);
-            } catch (...) {
-                sqlite3_finalize(raw);
-                throw;
-            }
-        }
-        changed += sqlite3_changes(db_);
-        sqlite3_finalize(raw);
+        if (!raw) continue; // blanks or a comment
+        all.stmts.push_back(raw);
+        counted += sqlite3_bind_parameter_count(raw);
     }
-    if (used != params.size())
-        Raise(err::TooFewParameters,
-              QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(used).arg(params.size()));
+    if (complete && counted != params.size()) mismatch(counted);
+    if (all.stmts.empty()) return 0;
+
+    const bool unit = all.stmts.size() > 1 || !complete;
+    if (unit) run(QStringLiteral("SAVEPOINT kelvor_execute"));
+    int used = 0, changed = 0;
+    auto runOne = [&](sqlite3_stmt* raw) {
+        const int n = sqlite3_bind_parameter_count(raw);
+        if (used + n > params.size()) mismatch(used + n);
+        for (int i = 0; i < n; ++i) BindValue(db_, raw, i + 1, params[used + i]);
+        used += n;
+        int rc;
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) Raise(db_, rc); // the message is kept until the next call
+        changed += sqlite3_changes(db_);
+    };
+    try {
+        for (sqlite3_stmt* raw : all.stmts) runOne(raw);
+        while (tail < end) {
+            sqlite3_stmt* raw = PrepareNext(db_, tail, end);
+            if (!raw) continue;
+            all.stmts.push_back(raw);
+            runOne(raw);
+        }
+        if (used != params.size()) mismatch(used);
+    } catch (...) {
+        if (unit) {
+            try {
+                ++generation_;
+                run(QStringLiteral("ROLLBACK TO kelvor_execute"));
+                run(QStringLiteral("RELEASE kelvor_execute"));
+            } catch (...) {
+            }
+            invalidateSchema();
+        }
+        throw;
+    }
+    if (unit) run(QStringLiteral("RELEASE kelvor_execute"));
     return changed;
 }
 
@@ -269,6 +327,7 @@ void Database::Rollback() {
     // writes it out first): it simply never reaches the file.
     discardPending();
     invalidateSchema();
+    ++generation_; // the rows open recordsets read may be gone
     if (sqlite3_get_autocommit(db_)) {
         transDepth_ = 0;
         return;

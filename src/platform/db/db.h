@@ -130,7 +130,10 @@ class Database : public std::enable_shared_from_this<Database> {
     QString path() const { return path_; }
 
     // SQL with bound parameters only (`?` placeholders, in order). Returns rows changed.
-    // Identifiers in the text must be quoted with Quote().
+    // Identifiers in the text must be quoted with Quote(); a double-quoted word is always an
+    // identifier (a misspelt one raises 3265), never a text. The values are counted before
+    // anything runs (3061 when they do not match), and several statements run as one unit:
+    // a failure of any leaves none done. Transactions go through BeginTrans and its kin.
     int Execute(const QString& sql, const QVariantList& params = {});
     QueryResult Query(const QString& sql, const QVariantList& params = {});
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
@@ -203,6 +206,7 @@ class Database : public std::enable_shared_from_this<Database> {
     sqlite3* db_ = nullptr;
     QString path_;
     int transDepth_ = 0;
+    qint64 generation_ = 0; // rollbacks so far: what open recordsets read may be gone
     std::unique_ptr<detail::Schema> schema_;
     friend class Recordset;
     friend class Transaction;

@@ -6,9 +6,17 @@
 // it, so rows of equal key always come in insertion order (the index's tiebreak).
 //
 // The list and the current row's values are also read again once the file has changed by
-// other means (SQL on this connection, another workstation's write to a master): a lock
-// taken meanwhile, or a file number allocated meanwhile, must be seen as the old engine's
-// table-type recordsets saw them.
+// other means (SQL on this connection, another workstation's write to a master, a
+// rollback): a lock taken meanwhile, or a file number allocated meanwhile, must be seen as
+// the old engine's table-type recordsets saw them. After its own write the recordset
+// takes the list as still fresh only when no other workstation committed meanwhile.
+//
+// SQLite gives the rowid of a deleted last row to the next row added, so a rowid alone
+// does not prove that the row is the one read: another workstation may have deleted that
+// client and added another. The recordset keeps the values it last read of the current
+// row; Edit, Update and Delete write only where the stored row still holds them (else
+// 3167, nothing written), and a read after another workstation's commit refuses a row
+// whose index key is no longer the one read.
 
 #include "platform/db/internal.h"
 
@@ -35,6 +43,7 @@ struct Recordset::Impl {
     QVariantList buffer;
     std::vector<bool> changed;
     qint64 editRowid = 0;
+    QVariantList editValues; // the row as Edit read it
 
     qint64 cachedRowid = -1;
     QVariantList cachedValues;
@@ -42,17 +51,25 @@ struct Recordset::Impl {
 
     // What the file looked like when the list, and when the cached values, were read.
     struct Stamp {
-        qint64 changes = -1; // rows changed through this connection
-        qint64 version = -1; // commits by other connections
+        qint64 changes = -1;    // rows changed through this connection
+        qint64 version = -1;    // commits by other connections
+        qint64 generation = -1; // rollbacks on this connection
         bool operator==(const Stamp&) const = default;
     };
     Stamp rowsSeen, valuesSeen;
     Stmt versionStmt;
 
+    // The values last read of the current row, and the stamp they were read at: what the
+    // row must still hold when the recordset writes to it.
+    qint64 seenRowid = -1;
+    QVariantList seenValues;
+    Stamp seenAt;
+
     Stamp now() {
         sqlite3* h = handle();
         Stamp s;
         s.changes = sqlite3_total_changes64(h);
+        s.generation = db->generation_;
         if (!versionStmt) versionStmt = Stmt(h, QStringLiteral("PRAGMA data_version"));
         versionStmt.reset();
         s.version = versionStmt.step() ? versionStmt.column(0).toLongLong() : 0;
@@ -126,11 +143,8 @@ struct Recordset::Impl {
             pos = int(rows.size());
         }
     }
-    const QVariantList& current() {
-        requireRow();
-        const qint64 id = rows[pos];
-        const Stamp stamp = now();
-        if (cachedRowid == id && stamp == valuesSeen) return cachedValues;
+    // The stored values of row `id` (3167 when it is gone).
+    QVariantList fetchRow(qint64 id) {
         if (!fetch) {
             QStringList cols;
             for (const auto& c : columns) cols << Quote(c.name);
@@ -144,12 +158,69 @@ struct Recordset::Impl {
             fetch.reset();
             Raise(err::RecordDeleted, QStringLiteral("Record is deleted."));
         }
-        cachedValues.clear();
-        for (int i = 0; i < int(columns.size()); ++i) cachedValues << fetch.column(i);
+        QVariantList values;
+        for (int i = 0; i < int(columns.size()); ++i) values << fetch.column(i);
         fetch.reset();
+        return values;
+    }
+    [[noreturn]] static void RaiseDeleted() { Raise(err::RecordDeleted, QStringLiteral("Record is deleted.")); }
+    const QVariantList& current() {
+        requireRow();
+        const qint64 id = rows[pos];
+        const Stamp stamp = now();
+        if (cachedRowid == id && stamp == valuesSeen) return cachedValues;
+        QVariantList values = fetchRow(id);
+        // Another workstation committed since this row was read: if its index key is not
+        // the one read, the row read was deleted and its rowid given to another row.
+        if (seenRowid == id && stamp.version != seenAt.version)
+            for (const QString& k : indexColumns) {
+                const int i = columnIndex.value(Fold(k), -1);
+                if (i >= 0 && !SameValue(values[i], seenValues[i])) RaiseDeleted();
+            }
+        cachedValues = std::move(values);
         cachedRowid = id;
         valuesSeen = stamp;
+        seenRowid = id;
+        seenValues = cachedValues;
+        seenAt = stamp;
         return cachedValues;
+    }
+    static bool SameValue(const QVariant& a, const QVariant& b) {
+        if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+        const int ta = a.typeId(), tb = b.typeId();
+        const bool textA = ta == QMetaType::QString || ta == QMetaType::QByteArray;
+        const bool textB = tb == QMetaType::QString || tb == QMetaType::QByteArray;
+        if (textA || textB) return textA == textB && a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
+        return a.toDouble() == b.toDouble();
+    }
+    // The values the current row must still hold for a write to it: those last read of it
+    // (a row not read yet is read now). A change since, even by SQL on this connection,
+    // makes the write refuse rather than risk another row at the same rowid.
+    QVariantList expected() {
+        const qint64 id = rows[pos];
+        if (seenRowid != id) {
+            cachedRowid = -1;
+            current();
+        }
+        return seenValues;
+    }
+    // " AND (c1, c2, ...) IS (?, ?, ...)" and its values: the row is still the one read.
+    QString sameRowCondition() const {
+        QStringList cols, marks;
+        for (const auto& c : columns) {
+            cols << Quote(c.name);
+            marks << QStringLiteral("?");
+        }
+        if (cols.size() == 1) return QStringLiteral(" AND %1 IS ?").arg(cols[0]);
+        return QStringLiteral(" AND (%1) IS (%2)").arg(cols.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    }
+    // After a write of its own the list is still fresh only if it was fresh before and no
+    // other connection committed meanwhile; else the next call reads it again.
+    bool keptFresh(bool wasFresh, const Stamp& before) {
+        const Stamp after = now();
+        if (!wasFresh || after.version != before.version || after.generation != before.generation) return false;
+        rowsSeen = after;
+        return true;
     }
 };
 
@@ -425,6 +496,7 @@ void Recordset::Edit() {
     d.afterDelete = false;
     d.buffer = d.current();
     d.editRowid = d.rows[d.pos];
+    d.editValues = d.buffer;
     d.mode = Impl::Mode::Edit;
     d.changed.assign(d.columns.size(), false);
 }
@@ -441,7 +513,8 @@ void Recordset::Update() {
             values << d.buffer[i];
         }
     sqlite3* h = d.handle();
-    const bool stale = d.now() != d.rowsSeen; // the list missed a change by other means
+    const Impl::Stamp before = d.now();
+    const bool fresh = before == d.rowsSeen; // else the list missed a change by other means
     if (d.mode == Impl::Mode::Add) {
         QString sql;
         if (names.isEmpty()) {
@@ -459,28 +532,33 @@ void Recordset::Update() {
         // In insertion order a new row normally just comes last; saves that add many rows
         // to a big master table then need not read its list again for each one.
         const qint64 id = sqlite3_last_insert_rowid(h);
-        if (!stale && d.indexColumns.isEmpty() && (d.rows.empty() || id > d.rows.back())) {
+        bool kept = false;
+        if (fresh && d.indexColumns.isEmpty() && (d.rows.empty() || id > d.rows.back())) {
             const bool wasEof = d.pos >= int(d.rows.size());
             d.rows.push_back(id);
             if (wasEof) d.pos = int(d.rows.size());
-            d.rowsSeen = d.now();
-        } else {
-            d.reload();
+            kept = d.keptFresh(true, before);
         }
+        if (!kept) d.reload();
     } else {
         if (!names.isEmpty()) {
+            // Written only where the row still holds what Edit read: a row deleted since,
+            // or replaced by another at its rowid, or changed by another user, is refused.
             QStringList sets;
             for (const QString& n : names) sets << n + QLatin1String(" = ?");
-            Stmt s(h, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Quote(d.table), sets.join(QLatin1String(", "))));
+            Stmt s(h, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                          .arg(Quote(d.table), sets.join(QLatin1String(", ")), d.sameRowCondition()));
             values << d.editRowid;
+            values << d.editValues;
             s.bindAll(values);
             s.step();
-            if (sqlite3_changes(h) == 0) Raise(err::RecordDeleted, QStringLiteral("Record is deleted."));
+            if (sqlite3_changes(h) == 0) Impl::RaiseDeleted();
         }
         d.mode = Impl::Mode::None;
         d.cachedRowid = -1;
-        if (!d.indexColumns.isEmpty() || stale) d.reload(); // the new key can move the row
-        else d.rowsSeen = d.now();
+        d.seenRowid = -1;
+        // The new key can move the row.
+        if (!d.indexColumns.isEmpty() || !d.keptFresh(fresh, before)) d.reload();
     }
 }
 
@@ -494,15 +572,22 @@ void Recordset::Delete() {
     Impl& d = *d_;
     d.requireNoPending();
     if (d.afterDelete) Raise(err::NoCurrentRecord, QStringLiteral("No current record."));
+    d.sync();
+    if (d.afterDelete) Impl::RaiseDeleted(); // deleted by other means meanwhile
     d.requireRow();
-    const bool stale = d.now() != d.rowsSeen;
-    Stmt s(d.handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quote(d.table)));
-    s.bind(1, d.rows[d.pos]);
+    QVariantList values = d.expected();
+    const Impl::Stamp before = d.now();
+    const bool fresh = before == d.rowsSeen;
+    Stmt s(d.handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?%2").arg(Quote(d.table), d.sameRowCondition()));
+    values.prepend(d.rows[d.pos]);
+    s.bindAll(values);
     s.step();
+    if (sqlite3_changes(d.db->db_) == 0) Impl::RaiseDeleted();
     d.rows.erase(d.rows.begin() + d.pos);
     d.cachedRowid = -1;
+    d.seenRowid = -1;
     d.afterDelete = true;
-    if (!stale) d.rowsSeen = d.now(); // else the next move reads the list again
+    d.keptFresh(fresh, before); // else the next move reads the list again
 }
 
 } // namespace db

@@ -80,6 +80,9 @@ void Raise(sqlite3* db, int rc, const QString& context) {
                                               .arg(name.mid(5)));
             if (name.startsWith(QLatin1String("range:")))
                 Raise(err::Overflow, QStringLiteral("Overflow: the value is out of range for the field '%1'.").arg(name.mid(6)));
+            if (name.startsWith(QLatin1String("whole:")))
+                Raise(err::TypeConversion, QStringLiteral("Data type conversion error: the field '%1' holds whole numbers only.")
+                                               .arg(name.mid(6)));
         }
         if (ext == SQLITE_CONSTRAINT_NOTNULL) {
             QString col = AfterColon(msg, QStringLiteral("NOT NULL constraint failed:"));
@@ -232,7 +235,12 @@ void BindValue(sqlite3* db, sqlite3_stmt* s, int index, const QVariant& v) {
             break;
         }
         default: {
-            const QByteArray t = v.toString().toUtf8();
+            const QString text = v.toString();
+            // The engine measures a text only up to a NUL: one would let any length past
+            // a column's size. No text of the program holds one.
+            if (text.contains(QChar(0)))
+                Raise(err::TypeConversion, QStringLiteral("Data type conversion error: a text holds a NUL character."));
+            const QByteArray t = text.toUtf8();
             rc = sqlite3_bind_text(s, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             break;
         }
@@ -392,6 +400,10 @@ QString ColumnSql(const ColumnDef& c, bool notNull) {
                    .arg(Quote(QLatin1String("range:") + c.name), col)
                    .arg(lo)
                    .arg(hi);
+        // A whole-number column keeps no fraction, whatever SQL writes to it (the
+        // recordset rounds before it writes, as the old engine did on assignment). Its
+        // affinity stores every whole value as an integer, so a real one has a fraction.
+        sql += QStringLiteral(" CONSTRAINT %1 CHECK (typeof(%2) <> 'real')").arg(Quote(QLatin1String("whole:") + c.name), col);
     };
     switch (c.type) {
     case FieldType::Text:

@@ -218,18 +218,27 @@ void LineBase::focusOutEvent(QFocusEvent* e) {
 
 namespace {
 // The old box's limit: the user's typing and pasting stop at MaxLength characters; text
-// that is already longer (set by code) is neither cut nor allowed to grow.
+// that is already longer (set by code) is neither cut nor allowed to grow. What an edit
+// inserted is told from what it kept of the text before it (the same start and end): the
+// insertion is cut to the room left beside the kept text, so pasting over part of a
+// longer stored text cannot bring in more than MaxLength allows.
 class MaxLengthValidator : public QValidator {
   public:
     MaxLengthValidator(QObject* parent, const int& max, const QString& before, const bool& byCode)
         : QValidator(parent), max_(max), before_(before), byCode_(byCode) {}
     State validate(QString& input, int& pos) const override {
-        if (byCode_ || max_ <= 0 || input.size() <= max_ || input.size() <= before_.size()) return Acceptable;
-        const qsizetype grown = input.size() - before_.size();
-        qsizetype excess = std::min<qsizetype>(input.size() - max_, grown);
-        excess = std::min<qsizetype>(excess, pos);
-        input.remove(pos - excess, excess);
-        pos -= static_cast<int>(excess);
+        if (byCode_ || max_ <= 0 || input.size() <= max_) return Acceptable;
+        const qsizetype common = std::min(input.size(), before_.size());
+        qsizetype head = 0;
+        while (head < common && input[head] == before_[head]) ++head;
+        qsizetype tail = 0;
+        while (tail < common - head && input[input.size() - 1 - tail] == before_[before_.size() - 1 - tail]) ++tail;
+        const qsizetype inserted = input.size() - head - tail;
+        const qsizetype room = std::max<qsizetype>(0, max_ - (head + tail));
+        if (inserted <= room) return Acceptable; // a deletion, or an insertion that fits
+        const qsizetype excess = inserted - room;
+        input.remove(head + room, excess);
+        if (pos > head + room) pos = static_cast<int>(std::max<qsizetype>(head + room, pos - excess));
         return Acceptable;
     }
 
@@ -389,7 +398,16 @@ void ListBox::AddItem(const QString& text, int index) {
 
 void ListBox::RemoveItem(int index) {
     if (index < 0 || index >= count()) return;
+    // As the old list: removing the chosen line leaves no line chosen, and removing any
+    // line raises no Click (the list would otherwise choose a neighbour and raise it).
+    const bool chosen = index == currentRow();
+    const bool was = blockSignals(true);
     delete takeItem(index);
+    if (chosen) {
+        setCurrentRow(-1);
+        clearSelection();
+    }
+    blockSignals(was);
 }
 
 void ListBox::Clear() {

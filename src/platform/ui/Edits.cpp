@@ -112,7 +112,11 @@ double NumericEdit::fit(double v) const {
 }
 
 ValueEdit::Verdict NumericEdit::judge(const QString& text, double& v) const {
-    v = vb::Val(text); // "", "-" and "." read 0; blanks between digits are ignored
+    try {
+        v = vb::Val(text); // "", "-" and "." read 0; blanks between digits are ignored
+    } catch (const vb::Overflow&) {
+        return Verdict::OutOfRange; // more digits than any amount has
+    }
     if (whole_ && (v < INT32_MIN || v > INT32_MAX)) return Verdict::OutOfRange;
     v = fit(v);
     if (v < min_ || v > max_) return Verdict::OutOfRange;
@@ -140,6 +144,8 @@ QString DateEdit::display(double v, bool) const {
 
 ValueEdit::Verdict DateEdit::judge(const QString& text, double& v) const {
     if (!vb::ParseDate(text, v)) return Verdict::Invalid;
+    if (!vb::IsNoDate(v) && ((!vb::IsNoDate(firstValid_) && v < firstValid_) || (!vb::IsNoDate(lastValid_) && v > lastValid_)))
+        return Verdict::Invalid;
     if (vb::IsNoDate(v)) {
         // A field with limits must hold a date.
         return vb::IsNoDate(lower_) && vb::IsNoDate(upper_) ? Verdict::Accept : Verdict::OutOfRange;

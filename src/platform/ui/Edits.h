@@ -21,6 +21,7 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
+#include "platform/vb/vb.h"
 
 namespace ui {
 
@@ -134,6 +135,13 @@ class DateEdit : public ValueEdit {
     double UpperLimit() const { return upper_; }
     void setLowerLimit(double serial) { lower_ = serial; }
     void setUpperLimit(double serial) { upper_ = serial; }
+    // The dates the field takes as dates at all (a date of birth after the tax year, or
+    // before 1800, is no date of birth): outside them an entry is not a date
+    // (InvalidDate), where a limit gives OutOfRange. A blank stays a valid entry.
+    void setValidDates(double first, double last) {
+        firstValid_ = first;
+        lastValid_ = last;
+    }
 
   signals:
     void InvalidDate(); // the entry is not a date (31/02/2025, letters); value kept
@@ -148,6 +156,8 @@ class DateEdit : public ValueEdit {
   private:
     double lower_;
     double upper_;
+    double firstValid_ = vb::NoDate;
+    double lastValid_ = vb::NoDate;
 };
 
 // The values of an array of number edits, in index order (the lines of a statement).

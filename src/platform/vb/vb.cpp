@@ -180,7 +180,9 @@ double Val(const QString& text) {
     // An exponent with no digits ("12e") reads as the number before it.
     while (!s.empty() && (s.back() == 'e' || s.back() == '+' || s.back() == '-')) s.pop_back();
     const double v = std::strtod(s.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0;
+    // A number beyond the largest double ("1e400") is the old runtime's Overflow, not 0.
+    if (!std::isfinite(v)) throw Overflow("Overflow");
+    return v;
 }
 
 bool IsNumeric(const QString& text) {
@@ -214,13 +216,16 @@ QString Format(double value, const QString& mask) {
             if (first < 0) first = i;
             last = i;
         }
-    if (!std::isfinite(value)) return QString::number(value);
+    // An amount beyond any double (an overflowed calculation, or one with no value) has no
+    // form: the old runtime raised Overflow before it could be shown.
+    if (!std::isfinite(value)) throw Overflow("Overflow");
     if (first < 0) return QString::number(value, 'g', 15);
 
     const QString prefix = mask.left(first);
     const QString suffix = mask.mid(last + 1);
     const QString body = mask.mid(first, last - first + 1);
     if (mask.contains('%')) value *= 100.0;
+    if (!std::isfinite(value)) throw Overflow("Overflow");
 
     const int dot = body.indexOf('.');
     const QString intMask = dot < 0 ? body : body.left(dot);
@@ -365,6 +370,8 @@ bool ParseDate(const QString& text, double& serial) {
     int yy = parts[2].toInt(&ok3);
     if (!ok1 || !ok2 || !ok3) return false;
     if (parts[2].size() <= 2) yy += yy < 30 ? 2000 : 1900;
+    // The old runtime's dates run from the year 100 to 9999; anything else is no date.
+    if (yy < 100 || yy > 9999) return false;
     const QDate d(yy, mm, dd);
     if (!d.isValid()) return false;
     serial = FromQDate(d);

@@ -35,7 +35,8 @@ double Round(double x, int digits = 0);
 
 // The leading number of a text: blanks, tabs and line breaks are skipped anywhere
 // ("1 234" reads 1234), reading stops at the first character that cannot continue a
-// number ("12abc" reads 12); no number reads 0.
+// number ("12abc" reads 12); no number reads 0. A number beyond the range of a double
+// ("1e400") throws Overflow.
 double Val(const QString& text);
 
 // True when the whole text (blanks around it allowed) is a number.
@@ -45,7 +46,8 @@ bool IsNumeric(const QString& text);
 // "  ######": '0' forces a digit, '#' shows one only when needed, a space between
 // placeholders groups thousands, '.' starts the decimals, '%' multiplies by 100, and
 // characters before the first or after the last placeholder stand as they are. Halves are
-// rounded away from zero; negative amounts get a leading minus.
+// rounded away from zero; negative amounts get a leading minus. An infinite or undefined
+// value (also one that '%' takes past the largest double) throws Overflow.
 QString Format(double value, const QString& mask);
 
 // ---- Dates as day serials: days counted from 30 December 1899, time as the fraction.
@@ -68,7 +70,8 @@ bool IsNoDate(double serial);
 QString FormatDate(double serial, const QString& mask);
 
 // Reads "dd/mm/yyyy" (also d/m/yyyy, '-' or '.' between). Returns false for an impossible
-// date such as 31/02/2025; an empty text gives NoDate and true.
+// date such as 31/02/2025 and for a year outside 100 to 9999 (1/1/40000); an empty text
+// gives NoDate and true.
 bool ParseDate(const QString& text, double& serial);
 
 } // namespace vb

@@ -162,6 +162,23 @@ TEST_F(Resort, AFileInUseIsLeftAloneWithTheMessage) {
     EXPECT_FALSE(QFile::exists(folder.file(ResortCopyFile)));
 }
 
+// A connection that has the file open but holds no lock passes the in-use check: its
+// writes after the run must land in the re-sorted file, not in the file it replaced.
+TEST_F(Resort, AnIdleConnectionsLaterWriteIsInTheResortedFile) {
+    auto idle = db::Database::Open(work);
+    EXPECT_EQ(Rows(*idle, "Kelv2026"), 250);
+    const ResortResult result = ResortData(work);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    idle->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"Surname\") VALUES (999, 'Later')");
+    EXPECT_EQ(Rows(*idle, "Kelv2026"), 251);
+    idle->Close();
+    auto reopened = db::Database::Open(work);
+    EXPECT_EQ(Rows(*reopened, "Kelv2026"), 251);
+    EXPECT_EQ(reopened->Scalar("SELECT \"Surname\" FROM \"Kelv2026\" WHERE \"DCLNO\" = 999").toString(), "Later");
+    EXPECT_TRUE(reopened->IntegrityCheck());
+    EXPECT_FALSE(QFile::exists(folder.file(ResortCopyFile)));
+}
+
 TEST_F(Resort, AFailureLeavesTheOriginalInPlaceAndSaysSo) {
     // The backup cannot be written (a folder stands where it would go).
     ASSERT_TRUE(QDir(folder.path()).mkpath(QString(ResortBackupFile) + "/blocked"));

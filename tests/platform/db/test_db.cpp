@@ -120,6 +120,14 @@ TEST_F(DbTest, TextLongerThanItsSizeIsRefusedOnEveryPathAndNothingIsWritten) {
     EXPECT_EQ(ErrorOf([&] { d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNo\", \"Surname\") VALUES (3, ?)", {"Naidoo-Pillay"}); }), 3163);
     EXPECT_EQ(ErrorOf([&] { d->Execute("UPDATE \"Kelv2026\" SET \"Surname\" = \"Surname\" || 'x'"); }), 3163);
 
+    // A NUL inside a text would stop the engine's measure of its length there.
+    const QString withNul = QString("Smi") + QChar(0) + QString(4999, 'x');
+    EXPECT_NE(ErrorOf([&] { d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNo\", \"Surname\") VALUES (4, ?)", {withNul}); }), 0);
+    rs.AddNew();
+    rs.SetField("Surname", withNul);
+    EXPECT_NE(ErrorOf([&] { rs.Update(); }), 0);
+    rs.CancelUpdate();
+
     // A copy between files: the master's column is the smaller one.
     auto master = fresh("Kelv2026Lan.Mdb");
     master->CreateTable("Kelv2026", {InUse(), Col("DCLNo", FieldType::Long), Col("Surname", FieldType::Text, 3)});
@@ -146,7 +154,7 @@ TEST_F(DbTest, IntegerKeepsItsSixteenBitRange) {
         int number;
     } cases[] = {
         {"Age", 32767, 0}, {"Age", -32768, 0}, {"Age", 32768, 6}, {"Age", -32769, 6},
-        {"Age", 2.5, 0}, // rounds half to even: 2
+        {"Age", 2.5, 0}, // the recordset rounds half to even: 2
         {"Big", qlonglong(2147483647), 0}, {"Big", qlonglong(2147483648LL), 6},
         {"B", 255, 0}, {"B", -1, 6},
     };
@@ -156,7 +164,7 @@ TEST_F(DbTest, IntegerKeepsItsSixteenBitRange) {
         rs.SetField(c.column, c.value);
         EXPECT_EQ(ErrorOf([&] { rs.Update(); }), c.number) << c.column << " " << c.value.toString().toStdString();
         EXPECT_EQ(ErrorOf([&] { d->Execute(QString("INSERT INTO \"T\" (\"%1\") VALUES (?)").arg(c.column), {c.value}); }),
-                  c.value.typeId() == QMetaType::Double ? 0 : c.number)
+                  c.value.typeId() == QMetaType::Double ? 3421 : c.number) // SQL never stores a fraction
             << c.column;
     }
     EXPECT_EQ(d->Scalar("SELECT \"Age\" FROM \"T\" WHERE \"Age\" BETWEEN 2 AND 3 ORDER BY rowid LIMIT 1").toInt(), 2);
@@ -699,9 +707,38 @@ TEST_F(DbTest, ExecuteBindsEveryValueAndCountsItsParameters) {
               1);
     EXPECT_EQ(d->Scalar("SELECT \"A\" FROM \"T\"").toString(), "O'Brien'); DROP TABLE \"T\"; --");
     EXPECT_EQ(d->Scalar("SELECT \"D\" FROM \"T\"").toDouble(), 1);
-    EXPECT_EQ(ErrorOf([&] { d->Execute("UPDATE \"T\" SET \"X\" = ?"); }), 3061);
-    EXPECT_EQ(ErrorOf([&] { d->Execute("UPDATE \"T\" SET \"X\" = ?", {1, 2}); }), 3061);
+    // A wrong count of values is refused before anything is written, for one statement or
+    // several, too few or too many.
+    struct {
+        const char* sql;
+        QVariantList values;
+    } wrongCounts[] = {
+        {"UPDATE \"T\" SET \"X\" = ?", {}},
+        {"UPDATE \"T\" SET \"X\" = ?", {1, 2}},
+        {"DELETE FROM \"T\"", {2}},
+        {"UPDATE \"T\" SET \"X\" = 9; UPDATE \"T\" SET \"A\" = ?", {}},
+        {"UPDATE \"T\" SET \"X\" = ?; DELETE FROM \"T\"", {7, 8}},
+    };
+    for (const auto& c : wrongCounts) {
+        EXPECT_EQ(ErrorOf([&] { d->Execute(c.sql, c.values); }), 3061) << c.sql;
+        EXPECT_EQ(count(*d, "T"), 1) << c.sql;
+        EXPECT_EQ(d->Scalar("SELECT \"X\" FROM \"T\"").toDouble(), 1.5) << c.sql;
+    }
+    // A failing second statement leaves the first undone, also when the second could only
+    // be prepared after the first had run.
+    EXPECT_EQ(ErrorOf([&] { d->Execute("UPDATE \"T\" SET \"X\" = ?; UPDATE \"T\" SET \"A\" = ?", {3, QString(60, 'a')}); }),
+              3163);
+    EXPECT_EQ(ErrorOf([&] {
+                  d->Execute("CREATE TABLE \"U\" (\"N\" INTEGER); UPDATE \"T\" SET \"X\" = 4; INSERT INTO \"U\" VALUES (?)", {1, 2});
+              }),
+              3061);
+    EXPECT_EQ(d->Scalar("SELECT \"X\" FROM \"T\"").toDouble(), 1.5);
+    EXPECT_FALSE(d->TableExists("U"));
+    EXPECT_FALSE(d->InTransaction());
     EXPECT_EQ(d->Execute("UPDATE \"T\" SET \"X\" = ?; UPDATE \"T\" SET \"A\" = ?", {2, "b"}), 2);
+    // A double-quoted word is an identifier: a misspelt column is not read as a text.
+    EXPECT_EQ(ErrorOf([&] { d->Execute("UPDATE \"T\" SET \"A\" = \"Nonesuch\""); }), 3265);
+    EXPECT_EQ(ErrorOf([&] { d->Query("SELECT * FROM \"T\" WHERE \"Ax\" = ''"); }), 3265);
     const auto q = d->Query("SELECT \"A\", \"X\" FROM \"T\"");
     EXPECT_EQ(q.columns, (QStringList{"A", "X"}));
     EXPECT_EQ(q.value(0, "x").toDouble(), 2);

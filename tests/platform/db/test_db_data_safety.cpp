@@ -2,10 +2,14 @@
 // transaction guard leaves behind when a level inside it was never closed.
 
 #include "platform/db/db.h"
+#include "support/OtherProcess.h"
 #include "support/TempProgramFolder.h"
+
+#include <functional>
 
 using db::ColumnDef;
 using db::FieldType;
+using testing_support::OtherProcess;
 using testing_support::ProgramFolderTest;
 
 namespace {
@@ -29,6 +33,13 @@ class DataSafetyTest : public ProgramFolderTest {
         for (int n = 1; n <= 3; ++n)
             d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"UserName\") VALUES (?, '')", {n});
     }
+    // Runs SQL as another workstation would: in a process of its own, on its own
+    // connection, to its end.
+    void otherWorkstation(const QString& sql) {
+        const QString path = folder.file("Kelv2026Lan.Mdb");
+        OtherProcess other([&] { db::Database::Open(path)->Execute(sql); });
+        ASSERT_TRUE(other.finished()) << sql.toStdString();
+    }
     std::shared_ptr<db::Database> d;
 };
 
@@ -46,8 +57,7 @@ TEST_F(DataSafetyTest, ARecordsetReadsWhatIsStoredNowNotWhatItReadBefore) {
     d->Execute("UPDATE \"Kelv2026\" SET \"UserName\" = 'ANNA' WHERE \"DCLNO\" = 2");
     EXPECT_EQ(rs.GetText("UserName"), "ANNA");
 
-    auto other = db::Database::Open(folder.file("Kelv2026Lan.Mdb"));
-    other->Execute("UPDATE \"Kelv2026\" SET \"UserName\" = 'BEN' WHERE \"DCLNO\" = 2");
+    otherWorkstation("UPDATE \"Kelv2026\" SET \"UserName\" = 'BEN' WHERE \"DCLNO\" = 2");
     EXPECT_EQ(rs.GetText("UserName"), "BEN");
 }
 
@@ -56,8 +66,7 @@ TEST_F(DataSafetyTest, ARecordsetReadsWhatIsStoredNowNotWhatItReadBefore) {
 TEST_F(DataSafetyTest, ARowAddedByOtherMeansIsInTheRecordsetsOrder) {
     auto rs = d->OpenRecordset("Kelv2026");
     rs.SetIndex("PERSNUM");
-    auto other = db::Database::Open(folder.file("Kelv2026Lan.Mdb"));
-    other->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\") VALUES (4)");
+    otherWorkstation("INSERT INTO \"Kelv2026\" (\"DCLNO\") VALUES (4)");
     d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\") VALUES (5)");
     rs.MoveLast();
     EXPECT_EQ(rs.GetDouble("DCLNO"), 5.0);
@@ -67,7 +76,7 @@ TEST_F(DataSafetyTest, ARowAddedByOtherMeansIsInTheRecordsetsOrder) {
 
     // The current row deleted by other means: a walk goes on with the row that followed it.
     rs.Seek("=", 2.0);
-    other->Execute("DELETE FROM \"Kelv2026\" WHERE \"DCLNO\" = 2");
+    otherWorkstation("DELETE FROM \"Kelv2026\" WHERE \"DCLNO\" = 2");
     rs.MoveNext();
     EXPECT_EQ(rs.GetDouble("DCLNO"), 3.0);
     rs.MovePrevious();
@@ -127,4 +136,66 @@ TEST_F(DataSafetyTest, ValuesKeepTheirFormOnEveryPath) {
     EXPECT_EQ(r.rows[1][0].toString(), "0045");
     EXPECT_EQ(r.rows[1][1].toInt(), 1);
     EXPECT_DOUBLE_EQ(r.rows[1][2].toDouble(), -1.75);
+}
+
+// Rows added, edited and deleted through a recordset inside a transaction that is then
+// rolled back (by Rollback, or by a guard that goes without commit): the recordset shows
+// what is stored, not what was rolled back.
+TEST_F(DataSafetyTest, ARollbackIsSeenByOpenRecordsets) {
+    enum class Change { Add, Edit, Delete };
+    enum class Undo { Rollback, Guard };
+    for (const Change change : {Change::Add, Change::Edit, Change::Delete})
+        for (const Undo undo : {Undo::Rollback, Undo::Guard})
+            for (const bool indexed : {false, true}) {
+                auto rs = d->OpenRecordset("Kelv2026");
+                if (indexed) rs.SetIndex("PERSNUM");
+                rs.MoveLast();
+                EXPECT_EQ(rs.GetText("UserName"), "");
+                {
+                    std::unique_ptr<db::Transaction> guard;
+                    if (undo == Undo::Guard) guard = std::make_unique<db::Transaction>(*d);
+                    else d->BeginTrans();
+                    switch (change) {
+                    case Change::Add:
+                        rs.AddNew();
+                        rs.SetField("DCLNO", 9);
+                        rs.Update();
+                        break;
+                    case Change::Edit:
+                        rs.Edit();
+                        rs.SetField("UserName", "ANNA");
+                        rs.Update();
+                        break;
+                    case Change::Delete: rs.Delete(); break;
+                    }
+                    if (undo == Undo::Rollback) d->Rollback();
+                }
+                const std::string what = std::to_string(int(change)) + "/" + std::to_string(int(undo)) + "/" +
+                                         std::to_string(indexed);
+                EXPECT_EQ(rs.RecordCount(), 3) << what;
+                rs.MoveLast();
+                EXPECT_EQ(rs.GetDouble("DCLNO"), 3.0) << what;
+                EXPECT_EQ(rs.GetText("UserName"), "") << what;
+                int walked = 0;
+                for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext()) ++walked;
+                EXPECT_EQ(walked, 3) << what;
+            }
+}
+
+// The same on this connection: a save that deletes a client's rows by SQL and adds
+// another's gives the new row the deleted one's rowid; the recordset still on the deleted
+// client deletes nothing.
+TEST_F(DataSafetyTest, ARowidGivenAgainBySqlOnThisConnectionIsNotDeleted) {
+    auto rs = d->OpenRecordset("Kelv2026");
+    rs.MoveLast();
+    ASSERT_EQ(rs.GetDouble("DCLNO"), 3.0);
+    d->Execute("DELETE FROM \"Kelv2026\" WHERE \"DCLNO\" = 3");
+    d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"UserName\") VALUES (4, 'BEN')");
+    try {
+        rs.Delete();
+        ADD_FAILURE() << "deleted the row of client 4";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), 3167);
+    }
+    EXPECT_EQ(d->Scalar("SELECT count(*) FROM \"Kelv2026\" WHERE \"DCLNO\" = 4").toInt(), 1);
 }

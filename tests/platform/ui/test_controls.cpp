@@ -51,6 +51,17 @@ TEST(TextBox, MaxLengthStopsTypingButKeepsLongerTextSetByCode) {
     t->setMaxLength(0); // no limit
     Type("hh");
     EXPECT_EQ(t->Text(), "Van der Merwe-Smithh");
+
+    // Pasting over part of a longer stored text brings in no more than the limit leaves
+    // room for beside the kept text: here none; over all of it, the first five characters.
+    t->setMaxLength(5);
+    t->setText("Van der Merwe-Smith");
+    t->setSelection(0, 8);
+    t->insert("Janse van Rensburg");
+    EXPECT_EQ(t->Text(), "Merwe-Smith");
+    t->selectAll();
+    t->insert("Janse van Rensburg");
+    EXPECT_EQ(t->Text(), "Janse");
 }
 
 TEST(TextBox, SelectionProperties) {
@@ -240,6 +251,16 @@ TEST(ListBox, ListIndexAndItems) {
     EXPECT_EQ(l->Text(), "3501 Agriculture, forestry and fishing");
     l->RemoveItem(0);
     EXPECT_EQ(l->List(0), "3501 Agriculture, forestry and fishing");
+    EXPECT_EQ(l->ListIndex(), 0); // the chosen line is still chosen where it moved
+    // Removing the chosen line leaves none chosen and raises no Click.
+    l->AddItem("3502 Mining and quarrying");
+    l->setListIndex(0);
+    clicks = 0;
+    l->RemoveItem(0);
+    EXPECT_EQ(l->ListIndex(), -1);
+    EXPECT_EQ(l->Text(), "");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(l->ListCount(), 1);
 }
 
 TEST(TabControl, TabChangedByCodeOrUserAlsoNested) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -65,12 +66,26 @@ TEST(VbNumbers, ValReadsTheLeadingNumber) {
         {"1 234", 1234},   {"12abc", 12},     {"  -3.5", -3.5}, {"", 0},       {"abc", 0},
         {"1,234", 1},      {"1.2.3", 1.2},    {"2e3", 2000},    {"2e", 2},     {"- 5", -5},
         {"\t7\n8", 78},    {".5", 0.5},       {"+4", 4},        {"12 345.67 rand", 12345.67},
-        {"1e999", 0},
+        {"1e-400", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(vb::Val(c.text), c.want);
     }
+    // Beyond the largest double the old runtime raised Overflow; reading 0 would turn an
+    // amount typed with too many digits into nothing.
+    for (const char* huge : {"1e400", "-1e400", "1e999 rand"}) EXPECT_THROW(vb::Val(huge), vb::Overflow) << huge;
+    EXPECT_THROW(vb::Val(QString(400, '9')), vb::Overflow);
+}
+
+TEST(VbFormat, ANumberWithNoFormIsOverflowNotText) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double v : {inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(vb::Format(v, "# ##0.00"), vb::Overflow) << v;
+        EXPECT_THROW(vb::Format(v, "#0.000%"), vb::Overflow) << v;
+    }
+    EXPECT_THROW(vb::Format(1e307, "#0.000%"), vb::Overflow); // past the largest double once times 100
+    EXPECT_EQ(vb::Format(0.125, "#0.000%"), "12.500%");
 }
 
 TEST(VbNumbers, IsNumeric) {
@@ -160,6 +175,31 @@ TEST(VbDates, ParseRejectsImpossibleDates) {
     EXPECT_EQ(s, 45717);
     for (const char* bad : {"31/02/2025", "29/02/2025", "00/01/2025", "12/13/2025", "abc", "1/2"})
         EXPECT_FALSE(vb::ParseDate(bad, s)) << bad;
+}
+
+// The old runtime's dates run from the year 100 to 9999.
+TEST(VbDates, YearsOutsideOneHundredToNineThousandNineHundredAndNinetyNineAreNoDates) {
+    struct {
+        const char* text;
+        bool ok;
+        double serial;
+    } cases[] = {
+        {"1/1/40000", false, 0},
+        {"1/1/10000", false, 0},
+        {"31/12/9999", true, vb::DateSerial(9999, 12, 31)},
+        {"1/1/100", true, vb::DateSerial(100, 1, 1)},
+        {"31/12/099", false, 0},
+        {"1/1/0", true, vb::DateSerial(2000, 1, 1)}, // one or two digits: the century window
+        {"1/1/196", true, vb::DateSerial(196, 1, 1)},
+        {"30/06/202", true, vb::DateSerial(202, 6, 30)},
+    };
+    for (const auto& c : cases) {
+        double s = 0;
+        EXPECT_EQ(vb::ParseDate(c.text, s), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(s, c.serial) << c.text;
+        }
+    }
 }
 
 } // namespace
