@@ -299,6 +299,35 @@ struct Person {
     double LearnReg4498 = 0;                    // learnerships registered (count)
     double LearnComp4499 = 0;                   // learnerships completed (count)
 
+    // ================================================================ deductions screen
+    // Amounts, declarations and travel-claim state of the deductions screen ("Deductions &
+    // Claims") that no other screen keeps. The certificate totals by source code below are
+    // what the income screen's totals of all certificates leave; until it writes them they
+    // stay as loaded.
+    double con = 0;                     // code 4020: other medical expenses
+    double Code4022PhysDisExp = 0;      // code 4022: physical impairment/disability expenses
+    double Code4023HandiExp = 0;        // code 4023: disability/handicap expenses
+    int16_t Handicap4023YesNo = 0;      // 1 = a family member has a code 4023 disability
+    double NotSub4034 = 0;              // code 4034: expenses not submitted to the scheme
+    double Employer4472 = 0, Employer4473 = 0, Employer4475 = 0; // employer's contributions claimed
+    double IRP5TOT4001 = 0, IRP5TOT4002 = 0, IRP5TOT4003 = 0; // certificate totals by code
+    double IRP5TOT4026 = 0, IRP5TOT4006 = 0, IRP5TOT4007 = 0;
+    double IRP5Employer4472 = 0, IRP5Employer4473 = 0, IRP5Employer4475 = 0;
+    int16_t DirectorYesNo = 0;          // 1 yes, 2 no, 0 not answered
+    int16_t RnDYesNo = 0;               // section 11D information submitted: 1 yes, 2 no, 0 none
+    int16_t NoIRP5s = 0, NoVehicles = 0, SourceTrading = 0; // declared counts
+    double NetForeignIncome = 0;        // foreign profits + remuneration added, less losses
+    double NetForeignIncomeGross = 0;   // the same with the whole offshore remuneration
+    QString ForeignTAMsg;               // the income screen's note on a foreign travel allowance
+    int16_t ItemiseWindowOpen = 0;      // 1 while the itemisation grid is open
+    // Travel claim: CarIdx is the vehicle shown (1..CarMaxNum, 0 = the blank record that the
+    // panel shows while the claim has no vehicle), CarCaptionNo the number in its caption.
+    int16_t CarIdx = 0;
+    int16_t CarCaptionNo = 0;
+    int16_t CarEndDateError = 0;        // 1 from an out-of-range end date until the field is left
+    Vehicle BlankVehicle;               // the record shown while the claim has no vehicle
+    std::vector<VehicleResult> CarResults; // one per vehicle, rebuilt by every CarCalc
+
     // ================================================================ assessment results
     // Retirement funds.
     double ExemptBFRF = 0;              // brought-forward contributions exempting annuity income
