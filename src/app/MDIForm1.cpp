@@ -10,6 +10,7 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
+#include "individual/frmDeduct.h"
 #include "individual/frmPersDetails.h"
 #include "platform/os/os.h"
 #include "platform/ui/Form.h"
@@ -167,6 +168,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
+    SetWindow("Page3", [] { return &ui::Get<individual::frmDeduct>(); });
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {

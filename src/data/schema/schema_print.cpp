@@ -2,13 +2,14 @@
 // tables in a function of its own (print_tables.h) and lists it here.
 
 #include "data/schema/print_tables_individual.h"
+#include "data/schema/print_tables_travel.h"
 #include "data/schema/schema.h"
 
 namespace schema {
 
 std::vector<PrintTableDef> AllPrintTables() {
     std::vector<PrintTableDef> all;
-    for (auto&& part : {PrintTablesSetup(), PrintTablesPersonalDetails()})
+    for (auto&& part : {PrintTablesSetup(), PrintTablesPersonalDetails(), PrintTablesTravelClaim()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }
