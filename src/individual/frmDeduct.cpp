@@ -342,7 +342,7 @@ void frmDeduct::cmdTransfer_Click() {
         {3, numIRP5TOT4026, num4026NonStatForce, nullptr},
     };
     for (const Row& r : rows)
-        if (chkIRP5Trans[r.tick]->Value() == 1 && (!r.flag || *r.flag == 0))
+        if (chkIRP5Trans[r.tick]->Value() == 1 && (!r.flag || *r.flag != 1))
             r.claim->setValue(r.certificate->Value());
     cmdCalcRFundContri_Click();
 }

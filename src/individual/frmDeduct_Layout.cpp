@@ -227,10 +227,10 @@ void frmDeduct::buildOtherPage(QWidget* page) {
     ui::Frame* travel = frame(page, "Frame5(5)", QStringLiteral("     OTHER QUALIFYING DEDUCTIONS - Rands only"), 120,
                               3720, 9600, 1800);
     caption(travel, QStringLiteral("Travel expenses (allowance received)        Use the Travel Claim Calculator"), 240,
-            360, 4800);
+            300, 4800, 450);
     num4014TravelAllowance = amount(travel, "num4014TravelAllowance", 5160, 360, 1800, 999999);
     caption(travel, QStringLiteral("Travel expenses (no allowance received)        Use the Travel Claim Calculator"),
-            240, 780, 4800);
+            240, 720, 4800, 450);
     num4015TravelComInc = amount(travel, "num4015TravelComInc", 5160, 780, 1800, 999999);
     for (ui::NumberEdit* e : {num4014TravelAllowance, num4015TravelComInc})
         e->setReadOnly(true); // the travel claim calculator totals them

@@ -228,6 +228,8 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     cmdCalculateCarAll = button(f, "cmdCalculateCarAll", QStringLiteral("&Calculate"), 5640, by, 1260, 375);
     cmdExtraDetail = button(f, "cmdExtraDetail", QStringLiteral("&Extra Detail"), 7020, by, 1260, 375);
     cmdPrint = button(f, "cmdPrint", QStringLiteral("&Print"), 8400, by, 1260, 375);
+    // Until a vehicle is added only Add leads anywhere.
+    vehicleButtons(false, false, true, false, false, false, false);
 
     // Extra detail frame Frame2(1).
     fraExtraDetail = new ui::Frame(f, QStringLiteral("Extra Detail"));
@@ -623,8 +625,9 @@ void frmDeduct::FillVehiclePanel() {
         blank.DateAcquiredCar1 = blank.SoldCar1 = data::Vehicle::NoDate;
         blank.ta102 = 0;
         ShowVehicle();
+        // Every input stays disabled until a vehicle is added: the distance inputs that
+        // the deemed-cost choice opens are not opened for the blank record.
         CarFieldsEnable(0);
-        CarCostFieldsEnable();
         CarRecKeptLayout();
         CarCalc();
     }
