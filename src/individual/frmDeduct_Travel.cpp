@@ -161,8 +161,8 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     keptRow(4, 4, kCL, kTop + 480 + kStep);
     keptRow(5, 5, kCL, kTop + 480 + 2 * kStep + 120);
     keptRow(6, 6, kCL, kTop + 480 + 3 * kStep + 120);
-    const int lineY[4] = {kTop + 405, kTop + 480 + 2 * kStep + 60, kTop + 480 + 4 * kStep + 150,
-                          kTop + 480 + 4 * kStep + 210};
+    const int claimBottom = kTop + 480 + 3 * kStep + 120 + 300;
+    const int lineY[4] = {kTop + 405, kTop + 480 + 2 * kStep + 60, claimBottom + 15, claimBottom + 45};
     for (int i = 0; i < 4; ++i) {
         auto* line = new ui::Line(f);
         line->setPoints(i < 1 ? kL : kCL, lineY[i], 9600, lineY[i]);
@@ -220,7 +220,7 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     }
 
     // The seven vehicle buttons.
-    const int by = 6300;
+    const int by = 6360;
     cmdBack = button(f, "cmdBack", QStringLiteral("&Back"), 120, by, 1260, 375);
     cmdForward = button(f, "cmdForward", QStringLiteral("&Forward"), 1500, by, 1260, 375);
     cmdAdd = button(f, "cmdAdd", QStringLiteral("&Add"), 2880, by, 1260, 375);
