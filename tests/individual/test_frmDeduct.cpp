@@ -273,6 +273,69 @@ TEST_F(Deduct, ClosingFormsTheNetForeignIncome) {
     EXPECT_EQ(P().NetForeignIncomeGross, 11000);
 }
 
+TEST_F(Deduct, ActivationShowsTheBlankRecordAndTheStoredAnswers) {
+    P().SolarDed = 12000;
+    P().Handicap4023YesNo = 1;
+    P().DirectorYesNo = 0;
+    P().RnDYesNo = 2;
+    P().ForeignTAMsg = "Foreign travel allowance included";
+    auto& w = shown();
+    EXPECT_EQ(w.numSolarDed->Value(), 12000);
+    EXPECT_TRUE(w.opt4023YesNo[0]->Value());
+    EXPECT_FALSE(w.optDirectorYes->Value());
+    EXPECT_FALSE(w.optDirectorNo->Value());
+    EXPECT_TRUE(w.optRnDNo->Value());
+    EXPECT_EQ(w.Label1[4]->Caption(), "Foreign travel allowance included");
+    EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 0 of 0");
+    EXPECT_EQ(w.dtCarAlEndDate->Text(), "28/02/2026");
+    EXPECT_TRUE(w.optRecKeptNo->Value());
+    for (QWidget* input : std::initializer_list<QWidget*>{w.numAllowReceived, w.numCloseKm, w.numBusKm, w.numFuelOil})
+        EXPECT_FALSE(input->isEnabled());
+    EXPECT_EQ(P().CarMaxNum(), 0);
+
+    // Two vehicles: stepping buttons on, vehicle 1 shown.
+    P().Vehicles.resize(2);
+    w.Unload();
+    auto& again = shown();
+    EXPECT_EQ(again.lblVehNumOfNum->Caption(), "  VEHICLE 1 of 2");
+    EXPECT_TRUE(again.cmdBack->isEnabled());
+}
+
+TEST_F(Deduct, InformationFramesTakeTheirTextsAndSizes) {
+    auto& w = shown();
+    w.cmdInfo[3]->DoClick();
+    EXPECT_TRUE(w.fraInfo->Visible());
+    EXPECT_EQ(w.fraInfo->Height(), 4245);
+    EXPECT_EQ(w.cmdOKInfo->Top(), 3840);
+    EXPECT_EQ(w.lblInfo->Caption(), "Deduction Details: Travel Claims");
+    w.cmdInfo[4]->DoClick();
+    EXPECT_EQ(w.fraInfo->Height(), 2445);
+    EXPECT_EQ(w.cmdOKInfo->Top(), 2025);
+    EXPECT_EQ(w.lblInfo->Caption(), "Deduction Details: Travel Claim");
+    w.cmdInfo[0]->DoClick(); // its own frame; the other is left as it was
+    EXPECT_TRUE(w.fraInfo_Two->Visible());
+    EXPECT_EQ(w.fraInfo->Height(), 2445);
+    w.cmdOKInfo->DoClick();
+    EXPECT_FALSE(w.fraInfo->Visible());
+}
+
+TEST_F(Deduct, ItemiseHandsTheGridItsTableAndWaitsForItsOK) {
+    static ui::Form* grid = nullptr;
+    grid = new ui::Form;
+    individual::DeductionServices().ItemiseGrid = [] { return grid; };
+    auto& w = shown();
+    w.Move(1000, 500);
+    ASSERT_TRUE(w.cmdItemise[3]->isEnabled());
+    w.cmdItemise[3]->DoClick();
+    EXPECT_EQ(P().ItemiseCaller, "DeductionScreen");
+    EXPECT_EQ(P().ItemiseDeductTable, 3);
+    EXPECT_EQ(grid->Caption(), "Itemising of 4001/4472 - Pension fund (total contributions)");
+    EXPECT_NEAR(grid->Left(), w.Left() + 280, 15); // a pixel apart at most
+    EXPECT_FALSE(w.isEnabled());
+    individual::DeductionServices() = individual::DeductServices{};
+    delete grid;
+}
+
 // ------------------------------------------------------------------ printout
 
 class DeductPrint : public Deduct {
