@@ -57,29 +57,41 @@ double plainNumber(const QString& text) {
     return ok ? v : 0;
 }
 
+// One amount per row with its caption and, where it can be itemised, its itemise button
+// and marker. Returns the top of the row after the last.
+struct AmountRow {
+    ui::NumberEdit** field;
+    const char* name;
+    const char* caption;
+    int itemise; // -1: typed only
+    double max = 999999999;
+};
+struct RowColumns {
+    int captionWidth, fieldLeft, buttonLeft, markerLeft;
+};
+int amountRows(QWidget* parent, std::initializer_list<AmountRow> rows, int top, const RowColumns& c,
+               ui::ControlArray<ui::CommandButton>& buttons, ui::ControlArray<ui::Image>& markers) {
+    for (const AmountRow& r : rows) {
+        caption(parent, QString::fromLatin1(r.caption), 240, top, c.captionWidth);
+        *r.field = amount(parent, r.name, c.fieldLeft, top, 1800, r.max);
+        if (r.itemise >= 0) {
+            buttons.Set(r.itemise, button(parent, "cmdItemise", QStringLiteral("Itemise"), c.buttonLeft, top - 15, 1080));
+            markers.Set(r.itemise, marker(parent, c.markerLeft, top));
+        }
+        top += 420;
+    }
+    return top;
+}
+
 } // namespace
 
 void frmDeduct::buildMedicalPage(QWidget* page) {
-    struct Row {
-        ui::NumberEdit** field;
-        const char* name;
-        const char* caption;
-        int itemise;
-    };
-    const Row rows[] = {
-        {&num4020OMedExp, "num4020OMedExp", "Other medical expenses incurred", 0},
-        {&num4022PhysDisExp, "num4022PhysDisExp", "Physical impairment/disability expenses", 1},
-        {&num4023HandiExp, "num4023HandiExp", "Physical disability/handicap expenses", 2},
-        {&numNotSub4034, "numNotSub4034", "Not submitted to Medical Fund", 18},
-    };
-    int top = 360;
-    for (const Row& r : rows) {
-        caption(page, QString::fromLatin1(r.caption), 240, top, 4200);
-        *r.field = amount(page, r.name, 4560, top, 1800);
-        cmdItemise.Set(r.itemise, button(page, "cmdItemise", QStringLiteral("Itemise"), 6480, top - 15, 1080));
-        Image1.Set(r.itemise, marker(page, 7680, top));
-        top += 420;
-    }
+    int top = amountRows(page,
+                         {{&num4020OMedExp, "num4020OMedExp", "Other medical expenses incurred", 0},
+                          {&num4022PhysDisExp, "num4022PhysDisExp", "Physical impairment/disability expenses", 1},
+                          {&num4023HandiExp, "num4023HandiExp", "Physical disability/handicap expenses", 2},
+                          {&numNotSub4034, "numNotSub4034", "Not submitted to Medical Fund", 18}},
+                         360, {4200, 4560, 6480, 7680}, cmdItemise, Image1);
     caption(page, QStringLiteral("Do any of your family suffer from a code 4023 handicap? "), 240, top + 60, 4200);
     opt4023YesNo.Set(0, new ui::OptionButton(page, QStringLiteral("&Yes")));
     opt4023YesNo.Set(1, new ui::OptionButton(page, QStringLiteral("&No")));
@@ -197,31 +209,15 @@ void frmDeduct::buildFundPage(QWidget* page) {
 void frmDeduct::buildOtherPage(QWidget* page) {
     ui::Frame* other = frame(page, "Frame5(0)", QStringLiteral("     OTHER QUALIFYING DEDUCTIONS - Rands only"), 120, 120,
                              9600, 3480);
-    struct Row {
-        ui::NumberEdit** field;
-        const char* name;
-        const char* caption;
-        int itemise;
-    };
-    const Row rows[] = {
-        {&num4017SubAllowance, "num4017SubAllowance", "Subsistence allowance claims (4017)", 7},
-        {&num4011Donations, "num4011Donations", "Donations (4011)", 8},
-        {&num4028HomeOffice, "num4028HomeOffice", "Home office expenses (4028)", 11},
-        {&num4027Depreciation, "num4027Depreciation", "Depreciation (4027)", 10},
-        {&num4016OthDedRF, "num4016OthDedRF", "Other deductions (4016)", 12},
-        {&num4041OthDedRF, "num4041OthDedRF", "Other deductions (4041)", 14},
-        {&numSolarDed, "numSolarDed", "Solar panel incentive (rebate)", -1},
-    };
-    int top = 360;
-    for (const Row& r : rows) {
-        caption(other, QString::fromLatin1(r.caption), 240, top, 4800);
-        *r.field = amount(other, r.name, 5160, top, 1800, r.itemise < 0 ? 15000 : 999999999);
-        if (r.itemise >= 0) {
-            cmdItemise.Set(r.itemise, button(other, "cmdItemise", QStringLiteral("Itemise"), 7080, top - 15, 1080));
-            Image1.Set(r.itemise, marker(other, 8280, top));
-        }
-        top += 420;
-    }
+    amountRows(other,
+               {{&num4017SubAllowance, "num4017SubAllowance", "Subsistence allowance claims (4017)", 7},
+                {&num4011Donations, "num4011Donations", "Donations (4011)", 8},
+                {&num4028HomeOffice, "num4028HomeOffice", "Home office expenses (4028)", 11},
+                {&num4027Depreciation, "num4027Depreciation", "Depreciation (4027)", 10},
+                {&num4016OthDedRF, "num4016OthDedRF", "Other deductions (4016)", 12},
+                {&num4041OthDedRF, "num4041OthDedRF", "Other deductions (4041)", 14},
+                {&numSolarDed, "numSolarDed", "Solar panel incentive (rebate)", -1, 15000}},
+               360, {4800, 5160, 7080, 8280}, cmdItemise, Image1);
     cmdInfo.Set(7, button(other, "cmdInfo(7)", QStringLiteral("?"), 8640, 360 + 5 * 420 - 15, 360));
 
     ui::Frame* travel = frame(page, "Frame5(5)", QStringLiteral("     OTHER QUALIFYING DEDUCTIONS - Rands only"), 120,

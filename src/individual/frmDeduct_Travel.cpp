@@ -60,6 +60,15 @@ void clearBoth(ui::OptionButton* a, ui::OptionButton* b) {
     for (ui::OptionButton* o : {a, b}) o->setAutoExclusive(true);
 }
 
+// Wear and tear and lease payments exclude each other: the amount just entered goes back
+// to 0.
+void singlePaymentRefused(ui::NumberEdit* field) {
+    ui::MsgBox(QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted"),
+               ui::vbCritical | ui::vbOKOnly, QStringLiteral("Single Payment"));
+    field->setValue(0);
+    field->SetFocus();
+}
+
 const QString kStartMessage =
     QStringLiteral("The date entered is not correct please enter a date between 01/03/2025 and 28/02/2026");
 
@@ -429,20 +438,14 @@ void frmDeduct::numWearTear_Change() {
     data::Vehicle& v = Shown();
     v.ta112 = numWearTear->Value();
     if (numWearTear->Value() > 0 && v.ta113 > 0) {
-        ui::MsgBox(QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted"),
-                   ui::vbCritical | ui::vbOKOnly, QStringLiteral("Single Payment"));
-        numWearTear->setValue(0);
-        numWearTear->SetFocus();
+        singlePaymentRefused(numWearTear);
     }
 }
 
 void frmDeduct::numWearTear_LostFocus() {
     const double value = numWearTear->Value();
     if (value > 0 && numLeasePay->Value() > 0) {
-        ui::MsgBox(QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted"),
-                   ui::vbCritical | ui::vbOKOnly, QStringLiteral("Single Payment"));
-        numWearTear->setValue(0);
-        numWearTear->SetFocus();
+        singlePaymentRefused(numWearTear);
     } else if (value >= 0) {
         Shown().ta112 = value;
     }
@@ -452,10 +455,7 @@ void frmDeduct::numLeasePay_Change() {
     data::Vehicle& v = Shown();
     v.ta113 = numLeasePay->Value();
     if (v.ta113 > 0 && v.ta112 > 0) {
-        ui::MsgBox(QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted"),
-                   ui::vbCritical | ui::vbOKOnly, QStringLiteral("Single Payment"));
-        numLeasePay->setValue(0);
-        numLeasePay->SetFocus();
+        singlePaymentRefused(numLeasePay);
     }
 }
 
