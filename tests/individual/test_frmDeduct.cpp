@@ -185,6 +185,30 @@ TEST_F(Deduct, VehiclesAddStepAndDelete) {
     EXPECT_EQ(P().TravelComInc4015, 0);
 }
 
+TEST_F(Deduct, AddWaitsForAMethodAndCalculateWithoutAllowanceOpensTheCosts) {
+    data::Vehicle unanswered;
+    unanswered.ta102 = 2;
+    P().Vehicles = {unanswered};
+    auto& w = shown();
+    w.cmdAdd->DoClick();
+    EXPECT_EQ(P().CarMaxNum(), 1); // nothing added until Yes or No is chosen
+    w.optRecKeptNo->setValue(true);
+    EXPECT_EQ(P().Vehicles[0].ta102, 0);
+    w.cmdCalculateCarAll->DoClick(); // no allowance: records kept
+    EXPECT_EQ(P().Vehicles[0].ta102, 1);
+    EXPECT_TRUE(w.numFuelOil->isEnabled());
+    w.cmdExtraDetail->DoClick();
+    EXPECT_TRUE(w.fraExtraDetail->Visible());
+    EXPECT_FALSE(w.cmdAdd->isEnabled());
+    EXPECT_FALSE(w.cmdPrint->isEnabled());
+    w.cmdOkExtraDetail->DoClick();
+    EXPECT_FALSE(w.fraExtraDetail->Visible());
+    EXPECT_FALSE(w.cmdBack->isEnabled());
+    EXPECT_TRUE(w.cmdPrint->isEnabled());
+    w.cmdAdd->DoClick();
+    EXPECT_EQ(P().CarMaxNum(), 2);
+}
+
 TEST_F(Deduct, ClearingTheBusinessKmWorksTheClaimOutAgain) {
     for (int i = 0; i < 2; ++i) {
         data::Vehicle& v = P().Vehicles.emplace_back();
