@@ -241,12 +241,13 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     vehicleButtons(false, false, true, false, false, false, false);
 
     // Extra detail frame Frame2(1).
-    fraExtraDetail = new ui::Frame(f, QStringLiteral("Extra Detail"));
+    fraExtraDetail = new ui::Frame(f);
     fraExtraDetail->setObjectName(QStringLiteral("Frame2(1)"));
     fraExtraDetail->setAutoFillBackground(true);
     fraExtraDetail->Move(1200, 960, 7440, 3600);
     ui::SetOverlayEdge(fraExtraDetail);
     QWidget* x = fraExtraDetail;
+    caption(x, QStringLiteral("Extra Detail"), 240, 60, 3000)->setFont(bold);
     auto text = [&](ui::TextBox*& box, const char* name, const char* cap, int top, int max) {
         caption(x, QString::fromLatin1(cap), 240, top, 2000);
         box = new ui::TextBox(x);
@@ -268,7 +269,7 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     numSellingPrice = wholeAmount(x, "numSellingPrice", 5640, 1800);
     Label1.Set(20, caption(x, QStringLiteral("Value at year start"), 240, 2160, 2000));
     numValYearStart = wholeAmount(x, "numValYearStart", 2280, 2160);
-    Label1.Set(22, caption(x, QStringLiteral("(Only applicable if wear & tear depreciation applies)"), 240, 2580,
+    Label1.Set(22, caption(x, QStringLiteral("(Only applicable if wear && tear depreciation applies)"), 240, 2580,
                            6000));
     cmdOkExtraDetail = button(x, "cmdOkExtraDetail", QStringLiteral("&OK"), 6000, 3060, 1200, 375);
     fraExtraDetail->setVisible(false);
@@ -500,6 +501,11 @@ void frmDeduct::CarFieldsEnable(int enable) {
     for (int i : silgEdit13.Indices()) silgEdit13[i]->setEnabled(on);
     for (int i : Label3.Indices()) Label3[i]->setEnabled(on);
     if (on) CarCostFieldsEnable();
+    // The value at year start serves wear and tear, which the deemed cost scale has not.
+    if (on && optRecKeptNo->Value())
+        for (QWidget* w : {static_cast<QWidget*>(Label1[20]), static_cast<QWidget*>(numValYearStart),
+                           static_cast<QWidget*>(Label1[22])})
+            w->setEnabled(false);
 }
 
 void frmDeduct::CarCostFieldsEnable() {
