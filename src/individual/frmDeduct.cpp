@@ -369,6 +369,7 @@ void frmDeduct::fillTransferTicks() {
 void frmDeduct::cmdItemise_Click(int index) {
     auto& services = DeductionServices();
     if (!services.ItemiseGrid) return;
+    if (services.UnloadItemiseGrid) services.UnloadItemiseGrid(); // a grid of another amount closes
     P().ItemiseCaller = QStringLiteral("DeductionScreen");
     P().ItemiseDeductTable = static_cast<int16_t>(index);
     ui::Form* grid = services.ItemiseGrid();

@@ -41,6 +41,7 @@ class AssLiabPages;
 struct DeductServices {
     std::function<ui::Form*()> ItemiseGrid;   // frmItemise, created on use
     std::function<void()> ItemiseGridOK;      // frmItemise.cmdOKItemise_Click
+    std::function<void()> UnloadItemiseGrid;  // unloads frmItemise when it is loaded
     std::function<ui::Form*()> MedicalCredits; // frmMTC, created on use
     std::function<void()> Calc4486;           // frmMTC.Calc4486
 };
