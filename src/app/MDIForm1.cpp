@@ -13,6 +13,8 @@
 #include "engine/AssessmentDisplay.h"
 #include "individual/IndividualCommands.h"
 #include "individual/frmIncome.h"
+#include "individual/frmMTC_open.h"
+#include "individual/frmDeduct.h"
 #include "individual/frmPersDetails.h"
 #include "individual/frmProvTax.h"
 #include "individual/frmProvTaxPaid.h"
@@ -175,8 +177,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
     SetWindow("Page2", [] { return &ui::Get<individual::frmIncome>(); });
     individual::InstallIncomeServices();
+    SetWindow("Page3", [] { return &ui::Get<individual::frmDeduct>(); });
     // Medical tax credits and provisional tax: every assessment runs MedCalc.
     individual::InstallMedicalCredits();
+    individual::InstallMedicalCreditsWindow();
     SetWindow("PerEst1", [] { return &ui::Get<individual::frmProvTaxPaid>(); });
     SetWindow("ProvTaxPaid", [] { return &ui::Get<individual::frmProvTax>(); });
 

@@ -321,6 +321,26 @@ struct Person {
     int16_t LBTCurrent = 0;             // the statement the screen works on
     int16_t LBTCaptionNo = 0;           // the number the statement headings show
     double LBTCalcedTotal = 0;          // a statement's total while it is added; 0 between runs
+    // ================================================================ deductions screen
+    // Amounts, declarations and travel-claim state of the deductions screen ("Deductions &
+    // Claims") that no other screen keeps. The certificate totals by source code below are
+    // what the income screen's totals of all certificates leave; until it writes them they
+    // stay as loaded.
+    double Employer4472 = 0, Employer4473 = 0, Employer4475 = 0; // employer's contributions claimed
+    double IRP5TOT4001 = 0, IRP5TOT4002 = 0, IRP5TOT4003 = 0; // certificate totals by code
+    double IRP5TOT4026 = 0, IRP5TOT4006 = 0, IRP5TOT4007 = 0;
+    double IRP5Employer4472 = 0, IRP5Employer4473 = 0, IRP5Employer4475 = 0;
+    int16_t DirectorYesNo = 0;          // 1 yes, 2 no, 0 not answered
+    int16_t RnDYesNo = 0;               // section 11D information submitted: 1 yes, 2 no, 0 none
+    int16_t NoIRP5s = 0, NoVehicles = 0, SourceTrading = 0; // declared counts
+    int16_t ItemiseWindowOpen = 0;      // 1 while the itemisation grid is open
+    // Travel claim: CarIdx is the vehicle shown (1..CarMaxNum, 0 = the blank record that the
+    // panel shows while the claim has no vehicle), CarCaptionNo the number in its caption.
+    int16_t CarIdx = 0;
+    int16_t CarCaptionNo = 0;
+    int16_t CarEndDateError = 0;        // 1 from an out-of-range end date until the field is left
+    Vehicle BlankVehicle;               // the record shown while the claim has no vehicle
+    std::vector<VehicleResult> CarResults; // one per vehicle, rebuilt by every CarCalc
 
     // ================================================================ assessment results
     // Retirement funds.

@@ -3,6 +3,8 @@
 // the travel-allowance claim and the lump-sum history by tax year. Each is a plain record;
 // the person holds them in vectors (certificates, vehicles) or one slot per tax year.
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -32,10 +34,13 @@ struct TaxCertificate {
     double CertRFundContriTotal = 0;
 };
 
-// One vehicle of the travel-allowance claim (columns of CARALL, edited on the deductions
-// screen).
+// One vehicle of the travel-allowance claim: the 26 columns of its CARALL row, edited on
+// the deductions screen. The initialisers are a new vehicle's: the whole 2026 year of
+// assessment, no acquisition or sale date, fuel and maintenance included, no records kept.
 struct Vehicle {
-    int16_t ta102 = 0;      // 1 = cost records kept (claim on actual costs), 0 = deemed costs
+    static constexpr double NoDate = -693959; // a date edit shows this serial blank
+
+    int16_t ta102 = 0;      // 1 = cost records kept (actual costs), 0 = deemed costs, 2 = no choice
     double ta103 = 0;       // value of the vehicle
     double ta104 = 0;       // travel allowance received (0 = none recorded)
     double ta105 = 0;       // closing odometer reading, km
@@ -47,9 +52,30 @@ struct Vehicle {
     double ta111 = 0;       // other costs
     double ta112 = 0;       // wear and tear
     double ta113 = 0;       // lease payments
-    double ta114 = 0;       // days for which the allowance was received
-    int16_t Car1FC = 0;     // non-zero: fuel cost included in the claim
-    int16_t Car1MC = 0;     // non-zero: maintenance cost included in the claim
+    double ta114 = 0;       // days of the claim period (end - start + 1), set by CarCalc
+    int16_t Car1FC = 1;     // non-zero: fuel cost included in the claim
+    int16_t Car1MC = 1;     // non-zero: maintenance cost included in the claim
+    double TASD1 = 45717;   // first day of the claim period (1 March 2025)
+    double TAED1 = 46081;   // last day of the claim period (28 February 2026)
+    QString RegNumberCar1;  // registration number
+    QString MakeModelCar1;  // make
+    QString Model;
+    QString YearManfact;    // year of manufacture, free text (10 characters stored)
+    double DateAcquiredCar1 = NoDate;
+    double CostPriceCar1 = 0;
+    double SellingPriceCar1 = 0;
+    double SoldCar1 = NoDate;
+    double ValYearStartCar1 = 0;
+};
+
+// What the travel claim computation leaves for one vehicle (never stored).
+struct VehicleResult {
+    double CarBusKm = 0, CarPrivateKm = 0, CarTotalKm = 0;
+    double CarActualCosts = 0, CarPrivateUse = 0; // actual-cost method
+    double CarTADeduction = 0;                    // the claim after the cap at the allowance
+    double CarFixedCost = 0;                      // deemed-cost method: rand a year
+    double CarFixedCostPerKm = 0, CarFuelCostPerKm = 0, CarMaintCostPerKm = 0; // cents per km
+    double CarRatePerKm = 0;                      // cents per km, one decimal
 };
 
 // Lump sums of one tax year Y (1 March Y-1 to the end of February Y), one amount per column

@@ -3,6 +3,8 @@
 #include "data/ClientData.h"
 #include "platform/vb/vb.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -65,8 +67,11 @@ KmSplit splitKilometres(double closeKm, double openKm, double d, double b) {
         }
     }
     if (b > 0) {
-        s.TABusinessKm = b;
-        s.TAPrivateKm = t - b;
+        // Business use can never be more than the vehicle travelled: a larger figure
+        // would leave negative private km and a claim above the costs.
+        const double business = std::min(b, std::max(t, 0.0));
+        s.TABusinessKm = business;
+        s.TAPrivateKm = t - business;
     }
     return s;
 }

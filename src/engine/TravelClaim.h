@@ -48,6 +48,8 @@ struct DeemedCostClaim {
     double TAClaim = 0;          // uses the unrounded rate
 };
 
+// Business km given (above 0) win over the deemed split, but never exceed the total
+// (closing less opening, 0 when that is negative).
 KmSplit splitKilometres(double closeKm, double openKm, double claimDays, double businessKm);
 CostScale travelCostScale(double vehicleValue);
 ActualCostClaim claimOnActualCosts(const VehicleFigures& v);

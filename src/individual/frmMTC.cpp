@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
+#include "individual/frmDeduct.h"
 #include "individual/frmMTC_open.h"
 #include "individual/medical_print.h"
 #include "platform/ui/Controls.h"
@@ -132,6 +133,15 @@ void OpenMedicalCredits(int deductLeft, int deductTop) {
     w.setTop(deductTop + 400);
     w.Show();
     w.ZOrder();
+}
+
+void InstallMedicalCreditsWindow() {
+    DeductServices& services = DeductionServices();
+    services.MedicalCredits = []() -> ui::Form* { return &ui::Get<frmMTC>(); };
+    services.Calc4486 = [] {
+        if (ui::IsLoaded<frmMTC>()) ui::Get<frmMTC>().Calc4486();
+        else individual::Calc4486(P());
+    };
 }
 
 void RefreshMedicalCredits() {

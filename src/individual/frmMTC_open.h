@@ -13,4 +13,8 @@ void OpenMedicalCredits(int deductLeft, int deductTop);
 // refreshing the window when it is loaded. AllowableMedClaim then holds the total credit.
 void RefreshMedicalCredits();
 
+// Makes the window the deductions screen's medical tax credits window: its button opens it
+// and its activation works the fees credits out through it.
+void InstallMedicalCreditsWindow();
+
 } // namespace individual

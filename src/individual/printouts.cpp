@@ -3,6 +3,7 @@
 #include "data/ClientData.h"
 #include "individual/assets_liabilities.h"
 #include "individual/personal_details_print.h"
+#include "individual/travel_claim_print.h"
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
 #include "platform/report/FinalReportFiles.h"
@@ -72,6 +73,22 @@ bool AssetLiabPrint(int statement) {
     if (statement == 1) return RunAssetsLiabilitiesPrintout(AssLiabStatement::Local);
     if (statement == 2) return RunAssetsLiabilitiesPrintout(AssLiabStatement::Foreign);
     return false;
+}
+
+bool PrintCarAll() {
+    const auto& person = data::CD().person;
+    const ClaimMethod method = EffectiveClaimMethod(VehicleAt(person, person.CarIdx));
+    if (method == ClaimMethod::None) return false;
+    return report::RunPrintout(QStringLiteral("Car Allowance"), [&]() -> report::Outcome {
+        const int language = data::CD().print.PrintLanguage;
+        auto database = report::OpenPrintDatabase();
+        report::RefillListTable(*database, QStringLiteral("TravelDeduction"),
+                                {TravelDeductionRow(person, person.CarIdx, language)});
+        database->Close();
+        report::rptMainReport().ReportFileName = report::TemplatePath(TravelClaimTemplate(method, language));
+        return runTemplate(QStringLiteral("CarAll.doc"), data::CD().person.FinalPartCarAll,
+                           QStringLiteral("Car Allowance"));
+    });
 }
 
 } // namespace individual

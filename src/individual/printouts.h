@@ -21,4 +21,9 @@ bool RunAssetsLiabilitiesPrintout(AssLiabStatement statement);
 // nothing.
 bool AssetLiabPrint(int statement);
 
+// The travel claim printout of the vehicle shown (CarIdx) as the last CarCalc left it
+// (the deductions screen's PrintCarAll). A vehicle without a claim method prints nothing
+// and returns false.
+bool PrintCarAll();
+
 } // namespace individual

@@ -372,6 +372,9 @@ TEST(TravelClaim, KilometreSplit) {
         {30000, 182, 12000, 12000, 18000},
         {20000, 182, 0, 6980.82, 13019.18},
         {10000, 182, 0, 1024.66, 8975.34},
+        // Business km above the total are cut to the total.
+        {30000, 365, 40000, 30000, 0},
+        {1, 365, 500, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.total << " km, " << c.days << " days");
@@ -380,6 +383,21 @@ TEST(TravelClaim, KilometreSplit) {
         EXPECT_NEAR(s.TABusinessKm, c.expectBusiness, 1e-6);
         EXPECT_NEAR(s.TAPrivateKm, c.expectPrivate, 1e-6);
     }
+    // Readings that run backwards give no business use at all.
+    const KmSplit back = splitKilometres(1000, 5000, 365, 2000);
+    EXPECT_EQ(back.TABusinessKm, 0);
+    EXPECT_EQ(back.TAPrivateKm, -4000);
+}
+
+TEST(TravelClaim, BusinessKmAboveTheTotalNeverClaimMoreThanTheCosts) {
+    VehicleFigures v;
+    v.CurCloseKm = 30000;
+    v.CurBusKm = 40000;
+    v.CurFuelOil = 60000;
+    const ActualCostClaim a = claimOnActualCosts(v);
+    EXPECT_EQ(a.km.TABusinessKm, 30000);
+    EXPECT_EQ(a.TAClaim, 60000);
+    EXPECT_EQ(a.TAPrivateUse, 0);
 }
 
 TEST(TravelClaim, ActualCosts) {
@@ -449,14 +467,16 @@ TEST(TravelClaim, DeemedCosts) {
     EXPECT_NEAR(c.TARatePerKm, 374.4, 1e-9);
     EXPECT_NEAR(c.TAClaim, 29952.344, 1e-6);
 
-    // Equal readings: no fixed cost per km, business km still paid at the running rates.
+    // Equal readings: no fixed cost per km, and business km given beyond the distance
+    // travelled (none) are not paid.
     VehicleFigures zero;
     zero.CurVehicleValue = 350000;
     zero.CurBusKm = 1000;
     zero.fuelIncluded = true;
     c = claimOnDeemedCosts(zero);
     EXPECT_EQ(c.TAFixedCostPerKm, 0);
-    EXPECT_NEAR(c.TAClaim, 1914, 1e-6);
+    EXPECT_EQ(c.km.TABusinessKm, 0);
+    EXPECT_EQ(c.TAClaim, 0);
 }
 
 TEST(TravelClaim, RoutinesOfTheOpenIndividualPerVehicleAndComparison) {

@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "data/schema/print_tables_individual.h"
+#include "data/schema/print_tables_travel.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "platform/report/PreviewWindow.h"
@@ -24,10 +25,13 @@ void PrintFolderTest::SetUp() {
     std::vector<schema::PrintTableDef> tables = schema::PrintTablesSetup();
     for (auto& t : schema::PrintTablesPersonalDetails())
         tables.push_back(t);
+    for (auto& t : schema::PrintTablesTravelClaim())
+        tables.push_back(t);
     ASSERT_TRUE(schema::BuildPrintTables(app.DbPathPrint, tables).ok);
     const QDir templates(QDir(testing_support::SourceDir()).filePath("templates"));
     for (const char* name : {"Advdetep.rpt", "Advdetap.rpt", "AssLiaIEP.rpt", "AssLiaIAP.rpt",
-                             "AssLiaTEP.rpt", "AssLiaTAP.rpt"})
+                             "AssLiaTEP.rpt", "AssLiaTAP.rpt", "caeprk.rpt", "caaprk.rpt",
+                             "caepnrk.rpt", "caapnrk.rpt"})
         QFile::copy(templates.filePath(name), folder.file(name));
     QDir(folder.path()).mkpath("Printing");
     ui::script::Begin();

@@ -1,0 +1,451 @@
+// The deductions screen: storing, the fund transfer, the medical claim shown, the vehicle
+// panel with its navigation and claim period, closing, and the travel claim printout.
+#include "fixtures.h"
+
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "individual/frmDeduct.h"
+#include "individual/travel_claim.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/ui_keys.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using individual::frmDeduct;
+using ui_test::Focus;
+using ui_test::Type;
+
+class Deduct : public individual_tests::PrintFolderTest {
+  protected:
+    void TearDown() override {
+        engine::SetMedicalCreditsCalculator(nullptr);
+        if (ui::IsLoaded<frmDeduct>()) {
+            P().CarEndDateError = 0;
+            ui::Get<frmDeduct>().Unload();
+        }
+        PrintFolderTest::TearDown();
+    }
+    static data::Person& P() { return data::CD().person; }
+    static frmDeduct& shown() {
+        auto& w = ui::Get<frmDeduct>();
+        w.Show();
+        return w;
+    }
+    static void typeInto(QWidget* field, const QString& text) {
+        ASSERT_TRUE(Focus(field));
+        ui_test::SelectAllText();
+        Type(text);
+    }
+};
+
+TEST_F(Deduct, FieldsStoreAtOnceAndDeclarationsByTheirAnswer) {
+    auto& w = shown();
+    w.num4011Donations->setValue(2500);
+    EXPECT_EQ(P().ded3, 2500);
+    w.optDirectorNo->setValue(true);
+    EXPECT_EQ(P().DirectorYesNo, 2);
+    w.optRnDYes->setValue(true);
+    EXPECT_EQ(P().RnDYesNo, 1);
+    // The employer's contribution reads the same with or without blanks in the thousands.
+    typeInto(w.numEmployer4472, "1 234.50");
+    EXPECT_DOUBLE_EQ(P().Employer4472, 1234.5);
+    w.numNoVehicles->setValue(2);
+    EXPECT_EQ(P().NoVehicles, 2);
+}
+
+TEST_F(Deduct, SolarPanelClaimAboveR15000IsRefused) {
+    auto& w = shown();
+    typeInto(w.numSolarDed, "15000");
+    ASSERT_TRUE(Focus(w.num4011Donations));
+    EXPECT_EQ(P().SolarDed, 15000);
+    typeInto(w.numSolarDed, "15001");
+    Focus(w.num4011Donations); // refused: the focus goes back
+    EXPECT_EQ(ui::script::MessageTexts().value(0), "The maximum claim allowed is R15 000");
+    EXPECT_EQ(ui::script::Record().front().title, "Maximum Claim Exceeded!");
+    EXPECT_EQ(QApplication::focusWidget(), w.numSolarDed);
+}
+
+TEST_F(Deduct, CalculateIsOffOnTheTravelTabAndTheFundTab) {
+    auto& w = shown();
+    w.SSIndexTab1->setTab(1);
+    EXPECT_FALSE(w.cmdCalculate->isEnabled());
+    w.SSIndexTab1->setTab(2);
+    EXPECT_TRUE(w.cmdCalculate->isEnabled());
+    w.SSIndexTab1->setTab(0);
+    w.SSIndexTab2->setTab(1);
+    EXPECT_FALSE(w.cmdCalculate->isEnabled());
+    w.SSIndexTab2->setTab(0);
+    EXPECT_TRUE(w.cmdCalculate->isEnabled());
+}
+
+TEST_F(Deduct, TransferCopiesTheRowsShownAndTotalsTheCurrentContributions) {
+    P().IRP5TOT4001 = 12000;
+    P().IRP5TOT4002 = 500;
+    P().IRP5TOT4003 = 3000;
+    P().IRP5TOT4006 = 6000;
+    P().IRP5TOT4026 = 100;
+    P().IRP5Employer4472 = 9000;
+    P().ExcessRAPremsPrevYear = 1000;
+    P().ded5 = 700; // typed arrears, on rows the screen does not show
+    P().ded7 = 300;
+    P().Employer4473 = 50; // a ticked row overwrites with the certificate's 0
+    auto& w = shown();
+    w.cmdTransfer->DoClick();
+    EXPECT_EQ(P().ded4, 12000);
+    EXPECT_EQ(P().cprov, 3000);
+    EXPECT_EQ(P().ded6, 6000);
+    EXPECT_EQ(P().ded2, 100);
+    EXPECT_EQ(P().Employer4472, 9000);
+    EXPECT_EQ(P().Employer4473, 0);
+    EXPECT_EQ(P().ded5, 700);
+    EXPECT_EQ(P().ded7, 300);
+    EXPECT_EQ(w.numTotRAFunds->Value(), 22000);
+}
+
+TEST_F(Deduct, AnItemisedFundIsNeverOverwrittenAndItsTicksAreOff) {
+    P().dpfcc = 1;
+    P().dracc = 2; // only 1 counts as itemised
+    P().ded4 = 4000;
+    P().IRP5TOT4001 = 12000;
+    P().IRP5Employer4472 = 9000;
+    P().IRP5TOT4006 = 6000;
+    auto& w = shown();
+    EXPECT_EQ(w.chkIRP5Trans[0]->Value(), 0);
+    EXPECT_FALSE(w.chkIRP5Trans[7]->isEnabled());
+    EXPECT_TRUE(w.num4001CPFC->ReadOnly());
+    EXPECT_FALSE(w.numEmployer4472->ReadOnly());
+    EXPECT_FALSE(w.num4006CRAC->ReadOnly());
+    w.chkIRP5Trans[0]->setValue(1); // a tick put back still leaves an itemised amount alone
+    w.cmdTransfer->DoClick();
+    EXPECT_EQ(P().ded4, 4000);
+    EXPECT_EQ(P().Employer4472, 0);
+    EXPECT_EQ(P().ded6, 6000);
+}
+
+TEST_F(Deduct, MedicalClaimShownIsThisRunsOne) {
+    // A stand-in for the medical credits: a third of the 4020 expenses.
+    engine::SetMedicalCreditsCalculator(
+        [](data::Person& p, const engine::MedicalCreditIncome&) { p.AllowableMedClaim = p.con / 3; });
+    auto& w = shown();
+    typeInto(w.num4020OMedExp, "9000");
+    EXPECT_EQ(P().con, 9000);
+    EXPECT_EQ(w.num4008TotMedExp->Value(), 3000);
+    P().con = 12000;
+    w.cmdCalculate->DoClick();
+    EXPECT_EQ(w.num4008TotMedExp->Value(), 4000);
+    w.opt4023YesNo[0]->setValue(true);
+    EXPECT_EQ(P().Handicap4023YesNo, 1);
+}
+
+TEST_F(Deduct, VehiclesAddStepAndDelete) {
+    auto& w = shown();
+    w.SSIndexTab1->setTab(1);
+    EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 0 of 0");
+    EXPECT_FALSE(w.numBusKm->isEnabled());
+    w.cmdAdd->DoClick();
+    ASSERT_EQ(P().CarMaxNum(), 1);
+    EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 1 of 1");
+    EXPECT_TRUE(w.optRecKeptNo->Value());
+    EXPECT_EQ(w.dtCarAlStartDate->Text(), "01/03/2025");
+    EXPECT_EQ(w.chkIncFuelCost->Value(), 1);
+    EXPECT_EQ(P().Vehicles[0].DateAcquiredCar1, data::Vehicle::NoDate);
+    w.txtRegNumber->setText("CA 111");
+    w.cmdAdd->DoClick();
+    w.txtRegNumber->setText("CA 222");
+    w.cmdAdd->DoClick();
+    w.txtRegNumber->setText("CA 333");
+    EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 3 of 3");
+    w.cmdForward->DoClick(); // from the last to the first
+    EXPECT_EQ(w.txtRegNumber->Text(), "CA 111");
+    w.cmdBack->DoClick(); // from the first to the last
+    EXPECT_EQ(w.txtRegNumber->Text(), "CA 333");
+    w.cmdBack->DoClick();
+    EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 2 of 3");
+    w.cmdDelete->DoClick();
+    EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 1 of 2");
+    EXPECT_EQ(P().Vehicles[1].RegNumberCar1, "CA 333");
+    w.cmdDelete->DoClick();
+    w.cmdDelete->DoClick();
+    EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 0 of 0");
+    EXPECT_FALSE(w.optRecKeptYes->Value());
+    EXPECT_FALSE(w.optRecKeptNo->Value());
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    EXPECT_FALSE(w.cmdPrint->isEnabled());
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+    EXPECT_EQ(P().BlankVehicle.ta102, 2);
+    EXPECT_EQ(P().ded8, 0);
+    EXPECT_EQ(P().TravelComInc4015, 0);
+}
+
+TEST_F(Deduct, AddWaitsForAMethodAndCalculateWithoutAllowanceOpensTheCosts) {
+    data::Vehicle unanswered;
+    unanswered.ta102 = 2;
+    P().Vehicles = {unanswered};
+    auto& w = shown();
+    w.cmdAdd->DoClick();
+    EXPECT_EQ(P().CarMaxNum(), 1); // nothing added until Yes or No is chosen
+    w.optRecKeptNo->setValue(true);
+    EXPECT_EQ(P().Vehicles[0].ta102, 0);
+    w.cmdCalculateCarAll->DoClick(); // no allowance: records kept
+    EXPECT_EQ(P().Vehicles[0].ta102, 1);
+    EXPECT_TRUE(w.numFuelOil->isEnabled());
+    w.cmdExtraDetail->DoClick();
+    EXPECT_TRUE(w.fraExtraDetail->Visible());
+    EXPECT_FALSE(w.cmdAdd->isEnabled());
+    EXPECT_FALSE(w.cmdPrint->isEnabled());
+    w.cmdOkExtraDetail->DoClick();
+    EXPECT_FALSE(w.fraExtraDetail->Visible());
+    EXPECT_FALSE(w.cmdBack->isEnabled());
+    EXPECT_TRUE(w.cmdPrint->isEnabled());
+    w.cmdAdd->DoClick();
+    EXPECT_EQ(P().CarMaxNum(), 2);
+}
+
+TEST_F(Deduct, ClearingTheBusinessKmWorksTheClaimOutAgain) {
+    for (int i = 0; i < 2; ++i) {
+        data::Vehicle& v = P().Vehicles.emplace_back();
+        v.ta102 = 1;
+        v.ta104 = 50000;
+        v.ta105 = 10000;
+        v.ta107 = 5000;
+        v.ta108 = 10000;
+    }
+    auto& w = shown();
+    EXPECT_EQ(P().ded8, 10000);
+    EXPECT_EQ(w.num4014TravelAllowance->Value(), 10000);
+    w.numBusKm->setValue(0); // vehicle 1 only
+    EXPECT_EQ(P().ded8, 5000);
+    EXPECT_EQ(w.num4014TravelAllowance->Value(), 5000);
+}
+
+TEST_F(Deduct, WearAndTearOrLeaseButNotBoth) {
+    auto& w = shown();
+    w.cmdAdd->DoClick();
+    w.optRecKeptYes->setValue(true);
+    w.numWearTear->setValue(8000);
+    w.numLeasePay->setValue(3000);
+    EXPECT_EQ(ui::script::MessageTexts().value(0),
+              "Only one amount for either Wear & Tear or Lease payments will be accepted");
+    EXPECT_EQ(P().Vehicles[0].ta113, 0);
+    EXPECT_EQ(P().Vehicles[0].ta112, 8000);
+}
+
+TEST_F(Deduct, ClaimPeriodLimitsMoveOnFocusAndAWrongEndDateBlocksClosing) {
+    auto& w = shown();
+    w.SSIndexTab1->setTab(1);
+    w.cmdAdd->DoClick();
+    typeInto(w.dtCarAlStartDate, "15/04/2025");
+    ASSERT_TRUE(Focus(w.dtCarAlEndDate));
+    EXPECT_EQ(P().Vehicles[0].TASD1, vb::DateSerial(2025, 4, 15));
+    EXPECT_EQ(w.dtCarAlEndDate->LowerLimit(), vb::DateSerial(2025, 4, 15));
+    typeInto(w.dtCarAlEndDate, "10/04/2025");
+    ui_test::Enter();
+    EXPECT_EQ(ui::script::MessageTexts().value(0),
+              "The date entered is not correct please enter a date between 15/04/2025 and 28/02/2026");
+    EXPECT_EQ(QApplication::focusWidget(), w.dtCarAlEndDate);
+    EXPECT_EQ(P().CarEndDateError, 1);
+    EXPECT_EQ(P().Vehicles[0].TAED1, 46081); // nothing of the wrong entry is stored
+
+    ui::script::ClearRecord();
+    EXPECT_FALSE(w.Unload());
+    EXPECT_EQ(ui::script::MessageTexts().value(0),
+              "The dates entered are not correct please enter a dates between 01/03/2025 and 28/02/2026");
+    EXPECT_EQ(QApplication::focusWidget(), w.dtCarAlStartDate); // leaving the end date clears it
+    EXPECT_EQ(P().CarEndDateError, 0);
+
+    // A start after the year gives the fixed message.
+    ui::script::ClearRecord();
+    typeInto(w.dtCarAlStartDate, "01/03/2026");
+    ui_test::Enter();
+    EXPECT_EQ(ui::script::MessageTexts().value(0),
+              "The date entered is not correct please enter a date between 01/03/2025 and 28/02/2026");
+    EXPECT_TRUE(w.Unload());
+    EXPECT_EQ(P().Vehicles[0].ta114, 320); // 15/04/2025 to 28/02/2026
+}
+
+TEST_F(Deduct, ClosingDropsALoneVehicleWithoutAMethodOnlyWhenItIsEmpty) {
+    data::Vehicle empty;
+    empty.ta102 = 2;
+    P().Vehicles = {empty};
+    shown().Unload();
+    EXPECT_EQ(P().CarMaxNum(), 0);
+
+    data::Vehicle typed = empty;
+    typed.ta104 = 24000;
+    typed.RegNumberCar1 = "GP 42";
+    P().Vehicles = {typed};
+    shown().Unload();
+    ASSERT_EQ(P().CarMaxNum(), 1);
+    EXPECT_EQ(P().Vehicles[0].RegNumberCar1, "GP 42");
+}
+
+TEST_F(Deduct, ClosingFormsTheNetForeignIncome) {
+    P().ProfBuss4222 = 10000;
+    P().LossOther4229 = 2000;
+    P().RemOffShoreAddInc4220 = 500;
+    P().RemOffShore4220 = 3000;
+    shown().Unload();
+    // 10 000 - 2 000 + 500 added: the offshore remuneration counts once.
+    EXPECT_EQ(P().NetBusinessProfit, 8500);
+    EXPECT_EQ(P().ForeignIncomeGross, 11000);
+}
+
+TEST_F(Deduct, ActivationShowsTheBlankRecordAndTheStoredAnswers) {
+    P().SolarDed = 12000;
+    P().Handicap4023YesNo = 1;
+    P().DirectorYesNo = 0;
+    P().RnDYesNo = 2;
+    P().ForeignTAMsg = "Foreign travel allowance included";
+    auto& w = shown();
+    EXPECT_EQ(w.numSolarDed->Value(), 12000);
+    EXPECT_TRUE(w.opt4023YesNo[0]->Value());
+    EXPECT_FALSE(w.optDirectorYes->Value());
+    EXPECT_FALSE(w.optDirectorNo->Value());
+    EXPECT_TRUE(w.optRnDNo->Value());
+    EXPECT_EQ(w.Label1[4]->Caption(), "Foreign travel allowance included");
+    EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 0 of 0");
+    EXPECT_EQ(w.dtCarAlEndDate->Text(), "28/02/2026");
+    EXPECT_TRUE(w.optRecKeptNo->Value());
+    for (QWidget* input : std::initializer_list<QWidget*>{w.numAllowReceived, w.numCloseKm, w.numBusKm, w.numFuelOil})
+        EXPECT_FALSE(input->isEnabled());
+    EXPECT_EQ(P().CarMaxNum(), 0);
+
+    // Two vehicles: stepping buttons on, vehicle 1 shown.
+    P().Vehicles.resize(2);
+    w.Unload();
+    auto& again = shown();
+    EXPECT_EQ(again.lblVehNumOfNum->Caption(), "  VEHICLE 1 of 2");
+    EXPECT_TRUE(again.cmdBack->isEnabled());
+}
+
+TEST_F(Deduct, InformationFramesTakeTheirTextsAndSizes) {
+    auto& w = shown();
+    w.cmdInfo[3]->DoClick();
+    EXPECT_TRUE(w.fraInfo->Visible());
+    EXPECT_EQ(w.fraInfo->Height(), 4245);
+    EXPECT_EQ(w.cmdOKInfo->Top(), 3840);
+    EXPECT_EQ(w.lblInfo->Caption(), "Deduction Details: Travel Claims");
+    w.cmdInfo[4]->DoClick();
+    EXPECT_EQ(w.fraInfo->Height(), 2445);
+    EXPECT_EQ(w.cmdOKInfo->Top(), 2025);
+    EXPECT_EQ(w.lblInfo->Caption(), "Deduction Details: Travel Claim");
+    w.cmdInfo[0]->DoClick(); // its own frame; the other is left as it was
+    EXPECT_TRUE(w.fraInfo_Two->Visible());
+    EXPECT_EQ(w.fraInfo->Height(), 2445);
+    w.cmdOKInfo->DoClick();
+    EXPECT_FALSE(w.fraInfo->Visible());
+}
+
+TEST_F(Deduct, ItemiseHandsTheGridItsTableAndWaitsForItsOK) {
+    static ui::Form* grid = nullptr;
+    grid = new ui::Form;
+    individual::DeductionServices().ItemiseGrid = [] { return grid; };
+    auto& w = shown();
+    w.Move(1000, 500);
+    ASSERT_TRUE(w.cmdItemise[3]->isEnabled());
+    w.cmdItemise[3]->DoClick();
+    EXPECT_EQ(P().ItemiseCaller, "DeductionScreen");
+    EXPECT_EQ(P().ItemiseDeductTable, 3);
+    EXPECT_EQ(grid->Caption(), "Itemising of 4001/4472 - Pension fund (total contributions)");
+    EXPECT_NEAR(grid->Left(), w.Left() + 280, 15); // a pixel apart at most
+    EXPECT_FALSE(w.isEnabled());
+    individual::DeductionServices() = individual::DeductServices{};
+    delete grid;
+}
+
+// ------------------------------------------------------------------ printout
+
+class DeductPrint : public Deduct {
+  protected:
+    void SetUp() override {
+        Deduct::SetUp();
+        P().pers2 = "TS";
+        P().Surname = "Mokoena";
+        P().pers3 = "0123456789";
+    }
+    static data::Vehicle& vehicle(int16_t method) {
+        data::Vehicle& v = P().Vehicles.emplace_back();
+        v.ta102 = method;
+        v.ta103 = 350000;
+        v.ta104 = 200000;
+        v.ta105 = 30000;
+        v.ta107 = method == 1 ? 12000 : 20000;
+        v.ta108 = 60000;
+        v.RegNumberCar1 = "ND 734-221";
+        return v;
+    }
+    // Prints the vehicle shown to a part file and returns the PDF's text.
+    QString printToPart(frmDeduct& w, bool afrikaans) {
+        P().FinalClientReport = -1;
+        P().ExportToFiles = -1;
+        w.cmdPrint->DoClick();
+        EXPECT_TRUE(w.Frame4->Visible());
+        (afrikaans ? w.Option2 : w.Option1)->setValue(true);
+        w.cmdVR->DoClick();
+        EXPECT_FALSE(w.Frame4->Visible());
+        const QString pdf = report::PdfBeside(P().FinalPartCarAll);
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+        return testing_support::PdfText(pdf, true).simplified();
+    }
+};
+
+TEST_F(DeductPrint, EachMethodAndLanguageHasItsTemplate) {
+    struct Case {
+        int16_t method;
+        bool afrikaans;
+        const char* templateName;
+        const char* claim;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, false, "caeprk.rpt", "24 000.00", "Less private use"},
+        {1, true, "caaprk.rpt", "24 000.00", "Min privaat gebruik"},
+        {0, false, "caepnrk.rpt", "126 742.00", "will be limited to the sum of all travel allowance"},
+        {0, true, "caapnrk.rpt", "126 742.00", "Brandstofkoste"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateName);
+        P().Vehicles.clear();
+        vehicle(c.method);
+        auto& w = shown();
+        const QString text = printToPart(w, c.afrikaans);
+        EXPECT_TRUE(report::rptMainReport().ReportFileName.endsWith(c.templateName));
+        EXPECT_TRUE(text.contains("ND 734-221")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.claim)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.text)) << text.toStdString();
+        EXPECT_TRUE(P().FinalPartCarAll.endsWith("TS Mokoena CarAll.doc"));
+        EXPECT_EQ(P().Vehicles[0].ta102, c.method); // printing never switches the method
+        w.Unload();
+    }
+}
+
+TEST_F(DeductPrint, WithoutAnAllowanceTheActualCostsArePrinted) {
+    data::Vehicle& v = vehicle(0);
+    v.ta104 = 0;
+    auto& w = shown();
+    const QString text = printToPart(w, false);
+    EXPECT_TRUE(report::rptMainReport().ReportFileName.endsWith("caeprk.rpt"));
+    EXPECT_TRUE(text.contains("40 000.00")) << text.toStdString(); // 60 000 x 20 000 / 30 000
+    EXPECT_EQ(P().Vehicles[0].ta102, 0);
+}
+
+TEST_F(DeductPrint, NothingForAVehicleWithoutAMethod) {
+    data::Vehicle& v = vehicle(1);
+    auto& w = shown();
+    v.ta102 = 2; // a stored vehicle never answered
+    P().ded8 = 5000;
+    report::rptMainReport().ReportFileName = "earlier.rpt";
+    w.cmdPrint->DoClick();
+    EXPECT_FALSE(w.Frame4->Visible());
+    EXPECT_EQ(report::rptMainReport().ReportFileName, "earlier.rpt");
+}
+
+} // namespace
