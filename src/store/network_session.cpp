@@ -152,4 +152,20 @@ LogOffResult FinishLogOff() {
     return out;
 }
 
+LogOffOutcome LogOff(bool save) {
+    LogOffOutcome out;
+    auto& app = A();
+    if (save) {
+        out.saveFailure = SaveChangedClients();
+        if (!out.saveFailure.isEmpty()) return out;
+    }
+    out.finish = FinishLogOff();
+    if (out.finish.step.ok()) {
+        app.PersonChanged = 0;
+        app.TrustChanged = 0;
+        app.CompanyChanged = 0;
+    }
+    return out;
+}
+
 } // namespace store

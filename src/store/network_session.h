@@ -61,6 +61,16 @@ struct LogOffResult {
 // or emptied.
 LogOffResult FinishLogOff();
 
+struct LogOffOutcome {
+    QString saveFailure; // a requested save failed: nothing else was done
+    LogOffResult finish;
+    bool ok() const { return saveFailure.isEmpty() && finish.step.ok(); }
+};
+// The log-off after the save question: with `save`, every changed client is saved first,
+// and one failing save stops the log-off with the user still logged on, his locks held
+// and the working copies whole; without, the changes are dropped. Then FinishLogOff.
+LogOffOutcome LogOff(bool save);
+
 // Empties the person, trust and company working databases as a log-off does, each in one
 // transaction; a database whose off-line save flag is set is left whole (its path is
 // returned).
