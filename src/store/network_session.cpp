@@ -141,7 +141,9 @@ LogOffResult FinishLogOff() {
         out.notLoggedOn = !MarkUserLoggedOff(app.DbPathSysAdmin, app.CurrentUserName, app.LogonToken);
     });
     if (!out.step.ok()) return out;
-    out.release = ReleaseUserLocks(CurrentMasters(), app.CurrentUserName, app.LogonToken);
+    // Only the rows of this log-on: without a token there is nothing of ours to free.
+    if (app.NetworkLoggedOn && !app.LogonToken.isEmpty())
+        out.release = ReleaseUserLocks(CurrentMasters(), app.CurrentUserName, app.LogonToken);
     app.NetworkLoggedOn = false;
     app.CurrentUserName.clear();
     app.LogonToken.clear();
