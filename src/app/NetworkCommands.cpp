@@ -105,6 +105,9 @@ void InstallNetworkMode(MDIForm1& main) {
     main.SetCommand("mnuNetworkLogin", [] { mnuNetworkLogin_Click(); });
     main.SetCommand("mnuNetworkLogoff", [] { mnuNetworkLogoff_Click(); });
     main.SetStatusPanelClick([](int panel) { StatusBar1_PanelClick(panel); });
+    // The two panels a click opens the log-off or the log-on window from.
+    main.StatusPanel(6)->setText("Log Off");
+    main.StatusPanel(7)->setText("Log-On");
 }
 
 } // namespace app

@@ -54,7 +54,7 @@ void ShowBusy(const QString& what) {
 frmLogon::frmLogon() {
     setObjectName("frmLogon");
     setCaption("Log-on to the Kelvor Network");
-    setClientSize(6720, 4860);
+    setClientSize(6720, 4500);
 
     Label1 = Named(new ui::Label(this), "Label1");
     Label1->setCaption("Do you want to Log-on to the network database or do want to work in \"stand alone\" mode?");
@@ -96,7 +96,11 @@ frmLogon::frmLogon() {
     Label2[0]->Move(2400, 3780, 4080, 840);
 
     connect(cmdLogon, &ui::CommandButton::Click, this, [this] { cmdLogon_Click(); });
-    connect(List1, &ui::ListBox::Click, this, [this] { List1_Click(); });
+    // A name is chosen when the user selects it (mouse or keys); the list getting the focus
+    // only shows a current line and chooses nothing.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!List1->selectedItems().isEmpty()) List1_Click();
+    });
     connect(List1, &ui::ListBox::DblClick, this, [this] { List1_DblClick(); });
     connect(cmdOK, &ui::CommandButton::Click, this, [this] { cmdOK_Click(); });
     connect(cmdStandAlone, &ui::CommandButton::Click, this, [this] { cmdStandAlone_Click(); });
@@ -220,7 +224,8 @@ void frmLogon::cmdLogon_Click() {
 }
 
 void frmLogon::List1_Click() {
-    const int i = List1->ListIndex();
+    const QList<QListWidgetItem*> picked = List1->selectedItems();
+    const int i = picked.isEmpty() ? -1 : List1->row(picked.first());
     if (i < 0 || i >= static_cast<int>(users_.size())) return;
     const Entry& e = users_[static_cast<size_t>(i)];
     if (!e.loggedOn) {

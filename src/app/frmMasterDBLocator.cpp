@@ -49,13 +49,13 @@ bool Unreachable(const store::StepResult& r) {
 frmMasterDBLocator::frmMasterDBLocator() {
     setObjectName("frmMasterDBLocator");
     setCaption("Master DataBase Locator");
-    setClientSize(9000, 5700);
+    setClientSize(9000, 5880);
 
     Frame3 = Named(new ui::Frame(this, "Master Client Database location :"), "Frame3");
-    Frame3->Move(120, 120, 8760, 2160);
+    Frame3->Move(120, 120, 8760, 2340);
     lblLabels[8] = Named(new ui::Label(Frame3, "DB Ver. No."), "lblLabels_8");
-    lblLabels[8]->Move(7620, 240, 1020, 255);
-    const int rowTop[3] = {540, 960, 1380};
+    lblLabels[8]->Move(7740, 330, 900, 255);
+    const int rowTop[3] = {600, 1020, 1440};
     const int nameLabel[3] = {9, 4, 10};
     const int fileLabel[3] = {11, 3, 12};
     const char* const captions[3] = {"Personal database", "Trust database", "Company database"};
@@ -68,43 +68,43 @@ frmMasterDBLocator::frmMasterDBLocator() {
         lblLabels[nameLabel[i]]->Move(120, rowTop[i] + 30, 1500, 255);
         *paths[i] = Named(new ui::TextBox(Frame3), pathNames[i]);
         (*paths[i])->setReadOnly(true);
-        (*paths[i])->Move(1620, rowTop[i], 3900, 315);
+        (*paths[i])->Move(1620, rowTop[i], 3840, 315);
         lblLabels[fileLabel[i]] = Named(new ui::Label(Frame3), QString("lblLabels_%1").arg(fileLabel[i]));
-        lblLabels[fileLabel[i]]->Move(5580, rowTop[i] + 30, 1980, 255);
+        lblLabels[fileLabel[i]]->Move(5520, rowTop[i] + 30, 2160, 255);
         *versions[i] = Named(new ui::TextBox(Frame3), versionNames[i]);
         (*versions[i])->setReadOnly(true);
-        (*versions[i])->Move(7620, rowTop[i], 1020, 315);
+        (*versions[i])->Move(7740, rowTop[i], 900, 315);
     }
     cmdLocateClientDB = Named(new ui::CommandButton(Frame3, "Locate &Master Client Database"), "cmdLocateClientDB");
-    cmdLocateClientDB->Move(1620, 1740, 3000, 375);
+    cmdLocateClientDB->Move(1620, 1860, 3000, 375);
 
     Frame2 = Named(new ui::Frame(this, "Master System Admin DB location :"), "Frame2");
-    Frame2->Move(120, 2400, 8760, 1260);
+    Frame2->Move(120, 2580, 8760, 1380);
     txtUserSysAdDB = Named(new ui::TextBox(Frame2), "txtUserSysAdDB");
-    txtUserSysAdDB->Move(1620, 300, 3900, 315);
+    txtUserSysAdDB->Move(1620, 420, 3840, 315);
     lblLabels[1] = Named(new ui::Label(Frame2), "lblLabels_1");
-    lblLabels[1]->Move(5580, 330, 1980, 255);
+    lblLabels[1]->Move(5520, 450, 2160, 255);
     txtKelvSysAdminDBVersion = Named(new ui::TextBox(Frame2), "txtKelvSysAdminDBVersion");
     txtKelvSysAdminDBVersion->setReadOnly(true);
-    txtKelvSysAdminDBVersion->Move(7620, 300, 1020, 315);
+    txtKelvSysAdminDBVersion->Move(7740, 420, 900, 315);
     cmdLocateSysAdmin = Named(new ui::CommandButton(Frame2, "Locate System Admin Database"), "cmdLocateSysAdmin");
-    cmdLocateSysAdmin->Move(1620, 780, 3000, 375);
+    cmdLocateSysAdmin->Move(1620, 900, 3000, 375);
 
     lblLabels[2] = Named(new ui::Label(this, "User name :"), "lblLabels_2");
-    lblLabels[2]->Move(240, 3870, 1380, 255);
+    lblLabels[2]->Move(240, 4170, 1380, 255);
     txtUserName = Named(new ui::TextBox(this), "txtUserName");
     txtUserName->setMaxLength(50);
-    txtUserName->Move(1740, 3840, 2400, 315);
+    txtUserName->Move(1740, 4140, 2400, 315);
     Combo1 = Named(new ui::ComboBox(this), "Combo1");
-    Combo1->Move(4260, 3840, 2400, 315);
+    Combo1->Move(4260, 4140, 2400, 315);
     cmdLogOn = Named(new ui::CommandButton(this, "&Logon"), "cmdLogOn");
-    cmdLogOn->Move(1740, 4320, 1200, 435);
+    cmdLogOn->Move(1740, 4620, 1200, 435);
     cmdLogOff = Named(new ui::CommandButton(this, "LogOff"), "cmdLogOff");
-    cmdLogOff->Move(3060, 4320, 1200, 435);
+    cmdLogOff->Move(3060, 4620, 1200, 435);
     cmdOK = Named(new ui::CommandButton(this, "&OK"), "cmdOK");
-    cmdOK->Move(6360, 5040, 1200, 435);
+    cmdOK->Move(6360, 5280, 1200, 435);
     cmdCancel = Named(new ui::CommandButton(this, "&Cancel"), "cmdCancel");
-    cmdCancel->Move(7680, 5040, 1200, 435);
+    cmdCancel->Move(7680, 5280, 1200, 435);
 
     connect(cmdLocateClientDB, &ui::CommandButton::Click, this, [this] { cmdLocateClientDB_Click(); });
     connect(cmdLocateSysAdmin, &ui::CommandButton::Click, this, [this] { cmdLocateSysAdmin_Click(); });
