@@ -162,9 +162,7 @@ void frmLogon::cmdLogon_Click() {
     }
     // The person master must be reachable (read only: another workstation's browse or save
     // does not stand in the way).
-    const store::StepResult master = store::CheckReach(A().DbPathPersonMain, "Kelv2026");
-    if (master.outcome == store::StepOutcome::NetworkLost ||
-        (master.outcome == store::StepOutcome::Failed && master.number == db::err::ObjectNotFound)) {
+    if (store::Unreachable(store::CheckReach(A().DbPathPersonMain, "Kelv2026"))) {
         ShowDatabaseNotFound();
         Finish();
         frmMasterDBLocator::OpenAfterLogonFailure();
@@ -178,9 +176,7 @@ void frmLogon::cmdLogon_Click() {
         Finish();
         return;
     }
-    const store::StepResult sys = store::CheckReach(A().DbPathSysAdmin, "UserNames");
-    if (sys.outcome == store::StepOutcome::NetworkLost ||
-        (sys.outcome == store::StepOutcome::Failed && sys.number == db::err::ObjectNotFound)) {
+    if (store::Unreachable(store::CheckReach(A().DbPathSysAdmin, "UserNames"))) {
         ShowDatabaseNotFound();
         Finish();
         frmMasterDBLocator::OpenAfterLogonFailure();

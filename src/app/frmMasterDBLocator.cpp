@@ -38,12 +38,6 @@ QString StartFolder(const QString& current) {
     return !current.isEmpty() && fi.absoluteDir().exists() ? fi.absolutePath() : os::ProgramFolder();
 }
 
-// A wrong file or an unreachable one: the log-on's and the locator's checks use these.
-bool Unreachable(const store::StepResult& r) {
-    return r.outcome == store::StepOutcome::NetworkLost ||
-           (r.outcome == store::StepOutcome::Failed && r.number == db::err::ObjectNotFound);
-}
-
 } // namespace
 
 frmMasterDBLocator::frmMasterDBLocator() {
@@ -162,15 +156,12 @@ void frmMasterDBLocator::FillUsers() {
     for (const auto& u : users) Combo1->AddItem(u.name);
 }
 
-bool frmMasterDBLocator::LocatePersonMaster() {
-    const QString chosen =
-        ui::GetOpenFileName(this, "Locate File Name : Kelv2026Lan.Mdb", StartFolder(personPath_), kFilter);
-    if (chosen.isEmpty()) return false;
+void frmMasterDBLocator::SetPersonMaster(const QString& chosen) {
     const store::MasterPaths p = store::DeriveMasterPaths(chosen);
     personPath_ = p.person;
     trustPath_ = p.trust;
     companyPath_ = p.company;
-    if (personPath_.isEmpty()) return false;
+    if (personPath_.isEmpty()) return;
     if (!A().NetworkLoggedOn) {
         A().DbPathPersonMain = personPath_;
         A().DbPathTrustMain = trustPath_;
@@ -184,18 +175,48 @@ bool frmMasterDBLocator::LocatePersonMaster() {
         ui::MsgBox("These databases are not in the folder of the master client database:" + crlf + missing.join(crlf) +
                        crlf + crlf + "The three master databases must lie in one folder.",
                    ui::vbExclamation | ui::vbOKOnly, "Database not found!");
-    return true;
 }
 
-bool frmMasterDBLocator::LocateSystemDb() {
-    const QString chosen =
-        ui::GetOpenFileName(this, "Locate File Name : SysAdmin2026.Mdb", StartFolder(sysPath_), kFilter);
-    if (chosen.trimmed().isEmpty()) return false;
+void frmMasterDBLocator::SetSystemDb(const QString& chosen) {
     sysPath_ = chosen.trimmed();
     if (!A().NetworkLoggedOn) A().DbPathSysAdmin = sysPath_;
     if (!store::WritePathFile(store::SysPathFile, {sysPath_}))
         ui::MsgBox("DBSysPath.txt could not be written in " + os::ProgramFolder() + ".", ui::vbExclamation | ui::vbOKOnly,
                    "Master DataBase Locator");
+}
+
+QString frmMasterDBLocator::Choose(const QString& fileName, const QString& current) {
+    return ui::GetOpenFileName(this, "Locate File Name : " + fileName, StartFolder(current), kFilter).trimmed();
+}
+
+QString frmMasterDBLocator::ChooseRightFile(const QString& fileName, const QString& table, const QString& title,
+                                            const QString& current) {
+    QString candidate = Choose(fileName, current);
+    if (candidate.isEmpty()) return candidate; // cancelled: nothing changes
+    while (true) {
+        const store::StepResult r = store::CheckReach(candidate, table);
+        if (r.number != db::err::ObjectNotFound) return candidate;
+        if (ui::MsgBox("Incorrect File Selected!" + crlf + "Do you want to locate correct file?", ui::vbYesNo, title) !=
+            ui::vbYes)
+            break;
+        candidate = Choose(fileName, candidate);
+        if (candidate.isEmpty()) break;
+    }
+    Unload(); // the user gave up: the window closes
+    return QString();
+}
+
+bool frmMasterDBLocator::LocatePersonMaster() {
+    const QString chosen = Choose(schema::PersonMasterFile, personPath_);
+    if (chosen.isEmpty()) return false;
+    SetPersonMaster(chosen);
+    return !personPath_.isEmpty();
+}
+
+bool frmMasterDBLocator::LocateSystemDb() {
+    const QString chosen = Choose(schema::SysAdminFile, sysPath_);
+    if (chosen.isEmpty()) return false;
+    SetSystemDb(chosen);
     return true;
 }
 
@@ -221,7 +242,7 @@ bool frmMasterDBLocator::LoadStep() {
     }
     ShowPaths();
     // The person master must be reachable and be a person master.
-    while (Unreachable(store::CheckReach(personPath_, "Kelv2026"))) {
+    while (store::Unreachable(store::CheckReach(personPath_, "Kelv2026"))) {
         if (ui::MsgBox("Database can not be found in the default folder!" + crlf + "Do you want to set the search path?",
                        ui::vbYesNo, "Main Kelvor2026 Database not found!") != ui::vbYes)
             return declined();
@@ -242,7 +263,7 @@ bool frmMasterDBLocator::LoadStep() {
         sysPath_ = sysFile.fields[0];
     }
     ShowPaths();
-    while (Unreachable(store::CheckReach(sysPath_, "UserNames"))) {
+    while (store::Unreachable(store::CheckReach(sysPath_, "UserNames"))) {
         if (ui::MsgBox("Database can not be found in the default folder!" + crlf + "Do you want to set the search path?",
                        ui::vbYesNo, "Main Client Database not found!") != ui::vbYes)
             return declined();
@@ -268,70 +289,22 @@ void frmMasterDBLocator::OpenFromMenu() {
 void frmMasterDBLocator::OpenAfterLogonFailure() { OpenFromMenu(); }
 
 void frmMasterDBLocator::cmdLocateClientDB_Click() {
-    const QString chosen =
-        ui::GetOpenFileName(this, "Locate File Name : Kelv2026Lan.Mdb", StartFolder(personPath_), kFilter);
-    if (chosen.isEmpty()) return;
-    QString candidate = chosen;
-    // Only a person master will do.
-    while (true) {
-        const store::StepResult r = store::CheckReach(candidate, "Kelv2026");
-        if (!(r.outcome == store::StepOutcome::Failed && r.number == db::err::ObjectNotFound)) break;
-        if (ui::MsgBox("Incorrect File Selected!" + crlf + "Do you want to locate correct file?", ui::vbYesNo,
-                       " Kelvor 2026 NetWork Database not found!") != ui::vbYes) {
-            Unload();
-            return;
-        }
-        candidate = ui::GetOpenFileName(this, "Locate File Name : Kelv2026Lan.Mdb", StartFolder(candidate), kFilter);
-        if (candidate.isEmpty()) {
-            Unload();
-            return;
-        }
-    }
-    const store::MasterPaths p = store::DeriveMasterPaths(candidate);
-    personPath_ = p.person;
-    trustPath_ = p.trust;
-    companyPath_ = p.company;
-    if (!A().NetworkLoggedOn) {
-        A().DbPathPersonMain = personPath_;
-        A().DbPathTrustMain = trustPath_;
-        A().DbPathCompanyMain = companyPath_;
-    }
+    if (IsUnloaded()) return;
+    const QString chosen = ChooseRightFile(schema::PersonMasterFile, "Kelv2026", " Kelvor 2026 NetWork Database not found!",
+                                           personPath_);
+    if (chosen.isEmpty() || IsUnloaded()) return;
+    SetPersonMaster(chosen);
     ShowPaths();
-    if (!store::WritePathFile(store::MasterPathFile, {personPath_, trustPath_, companyPath_}))
-        ui::MsgBox("DBMPath.Txt could not be written in " + os::ProgramFolder() + ".", ui::vbExclamation | ui::vbOKOnly,
-                   "Master DataBase Locator");
-    const QStringList missing = store::MissingMasters(p);
-    if (!missing.isEmpty())
-        ui::MsgBox("These databases are not in the folder of the master client database:" + crlf + missing.join(crlf) +
-                       crlf + crlf + "The three master databases must lie in one folder.",
-                   ui::vbExclamation | ui::vbOKOnly, "Database not found!");
     ShowVersions();
 }
 
 void frmMasterDBLocator::cmdLocateSysAdmin_Click() {
-    QString candidate =
-        ui::GetOpenFileName(this, "Locate File Name : SysAdmin2026.Mdb", StartFolder(sysPath_), kFilter);
-    if (candidate.isEmpty()) return;
-    while (true) {
-        const store::StepResult r = store::CheckReach(candidate, "UserNames");
-        if (!(r.outcome == store::StepOutcome::Failed && r.number == db::err::ObjectNotFound)) break;
-        if (ui::MsgBox("Incorrect File Selected!" + crlf + "Do you want to locate correct file?", ui::vbYesNo,
-                       " Kelvor 2026 SysAdmin2026.Mdb Database not found!") != ui::vbYes) {
-            Unload();
-            return;
-        }
-        candidate = ui::GetOpenFileName(this, "Locate File Name : SysAdmin2026.Mdb", StartFolder(candidate), kFilter);
-        if (candidate.isEmpty()) {
-            Unload();
-            return;
-        }
-    }
-    sysPath_ = candidate.trimmed();
-    if (!A().NetworkLoggedOn) A().DbPathSysAdmin = sysPath_;
+    if (IsUnloaded()) return;
+    const QString chosen = ChooseRightFile(schema::SysAdminFile, "UserNames",
+                                           " Kelvor 2026 SysAdmin2026.Mdb Database not found!", sysPath_);
+    if (chosen.isEmpty() || IsUnloaded()) return;
+    SetSystemDb(chosen);
     ShowPaths();
-    if (!store::WritePathFile(store::SysPathFile, {sysPath_}))
-        ui::MsgBox("DBSysPath.txt could not be written in " + os::ProgramFolder() + ".", ui::vbExclamation | ui::vbOKOnly,
-                   "Master DataBase Locator");
     FillUsers();
     ShowVersions();
 }

@@ -46,6 +46,11 @@ StepOutcome SortFailure(int number) {
     return StepOutcome::Failed;
 }
 
+bool Unreachable(const StepResult& r) {
+    // 3011 is among the numbers of a lost network, as the old engine gave it for both.
+    return r.outcome == StepOutcome::NetworkLost || r.number == db::err::ObjectNotFound;
+}
+
 StepResult ResultOfCurrentException() {
     StepResult r;
     try {

@@ -39,6 +39,9 @@ struct StepResult {
     QString description; // its text
     bool ok() const { return outcome == StepOutcome::Done; }
 };
+// A reach check that failed because the file cannot be reached or is not the database
+// looked for (3011): the user is sent to the master database locator.
+bool Unreachable(const StepResult& r);
 // The result of the exception being handled (inside a catch block).
 StepResult ResultOfCurrentException();
 

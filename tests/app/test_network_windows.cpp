@@ -6,6 +6,7 @@
 #include "app/NetworkCommands.h"
 #include "app/frmLogOff.h"
 #include "app/frmLogon.h"
+#include "app/frmMasterDBLocator.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -194,4 +195,44 @@ TEST_F(NetworkWindowTest, TheLogOffStopsAtAFailingSaveAndEndsAfterAGoodOne) {
     app::mnuNetworkLogoff_Click();
     EXPECT_FALSE(ui::IsLoaded<app::frmLogOff>());
     EXPECT_TRUE(Texts().isEmpty());
+}
+
+TEST_F(NetworkWindowTest, TheLocatorAsksForMissingPathsAndWritesTheChosenFolder) {
+    Window();
+    QFile::remove(Path("DBMPath.Txt"));
+    // Cancel the dialog, then decline to go on: the locator closes and writes nothing.
+    ui::script::QueueText(QString());
+    ui::script::QueueAnswer(ui::vbNo);
+    app::mnuNetWorkBDLocator_Click();
+    EXPECT_EQ(Titles(), QStringList{"Main Kelvor2026 Database not found!"});
+    EXPECT_FALSE(ui::IsLoaded<app::frmMasterDBLocator>());
+    EXPECT_FALSE(QFile::exists(Path("DBMPath.Txt")));
+
+    // A file with no person table is refused by its own button; then the right one.
+    ui::script::ClearRecord();
+    ui::script::QueueText(person);
+    app::mnuNetWorkBDLocator_Click();
+    ASSERT_TRUE(ui::IsLoaded<app::frmMasterDBLocator>());
+    auto& w = ui::Get<app::frmMasterDBLocator>();
+    EXPECT_EQ(w.txtKelvTrustDB->Text(), server + "/KelvTrust2026Lan.Mdb");
+    EXPECT_EQ(w.txtKelvDBVersion->Text(), "1");
+    EXPECT_EQ(w.txtKelvCompDBVersion->Text(), "1");
+    EXPECT_EQ(w.Combo1->ListCount(), 2);
+    const store::PathFile written = store::ReadPathFile(store::MasterPathFile);
+    EXPECT_EQ(written.fields, (QStringList{person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}));
+
+    ui::script::ClearRecord();
+    ui::script::QueueText(sys); // the system database is no person master
+    ui::script::QueueAnswer(ui::vbYes);
+    ui::script::QueueText(person);
+    w.cmdLocateClientDB->DoClick();
+    EXPECT_EQ(Titles(), QStringList{" Kelvor 2026 NetWork Database not found!"});
+    EXPECT_EQ(w.txtKelvDB->Text(), person);
+
+    // The user name typed here does not change a logged-on user.
+    data::CD().app.NetworkLoggedOn = true;
+    data::CD().app.CurrentUserName = "Anna";
+    w.txtUserName->setText("Ben");
+    w.cmdOK->DoClick();
+    EXPECT_EQ(data::CD().app.CurrentUserName, "Anna");
 }
