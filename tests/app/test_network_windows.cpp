@@ -79,6 +79,20 @@ TEST_F(NetworkWindowTest, TheLogOnMustBeAnsweredAndReportsAMissingPathFile) {
     EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
     EXPECT_TRUE(Window().Item("FileMnu")->isEnabled());
     EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
+
+    // An empty master path file, and a missing system path file.
+    QFile empty(Path("DBMPath.Txt"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    ui::script::ClearRecord();
+    ShownLogon().cmdLogon->DoClick();
+    EXPECT_EQ(Texts(), QStringList{"Please use the 'Master Database Locator' to setup the path's for the Central Databases."});
+    ASSERT_TRUE(store::WritePathFile(store::MasterPathFile, {person}));
+    QFile::remove(Path("DBSysPath.txt"));
+    ui::script::ClearRecord();
+    ShownLogon().cmdLogon->DoClick();
+    EXPECT_EQ(Texts(), QStringList{"Please ensure that DBSysPath.txt is in the same folder as this application!"});
+    EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
 }
 
 TEST_F(NetworkWindowTest, AFirstLogOnSetsThePasswordAndMarksTheUser) {
