@@ -281,8 +281,11 @@ TEST_F(MasterDbTest, LostNetworkAtEveryReadAndWriteLeavesTheMastersWhole) {
             // The next reader (any workstation) finds the file whole.
             EXPECT_TRUE(Sound(sys));
             EXPECT_TRUE(Sound(masters.person));
-            if (reached && !r.ok()) EXPECT_TRUE(step.before() || step.after());
-            else EXPECT_TRUE(step.after());
+            if (reached && !r.ok()) {
+                EXPECT_TRUE(step.before() || step.after());
+            } else {
+                EXPECT_TRUE(step.after());
+            }
         }
         EXPECT_TRUE(completed);
         EXPECT_GT(lost, 0);

@@ -7,6 +7,7 @@
 #include "store/sysadmin.h"
 
 #include <QFile>
+#include <csignal>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -221,4 +222,57 @@ TEST_F(SysAdminTest, TwoWorkstationsLogOnAsOneUser) {
     auto d = db::Database::Open(masters.person);
     EXPECT_EQ(d->Scalar("SELECT Surname FROM Kelv2026 WHERE DCLNO = 1").toString(), "Client 1");
     d->Close();
+}
+
+// A workstation killed at any point of a log-on, log-off or release leaves the system
+// database and the master whole: a name is logged on exactly when it holds a token that
+// has its log-on row, and a master holds all or none of a log-on's rows.
+TEST_F(SysAdminTest, AWorkstationKilledMidWayLeavesEverythingWhole) {
+    AddUser("Anna");
+    SetPassword("Anna", "pw");
+    AddClients(3);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        testing_support::Child c = testing_support::StartChild([&] {
+            for (int i = 0; i < 1000; ++i) {
+                const LogonOutcome o = MarkUserLoggedOn(sys, "Anna", "pw", true);
+                if (o.result != LogonResult::LoggedOn) return 1;
+                auto d = OpenMaster(masters.person);
+                {
+                    db::Transaction t(*d);
+                    for (double k : {1.0, 2.0, 3.0}) TakeClientLock(*d, PersonTable, k, "Anna", o.token);
+                    t.commit();
+                }
+                d->Close();
+                ReleaseUserLocks(masters, "Anna", o.token);
+                MarkUserLoggedOff(sys, "Anna", o.token);
+            }
+            return 0;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + 37 * round));
+        kill(c.pid, SIGKILL);
+        c.Wait();
+        auto s = db::Database::Open(sys);
+        EXPECT_TRUE(s->IntegrityCheck());
+        const auto row = s->Query("SELECT LoggedOn, COALESCE(LogonToken, '') FROM UserNames");
+        ASSERT_EQ(row.rows.size(), 1u);
+        const bool on = row.rows[0][0].toInt() != 0;
+        const QString token = row.rows[0][1].toString();
+        EXPECT_EQ(on, !token.isEmpty());
+        if (on) {
+            EXPECT_EQ(s->Scalar("SELECT count(*) FROM UserLogons WHERE LogonToken = ?", {token}).toInt(), 1);
+        }
+        s->Close();
+        auto p = db::Database::Open(masters.person);
+        EXPECT_TRUE(p->IntegrityCheck());
+        const int held = p->Scalar("SELECT count(*) FROM Kelv2026 WHERE COALESCE(LockToken, '') <> ''").toInt();
+        EXPECT_TRUE(held == 0 || held == 3) << held;
+        p->Close();
+        // The next log-on takes over whatever the killed one left.
+        const LogonOutcome next = MarkUserLoggedOn(sys, "Anna", "pw", true);
+        ASSERT_EQ(next.result, LogonResult::LoggedOn);
+        EXPECT_TRUE(ReleaseUserLocks(masters, "Anna", QString()).ok());
+        EXPECT_EQ(RowsOfToken(masters.person, "Kelv2026", token), 0);
+        ASSERT_TRUE(MarkUserLoggedOff(sys, "Anna", next.token));
+    }
 }
