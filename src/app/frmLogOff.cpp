@@ -111,7 +111,7 @@ void frmLogOff::cmdLogOff_Click() {
     if (!out.finish.release.ok())
         ui::MsgBox("The files you held could not be released in:" + crlf + out.finish.release.failed.join(crlf) + crlf +
                        crlf + out.finish.release.firstFailure + crlf + crlf +
-                       "They are released at the next log-on under your name.",
+                       "They are freed at your next log-off.",
                    ui::vbExclamation | ui::vbOKOnly, "Network Error!");
     if (out.finish.notLoggedOn) {
         // The log-on was taken over on another workstation; the rest of the log-off ran.

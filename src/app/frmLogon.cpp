@@ -297,14 +297,15 @@ void frmLogon::cmdOK_Click() {
     case store::LogonResult::LoggedOn:
         break;
     }
-    // The name is this workstation's now: whatever rows were locked under it belong to no
-    // live log-on (the one taken over, or one that never logged off) and are freed.
-    const store::ReleaseResult released = store::ReleaseUserLocks(store::CurrentMasters(), chosen_, QString());
-    if (!released.ok())
-        ui::MsgBox("The files held under '" + chosen_ + "' could not be released in:" + crlf + released.failed.join(crlf) +
-                       crlf + crlf + released.firstFailure + crlf + crlf +
-                       "They are released at the next log-on under this name.",
-                   ui::vbExclamation | ui::vbOKOnly, "Network Error!");
+    if (takeOver_) {
+        // The log-on taken over is revoked: every file it held under the name is freed.
+        const store::ReleaseResult released = store::ReleaseUserLocks(store::CurrentMasters(), chosen_, QString());
+        if (!released.ok())
+            ui::MsgBox("The files held under '" + chosen_ + "' could not be released in:" + crlf +
+                           released.failed.join(crlf) + crlf + crlf + released.firstFailure + crlf + crlf +
+                           "They stay locked until this name is next forced to log on.",
+                       ui::vbExclamation | ui::vbOKOnly, "Network Error!");
+    }
     A().CurrentUserName = chosen_;
     A().LogonToken = out.token;
     if (out.passwordSet)

@@ -141,9 +141,12 @@ LogOffResult FinishLogOff() {
         out.notLoggedOn = !MarkUserLoggedOff(app.DbPathSysAdmin, app.CurrentUserName, app.LogonToken);
     });
     if (!out.step.ok()) return out;
-    // Only the rows of this log-on: without a token there is nothing of ours to free.
+    // Marked off, this log-on held the name to the end, so every row under the name is
+    // ours or left over from an earlier log-on of it: all are freed. Taken over elsewhere,
+    // only the rows of this log-on's token are (the new log-on keeps its own).
     if (app.NetworkLoggedOn && !app.LogonToken.isEmpty())
-        out.release = ReleaseUserLocks(CurrentMasters(), app.CurrentUserName, app.LogonToken);
+        out.release = ReleaseUserLocks(CurrentMasters(), app.CurrentUserName,
+                                       out.notLoggedOn ? app.LogonToken : QString());
     app.NetworkLoggedOn = false;
     app.CurrentUserName.clear();
     app.LogonToken.clear();

@@ -55,7 +55,8 @@ struct LogOffResult {
     ReleaseResult release;
     QStringList keptWorkingCopies; // working databases left whole (they hold an off-line save)
 };
-// Marks the user logged off, releases every row of the log-on in the three masters,
+// Marks the user logged off, releases his rows in the three masters (every row under his
+// name; only this log-on's rows when it was taken over elsewhere),
 // empties the working copies (except one holding a temporary off-line save) and clears
 // the network state. A failure of the system database stops before anything is released
 // or emptied.

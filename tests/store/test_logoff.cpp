@@ -174,3 +174,9 @@ TEST_F(LogOffTest, AnUnreachableSystemDatabaseStopsBeforeAnythingIsReleased) {
     EXPECT_EQ(RowsOfToken(masters.person, "Kelv2026", token), 2);
     EXPECT_EQ(Rows(app.DbPathPersonWork, "Kelv2026"), 1);
 }
+
+TEST_F(LogOffTest, RowsLeftByAnEarlierLogOnOfTheNameAreFreedToo) {
+    Lock(masters.person, "Kelv2026", "DCLNO", 3, "Anna", "a-log-on-that-never-logged-off");
+    ASSERT_TRUE(LogOff(false).ok());
+    EXPECT_EQ(RowsOfToken(masters.person, "Kelv2026", "a-log-on-that-never-logged-off"), 0);
+}
