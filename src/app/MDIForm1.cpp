@@ -3,6 +3,7 @@
 #include "app/Calculator.h"
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1_States.h"
+#include "app/NetworkCommands.h"
 #include "app/PrintSetupCommands.h"
 #include "app/SchemaCalls.h"
 #include "app/frmAbout.h"
@@ -172,6 +173,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("Printer", [] { OpenPrinterSetup(); });
     SetCommand("HeadFoot", [] { OpenHeadFootWindow(); });
     SetCommand("GDIntermediarySetup", [] { ui::NormalPointer(); });
+
+    // Network mode: the Network Utilities menu, the status bar's log-on and log-off panels
+    // and the log-on window of the start-up.
+    InstallNetworkMode(*this);
 
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });

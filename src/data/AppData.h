@@ -49,6 +49,16 @@ struct AppState {
     bool NetworkLoggedOn = false;
     double DbVersionLocal = 0; // UpDateDB of the person working database, read last at start-up
     QString CurrentUserName;
+    // Network mode: the three master databases (one server folder) and the system
+    // database, as the path files give them; the token of this workstation's log-on, which
+    // goes beside UserName into every master row it locks; how long a master step waits
+    // for another workstation's write before it reports the file as busy.
+    QString DbPathPersonMain;
+    QString DbPathTrustMain;
+    QString DbPathCompanyMain;
+    QString DbPathSysAdmin;
+    QString LogonToken;
+    int MasterBusyTimeoutMs = 5000;
 
     // The settings row DefInvOpt as the start-up reads it.
     int SchemaVersion = 0;      // UpDateDB

@@ -43,12 +43,13 @@ TEST_F(AppTest, ExitQuestionsAndTheirAnswers) {
         a.PersonChanged = c.person;
         a.TrustChanged = c.trust;
         a.CompanyChanged = c.company;
+        // The main window installs the real log-on window; this case counts the calls.
+        app::MDIForm1& w = Window();
         int logons = 0;
         app::Later().Logon = [&]() -> QWidget* {
             ++logons;
             return nullptr;
         };
-        app::MDIForm1& w = Window();
         w.ShowAutoSummaryTopRight();
         for (int answer : c.answers) ui::script::QueueAnswer(answer);
 

@@ -128,6 +128,16 @@ BuildResult MakePrintDatabase();
 BuildResult MakeFormGenDatabase(const QString& formGenPath);
 BuildResult MakeFormGenDatabase();
 
+// ---- Network mode: the system database of users (SysAdmin2026.Mdb) ----
+inline constexpr const char* SysAdminFile = "SysAdmin2026.Mdb";
+// File names of the three master databases in the server folder.
+inline constexpr const char* PersonMasterFile = "Kelv2026Lan.Mdb";
+inline constexpr const char* TrustMasterFile = "KelvTrust2026Lan.Mdb";
+inline constexpr const char* CompanyMasterFile = "KelvCompany2026Lan.Mdb";
+// Creates or brings up to date the system database at `path`; a new one gets its
+// DefInvOpt row (UpdateDB 1) and no users (the network supervisor adds them).
+BuildResult MakeSysAdminDatabase(const QString& path);
+
 bool CheckHeadFootTable(const QString& personWorkPath);
 
 struct HeadFootLines {

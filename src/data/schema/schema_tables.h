@@ -48,6 +48,8 @@ std::span<const TableDef> PersonExtensionTables();
 std::span<const TableDef> TrustTables();
 // KelvCompany2026.Mdb.
 std::span<const TableDef> CompanyTables();
+// SysAdmin2026.Mdb: UserNames, UsersLoggedOn, UserLogons and DefInvOpt.
+std::span<const TableDef> SysAdminTables();
 // SETTINGS.Mdb: the PAYE-check rates, the estate-duty rates, the unit-trust and
 // living-annuity defaults and the start-up options.
 std::span<const TableDef> SettingsTables();

@@ -264,6 +264,9 @@ constexpr FieldDef kKelv2026[] = {
     {"DENT", Integer, 0, 44},
     {"OTPT", Double, 0, 44},
     {"ItemiseCode3614", Integer, 0, 44},
+    // Network mode: the log-on that holds the lock in UserName (its token), so a forced
+    // take-over can revoke it and every row of one log-on can be released together.
+    {"LockToken", Text, 64, 0},
 };
 constexpr IndexDef kKelv2026Idx[] = {
     {"PERSNUM", "DCLNO"},

@@ -111,6 +111,8 @@ constexpr FieldDef kTRUSTDetails[] = {
     {"TrustsFinsSignedCHK1", Integer, 0, 0},
     {"TrustsFinsSigned", Text, 180, 0},
     {"KAMTrustsNote", Memo, 2000, 0},
+    // Network mode: the log-on holding the lock in UserName (see Kelv2026).
+    {"LockToken", Text, 64, 0},
 };
 constexpr IndexDef kTRUSTDetailsIdx[] = {
     {"TDCLNOIndex", "TDCLNO"},
@@ -462,6 +464,8 @@ constexpr FieldDef kCompanyDetails[] = {
     {"CompanyFinsSignedCHK1", Boolean, 0, 0},
     {"CompanyFinsSigned", Text, 180, 0},
     {"KAMCompanyNote", Memo, 2000, 0},
+    // Network mode: the log-on holding the lock in UserName (see Kelv2026).
+    {"LockToken", Text, 64, 0},
 };
 constexpr IndexDef kCompanyDetailsIdx[] = {
     {"CDCLNOIndex", "CDCLNO"},

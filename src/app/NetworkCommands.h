@@ -1,0 +1,27 @@
+#pragma once
+// Network mode in the main window: the Network Utilities menu, the status bar's log-on and
+// log-off panels and the log-on window that the start-up shows.
+
+#include <QString>
+
+namespace app {
+
+class MDIForm1;
+
+// Connects the menu items, the panel clicks and the start-up's log-on window.
+void InstallNetworkMode(MDIForm1& main);
+
+// The status bar's network panels: logged on as `user`, or not logged on.
+void ShowLoggedOnState(const QString& user);
+void ShowLoggedOffState();
+
+// The menu commands and panel clicks.
+void mnuNetWorkBDLocator_Click();
+void mnuNetworkLogin_Click();
+void mnuNetworkLogoff_Click();
+void StatusBar1_PanelClick(int panel);
+
+// The message of a lost network on a log-on or locator check.
+void ShowDatabaseNotFound();
+
+} // namespace app

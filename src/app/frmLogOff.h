@@ -1,0 +1,34 @@
+#pragma once
+// The log-off window: saves the open clients, marks the user logged off, releases the
+// files he holds in the masters and empties the working copies.
+
+#include "platform/ui/Form.h"
+
+namespace ui {
+class CommandButton;
+class Label;
+class TextBox;
+} // namespace ui
+
+namespace app {
+
+class frmLogOff : public ui::Form {
+    Q_OBJECT
+  public:
+    frmLogOff();
+
+    ui::Label* Label1 = nullptr;
+    ui::TextBox* Text1 = nullptr;
+    ui::CommandButton* cmdLogOff = nullptr;
+
+    void cmdLogOff_Click();
+
+  protected:
+    void Form_Load() override;
+
+  private:
+    // The question of a lost network; true when the user will try again (the window stays).
+    bool AskNetworkRetry();
+};
+
+} // namespace app

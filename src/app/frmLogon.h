@@ -1,0 +1,66 @@
+#pragma once
+// The network log-on window: log on to the shared master databases under a user name and
+// password, or work stand-alone. It must be answered: it cannot be closed otherwise.
+
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <vector>
+
+namespace ui {
+class CommandButton;
+class Label;
+class ListBox;
+class TextBox;
+} // namespace ui
+
+namespace app {
+
+class frmLogon : public ui::Form {
+    Q_OBJECT
+  public:
+    frmLogon();
+
+    ui::Label* Label1 = nullptr;
+    ui::CommandButton* cmdLogon = nullptr;
+    ui::Label* Label2[3] = {};
+    ui::ListBox* List1 = nullptr;
+    ui::Label* lblUserName = nullptr;
+    ui::TextBox* Text1 = nullptr;
+    ui::Label* lblPassword = nullptr;
+    ui::TextBox* txtPassword = nullptr;
+    ui::CommandButton* cmdOK = nullptr;
+    ui::CommandButton* cmdStandAlone = nullptr;
+
+    void cmdLogon_Click();
+    void List1_Click();
+    void List1_DblClick();
+    void cmdOK_Click();
+    void cmdStandAlone_Click();
+
+    // The name chosen in the list (not yet logged on).
+    QString ChosenName() const { return chosen_; }
+
+  protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+
+  private:
+    void Finish(); // clears the must-choose flag and closes the window
+
+    struct Entry {
+        QString name;
+        bool loggedOn = false;
+    };
+    std::vector<Entry> users_;
+    int mustChoose_ = 0;
+    bool userChosen_ = false;
+    bool takeOver_ = false;
+    QString chosen_;
+    // The main window's items this window disabled, with the state each had.
+    std::vector<std::pair<QString, bool>> disabled_;
+    bool toolbarWasEnabled_ = true;
+};
+
+} // namespace app

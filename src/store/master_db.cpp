@@ -1,0 +1,83 @@
+#include "store/master_db.h"
+
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace store {
+
+namespace {
+
+void Configure(db::Database& d) {
+    sqlite3_busy_timeout(d.handle(), std::max(0, data::CD().app.MasterBusyTimeoutMs));
+    // A file once put in WAL mode stays so until it is set back; it is set back here, and
+    // a file that cannot be (another connection holds it in WAL) is not used.
+    const QString mode = d.Scalar(QStringLiteral("PRAGMA journal_mode=DELETE")).toString().toLower();
+    if (mode != QLatin1String("delete"))
+        throw db::Error(db::err::GeneralFailure,
+                        QStringLiteral("The database %1 keeps its journal as '%2' and cannot be shared over the "
+                                       "network.").arg(d.path(), mode));
+    d.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    if (d.Scalar(QStringLiteral("PRAGMA synchronous")).toInt() != 2)
+        throw db::Error(db::err::GeneralFailure,
+                        QStringLiteral("The database %1 cannot be written safely (synchronous).").arg(d.path()));
+}
+
+} // namespace
+
+std::shared_ptr<db::Database> OpenMaster(const QString& path) {
+    auto d = db::Database::Open(path);
+    Configure(*d);
+    return d;
+}
+
+std::shared_ptr<db::Database> OpenMasterForReading(const QString& path) {
+    auto d = OpenMaster(path);
+    d->Execute(QStringLiteral("PRAGMA query_only=ON"));
+    return d;
+}
+
+StepOutcome SortFailure(int number) {
+    if (db::IsNetworkLoss(number) || number == db::err::NoPermission) return StepOutcome::NetworkLost;
+    if (number == db::err::LockedByOther) return StepOutcome::Busy;
+    return StepOutcome::Failed;
+}
+
+bool Unreachable(const StepResult& r) {
+    // 3011 is among the numbers of a lost network, as the old engine gave it for both.
+    return r.outcome == StepOutcome::NetworkLost || r.number == db::err::ObjectNotFound;
+}
+
+StepResult ResultOfCurrentException() {
+    StepResult r;
+    try {
+        throw;
+    } catch (const db::Error& e) {
+        r.number = e.number();
+        r.description = e.description();
+        r.outcome = SortFailure(e.number());
+    } catch (const std::exception& e) {
+        r.number = db::err::GeneralFailure;
+        r.description = QString::fromUtf8(e.what());
+        r.outcome = StepOutcome::Failed;
+    }
+    return r;
+}
+
+double ReadDbVersion(const QString& path, StepResult* result) {
+    double version = 0;
+    const StepResult r = RunMasterStep([&] {
+        auto d = OpenMasterForReading(path);
+        const db::QueryResult q = d->Query(QStringLiteral("SELECT UpdateDB FROM DefInvOpt LIMIT 1"));
+        if (!q.rows.empty() && !q.rows[0].isEmpty()) version = q.rows[0][0].toDouble();
+        d->Close();
+    });
+    if (!r.ok()) version = 0;
+    if (result) *result = r;
+    return version;
+}
+
+} // namespace store

@@ -1,0 +1,80 @@
+#pragma once
+// The headless steps of the network log-on and log-off that the windows frmLogon and
+// frmLogOff run: the reach and version checks, the saves of the open clients before a
+// log-off, and the end of a log-off (the user marked off, the locks released, the working
+// copies emptied). Nothing here shows a message; each step says how it ended.
+
+#include "store/master_db.h"
+#include "store/network_paths.h"
+#include "store/sysadmin.h"
+
+#include <QString>
+#include <functional>
+
+namespace store {
+
+// The three masters of the client data module.
+MasterPaths CurrentMasters();
+
+// The log-on's reach check of a master or of the system database: it can be opened for
+// reading and holds `table` (a file without it is not the right database: 3011).
+StepResult CheckReach(const QString& path, const QString& table);
+
+enum class VersionCheck { Match, ServerUnavailable, Conflict };
+// Compares the person master's schema version with this workstation's.
+VersionCheck CompareVersions(double server, double local);
+
+// ---- Saves of the open clients before a log-off ----
+// Each save routine reports whether the client is now safely stored; the person, trust and
+// company stores install theirs. A save that is asked for and not installed fails, so a
+// log-off never throws away a client it could not save.
+struct SaveResult {
+    bool saved = false;
+    QString failure; // why not, for the message
+};
+struct ClientSaves {
+    std::function<SaveResult()> EDITSAVE;         // the open individual over its stored file
+    std::function<SaveResult()> SAVESUB;          // the open individual as a new file
+    std::function<SaveResult()> EDITSAVETRUST;
+    std::function<SaveResult()> SAVETRUSTSUB;
+    std::function<SaveResult()> EDITSAVECOMPANY;
+    std::function<SaveResult()> SAVECOMPANYSUB;
+};
+ClientSaves& Saves();
+
+// Saves every changed client (individual, then trust, then company) through its routine;
+// stops at the first that fails and returns its reason ("" when all are saved).
+QString SaveChangedClients();
+
+// The log-off's question text listing the changed clients.
+QString LogOffPromptText();
+
+struct LogOffResult {
+    StepResult step;          // a failure of the system database or of a master
+    bool notLoggedOn = false; // this log-on no longer held the name (taken over elsewhere)
+    ReleaseResult release;
+    QStringList keptWorkingCopies; // working databases left whole (they hold an off-line save)
+};
+// Marks the user logged off, releases his rows in the three masters (every row under his
+// name; only this log-on's rows when it was taken over elsewhere),
+// empties the working copies (except one holding a temporary off-line save) and clears
+// the network state. A failure of the system database stops before anything is released
+// or emptied.
+LogOffResult FinishLogOff();
+
+struct LogOffOutcome {
+    QString saveFailure; // a requested save failed: nothing else was done
+    LogOffResult finish;
+    bool ok() const { return saveFailure.isEmpty() && finish.step.ok(); }
+};
+// The log-off after the save question: with `save`, every changed client is saved first,
+// and one failing save stops the log-off with the user still logged on, his locks held
+// and the working copies whole; without, the changes are dropped. Then FinishLogOff.
+LogOffOutcome LogOff(bool save);
+
+// Empties the person, trust and company working databases as a log-off does, each in one
+// transaction; a database whose off-line save flag is set is left whole (its path is
+// returned).
+QStringList EmptyWorkingDatabases();
+
+} // namespace store

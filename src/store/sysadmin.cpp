@@ -1,0 +1,255 @@
+#include "store/sysadmin.h"
+
+#include "store/master_db.h"
+#include "data/schema/schema.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+
+#include <QDateTime>
+#include <QSysInfo>
+#include <sodium.h>
+
+namespace store {
+
+namespace {
+
+void EnsureSodium() {
+    static const int ready = sodium_init();
+    if (ready < 0) throw db::Error(db::err::GeneralFailure, QStringLiteral("The password library could not start."));
+}
+
+double Now() { return vb::FromQDateTime(QDateTime::currentDateTime()); }
+
+QString Host() {
+    QString h = QSysInfo::machineHostName();
+    return h.left(100);
+}
+
+struct UserRow {
+    bool found = false;
+    bool loggedOn = false;
+    QString hash;
+    QString token;
+};
+
+UserRow ReadUser(db::Database& d, const QString& name) {
+    UserRow u;
+    const db::QueryResult q = d.Query(
+        QStringLiteral("SELECT LoggedOn, PasswordHash, LogonToken FROM UserNames WHERE UserName = ? COLLATE NOCASE "
+                       "ORDER BY rowid LIMIT 1"),
+        {name});
+    if (q.rows.empty()) return u;
+    u.found = true;
+    u.loggedOn = q.rows[0][0].toInt() != 0;
+    u.hash = q.rows[0][1].toString();
+    u.token = q.rows[0][2].toString();
+    return u;
+}
+
+// The network supervisor's file may predate the password and log-on columns: add them.
+void EnsureLogonColumns(db::Database& d) {
+    if (d.ColumnExists("UserNames", "PasswordHash") && d.ColumnExists("UserNames", "LogonToken") &&
+        d.TableExists("UserLogons"))
+        return;
+    d.Close();
+    const schema::BuildResult r = schema::MakeSysAdminDatabase(d.path());
+    if (!r.ok) throw db::Error(r.error ? r.error : db::err::GeneralFailure, r.message);
+}
+
+} // namespace
+
+std::vector<NetworkUser> ReadNetworkUsers(const QString& sysPath) {
+    std::vector<NetworkUser> users;
+    auto d = OpenMasterForReading(sysPath);
+    {
+        db::Recordset rs = d->OpenRecordset("UserNames");
+        for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext())
+            users.push_back({rs.GetText("UserName"), rs.GetInt("LoggedOn") != 0});
+    }
+    d->Close();
+    return users;
+}
+
+QString HashPassword(const QString& password) {
+    EnsureSodium();
+    const QByteArray pw = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw db::Error(db::err::OutOfMemory, QStringLiteral("The password could not be protected (out of memory)."));
+    return QString::fromLatin1(out);
+}
+
+bool VerifyPassword(const QString& password, const QString& hash) {
+    if (hash.isEmpty()) return false;
+    EnsureSodium();
+    const QByteArray pw = password.toUtf8();
+    const QByteArray h = hash.toLatin1();
+    return crypto_pwhash_str_verify(h.constData(), pw.constData(), static_cast<unsigned long long>(pw.size())) == 0;
+}
+
+QString NewLogonToken() {
+    EnsureSodium();
+    unsigned char raw[16];
+    randombytes_buf(raw, sizeof raw);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(raw), sizeof raw).toHex());
+}
+
+LogonOutcome MarkUserLoggedOn(const QString& sysPath, const QString& name, const QString& password, bool takeOver) {
+    LogonOutcome out;
+    auto d = OpenMaster(sysPath);
+    EnsureLogonColumns(*d);
+    if (!d->IsOpen()) d = OpenMaster(sysPath);
+    UserRow user = ReadUser(*d, name);
+    if (!user.found) {
+        out.result = LogonResult::NoSuchUser;
+        return out;
+    }
+    if (password.isEmpty()) {
+        out.result = LogonResult::PasswordNeeded;
+        return out;
+    }
+    if (user.hash.isEmpty()) {
+        // The first log-on sets the password: only while the row still has none, so two
+        // workstations setting it at once cannot both win.
+        const QString hash = HashPassword(password);
+        db::Transaction t(*d);
+        const int n = d->Execute(QStringLiteral("UPDATE UserNames SET PasswordHash = ? WHERE UserName = ? COLLATE NOCASE "
+                                                "AND COALESCE(PasswordHash, '') = ''"),
+                                 {hash, name});
+        t.commit();
+        if (n >= 1) {
+            out.passwordSet = true;
+        } else {
+            user = ReadUser(*d, name);
+            if (!VerifyPassword(password, user.hash)) {
+                out.result = LogonResult::WrongPassword;
+                return out;
+            }
+        }
+    } else if (!VerifyPassword(password, user.hash)) {
+        out.result = LogonResult::WrongPassword;
+        return out;
+    }
+
+    const QString token = NewLogonToken();
+    db::Transaction t(*d);
+    if (takeOver) {
+        // Revoke the other log-on: from now on its token holds nothing and no save under
+        // it can pass the lock check.
+        user = ReadUser(*d, name);
+        if (user.loggedOn) {
+            d->Execute(QStringLiteral("UPDATE UserLogons SET LogonEnd = ? WHERE LogonToken = ? AND LogonEnd IS NULL"),
+                       {Now(), user.token});
+            d->Execute(QStringLiteral("UPDATE UserNames SET LoggedOn = 0, LogonToken = NULL "
+                                      "WHERE UserName = ? COLLATE NOCASE AND LoggedOn <> 0"),
+                       {name});
+        }
+    }
+    const int marked = d->Execute(QStringLiteral("UPDATE UserNames SET LoggedOn = -1, LogonToken = ? "
+                                                 "WHERE UserName = ? COLLATE NOCASE AND COALESCE(LoggedOn, 0) = 0"),
+                                  {token, name});
+    if (marked != 1) {
+        // Another workstation holds the name (or two rows carry it: neither is taken).
+        out.result = LogonResult::AlreadyLoggedOn;
+        return out; // the guard rolls back
+    }
+    d->Execute(QStringLiteral("INSERT INTO UserLogons (UserName, HostName, LogonToken, LogonStart) VALUES (?, ?, ?, ?)"),
+               {name, Host(), token, Now()});
+    t.commit();
+    d->Close();
+    out.result = LogonResult::LoggedOn;
+    out.token = token;
+    return out;
+}
+
+bool MarkUserLoggedOff(const QString& sysPath, const QString& name, const QString& token) {
+    auto d = OpenMaster(sysPath);
+    db::Transaction t(*d);
+    const int n = token.isEmpty() ? 0
+                                  : d->Execute(QStringLiteral("UPDATE UserNames SET LoggedOn = 0, LogonToken = NULL "
+                                                              "WHERE UserName = ? COLLATE NOCASE AND LogonToken = ?"),
+                                               {name, token});
+    if (d->TableExists("UserLogons") && !token.isEmpty())
+        d->Execute(QStringLiteral("UPDATE UserLogons SET LogonEnd = ? WHERE LogonToken = ? AND LogonEnd IS NULL"),
+                   {Now(), token});
+    d->Execute(QStringLiteral("DELETE FROM UsersLoggedOn WHERE UserLogonName = ? COLLATE NOCASE"), {name});
+    t.commit();
+    d->Close();
+    return n == 1;
+}
+
+bool RecordUserLogon(const QString& sysPath, const QString& name) {
+    auto d = OpenMaster(sysPath);
+    db::Transaction t(*d);
+    const int n = d->Execute(QStringLiteral("INSERT INTO UsersLoggedOn (UserLogonName) SELECT ? WHERE NOT EXISTS "
+                                            "(SELECT 1 FROM UsersLoggedOn WHERE UserLogonName = ? COLLATE NOCASE)"),
+                             {name, name});
+    t.commit();
+    d->Close();
+    return n == 1;
+}
+
+bool LogonIsCurrent(const QString& sysPath, const QString& name, const QString& token) {
+    if (token.isEmpty()) return false;
+    auto d = OpenMasterForReading(sysPath);
+    const UserRow u = ReadUser(*d, name);
+    d->Close();
+    return u.found && u.loggedOn && u.token == token;
+}
+
+bool TakeClientLock(db::Database& master, ClientTable t, double key, const QString& name, const QString& token) {
+    const QString sql = QStringLiteral("UPDATE %1 SET UserName = ?, LockToken = ? WHERE %2 = ? AND "
+                                       "(COALESCE(UserName, '') = '' OR (UserName = ? COLLATE NOCASE AND LockToken = ?))")
+                            .arg(db::Quote(t.table), db::Quote(t.key));
+    return master.Execute(sql, {name, token, key, name, token}) == 1;
+}
+
+bool HoldsClientLock(db::Database& master, ClientTable t, double key, const QString& name, const QString& token) {
+    if (token.isEmpty()) return false;
+    const QString sql =
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND UserName = ? COLLATE NOCASE AND LockToken = ?")
+            .arg(db::Quote(t.table), db::Quote(t.key));
+    return master.Scalar(sql, {key, name, token}).toInt() == 1;
+}
+
+ReleaseResult ReleaseUserLocks(const MasterPaths& masters, const QString& name, const QString& token) {
+    ReleaseResult result;
+    const std::pair<QString, ClientTable> targets[] = {
+        {masters.person, PersonTable}, {masters.trust, TrustTable}, {masters.company, CompanyTable}};
+    for (const auto& [path, table] : targets) {
+        const StepResult r = RunMasterStep([&] {
+            auto d = OpenMaster(path);
+            db::Transaction t(*d);
+            const QString tbl = db::Quote(table.table);
+            if (!d->ColumnExists(table.table, "LockToken")) {
+                // A master built before log-on tokens: every row under the name.
+                d->Execute(QStringLiteral("UPDATE %1 SET UserName = '' WHERE UserName = ? COLLATE NOCASE").arg(tbl),
+                           {name});
+            } else if (token.isEmpty()) {
+                d->Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE UserName = ? COLLATE NOCASE")
+                               .arg(tbl),
+                           {name});
+            } else {
+                d->Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE LockToken = ? OR "
+                                          "(UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = '')")
+                               .arg(tbl),
+                           {token, name});
+            }
+            t.commit();
+            d->Close();
+        });
+        if (r.ok()) {
+            result.released << path;
+        } else {
+            result.failed << path;
+            if (result.firstFailure.isEmpty()) {
+                result.firstFailure = r.description;
+                result.firstNumber = r.number;
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace store

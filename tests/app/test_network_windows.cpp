@@ -1,0 +1,252 @@
+// The network windows in the main window: the log-on with its checks, password and
+// take-over, the log-off with its save question, and the Network Utilities commands.
+
+#include "AppFixture.h"
+
+#include "app/NetworkCommands.h"
+#include "app/frmLogOff.h"
+#include "app/frmLogon.h"
+#include "app/frmMasterDBLocator.h"
+#include "data/schema/schema.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "store/network_paths.h"
+#include "store/network_session.h"
+#include "store/sysadmin.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using apptest::AppTest;
+
+namespace {
+
+class NetworkWindowTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        server = Path("server");
+        QDir().mkpath(server);
+        person = server + "/Kelv2026Lan.Mdb";
+        sys = server + "/SysAdmin2026.Mdb";
+        ASSERT_TRUE(schema::MAKENEWDB({person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
+        Exec(person, "INSERT INTO DefInvOpt (UpDateDB) VALUES (1)");
+        Exec(person, "INSERT INTO Kelv2026 (DCLNO, Surname, UserName, LockToken) VALUES (1, 'Smith', 'Ben', 'old')");
+        ASSERT_TRUE(schema::MakeSysAdminDatabase(sys).ok);
+        Exec(sys, "INSERT INTO UserNames (UserName, LoggedOn) VALUES ('Anna', 0)");
+        Exec(sys, "INSERT INTO UserNames (UserName, LoggedOn, LogonToken) VALUES ('Ben', -1, 'old')");
+        ASSERT_TRUE(store::WritePathFile(store::MasterPathFile, {person, server + "/KelvTrust2026Lan.Mdb",
+                                                                 server + "/KelvCompany2026Lan.Mdb"}));
+        ASSERT_TRUE(store::WritePathFile(store::SysPathFile, {sys}));
+        data::CD().app.DbVersionLocal = 1;
+        data::CD().app.MasterBusyTimeoutMs = 1000;
+    }
+    void TearDown() override {
+        store::Saves() = {};
+        AppTest::TearDown();
+    }
+    void Exec(const QString& path, const QString& sql) {
+        auto d = db::Database::Open(path);
+        d->Execute(sql);
+        d->Close();
+    }
+    QVariant Value(const QString& path, const QString& sql) {
+        auto d = db::Database::Open(path);
+        const QVariant v = d->Scalar(sql);
+        d->Close();
+        return v;
+    }
+    app::frmLogon& ShownLogon() {
+        Window().ShowLogonWindow();
+        return ui::Get<app::frmLogon>();
+    }
+    QString server, person, sys;
+};
+
+} // namespace
+
+TEST_F(NetworkWindowTest, TheLogOnMustBeAnsweredAndReportsAMissingPathFile) {
+    app::frmLogon& w = ShownLogon();
+    EXPECT_FALSE(Window().Item("FileMnu")->isEnabled());
+    EXPECT_FALSE(Window().Toolbar2()->isEnabled());
+    EXPECT_FALSE(w.Unload(ui::vbFormControlMenu)); // the close box does nothing
+    QFile::remove(Path("DBMPath.Txt"));
+    w.cmdLogon->DoClick();
+    EXPECT_EQ(Texts(), QStringList{"Please ensure that DBMPath.Txt is in the same folder as this application!"});
+    EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
+    EXPECT_TRUE(Window().Item("FileMnu")->isEnabled());
+    EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
+
+    // An empty master path file, and a missing system path file.
+    QFile empty(Path("DBMPath.Txt"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    ui::script::ClearRecord();
+    ShownLogon().cmdLogon->DoClick();
+    EXPECT_EQ(Texts(), QStringList{"Please use the 'Master Database Locator' to setup the path's for the Central Databases."});
+    ASSERT_TRUE(store::WritePathFile(store::MasterPathFile, {person}));
+    QFile::remove(Path("DBSysPath.txt"));
+    ui::script::ClearRecord();
+    ShownLogon().cmdLogon->DoClick();
+    EXPECT_EQ(Texts(), QStringList{"Please ensure that DBSysPath.txt is in the same folder as this application!"});
+    EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
+}
+
+TEST_F(NetworkWindowTest, AFirstLogOnSetsThePasswordAndMarksTheUser) {
+    app::frmLogon& w = ShownLogon();
+    w.cmdLogon->DoClick();
+    ASSERT_EQ(w.List1->ListCount(), 2);
+    w.cmdOK->DoClick(); // no name chosen yet: nothing
+    EXPECT_TRUE(Texts().isEmpty());
+    w.List1->setListIndex(0);
+    EXPECT_EQ(w.Text1->Text(), "Anna");
+    w.cmdOK->DoClick(); // no password
+    ASSERT_EQ(Titles(), QStringList{"Password Required"});
+    w.txtPassword->setText("anna's secret");
+    w.cmdOK->DoClick();
+    EXPECT_TRUE(Texts().contains("Username:   Anna   has successfully logged in."));
+    const auto& app = data::CD().app;
+    EXPECT_TRUE(app.NetworkLoggedOn);
+    EXPECT_EQ(app.CurrentUserName, "Anna");
+    EXPECT_EQ(Window().StatusPanel(5)->text(), "User Logged On As : Anna");
+    EXPECT_FALSE(Window().StatusPanel(6)->isHidden());
+    EXPECT_TRUE(Window().StatusPanel(7)->isHidden());
+    EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
+    EXPECT_NE(Value(sys, "SELECT LoggedOn FROM UserNames WHERE UserName = 'Anna'").toInt(), 0);
+    EXPECT_FALSE(Value(sys, "SELECT PasswordHash FROM UserNames WHERE UserName = 'Anna'").toString().contains("secret"));
+
+    // Logged on: the menu's log-on is refused with the user's name.
+    ui::script::ClearRecord();
+    app::mnuNetworkLogin_Click();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts()[0].startsWith("You are already Logged on to the Kelvor network as User : Anna."));
+    EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
+}
+
+TEST_F(NetworkWindowTest, ALoggedOnNameAsksAndTakesOverItsRows) {
+    app::frmLogon& w = ShownLogon();
+    w.cmdLogon->DoClick();
+    w.txtPassword->setText("bens");
+    ui::script::QueueAnswer(ui::vbNo);
+    w.List1->setListIndex(1);
+    EXPECT_EQ(Titles(), QStringList{"User Name Already Logged On!"});
+    EXPECT_TRUE(Texts()[0].startsWith("This user 'Ben' is already Logged-On!"));
+    EXPECT_TRUE(ui::IsLoaded<app::frmLogon>());
+    EXPECT_TRUE(w.Text1->Text().isEmpty());
+    w.List1->setListIndex(-1);
+    ui::script::QueueAnswer(ui::vbYes);
+    w.List1->setListIndex(1); // Yes: the log-on completes without a further click
+    EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
+    EXPECT_EQ(data::CD().app.CurrentUserName, "Ben");
+    EXPECT_NE(data::CD().app.LogonToken, "old");
+    EXPECT_EQ(Value(person, "SELECT COALESCE(UserName, '') || '|' || COALESCE(LockToken, '') FROM Kelv2026").toString(), "|");
+}
+
+TEST_F(NetworkWindowTest, AnotherVersionRefusesTheLogOn) {
+    Exec(person, "UPDATE DefInvOpt SET UpDateDB = 2");
+    app::frmLogon& w = ShownLogon();
+    w.cmdLogon->DoClick();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts()[0].startsWith("There is a version conflict between the Kelvor NetWork 'Server' Program"));
+    EXPECT_FALSE(w.List1->isEnabled());
+    EXPECT_FALSE(w.cmdOK->isEnabled());
+    w.cmdStandAlone->DoClick();
+    EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
+    EXPECT_EQ(Window().StatusPanel(5)->text(), "User Not Logged On  ");
+}
+
+TEST_F(NetworkWindowTest, TheLogOffStopsAtAFailingSaveAndEndsAfterAGoodOne) {
+    Window();
+    auto& app = data::CD().app;
+    app.DbPathPersonMain = person;
+    app.DbPathTrustMain = server + "/KelvTrust2026Lan.Mdb";
+    app.DbPathCompanyMain = server + "/KelvCompany2026Lan.Mdb";
+    app.DbPathSysAdmin = sys;
+    Exec(sys, "UPDATE UserNames SET PasswordHash = '" + store::HashPassword("pw") + "' WHERE UserName = 'Anna'");
+    const store::LogonOutcome o = store::MarkUserLoggedOn(sys, "Anna", "pw");
+    ASSERT_EQ(o.result, store::LogonResult::LoggedOn);
+    app.NetworkLoggedOn = true;
+    app.CurrentUserName = "Anna";
+    app.LogonToken = o.token;
+    app::ShowLoggedOnState("Anna");
+
+    app::mnuNetworkLogoff_Click();
+    ASSERT_TRUE(ui::IsLoaded<app::frmLogOff>());
+    app::frmLogOff& w = ui::Get<app::frmLogOff>();
+    EXPECT_EQ(w.Text1->Text(), "Anna");
+
+    app.PersonChanged = 1;
+    data::CD().person.Surname = "Smith";
+    store::Saves().SAVESUB = [] { return store::SaveResult{false, "The master could not be written."}; };
+    ui::script::QueueAnswer(ui::vbYes);
+    w.cmdLogOff->DoClick();
+    EXPECT_EQ(Titles(), (QStringList{"Logging-Off ?", "Log-Off Stopped"}));
+    EXPECT_TRUE(Texts()[0].contains("Individual Taxpayer:\r\n Smith\r\n"));
+    EXPECT_TRUE(app.NetworkLoggedOn);
+    EXPECT_TRUE(ui::IsLoaded<app::frmLogOff>());
+    EXPECT_NE(Value(sys, "SELECT LoggedOn FROM UserNames WHERE UserName = 'Anna'").toInt(), 0);
+
+    ui::script::ClearRecord();
+    ui::script::QueueAnswer(ui::vbCancel);
+    w.cmdLogOff->DoClick(); // Cancel: nothing changes
+    EXPECT_TRUE(app.NetworkLoggedOn);
+    EXPECT_TRUE(ui::IsLoaded<app::frmLogOff>());
+
+    store::Saves().SAVESUB = [] { return store::SaveResult{true, {}}; };
+    ui::script::QueueAnswer(ui::vbYes);
+    w.cmdLogOff->DoClick();
+    EXPECT_FALSE(app.NetworkLoggedOn);
+    EXPECT_TRUE(app.CurrentUserName.isEmpty());
+    EXPECT_FALSE(ui::IsLoaded<app::frmLogOff>());
+    EXPECT_EQ(Window().StatusPanel(5)->text(), "User Not Logged On  ");
+    EXPECT_EQ(Value(sys, "SELECT LoggedOn FROM UserNames WHERE UserName = 'Anna'").toInt(), 0);
+
+    // Not logged on: the Log Off command does nothing at all.
+    ui::script::ClearRecord();
+    app::mnuNetworkLogoff_Click();
+    EXPECT_FALSE(ui::IsLoaded<app::frmLogOff>());
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
+TEST_F(NetworkWindowTest, TheLocatorAsksForMissingPathsAndWritesTheChosenFolder) {
+    Window();
+    QFile::remove(Path("DBMPath.Txt"));
+    // Cancel the dialog, then decline to go on: the locator closes and writes nothing.
+    ui::script::QueueText(QString());
+    ui::script::QueueAnswer(ui::vbNo);
+    app::mnuNetWorkBDLocator_Click();
+    EXPECT_EQ(Titles(), QStringList{"Main Kelvor2026 Database not found!"});
+    EXPECT_FALSE(ui::IsLoaded<app::frmMasterDBLocator>());
+    EXPECT_FALSE(QFile::exists(Path("DBMPath.Txt")));
+
+    // A file with no person table is refused by its own button; then the right one.
+    ui::script::ClearRecord();
+    ui::script::QueueText(person);
+    app::mnuNetWorkBDLocator_Click();
+    ASSERT_TRUE(ui::IsLoaded<app::frmMasterDBLocator>());
+    auto& w = ui::Get<app::frmMasterDBLocator>();
+    EXPECT_EQ(w.txtKelvTrustDB->Text(), server + "/KelvTrust2026Lan.Mdb");
+    EXPECT_EQ(w.txtKelvDBVersion->Text(), "1");
+    EXPECT_EQ(w.txtKelvCompDBVersion->Text(), "1");
+    EXPECT_EQ(w.Combo1->ListCount(), 2);
+    const store::PathFile written = store::ReadPathFile(store::MasterPathFile);
+    EXPECT_EQ(written.fields, (QStringList{person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}));
+
+    ui::script::ClearRecord();
+    ui::script::QueueText(sys); // the system database is no person master
+    ui::script::QueueAnswer(ui::vbYes);
+    ui::script::QueueText(person);
+    w.cmdLocateClientDB->DoClick();
+    EXPECT_EQ(Titles(), QStringList{" Kelvor 2026 NetWork Database not found!"});
+    EXPECT_EQ(w.txtKelvDB->Text(), person);
+
+    // The user name typed here does not change a logged-on user.
+    data::CD().app.NetworkLoggedOn = true;
+    data::CD().app.CurrentUserName = "Anna";
+    w.txtUserName->setText("Ben");
+    w.cmdOK->DoClick();
+    EXPECT_EQ(data::CD().app.CurrentUserName, "Anna");
+}

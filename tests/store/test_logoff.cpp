@@ -1,0 +1,182 @@
+// The log-off: every requested save must succeed before the user is marked off, his locks
+// released and the working copies emptied; a clean log-off frees every row of its log-on.
+
+#include "data/ClientData.h"
+#include "data/schema/schema.h"
+#include "platform/db/db.h"
+#include "store/network_fixture.h"
+#include "store/network_session.h"
+#include "store/sysadmin.h"
+
+#include <gtest/gtest.h>
+
+using namespace store;
+using testing_support::NetworkTest;
+
+namespace {
+
+int Rows(const QString& path, const char* table) {
+    auto d = db::Database::Open(path);
+    const int n = d->Scalar(QString("SELECT count(*) FROM %1").arg(db::Quote(table))).toInt();
+    d->Close();
+    return n;
+}
+
+} // namespace
+
+class LogOffTest : public NetworkTest {
+  protected:
+    void SetUp() override {
+        NetworkTest::SetUp();
+        auto& app = data::CD().app;
+        app.DbPathPersonWork = folder.file("Kelv2026.mdb");
+        app.DbPathTrustWork = folder.file("KelvTrust2026.Mdb");
+        app.DbPathCompanyWork = folder.file("KelvCompany2026.Mdb");
+        for (const auto& [from, to] : {std::pair{masters.person, app.DbPathPersonWork},
+                                       std::pair{masters.trust, app.DbPathTrustWork},
+                                       std::pair{masters.company, app.DbPathCompanyWork}})
+            ASSERT_TRUE(QFile::copy(from, to));
+        AddUser("Anna");
+        SetPassword("Anna", "pw");
+        AddClients();
+        const LogonOutcome o = MarkUserLoggedOn(sys, "Anna", "pw");
+        ASSERT_EQ(o.result, LogonResult::LoggedOn);
+        app.NetworkLoggedOn = true;
+        app.CurrentUserName = "Anna";
+        app.LogonToken = o.token;
+        Lock(masters.person, "Kelv2026", "DCLNO", 1, "Anna", o.token);
+        Lock(masters.person, "Kelv2026", "DCLNO", 2, "Anna", o.token);
+        Lock(masters.trust, "TRUSTDetails", "TDCLNO", 1, "Anna", o.token);
+        Lock(masters.company, "CompanyDetails", "CDCLNO", 1, "Anna", o.token);
+        // The working copies hold the open clients.
+        auto w = db::Database::Open(app.DbPathPersonWork);
+        w->Execute("INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (1, 'Client 1')");
+        w->Close();
+        auto t = db::Database::Open(app.DbPathTrustWork);
+        t->Execute("INSERT INTO TRUSTDetails (TDCLNO) VALUES (1)");
+        t->Close();
+    }
+    void TearDown() override {
+        Saves() = {};
+        auto& app = data::CD().app;
+        app.PersonChanged = app.TrustChanged = app.CompanyChanged = 0;
+        app.PersonTempSave = false;
+        NetworkTest::TearDown();
+    }
+};
+
+TEST_F(LogOffTest, ACleanLogOffFreesEveryRowOfItsLogOn) {
+    const QString token = data::CD().app.LogonToken;
+    Lock(masters.person, "Kelv2026", "DCLNO", 3, "Ben", "bens");
+    const LogOffOutcome out = LogOff(false);
+    ASSERT_TRUE(out.ok());
+    EXPECT_FALSE(out.finish.notLoggedOn);
+    EXPECT_TRUE(out.finish.release.ok());
+    EXPECT_EQ(RowsOfToken(masters.person, "Kelv2026", token), 0);
+    EXPECT_EQ(RowsOfToken(masters.trust, "TRUSTDetails", token), 0);
+    EXPECT_EQ(RowsOfToken(masters.company, "CompanyDetails", token), 0);
+    EXPECT_EQ(LockOf(masters.person, "Kelv2026", "DCLNO", 3), (QStringList{"Ben", "bens"}));
+    EXPECT_FALSE(UserLoggedOn("Anna"));
+    const auto& app = data::CD().app;
+    EXPECT_FALSE(app.NetworkLoggedOn);
+    EXPECT_TRUE(app.CurrentUserName.isEmpty());
+    EXPECT_TRUE(app.LogonToken.isEmpty());
+    EXPECT_EQ(Rows(app.DbPathPersonWork, "Kelv2026"), 0);
+    EXPECT_EQ(Rows(app.DbPathTrustWork, "TRUSTDetails"), 0);
+}
+
+TEST_F(LogOffTest, AFailingSaveKeepsTheUserHisLocksAndTheWorkingCopies) {
+    auto& app = data::CD().app;
+    const QString token = app.LogonToken;
+    int trustSaves = 0;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"the person's save fails",
+         [&] {
+             app.PersonChanged = 1;
+             app.TrustChanged = 1;
+             Saves().SAVESUB = [] { return SaveResult{false, "The master could not be written."}; };
+             Saves().SAVETRUSTSUB = [&] {
+                 ++trustSaves;
+                 return SaveResult{true, {}};
+             };
+         }},
+        {"the person is saved, the trust's save throws",
+         [&] {
+             app.PersonChanged = 1;
+             app.TrustChanged = 1;
+             Saves().SAVESUB = [] { return SaveResult{true, {}}; };
+             Saves().SAVETRUSTSUB = [] () -> SaveResult { throw db::Error(db::err::NetworkLost3043, "Disk or network error."); };
+         }},
+        {"no save routine for companies yet",
+         [&] {
+             app.CompanyChanged = 1;
+             Saves() = {};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Saves() = {};
+        app.PersonChanged = app.TrustChanged = app.CompanyChanged = 0;
+        c.arrange();
+        const LogOffOutcome out = LogOff(true);
+        EXPECT_FALSE(out.ok());
+        EXPECT_FALSE(out.saveFailure.isEmpty());
+        EXPECT_TRUE(UserLoggedOn("Anna"));
+        EXPECT_TRUE(LogonIsCurrent(sys, "Anna", token));
+        EXPECT_TRUE(app.NetworkLoggedOn);
+        EXPECT_EQ(app.CurrentUserName, "Anna");
+        EXPECT_EQ(RowsOfToken(masters.person, "Kelv2026", token), 2);
+        EXPECT_EQ(RowsOfToken(masters.trust, "TRUSTDetails", token), 1);
+        EXPECT_EQ(Rows(app.DbPathPersonWork, "Kelv2026"), 1);
+        EXPECT_EQ(Rows(app.DbPathTrustWork, "TRUSTDetails"), 1);
+    }
+    EXPECT_EQ(trustSaves, 0); // the first failure stopped the log-off
+}
+
+TEST_F(LogOffTest, SavedClientsThenLogOffAndAnOffLineSaveIsKept) {
+    auto& app = data::CD().app;
+    app.PersonChanged = 1;
+    app.PersonTempSave = true; // the working person row is a temporary off-line save
+    int saves = 0;
+    Saves().SAVESUB = [&] {
+        ++saves;
+        return SaveResult{true, {}};
+    };
+    const LogOffOutcome out = LogOff(true);
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(out.finish.keptWorkingCopies, QStringList{app.DbPathPersonWork});
+    EXPECT_EQ(Rows(app.DbPathPersonWork, "Kelv2026"), 1);
+    EXPECT_EQ(Rows(app.DbPathTrustWork, "TRUSTDetails"), 0);
+    EXPECT_FALSE(UserLoggedOn("Anna"));
+}
+
+TEST_F(LogOffTest, ALogOnTakenOverElsewhereIsToldAndReleasesNothingOfTheNewOne) {
+    const LogonOutcome other = MarkUserLoggedOn(sys, "Anna", "pw", true);
+    ASSERT_EQ(other.result, LogonResult::LoggedOn);
+    Lock(masters.person, "Kelv2026", "DCLNO", 3, "Anna", other.token);
+    const LogOffOutcome out = LogOff(false);
+    EXPECT_TRUE(out.finish.notLoggedOn); // "There is a problem this username is currently not logged in!"
+    EXPECT_TRUE(LogonIsCurrent(sys, "Anna", other.token));
+    EXPECT_EQ(RowsOfToken(masters.person, "Kelv2026", other.token), 1);
+}
+
+TEST_F(LogOffTest, AnUnreachableSystemDatabaseStopsBeforeAnythingIsReleased) {
+    auto& app = data::CD().app;
+    const QString token = app.LogonToken;
+    app.DbPathSysAdmin = server + "/gone/SysAdmin2026.Mdb";
+    const LogOffOutcome out = LogOff(false);
+    EXPECT_EQ(out.finish.step.outcome, StepOutcome::NetworkLost);
+    EXPECT_TRUE(app.NetworkLoggedOn);
+    EXPECT_EQ(RowsOfToken(masters.person, "Kelv2026", token), 2);
+    EXPECT_EQ(Rows(app.DbPathPersonWork, "Kelv2026"), 1);
+}
+
+TEST_F(LogOffTest, RowsLeftByAnEarlierLogOnOfTheNameAreFreedToo) {
+    Lock(masters.person, "Kelv2026", "DCLNO", 3, "Anna", "a-log-on-that-never-logged-off");
+    ASSERT_TRUE(LogOff(false).ok());
+    EXPECT_EQ(RowsOfToken(masters.person, "Kelv2026", "a-log-on-that-never-logged-off"), 0);
+}
