@@ -7,6 +7,13 @@
 #include "app/SchemaCalls.h"
 #include "app/frmAbout.h"
 #include "app/frmAutoSummary.h"
+// Side tax calculators
+#include "calculators/frmDDLivAnn.h"
+#include "calculators/frmEstateDutyEst.h"
+#include "calculators/frmInvestComp.h"
+#include "calculators/frmKwikTax.h"
+#include "calculators/frmLumpSum.h"
+#include "calculators/frmRATaxAdv.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
@@ -167,6 +174,14 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
+
+    // The side tax calculators.
+    SetWindow("KwikTax", [] { return &ui::Get<calculators::frmKwikTax>(); });
+    SetWindow("Lumpsums", [] { return &ui::Get<calculators::frmLumpSum>(); });
+    SetWindow("InvestOpt", [] { return &ui::Get<calculators::frmInvestComp>(); });
+    SetWindow("mnuRATaxAdv", [] { return &ui::Get<calculators::frmRATaxAdv>(); });
+    SetWindow("mnuEstateDutyEstimator", [] { return &ui::Get<calculators::frmEstateDutyEst>(); });
+    SetWindow("mnuDDLivAnn", [] { return &ui::Get<calculators::frmDDLivAnn>(); });
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {
