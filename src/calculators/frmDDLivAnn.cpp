@@ -54,7 +54,7 @@ LivAnnProjectionState& frmDDLivAnn::Projection() {
 }
 
 frmDDLivAnn::frmDDLivAnn() : CalculatorWindow(QStringLiteral("frmDDLivAnn"), kTitle, false) {
-    setClientSize(9240, 5160);
+    setClientSize(9240, 5640);
     AddLabel(this, QStringLiteral("Name/description"), 240, 240, 1800);
     txtCLName = AddText(this, QStringLiteral("txtCLName"), 2040, 240, 3600);
     AddLabel(this, QStringLiteral("Amount invested  "), 240, 660, 1800);

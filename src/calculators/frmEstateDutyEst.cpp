@@ -43,7 +43,7 @@ QString settingsFailure(const db::Error& e, bool saving) {
 } // namespace
 
 frmEstateDutyEst::frmEstateDutyEst() : CalculatorWindow(QStringLiteral("frmEstateDutyEst"), kTitle, false) {
-    setClientSize(7800, 6240);
+    setClientSize(7800, 5640);
     // The note above the grid, with the information button.
     auto* note = new ui::Frame(this, QStringLiteral("Estate Duty Estimator "));
     note->setObjectName(QStringLiteral("fraHelpIntPortion"));
@@ -99,7 +99,7 @@ frmEstateDutyEst::frmEstateDutyEst() : CalculatorWindow(QStringLiteral("frmEstat
 
     fraSettings = new ui::Frame(this, QStringLiteral("Settings"));
     fraSettings->setObjectName(QStringLiteral("fraSettings"));
-    fraSettings->Move(1560, 1635, 4680, 2640);
+    fraSettings->Move(1560, 1635, 4680, 2880);
     fraSettings->setAutoFillBackground(true);
     ui::SetOverlayEdge(fraSettings);
     int st = 300;

@@ -14,7 +14,7 @@ constexpr double kMax = 99999999999.0;
 
 frmRATaxAdv::frmRATaxAdv()
     : CalculatorWindow(QStringLiteral("frmRATaxAdv"), QStringLiteral("R/F Advantage calculator"), true) {
-    setClientSize(9600, 6720);
+    setClientSize(9600, 6120);
     const int capW = 4800, rL = 5160, fL = 5400, fW = 1800, afterL = 7300;
     int top = 240;
     auto row = [&](const QString& caption, const QString& after) {
