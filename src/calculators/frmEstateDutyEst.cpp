@@ -130,13 +130,13 @@ frmEstateDutyEst::frmEstateDutyEst() : CalculatorWindow(QStringLiteral("frmEstat
 
     fraEDEHelp = new ui::Frame(this, QString());
     fraEDEHelp->setObjectName(QStringLiteral("fraEDEHelp"));
-    fraEDEHelp->Move(240, 120, 7320, 5880);
+    fraEDEHelp->Move(240, 120, 7320, 5280);
     fraEDEHelp->setAutoFillBackground(true);
     ui::SetOverlayEdge(fraEDEHelp);
     Text1 = new ui::MultiLineTextBox(fraEDEHelp);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
-    Text1->Move(120, 120, 7080, 5040);
+    Text1->Move(120, 120, 7080, 4440);
     const QString gap = QStringLiteral("\r\n\r\n");
     Text1->setText(
         QStringLiteral("The value of any asset or benefit that is bequeathed to a spouse or to a registered charity "
@@ -158,7 +158,7 @@ frmEstateDutyEst::frmEstateDutyEst() : CalculatorWindow(QStringLiteral("frmEstat
         gap +
         QStringLiteral("Executors fees are normally 3.5% (before VAT) of the amount they administer.  Executor's fees "
                        "may be negotiable."));
-    cmdEDEHelp = AddButton(fraEDEHelp, QStringLiteral("cmdEDEHelp"), QStringLiteral("&OK"), 3112, 5280);
+    cmdEDEHelp = AddButton(fraEDEHelp, QStringLiteral("cmdEDEHelp"), QStringLiteral("&OK"), 3112, 4700);
     fraEDEHelp->hide();
 
     StoreOnChange(numPropEstate, [](double v) { P().PropEstate = v; });
