@@ -18,6 +18,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/ReadOnlyGrid.h"
+#include "platform/ui/ui_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -87,15 +88,25 @@ TEST_F(Windows, ClosedAndReopenedWindowShowsTheLastValues) {
     EXPECT_EQ(&again, &ui::Get<frmKwikTax>());
 }
 
-TEST_F(Windows, QuickTaxEscRestoresTheFieldOnlyUntilTheNextCalculation) {
+TEST_F(Windows, QuickTaxEscRestoresTheFieldUntilEnterRecalculates) {
+    P().PERS5 = 40;
     auto& w = ui::Get<frmKwikTax>();
     w.Show();
     auto* age = static_cast<ui::IntegerEdit*>(w.sidbEdit1[1]);
-    age->SetFocus();
-    emit age->GotFocus();
+    ASSERT_TRUE(ui_test::Focus(age));
     EXPECT_EQ(w.FocusedInput(), 2);
-    w.Calculate();
+    age->selectAll();
+    ui_test::Type("70");
+    ui_test::Esc();
+    EXPECT_EQ(P().PERS5, 40);
+    EXPECT_EQ(QApplication::focusWidget(), age);
+    ui_test::Type("70");
+    ui_test::Enter(); // recalculates with the typed age
+    EXPECT_EQ(P().PERS5, 70);
+    EXPECT_DOUBLE_EQ(static_cast<ui::NumberEdit*>(w.sidbEdit1[6])->Value(), 26679);
     EXPECT_EQ(w.FocusedInput(), 0);
+    ui_test::Esc(); // nothing to restore until the field gets the focus anew
+    EXPECT_EQ(P().PERS5, 70);
 }
 
 TEST_F(Windows, LumpSumsMessageAndMendedWithdrawal) {
