@@ -111,28 +111,28 @@ SpinResult SpinStep(double value, bool up, const SpinRule& rule) {
     return r;
 }
 
-CalcPrintPanel::CalcPrintPanel(QWidget* parent, const Spec& spec) : ui::Frame(parent) {
-    setObjectName(spec.frameName);
+CalcPrintPanel::CalcPrintPanel(QWidget* parent, const Options& options) : ui::Frame(parent) {
+    setObjectName(options.frameName);
     int top = 240;
-    if (spec.languages) {
+    if (options.languages) {
         optEnglish = new ui::OptionButton(this, QStringLiteral("&English print"));
-        optEnglish->setObjectName(spec.englishName);
+        optEnglish->setObjectName(options.englishName);
         optEnglish->Move(240, top, 2400, 285);
         optAfrikaans = new ui::OptionButton(this, QStringLiteral("&Afrikaans print"));
-        optAfrikaans->setObjectName(spec.afrikaansName);
+        optAfrikaans->setObjectName(options.afrikaansName);
         optAfrikaans->Move(240, top + 300, 2400, 285);
         optEnglish->setValue(true);
         top += 660;
     }
-    if (!spec.checkName.isEmpty()) {
-        check = new ui::CheckBox(this, spec.checkCaption);
-        check->setObjectName(spec.checkName);
+    if (!options.checkName.isEmpty()) {
+        check = new ui::CheckBox(this, options.checkCaption);
+        check->setObjectName(options.checkName);
         check->Move(240, top, 2400, 285);
         top += 360;
     }
     cmdPD = AddButton(this, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 240, top, 2400);
     cmdVR = AddButton(this, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 240, top + 435, 2400);
-    cmdCancel = AddButton(this, spec.cancelName, spec.cancelCaption, 240, top + 870, 2400);
+    cmdCancel = AddButton(this, options.cancelName, options.cancelCaption, 240, top + 870, 2400);
     Move(0, 0, 2880, top + 1380);
     ui::SetOverlayEdge(this);
     setAutoFillBackground(true);

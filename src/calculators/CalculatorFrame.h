@@ -76,7 +76,7 @@ SpinResult SpinStep(double value, bool up, const SpinRule& rule);
 class CalcPrintPanel : public ui::Frame {
     Q_OBJECT
   public:
-    struct Spec {
+    struct Options {
         QString frameName = QStringLiteral("fraPrint");
         QString cancelName = QStringLiteral("cmdPrintCancel");
         QString cancelCaption = QStringLiteral("C&ancel");
@@ -86,7 +86,7 @@ class CalcPrintPanel : public ui::Frame {
         QString checkName;    // "" for none
         QString checkCaption;
     };
-    CalcPrintPanel(QWidget* parent, const Spec& spec);
+    CalcPrintPanel(QWidget* parent, const Options& options);
 
     ui::CommandButton* cmdPD = nullptr;
     ui::CommandButton* cmdVR = nullptr;

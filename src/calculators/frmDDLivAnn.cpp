@@ -139,10 +139,10 @@ frmDDLivAnn::frmDDLivAnn() : CalculatorWindow(QStringLiteral("frmDDLivAnn"), kTi
     cmdAmortClose = AddButton(fraGrid, QStringLiteral("cmdAmortClose"), QStringLiteral("&OK"), 0, 0, 975);
     fraGrid->hide();
 
-    CalcPrintPanel::Spec spec;
-    spec.checkName = QStringLiteral("Check1");
-    spec.checkCaption = QStringLiteral("Include Amortization");
-    fraPrint = new CalcPrintPanel(this, spec);
+    CalcPrintPanel::Options options;
+    options.checkName = QStringLiteral("Check1");
+    options.checkCaption = QStringLiteral("Include Amortization");
+    fraPrint = new CalcPrintPanel(this, options);
 
     StoreOnChange(numLumpInv, [](double v) { P().LSAmt = v; });
     StoreOnChange(numFY[0], [](double v) { P().FromYear0 = v; });

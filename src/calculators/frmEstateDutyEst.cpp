@@ -126,7 +126,7 @@ frmEstateDutyEst::frmEstateDutyEst() : CalculatorWindow(QStringLiteral("frmEstat
     cmdCancelCosts = AddButton(fraSettings, QStringLiteral("cmdCancelCosts"), QStringLiteral("&Cancel"), 2640, st);
     fraSettings->hide();
 
-    fraPrint = new CalcPrintPanel(this, CalcPrintPanel::Spec{});
+    fraPrint = new CalcPrintPanel(this, CalcPrintPanel::Options{});
 
     fraEDEHelp = new ui::Frame(this, QString());
     fraEDEHelp->setObjectName(QStringLiteral("fraEDEHelp"));

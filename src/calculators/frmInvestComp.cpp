@@ -112,7 +112,7 @@ frmInvestComp::frmInvestComp()
     cmdCalculate = AddButton(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"), 3000, top);
     cmdPrint = AddButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4800, top);
     cmdVideo = AddButton(this, QStringLiteral("cmdVideo"), QStringLiteral("Play"), 6600, top);
-    fraPrint = new CalcPrintPanel(this, CalcPrintPanel::Spec{});
+    fraPrint = new CalcPrintPanel(this, CalcPrintPanel::Options{});
 
     StoreOnChange(sitxEdit1, [](const QString& s) { P().Surname = s; });
     StoreOnChange(silgEdit1, [](double v) { P().PERS5 = static_cast<int16_t>(std::clamp(v, 0.0, 32767.0)); });

@@ -62,12 +62,12 @@ frmKwikTax::frmKwikTax() : CalculatorWindow(QStringLiteral("frmKwikTax"), QStrin
     cmdOk = AddButton(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 2212, 4320);
     cmPrint = AddButton(this, QStringLiteral("cmPrint"), QStringLiteral("&Print"), 4185, 4320);
 
-    CalcPrintPanel::Spec spec;
-    spec.frameName = QStringLiteral("Frame1");
-    spec.cancelName = QStringLiteral("cmdCancel");
-    spec.cancelCaption = QStringLiteral("&Cancel");
-    spec.languages = true;
-    Frame1 = new CalcPrintPanel(this, spec);
+    CalcPrintPanel::Options options;
+    options.frameName = QStringLiteral("Frame1");
+    options.cancelName = QStringLiteral("cmdCancel");
+    options.cancelCaption = QStringLiteral("&Cancel");
+    options.languages = true;
+    Frame1 = new CalcPrintPanel(this, options);
 
     StoreOnChange(sidbEdit1[0], [](double v) { P().QuickTaxIncome = v; });
     StoreOnChange(sidbEdit1[1], [](double v) { P().PERS5 = toAge(v); });

@@ -52,14 +52,14 @@ frmLumpSum::frmLumpSum()
     cmdOk = AddButton(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 2632, 3120);
     cmdPrint = AddButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4665, 3120);
 
-    CalcPrintPanel::Spec spec;
-    spec.frameName = QStringLiteral("Frame2");
-    spec.cancelName = QStringLiteral("cmdCancel");
-    spec.cancelCaption = QStringLiteral("&Cancel");
-    spec.languages = true;
-    spec.englishName = QStringLiteral("Option2");
-    spec.afrikaansName = QStringLiteral("Option3");
-    Frame2 = new CalcPrintPanel(this, spec);
+    CalcPrintPanel::Options options;
+    options.frameName = QStringLiteral("Frame2");
+    options.cancelName = QStringLiteral("cmdCancel");
+    options.cancelCaption = QStringLiteral("&Cancel");
+    options.languages = true;
+    options.englishName = QStringLiteral("Option2");
+    options.afrikaansName = QStringLiteral("Option3");
+    Frame2 = new CalcPrintPanel(this, options);
 
     StoreOnChange(numExemAmtGranPrev, [](double v) { P().MLS2 = v; });
     StoreOnChange(numNonDedPay, [](double v) { P().MLS3 = v; });

@@ -77,11 +77,11 @@ frmRATaxAdv::frmRATaxAdv()
     cmdRAdvCalculate = AddButton(this, QStringLiteral("cmdRAdvCalculate"), QStringLiteral("&Calculate"), 4200, top);
     cmdPrint = AddButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 6000, top);
 
-    CalcPrintPanel::Spec spec;
-    spec.frameName = QStringLiteral("Frame1");
-    spec.cancelName = QStringLiteral("cmdCancel");
-    spec.cancelCaption = QStringLiteral("&Cancel");
-    Frame1 = new CalcPrintPanel(this, spec);
+    CalcPrintPanel::Options options;
+    options.frameName = QStringLiteral("Frame1");
+    options.cancelName = QStringLiteral("cmdCancel");
+    options.cancelCaption = QStringLiteral("&Cancel");
+    Frame1 = new CalcPrintPanel(this, options);
 
     fraInfo_One = new ui::Frame(this, QStringLiteral("General Information"));
     fraInfo_One->setObjectName(QStringLiteral("fraInfo_One"));
