@@ -9,6 +9,13 @@
 #include "app/frmAbout.h"
 #include "app/frmAutoSummary.h"
 #include "calculators/paye_check_window.h"
+// Side tax calculators
+#include "calculators/frmDDLivAnn.h"
+#include "calculators/frmEstateDutyEst.h"
+#include "calculators/frmInvestComp.h"
+#include "calculators/frmKwikTax.h"
+#include "calculators/frmLumpSum.h"
+#include "calculators/frmRATaxAdv.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
@@ -195,6 +202,14 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("Fortnightly", [] { return &ui::Get<paye::frmFortNight>(); });
     SetWindow("Daily", [] { return &ui::Get<paye::frmDaily>(); });
     SetWindow("Annual", [] { return &ui::Get<paye::frmAnnual>(); });
+
+    // The side tax calculators.
+    SetWindow("KwikTax", [] { return &ui::Get<calculators::frmKwikTax>(); });
+    SetWindow("Lumpsums", [] { return &ui::Get<calculators::frmLumpSum>(); });
+    SetWindow("InvestOpt", [] { return &ui::Get<calculators::frmInvestComp>(); });
+    SetWindow("mnuRATaxAdv", [] { return &ui::Get<calculators::frmRATaxAdv>(); });
+    SetWindow("mnuEstateDutyEstimator", [] { return &ui::Get<calculators::frmEstateDutyEst>(); });
+    SetWindow("mnuDDLivAnn", [] { return &ui::Get<calculators::frmDDLivAnn>(); });
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {

@@ -105,6 +105,11 @@ struct Practice {
     double LoanThreshold = 0; // DefInvOpt.LoanThreshold: low-interest-loan threshold
     double OffIntRate = 0;    // DefInvOpt.OffIntRate: the official interest rate (`int`)
     double EstateDutyRebate = 0; // EstateDutyEst.EstateDutyRebate of the settings database
+    // The rest of the estate-duty row and the living-annuity costs (livann) of the settings
+    // database: practice-wide, so no client's reset touches them.
+    double RateofTax = 0, ExecFeesRate = 0, RateofTax2 = 0, SndBracket = 0;
+    double LABrokerCom = 0, LASetupCosts = 0, LAAnnPortFee = 0, LAAnnualDiv = 0, LATrailComm = 0;
+    double LAMaxIncAllowed = 17.5, LAMinIncAllowed = 2.5;
     QString DefaultPractNo;           // DefInvOpt.PractNo
     QString DefaultPracTelNoDialCode; // DefInvOpt.PracTelNoDialCode
     QString DefaultPracTelNo;         // DefInvOpt.txtPracTelNo

@@ -98,6 +98,27 @@ struct Person {
     double RateSpinStep = 0.25;                   // step of the tools' rate spin buttons
     QString IncShFrequency = "monthly";           // income-from-shares payment frequency
 
+    // ---------------------------------------------------------------- side tax calculators
+    // Last inputs (and the results their printouts read) of the quick tax, lump-sum,
+    // investment comparison, retirement-fund advantage, estate duty and living-annuity
+    // windows. A reset clears them with the person. Stored with the person record: the
+    // lump sums and the investment comparison in Kelv2026, the estate amounts in
+    // Kelv2026Cont, the living annuity in DDLivAnn.
+    double QuickTaxIncome = 0;          // the quick tax window's taxable income
+    double MLS2 = 0, MLS3 = 0, MLS4 = 0, MLS5 = 0, MLS6 = 0; // withdrawal: granted before, non-deducted, withdrawn
+    double PrevDeductMLS4 = 0, NonDeductPayML5 = 0, TotFundValMLS6 = 0; // retirement: the same three
+    double CTaxFreeI = 0, CTaxInc = 0, AnnAmount = 0, MonTFAnn = 0, MonTAnn = 0, FDAmount = 0, FXInt = 0;
+    QString AnnDet, FXDet;
+    double FXMonInc = 0, LessMonAnn = 0, MonAfterAnn = 0, FXLessTax = 0, FXMonAftTax = 0, InvestCompTaxDue = 0;
+    QString Heading;                    // retirement-fund advantage: the name printed
+    int16_t TaxPayerAge = 0;
+    double TaxIncCur = 0, TaxIncRA = 0, PortInvestPaySarsPA = 0, TaxSavingPM = 0;
+    double PropEstate = 0, PolInvEstate = 0, OtherEstate = 0, LessAccEstate = 0;
+    double PropExecutor = 0, PolInvExecutor = 0, OtherExecutor = 0, LessAccExecutor = 0;
+    double TotalEstate = 0, DutEstate = 0, TotalExecutor = 0, DutExecutor = 0;
+    double LSAmt = 0, FromYear0 = 0, FromYear1 = 0, ToYear0 = 0, ToYear1 = 0;
+    double LAInitDraw0 = 0, LAInitDraw1 = 0, Esc0 = 0, Esc1 = 0, GRLA0 = 0, GRLA1 = 0;
+
     // Capital-gains itemise flags: asset 0 to 500 by flag 0 to 1.
     using ItemiseFlagTable = std::array<std::array<int16_t, 2>, 501>;
     ItemiseFlagTable ItemiseAcqCost{}, ItemiseImproveMade{}, ItemiseImproveMadeBefore{}, ItemiseSaleCost{};

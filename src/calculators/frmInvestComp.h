@@ -1,0 +1,54 @@
+#pragma once
+// The Investment Comparison window: a voluntary annuity against a fixed deposit for the
+// open individual, after tax, with a tick beside the better one and the deposit rate that
+// would beat the annuity.
+
+#include "calculators/CalculatorFrame.h"
+#include "calculators/investment_comparison.h"
+
+namespace calculators {
+
+class frmInvestComp : public CalculatorWindow {
+    Q_OBJECT
+  public:
+    frmInvestComp();
+
+    ui::TextBox* sitxEdit1 = nullptr;     // Surname
+    ui::IntegerEdit* silgEdit1 = nullptr; // PERS5
+    ui::IntegerEdit* silgEdit2 = nullptr; // CTaxFreeI
+    ui::IntegerEdit* silgEdit3 = nullptr; // CTaxInc
+    ui::IntegerEdit* silgEdit4 = nullptr; // AnnAmount
+    ui::TextBox* sitxEdit2 = nullptr;     // AnnDet
+    ui::NumberEdit* sidbEdit1 = nullptr;  // MonTFAnn
+    ui::NumberEdit* sidbEdit2 = nullptr;  // MonTAnn
+    ui::NumberEdit* sidbEdit3 = nullptr;
+    ui::NumberEdit* sidbEdit4 = nullptr;
+    ui::NumberEdit* sidbEdit5 = nullptr;
+    ui::IntegerEdit* silgEdit5 = nullptr; // FDAmount
+    ui::NumberEdit* sidbEdit6 = nullptr;  // FXInt
+    ui::TextBox* sitxEdit3 = nullptr;     // FXDet
+    ui::NumberEdit* sidbEdit7 = nullptr;
+    ui::NumberEdit* sidbEdit8 = nullptr;
+    ui::NumberEdit* sidbEdit9 = nullptr;
+    ui::Label* ageCaption = nullptr;      // Label1(1)
+    ui::Label* tablesNote = nullptr;      // Label1(8)
+    ui::Label* Label2 = nullptr;          // the break-even sentence
+    ui::Image* tickAnnuity = nullptr;     // Image1(1)
+    ui::Image* tickDeposit = nullptr;     // Image1(2)
+    ui::CommandButton* cmdOK = nullptr;
+    ui::CommandButton* cmdCalculate = nullptr;
+    ui::CommandButton* cmdPrint = nullptr;
+    ui::CommandButton* cmdVideo = nullptr;
+    CalcPrintPanel* fraPrint = nullptr;
+
+    void Refill() override;
+    void Calculate() override; // InvestCompCalc
+    void Printout();           // the print button
+
+  private:
+    void leaveAge();
+    void leaveTaxFreeInterest();
+    void run(int destination);
+};
+
+} // namespace calculators

@@ -1,0 +1,78 @@
+#include "data/schema/print_tables_calculators.h"
+
+namespace schema {
+
+namespace {
+
+db::ColumnDef column(const QString& name, db::FieldType type, int size = 0) {
+    db::ColumnDef c;
+    c.name = name;
+    c.type = type;
+    c.size = size;
+    return c;
+}
+
+PrintTableDef numbers(const QString& table, std::initializer_list<const char*> names, bool heading = true) {
+    PrintTableDef t{table, heading, {}};
+    for (const char* n : names) t.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    return t;
+}
+
+} // namespace
+
+std::vector<PrintTableDef> PrintTablesCalculators() {
+    std::vector<PrintTableDef> t;
+
+    PrintTableDef kwik = numbers(QStringLiteral("kwiktax"), {"TAXINCOME", "TAXTOPAY", "MARGRATE", "PORTION", "TOTTAX",
+                                                             "REBATE", "TAXCOM4", "AVRATE", "AVRATEAFT", "TAXCOM4/2"});
+    kwik.columns.insert(kwik.columns.begin(), column(QStringLiteral("AGE"), db::FieldType::Integer));
+    t.push_back(std::move(kwik));
+
+    t.push_back(numbers(QStringLiteral("LumpSum"), {"Salary", "Membership", "PrevDeduct", "MLS6"}));
+
+    PrintTableDef inv{QStringLiteral("InvComp"), true, {}};
+    inv.columns.push_back(column(QStringLiteral("Name"), db::FieldType::Text, 255));
+    inv.columns.push_back(column(QStringLiteral("Age"), db::FieldType::Integer));
+    for (const char* n : {"CTaxFreeI", "CTaxInc", "AnnAmount"})
+        inv.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    inv.columns.push_back(column(QStringLiteral("AnnDet"), db::FieldType::Text, 255));
+    for (const char* n : {"MonTFAnn", "MonTAnn", "TotMon", "LessMonAnn", "MonAfterAnn", "FDAmount", "FXInt"})
+        inv.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    inv.columns.push_back(column(QStringLiteral("FXDet"), db::FieldType::Text, 255));
+    for (const char* n : {"FXMonInc", "FXLessTax", "FXMonAftTax"})
+        inv.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    for (const char* n : {"RATE", "TaxYearINV_1", "TaxYearINV_2"})
+        inv.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Text, 255));
+    t.push_back(std::move(inv));
+
+    PrintTableDef ra{QStringLiteral("RATaxAdvantage"), true, {}};
+    ra.columns.push_back(column(QStringLiteral("Heading"), db::FieldType::Text, 255));
+    ra.columns.push_back(column(QStringLiteral("TaxPayerAge"), db::FieldType::Integer));
+    for (const char* n : {"TaxIncCur", "TaxIncRA", "RaCont", "TaxSavingPM", "NewRA", "TaxComitCur", "TaxComitRA"})
+        ra.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    ra.columns.push_back(column(QStringLiteral("PerAns"), db::FieldType::Text, 50));
+    ra.columns.push_back(column(QStringLiteral("PortInvestPaySarsPA"), db::FieldType::Double));
+    t.push_back(std::move(ra));
+
+    PrintTableDef estate = numbers(QStringLiteral("EstateDutyEst"),
+                                   {"PropEstate", "PolInvEstate", "OtherEstate", "TotalEstate", "LessAccEstate",
+                                    "DutEstate", "EstateDuty", "PropExecutor", "PolInvExecutor", "OtherExecutor",
+                                    "TotalExecutor", "LessAccExecutor", "DutExecutor", "ExecutorsFees"});
+    estate.columns.insert(estate.columns.begin(), column(QStringLiteral("Name"), db::FieldType::Text, 255));
+    t.push_back(std::move(estate));
+
+    PrintTableDef liv = numbers(QStringLiteral("LivAnn"),
+                                {"LSAmt", "GRLA", "MidP", "ESC", "Ans", "FromYear0", "FromYear1", "ToYear0",
+                                 "ToYear1", "LAInitDraw0", "LAInitDraw1", "Esc0", "Esc1", "GRLA0", "GRLA1", "T11",
+                                 "T21", "T12", "T22", "T13", "T23", "T14", "T24", "TY20", "TY21"});
+    liv.columns.insert(liv.columns.begin(), column(QStringLiteral("Name"), db::FieldType::Text, 255));
+    t.push_back(std::move(liv));
+
+    PrintTableDef amort = numbers(QStringLiteral("Amort"), {"Capital", "Interest", "Required"}, false);
+    amort.columns.insert(amort.columns.begin(), column(QStringLiteral("Year"), db::FieldType::Integer));
+    t.push_back(std::move(amort));
+
+    return t;
+}
+
+} // namespace schema
