@@ -1,5 +1,6 @@
 #include "calculators/retirement_advantage.h"
 
+#include "engine/RetirementFund.h"
 #include "engine/TaxTable.h"
 #include "platform/vb/vb.h"
 
@@ -9,7 +10,7 @@ namespace calculators {
 
 namespace {
 constexpr double kRate = 0.275;
-constexpr double kCap = 350000;
+constexpr double kCap = engine::RetFundAnnualCap;
 
 double ageRebates(int age) {
     const engine::Rebates r = engine::rebates2026(age, 365);
