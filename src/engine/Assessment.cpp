@@ -430,6 +430,7 @@ AssessmentDisplay assessmentDisplay(const data::Person& p) {
     auto rate = [](double v) { return vb::Format(v / 100, kRate); };
 
     AssessmentDisplay d;
+    d.captions.reserve(8);
     // Status bar.
     d.dueVisible = p.AmountDue != 0;
     d.dueCaption = p.DueToTaxpayer == 1 ? QStringLiteral("Due to you(allowable) R:") : QStringLiteral("Due by you  R:");

@@ -3,10 +3,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace vb {
 
@@ -14,87 +16,119 @@ namespace {
 
 enum class Half { Even, AwayFromZero };
 
-// The shortest decimal form of |x| that reads back as x, rounded at `digits` decimals.
-// Returns the whole part and exactly `digits` decimals as digit strings. Working on the
-// decimal form means 2.675 rounds as the 2.675 the user typed, not as 2.67499999...
+// The shortest decimal form of |x| that reads back as x, rounded at `digits` decimals:
+// the whole part and exactly `digits` decimals as digit strings. Working on the decimal
+// form means 2.675 rounds as the 2.675 the user typed, not as 2.67499999... The digits
+// are kept in fixed buffers: the status bar and the auto-summary format some twenty
+// amounts on every assessment, and a heap allocation per step would be most of its cost.
 struct Decimal {
-    std::string whole; // no leading zeros; "0" for zero
-    std::string frac;  // exactly `digits` characters
+    static constexpr int Max = 420; // 309 whole digits of the largest double, and decimals
+    char whole[Max];                // no leading zeros; "0" for zero
+    int wholeLen = 0;
+    char frac[Max];                 // exactly `digits` characters
+    int fracLen = 0;
+    bool isZeroWhole() const { return wholeLen == 1 && whole[0] == '0'; }
+    bool fracAllZero() const {
+        for (int i = 0; i < fracLen; ++i)
+            if (frac[i] != '0') return false;
+        return true;
+    }
 };
 
-Decimal roundDecimal(double x, int digits, Half mode) {
+void roundDecimal(double x, int digits, Half mode, Decimal& out) {
+    if (digits < 0) digits = 0;
+    if (digits > 100) digits = 100; // beyond any mask; the digits past 17 are zeros anyway
     const double a = std::fabs(x);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
-    std::string s(buf, res.ptr);
-    // s is "d.dddde+XX" or "de+XX"
-    const auto ePos = s.find('e');
-    std::string mant = s.substr(0, ePos);
-    const int exp10 = std::atoi(s.c_str() + ePos + 1);
-    std::string D;
-    for (char c : mant)
-        if (c != '.') D += c;
-    while (D.size() > 1 && D.back() == '0') D.pop_back();
-    const bool zero = (D == "0");
-    int pointPos = exp10 + 1; // digits of D before the decimal point
-    if (zero) pointPos = 1;
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific);
+    *res.ptr = '\0'; // to_chars writes no terminator, and atoi reads the exponent up to one
+    // buf is "d.dddde+XX" or "de+XX": the significant digits D and the power of ten.
+    const char* e = std::find(buf, res.ptr, 'e');
+    const int exp10 = std::atoi(e + 1);
+    char D[32];
+    int dn = 0;
+    for (const char* c = buf; c < e; ++c)
+        if (*c != '.') D[dn++] = *c;
+    while (dn > 1 && D[dn - 1] == '0') --dn;
+    const bool zero = dn == 1 && D[0] == '0';
+    int pointPos = zero ? 1 : exp10 + 1; // digits of D before the decimal point
 
     const int keep = pointPos + digits; // digits of D that survive
-    std::string kept;
+    char kept[Decimal::Max + 2];
+    int kn = 0;
     bool up = false;
     if (keep < 0) {
-        kept = "";
-    } else if (keep >= static_cast<int>(D.size())) {
-        kept = D + std::string(keep - D.size(), '0');
+        // The value is too small to reach the last decimal kept.
+        kn = digits + std::max(pointPos, 0);
+        std::fill(kept, kept + kn, '0');
+    } else if (keep >= dn) {
+        std::copy(D, D + dn, kept);
+        kn = keep;
+        std::fill(kept + dn, kept + kn, '0');
     } else {
-        kept = D.substr(0, keep);
+        std::copy(D, D + keep, kept);
+        kn = keep;
         const char next = D[keep];
-        const bool restNonZero = D.find_first_not_of('0', keep + 1) != std::string::npos;
+        bool restNonZero = false;
+        for (int i = keep + 1; i < dn; ++i)
+            if (D[i] != '0') restNonZero = true;
         if (next > '5' || (next == '5' && restNonZero)) {
             up = true;
         } else if (next == '5') {
             if (mode == Half::AwayFromZero) {
                 up = true;
             } else {
-                const int last = kept.empty() ? 0 : kept.back() - '0';
+                const int last = kn == 0 ? 0 : kept[kn - 1] - '0';
                 up = (last % 2) == 1;
             }
         }
     }
-    // kept now holds (pointPos + digits) digits, or fewer when keep < 0 (value is tiny).
-    if (keep < 0) kept = std::string(static_cast<size_t>(digits + std::max(pointPos, 0)), '0');
     if (up) {
-        int i = static_cast<int>(kept.size()) - 1;
+        int i = kn - 1;
         while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-        if (i >= 0)
+        if (i >= 0) {
             kept[i]++;
-        else {
-            kept.insert(kept.begin(), '1');
+        } else {
+            std::copy_backward(kept, kept + kn, kept + kn + 1);
+            kept[0] = '1';
+            ++kn;
             pointPos++;
         }
     }
     // Split into whole and fraction, padding on the left when the point lies before D.
-    const int total = static_cast<int>(kept.size());
-    const int wholeLen = total - digits;
-    Decimal out;
+    const int wholeLen = kn - digits;
     if (wholeLen <= 0) {
-        out.whole = "0";
-        out.frac = std::string(static_cast<size_t>(-wholeLen), '0') + kept;
-        out.frac = out.frac.substr(0, digits);
-        while (static_cast<int>(out.frac.size()) < digits) out.frac += '0';
+        out.whole[0] = '0';
+        out.wholeLen = 1;
+        const int pad = std::min(-wholeLen, digits);
+        std::fill(out.frac, out.frac + pad, '0');
+        const int fromKept = std::min(kn, digits - pad);
+        std::copy(kept, kept + fromKept, out.frac + pad);
+        std::fill(out.frac + pad + fromKept, out.frac + digits, '0');
+        out.fracLen = digits;
     } else {
-        out.whole = kept.substr(0, wholeLen);
-        out.frac = kept.substr(wholeLen);
+        int start = 0;
+        while (start < wholeLen - 1 && kept[start] == '0') ++start;
+        out.wholeLen = wholeLen - start;
+        std::copy(kept + start, kept + wholeLen, out.whole);
+        std::copy(kept + wholeLen, kept + kn, out.frac);
+        out.fracLen = kn - wholeLen;
     }
-    const auto nz = out.whole.find_first_not_of('0');
-    out.whole = nz == std::string::npos ? "0" : out.whole.substr(nz);
-    return out;
 }
 
 double fromDecimal(const Decimal& d, bool negative) {
-    std::string s = (negative ? "-" : "") + d.whole;
-    if (!d.frac.empty()) s += "." + d.frac;
-    return std::strtod(s.c_str(), nullptr);
+    char s[2 * Decimal::Max + 4];
+    int n = 0;
+    if (negative) s[n++] = '-';
+    std::copy(d.whole, d.whole + d.wholeLen, s + n);
+    n += d.wholeLen;
+    if (d.fracLen > 0) {
+        s[n++] = '.';
+        std::copy(d.frac, d.frac + d.fracLen, s + n);
+        n += d.fracLen;
+    }
+    s[n] = '\0';
+    return std::strtod(s, nullptr);
 }
 
 bool isBlank(QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -109,7 +143,9 @@ double Fix(double x) { return std::trunc(x); }
 double Round(double x, int digits) {
     if (!std::isfinite(x)) return x;
     if (digits < 0 || digits > 15) throw std::invalid_argument("Round: digits out of range");
-    const double r = fromDecimal(roundDecimal(x, digits, Half::Even), x < 0);
+    Decimal d;
+    roundDecimal(x, digits, Half::Even, d);
+    const double r = fromDecimal(d, x < 0);
     return r == 0 ? 0.0 : r; // no negative zero
 }
 
@@ -208,61 +244,96 @@ bool IsNumeric(const QString& text) {
     return i == n;
 }
 
-QString Format(double value, const QString& mask) {
+namespace {
+
+// What a number mask says, read once per mask: the program formats with a handful of
+// masks, thousands of times.
+struct NumberMask {
+    QString prefix, suffix;
+    bool placeholders = false; // no '#' or '0': the number is written as it stands
+    bool percent = false;
+    bool dot = false;
+    int decimals = 0, minDecimals = 0, minWhole = 0;
+    bool grouping = false;
+};
+
+NumberMask parseMask(const QString& mask) {
     auto isPh = [](QChar c) { return c == '#' || c == '0'; };
+    NumberMask m;
     int first = -1, last = -1;
     for (int i = 0; i < mask.size(); ++i)
         if (isPh(mask[i])) {
             if (first < 0) first = i;
             last = i;
         }
+    if (first < 0) return m;
+    m.placeholders = true;
+    m.prefix = mask.left(first);
+    m.suffix = mask.mid(last + 1);
+    const QString body = mask.mid(first, last - first + 1);
+    m.percent = mask.contains('%');
+    const int dot = body.indexOf('.');
+    m.dot = dot >= 0;
+    const QString intMask = dot < 0 ? body : body.left(dot);
+    const QString fracMask = dot < 0 ? QString() : body.mid(dot + 1);
+    for (QChar c : fracMask)
+        if (isPh(c)) {
+            ++m.decimals;
+            if (c == '0') m.minDecimals = m.decimals;
+        }
+    bool seenPh = false;
+    for (QChar c : intMask) {
+        if (c == '0') ++m.minWhole;
+        if (isPh(c)) seenPh = true;
+        else if ((c == ' ' || c == ',') && seenPh) m.grouping = true;
+    }
+    return m;
+}
+
+const NumberMask& numberMask(const QString& mask) {
+    // A few masks are in use at a time; the list is searched from the newest.
+    thread_local std::vector<std::pair<QString, NumberMask>> cache;
+    for (auto it = cache.rbegin(); it != cache.rend(); ++it)
+        if (it->first == mask) return it->second;
+    if (cache.size() >= 64) cache.erase(cache.begin());
+    cache.emplace_back(mask, parseMask(mask));
+    return cache.back().second;
+}
+
+} // namespace
+
+QString Format(double value, const QString& mask) {
     // An amount beyond any double (an overflowed calculation, or one with no value) has no
     // form: the old runtime raised Overflow before it could be shown.
     if (!std::isfinite(value)) throw Overflow("Overflow");
-    if (first < 0) return QString::number(value, 'g', 15);
-
-    const QString prefix = mask.left(first);
-    const QString suffix = mask.mid(last + 1);
-    const QString body = mask.mid(first, last - first + 1);
-    if (mask.contains('%')) value *= 100.0;
+    const NumberMask& m = numberMask(mask);
+    if (!m.placeholders) return QString::number(value, 'g', 15);
+    if (m.percent) value *= 100.0;
     if (!std::isfinite(value)) throw Overflow("Overflow");
 
-    const int dot = body.indexOf('.');
-    const QString intMask = dot < 0 ? body : body.left(dot);
-    const QString fracMask = dot < 0 ? QString() : body.mid(dot + 1);
-    int decimals = 0, minDecimals = 0;
-    for (QChar c : fracMask)
-        if (isPh(c)) {
-            ++decimals;
-            if (c == '0') minDecimals = decimals;
-        }
-    int minWhole = 0;
-    bool grouping = false;
-    bool seenPh = false;
-    for (QChar c : intMask) {
-        if (c == '0') ++minWhole;
-        if (isPh(c)) seenPh = true;
-        else if ((c == ' ' || c == ',') && seenPh) grouping = true;
-    }
+    Decimal d;
+    roundDecimal(value, m.decimals, Half::AwayFromZero, d);
+    int fracLen = d.fracLen;
+    while (fracLen > m.minDecimals && fracLen > 0 && d.frac[fracLen - 1] == '0') --fracLen;
+    const int wholeDigits = d.isZeroWhole() ? 0 : d.wholeLen;
+    const int zerosBefore = std::max(0, m.minWhole - wholeDigits);
+    const int wholeLen = wholeDigits + zerosBefore;
+    const bool isZero = d.isZeroWhole() && d.fracAllZero();
 
-    Decimal d = roundDecimal(value, decimals, Half::AwayFromZero);
-    std::string frac = d.frac;
-    while (static_cast<int>(frac.size()) > minDecimals && !frac.empty() && frac.back() == '0')
-        frac.pop_back();
-    std::string whole = d.whole == "0" ? std::string() : d.whole;
-    while (static_cast<int>(whole.size()) < minWhole) whole.insert(whole.begin(), '0');
-    const bool isZero = d.whole == "0" && d.frac.find_first_not_of('0') == std::string::npos;
-
-    QString w = QString::fromStdString(whole);
-    if (grouping) {
-        for (int pos = w.size() - 3; pos > 0; pos -= 3) w.insert(pos, ' ');
+    QString out;
+    out.reserve(1 + m.prefix.size() + wholeLen + wholeLen / 3 + 1 + fracLen + m.suffix.size());
+    if (value < 0 && !isZero) out += '-';
+    out += m.prefix;
+    for (int i = 0; i < wholeLen; ++i) {
+        // A space before every group of three counted from the right, never first.
+        if (m.grouping && i > 0 && (wholeLen - i) % 3 == 0) out += ' ';
+        out += QLatin1Char(i < zerosBefore ? '0' : d.whole[i - zerosBefore]);
     }
-    QString out = prefix + w;
-    if (dot >= 0 && (!frac.empty() || decimals == 0)) {
-        if (!frac.empty()) out += '.' + QString::fromStdString(frac);
+    if (m.dot && fracLen > 0) {
+        out += '.';
+        out += QLatin1String(d.frac, fracLen);
     }
-    out += suffix;
-    if (value < 0 && !isZero) out.prepend('-');
+    out += m.suffix;
     return out;
 }
 
