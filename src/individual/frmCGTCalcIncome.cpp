@@ -129,6 +129,7 @@ void frmCGTCalcIncome::showCalc(const CGTCalcShown& shown) {
     filling_ = was;
     Text5->setVisible(shown.overrideVisible);
     Label1[30]->setVisible(shown.overrideVisible);
+    Label1[14]->setVisible(shown.overrideVisible);
     numCapGainUser->setVisible(shown.overrideVisible);
     if (shown.methodCaption) Label1[26]->setCaption(*shown.methodCaption);
     // Itemised marks and locks of the costs.

@@ -59,6 +59,7 @@ void frmCGTCalcIncome::SetCGTAssetFields() {
         const bool show = code == MethodLossLimited;
         Text5->setVisible(show);
         Label1[30]->setVisible(show);
+        Label1[14]->setVisible(show);
         numCapGainUser->setVisible(show);
     }
     // Outside community of property the split choice has no effect: the option is off, and

@@ -116,6 +116,7 @@ void frmCGTCalcIncome::build() {
     t = row(6, "Deemed value on 01/10/2001");
     numDeemVal = amount(this, "numDeemVal", 0, 999999999, kFieldLeft, t);
     Label1.Set(25, label(this, QStringLiteral("(using time-apportioned method)"), kFieldLeft + kFieldWidth + 120, t, 2880));
+    Label1[25]->setVisible(false);
     t = row(28, "Improvements before 01/10/2001");
     numImproveMadeBefore = amount(this, "numImproveMadeBefore", 0, 999999999, kFieldLeft, t);
     t = row(8, "Improvements after 01/10/2001");
@@ -140,6 +141,7 @@ void frmCGTCalcIncome::build() {
         "probably exists. You may override this calculation by entering a capital gain amount here. Press F1 "
         "for more help."));
     Text5->Move(kFieldLeft + kFieldWidth + 120, t - 330, 3840, 900);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1[14], Label1[30], numCapGainUser, Text5}) w->setVisible(false);
 
     // Itemise buttons and marks beside the itemisable amounts.
     const std::pair<int, ui::NumberEdit*> itemisable[] = {
