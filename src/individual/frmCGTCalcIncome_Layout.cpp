@@ -178,11 +178,11 @@ void frmCGTCalcIncome::build() {
     Label1.Set(35, label(this, QStringLiteral("Known capital gain/loss from shares, trust etc. Foreign"), right, rt, 4080));
     rt += 300;
     numAdditionalCapGainForeign = amount(this, "numAdditionalCapGainForeign", -999999999, 999999999, right, rt);
-    auto* b4 = button(this, "cmdItemise4", QStringLiteral("Itemise"), right + kFieldWidth + 120, rt - 165, 900, 285);
+    auto* b4 = button(this, "cmdItemise4", QStringLiteral("Itemise"), right + kFieldWidth + 120, rt, 900, 285);
     cmdItemise.Set(4, b4);
     Image1.Set(6, new ui::Image(this));
-    Image1[6]->Move(right + kFieldWidth + 1080, rt - 165, 255, 255);
-    cmdInfo.Set(0, button(this, "cmdInfo0", QStringLiteral("?"), right + kFieldWidth + 1440, rt - 165, 315, 285));
+    Image1[6]->Move(right + kFieldWidth + 1080, rt + 15, 255, 255);
+    cmdInfo.Set(0, button(this, "cmdInfo0", QStringLiteral("?"), right + kFieldWidth + 1440, rt, 315, 285));
     rt += 2 * kPitch;
     Label1.Set(40, label(this, QStringLiteral("CGT loss brought forward from last year "), right, rt, 4080));
     rt += 300;
