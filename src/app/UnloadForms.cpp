@@ -1,6 +1,7 @@
 #include "app/UnloadForms.h"
 
 #include "app/LaterRoutines.h"
+#include "data/ClientData.h"
 #include "data/worktables/WorkTableRoutines.h"
 #include "engine/Reset.h"
 #include "platform/db/db.h"
@@ -116,7 +117,11 @@ void UnloadCompanyForms() {
 }
 
 void InstallResetHooks() {
-    engine::SetPersonWindowsCloser([] { unloadAll(kResetClosedForms); });
+    engine::SetPersonWindowsCloser([] {
+        // An open capital gains calculator closes through its OK, as before a file command.
+        if (data::CD().app.CGTCalcOpen == 1 && Later().CGTCalcIncome_cmdOk_Click) Later().CGTCalcIncome_cmdOk_Click();
+        unloadAll(kResetClosedForms);
+    });
     auto& later = Later();
     later.ResetPersonGlobals = [] { engine::ResetPersonGlobals(); };
     later.ResetTrustGlobals = [] { engine::ResetTrustGlobals(); };

@@ -119,9 +119,18 @@ struct Person {
     double LSAmt = 0, FromYear0 = 0, FromYear1 = 0, ToYear0 = 0, ToYear1 = 0;
     double LAInitDraw0 = 0, LAInitDraw1 = 0, Esc0 = 0, Esc1 = 0, GRLA0 = 0, GRLA1 = 0;
 
-    // Capital-gains itemise flags: asset 0 to 500 by flag 0 to 1.
-    using ItemiseFlagTable = std::array<std::array<int16_t, 2>, 501>;
-    ItemiseFlagTable ItemiseAcqCost{}, ItemiseImproveMade{}, ItemiseImproveMadeBefore{}, ItemiseSaleCost{};
+    // Capital gains tax calculator: the disposed assets, element 0 the scratch asset of an
+    // empty list and assets 1..CGTMaxNum (each with its itemise flags), the known gains
+    // and the year's totals that the calculator works out for the income screen.
+    std::vector<CGTAssetRec> CGTAssets = std::vector<CGTAssetRec>(1);
+    int16_t CGTMaxNum = 0, CGTAssetIdx = 0, CGTAssetShown = 0;
+    double AdditCapGainLocal = 0, ExclCOPAdditCapGainLocal = 0;
+    double CarryOverCapGainPrev = 0;     // assessed capital loss brought forward (0 or negative)
+    double HiddenAdditCapGain = 0;       // known gains total, saved with the client
+    double AdditCapGainNoAssets = 0;     // known gains total with no asset (not saved)
+    double TotCapGain = 0, TotCapGainLocal = 0, TotCapGainForeign = 0; // rebuilt by every run
+    int16_t InclCGTItemised = 0, InclCGTDetails = 0; // print options of the calculator details
+    CGTAssetRec& cgtAsset() { return CGTAssets[static_cast<size_t>(CGTAssetIdx)]; }
 
     // ---------------------------------------------------------------- personal details
     QString Surname;

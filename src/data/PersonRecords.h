@@ -136,4 +136,25 @@ struct BusinessStatement {
     QString SubQuestSciTechYesNo = QStringLiteral("No"), ClaimDeds12nYesNo = QStringLiteral("No");
 };
 
+// ---------------------------------------------------------------- capital gains tax calculator
+// One disposed asset of the individual (a row of the person's CGTDetails). The initialisers
+// are a new asset's. Dates are day numbers; NoDate is the date edits' empty value. The four
+// itemise flags are 1 while the amount is the total of the asset's itemisation rows.
+struct CGTAssetRec {
+    static constexpr double NoDate = -693959;
+    QString CGTAsset = QStringLiteral("UT"); // "UT", "PR", "SB" or "OA"
+    QString AssetDesc;
+    double DateAquired = NoDate, DateSale = NoDate;
+    double Size = 0, ResOccPerc = 100, PerShare = 100; // hectares, per cent, per cent
+    double OrigPurPrice = 0, AcquiCost = 0, AppVal = 0, DeemVal = 0;
+    double ImproveMadeBefore = 0, ImproveMade = 0, SellPrice = 0, SaleCost = 0;
+    double CapGain = 0, CapGainUser = 0;
+    QString SBFiveDed = QStringLiteral("No");
+    double SB750PortDed = 1800000;
+    int16_t LocForeign = 1;   // 1 local, 2 foreign
+    int16_t ExclCOPSplit = 1; // 1 split in community of property, 2 excluded from the split
+    double ProfitDisp = 0;    // gain or loss on disposal before exclusions, share and split
+    int16_t ItemiseAcqCost = 0, ItemiseImproveMade = 0, ItemiseSaleCost = 0, ItemiseImproveMadeBefore = 0;
+};
+
 } // namespace data

@@ -143,8 +143,9 @@ void fillAsAPreviousClient(Person& p) {
     p.Vehicles[1].ta103 = 350000;
     p.lumps(2026).RetireDeathAfter = 500000;
     p.lumps(2010).RRExGrtCTY0204 = 1000;
-    p.ItemiseAcqCost[5][1] = 1;
-    p.ItemiseSaleCost[500][0] = 1;
+    p.CGTAssets.resize(3);
+    p.CGTMaxNum = 2;
+    p.CGTAssets[2].ItemiseSaleCost = 1;
     // The file commands' own bookkeeping.
     p.CurrentDclno = 17;
     p.SelectedDclno = 17;
@@ -185,8 +186,8 @@ TEST_F(Reset, NothingOfAFullyFilledIndividualSurvives) {
     EXPECT_EQ(p.CarMaxNum(), 0);
     EXPECT_EQ(p.lumps(2026).RetireDeathAfter, 0);
     EXPECT_EQ(p.lumps(2010).RRExGrtCTY0204, 0);
-    EXPECT_EQ(p.ItemiseAcqCost[5][1], 0);
-    EXPECT_EQ(p.ItemiseSaleCost[500][0], 0);
+    EXPECT_EQ(p.CGTMaxNum, 0);
+    EXPECT_EQ(p.CGTAssets.size(), 1u);
 
     EXPECT_EQ(cd.app.PersonChanged, 0);
     EXPECT_EQ(cd.app.ItemiseWindowOpen, 0);

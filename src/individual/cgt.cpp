@@ -1,0 +1,330 @@
+#include "individual/cgt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace individual {
+
+namespace {
+
+constexpr double kNoDate = data::CGTAssetRec::NoDate;
+constexpr double kDaysPerYear = 365.25;
+constexpr double kInclusionRate = 0.4;
+
+std::vector<int16_t>& methodCodes() {
+    static std::vector<int16_t> codes;
+    return codes;
+}
+
+void setMethodCode(int asset, int16_t code) {
+    auto& codes = methodCodes();
+    if (asset < 0) return;
+    if (static_cast<size_t>(asset) >= codes.size()) codes.resize(static_cast<size_t>(asset) + 1, MethodNone);
+    codes[static_cast<size_t>(asset)] = code;
+}
+
+// Whole years between two day numbers, a part year counting as a whole one.
+double yearsUpTo(double from, double to) { return -std::floor((from - to) / kDaysPerYear); }
+
+// The method's gain or loss on disposal (before exclusions, share and split).
+double methodGain(data::CGTAssetRec& a, int16_t& code) {
+    const bool ut = a.CGTAsset == QLatin1String("UT");
+    const double improveAfter = ut ? 0 : a.ImproveMade;
+    code = MethodNone;
+    double gain = 0;
+    bool limited = false;
+    if (a.AppVal > 0 && a.DateAquired < kValuationDay) {
+        gain = a.SellPrice - improveAfter - a.SaleCost - a.AppVal;
+        code = MethodAppraised;
+        const double net = a.SellPrice - a.ImproveMade - a.SaleCost;
+        if (net > a.AppVal && net < a.OrigPurPrice) limited = true;
+    }
+    if (a.AppVal <= 0 && a.DateAquired != kNoDate && a.OrigPurPrice > 0 && a.DateAquired < kValuationDay) {
+        const double B = ut ? a.OrigPurPrice + a.AcquiCost : a.OrigPurPrice + a.AcquiCost + a.ImproveMadeBefore;
+        double P = a.SellPrice;
+        if (ut) {
+            if (a.SaleCost > 0) P = (a.SellPrice - a.SaleCost);
+        } else if (a.ImproveMade + a.SaleCost > 0) {
+            P = (a.SellPrice - a.SaleCost) * B / (a.ImproveMade + B);
+        }
+        const double start =
+            (a.ImproveMadeBefore > 0 && a.DateAquired <= kEarliestYearCountDay) ? kEarliestYearCountDay : a.DateAquired;
+        const double N = yearsUpTo(start, kValuationDay);
+        const double T = yearsUpTo(kValuationDay, a.DateSale);
+        a.DeemVal = B + (P - B) * N / (N + T);
+        gain = a.SellPrice - a.DeemVal - a.ImproveMade - a.SaleCost;
+        if (a.DeemVal <= 0) a.DeemVal = 0;
+        code = MethodTimeApportioned;
+        limited = false;
+    } else {
+        a.DeemVal = 0;
+    }
+    if (a.AppVal <= 0 && (a.DateAquired == kNoDate || a.OrigPurPrice == 0)) {
+        gain = 0.8 * (a.SellPrice - a.AcquiCost - a.ImproveMade - a.ImproveMadeBefore - a.SaleCost);
+        code = MethodEightyRule;
+        limited = false;
+    }
+    if (a.DateAquired >= kValuationDay) {
+        gain = a.SellPrice - a.AcquiCost - improveAfter - a.SaleCost - a.OrigPurPrice;
+        code = MethodPostValuation;
+        limited = false;
+    }
+    if (limited) code = MethodLossLimited;
+    return code == MethodLossLimited ? a.CapGainUser : gain;
+}
+
+} // namespace
+
+bool MarriedInCOP(const data::Person& p) { return p.MarriageDet == QLatin1String("Married in c.o.p."); }
+
+QString CGTMethodCaption(int16_t code) {
+    switch (code) {
+    case MethodAppraised: return QStringLiteral("(Using appraised value method)");
+    case MethodTimeApportioned: return QStringLiteral("(Using time apportioned method)");
+    case MethodEightyRule: return QStringLiteral("(Using 80% rule method)");
+    default: return QString();
+    }
+}
+
+int16_t CGTMethodCode(int asset) {
+    const auto& codes = methodCodes();
+    return asset >= 0 && static_cast<size_t>(asset) < codes.size() ? codes[static_cast<size_t>(asset)] : int16_t{MethodNone};
+}
+
+std::optional<double> CGTShareFactor(const data::Person& p, const data::CGTAssetRec& a) {
+    const double s = a.PerShare < 100 ? a.PerShare / 100 : 1.0;
+    if (!MarriedInCOP(p)) return s;
+    if (a.ExclCOPSplit == 1) return s / 2;
+    if (a.ExclCOPSplit == 2) return s;
+    return std::nullopt;
+}
+
+double PrimaryResidenceGain(const data::Person& p, const data::CGTAssetRec& a, int16_t method, double G) {
+    const auto factor = CGTShareFactor(p, a);
+    if (!factor) return G;
+    const double q = *factor;
+    // Every case gives the taxpayer q of the R2 million exclusion, and the exclusion
+    // reduces a loss as it reduces a gain, down to nil, never beyond.
+    const double excl = q * kResidenceExclusion;
+    const auto excluded = [excl](double part) { return part > 0 ? std::max(0.0, part - excl) : std::min(0.0, part + excl); };
+    const bool full = a.ResOccPerc >= 100;
+    const bool apportionable =
+        method == MethodAppraised || method == MethodTimeApportioned || method == MethodPostValuation;
+    const double R = G * a.ResOccPerc / 100;
+    const double N = G - R;
+    if (a.Size <= 2) {
+        if (full || !apportionable) return excluded(q * G);
+        // Only the residence part of the gain is excluded; the rest stays taxable.
+        const double kept = R > kResidenceExclusion ? R - kResidenceExclusion
+                            : R < -kResidenceExclusion ? R + kResidenceExclusion
+                                                       : 0.0;
+        const double g = q * (kept + N);
+        return g > 0 ? std::max(0.0, g) : g;
+    }
+    // Beyond two hectares the land is not part of the residence: the gain on it stays whole.
+    const double T2 = G / a.Size * 2;
+    const double T = G - T2;
+    if (full || !apportionable) return q * T + excluded(q * T2);
+    // The residence part on the first two hectares is excluded, at most the taxpayer's
+    // share of the exclusion; the rest of the gain stays taxable.
+    const double onTwo = R / a.Size * 2;
+    const double taxpayerOnTwo = q * onTwo;
+    const double relief = taxpayerOnTwo > 0 ? std::min(taxpayerOnTwo, excl) : std::max(taxpayerOnTwo, -excl);
+    const double g = q * G - relief;
+    return G > 0 ? std::max(0.0, g) : g;
+}
+
+void CGTTotals(data::Person& p) {
+    double local = 0, foreign = 0, localProfit = 0, foreignProfit = 0;
+    for (int n = 1; n <= p.CGTMaxNum && static_cast<size_t>(n) < p.CGTAssets.size(); ++n) {
+        const auto& a = p.CGTAssets[static_cast<size_t>(n)];
+        if (a.LocForeign == 1) {
+            local += a.CapGain;
+            localProfit += a.ProfitDisp;
+        } else if (a.LocForeign == 2) {
+            foreign += a.CapGain;
+            foreignProfit += a.ProfitDisp;
+        }
+    }
+    if (MarriedInCOP(p)) {
+        local += p.ExclCOPAdditCapGainLocal + (p.AdditCapGainLocal - p.ExclCOPAdditCapGainLocal) / 2;
+        foreign += p.ExclCOPAdditCapGainForeign + (p.AdditCapGainForeign - p.ExclCOPAdditCapGainForeign) / 2;
+    } else {
+        local += p.AdditCapGainLocal;
+        foreign += p.AdditCapGainForeign;
+    }
+    p.TotCapGainLocal = localProfit + p.AdditCapGainLocal;
+    p.TotCapGainForeign = foreignProfit + p.AdditCapGainForeign;
+    p.TotCapGain = local + foreign;
+}
+
+CGTCalcShown CGTCALC(data::Person& p) {
+    CGTCalcShown shown;
+    if (p.CGTMaxNum <= 0) return shown;
+    const int idx = p.CGTAssetIdx;
+    if (idx < 0 || static_cast<size_t>(idx) >= p.CGTAssets.size()) return shown;
+    shown.ran = true;
+    auto& a = p.CGTAssets[static_cast<size_t>(idx)];
+    const bool cop = MarriedInCOP(p);
+    if (!cop) shown.perShareAns = a.PerShare;
+    else if (a.ExclCOPSplit == 1) shown.perShareAns = a.PerShare * 0.5;
+    else if (a.ExclCOPSplit == 2) shown.perShareAns = a.PerShare;
+
+    int16_t code = MethodNone;
+    if (a.DateSale == kNoDate) {
+        a.CapGain = 0;
+        a.ProfitDisp = 0;
+    } else {
+        a.CapGain = methodGain(a, code);
+        a.ProfitDisp = a.CapGain;
+        if (code != MethodLossLimited) {
+            const auto factor = CGTShareFactor(p, a);
+            if (a.CGTAsset == QLatin1String("UT") || a.CGTAsset == QLatin1String("OA")) {
+                if (factor) a.CapGain *= *factor;
+            } else if (a.CGTAsset == QLatin1String("SB")) {
+                if (factor) {
+                    if (a.CapGain > 0 && a.SBFiveDed == QLatin1String("Yes"))
+                        a.CapGain = std::max(0.0, a.CapGain * *factor - a.SB750PortDed);
+                    else if (a.CapGain > 0 && a.SBFiveDed == QLatin1String("No"))
+                        a.CapGain = std::max(0.0, a.CapGain * *factor);
+                    else if (a.CapGain <= 0)
+                        a.CapGain *= *factor;
+                }
+            } else if (a.CGTAsset == QLatin1String("PR")) {
+                a.CapGain = PrimaryResidenceGain(p, a, code, a.CapGain);
+            }
+        }
+    }
+    shown.overrideVisible = code == MethodLossLimited;
+    // A residence sold for R2 million or less, lived in throughout, has no gain at all.
+    bool cleared = false;
+    if (a.CGTAsset == QLatin1String("PR") && a.SellPrice <= kResidenceExclusion && a.ResOccPerc == 100) {
+        a.CapGain = 0;
+        code = MethodNone;
+        shown.overrideVisible = false;
+        cleared = true;
+    }
+    setMethodCode(idx, code);
+    shown.methodCode = code;
+    shown.methodCaption = (a.SellPrice > 0 && !cleared) ? CGTMethodCaption(code) : QString();
+    CGTTotals(p);
+    return shown;
+}
+
+std::optional<bool> ADDITCGTCALC(data::Person& p, CGTCalcShown* shown) {
+    if (p.CGTAssetIdx == 0 && p.CGTMaxNum == 0) {
+        const double A = p.AdditCapGainLocal + p.AdditCapGainForeign;
+        const double E = p.ExclCOPAdditCapGainLocal + p.ExclCOPAdditCapGainForeign;
+        const double total = MarriedInCOP(p) ? E + (A - E) / 2 : A;
+        p.TotCapGain = total;
+        p.HiddenAdditCapGain = total;
+        p.AdditCapGainNoAssets = total;
+        return std::nullopt;
+    }
+    // Outside community of property an asset's split choice has no effect, so it is kept
+    // for a later change of marital status.
+    std::optional<bool> splitEnabled;
+    if (p.MarriageDet == QLatin1String("Married in c.o.p.")) splitEnabled = true;
+    else if (p.MarriageDet == QLatin1String("Not married") || p.MarriageDet == QLatin1String("Married out of c.o.p."))
+        splitEnabled = false;
+    const CGTCalcShown s = CGTCALC(p);
+    if (shown) *shown = s;
+    return splitEnabled;
+}
+
+namespace {
+
+void showCodes(data::Person& p, double L, double F) {
+    p.CapGain4250 = L > 0 ? L : 0;
+    p.CapGain4251 = L > 0 ? 0 : -L;
+    p.ForeignCapGain4252 = F > 0 ? F : 0;
+    p.ForeignCapGain4253 = F > 0 ? 0 : -F;
+}
+
+void zeroCodes(data::Person& p) { showCodes(p, 0, 0); }
+
+void totals(data::Person& p, double L, double F) {
+    p.ICGT = 1;
+    double X = 0;
+    if (p.MPERSDECEASED == 0) X = 40000;
+    else if (p.MPERSDECEASED == 1) X = 300000;
+    else return;
+    const double G = p.TotCapGain;
+    const double P = p.CarryOverCapGainPrev;
+    if (G >= -X && G <= X) {
+        p.TACapGain = 0;
+        p.CarryOverCapGain = P;
+        showCodes(p, L, F);
+    } else if (G < -X) {
+        p.CarryOverCapGain = (G + X) + P;
+        p.TACapGain = std::max(0.0, ((G + X) + P) * kInclusionRate);
+        showCodes(p, L, F);
+    } else {
+        const double g = G - X;
+        const double s = g + P;
+        p.CarryOverCapGain = s > 0 ? 0 : s;
+        if (g > P && s < 0 && (p.CGTMaxNum > 0 || p.MPERSDECEASED == 1)) {
+            // The loss brought forward absorbs the whole gain.
+            zeroCodes(p);
+            p.TACapGain = 0;
+        } else if (g > P && s > 0) {
+            p.TACapGain = s * kInclusionRate;
+            showCodes(p, L, F);
+        } else {
+            // Nothing taxable remains; the codes still declare the gains and losses, a
+            // loss always under a loss code.
+            p.TACapGain = 0;
+            showCodes(p, L, F);
+        }
+    }
+}
+
+void resetTotals(data::Person& p) {
+    p.ICGT = 0;
+    zeroCodes(p);
+    p.TACapGain = 0;
+    p.CarryOverCapGain = p.CarryOverCapGainPrev;
+}
+
+} // namespace
+
+void CGTTotalCalc(data::Person& p) {
+    p.CarryOverCapGain = 0;
+    const bool additDeclared = p.ItemiseAdditCapGain == 1 || p.AdditCapGainLocal != 0 || p.AdditCapGainForeign != 0;
+    if (p.CGTMaxNum > 0) {
+        bool described = additDeclared;
+        for (int n = 1; n <= p.CGTMaxNum && !described && static_cast<size_t>(n) < p.CGTAssets.size(); ++n)
+            described = !p.CGTAssets[static_cast<size_t>(n)].AssetDesc.isEmpty();
+        if (described) totals(p, p.TotCapGainLocal, p.TotCapGainForeign);
+        else resetTotals(p);
+    } else if (additDeclared) {
+        totals(p, p.AdditCapGainLocal, p.AdditCapGainForeign);
+    } else {
+        // Nothing declared: no stale figure of an earlier run survives.
+        resetTotals(p);
+    }
+    if (p.CarryOverCapGainPrev < 0) p.ICGT = 1;
+}
+
+int16_t CheckCGTItemise(const data::Person& p) {
+    for (int n = 1; n <= p.CGTMaxNum && static_cast<size_t>(n) < p.CGTAssets.size(); ++n) {
+        const auto& a = p.CGTAssets[static_cast<size_t>(n)];
+        if (a.ItemiseAcqCost == 1 || a.ItemiseImproveMade == 1 || a.ItemiseSaleCost == 1 ||
+            a.ItemiseImproveMadeBefore == 1)
+            return 1;
+    }
+    return p.ItemiseAdditCapGain == 1 ? 1 : 0;
+}
+
+bool AddCGTAsset(data::Person& p) {
+    if (p.CGTMaxNum >= 32767) return false;
+    p.CGTAssets.resize(static_cast<size_t>(p.CGTMaxNum) + 1);
+    p.CGTAssets.emplace_back();
+    ++p.CGTMaxNum;
+    p.CGTAssetIdx = p.CGTMaxNum;
+    p.CGTAssetShown = p.CGTMaxNum;
+    return true;
+}
+
+} // namespace individual

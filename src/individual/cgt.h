@@ -1,0 +1,78 @@
+#pragma once
+// The capital gains tax calculator's arithmetic, on the person alone: the gain or loss of
+// one disposed asset (base-cost method, loss limitation, primary-residence and
+// small-business exclusions, percentage share and community-of-property split), the known
+// gains from shares, trusts and other sources, and the year's totals into SARS codes
+// 4250-4253 with the annual exclusion, the loss brought forward and the 40% inclusion.
+// The calculator window shows what these leave; the person loaders run them too.
+
+#include "data/PersonData.h"
+
+#include <QString>
+#include <optional>
+
+namespace individual {
+
+// Day numbers of the valuation date rules (30 September 2001, 30 September 1981).
+inline constexpr double kValuationDay = 37164;
+inline constexpr double kEarliestYearCountDay = 29859;
+inline constexpr double kResidenceExclusion = 2000000;
+
+// Base-cost method that the last run applied to an asset.
+enum CGTMethod : int16_t {
+    MethodNone = 0,
+    MethodAppraised = 1,
+    MethodTimeApportioned = 2,
+    MethodEightyRule = 3,
+    MethodPostValuation = 4,
+    MethodLossLimited = 5, // appraised value, gain limited to zero: the user may override it
+};
+
+// What CGTCALC leaves for the window to show for the current asset.
+struct CGTCalcShown {
+    bool ran = false;                  // false: no asset, nothing was worked out
+    std::optional<double> perShareAns; // the share that applies (unset: leave the field)
+    int16_t methodCode = MethodNone;
+    bool overrideVisible = false;      // the loss-limitation text and override field
+    std::optional<QString> methodCaption; // unset: leave the label as it is
+};
+
+// The caption that names the method used ("" for codes 0, 4 and 5).
+QString CGTMethodCaption(int16_t code);
+
+// The method code of asset n after its last run (0 for an asset never worked out).
+int16_t CGTMethodCode(int asset);
+
+// The taxpayer's factor of an asset's amounts: the percentage share (at most 100%),
+// halved when married in community of property and the asset is split. Unset when married
+// in c.o.p. with a split code other than 1 or 2 (the amount is then left as it is).
+std::optional<double> CGTShareFactor(const data::Person& p, const data::CGTAssetRec& a);
+bool MarriedInCOP(const data::Person& p);
+
+// The primary-residence exclusion on the gain G of a "PR" asset worked out by `method`;
+// returns the taxpayer's gain or loss after it.
+double PrimaryResidenceGain(const data::Person& p, const data::CGTAssetRec& a, int16_t method, double G);
+
+// Works out the asset at CGTAssetIdx and the year's totals TotCapGain, TotCapGainLocal and
+// TotCapGainForeign over assets 1..CGTMaxNum and the known gains.
+CGTCalcShown CGTCALC(data::Person& p);
+
+// Totals over assets 1..CGTMaxNum and the known gains (the last step of CGTCALC).
+void CGTTotals(data::Person& p);
+
+// Brings the known gains into the year's figures. Returns the state of the split option
+// controls: true enabled, false disabled, unset left as they are. `shown` gets what
+// CGTCALC left when there are assets.
+std::optional<bool> ADDITCGTCALC(data::Person& p, CGTCalcShown* shown = nullptr);
+
+// Turns the year's totals into codes 4250-4253, TACapGain, CarryOverCapGain and ICGT.
+void CGTTotalCalc(data::Person& p);
+
+// 1 when any cost of any asset, or the known gains, are itemised.
+int16_t CheckCGTItemise(const data::Person& p);
+
+// Adds a new asset with the defaults and makes it current; false when the list is full
+// (the itemisation rows carry asset numbers up to 32767).
+bool AddCGTAsset(data::Person& p);
+
+} // namespace individual

@@ -1,0 +1,109 @@
+#pragma once
+// "Capital Gains Tax Calculator 2026": the individual's disposed assets one at a time
+// (cgt.h works out the gains), the known gains from shares, trusts and other sources and
+// the loss brought forward; its OK puts the year's totals into the income screen's codes
+// 4250-4253.
+
+#include "individual/cgt.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+
+#include <functional>
+
+namespace ui {
+class CheckBox;
+class CommandButton;
+class DateEdit;
+class Frame;
+class Image;
+class Label;
+class MultiLineTextBox;
+class NumberEdit;
+class OptionButton;
+class TextBox;
+} // namespace ui
+
+namespace individual {
+
+// Hand-over to the itemisation grid. The calculator's Itemise buttons set ItemiseCaller
+// ("CGTAcqCost", "CGTImproveMade", "CGTSaleCost", "CGTImproveMadeBefore" or
+// "CGTAdditCapGain"), CGTItemiseAsset and the grid's title, then call Itemise, which the
+// grid installs: it returns the grid window (created on use), which the calculator shows
+// beside itself before disabling itself. Until it is installed the buttons stay disabled.
+// The grid's OK writes the total into the calculator's field (setValue), sets the asset's
+// itemise flag, sets CGTItemiseReturned to 1 for the four costs (not for the known
+// gains), runs CGTCALC, enables the calculator and activates it.
+struct CGTItemiseHandOver {
+    std::function<ui::Form*()> Itemise;
+    int16_t CGTItemiseAsset = 0;
+    int16_t CGTItemiseReturned = 0;
+};
+CGTItemiseHandOver& CGTItemise();
+
+// Installs the calculator in individual::Services() (the income screen's button, the
+// known gains and totals that personal details and the loaders run); returns the OK that
+// the main window's file commands run while the calculator is open (app::Later()).
+std::function<void()> InstallCGTCalculator();
+
+class frmCGTCalcIncome : public ui::Form {
+    Q_OBJECT
+  public:
+    frmCGTCalcIncome();
+
+    void CGTCALC();
+    void ADDITCGTCALC();
+    void CGTTotalCalc();
+    void cmdOk_Click();
+    void cmdItemise_Click(int index);
+    void cmdAdd_Click();
+    void cmdDelete_Click();
+    void cmdBack_Click();
+    void cmdForward_Click();
+    void cmdInfo_Click(int index);
+
+    ui::ControlArray<ui::OptionButton> Option4; // asset type 0..3
+    ui::ControlArray<ui::OptionButton> Option5; // small-business exclusion No/Yes
+    ui::ControlArray<ui::OptionButton> optLocForeign, optExclCOPSplit;
+    ui::Frame *Frame2 = nullptr, *Frame3 = nullptr, *fraLocForeign = nullptr, *fraCOPSplit = nullptr;
+    ui::Label* lblCOPSplit = nullptr;
+    ui::TextBox* txtDescription = nullptr;
+    ui::DateEdit *dtAquired = nullptr, *dtSale = nullptr;
+    ui::NumberEdit *numSize = nullptr, *numResOccPerc = nullptr, *numPerShare = nullptr, *numPerShareAns = nullptr;
+    ui::NumberEdit *numOrigPurPrice = nullptr, *numAcquiCost = nullptr, *numAppVal = nullptr, *numDeemVal = nullptr;
+    ui::NumberEdit *numImproveMadeBefore = nullptr, *numImproveMade = nullptr, *numSellPrice = nullptr;
+    ui::NumberEdit *numSaleCost = nullptr, *numCapGain = nullptr, *numCapGainUser = nullptr;
+    ui::NumberEdit *numSB750PortDed = nullptr, *numAdditionalCapGain = nullptr, *numAdditionalCapGainForeign = nullptr;
+    ui::NumberEdit *sidbEdit1 = nullptr, *numTotCapGain = nullptr;
+    ui::ControlArray<ui::Label> Label1; // the captions the rules switch (indexes of the old form)
+    ui::MultiLineTextBox* Text5 = nullptr; // loss-limitation note beside the override
+    ui::ControlArray<ui::Image> Image1;    // itemised marks 0, 1, 2, 5, 6
+    ui::ControlArray<ui::CommandButton> cmdItemise; // 0..4
+    ui::ControlArray<ui::CommandButton> cmdInfo;    // 0..7
+    ui::CommandButton *cmdBack = nullptr, *cmdForward = nullptr, *cmdAdd = nullptr, *cmdDelete = nullptr;
+    ui::CommandButton *cmdCalculate = nullptr, *cmdPrint = nullptr, *cmdOk = nullptr;
+    ui::Frame* fraInfo = nullptr;
+    ui::Label* lblInfo = nullptr;
+    ui::MultiLineTextBox* txtInfo = nullptr;
+    ui::CommandButton* cmdOKInfo = nullptr;
+
+  protected:
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+
+  private:
+    void build();        // frmCGTCalcIncome_Layout.cpp
+    void connectInputs(); // frmCGTCalcIncome_Inputs.cpp
+    void ShowCGTAsset();
+    void SetCGTAssetFields();
+    void showCalc(const CGTCalcShown& shown);
+    void showSplitControls(std::optional<bool> enabled);
+    void setAllEnabled(bool on);
+    void descriptionState();
+    void navigationState();
+    void newAssetState();
+    void updateCaption();
+    void setMark(int image, int16_t flag);
+    bool filling_ = false;
+};
+
+} // namespace individual

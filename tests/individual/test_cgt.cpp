@@ -1,0 +1,305 @@
+// The capital gains calculator's arithmetic: the gain of one asset, the primary-residence
+// exclusion, the known gains and the year's totals into codes 4250-4253.
+#include "individual/cgt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using data::CGTAssetRec;
+using data::Person;
+
+constexpr double NoDate = CGTAssetRec::NoDate;
+
+// A person whose only asset is `a`, current.
+Person withAsset(const CGTAssetRec& a, const char* marriage = "Not married") {
+    Person p;
+    p.MarriageDet = QString::fromLatin1(marriage);
+    individual::AddCGTAsset(p);
+    p.CGTAssets[1] = a;
+    return p;
+}
+
+CGTAssetRec asset(const char* type, double sell) {
+    CGTAssetRec a;
+    a.CGTAsset = QString::fromLatin1(type);
+    a.AssetDesc = QStringLiteral("Asset");
+    a.SellPrice = sell;
+    a.DateSale = 45838; // 30 June 2025
+    return a;
+}
+
+TEST(CGTCALC, TimeApportionedWorkedExample) {
+    CGTAssetRec a = asset("OA", 1500000);
+    a.DateAquired = 34759; // 1 March 1995
+    a.OrigPurPrice = 200000;
+    a.AcquiCost = 10000;
+    a.ImproveMade = 50000;
+    a.SaleCost = 20000;
+    Person p = withAsset(a);
+    const auto shown = individual::CGTCALC(p);
+    EXPECT_EQ(shown.methodCode, individual::MethodTimeApportioned);
+    EXPECT_EQ(*shown.methodCaption, QStringLiteral("(Using time apportioned method)"));
+    EXPECT_NEAR(p.CGTAssets[1].DeemVal, 432506.20, 0.01);
+    EXPECT_NEAR(p.CGTAssets[1].CapGain, 997493.80, 0.01);
+    EXPECT_NEAR(p.TotCapGain, 997493.80, 0.01);
+}
+
+TEST(CGTCALC, LossLimitationTakesTheOverrideWhole) {
+    CGTAssetRec a = asset("UT", 600000);
+    a.DateAquired = 36000;
+    a.AppVal = 500000;
+    a.OrigPurPrice = 800000;
+    Person p = withAsset(a, "Married in c.o.p.");
+    auto shown = individual::CGTCALC(p);
+    EXPECT_EQ(shown.methodCode, individual::MethodLossLimited);
+    EXPECT_TRUE(shown.overrideVisible);
+    EXPECT_EQ(p.CGTAssets[1].CapGain, 0);
+    p.CGTAssets[1].CapGainUser = 30000;
+    individual::CGTCALC(p);
+    // No share or split on the user's own figure.
+    EXPECT_EQ(p.CGTAssets[1].CapGain, 30000);
+    EXPECT_EQ(p.CGTAssets[1].ProfitDisp, 30000);
+}
+
+TEST(CGTCALC, MethodsAndExclusions) {
+    struct Row {
+        const char* name;
+        CGTAssetRec a;
+        const char* marriage;
+        double gain;
+        int16_t code;
+    };
+    CGTAssetRec eighty = asset("OA", 100000);
+    eighty.SaleCost = 10000;
+    CGTAssetRec ut = asset("UT", 150000);
+    ut.DateAquired = 40000;
+    ut.OrigPurPrice = 50000;
+    CGTAssetRec sbYes = asset("SB", 2500000);
+    sbYes.DateAquired = 40000;
+    sbYes.OrigPurPrice = 500000;
+    sbYes.SBFiveDed = QStringLiteral("Yes");
+    CGTAssetRec sbNo = sbYes;
+    sbNo.SBFiveDed = QStringLiteral("No");
+    CGTAssetRec sbLoss = sbYes;
+    sbLoss.OrigPurPrice = 2600000;
+    CGTAssetRec onValuationDay = asset("OA", 300000);
+    onValuationDay.DateAquired = 37164;
+    onValuationDay.OrigPurPrice = 100000;
+    CGTAssetRec noSale = ut;
+    noSale.DateSale = NoDate;
+    CGTAssetRec smallHome = asset("PR", 2000000);
+    smallHome.DateAquired = 40000;
+    smallHome.OrigPurPrice = 100000;
+    const Row rows[] = {
+        {"20% of proceeds", eighty, "Not married", 72000, individual::MethodEightyRule},
+        {"c.o.p. unit trusts split", ut, "Married in c.o.p.", 50000, individual::MethodPostValuation},
+        {"small business exclusion", sbYes, "Not married", 200000, individual::MethodPostValuation},
+        {"small business, no exclusion", sbNo, "Not married", 2000000, individual::MethodPostValuation},
+        {"small business loss unfloored", sbLoss, "Not married", -100000, individual::MethodPostValuation},
+        {"acquired on 30 September 2001", onValuationDay, "Not married", 200000, individual::MethodPostValuation},
+        {"no sale date", noSale, "Not married", 0, individual::MethodNone},
+        {"residence up to R2 million", smallHome, "Not married", 0, individual::MethodNone},
+    };
+    for (const Row& r : rows) {
+        Person p = withAsset(r.a, r.marriage);
+        const auto shown = individual::CGTCALC(p);
+        EXPECT_NEAR(p.CGTAssets[1].CapGain, r.gain, 0.005) << r.name;
+        EXPECT_EQ(shown.methodCode, r.code) << r.name;
+    }
+    Person p = withAsset(ut, "Married in c.o.p.");
+    const auto shown = individual::CGTCALC(p);
+    EXPECT_EQ(*shown.perShareAns, 50);
+    EXPECT_EQ(p.CGTAssets[1].ProfitDisp, 100000);
+}
+
+TEST(CGTCALC, NoAssetChangesNothing) {
+    Person p;
+    p.TotCapGain = 123;
+    EXPECT_FALSE(individual::CGTCALC(p).ran);
+    EXPECT_EQ(p.TotCapGain, 123);
+}
+
+TEST(PrimaryResidence, Cases) {
+    struct Row {
+        const char* name;
+        double size, residency, share;
+        const char* marriage;
+        int16_t method;
+        double G, expected;
+    };
+    const Row rows[] = {
+        {"1 ha", 1, 100, 100, "Not married", 4, 3000000, 1000000},
+        {"1 ha, c.o.p.", 1, 100, 100, "Married in c.o.p.", 4, 3000000, 500000},
+        {"3 ha", 3, 100, 100, "Not married", 4, 600000, 200000},
+        {"4 ha, 50% residency", 4, 50, 100, "Not married", 1, 2000000, 1500000},
+        {"1 ha, 60% residency, half share", 1, 60, 50, "Not married", 4, 5000000, 1500000},
+        {"4 ha, 50%, 20% method", 4, 50, 100, "Not married", 3, 4000000, 2000000},
+        // The exclusion reduces a loss, never beyond nil.
+        {"1 ha loss beyond exclusion", 1, 100, 100, "Not married", 4, -2500000, -500000},
+        {"1 ha loss within exclusion", 1, 100, 100, "Not married", 4, -500000, 0},
+        {"4 ha loss", 4, 100, 100, "Not married", 4, -6000000, -4000000},
+        {"4 ha, 50%, gain 6m", 4, 50, 100, "Not married", 1, 6000000, 4500000},
+        // Under c.o.p. the taxpayer's half of the exclusion.
+        {"4 ha, c.o.p.", 4, 100, 100, "Married in c.o.p.", 4, 12000000, 5000000},
+    };
+    for (const Row& r : rows) {
+        Person p;
+        p.MarriageDet = QString::fromLatin1(r.marriage);
+        CGTAssetRec a = asset("PR", 5000000);
+        a.Size = r.size;
+        a.ResOccPerc = r.residency;
+        a.PerShare = r.share;
+        EXPECT_NEAR(individual::PrimaryResidenceGain(p, a, r.method, r.G), r.expected, 0.005) << r.name;
+    }
+}
+
+TEST(CGTTotals, ResidenceLossCountsBeyondTheExclusion) {
+    Person p;
+    p.MarriageDet = QStringLiteral("Not married");
+    individual::AddCGTAsset(p);
+    individual::AddCGTAsset(p);
+    p.CGTAssets[1] = asset("UT", 0);
+    p.CGTAssets[1].CapGain = 300000;
+    CGTAssetRec home = asset("PR", 3000000);
+    home.Size = 1;
+    home.DateAquired = 40000;
+    home.OrigPurPrice = 5500000;
+    p.CGTAssets[2] = home;
+    p.CGTAssetIdx = 2;
+    // The scratch asset never counts.
+    p.CGTAssets[0].CapGain = 999999;
+    individual::CGTCALC(p);
+    EXPECT_NEAR(p.TotCapGain, -200000, 0.005);
+    p.CGTAssets[2].OrigPurPrice = 4500000;
+    individual::CGTCALC(p);
+    EXPECT_NEAR(p.TotCapGain, 300000, 0.005);
+}
+
+TEST(ADDITCGTCALC, NoAssets) {
+    Person cop;
+    cop.MarriageDet = QStringLiteral("Married in c.o.p.");
+    cop.AdditCapGainLocal = 100000;
+    cop.ExclCOPAdditCapGainLocal = 40000;
+    individual::ADDITCGTCALC(cop);
+    EXPECT_EQ(cop.TotCapGain, 70000);
+    Person single;
+    single.MarriageDet = QStringLiteral("Not married");
+    single.AdditCapGainLocal = 100000;
+    single.AdditCapGainForeign = -20000;
+    individual::ADDITCGTCALC(single);
+    EXPECT_EQ(single.TotCapGain, 80000);
+    EXPECT_EQ(single.HiddenAdditCapGain, 80000);
+    EXPECT_EQ(single.AdditCapGainNoAssets, 80000);
+}
+
+TEST(ADDITCGTCALC, MaritalStatusKeepsTheSplitChoice) {
+    CGTAssetRec a = asset("UT", 150000);
+    a.DateAquired = 40000;
+    a.OrigPurPrice = 50000;
+    a.ExclCOPSplit = 2;
+    Person p = withAsset(a, "Married out of c.o.p.");
+    EXPECT_TRUE(individual::ADDITCGTCALC(p) == std::optional<bool>(false));
+    EXPECT_EQ(p.CGTAssets[1].ExclCOPSplit, 2);
+    EXPECT_EQ(p.CGTAssets[1].CapGain, 100000);
+    p.MarriageDet = QStringLiteral("Married in c.o.p.");
+    EXPECT_TRUE(individual::ADDITCGTCALC(p) == std::optional<bool>(true));
+    EXPECT_EQ(p.CGTAssets[1].CapGain, 100000); // still excluded from the split
+    p.MarriageDet = QString();
+    EXPECT_FALSE(individual::ADDITCGTCALC(p).has_value());
+}
+
+struct Totals {
+    double tot, local, foreign, prev;
+    int deceased;
+    double ta, carry, c4250, c4251, c4252, c4253;
+};
+
+TEST(CGTTotalCalc, WithAssets) {
+    const std::pair<const char*, Totals> rows[] = {
+        {"within exclusion", {40000, 40000, 0, 0, 0, 0, 0, 40000, 0, 0, 0}},
+        {"just beyond", {40001, 40001, 0, 0, 0, 0.4, 0, 40001, 0, 0, 0}},
+        {"year of death", {350000, 350000, 0, 0, 1, 20000, 0, 350000, 0, 0, 0}},
+        {"loss brought forward set off", {100000, 100000, 0, -10000, 0, 20000, 0, 100000, 0, 0, 0}},
+        {"loss brought forward absorbs", {100000, 100000, 0, -70000, 0, 0, -10000, 0, 0, 0, 0}},
+        {"loss carried on", {-50000, -50000, 0, -10000, 0, 0, -20000, 0, 50000, 0, 0}},
+        {"local loss shown positive", {-12500, -12500, 0, 0, 0, 0, 0, 0, 12500, 0, 0}},
+        // s = 0: nothing taxable, the codes declare the gains.
+        {"loss brought forward equals gain", {100000, 100000, 0, -60000, 0, 0, 0, 100000, 0, 0, 0}},
+    };
+    for (const auto& [name, r] : rows) {
+        Person p;
+        individual::AddCGTAsset(p);
+        p.CGTAssets[1].AssetDesc = QStringLiteral("Shares");
+        p.TotCapGain = r.tot;
+        p.TotCapGainLocal = r.local;
+        p.TotCapGainForeign = r.foreign;
+        p.CarryOverCapGainPrev = r.prev;
+        p.MPERSDECEASED = static_cast<int16_t>(r.deceased);
+        p.TACapGain = 777; // stale figures of an earlier run
+        p.CapGain4250 = 777;
+        individual::CGTTotalCalc(p);
+        EXPECT_NEAR(p.TACapGain, r.ta, 1e-9) << name;
+        EXPECT_EQ(p.CarryOverCapGain, r.carry) << name;
+        EXPECT_EQ(p.CapGain4250, r.c4250) << name;
+        EXPECT_EQ(p.CapGain4251, r.c4251) << name;
+        EXPECT_EQ(p.ForeignCapGain4252, r.c4252) << name;
+        EXPECT_EQ(p.ForeignCapGain4253, r.c4253) << name;
+        EXPECT_EQ(p.ICGT, 1) << name;
+    }
+}
+
+TEST(CGTTotalCalc, NothingDeclaredResets) {
+    Person p;
+    p.CarryOverCapGainPrev = -15000;
+    p.TACapGain = 500;
+    p.CapGain4251 = 500;
+    individual::CGTTotalCalc(p);
+    EXPECT_EQ(p.TACapGain, 0);
+    EXPECT_EQ(p.CapGain4251, 0);
+    EXPECT_EQ(p.CarryOverCapGain, -15000);
+    EXPECT_EQ(p.ICGT, 1);
+    // Assets without a description declare nothing, whatever the stale total.
+    individual::AddCGTAsset(p);
+    p.CarryOverCapGainPrev = 0;
+    p.TotCapGain = 90000;
+    individual::CGTTotalCalc(p);
+    EXPECT_EQ(p.TACapGain, 0);
+    EXPECT_EQ(p.ICGT, 0);
+}
+
+TEST(CGTTotalCalc, NoAssetsLossNeverInAGainCode) {
+    Person p;
+    p.AdditCapGainLocal = -5000;
+    p.AdditCapGainForeign = 100000;
+    p.TotCapGain = 95000;
+    p.CarryOverCapGainPrev = -70000;
+    individual::CGTTotalCalc(p);
+    EXPECT_EQ(p.CapGain4250, 0);
+    EXPECT_EQ(p.CapGain4251, 5000);
+    EXPECT_EQ(p.ForeignCapGain4252, 100000);
+    EXPECT_EQ(p.TACapGain, 0);
+    EXPECT_EQ(p.CarryOverCapGain, -15000);
+    p.MPERSDECEASED = 1;
+    p.AdditCapGainForeign = 355000;
+    p.TotCapGain = 350000;
+    individual::CGTTotalCalc(p);
+    EXPECT_EQ(p.CapGain4251, 0);
+    EXPECT_EQ(p.ForeignCapGain4252, 0);
+    EXPECT_EQ(p.CarryOverCapGain, -20000);
+}
+
+TEST(CheckCGTItemise, AnyFlag) {
+    Person p;
+    EXPECT_EQ(individual::CheckCGTItemise(p), 0);
+    p.ItemiseAdditCapGain = 1;
+    EXPECT_EQ(individual::CheckCGTItemise(p), 1);
+    p.ItemiseAdditCapGain = 0;
+    for (int i = 0; i < 501; ++i) individual::AddCGTAsset(p);
+    EXPECT_EQ(individual::CheckCGTItemise(p), 0);
+    // Asset 501 keeps its own itemise flags.
+    p.CGTAssets[501].ItemiseSaleCost = 1;
+    EXPECT_EQ(individual::CheckCGTItemise(p), 1);
+}
+
+} // namespace

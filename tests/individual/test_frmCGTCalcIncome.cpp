@@ -1,0 +1,150 @@
+// The capital gains calculator window: from the income screen's button to its codes, and
+// deleting an asset together with its itemised cost rows.
+#include "fixtures.h"
+
+#include "data/ClientData.h"
+#include "individual/PersDetailsServices.h"
+#include "individual/cgt_rows.h"
+#include "individual/frmCGTCalcIncome.h"
+#include "platform/db/db.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using individual::frmCGTCalcIncome;
+
+data::Person& P() { return data::CD().person; }
+
+class CGTCalculator : public individual_tests::PrintFolderTest {
+  protected:
+    void SetUp() override {
+        PrintFolderTest::SetUp();
+        okRoutine = individual::InstallCGTCalculator();
+    }
+    void TearDown() override {
+        if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().Unload();
+        individual::Services().CGTCalcIncome = nullptr;
+        individual::Services().ADDITCGTCALC = nullptr;
+        individual::Services().CGTTotalCalc = nullptr;
+        PrintFolderTest::TearDown();
+    }
+    // The working tables of the itemised costs, with rows for assets 1 to 3 of client 7
+    // and one row of another client.
+    std::shared_ptr<db::Database> costRows() {
+        auto work = db::Database::OpenOrCreate(data::CD().app.DbPathPersonWork);
+        for (const char* const* t = individual::CGTCostTables(); *t; ++t) {
+            std::vector<db::ColumnDef> cols(3);
+            cols[0].name = "DCLNO";
+            cols[1].name = "Cost";
+            cols[2].name = "CGTAsset Number";
+            work->CreateTable(QString::fromLatin1(*t), cols);
+            const QString table = db::Quote(QString::fromLatin1(*t));
+            for (int n = 1; n <= 3; ++n)
+                work->Execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?)").arg(table), {7, n * 100, n});
+            work->Execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?)").arg(table), {8, 999, 3});
+        }
+        return work;
+    }
+    static std::vector<std::pair<int, int>> rows(db::Database& work, const char* table) {
+        auto r = work.Query(QStringLiteral("SELECT DCLNO, %1 FROM %2 ORDER BY DCLNO, %1")
+                                .arg(db::Quote(QStringLiteral("CGTAsset Number")), db::Quote(QString::fromLatin1(table))));
+        std::vector<std::pair<int, int>> out;
+        for (size_t i = 0; i < r.rows.size(); ++i)
+            out.emplace_back(r.value(i, QStringLiteral("DCLNO")).toInt(),
+                             r.value(i, QStringLiteral("CGTAsset Number")).toInt());
+        return out;
+    }
+    static void threeAssets() {
+        for (int i = 1; i <= 3; ++i) {
+            individual::AddCGTAsset(P());
+            P().CGTAssets[static_cast<size_t>(i)].AssetDesc = QStringLiteral("Asset %1").arg(i);
+        }
+    }
+    std::function<void()> okRoutine;
+};
+
+TEST_F(CGTCalculator, AnAssetReachesTheIncomeCodesOnOk) {
+    P().MarriageDet = QStringLiteral("Not married");
+    auto* form = individual::Services().CGTCalcIncome();
+    ASSERT_NE(form, nullptr);
+    auto& w = ui::Get<frmCGTCalcIncome>();
+    form->Show();
+    EXPECT_EQ(data::CD().app.CGTCalcOpen, 1);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Capital Gains Tax Calculator :  Asset number 0 of 0"));
+    w.cmdAdd_Click();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Capital Gains Tax Calculator :  Asset number 1 of 1"));
+    w.txtDescription->setText(QStringLiteral("Listed shares"));
+    w.dtAquired->setValue(40000);
+    w.dtSale->setValue(45838);
+    w.numOrigPurPrice->setValue(100000);
+    w.numSellPrice->setValue(300000);
+    EXPECT_EQ(P().CGTAssets[1].SellPrice, 300000);
+    EXPECT_EQ(P().CGTAssets[1].CapGain, 0); // an amount only stores
+    // Closing through the file commands' routine is the same as OK.
+    okRoutine();
+    EXPECT_EQ(data::CD().app.CGTCalcOpen, 0);
+    EXPECT_FALSE(ui::IsLoaded<frmCGTCalcIncome>());
+    EXPECT_EQ(P().CapGain4250, 200000);
+    EXPECT_NEAR(P().TACapGain, 64000, 1e-9);
+}
+
+TEST_F(CGTCalculator, ALossShowsAsANegativeGain) {
+    P().MarriageDet = QStringLiteral("Not married");
+    threeAssets();
+    auto& a = P().CGTAssets[1];
+    a.DateAquired = 40000;
+    a.DateSale = 45838;
+    a.OrigPurPrice = 300000;
+    a.SellPrice = 100000;
+    ui::Get<frmCGTCalcIncome>().Show();
+    auto& w = ui::Get<frmCGTCalcIncome>();
+    EXPECT_EQ(w.numCapGain->Value(), -200000);
+    EXPECT_EQ(w.numTotCapGain->Value(), -200000);
+    w.cmdForward_Click();
+    EXPECT_EQ(P().CGTAssetShown, 2);
+    w.cmdBack_Click();
+    w.cmdBack_Click();
+    EXPECT_EQ(P().CGTAssetShown, 3); // Back from the first wraps to the last
+}
+
+TEST_F(CGTCalculator, DeleteRenumbersRowsAndAssetsTogether) {
+    auto work = costRows();
+    threeAssets();
+    P().CGTAssets[3].ItemiseSaleCost = 1;
+    individual::DeleteCGTAsset(P(), *work, 7, 2);
+    EXPECT_EQ(P().CGTMaxNum, 2);
+    EXPECT_EQ(P().CGTAssets[2].AssetDesc, QStringLiteral("Asset 3"));
+    EXPECT_EQ(P().CGTAssets[2].ItemiseSaleCost, 1);
+    for (const char* const* t = individual::CGTCostTables(); *t; ++t) {
+        const std::vector<std::pair<int, int>> expected = {{7, 1}, {7, 2}, {8, 3}};
+        EXPECT_EQ(rows(*work, *t), expected) << *t;
+    }
+}
+
+TEST_F(CGTCalculator, AFailedDeleteChangesNothing) {
+    auto work = costRows();
+    threeAssets();
+    work->DropTable(QStringLiteral("TempCGTSaleCost")); // fails after two tables were changed
+    EXPECT_THROW(individual::DeleteCGTAsset(P(), *work, 7, 2), db::Error);
+    EXPECT_EQ(P().CGTMaxNum, 3);
+    EXPECT_EQ(P().CGTAssets[2].AssetDesc, QStringLiteral("Asset 2"));
+    const std::vector<std::pair<int, int>> untouched = {{7, 1}, {7, 2}, {7, 3}, {8, 3}};
+    EXPECT_EQ(rows(*work, "TempCGTAcqCost"), untouched);
+    EXPECT_EQ(rows(*work, "TempCGTImproveMade"), untouched);
+}
+
+TEST_F(CGTCalculator, UnloadClearsTheItemiseReturnSoAReopenFills) {
+    threeAssets();
+    P().CGTAssets[1].SellPrice = 5000;
+    individual::CGTItemise().CGTItemiseReturned = 1;
+    auto& w = ui::Get<frmCGTCalcIncome>();
+    w.Unload();
+    EXPECT_EQ(individual::CGTItemise().CGTItemiseReturned, 0);
+    ui::Get<frmCGTCalcIncome>().Show();
+    EXPECT_EQ(ui::Get<frmCGTCalcIncome>().numSellPrice->Value(), 5000);
+}
+
+} // namespace
