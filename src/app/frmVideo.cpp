@@ -115,7 +115,7 @@ QString MenuText(const char* caption) { return QString::fromLatin1(caption).repl
 frmVideo::frmVideo() {
     setObjectName("frmVideo");
     setCaption("Video");
-    setClientSize(9840, 7920);
+    setClientSize(12000, 7920);
 
     MenuBar = new QMenuBar(this);
     MenuBar->setObjectName("MenuBar");
@@ -136,14 +136,14 @@ frmVideo::frmVideo() {
         }
     }
     const int bar = ui::PixelsToTwipsY(MenuBar->sizeHint().height());
-    MenuBar->setGeometry(0, 0, ui::TwipsToPixelsX(9840), MenuBar->sizeHint().height());
+    MenuBar->setGeometry(0, 0, ui::TwipsToPixelsX(12000), MenuBar->sizeHint().height());
 
     WindowsMediaPlayer1 = new LecturePlayer(this);
-    WindowsMediaPlayer1->setGeometry(ui::TwipsRect(120, bar + 60, 9600, 5700));
+    WindowsMediaPlayer1->setGeometry(ui::TwipsRect(120, bar + 60, 11760, 5700));
 
     Label2 = new ui::Label(this, video::kNoVideoSelected);
     Label2->setObjectName("Label2");
-    Label2->Move(120, bar + 5880, 9600, 255);
+    Label2->Move(120, bar + 5880, 11760, 255);
     Label1 = new ui::Label(this, "Use the Menu at the top of this video viewer window to select which video you "
                                  "want to watch.");
     Label1->setObjectName("Label1");
@@ -151,18 +151,18 @@ frmVideo::frmVideo() {
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label1->Move(120, bar + 6240, 9600, 255);
+    Label1->Move(120, bar + 6240, 11760, 255);
 
     Option1[0] = new ui::OptionButton(this, "Stream Videos directly from the Internet");
     Option1[0]->setObjectName("Option1_0");
-    Option1[0]->Move(120, bar + 6720, 3300, 300);
+    Option1[0]->Move(120, bar + 6720, 3600, 300);
     Option1[1] = new ui::OptionButton(this, "Play Videos from hard disk on this computer");
     Option1[1]->setObjectName("Option1_1");
-    Option1[1]->Move(3480, bar + 6720, 3420, 300);
+    Option1[1]->Move(3840, bar + 6720, 3900, 300);
     Option1[0]->setValue(true); // streaming when the window is created
     Command2 = new ui::CommandButton(this, "Fast access to videos via YouTube");
     Command2->setObjectName("Command2");
-    Command2->Move(7080, bar + 6660, 2640, 420);
+    Command2->Move(9000, bar + 6660, 2880, 420);
 
     // The lecture buttons lie below the window's visible area: they are reached only
     // through the tab order.
@@ -170,12 +170,12 @@ frmVideo::frmVideo() {
         if (QLatin1String(l.item) != QLatin1String("Command1")) continue;
         auto* b = new ui::CommandButton(this, QString::fromLatin1(l.caption));
         b->setObjectName(QStringLiteral("Command1_%1").arg(l.index));
-        b->Move(120 + (l.index % 4) * 2400, bar + 8400 + (l.index / 4) * 480, 2340, 420);
+        b->Move(120 + (l.index % 4) * 2940, bar + 8400 + (l.index / 4) * 480, 2880, 420);
         const int index = l.index;
         connect(b, &ui::CommandButton::Click, this, [this, index] { Command1_Click(index); });
         Command1[l.index] = b;
     }
-    setClientSize(9840, bar + 7260);
+    setClientSize(12000, bar + 7260);
 
     connect(Option1[0], &ui::OptionButton::Click, this, [this] { Option1_Click(0); });
     connect(Option1[1], &ui::OptionButton::Click, this, [this] { Option1_Click(1); });

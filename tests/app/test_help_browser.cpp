@@ -9,6 +9,7 @@
 #include "platform/ui/Look.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
@@ -67,10 +68,12 @@ TEST_F(HelpTest, TheOpenerCentresAcrossTheMainWindowAQuarterDown) {
     const struct {
         int width, height;
     } mains[] = {{15360, 10800}, {13500, 12000}, {12000, 9000}};
-    ui::OpenHelp(); // shown once, so its frame is settled
     for (const auto& m : mains) {
         SCOPED_TRACE(m.width);
         Window().resize(ui::TwipsToPixelsX(m.width), ui::TwipsToPixelsY(m.height));
+        QCoreApplication::processEvents(); // the frames settle before the opener measures them
+        app::OpenHelpBrowser();
+        QCoreApplication::processEvents();
         app::OpenHelpBrowser();
         app::frmHelpBrowser& h = Help();
         EXPECT_NEAR(h.Left(), (Window().WidthTwips() - h.Width()) / 2, 15);
