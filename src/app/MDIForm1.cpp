@@ -1,6 +1,7 @@
 #include "app/MDIForm1.h"
 
 #include "app/Calculator.h"
+#include "app/HelpCommands.h"
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1_States.h"
 #include "app/NetworkCommands.h"
@@ -105,6 +106,7 @@ const std::map<QString, OpenerRow>& Openers() {
         {"Fortnightly", {false, MarkChanged::No}},
         {"Weekly", {false, MarkChanged::No}},
         {"Daily", {false, MarkChanged::No}},
+        {"mnuVideoPlayer", {false, MarkChanged::No}}, // the lecture player places itself
     };
     return rows;
 }
@@ -185,6 +187,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // Network mode: the Network Utilities menu, the status bar's log-on and log-off panels
     // and the log-on window of the start-up.
     InstallNetworkMode(*this);
+
+    // Help and video lectures: the help window, its hooks and the lecture commands.
+    InstallHelpAndVideo(*this);
 
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });

@@ -241,6 +241,8 @@ void MDIForm1::BuildMenus() {
     QMenu* help = AddTopMenu("help", "   Tax&Help and Support");
     AddItem(help, "Contents", "&Contents and Support");
     AddItem(help, "VideoLectures1", "Video Lectures");
+    // The lecture player, offered beside the lecture web page.
+    AddItem(help, "mnuVideoPlayer", "Video Lecture &Player");
     AddItem(help, "mnuHelpSearchForHelpOn", "Search For Help On...", {}, kHidden);
     AddItem(help, "space2(2)", "-");
     AddItem(help, "About", "&About  Kelvor20?? Professional...");

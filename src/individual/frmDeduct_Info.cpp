@@ -1,6 +1,7 @@
 // The information texts of the deductions screen and its help button.
 
 #include "individual/PersDetailsServices.h"
+#include "platform/ui/HelpHook.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmDeduct_Parts.h"
 #include "platform/ui/Controls.h"
@@ -127,17 +128,6 @@ void frmDeduct::cmdInfo_Click(int index) {
     }
 }
 
-void frmDeduct::cmdHelp_Click() {
-    if (!Services().HelpBrowser) return;
-    ui::Form* help = Services().HelpBrowser();
-    if (!help) return;
-    const QWidget* main = ui::MdiArea() ? static_cast<QWidget*>(ui::MdiArea())->window() : nullptr;
-    const int mainWidth = main ? ui::PixelsToTwipsX(main->width()) : Width();
-    const int mainHeight = main ? ui::PixelsToTwipsY(main->height()) : Height();
-    // A minimised or maximised help window cannot be moved: it is only shown.
-    if (help->setLeft((mainWidth - help->Width()) / 2)) help->setTop((mainHeight - help->Height()) / 4);
-    help->Show();
-    help->ZOrder();
-}
+void frmDeduct::cmdHelp_Click() { ui::OpenHelp(); } // the one help opener of the program
 
 } // namespace individual

@@ -1,4 +1,5 @@
 #include "individual/frmIncome.h"
+#include "platform/ui/HelpHook.h"
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
@@ -435,16 +436,6 @@ void frmIncome::ShowItemisedIncome() {
 
 // ---------------------------------------------------------------- help
 
-void frmIncome::cmdHelp_Click() {
-    if (!Services().HelpBrowser) return;
-    ui::Form* help = Services().HelpBrowser();
-    if (!help) return;
-    QWidget* main = window()->parentWidget() ? window()->parentWidget()->window() : nullptr;
-    const int mainWidth = main ? static_cast<int>(main->width() * 1440 / ui::ScreenDpiX()) : help->Width();
-    const int mainHeight = main ? static_cast<int>(main->height() * 1440 / ui::ScreenDpiX()) : help->Height();
-    if (help->setLeft((mainWidth - help->Width()) / 2)) help->setTop((mainHeight - help->Height()) / 4);
-    help->Show();
-    help->ZOrder();
-}
+void frmIncome::cmdHelp_Click() { ui::OpenHelp(); } // the one help opener of the program
 
 } // namespace individual

@@ -1,6 +1,7 @@
 // The tax practitioner panels, the information panel, the help and KAM buttons and the
 // print options panel of the personal details screen.
 #include "individual/frmPersDetails.h"
+#include "platform/ui/HelpHook.h"
 
 #include "data/ClientData.h"
 #include "individual/PersDetailsServices.h"
@@ -158,19 +159,7 @@ void frmPersDetails::cmdOKInfo_Click() {
     fraInfo->setVisible(false);
 }
 
-void frmPersDetails::cmdHelp_Click() {
-    if (!Services().HelpBrowser) return;
-    ui::Form* help = Services().HelpBrowser();
-    if (!help) return;
-    QWidget* main = ui::MdiArea() ? ui::MdiArea()->window() : nullptr;
-    const int mainWidth = main ? ui::PixelsToTwipsX(main->width()) : 0;
-    const int mainHeight = main ? ui::PixelsToTwipsY(main->height()) : 0;
-    // A minimised or maximised help window cannot be moved: it is only brought forward.
-    if (help->setLeft((mainWidth - help->Width()) / 2))
-        help->setTop((mainHeight - help->Height()) / 4);
-    help->Show();
-    help->ZOrder();
-}
+void frmPersDetails::cmdHelp_Click() { ui::OpenHelp(); } // the one help opener of the program
 
 void frmPersDetails::cmdKAMCapture_Click() {
     ui::Hourglass();

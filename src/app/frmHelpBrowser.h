@@ -1,0 +1,54 @@
+#pragma once
+// The help window "Kelvor Help": a window of its own (not a child of the main window),
+// sizable, with a maximise button and no minimise button, that shows the program's help
+// document "Kelvor2026 Help.pdf". The Contents item of the help menu and every window's
+// Help button open it through one opener (ui::OpenHelp).
+
+#include "platform/ui/Form.h"
+
+class QPdfDocument;
+class QPdfView;
+
+namespace app {
+
+class frmHelpBrowser : public ui::Form {
+    Q_OBJECT
+  public:
+    frmHelpBrowser();
+
+    QPdfView* brwWebBrowser = nullptr;
+
+    // The document's file as found ("" when it is missing) and whether it was read.
+    QString DocumentPath() const { return path_; }
+    bool DocumentLoaded() const { return loaded_; }
+    // How often the document was read (once per opening of the window).
+    int DocumentLoads() const { return loads_; }
+    QPdfDocument* Document() const { return document_; }
+
+  protected:
+    // The document is read once, when the window opens; coming back to the window keeps
+    // the reader's page.
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+
+  private:
+    QPdfDocument* document_ = nullptr;
+    QString path_;
+    bool loaded_ = false;
+    int loads_ = 0;
+};
+
+// The help document's file name, looked up in the program folder, then beside the program.
+extern const char* const kHelpDocument;
+
+// The help opener: placed across the main window and a quarter of the way down (a
+// maximised window keeps its place), shown and brought to the front. A help document
+// that is missing or cannot be read gives a message naming the file, and no window.
+void OpenHelpBrowser();
+// The shut-down's first step: unloads the help window when it is open.
+void UnloadHelpBrowser();
+// "Search For Help On...": the program has no help-engine file.
+void mnuHelpSearchForHelpOn_Click();
+
+} // namespace app
