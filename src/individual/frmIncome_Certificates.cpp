@@ -268,7 +268,7 @@ void frmIncome::buildCertificateTab() {
     numIncomeRecCode.Connect(&ui::IntegerEdit::Change, this, [this](int n) {
         if (filling_) return;
         const int code = numIncomeRecCode[n]->Value();
-        if (code != 0 && CheckIncomeLineCode(Cur().IRP5Type, code, 0).accepted)
+        if (CheckIncomeLineCode(Cur().IRP5Type, code, 0).accepted)
             Cur().CertIncomeRecCode[static_cast<size_t>(n - 1)] = static_cast<int16_t>(code);
     });
     numIncomeRecCode.Connect(&ui::IntegerEdit::LostFocus, this, [this](int n) { checkIncomeCode(n); });

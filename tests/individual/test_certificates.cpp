@@ -204,7 +204,7 @@ TEST(CertificateTypes, SwitchRefusedWhileALineWouldBeRefused) {
 
 TEST(CertificateNavigation, WrapAddAndDelete) {
     data::Person p;
-    EXPECT_EQ(CertificateCaption(p).right(11), "Number 1 of");
+    EXPECT_TRUE(CertificateCaption(p).endsWith("Number 1 of 1"));
     ASSERT_TRUE(AddCertificate(p));
     ASSERT_TRUE(AddCertificate(p));
     EXPECT_EQ(p.CertIdx, 3);

@@ -70,7 +70,7 @@ TEST_F(CertificatesPrintout, RowsInOrderWithMarksAndTaxColumns) {
     data::CD().person.Certificates.resize(1);
     individual::WriteCertificatePrintTables(*database, data::CD().person);
     EXPECT_EQ(database->Query("SELECT MaxNum FROM IRP5IncDedIT").rows.size(), 1u);
-    EXPECT_EQ(database->Query("SELECT MaxNum FROM IRP5IncDed").rows.size(), 1u);
+    EXPECT_EQ(database->Query("SELECT MainIncSourceCode FROM IRP5IncDed").rows.size(), 1u);
 }
 
 TEST_F(CertificatesPrintout, ThePersonTableOfTheSameNameIsNeverTouched) {
