@@ -136,11 +136,11 @@ void frmIncome::buildCertificateTab() {
         numIncomeRecCode.Set(n, codeField(income, QStringLiteral("numIncomeRecCode(%1)").arg(n), 240, top));
         numIncomeRec.Set(n, amountField(income, QStringLiteral("numIncomeRec(%1)").arg(n), 1020, top, 1800));
     }
-    caption(income, QStringLiteral("3696 Gross non-taxable income"), 2940, 480, 2300);
+    caption(income, QStringLiteral("3696 Gross non-taxable inc."), 2940, 480, 2300);
     numGrossNonTaxInc3696 = amountField(income, QStringLiteral("numGrossNonTaxInc3696"), 2940, 750, 2200);
-    caption(income, QStringLiteral("3697 Gross retirement funding income"), 2940, 1140, 2360);
+    caption(income, QStringLiteral("3697 Gross RF income"), 2940, 1140, 2360);
     numGrossRFIncome3697 = amountField(income, QStringLiteral("numGrossRFIncome3697"), 2940, 1410, 2200);
-    caption(income, QStringLiteral("3698 Gross non-retirement funding inc."), 2940, 1800, 2360);
+    caption(income, QStringLiteral("3698 Gross non-RF income"), 2940, 1800, 2360);
     numGrossNonRFInc3698 = amountField(income, QStringLiteral("numGrossNonRFInc3698"), 2940, 2070, 2200);
     caption(income, QStringLiteral("3699 Gross income"), 2940, 2460, 2300);
     numGrossInc3699 = amountField(income, QStringLiteral("numGrossInc3699"), 2940, 2730, 2200);
