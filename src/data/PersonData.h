@@ -161,6 +161,19 @@ struct Person {
     double tp2 = 0;                 // PAYE, code 4102
     double PAYE4115Total = 0;       // PAYE on lump sums, code 4115
     double Code3614 = 0;            // a further lump sum kept in the person record
+    // Totals of all certificates by source code, rebuilt by AddTaxCertsTotals (income screen).
+    double IRP5TOT3902 = 0, IRP5TOT3903 = 0, IRP5TOT3904 = 0, IRP5TOT3905 = 0;
+    double IRP5TOT3907 = 0, IRP5TOT3915 = 0; // each with its counterpart 50 higher
+    double IRP5TOTEmployerContributions = 0; // code 4474
+    double IRP5EmpCont4025 = 0, IRP5Relative4485 = 0, IRP5TOT4486Contributions = 0;
+    double IRP5Taxable3810User = 0;          // codes 3810, 3860
+    double IRP53813FamilyMedBen = 0;         // codes 3813, 3863
+    double IRP5PensionIncome = 0;            // codes 3603, 3610, 3618, 3653, 3660, 3668
+    double IRP5Total3802 = 0;                // company-car fringe benefits 3802, 3816, 3852, 3866
+    double MCode3697Total = 0;               // gross retirement-funding income (code 3697)
+    double minc1b = 0;                       // code 3698 of remuneration certificates less their lump sums
+    int16_t MainIncSourceCode = 0;           // main income source code, 0 = none
+    double RetireTaxFreeXemptBefore = 0;     // copy of ExemptPorExGrat at the lump-sum frame's OK
     double ExemptPorExGrat = 0;     // exempt portion of an ex-gratia payment
 
     // ---------------------------------------------------------------- provisional tax paid

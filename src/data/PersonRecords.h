@@ -27,6 +27,18 @@ struct TaxCertificate {
     // stored: the stores neither read nor write the table's MCode3699 column).
     double CertMCode3699 = 0;
 
+    // ---- The certificate's heading and tax figures (IRP5IncDed columns of the same meaning).
+    int16_t IRP5Type = 0;       // 0 "Remuneration/Inc.", 1 "Retire/Retrench L/Sums"
+    QString CertEmpSource;      // employer or other source (EmpSource, 70 characters)
+    QString CertNo_1;           // certificate number (50 characters)
+    double CertMCode3696 = 0;   // gross non-taxable income, derived from the lines
+    double CertMCode3697 = 0;   // gross retirement-funding income, as on the certificate
+    double CertMCode3698 = 0;   // gross non-retirement-funding income, as on the certificate
+    double CertSITE4101 = 0;    // SITE withheld (kept from the load, not edited)
+    double CertPAYE4102 = 0;    // PAYE withheld
+    double CertPAYE4115 = 0;    // PAYE on lump sums
+    double CertTaxCredits4116 = 0;
+
     // Retirement-fund contributions of this certificate (IRP5IncDed's RFundContri columns),
     // in the order 4001, 4003, 4006, 4472, 4473, 4475 (the six that make the total), then
     // the arrear and other contributions 4002, 4007, 4026. The total is never stored.

@@ -1,7 +1,7 @@
 #pragma once
-// Totals of the employees' tax certificates by SARS source code: the gross remuneration
-// (code 3699) of all certificates and of each, the remuneration for the retirement-fund
-// rule and the annuity lines.
+// Totals of the employees' tax certificates by SARS source code (the code table of
+// CertificateCodes.h): each certificate's gross figures 3696 and 3699, the gross income of
+// all certificates, the remuneration for the retirement-fund rule and the annuity lines.
 
 #include <vector>
 
@@ -11,20 +11,24 @@ struct TaxCertificate;
 
 namespace engine {
 
-enum class IncomeCodeClass {
-    NotCounted,   // lump sums, reimbursive allowances, empty lines: add to nothing
-    Travel,       // travel allowances: the total gross only
-    Annuity,      // pensions and annuities: every total
-    Remuneration, // salary and the like: gross totals and the retirement-fund remuneration
-    Other         // every other code: the gross totals only
+// The gross non-taxable income (3696) and gross income (3699) of one certificate from its
+// income lines. Lines exempt together (3622, 3672, 3835, 3885) are exempt up to R5 000:
+// the exempt part goes to 3696 and only the excess to 3699.
+struct CertificateGross {
+    double MCode3696 = 0;
+    double MCode3699 = 0;
 };
+CertificateGross certificateGross(const data::TaxCertificate& c);
 
-IncomeCodeClass classifyIncomeCode(int code);
+// Whether an amount of this code on a certificate of this type reaches a total. The
+// deduction lines of a "Retire/Retrench L/Sums" certificate are locked on screen and count
+// in nothing while it has that type.
+bool deductionLineCounts(const data::TaxCertificate& c);
 
 struct CertificateTotals {
     double MCode3699 = 0;
     double RetFundRemuneration = 0;
-    double IRP5AnnuityTotal = 0;
+    double IRP5AnnuityTotal = 0; // pensions and annuities, with the living annuity 3926
     std::vector<double> CertMCode3699; // one per certificate
 };
 

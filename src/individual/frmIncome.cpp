@@ -5,6 +5,7 @@
 #include "engine/Assessment.h"
 #include "individual/PersDetailsServices.h"
 #include "individual/business_statements.h"
+#include "individual/certificates.h"
 #include "individual/income_field_map.h"
 #include "individual/income_totals.h"
 #include "platform/ui/Controls.h"
@@ -96,6 +97,7 @@ frmIncome::frmIncome() {
     setCaption(QStringLiteral("Income Details"));
     setClientSize(12240, 8700);
     buildTabs();
+    buildCertificateTab();
     buildStatementTab();
     buildFields();
     buildPopups();
@@ -234,7 +236,7 @@ void frmIncome::setIcon(int image, bool held) {
 
 // ---------------------------------------------------------------- life of the window
 
-void frmIncome::Form_Load() { P().CertIdx = 1; }
+void frmIncome::Form_Load() { P().CertIdx = P().CertShown = 1; }
 
 void frmIncome::Form_Activate() {
     data::Person& p = P();
@@ -278,6 +280,7 @@ void frmIncome::Form_Activate() {
     if (data::CD().app.ItemiseWindowOpen == 1 && Services().ItemiseOK) Services().ItemiseOK();
     // The certificate totals and the foreign remuneration are brought up to date before
     // the assessment, so the status bar shows what the screen shows.
+    fillCertificateTab();
     CalcExPatTax();
     ShowItemisedIncome();
     engine::CalcAssessment();
@@ -298,17 +301,17 @@ void frmIncome::SSIndexTab1_Click() {
 void frmIncome::cmdCalculate_Click() {
     data::Person& p = P();
     CalcExPatTax();
-    const auto& now = p.lumps(2026);
-    if (now.RRExGrtCTY0204 > 0 || now.RetrenchmentLumps > 0 || now.RetireDeathAfter > 0) {
-        if (p.FstLumpTaken2026 < 1 || p.FstLumpTaken2026 > 3) {
-            ui::MsgBox(QStringLiteral(
-                "You must select the 'T' button for a lump sum entered in the current tax year. If more than one "
-                "lump sum is entered in the current tax year then the lump sum taken last must be marked as 'T' to "
-                "indicate the Tax Tables to be used for the aggregate total!"));
-            return;
-        }
+    SumIncomeCodes();
+    AddTaxCertsTotals();
+    if (CurrentYearLumpNeedsMark(p)) {
+        ui::MsgBox(QStringLiteral(
+            "You must select the 'T' button for a lump sum entered in the current tax year. If more than one "
+            "lump sum is entered in the current tax year then the lump sum taken last must be marked as 'T' to "
+            "indicate the Tax Tables to be used for the aggregate total!"));
+        return;
     }
     SetForeignIncomeTotals(p);
+    SumIncomeCodes();
     if (Services().CarCalc) Services().CarCalc();
     engine::CalcAssessment();
 }

@@ -113,6 +113,42 @@ class frmIncome : public ui::Form {
     void SetLBTTabState();
     void ShowItemisedIncome();
 
+    // ---- The tax certificates tab (frmIncome_Certificates.cpp).
+    void AddTaxCertsTotals();      // every certificate total, then the certificate shown
+    void SumIncomeCodes();         // gross figures 3696 and 3699 of the certificate shown
+    void AddDedTotals();           // the deduction lines' total shown
+    void ShowCurrentCertificate(); // fills the tab from certificate CertIdx
+    void IRPITPrint(int destination);
+    void cmdIRPAdd_Click();
+    void cmdIRPBack_Click();
+    void cmdIRPForward_Click();
+    void cmdIRPDelete_Click();
+    void CertificateTypeSwitch(int index);
+    void cmdLumpSumXDet_Click();
+    void cmdLSExTrOK_Click();
+    void cmdRfundContrib_Click();
+    void cmdRFundContriOK_Click();
+    ui::ControlArray<ui::NumberEdit> numIncomeRec, numDedContr, numRFundContri, numLumpsumExtraDet;
+    ui::ControlArray<ui::IntegerEdit> numIncomeRecCode, numDedContrCode;
+    ui::ControlArray<ui::OptionButton> optTypeTaxCert, opt1stLumpTaken2026;
+    ui::ControlArray<ui::Label> Label4;
+    ui::ControlArray<ui::Frame> Frame5;
+    ui::TextBox *txtEmpSource = nullptr, *txtCertNo = nullptr, *txtMainIncSourceCode = nullptr;
+    ui::NumberEdit *numGrossNonTaxInc3696 = nullptr, *numGrossRFIncome3697 = nullptr;
+    ui::NumberEdit *numGrossNonRFInc3698 = nullptr, *numGrossInc3699 = nullptr, *numDedContrTotal = nullptr;
+    ui::NumberEdit *numPAYE4102 = nullptr, *numPAYE4115 = nullptr, *numTaxCredits4116 = nullptr;
+    ui::NumberEdit *numRetireLumpSumBefore = nullptr;
+    std::map<QString, ui::NumberEdit*> currentYearLumps; // numRRExGrtCTY02042025 ... numRetDeath2026
+    ui::CommandButton *cmdIRPAdd = nullptr, *cmdIRPBack = nullptr, *cmdIRPForward = nullptr, *cmdIRPDelete = nullptr;
+    ui::CommandButton *cmdIRPPrint = nullptr, *cmdIRPVR = nullptr, *cmdIRPPD = nullptr, *cmdIRPCancel = nullptr;
+    ui::CommandButton *cmdLumpSumXDet = nullptr, *cmdLSExTrOK = nullptr, *cmdRfundContrib = nullptr;
+    ui::CommandButton *cmdRRLSCodeLookUp = nullptr, *cmdOkRRLSCodeLookUp = nullptr;
+    ui::CommandButton *cmdSourceCodeLookUp = nullptr, *cmdCloseLookUp = nullptr;
+    ui::ControlArray<ui::CommandButton> cmdRFundContri;
+    ui::Frame *fraIRPPrint = nullptr, *fraLSExTrOK = nullptr, *fraRFundContri = nullptr, *fraRRLSCodeLookUp = nullptr;
+    ui::OptionButton *optIRPEngPrint = nullptr, *optIRPAfriPrint = nullptr;
+    ui::ListBox* List1 = nullptr;
+
   protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -126,6 +162,16 @@ class frmIncome : public ui::Form {
     void buildPopups();
     void buildPrintPanel();
     void buildHelp();
+    void buildCertificateTab();
+    void buildLumpSumFrame(QWidget* tab);
+    void fillCertificateTab();
+    void TotalFundContributions();
+    void showCertificateCaption();
+    void checkIncomeCode(int line);
+    void checkDeductionCode(int line);
+    void currentYearLumpChanged(int column);
+    bool certificateMessage_ = false; // a code message is up: leaving another field waits
+    int typeShown_ = 0;              // the type option the tab is in
     QWidget* container(int where) const;
 
     // The map's controls: fill from the person, store into it.

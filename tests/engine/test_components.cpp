@@ -532,12 +532,14 @@ TEST(CertificateTotals, ClassesOfSourceCodes) {
     };
     const Case cases[] = {
         {0, 0, 0, 0, 0},    {3601, 1, 1, 1, 0}, {3603, 1, 1, 1, 1}, {3926, 1, 1, 1, 1},
-        {3701, 1, 0, 0, 0}, {3772, 1, 0, 0, 0}, {3703, 0, 0, 0, 0}, {3753, 0, 0, 0, 0},
-        {3802, 1, 1, 0, 0}, {3609, 1, 1, 0, 0}, {3659, 0, 0, 0, 0}, {3809, 1, 1, 0, 0},
+        {3701, 1, 1, 0, 0}, {3772, 1, 1, 0, 0}, {3703, 0, 0, 0, 0}, {3753, 0, 0, 0, 0},
+        {3802, 1, 1, 0, 0}, {3609, 0, 0, 0, 0}, {3659, 0, 0, 0, 0}, {3809, 1, 1, 0, 0},
         {3859, 1, 1, 1, 0}, {3817, 1, 1, 1, 0}, {3867, 1, 1, 0, 0}, {3908, 0, 0, 0, 0},
         {3958, 1, 1, 0, 0}, {3901, 0, 0, 0, 0}, {3955, 0, 0, 0, 0}, {3915, 0, 0, 0, 0},
         {3906, 1, 1, 1, 0}, {3713, 1, 1, 1, 0}, {3714, 0, 0, 0, 0}, {3715, 1, 1, 0, 0},
         {4458, 0, 0, 0, 0}, {3697, 0, 0, 0, 0}, {3699, 1, 1, 0, 0},
+        // Part-exempt up to R5 000: non-taxable, yet remuneration for the fund limit.
+        {3622, 0, 0, 1, 0}, {3907, 1, 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -563,7 +565,7 @@ TEST(CertificateTotals, DeductionLine4582AndRebuildOfTheOpenIndividual) {
     SumIRP5Codes();
     SumIRP5Codes(); // twice gives the same as once
     EXPECT_EQ(p.MCode3699, 380000);
-    EXPECT_EQ(p.Certificates[0].CertMCode3699, 300000);
+    EXPECT_EQ(p.Certificates[0].CertMCode3699, 310000);
     EXPECT_EQ(p.Certificates[1].CertMCode3699, 70000);
     EXPECT_EQ(p.RetFundRemuneration, 358000);
     EXPECT_EQ(p.IRP5AnnuityTotal, 50000);

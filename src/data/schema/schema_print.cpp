@@ -2,6 +2,7 @@
 // tables in a function of its own (print_tables.h) and lists it here, one line each.
 
 #include "data/schema/print_tables_calculators.h"
+#include "data/schema/print_tables_certificates.h"
 #include "data/schema/print_tables_income.h"
 #include "data/schema/print_tables_individual.h"
 #include "data/schema/print_tables_medical.h"
@@ -21,6 +22,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesIncome(),
              PrintTablesTravelClaim(),
              PrintTablesCalculators(),
+             PrintTablesCertificates(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;

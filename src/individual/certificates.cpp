@@ -1,0 +1,268 @@
+#include "individual/certificates.h"
+
+#include "data/PersonData.h"
+#include "engine/CertificateCodes.h"
+#include "engine/CertificateTotals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace individual {
+
+using namespace engine;
+
+namespace {
+
+double* deductionTotal(data::Person& p, int code) {
+    switch (code) {
+    case 4001: return &p.IRP5TOT4001;
+    case 4002: return &p.IRP5TOT4002;
+    case 4003: return &p.IRP5TOT4003;
+    case 4005: return &p.IRP5Employee4005;
+    case 4006: return &p.IRP5TOT4006;
+    case 4007: return &p.IRP5TOT4007;
+    case 4024: return &p.IRP5FamMedBills4024;
+    case 4025: return &p.IRP5EmpCont4025;
+    case 4026: return &p.IRP5TOT4026;
+    case 4472: return &p.IRP5Employer4472;
+    case 4473: return &p.IRP5Employer4473;
+    case 4474: return &p.IRP5TOTEmployerContributions;
+    case 4475: return &p.IRP5Employer4475;
+    case 4485: return &p.IRP5Relative4485;
+    case 4486: return &p.IRP5TOT4486Contributions;
+    case 4493: return &p.IRP5TOT4493;
+    default: return nullptr;
+    }
+}
+
+double* lumpSumTotal(data::Person& p, int code) {
+    switch (lumpSumTotalCode(code)) {
+    case 3901: return &p.IRP5TOT3901;
+    case 3902: return &p.IRP5TOT3902;
+    case 3903: return &p.IRP5TOT3903;
+    case 3904: return &p.IRP5TOT3904;
+    case 3905: return &p.IRP5TOT3905;
+    case 3906: return &p.IRP5TOT3906;
+    case 3907: return &p.IRP5TOT3907;
+    case 3915: return &p.IRP5TOT3915;
+    default: return nullptr;
+    }
+}
+
+QString codeText(int code) { return QString::number(code); }
+
+constexpr int kMaxCertificates = std::numeric_limits<int16_t>::max();
+
+} // namespace
+
+data::TaxCertificate& CurrentCertificate(data::Person& p) {
+    if (p.Certificates.empty()) p.Certificates.resize(1);
+    p.CertIdx = static_cast<int16_t>(std::clamp<int>(p.CertIdx, 1, p.CertMaxNum()));
+    return p.Certificates[static_cast<size_t>(p.CertIdx - 1)];
+}
+
+void SumIncomeCodes(data::Person& p) {
+    data::TaxCertificate& c = CurrentCertificate(p);
+    const CertificateGross g = certificateGross(c);
+    c.CertMCode3696 = g.MCode3696;
+    c.CertMCode3699 = g.MCode3699;
+}
+
+double AddDedTotals(const data::TaxCertificate& c) {
+    double total = 0;
+    for (size_t k = 0; k < data::TaxCertificate::DeductionLines; ++k)
+        if (c.CertDedContrCode[k] != 4582) total += c.CertDedContr[k];
+    return total;
+}
+
+void AddTaxCertsTotals(data::Person& p) {
+    if (p.Certificates.empty()) p.Certificates.resize(1);
+    for (int code : {4001, 4002, 4003, 4005, 4006, 4007, 4024, 4025, 4026, 4472, 4473, 4474, 4475, 4485, 4486, 4493})
+        *deductionTotal(p, code) = 0;
+    for (int code : {3901, 3902, 3903, 3904, 3905, 3906, 3907, 3915}) *lumpSumTotal(p, code) = 0;
+    p.IRP5PensionIncome = p.IRP5Total3802 = p.IRP5Taxable3810User = p.IRP53813FamilyMedBen = 0;
+    p.mincTaxFree = p.MCode3697Total = p.minc1b = 0;
+    p.tp1 = p.tp2 = p.PAYE4115Total = 0;
+
+    // The gross income and the retirement-fund remuneration come from the one code table
+    // that the loaders' SumIRP5Codes also reads, so a load and a run agree.
+    const CertificateTotals shared = sumIRP5Codes(p.Certificates);
+    p.MCode3699 = shared.MCode3699;
+    p.RetFundRemuneration = shared.RetFundRemuneration;
+    p.IRP5AnnuityTotal = shared.IRP5AnnuityTotal;
+
+    for (size_t i = 0; i < p.Certificates.size(); ++i) {
+        data::TaxCertificate& c = p.Certificates[i];
+        c.CertMCode3699 = shared.CertMCode3699[i];
+        if (deductionLineCounts(c))
+            for (size_t k = 0; k < data::TaxCertificate::DeductionLines; ++k)
+                if (double* total = deductionTotal(p, c.CertDedContrCode[k])) *total += c.CertDedContr[k];
+
+        // Lump sums inside the 3698 figure: each counts only up to what is left of it, so
+        // the non-retirement-funding income never goes below nothing.
+        double lumps = 0;
+        for (size_t k = 0; k < data::TaxCertificate::IncomeLines; ++k) {
+            const int code = c.CertIncomeRecCode[k];
+            const double a = c.CertIncomeRec[k];
+            const uint32_t f = certCodeFlags(code);
+            if (f & PensionIncome) p.IRP5PensionIncome += a;
+            if (f & Taxable3810) p.IRP5Taxable3810User += a;
+            if (f & FamilyMed3813) p.IRP53813FamilyMedBen += a;
+            if (f & CompanyCar3802) p.IRP5Total3802 += a;
+            if (double* total = lumpSumTotal(p, code)) *total += a;
+            if ((f & LumpInside3698) && a > 0 && a <= c.CertMCode3698)
+                lumps += std::min(a, c.CertMCode3698 - lumps);
+        }
+        p.tp1 += c.CertSITE4101;
+        p.tp2 += c.CertPAYE4102;
+        p.PAYE4115Total += c.CertPAYE4115;
+        if (c.IRP5Type == 0) {
+            p.MCode3697Total += c.CertMCode3697;
+            p.minc1b += c.CertMCode3698 - lumps;
+        }
+        p.mincTaxFree += c.CertMCode3696;
+    }
+    SumIncomeCodes(p);
+}
+
+CodeCheck CheckIncomeLineCode(int type, int code, double amount) {
+    CodeCheck r;
+    r.code = static_cast<int16_t>(code);
+    if (type != 0 && type != 1) return r;
+    if (code == 0) {
+        if (amount > 0) r.code = type == 0 ? 3601 : 3902;
+        return r;
+    }
+    if (incomeLineAccepts(type, code)) return r;
+    r.accepted = false;
+    if (type == 0 && certCodeHas(code, LumpSumLine))
+        r.message = QStringLiteral("Code ") + codeText(code) +
+                    QStringLiteral(" needs to be entered on a 'Retire/Retrench Lump Sums' Certificate");
+    else if (type == 1 && certCodeHas(code, RemunerationLine))
+        r.message = QStringLiteral("Code ") + codeText(code) +
+                    QStringLiteral(" needs to be entered on a 'Remuneration/Income' Certificate");
+    else
+        r.message = QStringLiteral("Code ") + codeText(code) + QStringLiteral(" is not a valid Income Code");
+    return r;
+}
+
+CodeCheck CheckDeductionLineCode(int code) {
+    CodeCheck r;
+    r.code = static_cast<int16_t>(code);
+    if (code == 0 || certCodeHas(code, DeductionLine)) return r;
+    r.accepted = false;
+    r.message = QStringLiteral("Code ") + codeText(code) + QStringLiteral(" is not a valid Income Code");
+    return r;
+}
+
+CodeCheck CommitIncomeLineCode(data::Person& p, int line, int code) {
+    data::TaxCertificate& c = CurrentCertificate(p);
+    const size_t k = static_cast<size_t>(line - 1);
+    CodeCheck r = CheckIncomeLineCode(c.IRP5Type, code, c.CertIncomeRec[k]);
+    if (r.accepted) c.CertIncomeRecCode[k] = r.code;
+    return r;
+}
+
+CodeCheck CommitDeductionLineCode(data::Person& p, int line, int code) {
+    data::TaxCertificate& c = CurrentCertificate(p);
+    CodeCheck r = CheckDeductionLineCode(code);
+    if (r.accepted) c.CertDedContrCode[static_cast<size_t>(line - 1)] = r.code;
+    return r;
+}
+
+QString TypeSwitchRefusal(const data::TaxCertificate& c, int type) {
+    // A switch passes only when every line holds a code the new type accepts, so no
+    // certificate can carry lines its own type refuses.
+    for (int16_t code : c.CertIncomeRecCode) {
+        if (incomeLineAccepts(type, code)) continue;
+        if (type == 0)
+            return QStringLiteral("Current Income Source code/s already entered here would be invalid for a "
+                                  "Remuneration/Inc certificate.  \r\nPlease Add a separate tax certificate for "
+                                  "Remuneration/Inc.");
+        return QStringLiteral("Current Income Source code/s already entered here would be invalid for a "
+                              "Retire/Retrench L/Sums certificate.\r\nAnother Tax Certificate needs to be Added.");
+    }
+    if (type == 1)
+        for (int16_t code : c.CertDedContrCode)
+            if (certCodeHas(code, RetireRefusedDeduction))
+                return QStringLiteral("To capture Retire/Retrench Lump Sums Certificates you can only have IT3 "
+                                      "details.\r\nAnother Tax Certificate needs to be Added.");
+    return QString();
+}
+
+int16_t ParseMainSourceCode(const QString& text, int16_t current, bool& notNumber) {
+    notNumber = false;
+    if (text.isEmpty()) return 0;
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) {
+        notNumber = true;
+        return current;
+    }
+    const double r = std::nearbyint(v); // halves to the even neighbour
+    if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max()) return current;
+    return static_cast<int16_t>(r);
+}
+
+bool AddCertificate(data::Person& p) {
+    if (p.CertMaxNum() >= kMaxCertificates) return false;
+    p.Certificates.emplace_back();
+    p.CertIdx = p.CertShown = p.CertMaxNum();
+    return true;
+}
+
+void StepCertificate(data::Person& p, int direction) {
+    if (p.Certificates.empty()) p.Certificates.resize(1);
+    const int n = p.CertMaxNum();
+    int idx = std::clamp<int>(p.CertShown, 1, n) + direction;
+    if (idx < 1) idx = n;
+    if (idx > n) idx = 1;
+    p.CertIdx = p.CertShown = static_cast<int16_t>(idx);
+}
+
+void DeleteCertificate(data::Person& p) {
+    if (!p.Certificates.empty()) {
+        const size_t r = static_cast<size_t>(std::clamp<int>(p.CertIdx, 1, p.CertMaxNum()) - 1);
+        p.Certificates.erase(p.Certificates.begin() + static_cast<std::ptrdiff_t>(r));
+    }
+    if (p.Certificates.empty()) p.Certificates.resize(1);
+    p.CertIdx = p.CertShown = 1;
+}
+
+QString CertificateCaption(const data::Person& p) {
+    return QStringLiteral("     Employee Tax Certificate Information (IRP5/IT3)     Tax Certificate : Number ") +
+           QString::number(p.CertShown) + QStringLiteral(" of ") + QString::number(p.CertMaxNum());
+}
+
+namespace {
+double currentYearAmount(const data::Person& p, int column) {
+    const data::LumpSumYear& y = p.lumps(2026);
+    return column == 0 ? y.RRExGrtCTY0204 : column == 1 ? y.RetrenchmentLumps : y.RetireDeathAfter;
+}
+} // namespace
+
+bool LumpOptionEnabled(const data::Person& p, int column) { return currentYearAmount(p, column) > 0; }
+
+void CurrentYearLumpChanged(data::Person& p, int column) {
+    // The assessment reads the mark: a column without a 2026 amount can no longer hold it.
+    if (!LumpOptionEnabled(p, column) && p.FstLumpTaken2026 == column + 1) p.FstLumpTaken2026 = 0;
+}
+
+bool CurrentYearLumpNeedsMark(const data::Person& p) {
+    bool any = false;
+    for (int col = 0; col < 3; ++col) any = any || currentYearAmount(p, col) > 0;
+    return any && !(p.FstLumpTaken2026 >= 1 && p.FstLumpTaken2026 <= 3 &&
+                    LumpOptionEnabled(p, p.FstLumpTaken2026 - 1));
+}
+
+bool LumpSumsHeld(const data::Person& p) {
+    if (p.TaxExemptPreRet > 0 || p.lARATE > 0 || p.NonDedPayments > 0 || p.ExemptPorExGrat > 0 ||
+        p.RetireDeathBefore > 0)
+        return true;
+    return std::any_of(p.LumpSumHistory.begin(), p.LumpSumHistory.end(), [](const data::LumpSumYear& y) {
+        return y.RRExGrtCTY0204 > 0 || y.RetrenchmentLumps > 0 || y.RetireDeathAfter > 0;
+    });
+}
+
+} // namespace individual

@@ -1,0 +1,119 @@
+// The certificate tab of the income screen: caption and paging, a refused code that never
+// reaches the record, the type locking, the fund panel and the 'T' options.
+#include "data/ClientData.h"
+#include "individual/frmIncome.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+
+#include <gtest/gtest.h>
+
+using individual::frmIncome;
+
+namespace {
+
+class CertificateTab : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        data::CD() = data::ClientData{};
+        ui::script::Begin();
+    }
+    void TearDown() override {
+        if (ui::IsLoaded<frmIncome>()) ui::Get<frmIncome>().Unload();
+        ui::script::End();
+        data::CD() = data::ClientData{};
+    }
+    static data::Person& P() { return data::CD().person; }
+};
+
+} // namespace
+
+TEST_F(CertificateTab, CaptionPagingAndDelete) {
+    P().Certificates.assign(3, data::TaxCertificate());
+    P().Certificates[1].CertEmpSource = "Second";
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    EXPECT_TRUE(w.Label4[2]->Caption().endsWith("Number 1 of 3"));
+    w.cmdIRPForward_Click();
+    EXPECT_TRUE(w.Label4[2]->Caption().endsWith("Number 2 of 3"));
+    EXPECT_EQ(w.txtEmpSource->text(), "Second");
+    w.cmdIRPBack_Click();
+    w.cmdIRPBack_Click();
+    EXPECT_TRUE(w.Label4[2]->Caption().endsWith("Number 3 of 3"));
+    w.cmdIRPDelete_Click();
+    EXPECT_TRUE(w.Label4[2]->Caption().endsWith("Number 1 of 2"));
+    w.cmdIRPDelete_Click();
+    w.cmdIRPDelete_Click();
+    EXPECT_TRUE(w.Label4[2]->Caption().endsWith("Number 1 of 1"));
+    EXPECT_EQ(P().CertMaxNum(), 1);
+}
+
+TEST_F(CertificateTab, RefusedCodeKeepsTheOldCodeInTheRecord) {
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    w.numIncomeRec[1]->setValue(25000);
+    emit w.numIncomeRecCode[1]->LostFocus();
+    EXPECT_EQ(P().Certificates[0].CertIncomeRecCode[0], 3601); // an amount without a code
+    EXPECT_EQ(w.numIncomeRecCode[1]->Value(), 3601);
+    ui::script::QueueAnswer(ui::vbOK);
+    w.numIncomeRecCode[1]->setValue(3901);
+    emit w.numIncomeRecCode[1]->LostFocus();
+    EXPECT_EQ(P().Certificates[0].CertIncomeRecCode[0], 3601);
+    w.AddTaxCertsTotals();
+    EXPECT_DOUBLE_EQ(P().IRP5TOT3901, 0);
+    EXPECT_DOUBLE_EQ(P().MCode3699, 25000);
+}
+
+TEST_F(CertificateTab, TypeSwitchLocksTheDeductionLines) {
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    w.CertificateTypeSwitch(1);
+    EXPECT_EQ(P().Certificates[0].IRP5Type, 1);
+    EXPECT_FALSE(w.numDedContr[1]->isEnabled());
+    EXPECT_FALSE(w.cmdRRLSCodeLookUp->isHidden());
+    w.CertificateTypeSwitch(0);
+    EXPECT_TRUE(w.numDedContr[1]->isEnabled());
+    w.numIncomeRecCode[1]->setValue(3816);
+    ui::script::QueueAnswer(ui::vbOK);
+    w.CertificateTypeSwitch(1);
+    EXPECT_EQ(P().Certificates[0].IRP5Type, 0);
+    EXPECT_TRUE(w.optTypeTaxCert[0]->Value());
+}
+
+TEST_F(CertificateTab, FundPanelTotal) {
+    P().Certificates[0].CertRFundContri[0] = 1; // shows the panel's button
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    w.cmdRfundContrib_Click();
+    w.numRFundContri[0]->setValue(1000);
+    w.numRFundContri[3]->setValue(500);
+    w.numRFundContri[7]->setValue(200);
+    w.cmdRFundContriOK_Click();
+    EXPECT_DOUBLE_EQ(w.numRFundContri[6]->Value(), 1500);
+    const auto& c = P().Certificates[0];
+    EXPECT_DOUBLE_EQ(c.CertRFundContriTotal, 1500);
+    EXPECT_DOUBLE_EQ(c.CertRFundContri[0], 1000);
+    EXPECT_DOUBLE_EQ(c.CertRFundContri[3], 500);
+    EXPECT_DOUBLE_EQ(c.CertRFundContri[6], 200);
+    EXPECT_DOUBLE_EQ(P().IRP5TOT4001, 0); // totals come from the deduction lines
+}
+
+TEST_F(CertificateTab, TOptionsFollowTheCurrentYearAmounts) {
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    w.cmdLumpSumXDet_Click();
+    w.currentYearLumps.at("numRetrenchmentLumps2026")->setValue(8000);
+    EXPECT_TRUE(w.opt1stLumpTaken2026[1]->isEnabled());
+    ui::script::QueueAnswer(ui::vbOK);
+    w.cmdLSExTrOK_Click();
+    EXPECT_TRUE(w.fraLSExTrOK->isVisible());
+    w.opt1stLumpTaken2026[1]->click();
+    EXPECT_EQ(P().FstLumpTaken2026, 2);
+    w.cmdLSExTrOK_Click();
+    EXPECT_FALSE(w.fraLSExTrOK->isVisible());
+    w.currentYearLumps.at("numRetrenchmentLumps2026")->setValue(0);
+    EXPECT_EQ(P().FstLumpTaken2026, 0);
+    EXPECT_FALSE(w.opt1stLumpTaken2026[1]->isEnabled());
+    w.numLumpsumExtraDet[21]->setValue(700);
+    EXPECT_DOUBLE_EQ(P().lumps(2017).RRExGrtCTY0204, 700);
+}
