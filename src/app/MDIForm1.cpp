@@ -21,6 +21,7 @@
 #include "engine/AssessmentDisplay.h"
 #include "individual/IndividualCommands.h"
 #include "individual/frmIncome.h"
+#include "individual/frmItemise.h"
 #include "individual/frmMTC_open.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmPersDetails.h"
@@ -189,6 +190,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
     SetWindow("Page2", [] { return &ui::Get<individual::frmIncome>(); });
     individual::InstallIncomeServices();
+    individual::InstallItemiseGrid();
     SetWindow("Page3", [] { return &ui::Get<individual::frmDeduct>(); });
     // Medical tax credits and provisional tax: every assessment runs MedCalc.
     individual::InstallMedicalCredits();
