@@ -1,6 +1,5 @@
 #include "individual/frmItemise.h"
 
-#include "app/LaterRoutines.h"
 #include "data/ClientData.h"
 #include "individual/PersDetailsServices.h"
 #include "individual/frmDeduct.h"
@@ -278,7 +277,7 @@ void frmItemise::cmdHelp_Click() {
 
 // ---------------------------------------------------------------------------- installing
 
-void InstallItemiseGrid() {
+void InstallItemiseGrid(std::function<void()>& commandsOk) {
     // A list still open is closed with its OK before the next hand-over, so its rows'
     // totals reach their screen.
     auto closeOpen = [] {
@@ -298,7 +297,7 @@ void InstallItemiseGrid() {
     DeductionServices().ItemiseGrid = grid;
     DeductionServices().ItemiseGridOK = ok;
     DeductionServices().UnloadItemiseGrid = closeOpen;
-    app::Later().cmdOKItemise_Click = ok;
+    commandsOk = ok;
 }
 
 } // namespace individual

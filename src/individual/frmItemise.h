@@ -9,6 +9,7 @@
 
 #include "platform/ui/Form.h"
 
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -81,8 +82,9 @@ class frmItemise : public ui::Form {
     bool running_ = false; // the OK is under way
 };
 
-// Installs the grid's routines in the income and deductions screens' services and in the
-// routines the shut-down and the file commands run.
-void InstallItemiseGrid();
+// Installs the grid's routines in the income and deductions screens' services, and its OK
+// into `commandsOk`: the routine the shut-down and the file commands run while the grid is
+// open (app::Later().cmdOKItemise_Click).
+void InstallItemiseGrid(std::function<void()>& commandsOk);
 
 } // namespace individual

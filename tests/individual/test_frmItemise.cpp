@@ -2,7 +2,6 @@
 // client only, and every way of closing it taking the totals back to the screen.
 #include "fixtures.h"
 
-#include "app/LaterRoutines.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "individual/frmDeduct.h"
@@ -33,7 +32,7 @@ class Itemise : public individual_tests::PrintFolderTest {
         ASSERT_TRUE(schema::MAKENEWDB(schema::WorkingDatabasePaths()).ok);
         P().PersonFileOpen = 1;
         P().CurrentDclno = kKey;
-        individual::InstallItemiseGrid();
+        individual::InstallItemiseGrid(commandsOk);
     }
     void TearDown() override {
         if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();
@@ -41,11 +40,13 @@ class Itemise : public individual_tests::PrintFolderTest {
         PrintFolderTest::TearDown();
     }
     static data::Person& P() { return data::CD().person; }
+    std::function<void()> commandsOk; // what the file commands and the shut-down run
     static std::shared_ptr<db::Database> work() { return db::Database::Open(data::CD().app.DbPathPersonWork); }
     // The deductions screen shown and its itemise button `index` pressed.
     static frmItemise& itemiseFromDeductions(int index) {
         auto& d = ui::Get<frmDeduct>();
         d.Show();
+        QApplication::processEvents(); // the screen's own activation runs before the click
         d.cmdItemise[index]->DoClick();
         EXPECT_TRUE(ui::IsLoaded<frmItemise>());
         auto& g = ui::Get<frmItemise>();
@@ -83,7 +84,9 @@ TEST_F(Itemise, OkTakesTheCellBeingEdited) {
     auto& g = itemiseFromDeductions(4);
     g.dbgItemise->SetCurrentCell(0, 2);
     g.dbgItemise->edit(g.dbgItemise->currentIndex());
-    auto* editor = g.dbgItemise->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = nullptr;
+    for (auto* e : g.dbgItemise->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
     ASSERT_NE(editor, nullptr);
     editor->setText("1234");
     g.cmdOKItemise->DoClick();
@@ -108,8 +111,8 @@ TEST_F(Itemise, SaveOrResetRunsTheOk) {
     auto& g = itemiseFromDeductions(8);
     ASSERT_TRUE(g.dbgItemise->EnterText(0, 2, "150.5")); // rounded to the even rand
     // A file command (Save) runs the grid's OK while it is open.
-    ASSERT_TRUE(app::Later().cmdOKItemise_Click);
-    app::Later().cmdOKItemise_Click();
+    ASSERT_TRUE(commandsOk);
+    commandsOk();
     EXPECT_EQ(P().ded3, 150);
     EXPECT_EQ(P().ddon, 1);
     EXPECT_FALSE(ui::IsLoaded<frmItemise>());

@@ -102,9 +102,13 @@ TEST(ItemiseColumns, RulesByListAndColumn) {
         EXPECT_EQ(r.cancel, c.refused);
         EXPECT_EQ(r.message, c.message ? QString::fromLatin1(c.message) : QString());
         EXPECT_EQ(r.setText, c.newText != nullptr);
-        if (c.newText) EXPECT_EQ(r.text, QString::fromLatin1(c.newText));
+        if (c.newText) {
+            EXPECT_EQ(r.text, QString::fromLatin1(c.newText));
+        }
         EXPECT_EQ(r.setValue, c.value >= 0);
-        if (c.value >= 0) EXPECT_EQ(r.value.toDouble(), c.value);
+        if (c.value >= 0) {
+            EXPECT_EQ(r.value.toDouble(), c.value);
+        }
     }
 }
 

@@ -65,6 +65,8 @@ class DataGridModel : public QAbstractTableModel {
     };
 
     explicit DataGridModel(DataGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+    void beginReset() { beginResetModel(); }
+    void endReset() { endResetModel(); }
 
     std::shared_ptr<db::Database> db;
     QString table;
@@ -321,7 +323,7 @@ bool DataGrid::Bind(std::shared_ptr<db::Database> database, const QString& table
         for (const QString& c : columns) {
             auto it = std::find_if(all.begin(), all.end(),
                                    [&](const db::ColumnDef& d) { return d.name.compare(c, Qt::CaseInsensitive) == 0; });
-            if (it == all.end()) throw db::Error(db::IndexNotFound, QStringLiteral("%1 has no field %2").arg(table, c));
+            if (it == all.end()) throw db::Error(db::err::IndexNotFound, QStringLiteral("%1 has no field %2").arg(table, c));
             defs.push_back(*it);
         }
     } catch (const std::exception& e) {
@@ -329,7 +331,7 @@ bool DataGrid::Bind(std::shared_ptr<db::Database> database, const QString& table
         return false;
     }
     auto& m = *model_;
-    m.beginResetModel();
+    m.beginReset();
     m.db = std::move(database);
     m.table = table;
     m.columns = columns;
@@ -339,7 +341,7 @@ bool DataGrid::Bind(std::shared_ptr<db::Database> database, const QString& table
     m.formats.assign(static_cast<size_t>(columns.size()), QString());
     m.captions.assign(static_cast<size_t>(columns.size()), QString());
     m.left.assign(static_cast<size_t>(columns.size()), false);
-    m.endResetModel();
+    m.endReset();
     if (!m.load(lastError_)) {
         Unbind();
         return false;
@@ -350,12 +352,12 @@ bool DataGrid::Bind(std::shared_ptr<db::Database> database, const QString& table
 
 void DataGrid::Unbind() {
     auto& m = *model_;
-    m.beginResetModel();
+    m.beginReset();
     m.db.reset();
     m.rows.clear();
     m.columns.clear();
     m.defs.clear();
-    m.endResetModel();
+    m.endReset();
 }
 
 void DataGrid::Refresh() {

@@ -38,6 +38,7 @@ class DataGrid : public QTableView {
     Q_OBJECT
   public:
     explicit DataGrid(QWidget* parent = nullptr);
+    using QTableView::edit; // edit(index): opens the cell editor
     ~DataGrid() override;
 
     using Filter = std::pair<QString, QVariant>; // column = value
