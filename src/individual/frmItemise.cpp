@@ -297,7 +297,7 @@ void InstallItemiseGrid(std::function<void()>& commandsOk) {
     DeductionServices().ItemiseGrid = grid;
     DeductionServices().ItemiseGridOK = ok;
     DeductionServices().UnloadItemiseGrid = closeOpen;
-    commandsOk = ok;
+    if (!commandsOk) commandsOk = ok; // a routine already installed there stays
 }
 
 } // namespace individual
