@@ -23,6 +23,7 @@
 #include "individual/IndividualCommands.h"
 #include "individual/frmIncome.h"
 #include "individual/frmCGTCalcIncome.h"
+#include "individual/frmItemise.h"
 #include "individual/frmMTC_open.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmPersDetails.h"
@@ -196,6 +197,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("Page2", [] { return &ui::Get<individual::frmIncome>(); });
     individual::InstallIncomeServices();
     Later().CGTCalcIncome_cmdOk_Click = individual::InstallCGTCalculator(); // capital gains calculator
+    individual::InstallItemiseGrid(Later().cmdOKItemise_Click);
     SetWindow("Page3", [] { return &ui::Get<individual::frmDeduct>(); });
     // Medical tax credits and provisional tax: every assessment runs MedCalc.
     individual::InstallMedicalCredits();

@@ -64,6 +64,7 @@ constexpr const char* kTrustForms[] = {
 
 // The windows the individual's reset closes, in its order.
 constexpr const char* kResetClosedForms[] = {
+    "frmItemise", // first: its OK writes the itemised totals before their screens close
     "frmProvTax", "frmPersDetails", "frmDeduct",  "frmIncome",
     "frmLumpSum", "frmLowLoan",     "frmKwikTax",
 };

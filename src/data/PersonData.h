@@ -39,6 +39,8 @@ struct Person {
     int16_t ItemiseIncomeTable = 0;
     int16_t ItemiseDeductTable = 0;
     int16_t ItemiseTrustCompanyTable = 0;
+    // The capital-gains asset whose costs the itemisation grid edits (CGTAssetIdx at the click).
+    int16_t CGTItemiseAsset = 0;
     // Itemise flags, saved with the record: 1 when the amount is entered line by line in
     // the itemisation grid (its lines are rows of a working table), 0 when it was typed as
     // one amount. Loading working rows with amounts sets ItemiseForTaxCredit and

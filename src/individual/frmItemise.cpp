@@ -1,0 +1,303 @@
+#include "individual/frmItemise.h"
+
+#include "data/ClientData.h"
+#include "individual/PersDetailsServices.h"
+#include "individual/frmDeduct.h"
+#include "individual/frmIncome.h"
+#include "individual/itemise_columns.h"
+#include "individual/itemise_lists.h"
+#include "individual/itemise_totals.h"
+#include "platform/db/db.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+
+namespace individual {
+namespace {
+
+data::ClientData& CD() { return data::CD(); }
+
+void setWindowOpen(int16_t open) {
+    CD().app.ItemiseWindowOpen = open;
+    CD().person.ItemiseWindowOpen = open;
+}
+
+// The fields of a calling screen, set to their totals.
+void showFields(ui::Form& screen, const itemise::Outcome& out) {
+    for (const auto& [name, value] : out.fields)
+        if (auto* f = screen.findChild<ui::NumberEdit*>(name)) f->setValue(value);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------- data control
+
+void ItemiseDataControl::Bind() {
+    List = itemise::Current();
+    Database.reset();
+    owner_.dbgItemise->Unbind();
+    if (!List) return; // a tag or index without a list binds nothing: an empty grid
+    Key = itemise::ClientKey(List->client);
+    Number = itemise::HandedNumber(*List);
+    try {
+        Database = db::Database::Open(itemise::DatabasePath(List->client));
+    } catch (const db::Error&) {
+        Database.reset();
+    }
+    QStringList columns{QString::fromLatin1(itemise::KeyColumn(List->client))};
+    for (const auto& c : List->columns) columns << QString::fromLatin1(c.field);
+    // Only the open client's rows (and of a filtered list only the asset's or property's).
+    std::vector<ui::DataGrid::Filter> filters{{columns.front(), Key}};
+    if (List->numberColumn) filters.emplace_back(QString::fromLatin1(List->numberColumn), Number);
+    if (!owner_.dbgItemise->Bind(Database, QString::fromLatin1(List->table), columns, filters)) {
+        ui::MsgBox(QStringLiteral("The itemised rows cannot be read from the working database:\n%1")
+                       .arg(owner_.dbgItemise->LastError()),
+                   ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Itemising"));
+    }
+}
+
+void ItemiseDataControl::Refresh() { owner_.dbgItemise->Refresh(); }
+
+// ---------------------------------------------------------------------------- the window
+
+frmItemise::frmItemise() {
+    setObjectName(QStringLiteral("frmItemise"));
+    setCaption(QStringLiteral("Itemising"));
+    setClientSize(9840, 5400);
+
+    dbgItemise = new ui::DataGrid(this);
+    dbgItemise->setObjectName(QStringLiteral("dbgItemise"));
+    dbgItemise->setGeometry(8, 8, 640, 290);
+
+    sivbLB1 = new ui::Label(this);
+    sivbLB1->setObjectName(QStringLiteral("sivbLB1"));
+    sivbLB1->Move(120, 4680, 6600, 300);
+    sivbLB1->setFrameShape(QFrame::Panel);
+    sivbLB1->setFrameShadow(QFrame::Sunken);
+
+    cmdHelp = new ui::CommandButton(this, QStringLiteral("&Help"));
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->Move(6960, 4620, 1200, 400);
+    cmdOKItemise = new ui::CommandButton(this, QStringLiteral("&OK"));
+    cmdOKItemise->setObjectName(QStringLiteral("cmdOKItemise"));
+    cmdOKItemise->Move(8400, 4620, 1200, 400);
+
+    connect(cmdOKItemise, &ui::CommandButton::Click, this, [this] { cmdOKItemise_Click(); });
+    connect(cmdHelp, &ui::CommandButton::Click, this, [this] { cmdHelp_Click(); });
+    cmdHelp->setEnabled(static_cast<bool>(Services().HelpBrowser));
+
+    dbgItemise->GotFocus = [this] { applyLayout(); };
+    dbgItemise->RowColChange = [this](int, int) { showPrompt(); };
+    dbgItemise->BeforeColUpdate = [this](int col, const QVariant& old, bool& cancel) {
+        beforeColUpdate(col, old, cancel);
+    };
+    dbgItemise->BeforeRowUpdate = [this](bool& cancel) { beforeRowUpdate(cancel); };
+    dbgItemise->BeforeColEdit = [this](int col, bool& cancel) { beforeColEdit(col, cancel); };
+    dbgItemise->WriteFailed = [](const QString& reason) {
+        ui::MsgBox(QStringLiteral("The row could not be stored:\n%1").arg(reason), ui::vbExclamation | ui::vbOKOnly,
+                   QStringLiteral("Itemising"));
+    };
+}
+
+frmItemise::~frmItemise() = default;
+
+void frmItemise::Form_Activate() {
+    if (running_) return;
+    // Rows written before this activation are already stored; a pending row goes first.
+    if (Data1.List) dbgItemise->CommitEdit();
+    setWindowOpen(1);
+    data::Person& p = CD().person;
+    p.TempRowsDclno = p.PersonFileOpen != 0 ? p.CurrentDclno : 999999;
+    Data1.Bind();
+    dbgItemise->setFocus(Qt::OtherFocusReason);
+    applyLayout();
+    showPrompt();
+}
+
+void frmItemise::Form_Unload(int& cancel) {
+    (void)cancel;
+    // Closing the grid by any means takes its totals: the rows are stored already, so the
+    // calling screen must show them and be enabled again.
+    if (!running_ && CD().app.ItemiseWindowOpen == 1) cmdOKItemise_Click();
+    setWindowOpen(0);
+}
+
+void frmItemise::applyLayout() {
+    dbgItemise->SetColumnHiddenState(0, true);
+    const itemise::List* l = Data1.List;
+    if (!l) return;
+    for (size_t i = 0; i < l->columns.size(); ++i) {
+        const int col = static_cast<int>(i) + 1;
+        const itemise::Column& c = l->columns[i];
+        if (c.width > 0) dbgItemise->SetColumnWidthTwips(col, c.width);
+        dbgItemise->SetColumnLeft(col, c.left);
+        if (c.format) dbgItemise->SetColumnFormat(col, QString::fromLatin1(c.format));
+        if (c.caption) dbgItemise->SetColumnCaption(col, QString::fromLatin1(c.caption));
+        dbgItemise->SetColumnHiddenState(col, c.hidden);
+    }
+}
+
+void frmItemise::showPrompt() {
+    const itemise::List* l = Data1.List;
+    const QModelIndex at = dbgItemise->currentIndex();
+    if (!l || !at.isValid()) return;
+    const int col = at.column();
+    if (col < 1 || col > static_cast<int>(l->columns.size())) return;
+    if (const char* prompt = l->columns[static_cast<size_t>(col - 1)].prompt)
+        sivbLB1->setCaption(QString::fromLatin1(prompt));
+}
+
+void frmItemise::beforeColUpdate(int col, const QVariant& old, bool& cancel) {
+    const itemise::List* l = Data1.List;
+    if (!l || col < 1 || col > static_cast<int>(l->columns.size())) return;
+    const itemise::CellCheck c =
+        itemise::CheckRule(l->columns[static_cast<size_t>(col - 1)].rule, dbgItemise->ColumnText(col), old);
+    if (!c.message.isEmpty()) ui::MsgBox(c.message, ui::vbOKOnly);
+    if (c.setText) dbgItemise->SetColumnText(col, c.text);
+    if (c.setValue) dbgItemise->SetColumnValue(col, c.value);
+    cancel = c.cancel;
+}
+
+void frmItemise::beforeRowUpdate(bool& cancel) {
+    const itemise::List* l = Data1.List;
+    if (!l) {
+        cancel = true;
+        return;
+    }
+    // The row belongs to the client (and asset or property) the grid was bound for. Without
+    // a key it would be nobody's row: it is not written.
+    dbgItemise->SetColumnValue(0, Data1.Key);
+    if (l->numberColumn) dbgItemise->SetColumnValue(3, Data1.Number);
+}
+
+void frmItemise::beforeColEdit(int col, bool& cancel) {
+    (void)col;
+    (void)cancel;
+    const itemise::List* l = Data1.List;
+    // Every row touched in the trust's PAYE list carries code 4102.
+    if (l && l->client == itemise::Client::Trust && l->index == 6 && !l->columns.empty() &&
+        l->columns.front().rule.kind == itemise::RuleKind::FixedCode)
+        dbgItemise->SetColumnValue(1, 4102.0);
+}
+
+void frmItemise::reportUnread() {
+    ui::MsgBox(QStringLiteral("The itemised rows could not be read from the working database, so the amounts on the "
+                              "screen have not been changed."),
+               ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Itemising"));
+}
+
+void frmItemise::cmdOKItemise_Click() {
+    if (running_) return;
+    running_ = true;
+    // The cell being edited and the row being written are taken first, so the totals see
+    // what the user typed.
+    if (Data1.List) dbgItemise->CommitEdit();
+    Data1.Refresh();
+    const QString tag = Data1.List ? QString::fromLatin1(Data1.List->tag) : QString();
+    if (tag == QLatin1String("IncomeScreen")) AddIncomeScreenTotals();
+    else if (tag == QLatin1String("DeductionScreen")) AddDeductionScreenTotals();
+    else if (tag == QLatin1String("TrustIncExp")) AddTrustTotals();
+    else if (!tag.isEmpty()) singleListTotals();
+    dbgItemise->Unbind();
+    Data1.Database.reset();
+    Data1.List = nullptr;
+    setWindowOpen(0);
+    Unload();
+    running_ = false;
+}
+
+void frmItemise::AddIncomeScreenTotals() {
+    data::Person& p = CD().person;
+    const bool shown = ui::IsLoaded<frmIncome>();
+    itemise::Outcome out;
+    if (Data1.Database) out = itemise::IncomeScreenTotals(*Data1.Database, Data1.List->index, p, Data1.Key);
+    else out.ok = false;
+    if (!out.ok) reportUnread();
+    if (!shown) return;
+    frmIncome& w = ui::Get<frmIncome>();
+    if (out.ok) {
+        showFields(w, out);
+        if (!out.excessCaption.isEmpty()) {
+            if (ui::Label* l = w.Label1[32]) l->setCaption(out.excessCaption);
+            w.CalcExcessTaxFreeInt();
+        }
+    }
+    w.setEnabled(true);
+}
+
+void frmItemise::AddDeductionScreenTotals() {
+    data::Person& p = CD().person;
+    itemise::Outcome out;
+    if (Data1.Database) out = itemise::DeductionScreenTotals(*Data1.Database, Data1.List->index, p, Data1.Key);
+    else out.ok = false;
+    if (!out.ok) reportUnread();
+    if (!ui::IsLoaded<frmDeduct>()) return;
+    frmDeduct& w = ui::Get<frmDeduct>();
+    if (out.ok) showFields(w, out);
+    w.setEnabled(true);
+    w.EDITFOCUS();
+}
+
+void frmItemise::AddTrustTotals() {
+    // The trust's income and expenditure screen shows these totals from the trust data
+    // when it is next activated.
+    itemise::Outcome out;
+    if (Data1.Database)
+        out = itemise::TrustTotals(*Data1.Database, Data1.List->index, CD().trust, Data1.Key);
+    else out.ok = false;
+    if (!out.ok) reportUnread();
+}
+
+void frmItemise::singleListTotals() {
+    const itemise::List& l = *Data1.List;
+    if (!Data1.Database) {
+        reportUnread();
+        return;
+    }
+    if (l.client == itemise::Client::Company) {
+        if (auto t = itemise::CompanyAdjustments(*Data1.Database, Data1.Key)) {
+            CD().company.CompAdjustments = t->total;
+            CD().company.ItemiseAdjustments = t->flag;
+        } else {
+            reportUnread();
+        }
+    }
+    // The capital-gains calculators and the trust's rental calculator take their totals
+    // through itemise::CostTotal and itemise::AdditionalCapitalGains when they are built.
+}
+
+void frmItemise::cmdHelp_Click() {
+    if (!Services().HelpBrowser) return;
+    ui::Form* help = Services().HelpBrowser();
+    if (!help) return;
+    help->Show();
+    help->ZOrder();
+}
+
+// ---------------------------------------------------------------------------- installing
+
+void InstallItemiseGrid(std::function<void()>& commandsOk) {
+    // A list still open is closed with its OK before the next hand-over, so its rows'
+    // totals reach their screen.
+    auto closeOpen = [] {
+        if (ui::IsLoaded<frmItemise>() && CD().app.ItemiseWindowOpen == 1) ui::Get<frmItemise>().cmdOKItemise_Click();
+        else if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();
+    };
+    auto grid = [closeOpen]() -> ui::Form* {
+        closeOpen();
+        return &ui::Get<frmItemise>();
+    };
+    auto ok = [] {
+        if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().cmdOKItemise_Click();
+        else setWindowOpen(0);
+    };
+    Services().Itemise = grid;
+    Services().ItemiseOK = ok;
+    DeductionServices().ItemiseGrid = grid;
+    DeductionServices().ItemiseGridOK = ok;
+    DeductionServices().UnloadItemiseGrid = closeOpen;
+    if (!commandsOk) commandsOk = ok; // a routine already installed there stays
+}
+
+} // namespace individual

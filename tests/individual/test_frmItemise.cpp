@@ -1,0 +1,140 @@
+// The itemisation grid window: the hand-over from the deductions screen, rows of the open
+// client only, and every way of closing it taking the totals back to the screen.
+#include "fixtures.h"
+
+#include "data/ClientData.h"
+#include "data/schema/schema.h"
+#include "individual/frmDeduct.h"
+#include "individual/frmItemise.h"
+#include "platform/db/db.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Modal.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using individual::frmDeduct;
+using individual::frmItemise;
+
+constexpr double kKey = 77;
+
+class Itemise : public individual_tests::PrintFolderTest {
+  protected:
+    void SetUp() override {
+        PrintFolderTest::SetUp();
+        auto& app = data::CD().app;
+        app.DbPathTrustWork = folder.file("KelvTrust2026.Mdb");
+        app.DbPathCompanyWork = folder.file("KelvCompany2026.Mdb");
+        ASSERT_TRUE(schema::MAKENEWDB(schema::WorkingDatabasePaths()).ok);
+        P().PersonFileOpen = 1;
+        P().CurrentDclno = kKey;
+        individual::InstallItemiseGrid(commandsOk);
+    }
+    void TearDown() override {
+        if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();
+        if (ui::IsLoaded<frmDeduct>()) ui::Get<frmDeduct>().Unload();
+        PrintFolderTest::TearDown();
+    }
+    static data::Person& P() { return data::CD().person; }
+    std::function<void()> commandsOk; // what the file commands and the shut-down run
+    static std::shared_ptr<db::Database> work() { return db::Database::Open(data::CD().app.DbPathPersonWork); }
+    // The deductions screen shown and its itemise button `index` pressed.
+    static frmItemise& itemiseFromDeductions(int index) {
+        auto& d = ui::Get<frmDeduct>();
+        d.Show();
+        QApplication::processEvents(); // the screen's own activation runs before the click
+        d.cmdItemise[index]->DoClick();
+        EXPECT_TRUE(ui::IsLoaded<frmItemise>());
+        auto& g = ui::Get<frmItemise>();
+        QApplication::processEvents();
+        return g;
+    }
+};
+
+TEST_F(Itemise, HandOverBindsTheListAndDisablesTheScreen) {
+    auto& g = itemiseFromDeductions(0);
+    EXPECT_EQ(g.Caption(), "Itemising of 4020 - Qualifying Medical Expenses Not Recovered From a Medical Fund ");
+    EXPECT_EQ(data::CD().app.ItemiseWindowOpen, 1);
+    EXPECT_FALSE(ui::Get<frmDeduct>().isEnabled());
+    EXPECT_EQ(g.dbgItemise->ColumnCount(), 4);
+    EXPECT_TRUE(g.dbgItemise->isColumnHidden(0));
+    g.dbgItemise->SetCurrentCell(0, 3);
+    EXPECT_EQ(g.sivbLB1->Caption(), "Out-of-pocket");
+}
+
+TEST_F(Itemise, CloseBoxTakesTheTotalsBack) {
+    auto& g = itemiseFromDeductions(0);
+    ASSERT_TRUE(g.dbgItemise->EnterText(0, 3, "300.75"));
+    ASSERT_TRUE(g.dbgItemise->EnterText(1, 3, "200.50"));
+    g.close();
+    QApplication::processEvents();
+    EXPECT_EQ(P().con, 501);
+    EXPECT_EQ(P().ITOtherMed, 1);
+    EXPECT_EQ(data::CD().app.ItemiseWindowOpen, 0);
+    EXPECT_TRUE(ui::Get<frmDeduct>().isEnabled());
+    // The rows carry the client's key.
+    EXPECT_EQ(work()->Scalar(R"(SELECT Count(*) FROM "TempOMedCosts" WHERE "DCLNO" = 77)").toInt(), 2);
+}
+
+TEST_F(Itemise, OkTakesTheCellBeingEdited) {
+    auto& g = itemiseFromDeductions(4);
+    g.dbgItemise->SetCurrentCell(0, 2);
+    g.dbgItemise->edit(g.dbgItemise->currentIndex());
+    QLineEdit* editor = nullptr;
+    for (auto* e : g.dbgItemise->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->setText("1234");
+    g.cmdOKItemise->DoClick();
+    EXPECT_EQ(P().ded5, 1234);
+    EXPECT_EQ(P().dpfac, 1);
+    EXPECT_FALSE(ui::IsLoaded<frmItemise>());
+}
+
+TEST_F(Itemise, ASecondHandOverTakesTheOpenListFirst) {
+    auto& g = itemiseFromDeductions(4);
+    ASSERT_TRUE(g.dbgItemise->EnterText(0, 2, "900"));
+    auto& d = ui::Get<frmDeduct>();
+    d.setEnabled(true); // the user reaches the screen's other button
+    d.cmdItemise[6]->DoClick();
+    EXPECT_EQ(P().ded5, 900);
+    EXPECT_EQ(P().ItemiseDeductTable, 6);
+    EXPECT_EQ(data::CD().app.ItemiseWindowOpen, 1);
+    EXPECT_EQ(ui::Get<frmItemise>().Caption(), "Itemising of 4007 - Arrear R/A Fund Contributions");
+}
+
+TEST_F(Itemise, SaveOrResetRunsTheOk) {
+    auto& g = itemiseFromDeductions(8);
+    ASSERT_TRUE(g.dbgItemise->EnterText(0, 2, "150.5")); // rounded to the even rand
+    // A file command (Save) runs the grid's OK while it is open.
+    ASSERT_TRUE(commandsOk);
+    commandsOk();
+    EXPECT_EQ(P().ded3, 150);
+    EXPECT_EQ(P().ddon, 1);
+    EXPECT_FALSE(ui::IsLoaded<frmItemise>());
+}
+
+TEST_F(Itemise, AnotherClientsRowsAreNeitherShownNorSummed) {
+    work()->Execute(R"(INSERT INTO "TempPAYE4041" ("DCLNO", "Amount") VALUES (78, 5000))");
+    auto& g = itemiseFromDeductions(14);
+    EXPECT_EQ(g.dbgItemise->RowCount(), 0);
+    g.cmdOKItemise->DoClick();
+    EXPECT_EQ(P().OthDedRF4041, 0);
+    EXPECT_EQ(P().ITPAYE4041, 0);
+}
+
+TEST_F(Itemise, RefusedAmountShowsTheMessageAndKeepsTheOldValue) {
+    auto& g = itemiseFromDeductions(4);
+    ASSERT_TRUE(g.dbgItemise->EnterText(0, 2, "100"));
+    ui::script::ClearRecord();
+    EXPECT_FALSE(g.dbgItemise->EnterText(0, 2, "-5"));
+    EXPECT_EQ(ui::script::MessageTexts(),
+              QStringList{"Only a value between R 0 and R 99 999 999 can be accepted!"});
+    EXPECT_EQ(g.dbgItemise->Value(0, 2).toDouble(), 100);
+}
+
+} // namespace
