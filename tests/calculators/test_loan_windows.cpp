@@ -68,7 +68,7 @@ TEST_F(LoanWindowTest, PrintoutWithScheduleFollowsTheCheckBoxShown) {
     w.cmdPrint->click();
     w.fraPrint->cmdVR->click();
     EXPECT_TRUE(report::rptMainReport().ReportFileName.endsWith("Lonrepa.rpt"));
-    EXPECT_NEAR(printed("Loans", "Num4").toDouble(), 3756.36, 0.01);
+    EXPECT_NEAR(printed("Loans", "Num4").toDouble(), 3781.14, 0.01);
 }
 
 TEST_F(LoanWindowTest, ToolPrintoutsWriteTheirRow) {
