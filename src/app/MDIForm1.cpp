@@ -17,6 +17,10 @@
 #include "calculators/frmKwikTax.h"
 #include "calculators/frmLumpSum.h"
 #include "calculators/frmRATaxAdv.h"
+// The loan tools and the form generator.
+#include "calculators/frmFormGen.h"
+#include "calculators/frmLoanTools.h"
+#include "calculators/frmLoans.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
@@ -219,6 +223,15 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("mnuRATaxAdv", [] { return &ui::Get<calculators::frmRATaxAdv>(); });
     SetWindow("mnuEstateDutyEstimator", [] { return &ui::Get<calculators::frmEstateDutyEst>(); });
     SetWindow("mnuDDLivAnn", [] { return &ui::Get<calculators::frmDDLivAnn>(); });
+
+    // The loan tools and the form generator.
+    SetWindow("mnuLoans1", [] { return &ui::Get<calculators::frmLoans>(); });
+    SetWindow("mnuLoanBuster1", [] { return &ui::Get<calculators::frmLoanBuster>(); });
+    SetWindow("mnuLoanComp1", [] { return &ui::Get<calculators::frmLoanComp>(); });
+    SetWindow("mnuNomEff1", [] { return &ui::Get<calculators::frmNomEffec>(); });
+    SetWindow("mnuDailyBal1", [] { return &ui::Get<calculators::frmDayBal>(); });
+    SetWindow("mnuInflaPro1", [] { return &ui::Get<calculators::frmInflation>(); });
+    SetWindow("mnuFormGen1", [] { return &ui::Get<calculators::frmFormGen>(); });
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {

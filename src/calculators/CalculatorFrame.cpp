@@ -199,6 +199,13 @@ bool PrintCalculator(const QString& printout, const std::vector<PrintTableFill>&
     });
 }
 
+report::Fields AmortRow(int year, double capital, double interest, double required) {
+    return {{QStringLiteral("Year"), year},
+            {QStringLiteral("Capital"), capital},
+            {QStringLiteral("Interest"), interest},
+            {QStringLiteral("Required"), required}};
+}
+
 QString ExportTitle(const QString& name) { return name + QString::fromLatin1(report::kExportHint); }
 
 } // namespace calculators

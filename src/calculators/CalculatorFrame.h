@@ -112,6 +112,10 @@ struct PrintTableFill {
 PrintTableFill HeadingRow(const QString& table, report::Fields row);
 PrintTableFill ListRows(const QString& table, std::vector<report::Fields> rows);
 
+// One row of the schedule table Amort, which the living annuity and the loan schedules
+// share: the month or year, its capital, its interest (or income) and the last column.
+report::Fields AmortRow(int year, double capital, double interest, double required);
+
 // Writes the print tables into the print database (the figures of this moment).
 void FillPrintTables(const std::vector<PrintTableFill>& tables);
 

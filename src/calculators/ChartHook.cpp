@@ -7,7 +7,18 @@ LivAnnGraphHook& livAnnHook() {
     static LivAnnGraphHook hook;
     return hook;
 }
+LoanAmortGraphHook& loanHook() {
+    static LoanAmortGraphHook hook;
+    return hook;
+}
 } // namespace
+
+void SetLoanAmortGraph(LoanAmortGraphHook hook) { loanHook() = std::move(hook); }
+bool HasLoanAmortGraph() { return static_cast<bool>(loanHook()); }
+void LoanAmortGraph(const std::vector<double>& capital, const std::vector<double>& interest,
+                    const std::vector<double>& balance, int fullYears, bool partYear) {
+    if (loanHook()) loanHook()(capital, interest, balance, fullYears, partYear);
+}
 
 void SetLivAnnGraph(LivAnnGraphHook hook) { livAnnHook() = std::move(hook); }
 bool HasLivAnnGraph() { return static_cast<bool>(livAnnHook()); }

@@ -17,4 +17,13 @@ void SetLivAnnGraph(LivAnnGraphHook hook);
 bool HasLivAnnGraph();
 void LivAnnGraph(const std::vector<double>& monthlyIncome, const std::vector<double>& capital, int years);
 
+// The loan's yearly chart: capital, interest and balance of each year (index = year, from
+// 1), the number of whole years and whether a part year follows them.
+using LoanAmortGraphHook = std::function<void(const std::vector<double>& capital, const std::vector<double>& interest,
+                                              const std::vector<double>& balance, int fullYears, bool partYear)>;
+void SetLoanAmortGraph(LoanAmortGraphHook hook);
+bool HasLoanAmortGraph();
+void LoanAmortGraph(const std::vector<double>& capital, const std::vector<double>& interest,
+                    const std::vector<double>& balance, int fullYears, bool partYear);
+
 } // namespace calculators

@@ -1,5 +1,7 @@
 #include "calculators/living_annuity.h"
 
+#include "calculators/CalculatorFrame.h"
+
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 
@@ -183,10 +185,7 @@ report::Fields LivAnnFields(const QString& surname, const LivAnnInputs& in, cons
 std::vector<report::Fields> AmortRows(const LivAnnProjectionState& st) {
     std::vector<report::Fields> rows;
     for (int y = 1; y <= st.LivAnnYears; ++y)
-        rows.push_back({{QStringLiteral("Year"), y},
-                        {QStringLiteral("Capital"), st.YearCapital[y]},
-                        {QStringLiteral("Interest"), st.YearIncome[y]},
-                        {QStringLiteral("Required"), st.YearChange[y]}});
+        rows.push_back(AmortRow(y, st.YearCapital[y], st.YearIncome[y], st.YearChange[y]));
     return rows;
 }
 

@@ -100,6 +100,17 @@ struct Person {
     double RateSpinStep = 0.25;                   // step of the tools' rate spin buttons
     QString IncShFrequency = "monthly";           // income-from-shares payment frequency
 
+    // Loan tools: the last inputs (and the loan calculator's solved quantity) while the
+    // program runs; a reset clears them with the person.
+    double LoanPrincipal = 0, LoanPeriod = 0, LoanInterestRate = 0, LoanRepayment = 0;
+    double LoanTargetPrincipal = 0;
+    double LoanBusterPrinAmount = 0, LoanBusterIntRate = 0, LoanBusterXtraPay = 0;
+    double LoanCompBAmt = 0, LoanCompIntRate = 0;
+    double NomEffecAmount = 0, NomEffecPeriod = 0, NomEffecNomRate = 0, NomEffecIntEarned = 0;
+    double DayBalCapAmount = 0, DayBalIntRate = 0;
+    double InflationPresentCost = 0, InflationPeriod = 0, InflationRate = 0;
+    double InflationFutureCost = 0, InflationBuyingPower = 0;
+
     // ---------------------------------------------------------------- side tax calculators
     // Last inputs (and the results their printouts read) of the quick tax, lump-sum,
     // investment comparison, retirement-fund advantage, estate duty and living-annuity

@@ -72,6 +72,44 @@ std::vector<PrintTableDef> PrintTablesCalculators() {
     amort.columns.insert(amort.columns.begin(), column(QStringLiteral("Year"), db::FieldType::Integer));
     t.push_back(std::move(amort));
 
+    // Loan tools.
+    PrintTableDef loans{QStringLiteral("Loans"), true, {}};
+    loans.columns.push_back(column(QStringLiteral("Heading"), db::FieldType::Text, 255));
+    for (const char* n : {"Num1", "Num2", "Num3", "Num4"})
+        loans.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    loans.columns.push_back(column(QStringLiteral("FinText1"), db::FieldType::Text, 50));
+    loans.columns.push_back(column(QStringLiteral("FinText1A"), db::FieldType::Text, 50));
+    loans.columns.push_back(column(QStringLiteral("FinNum1"), db::FieldType::Double));
+    loans.columns.push_back(column(QStringLiteral("FinText2"), db::FieldType::Text, 50));
+    loans.columns.push_back(column(QStringLiteral("FinNum2"), db::FieldType::Double));
+    loans.columns.push_back(column(QStringLiteral("YearMon"), db::FieldType::Text, 50));
+    t.push_back(std::move(loans));
+
+    PrintTableDef bust = numbers(QStringLiteral("BondBust"), {"PAmt", "Period", "IntRate", "MonRep", "TotIntPaid",
+                                                              "TotRep", "XtraPay", "Xper", "XMonRep", "XTotIntPaid",
+                                                              "XTotRep", "XTotSavings"});
+    t.push_back(std::move(bust));
+
+    PrintTableDef comp = numbers(QStringLiteral("BondComp"), {"PAmt", "IntRate"});
+    for (int k = 1; k <= 6; ++k)
+        for (const char* n : {"MonRep", "IntPaid", "Total"})
+            comp.columns.push_back(column(QString::fromLatin1(n) + QString::number(k), db::FieldType::Double));
+    t.push_back(std::move(comp));
+
+    PrintTableDef nom = numbers(QStringLiteral("NomEffect"), {"Amount", "Period", "NomRate", "EffRate", "IntEarned"});
+    nom.columns.push_back(column(QStringLiteral("ActualIntText3"), db::FieldType::Text, 50));
+    t.push_back(std::move(nom));
+
+    PrintTableDef day = numbers(QStringLiteral("DailyBal"), {"CapAmount"});
+    day.columns.push_back(column(QStringLiteral("StartDate"), db::FieldType::Long));
+    day.columns.push_back(column(QStringLiteral("EndDate"), db::FieldType::Long));
+    day.columns.push_back(column(QStringLiteral("IntRate"), db::FieldType::Double));
+    day.columns.push_back(column(QStringLiteral("ANS1"), db::FieldType::Double));
+    day.columns.push_back(column(QStringLiteral("ANS2"), db::FieldType::Long));
+    t.push_back(std::move(day));
+
+    t.push_back(numbers(QStringLiteral("Inflation"), {"PresCost", "Period", "InflaRate", "Ans1", "ANS2"}));
+
     return t;
 }
 

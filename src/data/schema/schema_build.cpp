@@ -1,4 +1,5 @@
 #include "data/schema/schema.h"
+#include "data/schema/formgen_documents.h"
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
@@ -111,7 +112,12 @@ BuildResult BuildPrintTables(const QString& path, const std::vector<PrintTableDe
 BuildResult MakePrintDatabase(const QString& printPath) { return BuildPrintTables(printPath, AllPrintTables()); }
 BuildResult MakePrintDatabase() { return MakePrintDatabase(data::CD().app.DbPathPrint); }
 BuildResult MakeFormGenDatabase(const QString& formGenPath) {
-    return BuildPrintTables(formGenPath, FormGenTables());
+    return Run([&](MDBFunction& builder) {
+        builder.MakeDatabase(formGenPath);
+        BuildPrintTables(builder, FormGenTables());
+        // A new FormGen.mdb gets the standard documents' lines.
+        if (db::Database* database = builder.CurrentDatabase()) FillFormGenDocuments(*database);
+    });
 }
 BuildResult MakeFormGenDatabase() { return MakeFormGenDatabase(data::CD().app.DbPathFormGen); }
 

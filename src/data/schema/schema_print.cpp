@@ -1,6 +1,7 @@
 // Every area's print tables, in build order. An area that adds printouts declares its
 // tables in a function of its own (print_tables.h) and lists it here, one line each.
 
+#include "data/schema/formgen_documents.h"
 #include "data/schema/print_tables_calculators.h"
 #include "data/schema/print_tables_certificates.h"
 #include "data/schema/print_tables_income.h"
@@ -28,7 +29,27 @@ std::vector<PrintTableDef> AllPrintTables() {
     return all;
 }
 
-// The form generator's document tables; its area adds them here.
-std::vector<PrintTableDef> FormGenTables() { return {}; }
+// The form generator's tables: one per document (a line of text and its number, so the
+// lines print in order), PrintTable with the lines of the document being printed, and
+// HeadFoot with the letterhead (one row when it is printed, none otherwise).
+std::vector<PrintTableDef> FormGenTables() {
+    auto column = [](const char* name, db::FieldType type, int size = 0) {
+        db::ColumnDef c;
+        c.name = QString::fromLatin1(name);
+        c.type = type;
+        c.size = size;
+        return c;
+    };
+    std::vector<PrintTableDef> t;
+    for (const FormGenDocument& doc : FormGenDocuments())
+        t.push_back({doc.table, false, {column("Line", db::FieldType::Long), column("Field", db::FieldType::Memo)}});
+    t.push_back({QStringLiteral("PrintTable"), false,
+                 {column("Line", db::FieldType::Long), column("PrintField", db::FieldType::Memo)}});
+    PrintTableDef headFoot{QStringLiteral("HeadFoot"), false, {}};
+    for (const char* n : {"HEADERV0", "HEADERV1", "HEADERV2", "HEADERV3", "footv0", "footv1", "footv2", "footv3"})
+        headFoot.columns.push_back(column(n, db::FieldType::Text, 255));
+    t.push_back(std::move(headFoot));
+    return t;
+}
 
 } // namespace schema
