@@ -1,6 +1,7 @@
 // Every area's print tables, in build order. An area that adds printouts declares its
 // tables in a function of its own (print_tables.h) and lists it here, one line each.
 
+#include "data/schema/print_tables_assessment.h"
 #include "data/schema/print_tables_calculators.h"
 #include "data/schema/print_tables_income.h"
 #include "data/schema/print_tables_individual.h"
@@ -21,6 +22,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesIncome(),
              PrintTablesTravelClaim(),
              PrintTablesCalculators(),
+             PrintTablesAssessment(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;
