@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
 #include "platform/report/FinalReportFiles.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/report/PrintDatabase.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/Controls.h"
@@ -159,7 +160,8 @@ TEST_F(SummaryPrint, EveryColumnIsWrittenEachRun) {
     std::set<QString> written;
     for (const auto& [name, value] : reports::ShortSumFields(data::CD().person, 0, "x")) written.insert(name);
     std::set<QString> declared;
-    for (const auto& c : schema::PrintTablesAssessment().front().columns) declared.insert(c.name);
+    const auto tables = schema::PrintTablesAssessment();
+    for (const auto& c : tables.front().columns) declared.insert(c.name);
     EXPECT_EQ(written, declared);
     EXPECT_EQ(declared.size(), 99u);
 }
