@@ -46,6 +46,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include "app/CheckPrintInc.h"
+#include "reports/attachments.h"
+#include "reports/frmSSumm.h"
+
 #include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -208,6 +212,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     individual::InstallMedicalCreditsWindow();
     SetWindow("PerEst1", [] { return &ui::Get<individual::frmProvTaxPaid>(); });
     SetWindow("ProvTaxPaid", [] { return &ui::Get<individual::frmProvTax>(); });
+
+    // The assessment summary; its print checks what is itemised through the main window.
+    reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };
+    SetWindow("SSummary", [] { return &ui::Get<reports::frmSSumm>(); });
 
     // The PAYE (EMP10) checks.
     SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });

@@ -110,6 +110,14 @@ double foreignProfitsLessLosses(const data::Person& p) {
 
 // Offshore remuneration above the R1 250 000 exemption is taxed as income; the gross
 // figure, the divisor of the foreign tax credit limit, takes the whole remuneration.
+double foreignTaxesClaimed(const data::Person& p) {
+    const bool cop = inCommunityOfProperty(p);
+    return copShare(cop, p.TP6D, p.ExclCOP4112) + copShare(cop, p.TP6I, p.ExclCOP4113) +
+           copShare(cop, cgtCredit4114(p), p.ExclCOP4114) + p.TP6;
+}
+
+double lumpSumsOfTheYear(const data::Person& p) { return currentYearLumpSums(p); }
+
 double netBusinessProfit(const data::Person& p) { return foreignProfitsLessLosses(p) + p.RemOffShoreAddInc4220; }
 
 double foreignIncomeGross(const data::Person& p) { return foreignProfitsLessLosses(p) + p.RemOffShore4220; }
@@ -482,9 +490,7 @@ AssessmentDisplay assessmentDisplay(const data::Person& p) {
     d.captions.emplace_back(15, p.DueCaption);
 
     // "Tax paid (incl. s6quat)" only when the foreign taxes claimed exceed the credit limit.
-    const bool cop = inCommunityOfProperty(p);
-    const double claimed = copShare(cop, p.TP6D, p.ExclCOP4112) + copShare(cop, p.TP6I, p.ExclCOP4113) +
-                           copShare(cop, cgtCredit4114(p), p.ExclCOP4114) + p.TP6;
+    const double claimed = foreignTaxesClaimed(p);
     d.captions.emplace_back(6, claimed - p.ForeignCGTCreditLimit > p.ForeignCreditLimit
                                    ? QStringLiteral("Tax paid (incl. s6quat)")
                                    : QStringLiteral("Tax paid"));

@@ -41,6 +41,13 @@ void SetMedicalCreditsCalculator(MedicalCreditsCalculator calculator);
 double netBusinessProfit(const data::Person& p);
 double foreignIncomeGross(const data::Person& p);
 
+// The foreign taxes claimed (codes 4111 to 4114, in community of property the taxpayer's
+// share) that the section 6quat credit is measured against.
+double foreignTaxesClaimed(const data::Person& p);
+// This year's retirement-fund lump sums (resignation, retrenchment, retirement or death
+// and code 3614), at least 0.
+double lumpSumsOfTheYear(const data::Person& p);
+
 // Runs the whole assessment on p (its results are written into p).
 void assess(data::Person& p);
 

@@ -2,6 +2,7 @@
 // tables in a function of its own (print_tables.h) and lists it here, one line each.
 
 #include "data/schema/formgen_documents.h"
+#include "data/schema/print_tables_assessment.h"
 #include "data/schema/print_tables_calculators.h"
 #include "data/schema/print_tables_certificates.h"
 #include "data/schema/print_tables_income.h"
@@ -24,6 +25,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesTravelClaim(),
              PrintTablesCalculators(),
              PrintTablesCertificates(),
+             PrintTablesAssessment(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;

@@ -1,0 +1,13 @@
+#pragma once
+// Print tables of the assessment summary printout (ShortSum): a heading table whose one
+// row every run of the printout writes in full.
+
+#include "data/schema/print_tables.h"
+
+#include <vector>
+
+namespace schema {
+
+std::vector<PrintTableDef> PrintTablesAssessment();
+
+} // namespace schema

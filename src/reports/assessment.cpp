@@ -1,0 +1,75 @@
+#include "reports/assessment.h"
+
+#include "data/PersonData.h"
+#include "engine/Assessment.h"
+
+namespace reports {
+
+namespace {
+
+constexpr double kDividendInclusion = 20.0 / 45.0; // the taxable part of a foreign dividend
+
+} // namespace
+
+AssessmentFigures Figures(const data::Person& p) {
+    AssessmentFigures f;
+    f.cop = p.MarriageDet == QStringLiteral("Married in c.o.p.");
+    f.reitShare = f.cop ? p.ExclCOPREITS4238 + (p.RET4238 - p.ExclCOPREITS4238) / 2 : p.RET4238;
+    // A farming profit always counts; a loss only when it is not ring-fenced (answer No).
+    if (p.FarmProfitLoss > 0 || p.FarmRingFenceYesNo == 2) f.farming = p.FarmProfitLoss;
+    if (p.RolatyRingFenceYesNo == 2) f.royaltyReduction = p.Royal4213;
+
+    f.otherIncome = p.RoyalOther + p.Other4214 + p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698 + f.reitShare +
+                    f.farming - f.royaltyReduction;
+    if (f.cop)
+        f.investmentIncome = (p.ForDivInc4216 - p.ExclCOP4216) * kDividendInclusion / 2 +
+                             p.ExclCOP4216 * kDividendInclusion + p.InterestIncShare +
+                             (p.ForInterest4218 - p.ExclCOP4218) / 2 + p.ExclCOP4218;
+    else
+        f.investmentIncome = p.ForDivInc4216 * kDividendInclusion + p.InterestIncShare + p.ForInterest4218;
+    f.netInvestment = f.investmentIncome - p.InterestExemption;
+
+    f.foreignOtherNet = engine::netBusinessProfit(p);
+    // A net foreign loss does not reduce the income for tax.
+    f.totalIncomeForTax = p.MCode3699 - p.ExemptBFRF + p.InvestIncTaxable + p.TACapGain +
+                          (f.foreignOtherNet > 0 ? f.foreignOtherNet : 0) + f.otherIncome;
+    f.lumpSums = engine::lumpSumsOfTheYear(p);
+    f.incomeExclGains = p.TACapGain >= 0 ? p.TotalIncome - p.TACapGain : p.TotalIncome;
+    if (p.IRP5TOT3906 > 0) f.rate3906 = p.AverageTaxRate > p.lARATE ? p.AverageTaxRate : p.lARATE;
+
+    f.commitment = p.TaxAfterRebates + p.EXTRATaxPenLumpT2N1;
+    f.dueToTaxpayer = f.commitment <= p.TaxesPaid;
+
+    f.foreignTaxTotal = engine::foreignTaxesClaimed(p);
+    f.foreignCreditSum = p.ForeignCGTCreditLimit;
+    f.s6quatApplies = f.foreignTaxTotal - f.foreignCreditSum > p.ForeignCreditLimit;
+    if (f.commitment < p.tp1) f.siteExcess = p.tp1 - f.commitment;
+
+    auto line = [&f](double test, const char* caption, double value) {
+        if (test > 0) f.deductions.push_back({QString::fromUtf8(caption), value});
+    };
+    line(p.RetFundDeductionLimit, "R/Fund (total) deduction allowed", p.RetFundDeductionLimit);
+    const double arrear = p.ArrearPensionAllowed + p.ArrearRAAllowed;
+    line(arrear, "R/Fund (arrear) deduction allowed", arrear);
+    line(p.ded2, "R/Fund (arrear) non-statutory deduction", p.ded2);
+    line(p.SubAllowance4017, "4017 - Claim against subsistence", p.SubAllowance4017);
+    // Donations made are listed even when nothing of them is allowed.
+    line(p.ded3, "4011 -  Donations to S 18A org", p.DonationsAllowed);
+    line(p.Depreciation4027, "4027 - Depreciation", p.Depreciation4027);
+    line(p.HomeOffice4028, "4028 - Home office expenses", p.HomeOffice4028);
+    line(p.ODAMT2A, "4016 - Other deductions", p.ODAMT2A);
+    line(p.OthDedRF4041, "4041 - Other deductions", p.OthDedRF4041);
+    line(p.ForSubAllowance4019, "4019 - Taxable foreign subsistence claim", p.ForSubAllowance4019);
+    line(p.TravelComInc4015, "4015 - Travel claims (no allowance received)", p.TravelComInc4015);
+    line(p.ded8, "4014 - Travel claims against allowance", p.ded8);
+    return f;
+}
+
+QString DueCaption(bool dueToTaxpayer, int language) {
+    if (language == 1)
+        return dueToTaxpayer ? QStringLiteral("Verskuldig aan persoon(toelaatbaar)")
+                             : QStringLiteral("Verskuldig deur persoon");
+    return dueToTaxpayer ? QStringLiteral("Due to taxpayer(allowable)") : QStringLiteral("Due by taxpayer");
+}
+
+} // namespace reports

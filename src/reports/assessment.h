@@ -1,0 +1,49 @@
+#pragma once
+// The figures of the assessment as the summary and full assessment show and print them,
+// worked out once from what the whole-assessment calculation left in the person. The
+// windows and the printouts read the same figures, so the screen and the paper agree.
+
+#include <QString>
+
+#include <vector>
+
+namespace data {
+struct Person;
+}
+
+namespace reports {
+
+// One line of the deductions page: shown when its test amount is above 0.
+struct DeductionLine {
+    QString caption;
+    double value = 0;
+};
+
+struct AssessmentFigures {
+    bool cop = false;              // married in community of property
+    double reitShare = 0;          // the taxpayer's share of the REIT distributions (4238)
+    double farming = 0;            // the farming result that counts (a ring-fenced loss does not)
+    double royaltyReduction = 0;   // code 4213 when the royalties are not ring-fenced
+    double otherIncome = 0;        // A: business, trade, rental, royalties and other income
+    double investmentIncome = 0;   // B: local interest, foreign interest, 20/45 of foreign dividends
+    double netInvestment = 0;      // B less the interest exemption
+    double foreignOtherNet = 0;    // net foreign business and other income (with offshore remuneration)
+    double totalIncomeForTax = 0;  // C
+    double lumpSums = 0;           // D: this year's retirement-fund lump sums
+    double incomeExclGains = 0;    // E: total income without the taxable capital gain
+    double rate3906 = 0;           // F: the average rate the code 3906 income is taxed at
+    double commitment = 0;         // the tax commitment with the code 3906 tax
+    bool dueToTaxpayer = false;    // the commitment does not exceed the tax paid
+    double foreignTaxTotal = 0;    // foreign taxes claimed
+    double foreignCreditSum = 0;   // credit values of the calculation they are measured against
+    bool s6quatApplies = false;    // the claim exceeds the ceiling of the foreign tax credit
+    double siteExcess = 0;         // SITE paid above the commitment, 0 when none
+    std::vector<DeductionLine> deductions; // the deductions page's lines, in their order
+};
+
+AssessmentFigures Figures(const data::Person& p);
+
+// "Due to taxpayer(allowable)" / "Due by taxpayer" in the print language (0 English).
+QString DueCaption(bool dueToTaxpayer, int language);
+
+} // namespace reports

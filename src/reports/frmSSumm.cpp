@@ -1,0 +1,423 @@
+#include "reports/frmSSumm.h"
+
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Line.h"
+#include "platform/ui/Modal.h"
+#include "reports/assessment.h"
+#include "reports/attachments.h"
+#include "reports/short_summary_print.h"
+
+#include <QApplication>
+
+namespace reports {
+
+namespace {
+
+constexpr int kRowPitch = 255;
+constexpr unsigned int kWhite = 0x00FFFFFF;
+constexpr unsigned int kYellow = 0x0000FFFF;
+
+data::Person& P() { return data::CD().person; }
+
+ui::Label* label(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width) {
+    auto* l = new ui::Label(parent, caption);
+    l->setObjectName(name);
+    l->Move(left, top, width, 255);
+    return l;
+}
+
+ui::CheckBox* check(QWidget* parent, const QString& name, const QString& caption, int left, int top, bool enabled) {
+    auto* c = new ui::CheckBox(parent, caption);
+    c->setObjectName(name);
+    c->Move(left, top, 3855 - left, 255);
+    c->setEnabled(enabled);
+    return c;
+}
+
+} // namespace
+
+ui::NumberEdit* frmSSumm::amountField(QWidget* parent, const QString& name, int left, int top, int width) {
+    auto* e = new ui::NumberEdit(parent);
+    e->setObjectName(name);
+    e->setFormat(QStringLiteral("# ##0.00"));
+    e->setRange(-1e13, 1e13);
+    e->setAlignment(Qt::AlignRight);
+    e->setReadOnly(true);
+    e->Move(left, top, width, 255);
+    Amounts[name] = e;
+    return e;
+}
+
+frmSSumm::frmSSumm() {
+    setObjectName(QStringLiteral("frmSSumm"));
+    setCaption(QStringLiteral("Short Summary"));
+    setClientSize(7890, 5700);
+
+    const char* titles[4] = {"1. INCOME . . . . .", "2. DEDUCTIONS ALLOWED . . . . .", "3. TAX COMMITMENT . . . . .",
+                             "4. TAX PAYMENTS MADE && FINAL LIABILITY . . . . ."};
+    for (int i = 0; i < 4; ++i) {
+        Frame[i] = new ui::Frame(this, QString::fromLatin1(titles[i]));
+        Frame[i]->setObjectName(QStringLiteral("Frame%1").arg(i + 1));
+        Frame[i]->Move(0, 0, 7815, 5055);
+        Frame[i]->setVisible(i == 0);
+    }
+
+    // Page 1: income, an inner column at 3840 and an outer one at 5760 twips.
+    struct Row1 {
+        const char* label;
+        const char* caption;
+        const char* inner;
+        const char* outer;
+    };
+    const Row1 page1[] = {
+        {"Label1(18)", "Remuneration income (excluding lump sums)", nullptr, "sidbEdit1(2)"},
+        {"Label1(1)", "Exemption amount", nullptr, "sidbEdit1(9)"},
+        {"Label1(17)", "Other income (incl. business, trade, rental etc)\t", nullptr, "sidbEdit1(11)"},
+        {"Label1(42)", "Local & foreign investment income", "sidbEdit1(91)", nullptr},
+        {"Label1(10)", "Less exemption\t", "sidbEdit1(3)", nullptr},
+        {"Label1(20)", "Net", "sidbEdit1(85)", "sidbEdit1(90)"},
+        {"Label1(41)", "Capital Gains loss brought forward", "sidbEdit12(0)", nullptr},
+        {"Label1(68)", "Local capital gains for IT12", "sidbEdit1(4)", nullptr},
+        {"Label1(21)", "Foreign capital gains for IT12", "sidbEdit12(1)", nullptr},
+        {"Label1(11)", "Local & foreign capital gains for tax", "sidbEdit1(65)", "sidbEdit1(87)"},
+        {"Label1(107)", "Capital Gains loss carried forward", "sidbEdit1(5)", nullptr},
+        {"Label1(2)", "Foreign remuneration less any exemption", nullptr, "sidbEdit1(10)"},
+        {"Label1(39)", "Foreign business, trade, farming, CFC etc", nullptr, "sidbEdit1(6)"},
+        {"Label1(12)", "Total income for tax", nullptr, "sidbEdit1(7)"},
+        {"Label1(43)", "Retirement fund lump sums", "sidbEdit1(8)", nullptr},
+        {"Label1(70)", "3696  - Total of all non-taxable income", "numGrossNonTaxInc3696", nullptr},
+        {"Label1(72)", "Non-taxable other than code 3696", "numLocDivTaxFree", nullptr},
+        {"Label1(76)", "Local (SA) dividends received (Tax-free)  ", "numTaxFreeDivs", nullptr},
+    };
+    int top = 240;
+    for (const Row1& r : page1) {
+        label(Frame[0], QString::fromLatin1(r.label), QString::fromLatin1(r.caption).replace(u'\t', QString()), 120, top,
+              3660);
+        if (r.inner) amountField(Frame[0], QString::fromLatin1(r.inner), 3840, top);
+        if (r.outer) amountField(Frame[0], QString::fromLatin1(r.outer), 5760, top);
+        if (QLatin1String(r.label) == QLatin1String("Label1(10)")) {
+            auto* line1 = new ui::Line(Frame[0]);
+            line1->setObjectName(QStringLiteral("Line1"));
+            line1->setPoints(3840, top + 262, 5295, top + 262);
+        }
+        top += 262;
+    }
+
+    // Page 2: eighteen rows filled at activation.
+    for (int i = 0; i < 18; ++i) {
+        auto* l = label(Frame[1], QStringLiteral("Label3(%1)").arg(i), QString(), 120, 240 + 240 * i, 3735);
+        l->setVisible(false);
+        Label3.Set(i, l);
+        auto* e = amountField(Frame[1], QStringLiteral("sidbEdit2(%1)").arg(i), 4320, 240 + 240 * i);
+        e->setVisible(false);
+        sidbEdit2.Set(i, e);
+    }
+    Line2 = new ui::Line(Frame[1]);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setPoints(4320, 240, 5775, 240);
+    Line2->setVisible(false);
+
+    // Page 3: the tax commitment, amounts at 5535 twips.
+    struct Row3 {
+        const char* label;
+        const char* caption;
+        const char* amount;
+    };
+    const Row3 page3[] = {
+        {"Label1(61)", "Income", "sidbEdit1(54)"},
+        {"Label1(62)", "Less allowable deductions", "sidbEdit1(55)"},
+        {"Label1(31)", "Income for tax", "sidbEdit1(12)"},
+        {"Label1(108)", "Taxable capital gains", "sidbEdit1(100)"},
+        {"Label1(66)", "Use of company car adjustment", "sidbEdit1(64)"},
+        {"Label1(63)", "Taxable income", "sidbEdit1(56)"},
+        {"Label1(65)", "Tax on taxable income (M/Rate ", "sidbEdit1(83)"},
+        {"Label1(67)", "Tax on Code 3906 income at ", "sidbEdit1(39)"},
+        {"Label1(0)", "Incl. tax on excess Retirement Savings contrib. R ", "sidbEdit1(0)"},
+        {"Label1(64)", "Less primary rebate", "sidbEdit1(16)"},
+        {"Label1(73)", "Less tax credit (medical)", "numTaxCredit"},
+        {"Label1(69)", "Total tax ", "sidbEdit1(62)"},
+        {"Label1(114)", "Tax on", "sidbEdit1(107)"},
+        {"Label1(71)", "Tax commitment", "sidbEdit1(68)"},
+    };
+    top = 240;
+    for (const Row3& r : page3) {
+        const QString name = QString::fromLatin1(r.label);
+        const int width = name == QLatin1String("Label1(65)")   ? 2535
+                          : name == QLatin1String("Label1(67)") ? 2055
+                          : name == QLatin1String("Label1(0)")  ? 3495
+                          : name == QLatin1String("Label1(114)") ? 615
+                                                                 : 4215;
+        label(Frame[2], name, QString::fromLatin1(r.caption), 120, top, width);
+        amountField(Frame[2], QString::fromLatin1(r.amount), 5535, top);
+        if (name == QLatin1String("Label1(65)")) {
+            amountField(Frame[2], QStringLiteral("sidbEdit1(59)"), 2655, top, 615);
+            label(Frame[2], QStringLiteral("Label2(51)"), QStringLiteral("%)"), 3300, top, 375);
+        } else if (name == QLatin1String("Label1(67)")) {
+            amountField(Frame[2], QStringLiteral("sidbEdit1(61)"), 2175, top, 1215);
+            label(Frame[2], QStringLiteral("Label1(49)"), QStringLiteral("at "), 3420, top, 315);
+            amountField(Frame[2], QStringLiteral("sidbEdit1(63)"), 3735, top, 615);
+            label(Frame[2], QStringLiteral("Label1(46)"), QStringLiteral("% av. rate"), 4380, top, 1035);
+        } else if (name == QLatin1String("Label1(0)")) {
+            amountField(Frame[2], QStringLiteral("sidbEdit1(1)"), 3660, top, 1215);
+        } else if (name == QLatin1String("Label1(114)")) {
+            amountField(Frame[2], QStringLiteral("sidbEdit1(105)"), 780, top, 1215);
+            label(Frame[2], QStringLiteral("Label1(116)"), QStringLiteral("Lump Sums at special rates  "), 2040, top, 2655);
+        }
+        if (name == QLatin1String("Label1(62)") || name == QLatin1String("Label1(66)") ||
+            name == QLatin1String("Label1(73)")) {
+            auto* rule = new ui::Line(Frame[2]);
+            const int index = name == QLatin1String("Label1(62)") ? 0 : name == QLatin1String("Label1(66)") ? 1 : 2;
+            rule->setObjectName(QStringLiteral("Line8(%1)").arg(index));
+            rule->setPoints(5535, top + 285, 6990, top + 285);
+        }
+        top += 330;
+    }
+
+    // Page 4: tax paid and the final liability, amounts at 3480 twips.
+    label(Frame[3], QStringLiteral("Label8(0)"), QStringLiteral("Total tax paid"), 120, 360, 3255);
+    amountField(Frame[3], QStringLiteral("sidbEdit4(0)"), 3480, 360);
+    label(Frame[3], QStringLiteral("Label8(1)"), QStringLiteral("Tax commitment"), 120, 720, 3255);
+    amountField(Frame[3], QStringLiteral("sidbEdit4(1)"), 3480, 720);
+    auto* line9 = new ui::Line(Frame[3]);
+    line9->setObjectName(QStringLiteral("Line9"));
+    line9->setPoints(3480, 1020, 4935, 1020);
+    Label1_83 = label(Frame[3], QStringLiteral("Label1(83)"), QStringLiteral("(if s6quat applies)"), 120, 1020, 3255);
+    Label8_2 = label(Frame[3], QStringLiteral("Label8(2)"), QStringLiteral("Due to taxpayer(allowable)"), 120, 1320, 3255);
+    amountField(Frame[3], QStringLiteral("sidbEdit4(2)"), 3480, 1320);
+
+    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Page 1 of 4"), 120, 5220, 1335);
+    CSCmdBtn1 = new ui::CommandButton(this, QStringLiteral("P&revious Page."));
+    CSCmdBtn1->setObjectName(QStringLiteral("CSCmdBtn1"));
+    CSCmdBtn1->Move(1560, 5160, 1695, 435);
+    CSCmdBtn2 = new ui::CommandButton(this, QStringLiteral("&Next Page. "));
+    CSCmdBtn2->setObjectName(QStringLiteral("CSCmdBtn2"));
+    CSCmdBtn2->Move(3360, 5160, 1695, 435);
+    cmdPrint = new ui::CommandButton(this, QStringLiteral("&Print"));
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->Move(5880, 5160, 1215, 435);
+
+    // The print panel over the pages.
+    Frame[4] = new ui::Frame(this, QString());
+    Frame[4]->setObjectName(QStringLiteral("Frame5"));
+    Frame[4]->Move(2040, 0, 4095, 4935);
+    Frame[4]->setVisible(false);
+    QWidget* panel = Frame[4];
+    Option1 = new ui::OptionButton(panel, QStringLiteral("&English print"));
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->Move(240, 240, 3615, 255);
+    Option1->setChecked(true);
+    Option2 = new ui::OptionButton(panel, QStringLiteral("&Afrikaans print"));
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->Move(240, 540, 3615, 255);
+    Check3 = check(panel, QStringLiteral("Check3"), QStringLiteral("Include itemised particulars"), 240, 960, true);
+    Check7 = check(panel, QStringLiteral("Check7"), QStringLiteral("Include C.G. Calculator Details"), 480, 1260, false);
+    Check8 = check(panel, QStringLiteral("Check8"), QStringLiteral("Include Itemised C.G. Calc. Details"), 720, 1560, false);
+    Check10 = check(panel, QStringLiteral("Check10"), QStringLiteral("Include C.G. from Trust/Other Details"), 480, 1860, false);
+    chkIncTAxCertInfo = check(panel, QStringLiteral("chkIncTAxCertInfo"),
+                              QStringLiteral("Include Tax Certificate Information "), 240, 2160, true);
+    Check5 = check(panel, QStringLiteral("Check5"), QStringLiteral("Include LBT && Prof. Details"), 240, 2460, false);
+    chkIncALLoc = check(panel, QStringLiteral("chkIncALLoc"), QStringLiteral("Include Assets && Liabilities Local"), 240,
+                        2760, true);
+    chkIncALFor = check(panel, QStringLiteral("chkIncALFor"), QStringLiteral("Include Assets && Liabilities Foreign"), 240,
+                        3060, true);
+    cmdPD = new ui::CommandButton(panel, QStringLiteral("P&rint directly to printer"));
+    cmdPD->setObjectName(QStringLiteral("cmdPD"));
+    cmdPD->Move(240, 3480, 3615, 375);
+    cmdVR = new ui::CommandButton(panel, QStringLiteral("&View/Export report"));
+    cmdVR->setObjectName(QStringLiteral("cmdVR"));
+    cmdVR->Move(240, 3930, 3615, 375);
+    cmdCancel = new ui::CommandButton(panel, QStringLiteral("&Cancel"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->Move(1200, 4380, 1695, 375);
+    // Without the certificates printout installed there is nothing to attach.
+    if (!Attachments().taxCertificates) chkIncTAxCertInfo->setEnabled(false);
+
+    connect(CSCmdBtn1, &ui::CommandButton::Click, this, [this] { ShowPage(PageNo == 1 ? 4 : PageNo - 1); });
+    connect(CSCmdBtn2, &ui::CommandButton::Click, this, [this] { ShowPage(PageNo == 4 ? 1 : PageNo + 1); });
+    connect(cmdPrint, &ui::CommandButton::Click, this, [this] { cmdPrint_Click(); });
+    connect(cmdCancel, &ui::CommandButton::Click, this, [this] {
+        Frame[4]->setVisible(false);
+        cmdPrint->SetFocus();
+    });
+    connect(cmdPD, &ui::CommandButton::Click, this, [this] {
+        data::CD().print.PrintDestination = 1;
+        RunShortSummaryPrint();
+    });
+    connect(cmdVR, &ui::CommandButton::Click, this, [this] {
+        data::CD().print.PrintDestination = 0;
+        RunShortSummaryPrint();
+    });
+    connect(Check3, &ui::CheckBox::Click, this, [this] { Check3_Click(); });
+    connect(Check7, &ui::CheckBox::Click, this, [this] { Check7_Click(); });
+    connect(Check8, &ui::CheckBox::Click, this, [this] { Check8_Click(); });
+    connect(Check5, &ui::CheckBox::Click, this, [this] { Check5_Click(); });
+}
+
+void frmSSumm::Form_Load() { ShowPage(1); }
+
+void frmSSumm::ShowPage(int page) {
+    PageNo = page;
+    for (int i = 0; i < 4; ++i) Frame[i]->setVisible(i == page - 1);
+    Label10->setCaption(QStringLiteral("Page %1 of 4").arg(page));
+}
+
+void frmSSumm::Form_Activate() {
+    data::Person& p = P();
+    p.AnyItemised = 0;
+    DedRowCount = 0;
+    TotalRowTop = 0;
+    engine::CalcAssessment();
+    if (Attachments().checkPrintInc) Attachments().checkPrintInc();
+
+    // The itemised and capital-gains options only when there is something to attach.
+    const bool itemised = Attachments().itemisedParticulars || Attachments().cgtPrint;
+    if (itemised && (p.AnyItemised == 1 || p.ITPropRent == 1 || p.ICGT == 1)) {
+        Check3->setEnabled(true);
+    } else if (!itemised || (p.AnyItemised == 0 && p.ITPropRent == 0 && p.ICGT == 0)) {
+        Check3->setEnabled(false);
+        Check7->setEnabled(false);
+        Check8->setEnabled(false);
+        Check10->setEnabled(false);
+        p.InclCGTDetails = 0;
+    }
+
+    const AssessmentFigures a = Figures(p);
+    auto set = [this](const char* name, double v) { Amount(QString::fromLatin1(name))->setValue(v); };
+    // Page 1.
+    set("sidbEdit1(2)", p.MCode3699);
+    set("sidbEdit1(9)", p.ExemptBFRF);
+    set("sidbEdit1(11)", a.otherIncome);
+    set("sidbEdit1(91)", a.investmentIncome);
+    set("sidbEdit1(3)", p.InterestExemption);
+    set("sidbEdit1(85)", a.netInvestment);
+    set("sidbEdit1(90)", a.netInvestment);
+    set("sidbEdit12(0)", p.CarryOverCapGainPrev);
+    set("sidbEdit1(4)", p.CapGain4250 - p.CapGain4251);
+    set("sidbEdit12(1)", p.ForeignCapGain4252 - p.ForeignCapGain4253);
+    set("sidbEdit1(65)", p.TACapGain);
+    set("sidbEdit1(87)", p.TACapGain);
+    set("sidbEdit1(5)", p.CarryOverCapGain);
+    set("sidbEdit1(10)", p.RemOffShoreAddInc4220);
+    set("sidbEdit1(6)", a.foreignOtherNet - p.RemOffShoreAddInc4220);
+    set("sidbEdit1(7)", a.totalIncomeForTax);
+    set("sidbEdit1(8)", a.lumpSums);
+    set("numGrossNonTaxInc3696", p.mincTaxFree);
+    set("numLocDivTaxFree", p.LocDivTaxFree);
+    set("numTaxFreeDivs", p.TaxFreeDivsTotal);
+
+    // Page 2: the rows restacked 255 twips apart, the lines above 0, then the total row
+    // 120 twips lower with the rule 60 twips above it.
+    for (int i = 0; i < 18; ++i) {
+        Label3[i]->setVisible(false);
+        sidbEdit2[i]->setVisible(false);
+        sidbEdit2[i]->setBackColor(kWhite);
+        Label3[i]->setTop(240 + kRowPitch * i);
+        sidbEdit2[i]->setTop(240 + kRowPitch * i);
+    }
+    Line2->setVisible(false);
+    for (const DeductionLine& line : a.deductions) {
+        Label3[DedRowCount]->setCaption(line.caption);
+        Label3[DedRowCount]->setVisible(true);
+        sidbEdit2[DedRowCount]->setValue(line.value);
+        sidbEdit2[DedRowCount]->setVisible(true);
+        ++DedRowCount;
+    }
+    const int r = DedRowCount;
+    TotalRowTop = Label3[r]->Top();
+    Label3[r]->setTop(TotalRowTop + 120);
+    sidbEdit2[r]->setTop(TotalRowTop + 120);
+    Label3[r]->setVisible(true);
+    if (p.TotalDeductions > 0) {
+        Line2->setPoints(4320, Label3[r]->Top() - 60, 5775, Label3[r]->Top() - 60);
+        Line2->setVisible(true);
+    }
+    sidbEdit2[r]->setVisible(true);
+    Label3[r]->setCaption(QStringLiteral("Total deductions allowed"));
+    sidbEdit2[r]->setValue(p.TotalDeductions);
+    sidbEdit2[r]->setBackColor(kYellow);
+    ++DedRowCount;
+
+    // Page 3.
+    set("sidbEdit1(54)", a.incomeExclGains);
+    set("sidbEdit1(55)", p.TotalDeductions);
+    set("sidbEdit1(12)", a.incomeExclGains - p.TotalDeductions);
+    set("sidbEdit1(100)", p.TACapGain);
+    set("sidbEdit1(64)", p.TotAdjustTaxableInc);
+    set("sidbEdit1(56)", p.TaxableIncome);
+    set("sidbEdit1(59)", p.MarginalRate);
+    set("sidbEdit1(83)", p.TaxBeforeRebates);
+    set("sidbEdit1(61)", p.IRP5TOT3906);
+    set("sidbEdit1(63)", a.rate3906);
+    set("sidbEdit1(39)", p.EXTRATaxPenLumpT2N1);
+    set("sidbEdit1(1)", p.TFITax4114);
+    set("sidbEdit1(0)", p.TaxBeforeRebates + p.TFITax4114);
+    set("sidbEdit1(16)", p.TotalRebates);
+    set("numTaxCredit", p.AllowableMedClaim);
+    set("sidbEdit1(62)", p.TaxSubtotal + p.EXTRATaxPenLumpT2N1);
+    set("sidbEdit1(105)", a.lumpSums);
+    set("sidbEdit1(107)", p.LumpSumTax);
+    set("sidbEdit1(68)", a.commitment);
+
+    // Page 4.
+    ForeignCreditSum = a.foreignCreditSum;
+    ForeignTaxTotal = a.foreignTaxTotal;
+    Label1_83->setCaption(a.s6quatApplies ? QStringLiteral("(s6quat applies)") : QString());
+    set("sidbEdit4(0)", p.TaxesPaid);
+    set("sidbEdit4(1)", a.commitment);
+    Label8_2->setCaption(DueCaption(a.dueToTaxpayer, 0));
+    set("sidbEdit4(2)", p.AmountDue);
+}
+
+void frmSSumm::cmdPrint_Click() {
+    if (P().LBTMaxNum() > 0) Check5->setEnabled(true);
+    Frame[4]->setVisible(true);
+    Frame[4]->raise();
+}
+
+void frmSSumm::Check3_Click() {
+    const int v = Check3->Value();
+    if (v == 2) return;
+    const bool on = v == 1 && P().ICGT == 1 && Attachments().cgtPrint;
+    Check7->setEnabled(on);
+    Check10->setEnabled(on);
+    Check8->setEnabled(on && Check7->Value() == 1);
+}
+
+void frmSSumm::Check7_Click() {
+    const int v = Check7->Value();
+    if (v == 2) return;
+    P().InclCGTDetails = v == 1 ? 1 : 0;
+    Check8->setEnabled(v == 1);
+}
+
+void frmSSumm::Check8_Click() {
+    const int v = Check8->Value();
+    if (v != 2) P().InclCGTItemised = v == 1 ? 1 : 0;
+}
+
+void frmSSumm::Check5_Click() {
+    const int v = Check5->Value();
+    if (v != 2) P().IncludeLBTDetails = v == 1 ? 1 : 0;
+}
+
+void frmSSumm::RunShortSummaryPrint() {
+    IncludeItemised = Check3->Value() == 1 ? 1 : 0;
+    AttachmentChoice choice;
+    choice.includeItemised = IncludeItemised == 1;
+    choice.cgtOther = Check10->Value() == 1;
+    choice.assetsLocal = chkIncALLoc->Value() == 1;
+    choice.assetsForeign = chkIncALFor->Value() == 1;
+    choice.taxCertificates = chkIncTAxCertInfo->Value() == 1;
+    if (Option1->isChecked() || Option2->isChecked()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        data::CD().print.PrintLanguage = Option1->isChecked() ? 0 : 1;
+        SSumPrint(choice);
+        QApplication::restoreOverrideCursor();
+    }
+    Frame[4]->setVisible(false);
+}
+
+} // namespace reports

@@ -1,0 +1,24 @@
+#pragma once
+// The assessment summary printout (SSumPrint): every column of ShortSum from the
+// assessment's figures, the template ShorSumE.rpt / ShorSumA.rpt, then the attached
+// printouts. The summary exports no part of the final client report.
+
+#include "platform/report/PrintDatabase.h"
+#include "reports/attachments.h"
+
+namespace data {
+struct Person;
+}
+
+namespace reports {
+
+// The ShortSum row for `person` in `language` (0 English, 1 Afrikaans); `taxYear` is the
+// last day of the year of assessment as text.
+report::Fields ShortSumFields(const data::Person& person, int language, const QString& taxYear);
+
+// Writes ShortSum, runs the template in PrintLanguage to PrintDestination (0 preview,
+// 1 printer, any other value: no run) and then the attachments. False when the summary
+// itself failed: the message has been shown and nothing is attached.
+bool SSumPrint(const AttachmentChoice& attachments);
+
+} // namespace reports

@@ -1,0 +1,267 @@
+// The assessment summary: the figures its pages and its printout share, the window's
+// pages and print panel, and the printout's row and PDF in both languages.
+#include "data/ClientData.h"
+#include "data/schema/print_tables_assessment.h"
+#include "data/schema/schema.h"
+#include "engine/Assessment.h"
+#include "platform/db/db.h"
+#include "platform/report/Catalogue.h"
+#include "platform/report/FinalReportFiles.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/PrintDatabase.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "reports/assessment.h"
+#include "reports/frmSSumm.h"
+#include "reports/short_summary_print.h"
+#include "support/PdfText.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using reports::Figures;
+
+data::Person salaried() {
+    data::Person p;
+    p.pers2 = "TS";
+    p.Surname = "Mokoena";
+    p.pers3 = "0123456789";
+    p.PERS5 = 48;
+    p.MarriageDet = "Married out of c.o.p.";
+    p.MCode3699 = 420000;
+    p.tp2 = 70000;
+    return p;
+}
+
+// Community of property × ring-fencing: the REIT share and the other income.
+TEST(AssessmentFigures, OtherIncomeByMarriageAndRingFences) {
+    struct Case {
+        const char* marriage;
+        double farm;
+        int farmFence;
+        int royaltyFence;
+        double reit;
+        double other;
+    } cases[] = {
+        {"Married in c.o.p.", 0, 1, 1, 600, 600},              // 200 excluded + half of 800
+        {"Married out of c.o.p.", 0, 1, 1, 1000, 1000},
+        {"Married out of c.o.p.", -300, 1, 1, 1000, 1000},     // ring-fenced farming loss left out
+        {"Married out of c.o.p.", -300, 0, 1, 1000, 1000},     // not answered: left out too
+        {"Married out of c.o.p.", -300, 2, 1, 1000, 700},      // not ring-fenced: it counts
+        {"Married out of c.o.p.", 300, 1, 1, 1000, 1300},      // a profit always counts
+        {"Married out of c.o.p.", 0, 1, 2, 1000, 950},         // royalties not ring-fenced: 4213 off
+    };
+    for (const Case& c : cases) {
+        data::Person p = salaried();
+        p.MarriageDet = c.marriage;
+        p.RET4238 = 1000;
+        p.ExclCOPREITS4238 = 200;
+        p.FarmProfitLoss = c.farm;
+        p.FarmRingFenceYesNo = static_cast<int16_t>(c.farmFence);
+        p.RolatyRingFenceYesNo = static_cast<int16_t>(c.royaltyFence);
+        p.Royal4213 = 50;
+        engine::assess(p);
+        const auto f = Figures(p);
+        EXPECT_DOUBLE_EQ(f.reitShare, c.reit) << c.marriage << ' ' << c.farm;
+        EXPECT_DOUBLE_EQ(f.otherIncome, c.other) << c.marriage << ' ' << c.farm << ' ' << c.farmFence;
+    }
+}
+
+TEST(AssessmentFigures, DueCaptionAtTheCommitment) {
+    data::Person p = salaried();
+    engine::assess(p);
+    const double commitment = p.TaxAfterRebates + p.EXTRATaxPenLumpT2N1;
+    ASSERT_GT(commitment, 1);
+    // Tax paid equal to the commitment is a refund layout; a rand less is tax due.
+    p.TaxesPaid = commitment;
+    EXPECT_TRUE(Figures(p).dueToTaxpayer);
+    p.TaxesPaid = commitment - 1;
+    EXPECT_FALSE(Figures(p).dueToTaxpayer);
+    EXPECT_EQ(reports::DueCaption(true, 0), "Due to taxpayer(allowable)");
+    EXPECT_EQ(reports::DueCaption(false, 1), "Verskuldig deur persoon");
+}
+
+TEST(AssessmentFigures, DeductionLinesAndDonationsWithNothingAllowed) {
+    data::Person p = salaried();
+    p.ded3 = 5000;           // donations made...
+    p.DonationsAllowed = 0;  // ...none allowed: the line is still listed
+    p.TravelComInc4015 = 800;
+    p.ded8 = 1200;
+    const auto f = Figures(p);
+    ASSERT_EQ(f.deductions.size(), 3u);
+    EXPECT_EQ(f.deductions[0].caption, "4011 -  Donations to S 18A org");
+    EXPECT_EQ(f.deductions[0].value, 0);
+    EXPECT_EQ(f.deductions[1].caption, "4015 - Travel claims (no allowance received)");
+    EXPECT_EQ(f.deductions[2].caption, "4014 - Travel claims against allowance");
+}
+
+TEST(AssessmentFigures, InvestmentIncomeHalvesOnlyTheSharedParts) {
+    data::Person p = salaried();
+    p.MarriageDet = "Married in c.o.p.";
+    p.ForDivInc4216 = 4500;
+    p.ExclCOP4216 = 900;
+    p.ForInterest4218 = 1000;
+    p.ExclCOP4218 = 200;
+    engine::assess(p);
+    const auto f = Figures(p);
+    // 3600 × 20/45 / 2 + 900 × 20/45 + 800 / 2 + 200 + the interest share.
+    EXPECT_NEAR(f.investmentIncome, 800 + 400 + 400 + 200 + p.InterestIncShare, 1e-9);
+}
+
+// ---- the printout ----
+
+class SummaryPrint : public testing_support::ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        data::CD() = data::ClientData{};
+        report::rptMainReport() = report::ReportControl{};
+        auto& app = data::CD().app;
+        app.DbPathPrint = folder.file("ZADARARI.mdb");
+        app.TaxYearEndDateText = "28 February 2026";
+        auto tables = schema::PrintTablesSetup();
+        for (auto& t : schema::PrintTablesAssessment()) tables.push_back(t);
+        ASSERT_TRUE(schema::BuildPrintTables(app.DbPathPrint, tables).ok);
+        const QDir templates(testing_support::TemplatesDir());
+        for (const char* name : {"ShorSumE.rpt", "ShorSumA.rpt"})
+            QFile::copy(templates.filePath(name), folder.file(name));
+        QDir(folder.path()).mkpath("Printing");
+        ui::script::Begin();
+        data::CD().person = salaried();
+        engine::assess(data::CD().person);
+    }
+    void TearDown() override {
+        for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
+        ui::script::End();
+    }
+    QVariant printed(const QString& column) const {
+        auto database = db::Database::Open(data::CD().app.DbPathPrint);
+        return database->OpenRecordset("ShortSum").Field(column);
+    }
+    // The printout's row as it stands, rendered through the template into a PDF.
+    QString pdfText(int language) {
+        auto& control = report::rptMainReport();
+        control.ReportFileName = report::TemplatePath(report::ChooseTemplate("ShorSumE.rpt", language));
+        control.Destination = report::ToFile;
+        control.PrintFileName = folder.file(QStringLiteral("Printing/summary%1.doc").arg(language));
+        EXPECT_TRUE(control.Run().ok) << control.LastOutcome().reason.toStdString();
+        return testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
+    }
+};
+
+TEST_F(SummaryPrint, EveryColumnIsWrittenEachRun) {
+    std::set<QString> written;
+    for (const auto& [name, value] : reports::ShortSumFields(data::CD().person, 0, "x")) written.insert(name);
+    std::set<QString> declared;
+    const auto tables = schema::PrintTablesAssessment();
+    for (const auto& c : tables.front().columns) declared.insert(c.name);
+    EXPECT_EQ(written, declared);
+    EXPECT_EQ(declared.size(), 99u);
+}
+
+TEST_F(SummaryPrint, PdfInBothLanguagesHoldsNameIncomeTaxAndDue) {
+    data::CD().print.PrintDestination = 0;
+    struct Case {
+        int language;
+        const char* due;
+        const char* heading;
+    } cases[] = {{0, "Due by taxpayer", "ASSESSMENT SUMMARY"}, {1, "Verskuldig deur persoon", "OPSOMMING VAN AANSLAG"}};
+    auto& p = data::CD().person;
+    p.tp2 = 1000; // tax is due
+    engine::assess(p);
+    const double taxable = p.TaxableIncome, due = p.AmountDue, paid = p.TaxesPaid;
+    for (const Case& c : cases) {
+        data::CD().print.PrintLanguage = static_cast<int16_t>(c.language);
+        ASSERT_TRUE(reports::SSumPrint({}));
+        const QString text = pdfText(c.language);
+        EXPECT_TRUE(text.contains("TS Mokoena")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.heading));
+        EXPECT_TRUE(text.contains(c.due));
+        const QString income = QString::number(taxable, 'f', 0);
+        EXPECT_TRUE(text.contains(income.left(3) + ' ' + income.mid(3))) << text.toStdString();
+        EXPECT_EQ(printed("DueT").toString(), c.due);
+    }
+    // Printing leaves the assessment as it was.
+    EXPECT_EQ(p.TaxableIncome, taxable);
+    EXPECT_EQ(p.AmountDue, due);
+    EXPECT_EQ(p.TaxesPaid, paid);
+}
+
+// The tax-paid caption stays whatever the foreign credit; the note stands apart.
+TEST_F(SummaryPrint, TaxPaidKeepsItsCaptionAndTheNoteShowsOnlyAboveTheCeiling) {
+    auto& p = data::CD().person;
+    p.TaxesPaid = p.TaxAfterRebates + 5000; // a refund: the tax-paid caption is line 1
+    for (double claimed : {0.0, 10000.0}) {
+        p.TP6 = claimed;
+        p.ForeignCreditLimit = 5000;
+        ASSERT_TRUE(reports::SSumPrint({}));
+        EXPECT_EQ(printed("TaxPaidCommitTLine1").toString(), "Total tax paid");
+        EXPECT_EQ(printed("IfS6quatApp").toString(), claimed > 5000 ? "(s6quat applies)" : "");
+    }
+}
+
+TEST_F(SummaryPrint, TravelLineCountsAClaimWithoutAnAllowance) {
+    auto& p = data::CD().person;
+    p.TravelComInc4015 = 800;
+    p.ded8 = 0;
+    ASSERT_TRUE(reports::SSumPrint({}));
+    EXPECT_EQ(printed("TravExpN").toDouble(), 800);
+    EXPECT_EQ(printed("TravExpT").toString(), "4014/5 - Travel expenses");
+}
+
+TEST_F(SummaryPrint, SiteNoteUntilSixtyFive) {
+    auto& p = data::CD().person;
+    p.tp1 = p.TaxAfterRebates + 1500;
+    for (int age : {64, 65}) {
+        p.PERS5 = static_cast<int16_t>(age);
+        ASSERT_TRUE(reports::SSumPrint({}));
+        EXPECT_EQ(printed("SiteT1").toString().contains("An amount of R 1 500.00"), age == 64) << age;
+    }
+}
+
+// ---- the window ----
+
+TEST_F(SummaryPrint, WindowPagesWrapAndTheDeductionsTotalStandsAlone) {
+    auto& w = ui::Get<reports::frmSSumm>();
+    w.Show();
+    EXPECT_EQ(w.Label10->Caption(), "Page 1 of 4");
+    w.CSCmdBtn1->click();
+    EXPECT_EQ(w.PageNo, 4);
+    EXPECT_EQ(w.Label10->Caption(), "Page 4 of 4");
+    w.CSCmdBtn2->click();
+    EXPECT_EQ(w.PageNo, 1);
+    // No deduction: one row, the total, at 240 + 120 in yellow.
+    EXPECT_EQ(w.Label3[0]->Caption(), "Total deductions allowed");
+    EXPECT_EQ(w.Label3[0]->Top(), 360);
+    EXPECT_FALSE(w.Label3[1]->Visible());
+    EXPECT_EQ(w.Label8_2->Caption(), reports::DueCaption(reports::Figures(data::CD().person).dueToTaxpayer, 0));
+    // Nothing itemised and no printout to attach: the itemised options stay disabled.
+    EXPECT_FALSE(w.Check3->Enabled());
+    EXPECT_FALSE(w.Check7->Enabled());
+    w.Unload();
+}
+
+TEST_F(SummaryPrint, WindowPrintsFromThePanelAndHidesIt) {
+    auto& w = ui::Get<reports::frmSSumm>();
+    w.Show();
+    w.cmdPrint->click();
+    EXPECT_TRUE(w.Frame[4]->isVisible());
+    w.Option2->setChecked(true);
+    data::CD().print.PrintDestination = 7; // reset by the button
+    w.cmdVR->click();
+    EXPECT_EQ(data::CD().print.PrintDestination, 0);
+    EXPECT_EQ(data::CD().print.PrintLanguage, 1);
+    EXPECT_FALSE(w.Frame[4]->isVisible());
+    EXPECT_EQ(printed("SolarDedT").toString(), "Min kortings");
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), 1u);
+    w.Unload();
+}
+
+} // namespace
