@@ -209,6 +209,31 @@ void ReplacePersonInMaster(const QString& masterPath, const QString& workPath, d
     master->Detach(QStringLiteral("work"));
 }
 
+void DeletePersonFromMaster(const QString& masterPath, double key, const LockHolder& lock) {
+    auto master = OpenMaster(masterPath);
+    struct Closer {
+        db::Database& m;
+        ~Closer() {
+            try {
+                m.Close();
+            } catch (...) {
+            }
+        }
+    } closer{*master};
+    db::Transaction t(*master);
+    const db::QueryResult row = master->Query(
+        QStringLiteral("SELECT COALESCE(UserName, ''), COALESCE(LockToken, '') FROM Kelv2026 WHERE DCLNO = ?"), {key});
+    if (row.rows.empty())
+        throw db::Error(db::err::NoCurrentRecord, QStringLiteral("The file %1 is not in the master.").arg(key, 0, 'f', 0));
+    const QString holder = row.rows[0][0].toString();
+    const bool mine = !lock.token.isEmpty() && row.rows[0][1].toString() == lock.token &&
+                      holder.compare(lock.name, Qt::CaseInsensitive) == 0;
+    if (!holder.isEmpty() && !mine)
+        throw db::Error(db::err::LockedByOther, QStringLiteral("The file is in use by %1.").arg(holder));
+    DeleteClientRows(*master, QStringLiteral("main"), PersonDescriptor(), key);
+    t.commit();
+}
+
 // ---------------------------------------------------------------- EDITSAVE
 
 EditSaveResult EDITSAVE() {

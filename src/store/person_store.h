@@ -75,6 +75,11 @@ struct LockHolder {
 // (stand-alone: be free), else 3260 is raised and nothing is written. The lock is kept.
 void ReplacePersonInMaster(const QString& masterPath, const QString& workPath, double key, const LockHolder& lock);
 
+// Deletes the person `key` from every per-person table of the master, one transaction: a
+// file another log-on holds is refused with 3260 and nothing is deleted; a file that is
+// not there raises 3021.
+void DeletePersonFromMaster(const QString& masterPath, double key, const LockHolder& lock);
+
 // ---- The save over the open record, over the client data module ----
 struct EditSaveResult {
     bool saved = false;
