@@ -4,6 +4,7 @@
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1_States.h"
 #include "app/NetworkCommands.h"
+#include "app/PersonFileCommands.h"
 #include "app/PrintSetupCommands.h"
 #include "app/SchemaCalls.h"
 #include "app/frmAbout.h"
@@ -184,6 +185,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // Network mode: the Network Utilities menu, the status bar's log-on and log-off panels
     // and the log-on window of the start-up.
     InstallNetworkMode(*this);
+
+    // The individual's Save and Temporary Off-Line Save, and the person's save of the log-off.
+    InstallPersonFileCommands(*this);
 
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
