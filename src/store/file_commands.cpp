@@ -39,6 +39,10 @@ UnloadResult NEWUNLOAD() {
         });
     }
     engine::ResetPersonGlobals();
+    // The reset keeps the file number; an unloaded person has none.
+    cd.person.CurrentDclno = 0;
+    cd.person.TempRowsDclno = worktables::PlaceholderKey;
+    cd.person.PersonFileOpen = 0;
     return r;
 }
 
