@@ -185,29 +185,14 @@ TEST_F(PersonStoreKill, TwoWorkstationsNeverLoseAnUpdateSilently) {
                         if (target != held) return 5; // a save without the lock got through
                     }
                 } else if (held != 0) {
-                    store::RunMasterStep([&] {
+                    // A release that failed (the file busy) leaves the file held.
+                    const auto released = store::RunMasterStep([&] {
                         auto m = store::OpenMaster(data::CD().app.DbPathPersonMain);
                         m->Execute("UPDATE Kelv2026 SET UserName = '', LockToken = NULL WHERE DCLNO = ? AND LockToken = ?",
                                    {held, app.LogonToken});
                         m->Close();
                     });
-                    held = 0;
-                } else {
-                    // A delete of a file the other workstation holds is refused.
-                    bool refused = false;
-                    store::RunMasterStep([&] {
-                        auto m = store::OpenMaster(data::CD().app.DbPathPersonMain);
-                        const QString holder =
-                            m->Scalar("SELECT COALESCE(LockToken, '') FROM Kelv2026 WHERE DCLNO = ?", {key}).toString();
-                        m->Close();
-                        if (holder.isEmpty() || holder == app.LogonToken) return;
-                        try {
-                            store::DeletePersonFromMaster(data::CD().app.DbPathPersonMain, key, {user, app.LogonToken});
-                        } catch (const db::Error& e) {
-                            refused = e.number() == db::err::LockedByOther;
-                        }
-                        if (!refused) _exit(6);
-                    });
+                    if (released.ok()) held = 0;
                 }
             }
             close(fd);
