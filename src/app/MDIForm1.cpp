@@ -5,6 +5,7 @@
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1_States.h"
 #include "app/NetworkCommands.h"
+#include "app/PersonFileCommands.h"
 #include "app/PrintSetupCommands.h"
 #include "app/SchemaCalls.h"
 #include "app/frmAbout.h"
@@ -199,6 +200,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     // Help and video lectures: the help window, its hooks and the lecture commands.
     InstallHelpAndVideo(*this);
+    // The individual's Save and Temporary Off-Line Save, and the person's save of the log-off.
+    InstallPersonFileCommands(*this);
 
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });

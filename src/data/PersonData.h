@@ -33,6 +33,9 @@ struct Person {
     int16_t ControlNum = 0;
     QString PersonLastUserName;
     double PersonDateLastSaved = vb::EmptyDate;
+    // Set when the open could not load the person's list rows into the working twins: a
+    // save would then replace the stored list rows by empty twins, so it is refused.
+    int16_t TempListsLoadFailed = 0;
 
     // Itemisation hand-over: the screen that opened the grid and the table it edits.
     QString ItemiseCaller;

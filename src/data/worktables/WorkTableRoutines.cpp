@@ -34,9 +34,11 @@ void ClearTempListTables() {
 
 void LoadTempListTables() {
     auto& p = cd().person;
+    p.TempListsLoadFailed = 1; // until the rows are in the twins
     const LoadResult r = withDatabase(cd().app.DbPathPersonWork, [&](db::Database& d) {
         return Load(d, PersonCatalogue(), p.CurrentDclno);
     });
+    p.TempListsLoadFailed = 0;
     if (r.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
     if (r.forIntDivLines) p.ItemiseForInvDivInc = 1;
 }

@@ -1,0 +1,65 @@
+#pragma once
+// Row bindings of the individual's stored tables: for each table written field by field,
+// one list of column <-> client-data member with the conversion the row needs. The save
+// writes through these lists and the open reads back through the same lists, so a field
+// can never be written by one path and forgotten by another.
+//
+// A column of a stored table that no binding names keeps what its working row holds (the
+// carried and retired columns); a value missing on a read gives the member the value of
+// a new file.
+
+#include "data/PersonData.h"
+
+#include <QString>
+#include <QVariant>
+#include <span>
+
+namespace store {
+
+enum class Conv : unsigned char {
+    Plain,     // stored as held
+    EmptyDate, // a cleared date edit (-693959) is stored as the empty date 1 January 1800
+    LossOnly,  // only a loss is stored: 0 or a gain stores 0 (capital loss carried forward)
+    Zero,      // a retired column that always receives 0; nothing is read back
+};
+
+// One column of a one-row table and its member of the person.
+struct Binding {
+    const char* column;
+    QVariant (*get)(const data::Person&);
+    void (*set)(data::Person&, const QVariant&); // nullptr: not read back
+    Conv conv = Conv::Plain;
+};
+
+// One column of a repeating table (one row per element) and its member of the record.
+template <class R> struct RecBinding {
+    const char* column;
+    QVariant (*get)(const R&);
+    void (*set)(R&, const QVariant&);
+};
+
+// The value a binding stores for `p`, its conversion applied.
+QVariant StoredValue(const Binding& b, const data::Person& p);
+// Gives the member the stored value; a missing value gives the new file's value.
+void ReadValue(const Binding& b, data::Person& p, const QVariant& v);
+
+// The person row Kelv2026 (the head fields DCLNO, UserName, LastUserName, TempSave and
+// DateLastSaved are the save's own), its continuation row Kelv2026Cont and the monthly
+// code-checker row IRP5CodeChecker.
+std::span<const Binding> PersonRowBindings();
+std::span<const Binding> ContinuationRowBindings();
+std::span<const Binding> CodeCheckerRowBindings();
+
+// The one-row tables in the order the save writes them.
+struct OneRowTable {
+    const char* table;
+    std::span<const Binding> fields;
+};
+std::span<const OneRowTable> OneRowTables();
+
+// Vehicles (CARALL, one row per vehicle, MaxNum the count in every row) and business and
+// rental statements (PropRentDetails, one row per statement 1..LBTMaxNum, PropNum its number).
+std::span<const RecBinding<data::Vehicle>> VehicleRowBindings();
+std::span<const RecBinding<data::BusinessStatement>> StatementRowBindings();
+
+} // namespace store

@@ -1,0 +1,310 @@
+#include "store/person_store.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+#include "store/network_session.h"
+#include "store/person_bindings.h"
+#include "store/sysadmin.h"
+
+#include <QDate>
+#include <QSet>
+
+namespace store {
+
+namespace {
+
+QString qualified(const QString& alias, const QString& table) {
+    return db::Quote(alias) + QLatin1Char('.') + db::Quote(table);
+}
+
+// Column names of a table in the file `alias` (stored order).
+QStringList columnsOf(db::Database& conn, const QString& alias, const QString& table) {
+    const db::QueryResult r =
+        conn.Query(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {table, alias});
+    QStringList names;
+    for (const auto& row : r.rows) names << row.at(0).toString();
+    if (names.isEmpty())
+        throw db::Error(db::err::TableNotFound, QStringLiteral("The table '%1' is missing in %2.").arg(table, alias));
+    return names;
+}
+
+} // namespace
+
+const StoreDescriptor& PersonDescriptor() {
+    static const StoreDescriptor d = [] {
+        StoreDescriptor s{"DCLNO", "Kelv2026", {}, "GDIntermediarySetup"};
+        // TempSave stays empty in the master; the lock token is the master's own; Email is
+        // the retired e-mail column no save writes.
+        s.keyed.push_back({"Kelv2026", {"TempSave", "Email", "LockToken"}});
+        s.keyed.push_back({"Kelv2026Cont", {}});
+        s.keyed.push_back({"CARALL", {}});
+        s.keyed.push_back({"IRP5CodeChecker", {}});
+        s.keyed.push_back({"PropRentDetails", {}});
+        s.keyed.push_back({"CGTDetails", {}});
+        for (const auto& t : worktables::PersonCatalogue().tables) s.keyed.push_back({t.table, {}});
+        s.keyed.push_back({"IRP5IncDed", {"CertNo"}});
+        s.keyed.push_back({"CMVDetails",
+                           {"FuelReimbEmployerYesNo", "EmpPaidInsuranceYesNo", "EmpPaidLicenceYesNo",
+                            "EmpPaidMaintenanceYesNo"}});
+        s.keyed.push_back({"AnnualTrends", {}});
+        s.keyed.push_back({"DDLivAnn", {}});
+        return s;
+    }();
+    return d;
+}
+
+QStringList CopiedColumns(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
+                          const StoredTable& t) {
+    QSet<QString> source;
+    for (const QString& c : columnsOf(conn, sourceAlias, t.table)) source.insert(c.toLower());
+    QSet<QString> out{QStringLiteral("in use")};
+    for (const QString& c : t.leftOut) out.insert(c.toLower());
+    QStringList cols;
+    for (const QString& c : columnsOf(conn, targetAlias, t.table))
+        if (source.contains(c.toLower()) && !out.contains(c.toLower())) cols << c;
+    return cols;
+}
+
+void DeleteClientRows(db::Database& conn, const QString& alias, const StoreDescriptor& d, double key) {
+    for (const auto& t : d.keyed)
+        conn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(qualified(alias, t.table), db::Quote(d.keyColumn)),
+                     {key});
+}
+
+void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QString& targetAlias,
+                    const StoreDescriptor& d, double key) {
+    auto copy = [&](const StoredTable& t, bool keyed) {
+        QStringList quoted;
+        for (const QString& c : CopiedColumns(conn, targetAlias, sourceAlias, t)) quoted << db::Quote(c);
+        const QString list = quoted.join(QLatin1Char(','));
+        QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                          .arg(qualified(targetAlias, t.table), list, qualified(sourceAlias, t.table));
+        if (keyed) sql += QStringLiteral(" WHERE %1 = ?").arg(db::Quote(d.keyColumn));
+        sql += QStringLiteral(" ORDER BY rowid");
+        conn.Execute(sql, keyed ? QVariantList{key} : QVariantList{});
+    };
+    for (const auto& t : d.keyed) copy(t, true);
+    if (*d.sharedTable) {
+        // The practice's rows: replaced by the working ones, so a save never adds them again.
+        const QString src = qualified(sourceAlias, d.sharedTable);
+        if (conn.Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(src)).toInt() > 0) {
+            conn.Execute(QStringLiteral("DELETE FROM %1").arg(qualified(targetAlias, d.sharedTable)));
+            copy({d.sharedTable, {}}, false);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the working copy
+
+namespace {
+
+// Edits the one row of `key` (adds it when there is none) with the bound columns.
+void writeOneRow(db::Database& work, const char* table, double key, const QStringList& cols,
+                 const QVariantList& values) {
+    const QString t = db::Quote(table);
+    QStringList sets;
+    for (const QString& c : cols) sets << db::Quote(c) + QStringLiteral(" = ?");
+    QVariantList params = values;
+    params << key;
+    const int n = work.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE DCLNO = ?").arg(t, sets.join(',')), params);
+    if (n > 1)
+        throw db::Error(db::err::DuplicateKey, QStringLiteral("The working table %1 holds the file %2 twice.")
+                                                   .arg(table).arg(key, 0, 'f', 0));
+    if (n == 1) return;
+    QStringList quoted{QStringLiteral("DCLNO")};
+    QStringList marks{QStringLiteral("?")};
+    for (const QString& c : cols) {
+        quoted << db::Quote(c);
+        marks << QStringLiteral("?");
+    }
+    QVariantList ins{key};
+    ins << values;
+    work.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, quoted.join(','), marks.join(',')), ins);
+}
+
+template <class R>
+void writeRepeated(db::Database& work, const char* table, double key, std::span<const RecBinding<R>> fields,
+                   const R* first, int count, bool withNumber) {
+    work.Execute(QStringLiteral("DELETE FROM %1 WHERE DCLNO = ?").arg(db::Quote(table)), {key});
+    QStringList quoted{QStringLiteral("DCLNO"), QStringLiteral("MaxNum")};
+    if (withNumber) quoted << QStringLiteral("PropNum");
+    for (const auto& f : fields) quoted << db::Quote(f.column);
+    QStringList marks;
+    for (int i = 0; i < quoted.size(); ++i) marks << QStringLiteral("?");
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db::Quote(table), quoted.join(','), marks.join(','));
+    for (int i = 0; i < count; ++i) {
+        QVariantList v{key, count};
+        if (withNumber) v << i + 1;
+        for (const auto& f : fields) v << f.get(first[i]);
+        work.Execute(sql, v);
+    }
+}
+
+} // namespace
+
+void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHead& head) {
+    db::Transaction t(work);
+    const double key = p.CurrentDclno;
+    for (const auto& table : OneRowTables()) {
+        QStringList cols;
+        QVariantList values;
+        if (QString(table.table) == QLatin1String("Kelv2026")) {
+            cols << "UserName" << "LastUserName" << "TempSave" << "DateLastSaved";
+            values << head.userName << head.userName << (head.tempSave ? -1 : 0) << head.dateSaved;
+        }
+        for (const auto& b : table.fields) {
+            cols << b.column;
+            values << StoredValue(b, p);
+        }
+        writeOneRow(work, table.table, key, cols, values);
+    }
+    writeRepeated<data::Vehicle>(work, "CARALL", key, VehicleRowBindings(), p.Vehicles.data(),
+                                 static_cast<int>(p.Vehicles.size()), false);
+    writeRepeated<data::BusinessStatement>(work, "PropRentDetails", key, StatementRowBindings(),
+                                           p.LBT.data() + 1, p.LBTMaxNum(), true);
+    worktables::Store(work, worktables::PersonCatalogue(), key, p.TempRowsDclno == worktables::PlaceholderKey ? key : p.TempRowsDclno);
+    t.commit();
+}
+
+// ---------------------------------------------------------------- the master
+
+void ReplacePersonInMaster(const QString& masterPath, const QString& workPath, double key, const LockHolder& lock) {
+    const StoreDescriptor& d = PersonDescriptor();
+    auto master = OpenMaster(masterPath);
+    struct Closer {
+        db::Database& m;
+        ~Closer() {
+            try {
+                if (m.InTransaction()) m.Rollback();
+                m.Close();
+            } catch (...) {
+            }
+        }
+    } closer{*master};
+    master->Attach(workPath, QStringLiteral("work"));
+    {
+        db::Transaction t(*master);
+        const bool held = lock.name.isEmpty()
+                              ? master->Scalar(QStringLiteral("SELECT count(*) FROM Kelv2026 WHERE DCLNO = ? AND "
+                                                              "COALESCE(UserName, '') = ''"),
+                                               {key})
+                                        .toInt() == 1
+                              : HoldsClientLock(*master, PersonTable, key, lock.name, lock.token);
+        if (!held)
+            throw db::Error(db::err::LockedByOther,
+                            QStringLiteral("The file %1 is no longer held by this log-on.").arg(key, 0, 'f', 0));
+        if (master->Scalar(QStringLiteral("SELECT count(*) FROM work.Kelv2026 WHERE DCLNO = ?"), {key}).toInt() != 1)
+            throw db::Error(db::err::NoCurrentRecord,
+                            QStringLiteral("The working copy holds no person row for the file %1.").arg(key, 0, 'f', 0));
+        DeleteClientRows(*master, QStringLiteral("main"), d, key);
+        CopyClientRows(*master, QStringLiteral("work"), QStringLiteral("main"), d, key);
+        // The copied row names the saver; the lock stays this log-on's.
+        master->Execute(QStringLiteral("UPDATE main.Kelv2026 SET UserName = ?, LockToken = ? WHERE DCLNO = ?"),
+                        {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
+        t.commit();
+    }
+    master->Detach(QStringLiteral("work"));
+}
+
+void DeletePersonFromMaster(const QString& masterPath, double key, const LockHolder& lock) {
+    auto master = OpenMaster(masterPath);
+    struct Closer {
+        db::Database& m;
+        ~Closer() {
+            try {
+                m.Close();
+            } catch (...) {
+            }
+        }
+    } closer{*master};
+    db::Transaction t(*master);
+    const db::QueryResult row = master->Query(
+        QStringLiteral("SELECT COALESCE(UserName, ''), COALESCE(LockToken, '') FROM Kelv2026 WHERE DCLNO = ?"), {key});
+    if (row.rows.empty())
+        throw db::Error(db::err::NoCurrentRecord, QStringLiteral("The file %1 is not in the master.").arg(key, 0, 'f', 0));
+    const QString holder = row.rows[0][0].toString();
+    const bool mine = !lock.token.isEmpty() && row.rows[0][1].toString() == lock.token &&
+                      holder.compare(lock.name, Qt::CaseInsensitive) == 0;
+    if (!holder.isEmpty() && !mine)
+        throw db::Error(db::err::LockedByOther, QStringLiteral("The file is in use by %1.").arg(holder));
+    DeleteClientRows(*master, QStringLiteral("main"), PersonDescriptor(), key);
+    t.commit();
+}
+
+// ---------------------------------------------------------------- EDITSAVE
+
+EditSaveResult EDITSAVE() {
+    auto& cd = data::CD();
+    auto& p = cd.person;
+    auto& app = cd.app;
+    EditSaveResult r;
+    auto refuse = [&](const QString& why) {
+        r.step.outcome = StepOutcome::Failed;
+        r.step.description = why;
+        r.failure = why;
+        return r;
+    };
+    if (p.Surname.trimmed().isEmpty()) return refuse(QStringLiteral("To save a file a surname is required !"));
+    if (p.TempListsLoadFailed)
+        return refuse(QStringLiteral("The itemised lists of this file could not be loaded; saving it now would "
+                                     "lose them. Open the file again."));
+    const bool offline = p.TempSaveRequested != 0;
+    const QString user = app.CurrentUserName;
+    const LockHolder lock{app.NetworkLoggedOn ? user : QString(), app.NetworkLoggedOn ? app.LogonToken : QString()};
+    if (app.NetworkLoggedOn && !offline && app.LogonToken.isEmpty())
+        return refuse(QStringLiteral("This workstation holds no log-on for the file."));
+
+    const double previousKey = p.CurrentDclno;
+    const SaveHead head{user, vb::FromQDate(QDate::currentDate()), offline};
+    r.step = RunMasterStep([&] {
+        auto work = db::Database::Open(app.DbPathPersonWork);
+        struct Closer {
+            db::Database& d;
+            ~Closer() { d.Close(); }
+        } closer{*work};
+        // A person off-line saved before it has a number is kept under the placeholder.
+        if (offline && p.CurrentDclno == 0) p.CurrentDclno = worktables::PlaceholderKey;
+        if (!offline && app.NetworkLoggedOn) {
+            // Refuse before the working copy is touched when the lock is gone.
+            auto m = OpenMaster(app.DbPathPersonMain);
+            const bool held = HoldsClientLock(*m, PersonTable, p.CurrentDclno, lock.name, lock.token);
+            m->Close();
+            if (!held)
+                throw db::Error(db::err::LockedByOther, QStringLiteral("The file %1 is no longer held by this log-on.")
+                                                            .arg(p.CurrentDclno, 0, 'f', 0));
+        }
+        WritePersonWorking(*work, p, head);
+        work->Close();
+        if (!offline) ReplacePersonInMaster(app.DbPathPersonMain, app.DbPathPersonWork, p.CurrentDclno, lock);
+    });
+    if (!r.step.ok()) {
+        if (offline) p.CurrentDclno = previousKey;
+        r.failure = r.step.description;
+        return r;
+    }
+    r.saved = true;
+    r.offline = offline;
+    p.PersonLastUserName = user;
+    p.PersonDateLastSaved = head.dateSaved;
+    app.PersonWasSaved = 1;
+    if (offline) {
+        app.PersonTempSave = true;
+        p.TempSaveRequested = 0;
+    } else {
+        app.PersonTempSave = false;
+        app.PersonChanged = 0;
+    }
+    return r;
+}
+
+void InstallPersonSaves() {
+    Saves().EDITSAVE = [] {
+        const EditSaveResult r = EDITSAVE();
+        return SaveResult{r.saved, r.failure};
+    };
+}
+
+} // namespace store

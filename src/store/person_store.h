@@ -1,0 +1,99 @@
+#pragma once
+// The store of an individual: the working copy Kelv2026.mdb written from the client data
+// module, and the person's rows of the master Kelv2026Lan.Mdb replaced by the working rows.
+//
+// Each write is one transaction on a connection whose main file is the file written
+// (working rows first, then the master with the working file attached), so a save that
+// fails or is killed at any point leaves each file with the old client or the new one
+// whole. The master write checks the lock it relies on inside its transaction.
+//
+// The descriptor and the copier serve every store of a client that keeps its rows by file
+// number (save over the record, save as a new record, delete, off-line recovery).
+
+#include "store/master_db.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+class Database;
+}
+namespace data {
+struct Person;
+}
+
+namespace store {
+
+// A table of a client's rows and the columns the copy leaves out (besides "In Use").
+struct StoredTable {
+    const char* table;
+    QStringList leftOut;
+};
+struct StoreDescriptor {
+    const char* keyColumn;          // "DCLNO"
+    const char* clientTable;        // the row that carries the lock, "Kelv2026"
+    std::vector<StoredTable> keyed; // every table holding the client's rows, the client row first
+    const char* sharedTable;        // practice rows without a key, replaced whole ("" = none)
+};
+// Kelv2026 and the nine tables written field by field, the 37 list tables and
+// GDIntermediarySetup.
+const StoreDescriptor& PersonDescriptor();
+
+// The columns copied of `table`: those both files hold, less the descriptor's left-outs,
+// in the stored order of the target.
+QStringList CopiedColumns(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
+                          const StoredTable& t);
+
+// Deletes the client's rows of every keyed table in the file `alias` of `conn`.
+void DeleteClientRows(db::Database& conn, const QString& alias, const StoreDescriptor& d, double key);
+// Copies the client's rows of every keyed table from `sourceAlias` into `targetAlias`, in
+// rowid order; the shared table is replaced when the source holds rows. Run inside a
+// transaction, after DeleteClientRows on the target.
+void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QString& targetAlias,
+                    const StoreDescriptor& d, double key);
+
+// Head fields of the working person row.
+struct SaveHead {
+    QString userName;   // UserName and LastUserName
+    double dateSaved;   // DateLastSaved, a day serial
+    bool tempSave;      // TempSave of the working row
+};
+
+// Writes the person into the working database, one transaction: the person row (edited,
+// or added under CurrentDclno), the continuation and code-checker rows, the vehicles and
+// the statements (replaced), the list tables from their working twins.
+void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHead& head);
+
+// Which lock the master write relies on.
+struct LockHolder {
+    QString name;  // the log-on's user ("" when working stand-alone)
+    QString token; // its log-on token
+};
+// Replaces the person's rows of the master at `masterPath` by the working rows of
+// `workPath`, one transaction on the master: the row must still hold the log-on's lock
+// (stand-alone: be free), else 3260 is raised and nothing is written. The lock is kept.
+void ReplacePersonInMaster(const QString& masterPath, const QString& workPath, double key, const LockHolder& lock);
+
+// Deletes the person `key` from every per-person table of the master, one transaction: a
+// file another log-on holds is refused with 3260 and nothing is deleted; a file that is
+// not there raises 3021.
+void DeletePersonFromMaster(const QString& masterPath, double key, const LockHolder& lock);
+
+// ---- The save over the open record, over the client data module ----
+struct EditSaveResult {
+    bool saved = false;
+    bool offline = false; // a temporary off-line save: the master was not touched
+    StepResult step;      // the failure
+    QString failure;      // why not, for the message
+};
+// The open person, saved over its record: refused without a surname, when the open's list
+// rows failed to load, or when the master row no longer holds this log-on's lock. While
+// an off-line save is requested only the working copy is written (under 999999 for a
+// person without a number) and the request is cleared when it is done.
+EditSaveResult EDITSAVE();
+
+// Installs EDITSAVE among the log-off's saves.
+void InstallPersonSaves();
+
+} // namespace store
