@@ -75,9 +75,9 @@ struct Person {
 
     // Assessment summary and full assessment print panels: which capital-gains details and
     // business statements the printouts attach (1 attach, 0 not). The capital loss brought
-    // forward from the previous year is what the capital gains calculator leaves.
-    int16_t InclCGTDetails = 0, InclCGTItemised = 0, IncludeLBTDetails = 0;
-    double CarryOverCapGainPrev = 0;
+    // forward from the previous year (CarryOverCapGainPrev) is the capital gains
+    // calculator's, with its print options InclCGTDetails and InclCGTItemised.
+    int16_t IncludeLBTDetails = 0;
 
     // ---------------------------------------------------------------- stored fields with
     // a new-file value other than empty
