@@ -1,4 +1,5 @@
 #include "individual/frmIncome.h"
+#include "individual/frmIncome_Controls.h"
 #include "platform/ui/HelpHook.h"
 
 #include "data/ClientData.h"
@@ -20,6 +21,29 @@
 #include <algorithm>
 
 namespace individual {
+
+namespace income_ui {
+
+ui::CommandButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                          int width, int height) {
+    auto* b = new ui::CommandButton(parent, caption);
+    b->setObjectName(name);
+    b->Move(left, top, width, height);
+    return b;
+}
+
+ui::Frame* Popup(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height) {
+    auto* f = new ui::Frame(parent, caption);
+    f->setObjectName(name);
+    f->setAutoFillBackground(true);
+    f->Move(left, top, width, height);
+    ui::SetOverlayEdge(f);
+    f->setVisible(false);
+    return f;
+}
+
+} // namespace income_ui
 
 namespace {
 
@@ -45,21 +69,12 @@ QPixmap statusPicture(bool held) {
 
 ui::CommandButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                           int width, int height = 375) {
-    auto* b = new ui::CommandButton(parent, caption);
-    b->setObjectName(name);
-    b->Move(left, top, width, height);
-    return b;
+    return income_ui::Button(parent, name, caption, left, top, width, height);
 }
 
 ui::Frame* popup(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height) {
-    auto* f = new ui::Frame(parent, caption);
-    f->setObjectName(name);
-    f->setAutoFillBackground(true);
-    f->Move(left, top, width, height);
-    ui::SetOverlayEdge(f);
-    f->setVisible(false);
-    return f;
+    return income_ui::Popup(parent, name, caption, left, top, width, height);
 }
 
 // The itemise buttons: caption, the field they stand beside, their status picture.

@@ -4,6 +4,7 @@
 // (certificates.h); this file only shows them and stores what is typed.
 
 #include "individual/frmIncome.h"
+#include "individual/frmIncome_Controls.h"
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
@@ -49,21 +50,12 @@ ui::IntegerEdit* codeField(QWidget* parent, const QString& name, int left, int t
 
 ui::CommandButton* btn(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                        int height = 345) {
-    auto* b = new ui::CommandButton(parent, text);
-    b->setObjectName(name);
-    b->Move(left, top, width, height);
-    return b;
+    return income_ui::Button(parent, name, text, left, top, width, height);
 }
 
 ui::Frame* panel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                  int height) {
-    auto* f = new ui::Frame(parent, text);
-    f->setObjectName(name);
-    f->setAutoFillBackground(true);
-    f->Move(left, top, width, height);
-    ui::SetOverlayEdge(f);
-    f->setVisible(false);
-    return f;
+    return income_ui::Popup(parent, name, text, left, top, width, height);
 }
 
 double& contribution(data::TaxCertificate& c, int element) {
