@@ -294,7 +294,9 @@ const NumberMask& numberMask(const QString& mask) {
     // A few masks are in use at a time; the list is searched from the newest.
     thread_local std::vector<std::pair<QString, NumberMask>> cache;
     for (auto it = cache.rbegin(); it != cache.rend(); ++it)
-        if (it->first == mask) return it->second;
+        // A mask kept in a static shares its text with the cached copy: the same data is
+        // the same mask without comparing it.
+        if (it->first.constData() == mask.constData() || it->first == mask) return it->second;
     if (cache.size() >= 64) cache.erase(cache.begin());
     cache.emplace_back(mask, parseMask(mask));
     return cache.back().second;
@@ -320,20 +322,27 @@ QString Format(double value, const QString& mask) {
     const int wholeLen = wholeDigits + zerosBefore;
     const bool isZero = d.isZeroWhole() && d.fracAllZero();
 
-    QString out;
-    out.reserve(1 + m.prefix.size() + wholeLen + wholeLen / 3 + 1 + fracLen + m.suffix.size());
-    if (value < 0 && !isZero) out += '-';
-    out += m.prefix;
+    // The digits are laid out in a plain buffer and handed to the string once: appending
+    // them one by one costs more than the rounding itself.
+    char digits[2 * Decimal::Max + 4];
+    int n = 0;
     for (int i = 0; i < wholeLen; ++i) {
         // A space before every group of three counted from the right, never first.
-        if (m.grouping && i > 0 && (wholeLen - i) % 3 == 0) out += ' ';
-        out += QLatin1Char(i < zerosBefore ? '0' : d.whole[i - zerosBefore]);
+        if (m.grouping && i > 0 && (wholeLen - i) % 3 == 0) digits[n++] = ' ';
+        digits[n++] = i < zerosBefore ? '0' : d.whole[i - zerosBefore];
     }
     if (m.dot && fracLen > 0) {
-        out += '.';
-        out += QLatin1String(d.frac, fracLen);
+        digits[n++] = '.';
+        std::copy(d.frac, d.frac + fracLen, digits + n);
+        n += fracLen;
     }
-    out += m.suffix;
+    const bool minus = value < 0 && !isZero;
+    QString out((minus ? 1 : 0) + m.prefix.size() + n + m.suffix.size(), Qt::Uninitialized);
+    QChar* w = out.data();
+    if (minus) *w++ = QLatin1Char('-');
+    w = std::copy(m.prefix.cbegin(), m.prefix.cend(), w);
+    for (int i = 0; i < n; ++i) *w++ = QLatin1Char(digits[i]);
+    std::copy(m.suffix.cbegin(), m.suffix.cend(), w);
     return out;
 }
 
