@@ -209,8 +209,10 @@ void frmLoanComp::Calculate() {
         grdPayments->setColWidth(c, widths[c]);
         width += widths[c];
     }
-    grdPayments->setRowHeight(0, 250);
-    grdPayments->setRowHeight(1, 250);
+    // The heading and the first period are set to 250 twips; the other periods keep the
+    // height a grid row has for the window's font, which is the same 250 twips here, so all
+    // six periods are seen without scrolling.
+    for (int r = 0; r < 7; ++r) grdPayments->setRowHeight(r, 250);
     grdPayments->setWidth(width + 40);
     const QString mask = QStringLiteral("# ### ### ##0.00 ");
     for (int k = 0; k < 6; ++k) {
