@@ -129,7 +129,9 @@ bool ReturnCounts::ScheduleNeeded(size_t k) const {
 
 ReturnCounts CountsOf(const schema::ReturnInputs& in) {
     const data::Person& p = P(in);
-    return ReturnCounts{{p.CertMaxNum(), p.CarMaxNum(), in.CGTLineCount, p.LBTMaxNum(), in.CMVMaxNum, in.LDTFCount}};
+    // Dividends entered only as a total have no list to schedule, however large the total.
+    const int dividends = p.ItemiseTaxFreeDivs == 1 ? in.LDTFCount : 0;
+    return ReturnCounts{{p.CertMaxNum(), p.CarMaxNum(), in.CGTLineCount, p.LBTMaxNum(), in.CMVMaxNum, dividends}};
 }
 
 std::vector<report::Fields> ScheduleRows(size_t k, const schema::ReturnInputs& in) {

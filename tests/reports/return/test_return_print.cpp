@@ -297,6 +297,8 @@ TEST_F(ReturnFields, DividendFirstEntryTotalOrBlank) {
     EXPECT_EQ(Number(rows[0], "NewGrid"), 2);
     EXPECT_EQ(Text(rows[1], "Source Company"), "Gamma Ltd");
     EXPECT_EQ(Text(rows[1], "Certificate ref"), " ");
+    p.ItemiseTaxFreeDivs = 0; // a total only: no dividend schedule
+    EXPECT_TRUE(itr12::ScheduleRows(5, i).empty());
 }
 
 TEST_F(ReturnFields, CapitalGainLinesLocalOrForeign) {
