@@ -270,9 +270,12 @@ const ReturnColumns<VehicleEntry>& VehicleColumns() {
         AddYesNo<V>(c, L("LogBookYes"), L("LogBookNo"), kept);
         c.push_back(M::of(L("RegNumberCar"), K::Text, [](const V& v) { return v.vehicle->RegNumberCar1; }));
         c.push_back(M::of(L("VehicleValue"), K::Number, [](const V& v) { return v.vehicle->ta103; }));
+        // Make, model and year keep their bare names in the travel claim schedule.
         c.push_back(M::of(L("MakeModelCar"), K::Text, [](const V& v) { return v.vehicle->MakeModelCar1; }));
         c.push_back(M::of(L("Model"), K::Text, [](const V& v) { return v.vehicle->Model; }));
         c.push_back(M::of(L("YearManfact"), K::Text, [](const V& v) { return v.vehicle->YearManfact; }));
+        for (size_t k = c.size() - 3; k < c.size(); ++k)
+            c[k].bareInSchedule = true;
         c.push_back(M::of(L("CarAlStartDate"), K::Date, [](const V& v) { return v.vehicle->TASD1; }));
         c.push_back(M::of(L("CarAlEndDate"), K::Date, [](const V& v) { return v.vehicle->TAED1; }));
         c.push_back(M::of(L("OpenKm"), K::Number, [](const V& v) { return v.vehicle->ta106; }));
@@ -638,9 +641,10 @@ db::ColumnDef ColumnOf(const QString& name, ReturnKind kind) {
 }
 
 template <class S>
-void AddColumns(PrintTableDef& t, const ReturnColumns<S>& columns, const QString& suffix = QString()) {
+void AddColumns(PrintTableDef& t, const ReturnColumns<S>& columns, const QString& suffix = QString(),
+                bool schedule = false) {
     for (const auto& c : columns)
-        t.columns.push_back(ColumnOf(c.name + suffix, c.kind));
+        t.columns.push_back(ColumnOf(EntryColumnName(c, suffix, schedule), c.kind));
 }
 
 PrintTableDef Schedule(const QString& name, const QString& number) {
@@ -679,11 +683,11 @@ std::vector<PrintTableDef> PrintTablesReturn() {
     PrintTableDef taxPaid = Schedule(s[0].table, s[0].numberColumn);
     AddColumns(taxPaid, CertificateColumns());
     PrintTableDef travel = Schedule(s[1].table, s[1].numberColumn);
-    AddColumns(travel, VehicleColumns(), L("1"));
+    AddColumns(travel, VehicleColumns(), L("1"), true);
     PrintTableDef cgt = Schedule(s[2].table, s[2].numberColumn);
     AddColumns(cgt, CGTLineColumns());
     PrintTableDef lbt = Schedule(s[3].table, s[3].numberColumn);
-    AddColumns(lbt, StatementColumns(), L("1"));
+    AddColumns(lbt, StatementColumns(), L("1"), true);
     PrintTableDef cars = Schedule(s[4].table, s[4].numberColumn);
     AddColumns(cars, CompanyCarColumns());
     PrintTableDef dividends = Schedule(s[5].table, s[5].numberColumn);

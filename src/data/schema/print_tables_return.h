@@ -36,7 +36,14 @@ struct ReturnColumn {
     QString name; // an entry's columns carry the entry number after this name
     ReturnKind kind;
     std::function<Written(const Source&)> value;
+    bool bareInSchedule = false; // the schedule names it without the entry number
 };
+
+// The column's name in an entry with `suffix`, on the return or in its schedule.
+template <class Source>
+QString EntryColumnName(const ReturnColumn<Source>& c, const QString& suffix, bool schedule) {
+    return schedule && c.bareInSchedule ? c.name : c.name + suffix;
+}
 
 template <class Source>
 using ReturnColumns = std::vector<ReturnColumn<Source>>;

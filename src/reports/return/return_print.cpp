@@ -23,9 +23,10 @@ QVariant Normal(ReturnKind kind, const QVariant& v) {
 
 template <class S>
 void Put(report::Fields& f, const schema::ReturnColumns<S>& columns, const S& source,
-         const QString& suffix = QString()) {
+         const QString& suffix = QString(), bool schedule = false) {
     for (const auto& c : columns)
-        if (const auto v = c.value(source)) f.emplace_back(c.name + suffix, Normal(c.kind, *v));
+        if (const auto v = c.value(source))
+            f.emplace_back(schema::EntryColumnName(c, suffix, schedule), Normal(c.kind, *v));
 }
 
 // A blank entry where the return has room for an entry that does not exist: every text
@@ -151,13 +152,13 @@ std::vector<report::Fields> ScheduleRows(size_t k, const schema::ReturnInputs& i
                 Put(f, schema::CertificateColumns(), p.Certificates[static_cast<size_t>(n - 1)]);
             break;
         case 1:
-            if (const auto v = VehicleAt(p, n)) Put(f, schema::VehicleColumns(), *v, QStringLiteral("1"));
+            if (const auto v = VehicleAt(p, n)) Put(f, schema::VehicleColumns(), *v, QStringLiteral("1"), true);
             break;
         case 2:
             if (const auto* line = ListAt(in.cgtLines, in.CGTLineCount, n)) Put(f, schema::CGTLineColumns(), *line);
             break;
         case 3:
-            if (const auto* s = StatementAt(p, n)) Put(f, schema::StatementColumns(), *s, QStringLiteral("1"));
+            if (const auto* s = StatementAt(p, n)) Put(f, schema::StatementColumns(), *s, QStringLiteral("1"), true);
             break;
         case 4:
             if (const auto* car = ListAt(in.cars, in.CMVMaxNum, n)) Put(f, schema::CompanyCarColumns(), *car);

@@ -370,6 +370,7 @@ class ReturnPrintout : public testing_support::ProgramFolderTest {
         p.Certificates[1].CertEmpSource = "Second Employer (Pty) Ltd";
         p.Vehicles.resize(3);
         p.Vehicles[2].RegNumberCar1 = "ND 333-333";
+        p.Vehicles[2].MakeModelCar1 = "Toyota";
         p.LBT.resize(4);
         p.ItemiseTaxFreeDivs = 1;
         ReturnInputs i = inputs();
@@ -395,6 +396,7 @@ TEST_F(ReturnPrintout, SchedulesHoldRowsExactlyWhenTheCountExceedsTheRoom) {
     EXPECT_EQ(Printed("TaxPaidSchedule", "EmpSource").toString(), "Second Employer (Pty) Ltd");
     EXPECT_EQ(Printed("TravelClaimSchedule", "RegNumberCar1").toString(), "ND 333-333");
     EXPECT_EQ(Printed("TravelClaimSchedule", "TANum").toInt(), 3);
+    EXPECT_EQ(Printed("TravelClaimSchedule", "MakeModelCar").toString(), "Toyota"); // no entry number
 
     // A second Print, another taxpayer at the room of every list: no schedule keeps rows.
     auto& p = person();
