@@ -262,6 +262,16 @@ TEST_F(ReturnFields, CompanyCarDaysAndBoxes) {
         EXPECT_EQ(Text(r.IT12Three, "CCStartDate"), "");
     }
 
+    // The company-car schedule writes its days by the same rule.
+    i.cars.push_back(i.cars[0]);
+    i.CMVMaxNum = 2;
+    const auto schedule = itr12::ScheduleRows(4, i);
+    ASSERT_EQ(schedule.size(), 1u);
+    EXPECT_EQ(Number(schedule[0], "CarNum"), 2);
+    EXPECT_TRUE(Value(schedule[0], "NumDays")->isNull());
+    i.cars.resize(1);
+    i.CMVMaxNum = 1;
+
     // A count with no car behind it prints a blank car; no count, no car block.
     i.cars.clear();
     r = itr12::ReturnFields(i);
