@@ -9,6 +9,7 @@
 #include "data/schema/print_tables_individual.h"
 #include "data/schema/print_tables_medical.h"
 #include "data/schema/print_tables_paye.h"
+#include "data/schema/print_tables_return.h"
 #include "data/schema/print_tables_travel.h"
 #include "data/schema/schema.h"
 
@@ -26,6 +27,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesCalculators(),
              PrintTablesCertificates(),
              PrintTablesAssessment(),
+             PrintTablesReturn(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;

@@ -1,0 +1,590 @@
+// The return (ITR12) writer: its column blocks from the person and the review window's
+// lists, the blank entries, the schedules, the one-transaction write and the printed PDF.
+#include "data/ClientData.h"
+#include "data/schema/print_tables_return.h"
+#include "data/schema/schema.h"
+#include "platform/db/db.h"
+#include "platform/report/Catalogue.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/PrintDatabase.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/Modal.h"
+#include "platform/vb/vb.h"
+#include "reports/return/return_print.h"
+#include "support/PdfText.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+using schema::ReturnInputs;
+
+std::optional<QVariant> Value(const report::Fields& f, const QString& name) {
+    for (const auto& [n, v] : f)
+        if (n == name) return v;
+    return std::nullopt;
+}
+
+QString Text(const report::Fields& f, const char* name) {
+    const auto v = Value(f, QString::fromLatin1(name));
+    return v ? v->toString() : QStringLiteral("<unwritten>");
+}
+
+double Number(const report::Fields& f, const char* name) {
+    const auto v = Value(f, QString::fromLatin1(name));
+    return v ? v->toDouble() : -999999;
+}
+
+bool Written(const report::Fields& f, const char* name) { return Value(f, QString::fromLatin1(name)).has_value(); }
+
+class ReturnFields : public ::testing::Test {
+  protected:
+    data::Person p;
+    ReturnInputs in() const {
+        ReturnInputs i;
+        i.person = &p;
+        return i;
+    }
+};
+
+TEST_F(ReturnFields, RetirementFundBoxesAndGrossEmployment) {
+    p.ded4 = 1000;
+    p.cprov = 2000;
+    p.ded6 = 3000;
+    p.ExcessRAPremsPrevYear = 500;
+    p.LBTCalcedTotalPenCon4049 = 700;
+    p.Certificates[0].CertMCode3697 = 100;
+    p.Certificates[0].CertMCode3698 = 25.5;
+    const auto r = itr12::ReturnFields(in());
+    EXPECT_DOUBLE_EQ(Number(r.IT12, "CPFC4001"), 1700);
+    EXPECT_DOUBLE_EQ(Number(r.IT12, "APFC4002"), 2000);
+    EXPECT_DOUBLE_EQ(Number(r.IT12, "CRAC4006"), 3000);
+    EXPECT_DOUBLE_EQ(Number(r.IT12, "ARAC4007"), 6500);
+    EXPECT_DOUBLE_EQ(Number(r.IT12, "MCode3699"), 125.5);
+    EXPECT_EQ(Text(r.IT12, "IRP5Type"), "Remuneration./Inc.");
+    EXPECT_DOUBLE_EQ(Number(r.IT12Three, "4003ProvFund"), 2000);
+}
+
+TEST_F(ReturnFields, AssetsAndLiabilitiesTotalsAndCaptions) {
+    p.ASSFOR[0] = 100;
+    p.LIABFOR[4] = 250;
+    p.ASS[15] = 500; // members' interest: fourth on the statement, variable 15
+    p.ASSFOR[3] = 500;
+    const auto r = itr12::ReturnFields(in());
+    EXPECT_DOUBLE_EQ(Number(r.IT12Two, "ASSTotFOR"), 600);
+    EXPECT_DOUBLE_EQ(Number(r.IT12Three, "ASSFORTot"), 600);
+    EXPECT_DOUBLE_EQ(Number(r.IT12Two, "LIABTotFOR"), 250);
+    EXPECT_DOUBLE_EQ(Number(r.IT12Two, "AssLibTotNumFOR"), 350);
+    EXPECT_DOUBLE_EQ(Number(r.IT12Three, "ASS15"), 500);
+    EXPECT_DOUBLE_EQ(Number(r.IT12Three, "ASSFOR3"), 500);
+
+    p.ASS[15] = 0;
+    p.ASSFOR[3] = 0;
+    const auto n = itr12::ReturnFields(in());
+    EXPECT_DOUBLE_EQ(Number(n.IT12Two, "AssLibTotNumFOR"), -150);
+    EXPECT_DOUBLE_EQ(Number(n.IT12Three, "AssLibForNum"), -150);
+    EXPECT_EQ(Text(n.IT12Two, "AssLibTotTextFOR"), "NET LIABILITIES FOREIGN");
+    EXPECT_EQ(Text(n.IT12Three, "AssLibForTotText"), "NET LIABILITIES FOREIGN");
+    EXPECT_EQ(Text(n.IT12Three, "AssLibTotText"), "NET ASSETS LOCAL"); // nothing local: net 0
+    EXPECT_FALSE(Written(n.IT12Three, "AssLibTotNum"));
+    p.LIAB[0] = 0.01;
+    EXPECT_EQ(Text(itr12::ReturnFields(in()).IT12Three, "AssLibTotText"), "NET LIABILITIES LOCAL");
+}
+
+TEST_F(ReturnFields, DatesAfterTheEmptyDateOnly) {
+    struct Case {
+        double serial;
+        const char* text;
+    } cases[] = {{-36521, "18000102"}, {-36522, ""}, {-693959, ""}, {vb::DateSerial(2025, 3, 1), "20250301"}};
+    for (const auto& c : cases) {
+        p.DateOfBirth = c.serial;
+        EXPECT_EQ(Text(itr12::ReturnFields(in()).IT12, "DateOfBirth"), c.text) << c.serial;
+    }
+}
+
+TEST_F(ReturnFields, TaxReferencePrintsWhateverBoxItWasTypedIn) {
+    p.pers3 = "0123456789";
+    EXPECT_EQ(Text(itr12::ReturnFields(in()).IT12, "TaxRefNo"), "0123456789"); // the four boxes empty
+    p.TaxRefNo_2 = "1";
+    EXPECT_EQ(Text(itr12::ReturnFields(in()).IT12, "TaxRefNo"), "0123456789");
+    p.pers3.clear();
+    EXPECT_EQ(Text(itr12::ReturnFields(in()).IT12, "TaxRefNo"), "");
+}
+
+TEST_F(ReturnFields, IdentityGroupsByTheirRules) {
+    struct Case {
+        const char* marriage;
+        const char* notMarried;
+        const char* inCop;
+        const char* outCop;
+    } cases[] = {{"Not married", "X", "", ""},
+                 {"Married in c.o.p.", "", "X", ""},
+                 {"Married out of c.o.p.", "", "", "X"},
+                 {"married in c.o.p.", "<unwritten>", "<unwritten>", "<unwritten>"}};
+    for (const auto& c : cases) {
+        p.MarriageDet = c.marriage;
+        const auto r = itr12::ReturnFields(in());
+        EXPECT_EQ(Text(r.IT12, "MarriedYesNo"), c.notMarried) << c.marriage;
+        EXPECT_EQ(Text(r.IT12, "MarriedInCOP"), c.inCop) << c.marriage;
+        EXPECT_EQ(Text(r.IT12, "MarriedOutCOP"), c.outCop) << c.marriage;
+    }
+    p.TypeAcc = "Transmission";
+    p.TelHomeDialCode = "011 ";
+    p.TelHome = " 555 1234";
+    p.PractCompleteYESNO = 1;
+    p.PractNo = "PR-123";
+    auto r = itr12::ReturnFields(in());
+    EXPECT_EQ(Text(r.IT12, "TypeAccCheque"), "");
+    EXPECT_EQ(Text(r.IT12, "TypeAccSavTrans"), "X");
+    EXPECT_EQ(Text(r.IT12, "TelHome"), "011555 1234");
+    EXPECT_EQ(Text(r.IT12, "PractCompleteNO"), "X");
+    EXPECT_EQ(Text(r.IT12, "PractNo"), "");
+    p.TypeAcc.clear();
+    p.PractCompleteYESNO = 0;
+    r = itr12::ReturnFields(in());
+    EXPECT_FALSE(Written(r.IT12, "TypeAccCheque"));
+    EXPECT_EQ(Text(r.IT12, "PractNo"), "PR-123");
+}
+
+TEST_F(ReturnFields, FarmingRingFenceByAnswerAndProfit) {
+    struct Case {
+        double farming;
+        int16_t answer;
+        const char* yes;
+        const char* no;
+    } cases[] = {{-100, 1, "X", ""}, {-100, 2, "", "X"}, {-100, 0, "<unwritten>", "<unwritten>"},
+                 {0, 1, "X", ""},    {1, 1, "", "X"}};
+    for (const auto& c : cases) {
+        p.FarmProfitLoss = c.farming;
+        p.FarmRingFenceYesNo = c.answer;
+        const auto r = itr12::ReturnFields(in());
+        EXPECT_EQ(Text(r.IT12, "FarmRingFenceYes"), c.yes) << c.farming << " " << c.answer;
+        EXPECT_EQ(Text(r.IT12, "FarmRingFenceNo"), c.no) << c.farming << " " << c.answer;
+        EXPECT_DOUBLE_EQ(Number(r.IT12, "RoyalOther"), c.farming); // the farming result's box
+    }
+}
+
+TEST_F(ReturnFields, VehiclesFilledOrBlankByCount) {
+    for (int count = 0; count <= 3; ++count) {
+        p.Vehicles.assign(static_cast<size_t>(count), data::Vehicle{});
+        p.CarResults.assign(static_cast<size_t>(count), data::VehicleResult{});
+        for (int n = 0; n < count; ++n) {
+            p.Vehicles[size_t(n)].RegNumberCar1 = QStringLiteral("CA %1").arg(n + 1);
+            p.Vehicles[size_t(n)].ta102 = n == 0 ? 1 : 0;
+            p.Vehicles[size_t(n)].ta108 = 900;
+            p.CarResults[size_t(n)].CarTotalKm = 20000;
+            p.CarResults[size_t(n)].CarBusKm = 12000;
+        }
+        const auto r = itr12::ReturnFields(in());
+        for (int n = 1; n <= 2; ++n) {
+            const std::string s = std::to_string(n);
+            auto name = [&](const char* base) { return base + s; };
+            if (n <= count) {
+                EXPECT_EQ(Text(r.IT12, name("RegNumberCar").c_str()), QStringLiteral("CA %1").arg(n));
+                EXPECT_DOUBLE_EQ(Number(r.IT12, name("PrivKm").c_str()), 8000);
+                EXPECT_DOUBLE_EQ(Number(r.IT12, name("FuelOil").c_str()), n == 1 ? 900 : 0);
+                EXPECT_EQ(Text(r.IT12, name("LogBookYes").c_str()), n == 1 ? "X" : "");
+                EXPECT_EQ(Text(r.IT12, name("CarAlStartDate").c_str()), "20250301");
+                EXPECT_EQ(Text(r.IT12, name("CarAlEndDate").c_str()), "20260228");
+            } else {
+                EXPECT_EQ(Text(r.IT12, name("RegNumberCar").c_str()), "") << count;
+                EXPECT_EQ(Text(r.IT12, name("LogBookNo").c_str()), "") << count;
+                EXPECT_EQ(Text(r.IT12, name("CarAlStartDate").c_str()), "") << count;
+                EXPECT_DOUBLE_EQ(Number(r.IT12, name("TotalKm").c_str()), 0) << count;
+            }
+        }
+    }
+}
+
+TEST_F(ReturnFields, StatementsFilledOrBlankByCount) {
+    // LBT holds the placeholder at element 0: an empty vector is a count of -1.
+    for (int count = -1; count <= 3; ++count) {
+        p.LBT.assign(static_cast<size_t>(count + 1), data::BusinessStatement{});
+        for (int n = 1; n <= count; ++n) {
+            p.LBT[size_t(n)].Address = QStringLiteral("Statement %1").arg(n);
+            p.LBT[size_t(n)].TaxableProfLoss = -250;
+            p.LBT[size_t(n)].PartnershipYesNo = "Yes";
+            p.LBT[size_t(n)].CapExpYesNo = "yes";
+        }
+        const auto r = itr12::ReturnFields(in());
+        for (int n = 1; n <= 2; ++n) {
+            const std::string s = std::to_string(n);
+            auto name = [&](const char* base) { return base + s; };
+            if (n <= count) {
+                EXPECT_EQ(Text(r.IT12Two, name("Description").c_str()), QStringLiteral("Statement %1").arg(n));
+                EXPECT_DOUBLE_EQ(Number(r.IT12Two, name("TaxableProfLoss").c_str()), -250);
+                EXPECT_EQ(Text(r.IT12Two, name("PartnershipYes").c_str()), "X");
+                EXPECT_EQ(Text(r.IT12Two, name("RingFenceNo").c_str()), "X");
+                EXPECT_FALSE(Written(r.IT12Two, name("CapExpYes").c_str()));
+            } else {
+                EXPECT_EQ(Text(r.IT12Two, name("Description").c_str()), "") << count;
+                EXPECT_EQ(Text(r.IT12Two, name("CapExpYes").c_str()), "") << count;
+                EXPECT_DOUBLE_EQ(Number(r.IT12Two, name("TaxableProfLoss").c_str()), 0) << count;
+            }
+        }
+    }
+}
+
+TEST_F(ReturnFields, CompanyCarDaysAndBoxes) {
+    schema::CompanyCarFigures car;
+    car.CCStartDate = vb::DateSerial(2025, 3, 1);
+    car.CCEndDate = vb::DateSerial(2026, 2, 28);
+    car.MaintIncluded = 1;
+    car.BussMilage = 0;
+    car.SARSTable = 1;
+    car.CCFuelExp = 4321;
+    car.ActualExpEmployee = 99;
+    ReturnInputs i = in();
+    i.CMVMaxNum = 1;
+    i.cars = {car};
+    auto r = itr12::ReturnFields(i);
+    EXPECT_DOUBLE_EQ(Number(r.IT12Three, "NumDays"), 365);
+    EXPECT_EQ(Text(r.IT12Three, "CCStartDate"), "20250301");
+    EXPECT_EQ(Text(r.IT12Three, "CCEndDate"), "20260228");
+    EXPECT_EQ(Number(r.IT12Three, "CarNum"), 1);
+    EXPECT_EQ(Text(r.IT12Three, "MaintIncludedNO"), " ");
+    EXPECT_EQ(Text(r.IT12Three, "MaintIncludedYES"), "X");
+    EXPECT_EQ(Text(r.IT12Three, "BussMilageNO"), "X");
+    EXPECT_EQ(Text(r.IT12Three, "BussMilageYES"), " ");
+    EXPECT_DOUBLE_EQ(Number(r.IT12Three, "FuelExp"), 4321);
+
+    // An empty date leaves the days blank, never 82 000 or 1.
+    for (double start : {vb::EmptyDate, vb::NoDate}) {
+        i.cars[0].CCStartDate = start;
+        r = itr12::ReturnFields(i);
+        ASSERT_TRUE(Written(r.IT12Three, "NumDays"));
+        EXPECT_TRUE(Value(r.IT12Three, "NumDays")->isNull());
+        EXPECT_EQ(Text(r.IT12Three, "CCStartDate"), "");
+    }
+
+    // The company-car schedule writes its days by the same rule.
+    i.cars.push_back(i.cars[0]);
+    i.CMVMaxNum = 2;
+    const auto schedule = itr12::ScheduleRows(4, i);
+    ASSERT_EQ(schedule.size(), 1u);
+    EXPECT_EQ(Number(schedule[0], "CarNum"), 2);
+    EXPECT_TRUE(Value(schedule[0], "NumDays")->isNull());
+    i.cars.resize(1);
+    i.CMVMaxNum = 1;
+
+    // A count with no car behind it prints a blank car; no count, no car block.
+    i.cars.clear();
+    r = itr12::ReturnFields(i);
+    EXPECT_EQ(Text(r.IT12Three, "CCRegNumber"), "");
+    EXPECT_DOUBLE_EQ(Number(r.IT12Three, "CCPrice"), 0);
+    i.CMVMaxNum = 0;
+    r = itr12::ReturnFields(i);
+    EXPECT_FALSE(Written(r.IT12Three, "CarNum"));
+    EXPECT_FALSE(Written(r.IT12Three, "CCRegNumber"));
+}
+
+TEST_F(ReturnFields, DividendFirstEntryTotalOrBlank) {
+    p.TaxFreeDivsTotal = 2500;
+    auto r = itr12::ReturnFields(in());
+    EXPECT_EQ(Text(r.IT12Three, "Source Company"), " ");
+    EXPECT_EQ(Text(r.IT12Three, "Certificate ref"), " ");
+    EXPECT_DOUBLE_EQ(Number(r.IT12Three, "Gross"), 0);
+    EXPECT_DOUBLE_EQ(Number(r.IT12Three, "Nett"), 2500);
+
+    p.ItemiseTaxFreeDivs = 1;
+    ReturnInputs i = in();
+    i.LDTFCount = 1; // a count with no list behind it: a blank entry, never a read past it
+    r = itr12::ReturnFields(i);
+    EXPECT_EQ(Text(r.IT12Three, "Source Company"), "");
+    EXPECT_DOUBLE_EQ(Number(r.IT12Three, "Nett"), 0);
+
+    i.dividends = {{"Alpha Ltd", "A1", 100, 0, 100}, {"Beta Ltd", "B2", 200, 0, 200}, {"Gamma Ltd", " ", 300, 0, 300}};
+    i.LDTFCount = 3;
+    r = itr12::ReturnFields(i);
+    EXPECT_EQ(Text(r.IT12Three, "Source Company"), "Alpha Ltd");
+    const auto rows = itr12::ScheduleRows(5, i);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Number(rows[0], "NewGrid"), 2);
+    EXPECT_EQ(Text(rows[1], "Source Company"), "Gamma Ltd");
+    EXPECT_EQ(Text(rows[1], "Certificate ref"), " ");
+    p.ItemiseTaxFreeDivs = 0; // a total only: no dividend schedule
+    EXPECT_TRUE(itr12::ScheduleRows(5, i).empty());
+}
+
+TEST_F(ReturnFields, CapitalGainLinesLocalOrForeign) {
+    ReturnInputs i = in();
+    schema::CGTLine local;
+    local.LineGain4250 = 5000;
+    schema::CGTLine foreign;
+    foreign.LineLoss4253 = -2000;
+    foreign.LineAssetKind = "PR";
+    foreign.LinePerShare = 50;
+    schema::CGTLine unsold;
+    i.cgtLines = {local, foreign, unsold};
+    i.CGTLineCount = 3;
+    EXPECT_EQ(Text(itr12::ReturnFields(i).IT12, "CGTSchedule"), "Please refer to schedule of CGT Amounts");
+    const auto rows = itr12::ScheduleRows(2, i);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Text(rows[0], "LocForHeading"), "CAPITAL GAIN / LOSS LOCAL");
+    EXPECT_EQ(Number(rows[0], "CodeCG42502"), 4250);
+    EXPECT_DOUBLE_EQ(Number(rows[0], "CapGain42502"), 5000);
+    EXPECT_EQ(Text(rows[1], "LocForHeading"), "CAPITAL GAIN / LOSS FOREIGN");
+    EXPECT_EQ(Number(rows[1], "CodeCG42513"), 4253);
+    EXPECT_DOUBLE_EQ(Number(rows[1], "CapGain42513"), -2000);
+    EXPECT_DOUBLE_EQ(Number(rows[1], "PerShare"), 50);
+    EXPECT_FALSE(Written(rows[2], "LocForHeading"));
+    EXPECT_EQ(Number(rows[2], "CGTNum"), 3);
+    i.CGTLineCount = 0;
+    EXPECT_FALSE(Written(itr12::ReturnFields(i).IT12, "CGTSchedule"));
+}
+
+// ---- The print database.
+
+class ReturnPrintout : public testing_support::ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        data::CD() = data::ClientData{};
+        report::rptMainReport() = report::ReportControl{};
+        data::CD().app.DbPathPrint = folder.file("ZADARARI.mdb");
+        std::vector<schema::PrintTableDef> tables = schema::PrintTablesSetup();
+        for (auto& t : schema::PrintTablesReturn())
+            tables.push_back(t);
+        ASSERT_TRUE(schema::BuildPrintTables(data::CD().app.DbPathPrint, tables).ok);
+        QFile::copy(QDir(testing_support::TemplatesDir()).filePath("itr12.rpt"), folder.file("itr12.rpt"));
+        ui::script::Begin();
+    }
+    void TearDown() override {
+        for (auto* w : report::rptMainReport().OpenPreviews())
+            delete w;
+        ui::script::End();
+    }
+    static qint64 Rows(const QString& table) {
+        auto database = report::OpenPrintDatabase();
+        return database->Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db::Quote(table)).toLongLong();
+    }
+    static QVariant Printed(const QString& table, const QString& column) {
+        auto database = report::OpenPrintDatabase();
+        return database->OpenRecordset(table).Field(column);
+    }
+    data::Person& person() { return data::CD().person; }
+    ReturnInputs inputs() {
+        ReturnInputs i;
+        i.person = &person();
+        return i;
+    }
+    // Every count one over its room: two certificates, three vehicles, one capital-gain
+    // line, three statements, two company cars, two dividends.
+    ReturnInputs full() {
+        auto& p = person();
+        p.Certificates.resize(2);
+        p.Certificates[1].CertEmpSource = "Second Employer (Pty) Ltd";
+        p.Vehicles.resize(3);
+        p.Vehicles[2].RegNumberCar1 = "ND 333-333";
+        p.Vehicles[2].MakeModelCar1 = "Toyota";
+        p.LBT.resize(4);
+        p.ItemiseTaxFreeDivs = 1;
+        ReturnInputs i = inputs();
+        i.cgtLines = {schema::CGTLine{}};
+        i.CGTLineCount = 1;
+        i.cars = {schema::CompanyCarFigures{}, schema::CompanyCarFigures{}};
+        i.CMVMaxNum = 2;
+        i.dividends = {schema::DividendEntry{}, schema::DividendEntry{}};
+        i.LDTFCount = 2;
+        return i;
+    }
+};
+
+TEST_F(ReturnPrintout, SchedulesHoldRowsExactlyWhenTheCountExceedsTheRoom) {
+    auto database = report::OpenPrintDatabase();
+    const ReturnInputs over = full();
+    const auto counts = itr12::WriteReturn(*database, over);
+    const auto& schedules = schema::ReturnSchedules();
+    for (size_t k = 0; k < schedules.size(); ++k) {
+        EXPECT_TRUE(counts.ScheduleNeeded(k)) << schedules[k].table.toStdString();
+        EXPECT_EQ(Rows(schedules[k].table), 1) << schedules[k].table.toStdString();
+    }
+    EXPECT_EQ(Printed("TaxPaidSchedule", "EmpSource").toString(), "Second Employer (Pty) Ltd");
+    EXPECT_EQ(Printed("TravelClaimSchedule", "RegNumberCar1").toString(), "ND 333-333");
+    EXPECT_EQ(Printed("TravelClaimSchedule", "TANum").toInt(), 3);
+    EXPECT_EQ(Printed("TravelClaimSchedule", "MakeModelCar").toString(), "Toyota"); // no entry number
+
+    // A second Print, another taxpayer at the room of every list: no schedule keeps rows.
+    auto& p = person();
+    p = data::Person{};
+    p.Surname = "Second";
+    p.Vehicles.resize(2);
+    p.LBT.resize(3);
+    ReturnInputs at = inputs();
+    at.CMVMaxNum = 1;
+    at.cars = {schema::CompanyCarFigures{}};
+    const auto second = itr12::WriteReturn(*database, at);
+    for (size_t k = 0; k < schedules.size(); ++k) {
+        EXPECT_FALSE(second.ScheduleNeeded(k)) << schedules[k].table.toStdString();
+        EXPECT_EQ(Rows(schedules[k].table), 0) << schedules[k].table.toStdString();
+    }
+    for (const char* table : {"IT12", "IT12Two", "IT12Three"})
+        EXPECT_EQ(Rows(QString::fromLatin1(table)), 1) << table;
+    EXPECT_EQ(Printed("IT12", "Surname").toString(), "Second");
+}
+
+TEST_F(ReturnPrintout, UnwrittenColumnsShowTheTableDefaults) {
+    auto database = report::OpenPrintDatabase();
+    schema::CompanyCarFigures car;
+    car.CCRegNumber = "First car";
+    ReturnInputs i = inputs();
+    i.CMVMaxNum = 1;
+    i.cars = {car};
+    itr12::WriteReturn(*database, i);
+    EXPECT_EQ(Printed("IT12Three", "CCRegNumber").toString(), "First car");
+    // The next return has no car: the car block is empty again, not the first one's.
+    itr12::WriteReturn(*database, inputs());
+    EXPECT_EQ(Printed("IT12Three", "CCRegNumber").toString(), "");
+    EXPECT_TRUE(Printed("IT12Three", "CarNum").isNull());
+    EXPECT_EQ(Printed("IT12", "ElectNetForDivYes").toString(), "");
+}
+
+TEST_F(ReturnPrintout, AFailedWriteLeavesTheEarlierReturnWhole) {
+    person().Surname = "Earlier";
+    {
+        auto database = report::OpenPrintDatabase();
+        itr12::WriteReturn(*database, full());
+        database->Execute(QStringLiteral("DROP TABLE ") + db::Quote(QStringLiteral("LDTFSchedule")));
+        database->Close();
+    }
+    person() = data::Person{};
+    person().Surname = "Later";
+    EXPECT_FALSE(itr12::PrintReturn(inputs()).has_value());
+    const QStringList shown = ui::script::MessageTexts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().contains("ITR12")) << shown.front().toStdString();
+    EXPECT_EQ(Printed("IT12", "Surname").toString(), "Earlier");
+    EXPECT_EQ(Rows(QStringLiteral("TaxPaidSchedule")), 1);
+}
+
+TEST_F(ReturnPrintout, EveryColumnTheTemplatesNameExists) {
+    auto tagOf = [](QString name) {
+        for (QChar& ch : name)
+            if (!ch.isLetterOrNumber() && ch != u'_') ch = u'_';
+        if (name.front().isDigit()) name.prepend(u'_');
+        return name.toLower();
+    };
+    QMap<QString, QSet<QString>> columns;
+    for (const auto& t : schema::PrintTablesReturn())
+        for (const auto& c : t.columns)
+            columns[t.name.toLower()].insert(tagOf(c.name));
+    // Each table's section names only that table's columns.
+    const QRegularExpression section(R"(\{\{#(\w+)\}\}(.*?)\{\{/\1\}\})",
+                                     QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression tag(R"(\{\{([A-Za-z_][A-Za-z0-9_]*)\}\})");
+    QStringList templates{QStringLiteral("itr12.rpt")};
+    for (const auto& s : schema::ReturnSchedules())
+        templates << s.templateName;
+    for (const QString& name : templates) {
+        const auto* entry = report::FindInCatalogue(name);
+        ASSERT_NE(entry, nullptr) << name.toStdString();
+        QFile file(QDir(testing_support::TemplatesDir()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        QStringList sections;
+        for (auto s = section.globalMatch(text); s.hasNext();) {
+            const auto m = s.next();
+            sections << m.captured(1);
+            const auto& known = columns[m.captured(1).toLower()];
+            ASSERT_FALSE(known.isEmpty()) << name.toStdString() << ": " << m.captured(1).toStdString();
+            for (auto t = tag.globalMatch(m.captured(2)); t.hasNext();) {
+                const QString column = t.next().captured(1).toLower();
+                EXPECT_TRUE(known.contains(column)) << name.toStdString() << ": " << column.toStdString();
+            }
+        }
+        EXPECT_EQ(sections, entry->tables) << name.toStdString();
+    }
+}
+
+TEST_F(ReturnPrintout, PrintButtonsRunTheReturnThenTheNeededSchedulesInOrder) {
+    for (const auto& s : schema::ReturnSchedules())
+        QFile::copy(QDir(testing_support::TemplatesDir()).filePath(s.templateName), folder.file(s.templateName));
+    auto database = report::OpenPrintDatabase();
+    const auto counts = itr12::WriteReturn(*database, full());
+    database->Close();
+    ASSERT_TRUE(itr12::RunReturnPrintouts(counts, 0));
+    QStringList titles;
+    for (auto* w : report::rptMainReport().OpenPreviews())
+        titles << w->windowTitle();
+    const QString hint = QStringLiteral("- To export printout click on the suitcase button or goto Kelvor Help");
+    EXPECT_EQ(titles, (QStringList{"ITR12 " + hint, "ITR12 Tax Paid Schedule" + hint,
+                                   "ITR12 Travel Claim Schedule " + hint, "ITR12 CGT Schedule " + hint,
+                                   "ITR12 LBT Schedule " + hint, "ITR12 Company Car Schedule " + hint,
+                                   "ITR12 Local Tax-Free Dividends " + hint}));
+    for (auto* w : report::rptMainReport().OpenPreviews())
+        delete w;
+
+    // Counts at the room: the return alone, whatever the tables of an earlier run hold.
+    itr12::ReturnCounts atRoom;
+    atRoom.count = {1, 2, 0, 2, 1, 1};
+    ASSERT_TRUE(itr12::RunReturnPrintouts(atRoom, 0));
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), 1u);
+}
+
+TEST_F(ReturnPrintout, SchedulePdfsHoldTheirOverflowEntries) {
+    for (const auto& s : schema::ReturnSchedules())
+        QFile::copy(QDir(testing_support::TemplatesDir()).filePath(s.templateName), folder.file(s.templateName));
+    ReturnInputs i = full();
+    i.dividends[1].SourceCompany = "Second Dividend Co";
+    i.cars[1].CCRegNumber = "GP 222-222";
+    person().LBT[3].Address = "Third statement";
+    auto database = report::OpenPrintDatabase();
+    itr12::WriteReturn(*database, i);
+    database->Close();
+    const std::pair<const char*, const char*> expected[] = {
+        {"TaxPaidSchedule.rpt", "Second Employer (Pty) Ltd"}, {"TravelClaimSchedule.rpt", "ND 333-333"},
+        {"ITR12CGTSchedule.rpt", "Capital Gains Schedule"},   {"LBTSchedule.rpt", "Third statement"},
+        {"CompCarSchedule.rpt", "GP 222-222"},                {"LDTFSchedule.rpt", "Second Dividend Co"},
+    };
+    for (const auto& [templ, text] : expected) {
+        auto& control = report::rptMainReport();
+        control.ReportFileName = report::TemplatePath(QString::fromLatin1(templ));
+        control.Destination = report::ToFile;
+        control.PrintFileName = folder.file(QString::fromLatin1(templ) + ".doc");
+        ASSERT_TRUE(control.Run().ok) << templ << control.LastOutcome().reason.toStdString();
+        EXPECT_TRUE(testing_support::PdfText(report::PdfBeside(control.PrintFileName)).contains(QString::fromLatin1(text)))
+            << templ;
+    }
+}
+
+TEST_F(ReturnPrintout, ThePdfHoldsTheTaxpayerCertificateAndVehicle) {
+    auto& p = person();
+    p.Surname = "Mokoena";
+    p.pers2 = "TS";
+    p.pers3 = "0123456789";
+    p.Certificates[0].CertEmpSource = "Acme Mining";
+    p.Certificates[0].CertMCode3697 = 250000;
+    p.Certificates[0].CertPAYE4102 = 41234.56;
+    data::Vehicle v;
+    v.RegNumberCar1 = "CA 123-456";
+    v.ta103 = 350000;
+    p.Vehicles = {v};
+    data::VehicleResult km;
+    km.CarTotalKm = 30000;
+    km.CarBusKm = 18000;
+    p.CarResults = {km};
+    {
+        auto database = report::OpenPrintDatabase();
+        itr12::WriteReturn(*database, inputs());
+    }
+    QString texts[2];
+    for (int language = 0; language <= 1; ++language) {
+        auto& control = report::rptMainReport();
+        control.ReportFileName = report::TemplatePath(report::ChooseTemplate("itr12.rpt", language));
+        control.Destination = report::ToFile;
+        control.PrintFileName = folder.file(QStringLiteral("itr12-%1.doc").arg(language));
+        ASSERT_TRUE(control.Run().ok) << control.LastOutcome().reason.toStdString();
+        texts[language] = testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
+    }
+    const QString& t = texts[0];
+    for (const char* expected : {"Mokoena", "0123456789", "Acme Mining", "250 000.00", "41 234.56", "CA 123-456",
+                                 "350 000.00", "30 000.00", "18 000.00", "12 000.00", "20250301", "20260228"})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(expected))) << expected;
+    EXPECT_EQ(texts[0], texts[1]); // one return for both print languages
+}
+
+} // namespace
