@@ -1,7 +1,12 @@
 // Time of the living-annuity projection and its schedule lines: two income rows run to
 // 10, 25 and 50 years, averaged over many runs, so that the time per year can be compared
-// between the lengths (it should stay about the same).
+// between the lengths (it should stay about the same); and of the loan tools at their
+// largest inputs: a 360-month loan with its monthly and yearly schedules, the period
+// search run to its 600-month bound, and the loan buster's search there, each beside the
+// closed-form repayment they are built on.
 #include "calculators/living_annuity.h"
+#include "calculators/loan_calc.h"
+#include "calculators/loan_tools.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +27,41 @@ calculators::LivAnnInputs inputs(int years) {
     in.Esc1 = 6;
     in.GRLA1 = 9;
     return in;
+}
+
+template <typename F>
+double averageMilliseconds(int runs, F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
+}
+
+void loanTools() {
+    volatile double sink = 0;
+    const double closedForm = averageMilliseconds(200000, [&] { sink = sink + calculators::RPAYMENT(1000000, 360, 10.5); });
+    const double schedule = averageMilliseconds(2000, [&] {
+        const calculators::LoanSchedule s = calculators::CalcAnnAmort(1000000, 360, 10.5);
+        sink = sink + s.yearBalance.back();
+    });
+    // A repayment a little above the first month's interest: no period up to 600 months
+    // repays the loan, so the search runs to its bound.
+    const double period = averageMilliseconds(2000, [&] {
+        const calculators::PeriodResult r = calculators::PER(1000000, 10, 8333.40);
+        sink = sink + r.months;
+    });
+    calculators::LoanBusterInput bb;
+    bb.principal = 1000000;
+    bb.months = 600;
+    bb.ratePct = 10;
+    bb.extra = 0.01;
+    const double buster = averageMilliseconds(2000, [&] {
+        const calculators::LoanBusterResult r = calculators::BBCalc(bb);
+        sink = sink + r.xMonths;
+    });
+    std::printf("loan repayment, closed form (baseline):          %.6f ms\n", closedForm);
+    std::printf("loan of 360 months, monthly and yearly schedules: %.4f ms (goal 20 ms)\n", schedule);
+    std::printf("period search to its 600-month bound (PER):       %.4f ms (goal 20 ms)\n", period);
+    std::printf("loan buster, 600 months, extra payment 0.01:      %.4f ms (goal 20 ms)\n", buster);
 }
 
 } // namespace
@@ -46,5 +86,6 @@ int main() {
         std::printf("living annuity, %2d years (%d projected, %zu lines): %.4f ms per run, %.5f ms per year\n", years,
                     state.LivAnnYears, lines / runs, ms, ms / years);
     }
+    loanTools();
     return 0;
 }
