@@ -22,6 +22,11 @@
 #include "calculators/frmFormGen.h"
 #include "calculators/frmLoanTools.h"
 #include "calculators/frmLoans.h"
+#include "company/frmCompanyDetails.h"
+#include "company/frmCompanyIncExp.h"
+#include "company/frmCompanyProvTaxEstimate.h"
+#include "company/frmCompanyProvTaxPaid.h"
+#include "company/frmCompanyReport.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
@@ -117,6 +122,11 @@ const std::map<QString, OpenerRow>& Openers() {
         {"Weekly", {false, MarkChanged::No}},
         {"Daily", {false, MarkChanged::No}},
         {"mnuVideoPlayer", {false, MarkChanged::No}}, // the lecture player places itself
+        {"mnuCompDetails", {false, MarkChanged::CompanyAfter}},
+        {"mnuCompIncExp", {false, MarkChanged::CompanyAfter}},
+        {"mnuCompProvTaxPaid", {false, MarkChanged::CompanyAfter}},
+        {"mnuCompProvEstReport", {false, MarkChanged::No}},
+        {"mnuCompAssReport", {false, MarkChanged::No}},
     };
     return rows;
 }
@@ -243,6 +253,14 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("mnuDailyBal1", [] { return &ui::Get<calculators::frmDayBal>(); });
     SetWindow("mnuInflaPro1", [] { return &ui::Get<calculators::frmInflation>(); });
     SetWindow("mnuFormGen1", [] { return &ui::Get<calculators::frmFormGen>(); });
+
+    // The company's return and tax computation (the open company; its file store comes later).
+    company::InstallCompanyItemise();
+    SetWindow("mnuCompDetails", [] { return &ui::Get<company::frmCompanyDetails>(); });
+    SetWindow("mnuCompIncExp", [] { return &ui::Get<company::frmCompanyIncExp>(); });
+    SetWindow("mnuCompProvTaxPaid", [] { return &ui::Get<company::frmCompanyProvTaxPaid>(); });
+    SetWindow("mnuCompProvEstReport", [] { return &ui::Get<company::frmCompanyProvTaxEstimate>(); });
+    SetWindow("mnuCompAssReport", [] { return &ui::Get<company::frmCompanyReport>(); });
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {
@@ -443,6 +461,7 @@ void MDIForm1::OpenChildWindow(QWidget* window, bool topLeft, MarkChanged mark) 
             frame->raise();
         }
         if (mark == MarkChanged::After) data::CD().app.PersonChanged = 1;
+        if (mark == MarkChanged::CompanyAfter) data::CD().app.CompanyChanged = 1;
     }
     ui::NormalPointer();
 }

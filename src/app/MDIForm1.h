@@ -38,8 +38,9 @@ enum class StartupResult {
     DisclaimerRefused, // the disclaimer was not accepted: the program ends
 };
 
-// When a window-opening command marks the open individual as changed.
-enum class MarkChanged { No, Before, After };
+// When a window-opening command marks the open individual as changed (before or after
+// showing its window), or the open company (after).
+enum class MarkChanged { No, Before, After, CompanyAfter };
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT

@@ -62,8 +62,11 @@ struct Company {
     double CompanyAssTaxesPaid = 0;
     int16_t ItemiseAdjustments = 0; // 1 when the adjustments come from the itemisation grid
     double CompAsseLossBF = 0;      // assessed loss brought forward
-    // Results of the company computation.
+    // Results of the company computation (company/company_tax.h), never saved: the taxable
+    // income after the loss set off, the normal tax, the loss set off this year (0 or
+    // negative) and the loss carried forward (negative while the set-off is limited).
     double CompTaxableIncome = 0, CompTaxOnIncome = 0;
+    double CompAsseLossSetOff = 0, CompAsseLossCF = 0;
 
     // ---------------------------------------------------------------- provisional tax
     double CompanyProvTaxPaid1 = 0, CompanyProvTaxPaid2 = 0, CompanyProvTaxPaid3 = 0;

@@ -30,6 +30,10 @@ struct PersDetailsServices {
     std::function<ui::Form*()> CGTCalcIncome; // frmCGTCalcIncome (created on use)
     std::function<void()> MedCalc;            // frmMTC.Calc4486 then MedCalc
     std::function<void()> CarCalc;            // frmDeduct.CarCalc: the travel claim of all vehicles
+
+    // The company's financial review, run after the grid's OK has taken the total of the
+    // company's adjustments into the company record: it shows it and recalculates.
+    std::function<void()> CompanyAdjustmentsTaken;
 };
 
 PersDetailsServices& Services();

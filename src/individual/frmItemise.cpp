@@ -204,6 +204,8 @@ void frmItemise::cmdOKItemise_Click() {
     Data1.List = nullptr;
     setWindowOpen(0);
     Unload();
+    if (tag == QLatin1String("CompanyIncExp") && Services().CompanyAdjustmentsTaken)
+        Services().CompanyAdjustmentsTaken();
     running_ = false;
 }
 

@@ -380,6 +380,8 @@ TEST_F(Reset, CompanyStartsAfreshAndKeepsItsNumber) {
     c.ItemiseAdjustments = 1;
     c.CompTaxableIncome = 500000;
     c.CompTaxOnIncome = 135000;
+    c.CompAsseLossSetOff = -1000000;
+    c.CompAsseLossCF = -2000000;
     c.vdtCompFinYearEndDate = 46081;
     c.CompanyFinsSignedDate = 46000;
     cd.app.CompanyChanged = 1;
@@ -398,6 +400,8 @@ TEST_F(Reset, CompanyStartsAfreshAndKeepsItsNumber) {
     EXPECT_EQ(c.CompNetIncome, 0);
     EXPECT_EQ(c.ItemiseAdjustments, 0);
     EXPECT_EQ(c.CompTaxableIncome, 0); // no result of the previous company
+    EXPECT_EQ(c.CompAsseLossSetOff, 0);
+    EXPECT_EQ(c.CompAsseLossCF, 0);
     EXPECT_EQ(c.CompTaxOnIncome, 0);
     EXPECT_EQ(c.vdtCompFinYearEndDate, vb::EmptyDate);
     EXPECT_EQ(c.CompanyFinsSignedDate, vb::EmptyDate);

@@ -5,6 +5,7 @@
 #include "data/schema/print_tables_assessment.h"
 #include "data/schema/print_tables_calculators.h"
 #include "data/schema/print_tables_certificates.h"
+#include "data/schema/print_tables_company.h"
 #include "data/schema/print_tables_income.h"
 #include "data/schema/print_tables_individual.h"
 #include "data/schema/print_tables_medical.h"
@@ -28,6 +29,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesCertificates(),
              PrintTablesAssessment(),
              PrintTablesReturn(),
+             PrintTablesCompany(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;

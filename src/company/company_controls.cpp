@@ -1,0 +1,207 @@
+#include "company/company_controls.h"
+
+#include "data/ClientData.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Look.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace company {
+
+ui::Label* CaptionLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+    auto* l = new ui::Label(parent, text);
+    l->Move(left, top, width, height);
+    return l;
+}
+
+ui::NumberEdit* AmountField(QWidget* parent, const QString& name, int left, int top, int width, bool result) {
+    auto* e = new ui::NumberEdit(parent);
+    e->setObjectName(name);
+    e->setFormat(QString::fromLatin1(kAmountFormat));
+    e->setRange(-1e13, 1e13);
+    e->setAlignment(Qt::AlignRight);
+    e->Move(left, top, width, kRowHeight);
+    if (result) {
+        e->setReadOnly(true);
+        e->setBackColor(0xC0FFFFu);
+    }
+    return e;
+}
+
+ui::TextBox* TextField(QWidget* parent, const QString& name, int left, int top, int width, int maxLength) {
+    auto* t = new ui::TextBox(parent);
+    t->setObjectName(name);
+    t->setMaxLength(maxLength);
+    t->Move(left, top, width, kRowHeight);
+    return t;
+}
+
+ui::CommandButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                          int height) {
+    auto* b = new ui::CommandButton(parent, caption);
+    b->setObjectName(name);
+    b->Move(left, top, width, height);
+    return b;
+}
+
+ui::Frame* TypeOptions(QWidget* parent, ui::ControlArray<ui::OptionButton>& options, int left, int top) {
+    auto* frame = new ui::Frame(parent);
+    frame->setObjectName(QStringLiteral("Frame2"));
+    const int widths[4] = {2160, 2640, 2640, 4320};
+    int x = 120;
+    for (int i = 0; i < 4; ++i) {
+        auto* o = new ui::OptionButton(frame, QString::fromLatin1(kTypeTexts[i]));
+        o->setObjectName(QStringLiteral("optTypeOfCompany(%1)").arg(i));
+        o->Move(x, 150, widths[i], 255);
+        options.Set(i, o);
+        x += widths[i];
+    }
+    frame->Move(left, top, x + 120, 480);
+    return frame;
+}
+
+void ShowType(const ui::ControlArray<ui::OptionButton>& options, const QString& type) {
+    const CompanyType t = TypeOf(type);
+    if (t != UnknownType) options[t]->setValue(true);
+}
+
+bool RefuseTurnoverType(const ui::ControlArray<ui::OptionButton>& options, int index, int shown, bool& refusing) {
+    if (index != Turnover || data::CD().company.CompNetIncome <= kTurnoverLimit) return false;
+    ui::MsgBox(QString::fromLatin1(kTurnoverLimitMessage), ui::vbOKOnly);
+    refusing = true;
+    if (shown >= 0) options[shown]->setValue(true);
+    else options[index]->setValue(false);
+    refusing = false;
+    return true;
+}
+
+PrintFrame BuildPrintFrame(QWidget* parent, const QString& name, int left, int top, int extraHeight) {
+    PrintFrame p;
+    p.frame = new ui::Frame(parent);
+    p.frame->setObjectName(name);
+    p.frame->setAutoFillBackground(true);
+    ui::SetOverlayEdge(p.frame);
+    const int y = 240 + extraHeight;
+    p.Option1 = new ui::OptionButton(p.frame, QStringLiteral("&English print"));
+    p.Option1->setObjectName(QStringLiteral("Option1"));
+    p.Option1->Move(240, y, 2175, 255);
+    p.Option2 = new ui::OptionButton(p.frame, QStringLiteral("&Afrikaans print"));
+    p.Option2->setObjectName(QStringLiteral("Option2"));
+    p.Option2->Move(240, y + 330, 2175, 255);
+    p.cmdVR = Button(p.frame, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 240, y + 720, 2655);
+    p.cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    p.cmdPD = Button(p.frame, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 240, y + 1200, 2655);
+    p.cmdPD->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    p.cmdCancel = Button(p.frame, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 1080, y + 1680, 975);
+    {
+        const QSignalBlocker quiet(p.Option1);
+        p.Option1->setValue(true);
+    }
+    p.frame->Move(left, top, 3135, y + 2220);
+    p.frame->setVisible(false);
+    return p;
+}
+
+void ConnectPrintFrame(const PrintFrame& p, ui::CommandButton* cmdPrint, QObject* context,
+                       const std::function<void()>& print, int top) {
+    ui::Frame* frame = p.frame;
+    QObject::connect(cmdPrint, &ui::CommandButton::Click, context, [frame, top] {
+        if (top >= 0) frame->setTop(top);
+        frame->setVisible(true);
+        frame->raise();
+    });
+    QObject::connect(p.cmdCancel, &ui::CommandButton::Click, context, [frame] { frame->setVisible(false); });
+    QObject::connect(p.cmdVR, &ui::CommandButton::Click, context, [print] {
+        data::CD().print.PrintDestination = 0;
+        print();
+    });
+    QObject::connect(p.cmdPD, &ui::CommandButton::Click, context, [print] {
+        data::CD().print.PrintDestination = 1;
+        print();
+    });
+}
+
+// ---------------------------------------------------------------- the financial review rows
+
+namespace {
+
+constexpr int kPitch = 360;
+constexpr int kCaptionLeft = 240;
+constexpr int kCaptionWidth = 3000;
+constexpr int kLeftColumn = 3360;   // payments due
+constexpr int kMiddleColumn = 5400; // payments made
+constexpr int kRightColumn = 7440;  // the main amounts
+constexpr int kFieldWidth = 1860;
+constexpr int kCarriedLeft = 9600; // "Assessed loss C/Fwd" beside the taxable income
+
+} // namespace
+
+int ReviewFieldsBottom(int top) { return top + 16 * kPitch; }
+
+void BuildReviewFields(QWidget* parent, ReviewFields& f, int top, bool inputs) {
+    enum Column { L, M, R };
+    const int columnLeft[3] = {kLeftColumn, kMiddleColumn, kRightColumn};
+    int line = 0;
+    auto row = [&](int label, const QString& caption, const QString& name, Column col, bool result) {
+        const int y = top + line * kPitch;
+        auto* l = CaptionLabel(parent, caption, kCaptionLeft, y + 30, kCaptionWidth);
+        l->setObjectName(QStringLiteral("Label1(%1)").arg(label));
+        f.Label1.Set(label, l);
+        ++line;
+        return AmountField(parent, name, columnLeft[col], y, kFieldWidth, result || !inputs);
+    };
+    f.numCompNetIncome = row(13, QStringLiteral("Net Income per Financials"), "numCompNetIncome", R, false);
+    f.numCompAdjustments = row(23, QStringLiteral("Adjustments"), "numCompAdjustments", R, false);
+    f.numCompAsseLossBF = row(15, QStringLiteral("Assessed loss B/Fwd"), "numCompAsseLossBF", R, false);
+    f.numCompanyTaxableInc = row(26, QStringLiteral("Taxable Income"), "numCompanyTaxableInc", R, true);
+    {
+        const int y = top + (line - 1) * kPitch;
+        auto* l = CaptionLabel(parent, QStringLiteral("Assessed loss C/Fwd"), kCarriedLeft, y - 270, kFieldWidth);
+        l->setObjectName(QStringLiteral("Label1(5)"));
+        f.Label1.Set(5, l);
+        f.numCompAssLossCF = AmountField(parent, "numCompAssLossCF", kCarriedLeft, y, kFieldWidth, true);
+        l->setVisible(false);
+        f.numCompAssLossCF->setVisible(false);
+    }
+    f.numCompanyTaxDue = row(16, QStringLiteral("Total tax due"), "numCompanyTaxDue", R, true);
+    f.numCompany1stPerPayDue = row(29, QStringLiteral("1st Period payment due"), "numCompany1stPerPayDue", L, true);
+    f.numCompany1stPayMade = row(28, QStringLiteral("1st Period payment made"), "numCompany1stPayMade", M, false);
+    f.numCompany2ndPerPayDue = row(18, QStringLiteral("2nd Period payment due"), "numCompany2ndPerPayDue", L, true);
+    f.numCompany2ndPayMade = row(19, QStringLiteral("2nd Period payment made"), "numCompany2ndPayMade", M, false);
+    f.numCompany3ndPerPayDue = row(3, QStringLiteral("3rd Period payment due"), "numCompany3ndPerPayDue", L, true);
+    f.numCompany3rdPayMade = row(4, QStringLiteral("3rd Period payment made"), "numCompany3rdPayMade", M, false);
+    auto* total = row(20, QStringLiteral("Total taxes paid"), "numCompanyTotalTaxPaid(0)", M, true);
+    f.numCompanyTotalTaxPaid.Set(0, total);
+    f.numCompanyTotalTaxPaid.Set(1, AmountField(parent, "numCompanyTotalTaxPaid(1)", kRightColumn, total->Top(),
+                                                kFieldWidth, true));
+    // The report window words the two balances the other way round.
+    f.numCompanyBalTaxDue = row(21, inputs ? QStringLiteral("Balance of taxes due for assessment")
+                                           : QStringLiteral("Balance of taxes due"),
+                                "numCompanyBalTaxDue", R, true);
+    f.numCompanyAssTaxesPaid = row(0, QStringLiteral("Assessment taxes paid"), "numCompanyAssTaxesPaid", R, false);
+    f.numCompanyBalOfTaxesDue = row(1, inputs ? QStringLiteral("Balance of taxes due")
+                                              : QStringLiteral("Balance of taxes due for assessment"),
+                                    "numCompanyBalOfTaxesDue", R, true);
+    f.numOverPaidTaxes = row(2, QStringLiteral("Taxes overpaid"), "numOverPaidTaxes", R, true);
+}
+
+void ShowFigures(ReviewFields& f, const data::Company& c, const CompanyFigures& figures) {
+    if (TypeOf(c.TypeOfCompany) != UnknownType) f.numCompanyTaxableInc->setValue(c.CompTaxableIncome);
+    f.Label1[5]->setVisible(figures.LossCarriedForward);
+    f.numCompAssLossCF->setVisible(figures.LossCarriedForward);
+    f.numCompAssLossCF->setValue(c.CompAsseLossCF);
+    f.numCompanyTaxDue->setValue(c.CompTaxOnIncome);
+    f.numCompany1stPerPayDue->setValue(figures.Company1stPerPayDue);
+    f.numCompany2ndPerPayDue->setValue(figures.Company2ndPerPayDue);
+    f.numCompany3ndPerPayDue->setValue(figures.Company3ndPerPayDue);
+    f.numCompanyTotalTaxPaid[0]->setValue(figures.CompanyTotalTaxPaid);
+    f.numCompanyTotalTaxPaid[1]->setValue(figures.CompanyTotalTaxPaid);
+    f.numCompanyBalTaxDue->setValue(figures.CompanyBalTaxDue);
+    f.numCompanyBalOfTaxesDue->setValue(figures.CompanyBalOfTaxesDue);
+    f.numOverPaidTaxes->setValue(figures.OverPaidTaxes);
+}
+
+} // namespace company

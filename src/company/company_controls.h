@@ -1,0 +1,101 @@
+#pragma once
+// What the company windows share: the builders of their captions, amount fields and
+// buttons (twips), the row of type-of-company options, the print frame, the financial
+// review's fields (the review window edits them, the report window shows them) and the
+// display of a run of the computation in them.
+
+#include "company/company_tax.h"
+#include "platform/ui/ControlArray.h"
+
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace data {
+struct Company;
+}
+
+namespace ui {
+class CheckBox;
+class CommandButton;
+class Frame;
+class Label;
+class NumberEdit;
+class OptionButton;
+class TextBox;
+} // namespace ui
+
+namespace company {
+
+constexpr int kRowHeight = 285;
+constexpr const char* kAmountFormat = "# ##0.00";
+
+ui::Label* CaptionLabel(QWidget* parent, const QString& text, int left, int top, int width, int height = kRowHeight);
+// An amount field; a result field is read-only on a pale yellow ground.
+ui::NumberEdit* AmountField(QWidget* parent, const QString& name, int left, int top, int width, bool result);
+ui::TextBox* TextField(QWidget* parent, const QString& name, int left, int top, int width, int maxLength);
+ui::CommandButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                          int height = 375);
+
+// An untitled frame with the four type-of-company options in one row.
+ui::Frame* TypeOptions(QWidget* parent, ui::ControlArray<ui::OptionButton>& options, int left, int top);
+// Switches on the option whose caption equals `type` exactly; none when none does.
+void ShowType(const ui::ControlArray<ui::OptionButton>& options, const QString& type);
+
+// A click on the turnover-based option while the company's income is above the scheme's
+// maximum: shows the message, puts back the option `shown` (none when -1) and returns
+// true, so the type stays as it was. `refusing` is set while the option is put back.
+bool RefuseTurnoverType(const ui::ControlArray<ui::OptionButton>& options, int index, int shown, bool& refusing);
+
+// The hidden print frame: "&English print", "&Afrikaans print", the two picture buttons
+// and "&Cancel", below `extraHeight` twips of the window's own choices at the top.
+struct PrintFrame {
+    ui::Frame* frame = nullptr;
+    ui::OptionButton* Option1 = nullptr;
+    ui::OptionButton* Option2 = nullptr;
+    ui::CommandButton* cmdVR = nullptr;
+    ui::CommandButton* cmdPD = nullptr;
+    ui::CommandButton* cmdCancel = nullptr;
+};
+PrintFrame BuildPrintFrame(QWidget* parent, const QString& name, int left, int top, int extraHeight);
+// The frame's behaviour: `cmdPrint` shows it in front (at `top` twips when not negative),
+// "&Cancel" hides it, "&View/Export report" and "P&rint directly to printer" set
+// PrintDestination to 0 and 1 and run `print`.
+void ConnectPrintFrame(const PrintFrame& p, ui::CommandButton* cmdPrint, QObject* context,
+                       const std::function<void()>& print, int top = -1);
+
+// The fields of the financial review, as both the review window and the report window
+// carry them.
+struct ReviewFields {
+    ui::ControlArray<ui::Label> Label1;
+    ui::NumberEdit* numCompNetIncome = nullptr;
+    ui::NumberEdit* numCompAdjustments = nullptr;
+    ui::NumberEdit* numCompAsseLossBF = nullptr;
+    ui::NumberEdit* numCompanyTaxableInc = nullptr;
+    ui::NumberEdit* numCompAssLossCF = nullptr;
+    ui::NumberEdit* numCompanyTaxDue = nullptr;
+    ui::NumberEdit* numCompany1stPerPayDue = nullptr;
+    ui::NumberEdit* numCompany1stPayMade = nullptr;
+    ui::NumberEdit* numCompany2ndPerPayDue = nullptr;
+    ui::NumberEdit* numCompany2ndPayMade = nullptr;
+    ui::NumberEdit* numCompany3ndPerPayDue = nullptr;
+    ui::NumberEdit* numCompany3rdPayMade = nullptr;
+    ui::ControlArray<ui::NumberEdit> numCompanyTotalTaxPaid; // 0 middle, 1 right
+    ui::NumberEdit* numCompanyBalTaxDue = nullptr;
+    ui::NumberEdit* numCompanyAssTaxesPaid = nullptr;
+    ui::NumberEdit* numCompanyBalOfTaxesDue = nullptr;
+    ui::NumberEdit* numOverPaidTaxes = nullptr;
+};
+// Lays the rows out on `parent` from `top`. With `inputs` false every field is a display
+// (the report window), and the two balance rows carry the report's captions.
+void BuildReviewFields(QWidget* parent, ReviewFields& f, int top, bool inputs);
+// The row just below the review fields.
+int ReviewFieldsBottom(int top);
+// Shows a run of the computation: taxable income, tax, the loss carried forward (its
+// caption and field only while the set-off is limited), the payments due and balances.
+void ShowFigures(ReviewFields& f, const data::Company& c, const CompanyFigures& figures);
+
+} // namespace company

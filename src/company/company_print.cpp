@@ -1,0 +1,252 @@
+#include "company/company_print.h"
+
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "platform/report/Catalogue.h"
+#include "platform/vb/vb.h"
+
+#include <QDate>
+
+namespace company {
+
+namespace {
+
+int language() { return data::CD().print.PrintLanguage; }
+
+// The standard run of a company printout: the template of the print language, to the
+// preview window under `title` or to the printer.
+report::Outcome runTemplate(const QString& englishTemplate, const QString& title) {
+    auto& rpt = report::rptMainReport();
+    rpt.ReportFileName = report::TemplatePath(report::ChooseTemplate(englishTemplate, language()));
+    if (data::CD().print.PrintDestination == 0) {
+        rpt.WindowTitle = title + QLatin1String(report::kExportHint);
+        rpt.Destination = report::ToWindow;
+    } else {
+        rpt.Destination = report::ToPrinter;
+    }
+    rpt.SetAction(1);
+    return rpt.LastOutcome();
+}
+
+const QString kCompanyReportTitle = QStringLiteral("Company Report");
+
+QString bankAccountType(const QString& stored, int lang) {
+    if (lang == 0) return stored;
+    if (stored == QLatin1String("Current")) return QStringLiteral("Lopende");
+    if (stored == QLatin1String("Savings")) return QStringLiteral("Spaar");
+    if (stored == QLatin1String("Transmission")) return QStringLiteral("Transmissie");
+    return stored;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- assessment and details
+
+report::Fields CompanyFinReviewFields(const data::Company& c, const CompanyFigures& f, int lang) {
+    const CompanyType type = TypeOf(c.TypeOfCompany);
+    QString typeText = c.TypeOfCompany;
+    if (lang != 0 && type != UnknownType) typeText = QString::fromUtf8(kTypeTextsAfrikaans[type]);
+    const QString yearEnd = c.vdtCompFinYearEndDate > vb::EmptyDate
+                                ? vb::ToQDate(c.vdtCompFinYearEndDate).toString(QStringLiteral("dd/MM/yyyy"))
+                                : QStringLiteral(" ");
+    report::Fields r = {
+        {"CompanyRegName", c.CompanyRegName},
+        {"CompTradeName", c.CompTradeName},
+        {"vdtCompFinYearEndDate", yearEnd},
+        {"TypeOfCompany", typeText},
+        {"CompAdjustments", type == Turnover ? 0.0 : c.CompAdjustments},
+        {"CompPostAdd1", c.CompPostAdd1},
+        {"CompPostAdd2", c.CompPostAdd2},
+        {"CompPostAdd3", c.CompPostAdd3},
+        {"CompPostAdd4", c.CompPostAdd4},
+        {"CompRegAdd1", c.CompRegAdd1},
+        {"CompRegAdd2", c.CompRegAdd2},
+        {"CompRegAdd3", c.CompRegAdd3},
+        {"CompRegAdd4", c.CompRegAdd4},
+        {"CompPhysAdd1", c.CompPhysAdd1},
+        {"CompPhysAdd2", c.CompPhysAdd2},
+        {"CompPhysAdd3", c.CompPhysAdd3},
+        {"CompPhysAdd4", c.CompPhysAdd4},
+        {"CompTel", c.CompTel},
+        {"CompFax", c.CompFax},
+        {"CompEmail", c.CompEmail},
+        {"CompanyRegNo", c.CompanyRegNo},
+        {"CompanyPAYE", c.CompanyPAYE},
+        {"CompanyUIFNo", c.CompanyUIFNo},
+        {"CompanySDLNo", c.CompanySDLNo},
+        {"CompanyVATNo", c.CompanyVATNo},
+        {"CompWorkmansComp", c.CompWorkmansComp},
+        {"CompOtherRefNo", c.CompOtherRefNo},
+        {"CompanySARSOffice", c.CompanySARSOffice},
+        {"CompanyBankAccHolder", c.CompanyBankAccHolder},
+        {"CompanyBankAccType", bankAccountType(c.CompanyBankAccType, lang)},
+        {"CompanyBankName", c.CompanyBankName},
+        {"CompBranchNumber", c.CompBranchNumber},
+        {"CompBankAccNo", c.CompBankAccNo},
+    };
+    for (int i = 0; i < 10; ++i) r.emplace_back(QStringLiteral("CompMemberName%1").arg(i), c.Members[i].CompMemberName);
+    for (int i = 0; i < 10; ++i) r.emplace_back(QStringLiteral("CompMemberID%1").arg(i), c.Members[i].CompMemberID);
+    for (int i = 0; i < 10; ++i)
+        r.emplace_back(QStringLiteral("CompMemberTaxNum%1").arg(i), c.Members[i].CompMemberTaxNum);
+    for (int i = 0; i < 10; ++i)
+        r.emplace_back(QStringLiteral("POYN%1").arg(i + 1), c.POYN == i ? QStringLiteral("Yes") : QString());
+    const bool carried = c.CompAsseLossCF != 0;
+    const report::Fields amounts = {
+        {"CompanyDetailsNotes", c.CompanyDetailsNotes},
+        {"CompNetIncome", c.CompNetIncome},
+        {"CompAsseLossBF", c.CompAsseLossBF},
+        {"CompanyAssTaxesPaid", c.CompanyAssTaxesPaid},
+        {"ItemiseAdjustments", c.ItemiseAdjustments},
+        {"CompanyProvTaxPaid1", c.CompanyProvTaxPaid1},
+        {"CompanyProvTaxPaid2", c.CompanyProvTaxPaid2},
+        {"CompanyProvTaxPaid3", c.CompanyProvTaxPaid3},
+        {"PE1CompanyProvTaxCalced", c.PE1CompanyProvTaxCalced},
+        {"PE2CompanyProvTaxCalced", c.PE2CompanyProvTaxCalced},
+        {"CompanyTaxableInc", c.CompTaxableIncome},
+        {"CompanyTaxDue", c.CompTaxOnIncome},
+        {"Company1stPerPayDue", f.Company1stPerPayDue},
+        {"Company2ndPerPayDue", f.Company2ndPerPayDue},
+        // The third period's payment due has no column of its own.
+        {"PE3CompanyProvTaxCalced", f.Company3ndPerPayDue},
+        {"CompanyTotalTaxPaid", f.CompanyTotalTaxPaid},
+        {"CompanyBalTaxDue", f.CompanyBalTaxDue},
+        {"CompanyBalOfTaxesDue", f.CompanyBalOfTaxesDue},
+        {"OverPaidTaxes", f.OverPaidTaxes},
+        {"CompAsseLossCFText", carried ? (lang == 0 ? QStringLiteral("Assessed loss C/Fwd")
+                                                    : QStringLiteral("Verlies Oorgedra"))
+                                       : QStringLiteral("  ")},
+        {"CompAsseLossCF", carried ? c.CompAsseLossCF : 0.0},
+    };
+    r.insert(r.end(), amounts.begin(), amounts.end());
+    return r;
+}
+
+report::Outcome PrintCompanyAssessment(const data::Company& c, const CompanyFigures& f) {
+    auto database = report::OpenPrintDatabase();
+    report::WriteHeadingRow(*database, QStringLiteral("CompanyFinReview"), CompanyFinReviewFields(c, f, language()));
+    database->Close();
+    return runTemplate(QStringLiteral("CompanyEP.rpt"), kCompanyReportTitle);
+}
+
+report::Outcome PrintCompanyDetails() { return runTemplate(QStringLiteral("CompDetailEP.rpt"), kCompanyReportTitle); }
+
+// ---------------------------------------------------------------- schedule of adjustments
+
+std::vector<AdjustmentLine> ReadAdjustmentLines(db::Database& work, double key) {
+    const db::QueryResult q = work.Query(QStringLiteral("SELECT Source, Amount FROM TempAdjustments WHERE CDCLNO = ? "
+                                                        "ORDER BY Source, rowid"),
+                                         {key});
+    std::vector<AdjustmentLine> lines;
+    lines.reserve(q.rows.size());
+    for (const QVariantList& row : q.rows) lines.push_back({row.value(0).toString(), row.value(1).toDouble()});
+    return lines;
+}
+
+AdjustmentSchedule MakeAdjustmentSchedule(const QString& registeredName, bool itemised,
+                                          std::vector<AdjustmentLine> lines, int lang) {
+    AdjustmentSchedule s;
+    const bool english = lang == 0;
+    s.heading = (english ? QStringLiteral("Schedule of adjustments for ") : QStringLiteral("Tabel van regstelling vir ")) +
+                registeredName;
+    s.title = english ? QStringLiteral("Adjustments") : QStringLiteral("Regstelling");
+    s.sourceCaption = english ? QStringLiteral("Source") : QStringLiteral("Besonderhede");
+    s.amountCaption = english ? QStringLiteral("Amount") : QStringLiteral("Bedrag");
+    s.itemised = itemised;
+    if (itemised) s.lines = std::move(lines);
+    return s;
+}
+
+ItemisedListWriter& ItemisedWriter() {
+    static ItemisedListWriter writer;
+    return writer;
+}
+
+report::Outcome PrintAdjustmentSchedule(const AdjustmentSchedule& schedule) {
+    if (!ItemisedWriter()) return report::Outcome::Fail(QStringLiteral("The itemised-list writer is not installed."));
+    auto database = report::OpenPrintDatabase();
+    ItemisedWriter()(*database, schedule);
+    database->Close();
+    // One template serves both languages: its texts are in the tables.
+    auto& rpt = report::rptMainReport();
+    rpt.ReportFileName = report::TemplatePath(QStringLiteral("PrintAdjust.rpt"));
+    if (data::CD().print.PrintDestination == 0) {
+        rpt.WindowTitle = QStringLiteral("Itemised List of Adjustments") + QLatin1String(report::kExportHint);
+        rpt.Destination = report::ToWindow;
+    } else {
+        rpt.Destination = report::ToPrinter;
+    }
+    rpt.SetAction(1);
+    return rpt.LastOutcome();
+}
+
+// ---------------------------------------------------------------- provisional estimates
+
+EstimateFigures ProvisionalEstimate(const data::Company& c, int period) {
+    EstimateFigures e;
+    const double t = c.CompTaxOnIncome;
+    const double p1 = c.CompanyProvTaxPaid1, p2 = c.CompanyProvTaxPaid2;
+    e.EstInc = c.CompTaxableIncome;
+    e.TaxOnInc = t;
+    e.NetTax = t;
+    e.TaxPeriod = period == 1 ? t / 2 : t;
+    e.ProvTax = period == 1 ? 0 : period == 2 ? p1 : p1 + p2;
+    e.TotTax = e.ProvTax;
+    const double due = period == 1 ? t / 2 : t - e.ProvTax;
+    e.PaymentDue = due < 0 ? 0 : due;
+    if (period == 2) {
+        // The overpayment weighs both periods' payments and the assessment payments
+        // against the whole year's tax.
+        const double d = t - (p1 + p2) - c.CompanyAssTaxesPaid;
+        e.overpaid = d < 0;
+        e.OverPaidTaxes = e.overpaid ? -d : 0;
+    }
+    return e;
+}
+
+report::Fields ProvTaxCompFields(const data::Company& c, const data::AppState& a, int period, int lang) {
+    const EstimateFigures e = ProvisionalEstimate(c, period);
+    const bool english = lang == 0;
+    const QString due[3][2] = {{a.ProvPeriod1DueText, a.ProvPeriod1DueTextAfr},
+                               {a.ProvPeriod2DueText, a.ProvPeriod2DueTextAfr},
+                               {a.ProvPeriod3DueText, a.ProvPeriod3DueTextAfr}};
+    const int p = period < 1 ? 0 : period > 3 ? 2 : period - 1;
+    return {
+        {"Init", c.CompanyRegName},
+        {"RefNo", c.CompanyRegNo},
+        {"Year", english ? a.TaxYearEndingText : a.TaxYearEndingTextAfr},
+        {"DATE", due[p][english ? 0 : 1]},
+        {"EstInc", e.EstInc},
+        {"TaxOnInc", e.TaxOnInc},
+        {"REBATE", 0.0},
+        {"NetTax", e.NetTax},
+        {"TaxPeriod", e.TaxPeriod},
+        {"ProvTax", e.ProvTax},
+        {"SITE", 0.0},
+        {"TotTax", e.TotTax},
+        {"PaymentDue", e.PaymentDue},
+        {"TextOverPaidTaxes", e.overpaid ? (english ? QStringLiteral("Taxes overpaid")
+                                                    : QStringLiteral("Te Veel Belasting Betaal"))
+                                         : QString()},
+        {"TextROverPaidTaxes", e.overpaid ? QStringLiteral("R") : QString()},
+        {"OverPaidTaxes", e.OverPaidTaxes},
+        // Every period writes the footer columns, so nothing of an earlier printout shows.
+        {"Foot1", QString()},
+        {"Foot2", QString()},
+        {"Foot1No", 0.0},
+        {"Foot3", QString()},
+        {"Foot4No", 0.0},
+        {"Foot4", QString()},
+        {"Foot5", QString()},
+        {"Foot5No", 0.0},
+    };
+}
+
+report::Outcome PrintProvisionalEstimate(const data::Company& c, int period) {
+    auto database = report::OpenPrintDatabase();
+    report::WriteHeadingRow(*database, QStringLiteral("ProvTaxComp"),
+                            ProvTaxCompFields(c, data::CD().app, period, language()));
+    database->Close();
+    return runTemplate(QStringLiteral("ProvTaxCompE.rpt"), QStringLiteral("Provisional Estimates"));
+}
+
+} // namespace company

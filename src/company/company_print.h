@@ -1,0 +1,94 @@
+#pragma once
+// The company's printouts, headless: the row of CompanyFinReview behind the assessment
+// and details reports, the row of ProvTaxComp behind each provisional estimate, and the
+// lines of the schedule of adjustments. The windows (frmCompanyReport,
+// frmCompanyProvTaxEstimate) choose what runs; these routines fill the tables and run the
+// templates. Failures come back as a report::Outcome or a db::Error, for
+// report::RunPrintout to show.
+
+#include "company/company_tax.h"
+#include "platform/report/PrintDatabase.h"
+#include "platform/report/ReportControl.h"
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace data {
+struct AppState;
+struct Company;
+} // namespace data
+
+namespace db {
+class Database;
+}
+
+namespace company {
+
+// ---------------------------------------------------------------- assessment and details
+
+// Every column of CompanyFinReview for `c` after a run of the computation, with the texts
+// the program supplies (type of company, account type, the loss caption) in `language`
+// (0 English, 1 Afrikaans).
+report::Fields CompanyFinReviewFields(const data::Company& c, const CompanyFigures& f, int language);
+
+// Writes the row and runs "CompanyEP.rpt" / "CompanyAP.rpt" to PrintDestination.
+report::Outcome PrintCompanyAssessment(const data::Company& c, const CompanyFigures& f);
+// Runs "CompDetailEP.rpt" / "CompDetailAP.rpt" over the row already written.
+report::Outcome PrintCompanyDetails();
+
+// ---------------------------------------------------------------- schedule of adjustments
+
+struct AdjustmentLine {
+    QString source;
+    double amount = 0;
+};
+
+// The open company's itemised adjustments: the rows of TempAdjustments under `key`, in
+// Source order.
+std::vector<AdjustmentLine> ReadAdjustmentLines(db::Database& work, double key);
+
+// What the schedule prints, in the print language: the heading in ItemisePrintName.Name,
+// and in ItemisePrint the title row, the caption row and one row per line (all with
+// NewGrid 1), the rows only when the adjustments are itemised.
+struct AdjustmentSchedule {
+    QString heading;
+    QString title;
+    QString sourceCaption;
+    QString amountCaption;
+    bool itemised = false;
+    std::vector<AdjustmentLine> lines;
+};
+AdjustmentSchedule MakeAdjustmentSchedule(const QString& registeredName, bool itemised,
+                                          std::vector<AdjustmentLine> lines, int language);
+
+// The one itemised-list writer of the program fills ItemisePrintName and ItemisePrint
+// for the schedule; it is installed by the itemised particulars printout. While none is
+// installed the schedule cannot be chosen.
+using ItemisedListWriter = std::function<void(db::Database& print, const AdjustmentSchedule& schedule)>;
+ItemisedListWriter& ItemisedWriter();
+
+// Fills the tables through the writer and runs "PrintAdjust.rpt" to PrintDestination.
+report::Outcome PrintAdjustmentSchedule(const AdjustmentSchedule& schedule);
+
+// ---------------------------------------------------------------- provisional estimates
+
+// The figures of one period's estimate (1, 2 or 3) from the company's computed tax and
+// taxable income, its first two payments and its assessment payments.
+struct EstimateFigures {
+    double EstInc = 0, TaxOnInc = 0, NetTax = 0, TaxPeriod = 0;
+    double ProvTax = 0, TotTax = 0, PaymentDue = 0;
+    double OverPaidTaxes = 0; // second period only
+    bool overpaid = false;
+};
+EstimateFigures ProvisionalEstimate(const data::Company& c, int period);
+
+// Every column of ProvTaxComp for one period in `language`.
+report::Fields ProvTaxCompFields(const data::Company& c, const data::AppState& texts, int period, int language);
+
+// Writes the row and runs "ProvTaxCompE.rpt" / "ProvTaxCompA.rpt" to PrintDestination.
+report::Outcome PrintProvisionalEstimate(const data::Company& c, int period);
+
+} // namespace company

@@ -1,0 +1,51 @@
+#pragma once
+// The company's tax computation for the 2026 year of assessment, headless: taxable income
+// by type of company with the limit on setting off an assessed loss, normal tax (27%, the
+// small business corporation table, the turnover tax table) and the provisional payments
+// due. It reads and writes only the company it is given, so the windows run it on the
+// open company and the admin manager's search on a company of its own.
+
+#include <QString>
+
+namespace data {
+struct Company;
+}
+
+namespace company {
+
+// The four types of company, stored in TypeOfCompany as the caption of the chosen option.
+enum CompanyType : int { Basic = 0, Labour = 1, SmallBusiness = 2, Turnover = 3, UnknownType = -1 };
+extern const char* const kTypeTexts[4];          // English, as stored and shown
+extern const char* const kTypeTextsAfrikaans[4]; // as the Afrikaans printouts show them
+// The option whose caption equals `text` exactly (case and spaces count); UnknownType
+// when none does.
+CompanyType TypeOf(const QString& text);
+
+// The turnover-based system is open to a turnover of at most R1 000 000.
+constexpr double kTurnoverLimit = 1000000;
+inline constexpr const char* kTurnoverLimitMessage = "Only a Maximum of R 1 000 000 is allowed under this scheme!";
+
+// The 2026 small business corporation table and the turnover tax table on an amount.
+double SmallBusinessTax(double taxableIncome);
+double TurnoverTax(double turnover);
+
+// What one run gives beside the company's own results (CompTaxableIncome,
+// CompTaxOnIncome, CompAsseLossSetOff, CompAsseLossCF): the six amounts the windows show.
+struct CompanyFigures {
+    double Company1stPerPayDue = 0;
+    double Company2ndPerPayDue = 0;
+    double Company3ndPerPayDue = 0;
+    double CompanyTotalTaxPaid = 0;
+    double CompanyBalTaxDue = 0;
+    double CompanyBalOfTaxesDue = 0;
+    // The loss is carried forward: "Assessed loss C/Fwd" is shown.
+    bool LossCarriedForward = false;
+    // Payments in excess of the tax: tax - payments - assessment payments below 0, negated.
+    double OverPaidTaxes = 0;
+};
+
+// One run on `c`. An assessed loss typed as a positive amount is first made negative in
+// CompAsseLossBF. Every result is overwritten; nothing else of `c` changes.
+CompanyFigures ComputeCompanyTax(data::Company& c);
+
+} // namespace company

@@ -1,0 +1,172 @@
+#include "company/frmCompanyIncExp.h"
+
+#include "data/ClientData.h"
+#include "individual/PersDetailsServices.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/HelpHook.h"
+#include "platform/ui/Modal.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace company {
+
+namespace {
+
+data::Company& C() { return data::CD().company; }
+
+constexpr int kFieldsTop = 840;
+
+} // namespace
+
+frmCompanyIncExp::frmCompanyIncExp() {
+    setObjectName(QStringLiteral("frmCompanyIncExp"));
+    setCaption(QStringLiteral("Company Financial Review"));
+    setClientSize(11760, ReviewFieldsBottom(kFieldsTop) + 720);
+
+    Frame2 = TypeOptions(this, optTypeOfCompany, 120, 120);
+    BuildReviewFields(this, fields, kFieldsTop, true);
+    const int adjustmentsTop = fields.numCompAdjustments->Top();
+    cmdItemise = Button(this, QStringLiteral("cmdItemise"), QStringLiteral("Itemise"), 9420, adjustmentsTop - 30, 975,
+                        345);
+    auto picture = [this, adjustmentsTop](int index, QStyle::StandardPixmap which, bool shown) {
+        auto* img = new ui::Image(this);
+        img->setObjectName(QStringLiteral("Image1(%1)").arg(index));
+        img->setPicture(QApplication::style()->standardIcon(which).pixmap(16, 16));
+        img->Move(10500, adjustmentsTop, 285, kRowHeight);
+        img->setVisible(shown);
+        Image1.Set(index, img);
+    };
+    picture(0, QStyle::SP_DialogCancelButton, true);
+    picture(20, QStyle::SP_DialogApplyButton, false);  // the adjustments are itemised
+    picture(21, QStyle::SP_DialogCancelButton, false); // typed as one amount
+
+    const int buttonsTop = ReviewFieldsBottom(kFieldsTop) + 180;
+    cmdOk = Button(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 3360, buttonsTop, 1215);
+    cmdCalculate = Button(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"), 5400, buttonsTop, 1215);
+    cmdHelp = Button(this, QStringLiteral("cmdHelp"), QString(), 7440, buttonsTop, 615);
+    cmdHelp->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdHelp->setToolTip(QStringLiteral("Help"));
+
+    optTypeOfCompany.Connect(&ui::OptionButton::Click, this, [this](int i) { optTypeOfCompany_Click(i); });
+    auto store = [this](ui::NumberEdit* e, double data::Company::*v) {
+        connect(e, &ui::NumberEdit::Change, this, [e, v] { C().*v = e->Value(); });
+    };
+    store(fields.numCompAdjustments, &data::Company::CompAdjustments);
+    store(fields.numCompAsseLossBF, &data::Company::CompAsseLossBF);
+    store(fields.numCompany1stPayMade, &data::Company::CompanyProvTaxPaid1);
+    store(fields.numCompany2ndPayMade, &data::Company::CompanyProvTaxPaid2);
+    store(fields.numCompany3rdPayMade, &data::Company::CompanyProvTaxPaid3);
+    store(fields.numCompanyAssTaxesPaid, &data::Company::CompanyAssTaxesPaid);
+    connect(fields.numCompNetIncome, &ui::NumberEdit::Change, this, [this] { numCompNetIncome_Change(); });
+    // A turnover above the scheme's maximum is refused where it is typed: the field goes
+    // back to its value before the entry.
+    connect(fields.numCompNetIncome, &ui::NumberEdit::RangeError, this, [] {
+        if (TypeOf(C().TypeOfCompany) == Turnover) ui::MsgBox(QString::fromLatin1(kTurnoverLimitMessage), ui::vbOKOnly);
+    });
+    connect(cmdItemise, &ui::CommandButton::Click, this, [this] { cmdItemise_Click(); });
+    connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { CompanyCALC(); });
+    connect(cmdOk, &ui::CommandButton::Click, this, [this] { Unload(); });
+    connect(cmdHelp, &ui::CommandButton::Click, this, [] { ui::OpenHelp(); });
+    cmdItemise->setEnabled(static_cast<bool>(individual::Services().Itemise));
+}
+
+void frmCompanyIncExp::Form_Activate() {
+    data::Company& c = C();
+    ShowType(optTypeOfCompany, c.TypeOfCompany);
+    shownType_ = TypeOf(c.TypeOfCompany);
+    applyEnabling();
+    fields.numCompNetIncome->setValue(c.CompNetIncome);
+    fields.numCompAdjustments->setValue(c.CompAdjustments);
+    fields.numCompAsseLossBF->setValue(c.CompAsseLossBF);
+    fields.numCompany1stPayMade->setValue(c.CompanyProvTaxPaid1);
+    fields.numCompany2ndPayMade->setValue(c.CompanyProvTaxPaid2);
+    fields.numCompany3rdPayMade->setValue(c.CompanyProvTaxPaid3);
+    fields.numCompanyAssTaxesPaid->setValue(c.CompanyAssTaxesPaid);
+    if (data::CD().app.ItemiseWindowOpen == 1 && individual::Services().ItemiseOK) individual::Services().ItemiseOK();
+    CompanyItemiseCheck();
+    CompanyCALC();
+}
+
+void frmCompanyIncExp::Form_Unload(int& cancel) {
+    (void)cancel;
+    CompanyCALC();
+}
+
+CompanyFigures frmCompanyIncExp::CompanyCALC() {
+    data::Company& c = C();
+    figures_ = ComputeCompanyTax(c);
+    // A loss typed as a positive amount now shows as the loss it is.
+    fields.numCompAsseLossBF->setValue(c.CompAsseLossBF);
+    ShowFigures(fields, c, figures_);
+    return figures_;
+}
+
+void frmCompanyIncExp::optTypeOfCompany_Click(int index) {
+    if (refusing_) return;
+    data::Company& c = C();
+    if (RefuseTurnoverType(optTypeOfCompany, index, shownType_, refusing_)) return;
+    c.TypeOfCompany = optTypeOfCompany[index]->Caption();
+    shownType_ = index;
+    applyEnabling();
+    CompanyCALC();
+}
+
+void frmCompanyIncExp::numCompNetIncome_Change() {
+    C().CompNetIncome = fields.numCompNetIncome->Value();
+}
+
+void frmCompanyIncExp::applyEnabling() {
+    const CompanyType t = TypeOf(C().TypeOfCompany);
+    const bool turnover = t == Turnover;
+    fields.Label1[13]->setCaption(turnover ? QStringLiteral("Turnover") : QStringLiteral("Net Income per Financials"));
+    fields.Label1[23]->setEnabled(!turnover);
+    cmdItemise->setEnabled(!turnover && static_cast<bool>(individual::Services().Itemise));
+    fields.numCompAdjustments->setEnabled(!turnover && C().ItemiseAdjustments != 1);
+    // Under the turnover-based system a typed turnover may not pass the scheme's maximum.
+    fields.numCompNetIncome->setMaxValue(turnover ? kTurnoverLimit : 1e13);
+}
+
+void frmCompanyIncExp::CompanyItemiseCheck() {
+    const bool itemised = C().ItemiseAdjustments == 1;
+    Image1[0]->setPicture(Image1[itemised ? 20 : 21]->Picture());
+    Image1[0]->setToolTip(itemised ? QStringLiteral("Itemised") : QStringLiteral("Not itemised"));
+    fields.numCompAdjustments->setEnabled(!itemised && TypeOf(C().TypeOfCompany) != Turnover);
+}
+
+void frmCompanyIncExp::cmdItemise_Click() {
+    if (!individual::Services().Itemise) return;
+    data::Person& p = data::CD().person;
+    p.ItemiseCaller = QStringLiteral("CompanyIncExp");
+    p.ItemiseTrustCompanyTable = 0;
+    ui::Form* grid = individual::Services().Itemise(); // an open grid is closed first
+    if (!grid) return;
+    grid->setCaption(QStringLiteral("Itemising of Company - Adjustments"));
+    grid->Show();
+    grid->ZOrder();
+    grid->setLeft(Left() + 280);
+    grid->setTop(Top() + 400);
+    setEnabled(false);
+}
+
+void frmCompanyIncExp::AdjustmentsItemised() {
+    setEnabled(true);
+    fields.numCompAdjustments->setValue(C().CompAdjustments);
+    CompanyItemiseCheck();
+    CompanyCALC();
+}
+
+CompanyFigures CompanyCALC() {
+    if (ui::IsLoaded<frmCompanyIncExp>()) return ui::Get<frmCompanyIncExp>().CompanyCALC();
+    return ComputeCompanyTax(C());
+}
+
+void InstallCompanyItemise() {
+    individual::Services().CompanyAdjustmentsTaken = [] {
+        if (ui::IsLoaded<frmCompanyIncExp>()) ui::Get<frmCompanyIncExp>().AdjustmentsItemised();
+        else ComputeCompanyTax(C());
+    };
+}
+
+} // namespace company

@@ -1,0 +1,58 @@
+#pragma once
+// "Company Financial Review": the type of company, the net income (or turnover), the
+// adjustments (typed, or itemised in the itemisation grid), the assessed loss and the
+// taxes paid of the open company, with the taxable income, tax and provisional payments
+// its computation gives. Every input goes into the company record as it changes.
+
+#include "company/company_controls.h"
+#include "platform/ui/Form.h"
+
+namespace ui {
+class Image;
+}
+
+namespace company {
+
+class frmCompanyIncExp : public ui::Form {
+    Q_OBJECT
+  public:
+    frmCompanyIncExp();
+
+    // Runs the company computation on the open company and shows it here.
+    CompanyFigures CompanyCALC();
+    // The itemised or typed picture beside the adjustments, and the lock of the field.
+    void CompanyItemiseCheck();
+    // The itemisation grid's OK took the adjustments' total into the company record.
+    void AdjustmentsItemised();
+    const CompanyFigures& Figures() const { return figures_; }
+
+    ui::Frame* Frame2 = nullptr;
+    ui::ControlArray<ui::OptionButton> optTypeOfCompany;
+    ReviewFields fields;
+    ui::CommandButton* cmdItemise = nullptr;
+    ui::ControlArray<ui::Image> Image1; // 0 shown; 20 itemised and 21 typed pictures
+    ui::CommandButton *cmdOk = nullptr, *cmdCalculate = nullptr, *cmdHelp = nullptr;
+
+  protected:
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+
+  private:
+    void optTypeOfCompany_Click(int index);
+    void numCompNetIncome_Change();
+    void cmdItemise_Click();
+    void applyEnabling();
+    int shownType_ = -1;     // the option switched on before the current click
+    bool refusing_ = false;  // putting back a refused choice
+    CompanyFigures figures_;
+};
+
+// The computation on the open company: shown in the financial review when it is loaded
+// (no window is created for it). The provisional windows call it.
+CompanyFigures CompanyCALC();
+
+// Installs the company's part of the itemisation grid: after the grid's OK the financial
+// review takes the total and recalculates.
+void InstallCompanyItemise();
+
+} // namespace company

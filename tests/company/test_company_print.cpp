@@ -1,0 +1,228 @@
+// The company's printouts: the rows they write and the reports they run, in English and
+// Afrikaans.
+
+#include "fixtures.h"
+
+#include "company/company_print.h"
+#include "company/frmCompanyReport.h"
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Modal.h"
+#include "platform/vb/vb.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using company_tests::CompanyFolderTest;
+
+QVariant field(const report::Fields& fields, const char* name) {
+    for (const auto& [n, v] : fields)
+        if (n == QLatin1String(name)) return v;
+    ADD_FAILURE() << "no column " << name;
+    return {};
+}
+
+data::Company sample() {
+    data::Company c;
+    c.CompanyRegName = "Ndlovu Holdings (Pty) Ltd";
+    c.CompanyRegNo = "9123456789";
+    c.TypeOfCompany = "Labour/employment company";
+    c.CompanyBankAccType = "Savings";
+    c.CompNetIncome = 3000000;
+    c.CompAdjustments = 150000;
+    c.CompAsseLossBF = -5000000;
+    c.vdtCompFinYearEndDate = vb::FromQDate(QDate(2026, 2, 28));
+    c.POYN = 0;
+    return c;
+}
+
+TEST(CompanyFinReview, TextsInThePrintLanguage) {
+    data::Company c = sample();
+    const auto f = company::ComputeCompanyTax(c);
+    const report::Fields en = company::CompanyFinReviewFields(c, f, 0);
+    const report::Fields af = company::CompanyFinReviewFields(c, f, 1);
+    EXPECT_EQ(field(en, "TypeOfCompany").toString(), "Labour/employment company");
+    EXPECT_EQ(field(af, "TypeOfCompany").toString(), "Arbeid/plasing Maatskappy");
+    EXPECT_EQ(field(en, "CompanyBankAccType").toString(), "Savings");
+    EXPECT_EQ(field(af, "CompanyBankAccType").toString(), "Spaar");
+    EXPECT_EQ(field(en, "vdtCompFinYearEndDate").toString(), "28/02/2026");
+    EXPECT_EQ(field(en, "CompAsseLossCFText").toString(), "Assessed loss C/Fwd");
+    EXPECT_EQ(field(af, "CompAsseLossCFText").toString(), "Verlies Oorgedra");
+    EXPECT_DOUBLE_EQ(field(en, "CompAsseLossCF").toDouble(), c.CompAsseLossCF);
+    EXPECT_DOUBLE_EQ(field(en, "CompAdjustments").toDouble(), 150000);
+    EXPECT_EQ(field(en, "POYN1").toString(), "Yes");
+    EXPECT_EQ(field(en, "POYN2").toString(), "");
+    // The third period's payment due stands in the period-3 column.
+    c.PE3CompanyProvTaxCalced = 12345;
+    EXPECT_DOUBLE_EQ(field(company::CompanyFinReviewFields(c, f, 0), "PE3CompanyProvTaxCalced").toDouble(),
+                     f.Company3ndPerPayDue);
+
+    data::Company plain;
+    plain.TypeOfCompany = "Small business corporation (Turnover-based system)";
+    plain.CompAdjustments = 80000;
+    plain.POYN = 10;
+    const auto g = company::ComputeCompanyTax(plain);
+    const report::Fields p = company::CompanyFinReviewFields(plain, g, 0);
+    EXPECT_EQ(field(p, "CompAdjustments").toDouble(), 0);
+    EXPECT_EQ(field(p, "vdtCompFinYearEndDate").toString(), " ");
+    EXPECT_EQ(field(p, "CompAsseLossCFText").toString(), "  ");
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(field(p, QStringLiteral("POYN%1").arg(i).toLatin1().constData()).toString(), "");
+}
+
+TEST(ProvTaxComp, EstimatesOfThePeriods) {
+    data::Company c;
+    c.CompTaxOnIncome = 120;
+    c.CompTaxableIncome = 444.44;
+    c.CompanyProvTaxPaid1 = 100;
+    c.CompanyProvTaxPaid2 = 50;
+    c.CompanyAssTaxesPaid = 10;
+    const auto first = company::ProvisionalEstimate(c, 1);
+    EXPECT_DOUBLE_EQ(first.PaymentDue, 60);
+    EXPECT_DOUBLE_EQ(first.ProvTax, 0);
+    const auto second = company::ProvisionalEstimate(c, 2);
+    EXPECT_DOUBLE_EQ(second.PaymentDue, 20);
+    EXPECT_TRUE(second.overpaid);
+    EXPECT_DOUBLE_EQ(second.OverPaidTaxes, 40);
+    const auto third = company::ProvisionalEstimate(c, 3);
+    EXPECT_DOUBLE_EQ(third.ProvTax, 150);
+    EXPECT_DOUBLE_EQ(third.PaymentDue, 0);
+    c.CompanyAssTaxesPaid = -30; // exactly the tax: nothing overpaid
+    EXPECT_FALSE(company::ProvisionalEstimate(c, 2).overpaid);
+}
+
+TEST_F(CompanyFolderTest, EachEstimateWritesEveryColumn) {
+    // An earlier printout left footers in the row; no period shows them.
+    {
+        auto print = db::Database::Open(data::CD().app.DbPathPrint);
+        report::WriteHeadingRow(*print, "ProvTaxComp", {{"Foot2", "old client"}, {"Foot4No", 99.0}, {"Foot5", "x"}});
+    }
+    data::Company c = sample();
+    company::ComputeCompanyTax(c);
+    auto& print = data::CD().print;
+    for (int language : {0, 1}) {
+        print.PrintLanguage = static_cast<int16_t>(language);
+        print.PrintDestination = 0;
+        ASSERT_TRUE(company::PrintProvisionalEstimate(c, 2).ok);
+        EXPECT_EQ(printed("ProvTaxComp", "Foot2").toString(), "");
+        EXPECT_EQ(printed("ProvTaxComp", "Foot4No").toDouble(), 0);
+        EXPECT_EQ(printed("ProvTaxComp", "Foot5").toString(), "");
+        const QString text = lastPreviewText(QStringLiteral("prov%1.pdf").arg(language));
+        EXPECT_TRUE(text.contains("Ndlovu Holdings (Pty) Ltd"));
+        EXPECT_TRUE(text.contains(language == 0 ? "Second period estimate due by 28/02/2026."
+                                                : "Tweede periode voorlopige aanslag 28/02/2026."))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(vb::Format(c.CompTaxOnIncome, "# ##0.00"))) << text.toStdString();
+    }
+    EXPECT_EQ(report::rptMainReport().WindowTitle,
+              "Provisional Estimates - To export printout click on the suitcase button or goto Kelvor Help");
+}
+
+TEST_F(CompanyFolderTest, AssessmentAndDetailsReportsInBothLanguages) {
+    data::Company& c = data::CD().company;
+    c = sample();
+    c.Members[0].CompMemberName = "T. Ndlovu";
+    auto& w = ui::Get<company::frmCompanyReport>();
+    w.Show();
+    for (int language : {0, 1}) {
+        data::CD().print.PrintLanguage = static_cast<int16_t>(language);
+        data::CD().print.PrintDestination = 0;
+        w.Check1->setValue(1);
+        w.Check8->setValue(1);
+        ASSERT_TRUE(w.CompanyReportPrint().ok);
+        const auto previews = report::rptMainReport().OpenPreviews();
+        ASSERT_GE(previews.size(), 2u);
+        const QString pdf = folder.file(QStringLiteral("assessment%1.pdf").arg(language));
+        ASSERT_EQ(previews[previews.size() - 2]->exportTo(pdf), "");
+        const QString assessment = testing_support::PdfText(pdf, true);
+        EXPECT_TRUE(assessment.contains("Ndlovu Holdings (Pty) Ltd"));
+        EXPECT_TRUE(assessment.contains(language == 0 ? "Labour/employment company" : "Arbeid/plasing Maatskappy"));
+        EXPECT_TRUE(assessment.contains(language == 0 ? "Assessed loss C/Fwd" : "Verlies Oorgedra"));
+        EXPECT_TRUE(assessment.contains(vb::Format(c.CompTaxOnIncome, "# ##0.00"))) << assessment.toStdString();
+        EXPECT_TRUE(assessment.contains("-2 480 000.00")) << assessment.toStdString();
+        const QString details = lastPreviewText(QStringLiteral("details%1.pdf").arg(language));
+        EXPECT_TRUE(details.contains("T. Ndlovu"));
+        EXPECT_TRUE(details.contains(language == 0 ? "Savings" : "Spaar"));
+    }
+}
+
+TEST_F(CompanyFolderTest, ScheduleOfAdjustmentsInSourceOrder) {
+    data::Company& c = data::CD().company;
+    c.CompanyRegName = "Acme CC";
+    c.ItemiseAdjustments = 1;
+    addAdjustment(999999, "Wear and tear", 5000);
+    addAdjustment(999999, "Bad debts", -300);
+    addAdjustment(999999, "Donations", 1200);
+    addAdjustment(17, "Another company's line", 1);
+    auto& w = ui::Get<company::frmCompanyReport>();
+    for (int language : {0, 1}) {
+        data::CD().print.PrintLanguage = static_cast<int16_t>(language);
+        ASSERT_TRUE(w.TempCompanyPrint().ok);
+        EXPECT_EQ(w.CompAdjCount, 3);
+        const QString text = lastPreviewText(QStringLiteral("adjust%1.pdf").arg(language));
+        EXPECT_TRUE(text.contains(language == 0 ? "Schedule of adjustments for Acme CC"
+                                                : "Tabel van regstelling vir Acme CC"));
+        EXPECT_TRUE(text.contains(language == 0 ? "Adjustments" : "Regstelling"));
+        EXPECT_TRUE(text.contains(language == 0 ? "Source" : "Besonderhede"));
+        const qsizetype bad = text.indexOf("Bad debts"), gifts = text.indexOf("Donations"),
+                        wear = text.indexOf("Wear and tear");
+        EXPECT_TRUE(bad >= 0 && bad < gifts && gifts < wear) << text.toStdString();
+        EXPECT_FALSE(text.contains("Another company's line"));
+    }
+    EXPECT_EQ(report::rptMainReport().WindowTitle,
+              "Itemised List of Adjustments - To export printout click on the suitcase button or goto Kelvor Help");
+
+    // Not itemised: the heading alone.
+    c.ItemiseAdjustments = 0;
+    ASSERT_TRUE(w.TempCompanyPrint().ok);
+    auto print = db::Database::Open(data::CD().app.DbPathPrint);
+    EXPECT_EQ(print->Scalar("SELECT COUNT(*) FROM ItemisePrint").toInt(), 0);
+}
+
+TEST_F(CompanyFolderTest, PrintChoicesRunTheReportsInOrder) {
+    data::Company& c = data::CD().company;
+    c = sample();
+    c.ItemiseAdjustments = 1;
+    auto& w = ui::Get<company::frmCompanyReport>();
+    w.Show();
+    w.cmdPrint->click();
+    EXPECT_TRUE(w.Frame5.frame->Visible());
+    EXPECT_FALSE(w.Check2->isEnabled());
+    w.Check1->setValue(1);
+    EXPECT_TRUE(w.Check2->isEnabled());
+    w.Check2->setValue(1);
+    w.Check8->setValue(1);
+    w.Frame5.cmdVR->click();
+    const auto previews = report::rptMainReport().OpenPreviews();
+    ASSERT_EQ(previews.size(), 3u);
+    EXPECT_FALSE(w.Frame5.frame->Visible());
+
+    // Without "Financial Review" nothing prints, whatever else is ticked.
+    w.Check1->setValue(0);
+    EXPECT_FALSE(w.Check2->isEnabled());
+    EXPECT_EQ(w.Check2->Value(), 1);
+    w.cmdPrint->click();
+    w.Frame5.cmdVR->click();
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), 3u);
+}
+
+TEST_F(CompanyFolderTest, AFailedAssessmentRunsNoFurtherReport) {
+    data::CD().company = sample();
+    QFile::remove(folder.file("CompanyEP.rpt"));
+    auto& w = ui::Get<company::frmCompanyReport>();
+    w.Show();
+    w.Check1->setValue(1);
+    w.Check8->setValue(1);
+    w.Frame5.cmdVR->click();
+    EXPECT_TRUE(report::rptMainReport().OpenPreviews().empty());
+    ASSERT_EQ(ui::script::MessageTexts().size(), 1);
+    EXPECT_TRUE(ui::script::MessageTexts()[0].contains("Company Report"));
+}
+
+} // namespace

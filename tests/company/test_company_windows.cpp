@@ -1,0 +1,223 @@
+// The company's input windows on the open company: what they store, what they refuse and
+// what they recalculate.
+
+#include "fixtures.h"
+#include "platform/ui/ui_keys.h"
+
+#include "company/frmCompanyDetails.h"
+#include "company/frmCompanyIncExp.h"
+#include "company/frmCompanyProvTaxEstimate.h"
+#include "company/frmCompanyProvTaxPaid.h"
+#include "data/ClientData.h"
+#include "engine/Reset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Modal.h"
+#include "platform/vb/vb.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using company_tests::CompanyFolderTest;
+
+data::Company& C() { return data::CD().company; }
+
+void typeInto(ui::NumberEdit* e, const QString& text) {
+    ui_test::Focus(e);
+    ui_test::SelectAllText();
+    ui_test::Type(text);
+    e->Commit();
+}
+
+TEST_F(CompanyFolderTest, WindowNeverCreatedGivesTheWindowsFigures) {
+    C().TypeOfCompany = "Small business corporation";
+    C().CompNetIncome = 1100000;
+    C().CompAsseLossBF = 2000000; // typed as a positive amount
+    C().CompanyProvTaxPaid1 = 10000;
+    const company::CompanyFigures headless = company::CompanyCALC();
+    EXPECT_FALSE(ui::IsLoaded<company::frmCompanyIncExp>());
+    const double taxable = C().CompTaxableIncome, tax = C().CompTaxOnIncome;
+    EXPECT_DOUBLE_EQ(C().CompAsseLossBF, -2000000);
+    EXPECT_DOUBLE_EQ(C().CompAsseLossCF, -1000000);
+
+    auto& w = ui::Get<company::frmCompanyIncExp>();
+    w.Show();
+    EXPECT_DOUBLE_EQ(C().CompTaxableIncome, taxable);
+    EXPECT_DOUBLE_EQ(C().CompTaxOnIncome, tax);
+    EXPECT_DOUBLE_EQ(w.Figures().Company2ndPerPayDue, headless.Company2ndPerPayDue);
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxableInc->Value(), 100000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompAsseLossBF->Value(), -2000000);
+    EXPECT_TRUE(w.fields.numCompAssLossCF->Visible());
+    EXPECT_DOUBLE_EQ(w.fields.numCompAssLossCF->Value(), -1000000);
+
+    // A reset clears the set-off and the loss carried forward.
+    w.Unload();
+    engine::ResetCompanyGlobals();
+    EXPECT_EQ(C().CompAsseLossSetOff, 0);
+    EXPECT_EQ(C().CompAsseLossCF, 0);
+}
+
+TEST_F(CompanyFolderTest, TurnoverTypeRefusedAboveTheMaximum) {
+    C().CompNetIncome = 1500000;
+    auto& w = ui::Get<company::frmCompanyIncExp>();
+    w.Show();
+    w.optTypeOfCompany[3]->click();
+    EXPECT_EQ(ui::script::MessageTexts(), QStringList{"Only a Maximum of R 1 000 000 is allowed under this scheme!"});
+    EXPECT_EQ(C().TypeOfCompany, "Basic type of company");
+    EXPECT_TRUE(w.optTypeOfCompany[0]->Value());
+    EXPECT_DOUBLE_EQ(C().CompNetIncome, 1500000);
+    EXPECT_DOUBLE_EQ(C().CompTaxOnIncome, 405000);
+    ui::script::ClearRecord();
+
+    // Within the maximum the type is taken; a larger turnover typed then is refused.
+    typeInto(w.fields.numCompNetIncome, "800000");
+    w.optTypeOfCompany[3]->click();
+    EXPECT_EQ(C().TypeOfCompany, "Small business corporation (Turnover-based system)");
+    EXPECT_EQ(w.fields.Label1[13]->Caption(), "Turnover");
+    EXPECT_FALSE(w.fields.numCompAdjustments->isEnabled());
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
+    typeInto(w.fields.numCompNetIncome, "1200000");
+    EXPECT_EQ(ui::script::MessageTexts(), QStringList{"Only a Maximum of R 1 000 000 is allowed under this scheme!"});
+    EXPECT_DOUBLE_EQ(C().CompNetIncome, 800000);
+    typeInto(w.fields.numCompNetIncome, "1000000");
+    EXPECT_EQ(ui::script::MessageTexts().size(), 1);
+    EXPECT_DOUBLE_EQ(C().CompNetIncome, 1000000);
+    w.cmdCalculate->click();
+    EXPECT_DOUBLE_EQ(C().CompTaxOnIncome, 14150);
+
+    // Back to a basic company: the adjustments are open again.
+    w.optTypeOfCompany[0]->click();
+    EXPECT_EQ(w.fields.Label1[13]->Caption(), "Net Income per Financials");
+    EXPECT_TRUE(w.fields.numCompAdjustments->isEnabled());
+}
+
+TEST_F(CompanyFolderTest, DetailsTypeOptionRefusedAboveTheMaximum) {
+    C().CompNetIncome = 1000001;
+    C().TypeOfCompany = "Small business corporation";
+    auto& w = ui::Get<company::frmCompanyDetails>();
+    w.Show();
+    w.optTypeOfCompany[3]->click();
+    EXPECT_EQ(ui::script::MessageTexts().size(), 1);
+    EXPECT_EQ(C().TypeOfCompany, "Small business corporation");
+    EXPECT_TRUE(w.optTypeOfCompany[2]->Value());
+    w.optTypeOfCompany[1]->click();
+    EXPECT_EQ(C().TypeOfCompany, "Labour/employment company");
+}
+
+TEST_F(CompanyFolderTest, ItemisedAdjustmentsLockTheField) {
+    C().ItemiseAdjustments = 1;
+    C().CompAdjustments = 5900;
+    auto& w = ui::Get<company::frmCompanyIncExp>();
+    w.Show();
+    EXPECT_FALSE(w.fields.numCompAdjustments->isEnabled());
+    // The grid's OK took a new total into the record.
+    C().CompAdjustments = 0;
+    C().ItemiseAdjustments = 0;
+    w.setEnabled(false);
+    w.AdjustmentsItemised();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(w.fields.numCompAdjustments->isEnabled());
+    EXPECT_EQ(w.fields.numCompAdjustments->Value(), 0);
+}
+
+TEST_F(CompanyFolderTest, DetailsStoreEveryChange) {
+    C().CompPostAdd1 = "PO Box 12";
+    C().CompPostAdd4 = "2000";
+    C().CompRegAdd2 = "old line";
+    C().POYN = 10;
+    auto& w = ui::Get<company::frmCompanyDetails>();
+    w.Show();
+    EXPECT_TRUE(w.optTypeOfCompany[0]->Value());
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(w.optPOYN[i]->Value());
+    w.cmdSamePost[0]->click();
+    EXPECT_EQ(C().CompRegAdd1, "PO Box 12");
+    EXPECT_EQ(C().CompRegAdd2, "");
+    EXPECT_EQ(C().CompRegAdd4, "2000");
+    w.CSCmdBtn1->click();
+    EXPECT_EQ(C().CompPhysAdd4, "2000");
+    w.optPOYN[9]->click();
+    EXPECT_EQ(C().POYN, 9);
+    ui_test::Focus(w.txtCompanyRegNo);
+    ui_test::Type("9876543210");
+    EXPECT_EQ(C().CompanyRegNo, "9876543210");
+    ui_test::Focus(w.txtCompOtherRefNo);
+    ui_test::Type("2020/123456/07");
+    EXPECT_EQ(C().CompOtherRefNo, "2020/123456/07");
+    w.txtCompMemberTaxNum[4]->setText("1234");
+    EXPECT_EQ(C().Members[4].CompMemberTaxNum, "1234");
+    w.optCompanyBankAccType[2]->click();
+    EXPECT_EQ(C().CompanyBankAccType, "Transmission");
+    EXPECT_EQ(data::CD().app.CompanyChanged, 0);
+}
+
+TEST_F(CompanyFolderTest, ProvisionalTaxPaidTicks) {
+    const double stored = vb::FromQDate(QDate(2025, 8, 29));
+    C().IRP6CompanySubmitted1Date = stored; // a stored date with its tick off
+    C().IRP6CompanySubmittedCHK1 = 0;
+    auto& w = ui::Get<company::frmCompanyProvTaxPaid>();
+    w.Show();
+    EXPECT_EQ(w.lblPeriod[1]->Caption(), "February 2026 Provisional");
+    EXPECT_TRUE(w.dtIRP6Submitted[0]->IsBlank());
+    EXPECT_DOUBLE_EQ(C().IRP6CompanySubmitted1Date, stored);
+
+    w.chkIRP6Submitted[1]->click();
+    EXPECT_EQ(C().IRP6CompanySubmittedCHK2, -1);
+    EXPECT_DOUBLE_EQ(C().IRP6CompanySubmitted2Date, vb::FromQDate(QDate::currentDate()));
+    EXPECT_FALSE(w.dtIRP6Submitted[1]->ReadOnly());
+    w.chkIRP6Submitted[1]->click();
+    EXPECT_EQ(C().IRP6CompanySubmittedCHK2, 0);
+    EXPECT_LE(C().IRP6CompanySubmitted2Date, vb::EmptyDate);
+    EXPECT_TRUE(w.dtIRP6Submitted[1]->ReadOnly());
+
+    // Payments typed here reach the computation when the window closes.
+    C().CompNetIncome = 1000000;
+    w.sidbEdit[1]->setValue(60000);
+    EXPECT_DOUBLE_EQ(C().CompanyProvTaxPaid1, 60000);
+    w.cmdOk->click();
+    EXPECT_FALSE(ui::IsLoaded<company::frmCompanyProvTaxPaid>());
+    EXPECT_DOUBLE_EQ(C().CompTaxOnIncome, 270000);
+    EXPECT_DOUBLE_EQ(C().IRP6CompanySubmitted1Date, stored);
+}
+
+TEST_F(CompanyFolderTest, ProvisionalPaidEscPutsBackTheAmount) {
+    C().CompanyProvTaxPaid1 = 700;
+    auto& w = ui::Get<company::frmCompanyProvTaxPaid>();
+    w.Show();
+    ui::NumberEdit* paid = w.sidbEdit[1];
+    typeInto(paid, "1500");
+    EXPECT_DOUBLE_EQ(C().CompanyProvTaxPaid1, 1500);
+    ui_test::Focus(w.chkIRP6Submitted[0]);
+    ui_test::Esc();
+    EXPECT_DOUBLE_EQ(C().CompanyProvTaxPaid1, 700);
+    EXPECT_DOUBLE_EQ(paid->Value(), 700);
+}
+
+TEST_F(CompanyFolderTest, EstimatePagesFollowTheComputation) {
+    C().CompNetIncome = 100000 / 0.27; // a tax of 100 000
+    C().CompanyProvTaxPaid1 = 100000;
+    C().CompanyProvTaxPaid2 = 50000;
+    C().CompanyAssTaxesPaid = 10000;
+    auto& w = ui::Get<company::frmCompanyProvTaxEstimate>();
+    w.Show();
+    EXPECT_FALSE(ui::IsLoaded<company::frmCompanyIncExp>());
+    EXPECT_NEAR(w.sidbEdit1[9]->Value(), 50000, 1e-6);
+    EXPECT_NEAR(w.sidbEdit2[9]->Value(), 0, 1e-6);
+    EXPECT_NEAR(w.numOverPaidTaxes->Value(), 60000, 1e-6);
+    EXPECT_NEAR(w.sidbEdit3[6]->Value(), 150000, 1e-6);
+    EXPECT_EQ(w.Label1[13]->Caption(), "Tax year ending February 2026.  Second period estimate due by 28/02/2026");
+
+    // The page shown is the period printed, in the language chosen.
+    w.SSIndexTab1->setTab(2);
+    w.cmdPrint->click();
+    w.Frame1.Option2->click();
+    w.Frame1.cmdVR->click();
+    EXPECT_EQ(data::CD().print.PrintLanguage, 1);
+    EXPECT_EQ(printed("ProvTaxComp", "DATE").toString(), "Derde periode voorlopige aanslag 30/09/2026.");
+    EXPECT_FALSE(w.Frame1.frame->Visible());
+}
+
+} // namespace
