@@ -4,9 +4,11 @@
 #include "data/schema/formgen_documents.h"
 #include "data/schema/print_tables_assessment.h"
 #include "data/schema/print_tables_calculators.h"
+#include "data/schema/print_tables_cgt.h"
 #include "data/schema/print_tables_certificates.h"
 #include "data/schema/print_tables_income.h"
 #include "data/schema/print_tables_individual.h"
+#include "data/schema/print_tables_itemised.h"
 #include "data/schema/print_tables_medical.h"
 #include "data/schema/print_tables_paye.h"
 #include "data/schema/print_tables_travel.h"
@@ -26,6 +28,8 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesCalculators(),
              PrintTablesCertificates(),
              PrintTablesAssessment(),
+             PrintTablesItemised(),
+             PrintTablesCGT(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;
