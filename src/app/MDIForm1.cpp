@@ -53,6 +53,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include "app/CheckPrintInc.h"
+#include "reports/itemised/itemised_print.h"
 #include "reports/attachments.h"
 #include "reports/frmSSumm.h"
 
@@ -228,6 +229,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The assessment summary; its print checks what is itemised through the main window.
     reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };
+    reports::Attachments().itemisedParticulars = [] { itemised::PrintItemisedParticulars(); };
+    reports::Attachments().cgtPrint = [](bool withOther) { individual::CGTPrintAttachment(withOther); };
     SetWindow("SSummary", [] { return &ui::Get<reports::frmSSumm>(); });
 
     // The PAYE (EMP10) checks.

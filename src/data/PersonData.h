@@ -72,6 +72,9 @@ struct Person {
     QString FinalPartCarAll, FinalPartAssetLiab, FinalPartAdvanced, FinalPartFullAss;
     QString FinalPartItemised, FinalPartCGTDetails, FinalPartCGTItemise, FinalPartCGTOther;
     QString FinalPartDisclaimer, FinalPartItemLumpSums, FinalPartItemSITEPAYE;
+    // The schedule of local tax-free dividends has a part of its own, so that it and the
+    // main itemised schedule both reach the final client report.
+    QString FinalPartItemTaxFreeDivs;
 
     // Assessment summary and full assessment print panels: which capital-gains details and
     // business statements the printouts attach (1 attach, 0 not). The capital loss brought

@@ -76,6 +76,15 @@ double methodGain(data::CGTAssetRec& a, int16_t& code) {
 
 } // namespace
 
+CGTBaseCost CGTPrintCALC(const data::CGTAssetRec& asset) {
+    data::CGTAssetRec a = asset; // the record itself is never changed by a printout
+    CGTBaseCost out;
+    methodGain(a, out.method);
+    out.deemedValue = a.DeemVal;
+    if (a.DateSale == kNoDate) out.method = MethodNone;
+    return out;
+}
+
 bool MarriedInCOP(const data::Person& p) { return p.MarriageDet == QLatin1String("Married in c.o.p."); }
 
 QString CGTMethodCaption(int16_t code) {

@@ -40,6 +40,15 @@ struct CGTCalcShown {
 // The caption that names the method used ("" for codes 0, 4 and 5).
 QString CGTMethodCaption(int16_t code);
 
+// The base-cost method a printout names for an asset, and the deemed value on 1 October
+// 2001 it shows (0 unless the time-apportioned method applies), worked out on a copy: the
+// asset record keeps its figures. An asset not sold has method 0.
+struct CGTBaseCost {
+    int16_t method = MethodNone;
+    double deemedValue = 0;
+};
+CGTBaseCost CGTPrintCALC(const data::CGTAssetRec& asset);
+
 // The method code of asset n after its last run (0 for an asset never worked out).
 int16_t CGTMethodCode(int asset);
 

@@ -3,6 +3,7 @@
 
 #include "data/ClientData.h"
 #include "individual/PersDetailsServices.h"
+#include "individual/cgt_print.h"
 #include "individual/cgt_rows.h"
 #include "individual/frmIncome.h"
 #include "platform/db/db.h"
@@ -100,6 +101,9 @@ frmCGTCalcIncome::frmCGTCalcIncome() {
     cmdItemise.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdItemise_Click(i); });
     cmdInfo.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdInfo_Click(i); });
     connect(cmdOKInfo, &ui::CommandButton::Click, this, [this] { fraInfo->setVisible(false); });
+    connect(cmdOK_Info_Two, &ui::CommandButton::Click, this, [this] { fraInfo_Two->setVisible(false); });
+    const QStringList methods = QString::fromUtf8(kInfo[4].text).split(QStringLiteral("\r\n"));
+    for (int i = 0; i < 3 && i < methods.size(); ++i) lblABC[i]->setCaption(methods[i]);
     connect(cmdOk, &ui::CommandButton::Click, this, [this] { cmdOk_Click(); });
     connect(cmdAdd, &ui::CommandButton::Click, this, [this] { cmdAdd_Click(); });
     connect(cmdDelete, &ui::CommandButton::Click, this, [this] { cmdDelete_Click(); });
@@ -110,8 +114,11 @@ frmCGTCalcIncome::frmCGTCalcIncome() {
         if (numDeemVal->Value() > 0) Label1[25]->setVisible(true);
         else if (numDeemVal->Value() == 0) Label1[25]->setVisible(false);
     });
-    // The calculator printout is not available yet.
-    cmdPrint->setVisible(false);
+    connect(cmdPrint, &ui::CommandButton::Click, this, [this] { cmdPrint_Click(); });
+    connect(cmdPD, &ui::CommandButton::Click, this, [this] { printTo(1); });
+    connect(cmdVR, &ui::CommandButton::Click, this, [this] { printTo(0); });
+    connect(cmdCancel, &ui::CommandButton::Click, this, [this] { Frame4->setVisible(false); });
+    connect(Check[1], &ui::CheckBox::Click, this, [this] { P().InclCGTItemised = Check[1]->Value() == 1 ? 1 : 0; });
 }
 
 // ---------------------------------------------------------------- the arithmetic on screen
@@ -401,6 +408,12 @@ void frmCGTCalcIncome::cmdDelete_Click() {
 
 void frmCGTCalcIncome::cmdInfo_Click(int index) {
     if (index < 0 || index > 7) return;
+    if (index == 4) {
+        fraInfo_Two->setVisible(true);
+        fraInfo_Two->setTop(960);
+        fraInfo_Two->raise();
+        return;
+    }
     fraInfo->setVisible(true);
     fraInfo->setTop(960);
     fraInfo->raise();
@@ -414,6 +427,7 @@ void frmCGTCalcIncome::cmdItemise_Click(int index) {
     auto& p = P();
     p.ItemiseCaller = QString::fromLatin1(kItemise[index].tag);
     handOver.CGTItemiseAsset = p.CGTAssetIdx;
+    p.CGTItemiseAsset = p.CGTAssetIdx; // the grid binds the rows of this asset
     ui::Form* grid = handOver.Itemise();
     if (!grid) return;
     grid->setCaption(QString::fromUtf8(kItemise[index].title));
@@ -423,6 +437,34 @@ void frmCGTCalcIncome::cmdItemise_Click(int index) {
     grid->setTop(Top() + 400);
     setEnabled(false);
     CGTCALC();
+}
+
+void frmCGTCalcIncome::cmdPrint_Click() {
+    Frame4->setTop(1200);
+    Frame4->setVisible(true);
+    Frame4->raise();
+    CGTCALC();
+}
+
+void frmCGTCalcIncome::printTo(int destination) {
+    auto& print = data::CD().print;
+    print.PrintDestination = static_cast<int16_t>(destination);
+    if (Option1->Value()) print.PrintLanguage = 0;
+    else if (Option2->Value()) print.PrintLanguage = 1;
+    CGTPrint();
+    Frame4->setVisible(false);
+}
+
+bool frmCGTCalcIncome::CGTPrint() {
+    return individual::CGTPrint({Check[2]->Value() == 1, Check[3]->Value() == 1, Check[4]->Value() == 1});
+}
+
+bool CGTPrintAttachment(bool withOther) {
+    if (!ui::IsLoaded<frmCGTCalcIncome>()) return CGTPrint({false, true, withOther});
+    auto& w = ui::Get<frmCGTCalcIncome>();
+    w.Check[3]->setValue(1);
+    w.Check[4]->setValue(withOther ? 1 : 0);
+    return w.CGTPrint();
 }
 
 void frmCGTCalcIncome::cmdOk_Click() {

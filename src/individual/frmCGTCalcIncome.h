@@ -45,6 +45,11 @@ CGTItemiseHandOver& CGTItemise();
 // the main window's file commands run while the calculator is open (app::Later()).
 std::function<void()> InstallCGTCalculator();
 
+// The capital gains printout as an attachment of the assessment reports: the calculator's
+// details ticked, its shares, trusts and other sources as the report chooses, its
+// schedule as the calculator's panel was left.
+bool CGTPrintAttachment(bool withOther);
+
 class frmCGTCalcIncome : public ui::Form {
     Q_OBJECT
   public:
@@ -60,6 +65,11 @@ class frmCGTCalcIncome : public ui::Form {
     void cmdBack_Click();
     void cmdForward_Click();
     void cmdInfo_Click(int index);
+    void cmdPrint_Click();
+    // Print directly (destination 1) and View/Export (destination 0).
+    void printTo(int destination);
+    // The calculator printout with what the print panel's check boxes include.
+    bool CGTPrint();
 
     ui::ControlArray<ui::OptionButton> Option4; // asset type 0..3
     ui::ControlArray<ui::OptionButton> Option5; // small-business exclusion No/Yes
@@ -85,6 +95,15 @@ class frmCGTCalcIncome : public ui::Form {
     ui::Label* lblInfo = nullptr;
     ui::MultiLineTextBox* txtInfo = nullptr;
     ui::CommandButton* cmdOKInfo = nullptr;
+    ui::Frame* fraInfo_Two = nullptr; // the base cost at 1 October 2001 (cmdInfo(4))
+    ui::ControlArray<ui::Label> Label4; // 17: its heading
+    ui::ControlArray<ui::Label> lblABC; // 0..2: the methods A), B), C)
+    ui::CommandButton* cmdOK_Info_Two = nullptr;
+    // The print panel: language, what is included, and the two print buttons.
+    ui::Frame* Frame4 = nullptr;
+    ui::OptionButton *Option1 = nullptr, *Option2 = nullptr;
+    ui::ControlArray<ui::CheckBox> Check; // 1..4: Check1 .. Check4
+    ui::CommandButton *cmdPD = nullptr, *cmdVR = nullptr, *cmdCancel = nullptr;
 
   protected:
     void Form_Activate() override;

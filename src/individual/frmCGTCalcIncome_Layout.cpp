@@ -3,6 +3,9 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
+#include "platform/ui/Look.h"
+
+#include <QSignalBlocker>
 
 namespace individual {
 
@@ -215,6 +218,60 @@ void frmCGTCalcIncome::build() {
     txtInfo->Move(120, 420, 8760, 1515);
     cmdOKInfo = button(fraInfo, "cmdOKInfo", QStringLiteral("&OK"), 3960, 2025, 1095, 315);
     fraInfo->setVisible(false);
+
+    // The print panel Frame4, shown by Print.
+    Frame4 = new ui::Frame(this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4->setAutoFillBackground(true);
+    Frame4->Move(3000, 1200, 5400, 3120);
+    ui::SetOverlayEdge(Frame4);
+    Option1 = new ui::OptionButton(Frame4, QStringLiteral("&English print"));
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->Move(240, 180, 2400, 285);
+    Option2 = new ui::OptionButton(Frame4, QStringLiteral("&Afrikaans print"));
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->Move(2760, 180, 2400, 285);
+    const char* const checks[] = {"Include Itemised C.G. Calculator &Details", "Include  IT12  &Schedule",
+                                  "&Include C.G. Calculator Details", "Include CGain/loss from shares, trust etc."};
+    const int checkTops[] = {840, 1140, 540, 1440}; // Check1..Check4, the details first
+    for (int i = 0; i < 4; ++i) {
+        auto* c = new ui::CheckBox(Frame4, QString::fromUtf8(checks[i]));
+        c->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        c->Move(240, checkTops[i], 4920, 285);
+        Check.Set(i + 1, c);
+    }
+    cmdPD = button(Frame4, "cmdPD", QStringLiteral("P&rint directly to printer"), 240, 1860, 3240, 375);
+    cmdVR = button(Frame4, "cmdVR", QStringLiteral("&View/Export report"), 240, 2400, 2040, 375);
+    cmdCancel = button(Frame4, "cmdCancel", QStringLiteral("&Cancel"), 2400, 2400, 1080, 375);
+    {
+        const QSignalBlocker quiet(Option1);
+        Option1->setValue(true);
+    }
+    Frame4->setVisible(false);
+
+    // The fixed panel on the base cost at 1 October 2001: a heading and the three methods
+    // A), B) and C) (the texts are set by the window).
+    fraInfo_Two = new ui::Frame(this);
+    fraInfo_Two->setObjectName(QStringLiteral("fraInfo_Two"));
+    fraInfo_Two->setAutoFillBackground(true);
+    fraInfo_Two->Move(1200, 960, 9000, 4200);
+    ui::SetOverlayEdge(fraInfo_Two);
+    auto* heading = new ui::Label(fraInfo_Two, QStringLiteral("Capital Gains: Value on 01/10/2001"));
+    heading->Move(120, 120, 8760, 285);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    Label4.Set(17, heading);
+    const int heights[] = {1080, 720, 720};
+    for (int i = 0, top = 480; i < 3; top += heights[i] + 120, ++i) {
+        auto* l = new ui::Label(fraInfo_Two);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->Move(120, top, 8760, heights[i]);
+        lblABC.Set(i, l);
+    }
+    cmdOK_Info_Two = button(fraInfo_Two, "cmdOK_Info_Two", QStringLiteral("&OK"), 3960, 3720, 1095, 315);
+    fraInfo_Two->setVisible(false);
 }
 
 } // namespace individual

@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "individual/PersDetailsServices.h"
+#include "individual/frmCGTCalcIncome.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmIncome.h"
 #include "individual/itemise_columns.h"
@@ -265,8 +266,82 @@ void frmItemise::singleListTotals() {
             reportUnread();
         }
     }
-    // The capital-gains calculators and the trust's rental calculator take their totals
-    // through itemise::CostTotal and itemise::AdditionalCapitalGains when they are built.
+    if (l.client == itemise::Client::Person && l.numberColumn) cgtCostTotal();
+    else if (QLatin1String(l.tag) == QLatin1String("CGTAdditCapGain")) cgtAdditionalGains();
+    // The trust's calculators take their totals through itemise::CostTotal when they are built.
+}
+
+namespace {
+
+// The asset's amount and itemise flag that each of the calculator's cost lists totals
+// into, with the calculator's field that shows it.
+struct CGTCostTarget {
+    const char* tag;
+    double data::CGTAssetRec::*amount;
+    int16_t data::CGTAssetRec::*flag;
+    const char* field;
+};
+constexpr CGTCostTarget kCGTCosts[] = {
+    {"CGTAcqCost", &data::CGTAssetRec::AcquiCost, &data::CGTAssetRec::ItemiseAcqCost, "numAcquiCost"},
+    {"CGTImproveMade", &data::CGTAssetRec::ImproveMade, &data::CGTAssetRec::ItemiseImproveMade, "numImproveMade"},
+    {"CGTSaleCost", &data::CGTAssetRec::SaleCost, &data::CGTAssetRec::ItemiseSaleCost, "numSaleCost"},
+    {"CGTImproveMadeBefore", &data::CGTAssetRec::ImproveMadeBefore, &data::CGTAssetRec::ItemiseImproveMadeBefore,
+     "numImproveMadeBefore"},
+};
+
+} // namespace
+
+void frmItemise::cgtCostTotal() {
+    const itemise::List& l = *Data1.List;
+    const CGTCostTarget* target = nullptr;
+    for (const auto& t : kCGTCosts)
+        if (QLatin1String(l.tag) == QLatin1String(t.tag)) target = &t;
+    data::Person& p = CD().person;
+    const int asset = Data1.Number;
+    if (!target || asset < 1 || asset >= static_cast<int>(p.CGTAssets.size())) return;
+    const auto total = itemise::CostTotal(*Data1.Database, QString::fromLatin1(l.table), QStringLiteral("DCLNO"),
+                                          Data1.Key, QString::fromLatin1(l.numberColumn), asset);
+    if (!total) {
+        reportUnread();
+        if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().setEnabled(true);
+        return;
+    }
+    auto& a = p.CGTAssets[static_cast<size_t>(asset)];
+    a.*target->amount = total->total;
+    a.*target->flag = total->flag;
+    // The calculator then keeps its screen as this run leaves it when it is activated.
+    CGTItemise().CGTItemiseReturned = 1;
+    if (!ui::IsLoaded<frmCGTCalcIncome>()) return;
+    frmCGTCalcIncome& w = ui::Get<frmCGTCalcIncome>();
+    if (p.CGTAssetIdx == asset)
+        if (auto* f = w.findChild<ui::NumberEdit*>(QString::fromLatin1(target->field))) f->setValue(total->total);
+    w.setEnabled(true);
+    w.CGTCALC();
+}
+
+void frmItemise::cgtAdditionalGains() {
+    data::Person& p = CD().person;
+    const bool shown = ui::IsLoaded<frmCGTCalcIncome>();
+    if (shown) ui::Get<frmCGTCalcIncome>().setEnabled(true);
+    const auto gains = itemise::AdditionalCapitalGains(*Data1.Database, Data1.Key);
+    if (!gains) {
+        reportUnread();
+        return;
+    }
+    // The local and foreign totals hold every row of their kind, the excluded parts
+    // apart, as ADDITCGTCALC expects.
+    p.ExclCOPAdditCapGainLocal = gains->exclLocal;
+    p.ExclCOPAdditCapGainForeign = gains->exclForeign;
+    p.ItemiseAdditCapGain = gains->flag;
+    if (shown) {
+        frmCGTCalcIncome& w = ui::Get<frmCGTCalcIncome>();
+        w.numAdditionalCapGain->setValue(gains->local);
+        w.numAdditionalCapGainForeign->setValue(gains->foreign);
+    }
+    p.AdditCapGainLocal = gains->local;
+    p.AdditCapGainForeign = gains->foreign;
+    if (shown) ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
+    else individual::ADDITCGTCALC(p);
 }
 
 void frmItemise::cmdHelp_Click() {
@@ -299,6 +374,7 @@ void InstallItemiseGrid(std::function<void()>& commandsOk) {
     DeductionServices().ItemiseGrid = grid;
     DeductionServices().ItemiseGridOK = ok;
     DeductionServices().UnloadItemiseGrid = closeOpen;
+    CGTItemise().Itemise = grid;
     if (!commandsOk) commandsOk = ok; // a routine already installed there stays
 }
 

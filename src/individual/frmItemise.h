@@ -71,6 +71,8 @@ class frmItemise : public ui::Form {
   private:
     void AddDeductionScreenTotals();
     void singleListTotals();
+    void cgtCostTotal();       // one cost of a capital-gains asset
+    void cgtAdditionalGains(); // the gains from trusts and other sources
     void applyLayout();
     void showPrompt();
     void beforeColUpdate(int col, const QVariant& old, bool& cancel);

@@ -13,11 +13,7 @@
 
 namespace individual {
 
-namespace {
-
-// Runs the template set as the report file: into the part file while the final client
-// report is being built, then to the chosen preview or printer.
-report::Outcome runTemplate(const QString& partFile, QString& partPath, const QString& title) {
+report::Outcome RunFinalReportPart(const QString& partFile, QString& partPath, const QString& title) {
     const auto& person = data::CD().person;
     const bool exporting = person.FinalClientReport == -1 && person.ExportToFiles == -1;
     const QString part = exporting ? report::FinalPartPath(person.pers2, person.Surname, partFile) : QString();
@@ -25,8 +21,6 @@ report::Outcome runTemplate(const QString& partFile, QString& partPath, const QS
     return report::RunPartAndDestination(part, title + QString::fromUtf8(report::kExportHint),
                                          data::CD().print.PrintDestination);
 }
-
-} // namespace
 
 bool RunPersonalDetailsPrintout(bool includeNote) {
     auto& print = data::CD().print;
@@ -37,7 +31,7 @@ bool RunPersonalDetailsPrintout(bool includeNote) {
             database->Close();
             report::rptMainReport().ReportFileName =
                 report::TemplatePath(PersonalDetailsTemplate(print.PrintLanguage));
-            return runTemplate(QStringLiteral("Advanced.doc"), data::CD().person.FinalPartAdvanced,
+            return RunFinalReportPart(QStringLiteral("Advanced.doc"), data::CD().person.FinalPartAdvanced,
                                QStringLiteral("Advanced Personal Details"));
         });
 }
@@ -64,7 +58,7 @@ bool RunAssetsLiabilitiesPrintout(AssLiabStatement statement) {
         database->Close();
         report::rptMainReport().ReportFileName =
             report::TemplatePath(AssLiabTemplate(statement, language));
-        return runTemplate(AssLiabPartFile(statement), data::CD().person.FinalPartAssetLiab,
+        return RunFinalReportPart(AssLiabPartFile(statement), data::CD().person.FinalPartAssetLiab,
                            QStringLiteral("Assets and Liabilities"));
     });
 }
@@ -86,7 +80,7 @@ bool PrintCarAll() {
                                 {TravelDeductionRow(person, person.CarIdx, language)});
         database->Close();
         report::rptMainReport().ReportFileName = report::TemplatePath(TravelClaimTemplate(method, language));
-        return runTemplate(QStringLiteral("CarAll.doc"), data::CD().person.FinalPartCarAll,
+        return RunFinalReportPart(QStringLiteral("CarAll.doc"), data::CD().person.FinalPartCarAll,
                            QStringLiteral("Car Allowance"));
     });
 }

@@ -6,6 +6,9 @@
 // set by the caller.
 
 #include "individual/assets_liabilities_print.h"
+#include "platform/report/ReportControl.h"
+
+#include <QString>
 
 namespace individual {
 
@@ -25,5 +28,10 @@ bool AssetLiabPrint(int statement);
 // (the deductions screen's PrintCarAll). A vehicle without a claim method prints nothing
 // and returns false.
 bool PrintCarAll();
+
+// Runs the template set as the report file: into the part file `partFile` of the Printing
+// folder while the final client report is exported (its path is left in `partPath`), then
+// to the chosen preview (titled `title` and the export hint) or the printer.
+report::Outcome RunFinalReportPart(const QString& partFile, QString& partPath, const QString& title);
 
 } // namespace individual

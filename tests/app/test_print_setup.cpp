@@ -2,6 +2,7 @@
 // program folder: the disclaimer to the file and to the preview, the language pairs, the
 // settings that persist, failures, and the header and footer window.
 #include "app/CheckPrintInc.h"
+#include "reports/itemised/itemised_lists.h"
 #include "app/GrendaleDisclaimer.h"
 #include "app/frmHeadFoot.h"
 #include "data/ClientData.h"
@@ -520,7 +521,7 @@ TEST_F(Printouts, HeadFootCancelKeepsTheWindowAndItsEdits) {
 }
 
 TEST(CheckPrintInc, OnlyAFlagOfOneAmongTheThirtyOneCounts) {
-    EXPECT_EQ(app::PrintedItemiseLists().size(), 31u);
+    EXPECT_EQ(itemised::PrintedItemiseLists().size(), 31u);
     auto& person = data::CD().person;
     struct {
         int16_t data::Person::*flag;

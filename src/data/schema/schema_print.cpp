@@ -4,10 +4,12 @@
 #include "data/schema/formgen_documents.h"
 #include "data/schema/print_tables_assessment.h"
 #include "data/schema/print_tables_calculators.h"
+#include "data/schema/print_tables_cgt.h"
 #include "data/schema/print_tables_certificates.h"
 #include "data/schema/print_tables_company.h"
 #include "data/schema/print_tables_income.h"
 #include "data/schema/print_tables_individual.h"
+#include "data/schema/print_tables_itemised.h"
 #include "data/schema/print_tables_medical.h"
 #include "data/schema/print_tables_paye.h"
 #include "data/schema/print_tables_return.h"
@@ -30,6 +32,8 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesAssessment(),
              PrintTablesReturn(),
              PrintTablesCompany(),
+             PrintTablesItemised(),
+             PrintTablesCGT(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;

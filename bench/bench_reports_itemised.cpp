@@ -1,0 +1,89 @@
+// Time of the schedule of itemised particulars: a person with all 31 itemised lists of 200
+// rows each, gathered, written into the print tables and rendered to PDF (the export of
+// the final client report), then the same with twice the rows. The goal is a second at
+// most for 200 rows, and at most 2.2 times that for twice the rows.
+#include "data/ClientData.h"
+#include "data/schema/MDBFunction.h"
+#include "data/schema/schema.h"
+#include "data/schema/schema_tables.h"
+#include "platform/db/db.h"
+#include "platform/os/os.h"
+#include "platform/ui/Modal.h"
+#include "reports/itemised/itemised_print.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// Fills every column but the key of each itemised working table with `rows` rows.
+void fillLists(db::Database& work, int rows) {
+    db::Transaction t(work);
+    for (const auto& list : itemised::PrintedItemiseLists()) {
+        const QString table = QString::fromUtf8(list.workingTable);
+        work.Execute(QStringLiteral("DELETE FROM ") + db::Quote(table));
+        QStringList names, marks;
+        std::vector<db::FieldType> types;
+        for (const auto& c : work.Columns(table)) {
+            if (c.name == QLatin1String("In Use")) continue;
+            names << db::Quote(c.name);
+            marks << QStringLiteral("?");
+            types.push_back(c.type);
+        }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db::Quote(table), names.join(','), marks.join(','));
+        for (int r = 0; r < rows; ++r) {
+            QVariantList values{999999.0};
+            for (size_t c = 1; c < types.size(); ++c)
+                values << (types[c] == db::FieldType::Text ? QVariant(QStringLiteral("Item %1").arg(rows - r))
+                                                           : QVariant(double(r % 2 == 0 ? r * 10.5 : 1)));
+            work.Execute(sql, values);
+        }
+    }
+    t.commit();
+}
+
+double run(int rows) {
+    auto& cd = data::CD();
+    fillLists(*db::Database::Open(cd.app.DbPathPersonWork), rows);
+    const auto start = std::chrono::steady_clock::now();
+    if (!itemised::PrintItemisedParticulars()) std::printf("the schedule failed: %s\n", qPrintable(ui::script::MessageTexts().join(" | ")));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+void benchItemised() {
+    QTemporaryDir dir;
+    os::SetProgramFolder(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("Printing"));
+    auto& cd = data::CD();
+    cd.app.DbPathPrint = dir.filePath(QStringLiteral("ZADARARI.mdb"));
+    cd.app.DbPathPersonWork = dir.filePath(QStringLiteral("Kelv2026.mdb"));
+    schema::MakePrintDatabase(cd.app.DbPathPrint);
+    {
+        schema::MDBFunction builder;
+        builder.MakeDatabase(cd.app.DbPathPersonWork);
+        schema::BuildTables(builder, schema::PersonTables());
+        schema::BuildTables(builder, schema::PersonExtensionTables());
+        builder.Finish();
+    }
+    const QDir templates(QStringLiteral(KELVOR_SOURCE_DIR "/templates"));
+    for (const char* name : {"PrintItm.rpt", "ItPrintLumpsum.rpt", "itprintsitepaye.rpt", "PrintItmTaxFreeDivs.rpt"})
+        QFile::copy(templates.filePath(name), dir.filePath(name));
+    ui::script::Begin();
+    auto& p = cd.person;
+    p.pers2 = "AB";
+    p.Surname = "Benchmark";
+    p.FinalClientReport = p.ExportToFiles = -1;
+    cd.print.PrintDestination = 2; // the parts only
+    for (const auto& list : itemised::PrintedItemiseLists()) p.*list.flag = 1;
+    run(20); // warm the caches
+    const double one = run(200);
+    const double two = run(400);
+    std::printf("itemised particulars, 31 lists of 200 rows to PDF: %.3f s (goal 1 s)\n", one);
+    std::printf("itemised particulars, 31 lists of 400 rows to PDF: %.3f s, %.2f times (goal at most 2.2)\n", two, two / one);
+}

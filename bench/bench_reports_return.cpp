@@ -1,0 +1,113 @@
+// Time of the return (ITR12): writing the return and every overflow schedule and running
+// their templates to PDF for 10 certificates, 5 vehicles, 5 statements and 20 capital-gain
+// lines; and the review window's lists for 500 capital-gain assets and 20 certificates,
+// at 125, 250 and 500 assets so that the time per asset can be compared.
+#include "data/ClientData.h"
+#include "data/schema/print_tables_return.h"
+#include "data/schema/schema.h"
+#include "platform/os/os.h"
+#include "platform/report/Catalogue.h"
+#include "platform/report/PrintDatabase.h"
+#include "platform/report/ReportControl.h"
+#include "platform/vb/vb.h"
+#include "reports/return/return_print.h"
+#include "reports/return/review_lists.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void fillPerson(data::Person& p, int assets) {
+    p.Surname = "Bench";
+    p.Certificates.assign(20, data::TaxCertificate{});
+    p.Vehicles.assign(5, data::Vehicle{});
+    p.LBT.assign(6, data::BusinessStatement{});
+    p.ICGT = 1;
+    p.CGTAssets.assign(1, data::CGTAssetRec{});
+    for (int i = 0; i < assets; ++i) {
+        data::CGTAssetRec a;
+        a.DateAquired = vb::DateSerial(2000 + i % 5, 5, 1);
+        a.DateSale = vb::DateSerial(2025, 6, 1);
+        a.SellPrice = 100000 + i;
+        a.OrigPurPrice = 50000;
+        a.CGTAsset = i % 7 == 0 ? "PR" : "UT";
+        a.ProfitDisp = 50000 + i;
+        a.CapGain = 50000 + i;
+        p.CGTAssets.push_back(a);
+    }
+    p.CGTMaxNum = static_cast<int16_t>(assets);
+}
+
+} // namespace
+
+void benchReturn(bool keep) {
+    QTemporaryDir folder;
+    // --keep leaves the folder with the print database and the PDFs for a look.
+    folder.setAutoRemove(!keep);
+    if (keep) std::printf("folder: %s\n", qPrintable(folder.path()));
+    os::SetProgramFolder(folder.path());
+    data::CD().app.DbPathPrint = folder.filePath("ZADARARI.mdb");
+    std::vector<schema::PrintTableDef> tables = schema::PrintTablesSetup();
+    for (auto& t : schema::PrintTablesReturn())
+        tables.push_back(t);
+    schema::BuildPrintTables(data::CD().app.DbPathPrint, tables);
+    const QDir templates(QStringLiteral(KELVOR_TEMPLATES_DIR));
+    QStringList names{QStringLiteral("itr12.rpt")};
+    for (const auto& s : schema::ReturnSchedules())
+        names << s.templateName;
+    for (const QString& n : names)
+        QFile::copy(templates.filePath(n), folder.filePath(n));
+
+    // The return and its schedules to PDF.
+    data::Person& p = data::CD().person;
+    fillPerson(p, 20);
+    p.Certificates.resize(10);
+    p.ItemiseTaxFreeDivs = 1;
+    schema::ReturnInputs in = itr12::InputsFor(p, 0, itr12::CGTLines(p, {}), {{}, {}, {}});
+    const int runs = 5;
+    double writing = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int r = 0; r < runs; ++r) {
+        const auto w0 = std::chrono::steady_clock::now();
+        auto database = report::OpenPrintDatabase();
+        const auto counts = itr12::WriteReturn(*database, in);
+        database->Close();
+        writing += msSince(w0);
+        int k = 0;
+        for (const QString& n : names) {
+            if (n != names.front() && !counts.ScheduleNeeded(static_cast<size_t>(k++))) continue;
+            auto& control = report::rptMainReport();
+            control.ReportFileName = report::TemplatePath(n);
+            control.Destination = report::ToFile;
+            control.PrintFileName = folder.filePath(n + ".doc");
+            control.Run();
+        }
+    }
+    std::printf("return and schedules to PDF (10 certificates, 5 vehicles, 5 statements, 20 lines): %.1f ms per print, "
+                "%.1f ms of it writing the tables\n",
+                msSince(start) / runs, writing / runs);
+
+    // The review window's lists.
+    for (int assets : {125, 250, 500}) {
+        fillPerson(p, assets);
+        const int times = 200;
+        size_t lines = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int r = 0; r < times; ++r) {
+            lines += static_cast<size_t>(itr12::CountsOf(itr12::InputsFor(p, 0, itr12::CGTLines(p, {}), {})).count[2]);
+        }
+        const double ms = msSince(t0) / times;
+        std::printf("capital-gain lines and counts, %d assets (%zu lines), 20 certificates: %.3f ms per activation, "
+                    "%.5f ms per asset\n",
+                    assets, lines / times, ms, ms / assets);
+    }
+}
