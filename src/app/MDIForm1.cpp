@@ -49,7 +49,9 @@
 #include <QMouseEvent>
 #include "app/CheckPrintInc.h"
 #include "reports/attachments.h"
+#include "reports/frmAnnualTrend.h"
 #include "reports/frmSSumm.h"
+#include "reports/frmUnUseDed.h"
 
 #include <QPainter>
 #include <QStatusBar>
@@ -219,6 +221,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // The assessment summary; its print checks what is itemised through the main window.
     reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };
     SetWindow("SSummary", [] { return &ui::Get<reports::frmSSumm>(); });
+    // Annual trends and unutilised deductions.
+    SetWindow("AnnualTrend", [] { return &ui::Get<reports::frmAnnualTrend>(); });
+    SetWindow("UnuseDed", [] { return &ui::Get<reports::frmUnUseDed>(); });
 
     // The PAYE (EMP10) checks.
     SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });

@@ -10,6 +10,7 @@
 #include "data/schema/print_tables_medical.h"
 #include "data/schema/print_tables_paye.h"
 #include "data/schema/print_tables_travel.h"
+#include "data/schema/print_tables_trends.h"
 #include "data/schema/schema.h"
 
 namespace schema {
@@ -26,6 +27,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesCalculators(),
              PrintTablesCertificates(),
              PrintTablesAssessment(),
+             PrintTablesTrends(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;
