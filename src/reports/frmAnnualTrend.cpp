@@ -95,6 +95,7 @@ frmAnnualTrend::frmAnnualTrend() {
     fraPrint = new ui::Frame(this, QString());
     fraPrint->setObjectName(QStringLiteral("fraPrint"));
     fraPrint->Move(middle - 1800, rowTop(8), 3600, 1935);
+    fraPrint->setAutoFillBackground(true); // in front of the fields, not see-through
     fraPrint->setVisible(false);
     cmdPD = new ui::CommandButton(fraPrint, QStringLiteral("P&rint directly to printer"));
     cmdPD->setObjectName(QStringLiteral("cmdPD"));

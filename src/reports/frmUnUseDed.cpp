@@ -63,6 +63,7 @@ frmUnUseDed::frmUnUseDed() {
     Frame1 = new ui::Frame(this, QString());
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->Move(1680, 0, 4335, 2175);
+    Frame1->setAutoFillBackground(true); // in front of the fields, not see-through
     Frame1->setVisible(false);
     Option1 = new ui::OptionButton(Frame1, QStringLiteral("&English print"));
     Option1->setObjectName(QStringLiteral("Option1"));
