@@ -55,7 +55,9 @@
 #include "app/CheckPrintInc.h"
 #include "reports/itemised/itemised_print.h"
 #include "reports/attachments.h"
+#include "reports/frmAnnualTrend.h"
 #include "reports/frmSSumm.h"
+#include "reports/frmUnUseDed.h"
 
 #include <QPainter>
 #include <QStatusBar>
@@ -232,6 +234,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     reports::Attachments().itemisedParticulars = [] { itemised::PrintItemisedParticulars(); };
     reports::Attachments().cgtPrint = [](bool withOther) { individual::CGTPrintAttachment(withOther); };
     SetWindow("SSummary", [] { return &ui::Get<reports::frmSSumm>(); });
+    // Annual trends and unutilised deductions.
+    SetWindow("AnnualTrend", [] { return &ui::Get<reports::frmAnnualTrend>(); });
+    SetWindow("UnuseDed", [] { return &ui::Get<reports::frmUnUseDed>(); });
 
     // The PAYE (EMP10) checks.
     SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });

@@ -417,6 +417,7 @@ struct Person {
     double RetFundTaxableIncome = 0;    // taxable income measured for the 27.5% limit
     double RetFundBase = 0;
     double RetFundDeductionLimit = 0;
+    double RetFundCeiling = 0;          // the most the year allows, whatever was contributed
     double ExcessRAPremsNextYear = 0;   // carried forward; saved with the person
 
     // Shares and taxable parts of investment income.
@@ -469,6 +470,36 @@ struct Person {
     double ForeignCGTCreditLimit = 0, ForeignCreditLimit = 0, ForeignTaxCredit = 0;
     int16_t ForeignTaxCreditLimited = 0;
 
+    // Annual trends of 2022 to 2025, the figures of earlier years kept with the person
+    // (AnnualTrends); the 2026 block below is rewritten by every assessment.
+    double AT2022SalRem = 0, AT2022LocInt = 0, AT2022LocIntTaxFree = 0, AT2022CGIncome = 0;
+    double AT2022LumpSums = 0, AT2022ForInc = 0, AT2022LBTrade = 0, AT2022OtherRec = 0;
+    double AT2022NonTaxInc = 0, AT2022TaxFreeLocDivs = 0, AT2022TotIncForTax = 0;
+    double AT2022PenFunRFCont = 0, AT2022TravClaims = 0, AT2022CompCar = 0, AT2022OtherDed = 0;
+    double AT2022DedClaims = 0, AT2022AllDedClaims = 0, AT2022TaxInc = 0, AT2022TaxDue = 0;
+    double AT2022PRebate = 0, AT2022BenMTC = 0, AT2022AddMTC = 0, AT2022TaxLumSums = 0;
+    double AT2022TotTaxDue = 0, AT2022DUETO = 0, AT2022AllowTaxPaid = 0;
+    double AT2023SalRem = 0, AT2023LocInt = 0, AT2023LocIntTaxFree = 0, AT2023CGIncome = 0;
+    double AT2023LumpSums = 0, AT2023ForInc = 0, AT2023LBTrade = 0, AT2023OtherRec = 0;
+    double AT2023NonTaxInc = 0, AT2023TaxFreeLocDivs = 0, AT2023TotIncForTax = 0;
+    double AT2023PenFunRFCont = 0, AT2023TravClaims = 0, AT2023CompCar = 0, AT2023OtherDed = 0;
+    double AT2023DedClaims = 0, AT2023AllDedClaims = 0, AT2023TaxInc = 0, AT2023TaxDue = 0;
+    double AT2023PRebate = 0, AT2023BenMTC = 0, AT2023AddMTC = 0, AT2023TaxLumSums = 0;
+    double AT2023TotTaxDue = 0, AT2023DUETO = 0, AT2023AllowTaxPaid = 0;
+    double AT2024SalRem = 0, AT2024LocInt = 0, AT2024LocIntTaxFree = 0, AT2024CGIncome = 0;
+    double AT2024LumpSums = 0, AT2024ForInc = 0, AT2024LBTrade = 0, AT2024OtherRec = 0;
+    double AT2024NonTaxInc = 0, AT2024TaxFreeLocDivs = 0, AT2024TotIncForTax = 0;
+    double AT2024PenFunRFCont = 0, AT2024TravClaims = 0, AT2024CompCar = 0, AT2024OtherDed = 0;
+    double AT2024DedClaims = 0, AT2024AllDedClaims = 0, AT2024TaxInc = 0, AT2024TaxDue = 0;
+    double AT2024PRebate = 0, AT2024BenMTC = 0, AT2024AddMTC = 0, AT2024TaxLumSums = 0;
+    double AT2024TotTaxDue = 0, AT2024DUETO = 0, AT2024AllowTaxPaid = 0;
+    double AT2025SalRem = 0, AT2025LocInt = 0, AT2025LocIntTaxFree = 0, AT2025CGIncome = 0;
+    double AT2025LumpSums = 0, AT2025ForInc = 0, AT2025LBTrade = 0, AT2025OtherRec = 0;
+    double AT2025NonTaxInc = 0, AT2025TaxFreeLocDivs = 0, AT2025TotIncForTax = 0;
+    double AT2025PenFunRFCont = 0, AT2025TravClaims = 0, AT2025CompCar = 0, AT2025OtherDed = 0;
+    double AT2025DedClaims = 0, AT2025AllDedClaims = 0, AT2025TaxInc = 0, AT2025TaxDue = 0;
+    double AT2025PRebate = 0, AT2025BenMTC = 0, AT2025AddMTC = 0, AT2025TaxLumSums = 0;
+    double AT2025TotTaxDue = 0, AT2025DUETO = 0, AT2025AllowTaxPaid = 0;
     // Annual trends of 2026 (saved in AnnualTrends).
     double AT2026SalRem = 0, AT2026LocInt = 0, AT2026LocIntTaxFree = 0, AT2026CGIncome = 0;
     double AT2026LumpSums = 0, AT2026ForInc = 0, AT2026LBTrade = 0, AT2026OtherRec = 0;

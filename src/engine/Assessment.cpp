@@ -133,7 +133,7 @@ void assess(data::Person& p) {
     p.ExemptBFRF = exemptBroughtForward(p.ExcessRAPremsPrevYear, p.IRP5AnnuityTotal);
 
     // Results of the run start from nothing.
-    p.RetFundContribsClaimed = p.RetFundDeductionLimit = p.RetFundTaxableIncome = p.RetFundBase = 0;
+    p.RetFundContribsClaimed = p.RetFundDeductionLimit = p.RetFundCeiling = p.RetFundTaxableIncome = p.RetFundBase = 0;
     p.LumpSumTax = p.LumpSumTableBase = p.OtherLumpSumTax = 0;
     p.ForeignTaxCredit = p.ForeignCreditLimit = p.ForeignCGTCreditLimit = 0;
     p.ForeignTaxCreditLimited = 0;
@@ -229,6 +229,7 @@ void assess(data::Person& p) {
     p.RetFundTaxableIncome = fund.RetFundTaxableIncome;
     p.RetFundBase = fund.RetFundBase;
     p.RetFundDeductionLimit = fund.RetFundDeductionLimit;
+    p.RetFundCeiling = fund.RetFundCeiling;
 
     // Deductions claimed and allowed.
     const double travel = vb::Round(p.ded8 + p.TravelComInc4015);

@@ -45,23 +45,25 @@ RetFundResult retirementFundDeduction(const RetFundInput& in) {
         else l = p >= k + x && k > x ? k : p;
     }
 
-    // Never more than taxable income without the capital gain; when the gain is all of it,
-    // nothing is left to deduct against.
+    // The ceilings of the year, applied to the limit found from the contributions and, for
+    // the unutilised room, to 27.5% of the base itself.
     const double t = r.RetFundTaxableIncome - in.TACapGain;
-    if (t > 0 && t < l) l = t;
-    else if (t <= 0 && in.TACapGain > 0 && l > 0) l = 0;
-
-    // R350 000 for the year of assessment, also when it is shorter than 12 months.
-    if (RetFundAnnualCap < l) l = RetFundAnnualCap;
-
-    // Where taxable income is below the limit, the limit is measured on the income before
-    // the other deductions; it is never raised above the contributions limit found so far.
-    if (r.RetFundTaxableIncome < l) {
-        const double beforeOther = r.RetFundTaxableIncome + travel + in.SubAllowance4017 + in.ded3 +
-                                   in.Depreciation4027 + in.HomeOffice4028 + in.ODAMT2A + in.OthDedRF4041 +
-                                   in.ForSubAllowance4019;
-        l = std::min(l, beforeOther);
-    }
+    const double beforeOther = r.RetFundTaxableIncome + travel + in.SubAllowance4017 + in.ded3 + in.Depreciation4027 +
+                               in.HomeOffice4028 + in.ODAMT2A + in.OthDedRF4041 + in.ForSubAllowance4019;
+    auto ceilings = [&](double l) {
+        // Never more than taxable income without the capital gain; when the gain is all of
+        // it, nothing is left to deduct against.
+        if (t > 0 && t < l) l = t;
+        else if (t <= 0 && in.TACapGain > 0 && l > 0) l = 0;
+        // R350 000 for the year of assessment, also when it is shorter than 12 months.
+        if (RetFundAnnualCap < l) l = RetFundAnnualCap;
+        // Where taxable income is below the limit, the limit is measured on the income
+        // before the other deductions; it is never raised above the limit found so far.
+        if (r.RetFundTaxableIncome < l) l = std::min(l, beforeOther);
+        return l;
+    };
+    l = ceilings(l);
+    r.RetFundCeiling = ceilings(p);
     r.RetFundDeductionLimit = l;
     r.ExcessRAPremsNextYear = excessCarriedForward(c, l, e, in.deceased);
     return r;

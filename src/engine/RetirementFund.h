@@ -35,6 +35,7 @@ struct RetFundResult {
     double RetFundTaxableIncome = 0;
     double RetFundBase = 0;
     double RetFundDeductionLimit = 0;
+    double RetFundCeiling = 0; // 27.5% of the base under the same ceilings: the most the year allows
     double ExcessRAPremsNextYear = 0;
 };
 

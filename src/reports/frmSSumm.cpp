@@ -76,13 +76,13 @@ frmSSumm::frmSSumm() {
         {"Label1(18)", "Remuneration income (excluding lump sums)", nullptr, "sidbEdit1(2)"},
         {"Label1(1)", "Exemption amount", nullptr, "sidbEdit1(9)"},
         {"Label1(17)", "Other income (incl. business, trade, rental etc)\t", nullptr, "sidbEdit1(11)"},
-        {"Label1(42)", "Local & foreign investment income", "sidbEdit1(91)", nullptr},
+        {"Label1(42)", "Local && foreign investment income", "sidbEdit1(91)", nullptr},
         {"Label1(10)", "Less exemption\t", "sidbEdit1(3)", nullptr},
         {"Label1(20)", "Net", "sidbEdit1(85)", "sidbEdit1(90)"},
         {"Label1(41)", "Capital Gains loss brought forward", "sidbEdit12(0)", nullptr},
         {"Label1(68)", "Local capital gains for IT12", "sidbEdit1(4)", nullptr},
         {"Label1(21)", "Foreign capital gains for IT12", "sidbEdit12(1)", nullptr},
-        {"Label1(11)", "Local & foreign capital gains for tax", "sidbEdit1(65)", "sidbEdit1(87)"},
+        {"Label1(11)", "Local && foreign capital gains for tax", "sidbEdit1(65)", "sidbEdit1(87)"},
         {"Label1(107)", "Capital Gains loss carried forward", "sidbEdit1(5)", nullptr},
         {"Label1(2)", "Foreign remuneration less any exemption", nullptr, "sidbEdit1(10)"},
         {"Label1(39)", "Foreign business, trade, farming, CFC etc", nullptr, "sidbEdit1(6)"},
@@ -203,6 +203,7 @@ frmSSumm::frmSSumm() {
     Frame[4] = new ui::Frame(this, QString());
     Frame[4]->setObjectName(QStringLiteral("Frame5"));
     Frame[4]->Move(2040, 0, 4095, 4935);
+    Frame[4]->setAutoFillBackground(true); // in front of the fields, not see-through
     Frame[4]->setVisible(false);
     QWidget* panel = Frame[4];
     Option1 = new ui::OptionButton(panel, QStringLiteral("&English print"));

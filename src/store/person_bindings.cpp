@@ -540,10 +540,43 @@ const RecBinding<data::BusinessStatement> kPropRentDetails[] = {
     KR_T(BusinessStatement, "ClaimDeds12nYesNo", ClaimDeds12nYesNo),
 };
 
+// The five annual-trend blocks under their stored names; the Extra columns stay unbound.
+#define KV_TREND_YEAR(Y)                                                                   \
+    KV_D("AT" #Y "SalRem", AT##Y##SalRem, Plain),                                      \
+    KV_D("AT" #Y "LocInt", AT##Y##LocInt, Plain),                                      \
+    KV_D("AT" #Y "LocIntTaxFree", AT##Y##LocIntTaxFree, Plain),                        \
+    KV_D("AT" #Y "CGIncome", AT##Y##CGIncome, Plain),                                  \
+    KV_D("AT" #Y "LumpSums", AT##Y##LumpSums, Plain),                                  \
+    KV_D("AT" #Y "ForInc", AT##Y##ForInc, Plain),                                      \
+    KV_D("AT" #Y "LBTrade", AT##Y##LBTrade, Plain),                                    \
+    KV_D("AT" #Y "OtherRec", AT##Y##OtherRec, Plain),                                  \
+    KV_D("AT" #Y "NonTaxInc", AT##Y##NonTaxInc, Plain),                                \
+    KV_D("AT" #Y "TaxFreeLocDivs", AT##Y##TaxFreeLocDivs, Plain),                      \
+    KV_D("AT" #Y "TotIncForTax", AT##Y##TotIncForTax, Plain),                          \
+    KV_D("AT" #Y "PenFunRFCont", AT##Y##PenFunRFCont, Plain),                          \
+    KV_D("AT" #Y "TravClaims", AT##Y##TravClaims, Plain),                              \
+    KV_D("AT" #Y "CompCar", AT##Y##CompCar, Plain),                                    \
+    KV_D("AT" #Y "OtherDed", AT##Y##OtherDed, Plain),                                  \
+    KV_D("AT" #Y "DedClaims", AT##Y##DedClaims, Plain),                                \
+    KV_D("AT" #Y "AllDedClaims", AT##Y##AllDedClaims, Plain),                          \
+    KV_D("AT" #Y "TaxInc", AT##Y##TaxInc, Plain),                                      \
+    KV_D("AT" #Y "TaxDue", AT##Y##TaxDue, Plain),                                      \
+    KV_D("AT" #Y "PRebate", AT##Y##PRebate, Plain),                                    \
+    KV_D("AT" #Y "BenMTC", AT##Y##BenMTC, Plain),                                      \
+    KV_D("AT" #Y "AddMTC", AT##Y##AddMTC, Plain),                                      \
+    KV_D("AT" #Y "TaxLumSums", AT##Y##TaxLumSums, Plain),                              \
+    KV_D("AT" #Y "TotTaxDue", AT##Y##TotTaxDue, Plain),                                \
+    KV_D("AT" #Y "DUETO", AT##Y##DUETO, Plain),                                        \
+    KV_D("AT" #Y "AllowTaxPaid", AT##Y##AllowTaxPaid, Plain)
+const Binding kAnnualTrends[] = {KV_TREND_YEAR(2022), KV_TREND_YEAR(2023), KV_TREND_YEAR(2024),
+                                 KV_TREND_YEAR(2025), KV_TREND_YEAR(2026)};
+#undef KV_TREND_YEAR
+
 const OneRowTable kOneRowTables[] = {
     {"Kelv2026", kKelv2026},
     {"Kelv2026Cont", kKelv2026Cont},
     {"IRP5CodeChecker", kIRP5CodeChecker},
+    {"AnnualTrends", kAnnualTrends},
 };
 
 } // namespace

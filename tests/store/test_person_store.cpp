@@ -41,10 +41,11 @@ class PersonSave : public PersonStoreTest {
 };
 
 TEST(PersonBindings, EveryColumnExistsWithACompatibleType) {
-    const auto& tables = schema::PersonTables();
+    // AnnualTrends is one of the tables added after the first ones.
     auto findTable = [&](const QString& name) -> const schema::TableDef* {
-        for (const auto& t : tables)
-            if (name.compare(t.name, Qt::CaseInsensitive) == 0) return &t;
+        for (const auto& tables : {schema::PersonTables(), schema::PersonExtensionTables()})
+            for (const auto& t : tables)
+                if (name.compare(t.name, Qt::CaseInsensitive) == 0) return &t;
         return nullptr;
     };
     auto check = [&](const char* table, const char* column, QMetaType::Type held) {

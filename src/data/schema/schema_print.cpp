@@ -14,6 +14,7 @@
 #include "data/schema/print_tables_paye.h"
 #include "data/schema/print_tables_return.h"
 #include "data/schema/print_tables_travel.h"
+#include "data/schema/print_tables_trends.h"
 #include "data/schema/schema.h"
 
 namespace schema {
@@ -34,6 +35,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesCompany(),
              PrintTablesItemised(),
              PrintTablesCGT(),
+             PrintTablesTrends(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;

@@ -1,0 +1,112 @@
+#include "reports/trends.h"
+
+#include "data/PersonData.h"
+
+namespace reports {
+
+namespace {
+
+using data::Person;
+
+#define TREND(item, element, label)                                                                   \
+    TrendItem {                                                                                       \
+        #item, element, label,                                                                        \
+            {&Person::AT2022##item, &Person::AT2023##item, &Person::AT2024##item, &Person::AT2025##item, \
+             &Person::AT2026##item }                                                                  \
+    }
+
+const TrendItem kItems[kTrendRows] = {
+    TREND(SalRem, 1, "Salary/Remuneration"),
+    TREND(LocInt, 2, "Local interest (taxable)"),
+    TREND(LocIntTaxFree, 0, "Local interest (tax-free)"),
+    TREND(CGIncome, 3, "CG income for tax"),
+    TREND(LumpSums, 4, "Lump Sums"),
+    TREND(ForInc, 5, "Foreign Income"),
+    TREND(LBTrade, 6, "Local Business, Trade"),
+    TREND(OtherRec, 7, "Other receipts"),
+    TREND(NonTaxInc, 8, "Non taxable income"),
+    TREND(TaxFreeLocDivs, 9, "Tax-free Local divs."),
+    TREND(TotIncForTax, 10, "Total income for tax (excluding L/Sums)"),
+    TREND(PenFunRFCont, 11, "Pension, R/Fund contrib."),
+    TREND(TravClaims, 12, "Travel claims"),
+    TREND(CompCar, 13, "Co. car claim/adjustment"),
+    TREND(OtherDed, 14, "Other Deductions"),
+    TREND(DedClaims, 15, "Deductions/claims"),
+    TREND(AllDedClaims, 16, "Allowable ded/claims"),
+    TREND(TaxInc, 17, "Taxable inc (excl L/S)"),
+    TREND(TaxDue, 18, "Tax due on taxable inc"),
+    TREND(PRebate, 19, "Primary rebate"),
+    TREND(BenMTC, 20, "Beneficiary MTC's"),
+    TREND(AddMTC, 21, "Additional MTC's"),
+    TREND(TaxLumSums, 22, "Tax on Lump Sums"),
+    TREND(TotTaxDue, 23, "Total taxes due"),
+    TREND(AllowTaxPaid, 24, "Allowable taxes paid"),
+};
+#undef TREND
+
+// The digits inside the print columns' names are codes the template knows, not the years
+// the columns carry: a year block and a difference block of the same year go under
+// different codes. 2022 has no difference.
+struct YearCodes {
+    int year;
+    const char* yearCode; // AT<code><item> of AnnualTrend2015
+    const char* diffCode; // Diff<code><item> of AnnualTrend1
+};
+constexpr YearCodes kCodes[kTrendYearCount] = {
+    {2022, "2016", nullptr}, {2023, "2017", "2017"}, {2024, "2018", "2018"},
+    {2025, "2019", "2015"},  {2026, "2015", "2016"},
+};
+
+void extras(report::Fields& f, const QString& prefix) {
+    for (int i = 1; i <= 3; ++i) f.emplace_back(prefix + QStringLiteral("Extra%1").arg(i), 0);
+}
+
+} // namespace
+
+std::span<const TrendItem> TrendItems() { return kItems; }
+
+TrendDifferences CalcTrendDifferences(const Person& p) {
+    TrendDifferences d{};
+    for (int pair = 0; pair < kTrendYearCount - 1; ++pair)
+        for (const TrendItem& item : kItems)
+            d[static_cast<size_t>(pair)][static_cast<size_t>(item.element)] = p.*item.year[pair + 1] - p.*item.year[pair];
+    return d;
+}
+
+unsigned int TrendColour(double difference) {
+    if (difference < 0) return kTrendLightRed;
+    if (difference > 0) return kTrendLightGreen;
+    return kTrendWhite;
+}
+
+report::Fields AnnualTrendHeadingFields(const Person& p) {
+    return {
+        {QStringLiteral("CompanyRegName"), p.pers2 + u' ' + p.Surname},
+        {QStringLiteral("CompTradeName"), static_cast<int>(p.PERS5)},
+        {QStringLiteral("CompanyTaxNo"), p.pers3},
+        {QStringLiteral("CompFinYearEndDate"), QStringLiteral("%1 Tax Year").arg(kTrendYears[kTrendYearCount - 1])},
+    };
+}
+
+report::Fields AnnualTrendYearFields(const Person& p) {
+    report::Fields f;
+    for (int y = 0; y < kTrendYearCount; ++y) {
+        const QString prefix = QStringLiteral("AT") + QLatin1String(kCodes[y].yearCode);
+        for (const TrendItem& item : kItems) f.emplace_back(prefix + QLatin1String(item.item), p.*item.year[y]);
+        extras(f, prefix);
+    }
+    return f;
+}
+
+report::Fields AnnualTrendDifferenceFields(const TrendDifferences& shown) {
+    report::Fields f;
+    for (int y = 1; y < kTrendYearCount; ++y) {
+        const QString prefix = QStringLiteral("Diff") + QLatin1String(kCodes[y].diffCode);
+        for (const TrendItem& item : kItems)
+            f.emplace_back(prefix + QLatin1String(item.item), shown[static_cast<size_t>(y - 1)][static_cast<size_t>(item.element)]);
+        extras(f, prefix);
+    }
+    return f;
+}
+
+} // namespace reports

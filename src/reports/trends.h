@@ -1,0 +1,55 @@
+#pragma once
+// The annual trends of the open individual: the 25 figures of each year of assessment
+// 2022 to 2026 (the person's AnnualTrends blocks), the year-on-year differences with the
+// colour of their sign, and the rows of the three print tables of the trends printout.
+// Headless, so the window and its printout share one table of items.
+
+#include "platform/report/PrintDatabase.h"
+
+#include <array>
+#include <span>
+
+namespace data {
+struct Person;
+}
+
+namespace reports {
+
+inline constexpr int kTrendYearCount = 5;               // 2022 .. 2026
+inline constexpr int kTrendYears[kTrendYearCount] = {2022, 2023, 2024, 2025, 2026};
+inline constexpr int kTrendRows = 25;                    // DUETO has no row
+
+// One row of the window: the item's stored name, its element in the window's edit arrays,
+// its label, and its member in each year's block.
+struct TrendItem {
+    const char* item;
+    int element;
+    const char* label;
+    double data::Person::*year[kTrendYearCount];
+};
+
+// The 25 rows, top to bottom (the order of the blocks, DUETO left out). SalRem is element
+// 1, LocInt 2, LocIntTaxFree 0; the others are their row number less one.
+std::span<const TrendItem> TrendItems();
+
+// Each difference by pair and element: pair 0 is 2023 less 2022, ..., pair 3 2026 less 2025.
+using TrendDifferences = std::array<std::array<double, kTrendRows>, kTrendYearCount - 1>;
+
+// The later year's figure less the earlier one's, for every item.
+TrendDifferences CalcTrendDifferences(const data::Person& p);
+
+// The back colour of a difference field (&HBBGGRR): light red below 0, light green above,
+// white at 0.
+inline constexpr unsigned int kTrendLightRed = 0x00C0C0FF;
+inline constexpr unsigned int kTrendLightGreen = 0x00C0FFC0;
+inline constexpr unsigned int kTrendWhite = 0x00FFFFFF;
+unsigned int TrendColour(double difference);
+
+// The rows of the printout: the heading (AnnualTrend), the five years (AnnualTrend2015)
+// and the four differences as the window shows them (AnnualTrend1). Every column of each
+// table is in its row, the Extra columns as 0.
+report::Fields AnnualTrendHeadingFields(const data::Person& p);
+report::Fields AnnualTrendYearFields(const data::Person& p);
+report::Fields AnnualTrendDifferenceFields(const TrendDifferences& shown);
+
+} // namespace reports

@@ -1,0 +1,349 @@
+// Annual trends and unutilised deductions: the differences and their colours, the trends
+// window and its printout's three tables, the unutilised amounts from real assessments,
+// and both printouts to PDF.
+#include "data/ClientData.h"
+#include "data/schema/print_tables_trends.h"
+#include "data/schema/schema.h"
+#include "engine/Assessment.h"
+#include "engine/CertificateTotals.h"
+#include "platform/db/db.h"
+#include "platform/report/Catalogue.h"
+#include "platform/report/FinalReportFiles.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/PrintDatabase.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "reports/frmAnnualTrend.h"
+#include "reports/frmUnUseDed.h"
+#include "reports/trends.h"
+#include "reports/unused_deductions.h"
+#include "support/PdfText.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using reports::kTrendLightGreen;
+using reports::kTrendLightRed;
+using reports::kTrendWhite;
+
+const reports::TrendItem& item(const char* name) {
+    for (const auto& i : reports::TrendItems())
+        if (QLatin1String(i.item) == QLatin1String(name)) return i;
+    throw std::logic_error(name);
+}
+
+class Trends : public testing_support::ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        data::CD() = data::ClientData{};
+        report::rptMainReport() = report::ReportControl{};
+        auto& app = data::CD().app;
+        app.DbPathPrint = folder.file("ZADARARI.mdb");
+        auto tables = schema::PrintTablesSetup();
+        for (auto& t : schema::PrintTablesTrends()) tables.push_back(t);
+        ASSERT_TRUE(schema::BuildPrintTables(app.DbPathPrint, tables).ok);
+        const QDir templates(testing_support::TemplatesDir());
+        for (const char* name : {"AnnualTrend.rpt", "UnUseDEN.rpt", "UnUseDAN.rpt"})
+            QFile::copy(templates.filePath(name), folder.file(name));
+        QDir(folder.path()).mkpath("Printing");
+        ui::script::Begin();
+        auto& p = data::CD().person;
+        p.pers2 = "TS";
+        p.Surname = "Mokoena";
+        p.pers3 = "0123456789";
+        p.PERS5 = 48;
+    }
+    void TearDown() override {
+        for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
+        ui::script::End();
+    }
+    QVariant printed(const QString& table, const QString& column) const {
+        auto database = db::Database::Open(data::CD().app.DbPathPrint);
+        return database->OpenRecordset(table).Field(column);
+    }
+    QString pdfText(const QString& templateName) {
+        auto& control = report::rptMainReport();
+        control.ReportFileName = report::TemplatePath(templateName);
+        control.Destination = report::ToFile;
+        control.PrintFileName = folder.file("Printing/" + templateName + ".doc");
+        EXPECT_TRUE(control.Run().ok) << control.LastOutcome().reason.toStdString();
+        return testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
+    }
+};
+
+// ---- differences and colours ----
+
+TEST_F(Trends, DifferencesOverTheFourYearPairsWithTheirColours) {
+    struct Case {
+        const char* item;
+        int pair; // 0: 2023 less 2022 ... 3: 2026 less 2025
+        double earlier, later, difference;
+        unsigned int colour;
+    } cases[] = {
+        {"TaxDue", 1, 900, 750, -150, kTrendLightRed},
+        {"TaxDue", 1, 750, 900, 150, kTrendLightGreen},
+        {"LocIntTaxFree", 0, 500, 300, -200, kTrendLightRed}, // the later figure less the earlier, too
+        {"LocIntTaxFree", 3, 0, 0, 0, kTrendWhite},
+        {"SalRem", 2, 420000, 420000, 0, kTrendWhite},
+        {"AllowTaxPaid", 3, 1000, 2500.5, 1500.5, kTrendLightGreen},
+        {"SalRem", 0, 100, -50, -150, kTrendLightRed},
+    };
+    auto& w = ui::Get<reports::frmAnnualTrend>();
+    for (const Case& c : cases) {
+        data::Person& p = data::CD().person;
+        p = data::Person{};
+        const auto& i = item(c.item);
+        p.*i.year[c.pair] = c.earlier;
+        p.*i.year[c.pair + 1] = c.later;
+        // Figures of DUETO never make a difference of their own.
+        p.AT2024DUETO = 1;
+        w.Show();
+        ui::NumberEdit* field = (*w.Diff(c.pair))[i.element];
+        EXPECT_DOUBLE_EQ(field->Value(), c.difference) << c.item << ' ' << c.pair;
+        EXPECT_EQ(field->BackColor(), QColor(c.colour & 0xFF, (c.colour >> 8) & 0xFF, (c.colour >> 16) & 0xFF))
+            << c.item << ' ' << c.pair;
+        // Every other field shows 0 on white: nothing else moved.
+        int others = 0;
+        for (int pair = 0; pair < 4; ++pair)
+            for (int e = 0; e < reports::kTrendRows; ++e) {
+                if (pair == c.pair && e == i.element) continue;
+                const ui::NumberEdit* other = (*w.Diff(pair))[e];
+                if ((pair == c.pair - 1 && e == i.element) || (pair == c.pair + 1 && e == i.element)) continue;
+                others += other->Value() != 0 || other->BackColor() != QColor(Qt::white);
+            }
+        EXPECT_EQ(others, 0) << c.item;
+        w.Hide();
+    }
+    w.Unload();
+}
+
+TEST_F(Trends, WindowShowsTheLastCalculationNotARecalculation) {
+    auto& p = data::CD().person;
+    p.MCode3699 = 300000;
+    p.AT2025SalRem = 250000;
+    engine::assess(p);
+    auto& w = ui::Get<reports::frmAnnualTrend>();
+    w.Show();
+    EXPECT_EQ(w.num2026[1]->Value(), 300000);
+    EXPECT_EQ(w.num2025[1]->Value(), 250000);
+    EXPECT_EQ(w.num2026Diff[1]->Value(), 50000);
+    // An input changes; the window, activated again, still shows the last calculation.
+    p.MCode3699 = 360000;
+    w.num2026[1]->setValue(1); // a figure typed into a year field is replaced
+    w.Hide();
+    w.Show();
+    EXPECT_EQ(w.num2026[1]->Value(), 300000);
+    EXPECT_EQ(w.num2026Diff[1]->Value(), 50000);
+    engine::assess(p);
+    w.Hide();
+    w.Show();
+    EXPECT_EQ(w.num2026[1]->Value(), 360000);
+    EXPECT_EQ(w.num2026Diff[1]->Value(), 110000);
+    w.Unload();
+}
+
+// ---- the trends printout ----
+
+TEST_F(Trends, PrintTablesCarryTheYearsAndDifferencesUnderTheirCodes) {
+    auto& p = data::CD().person;
+    for (int y = 0; y < reports::kTrendYearCount; ++y)
+        for (const auto& i : reports::TrendItems()) p.*i.year[y] = 1000.0 * (y + 1) + i.element + 0.25;
+    auto& w = ui::Get<reports::frmAnnualTrend>();
+    w.Show();
+    w.num2025Diff[18]->setValue(-77); // a typed difference prints as typed
+    w.cmdPrint->click();
+    ASSERT_TRUE(w.fraPrint->isVisible());
+    w.cmdVR->click();
+    EXPECT_FALSE(w.fraPrint->isVisible());
+    EXPECT_EQ(data::CD().print.PrintDestination, 0);
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty()) << ui::script::MessageTexts().join('|').toStdString();
+
+    struct Column {
+        const char* table;
+        const char* column;
+        double value;
+    } columns[] = {
+        {"AnnualTrend2015", "AT2015SalRem", 5001.25},         // 2026
+        {"AnnualTrend2015", "AT2016SalRem", 1001.25},         // 2022
+        {"AnnualTrend2015", "AT2019AllowTaxPaid", 4024.25},   // 2025
+        {"AnnualTrend2015", "AT2017LocIntTaxFree", 2000.25},  // 2023
+        {"AnnualTrend1", "Diff2017LocIntTaxFree", 1000},      // 2023 less 2022
+        {"AnnualTrend1", "Diff2015SalRem", 1000},             // 2025 differences
+        {"AnnualTrend1", "Diff2015TaxDue", -77},              // as the window shows it
+        {"AnnualTrend1", "Diff2016TaxInc", 1000},             // 2026 differences
+        {"AnnualTrend2015", "AT2015Extra1", 0},
+        {"AnnualTrend1", "Diff2016Extra3", 0},
+    };
+    for (const Column& c : columns)
+        EXPECT_DOUBLE_EQ(printed(c.table, c.column).toDouble(), c.value) << c.table << '.' << c.column;
+    EXPECT_EQ(printed("AnnualTrend", "CompanyRegName").toString(), "TS Mokoena");
+    EXPECT_EQ(printed("AnnualTrend", "CompTradeName").toInt(), 48);
+    EXPECT_EQ(printed("AnnualTrend", "CompanyTaxNo").toString(), "0123456789");
+    EXPECT_EQ(printed("AnnualTrend", "CompFinYearEndDate").toString(), "2026 Tax Year");
+    ASSERT_EQ(report::rptMainReport().OpenPreviews().size(), 1u);
+    EXPECT_TRUE(report::rptMainReport().WindowTitle.endsWith("goto KelvorCo Help"));
+    w.Unload();
+}
+
+TEST_F(Trends, EveryDeclaredColumnIsWrittenEachRun) {
+    const auto tables = schema::PrintTablesTrends();
+    const data::Person p;
+    const report::Fields rows[] = {reports::AnnualTrendHeadingFields(p), reports::AnnualTrendYearFields(p),
+                                   reports::AnnualTrendDifferenceFields({}),
+                                   reports::UnUseDedFields(p, reports::UnusedRow{})};
+    const size_t sizes[] = {4, 140, 112, 7};
+    ASSERT_EQ(tables.size(), 4u);
+    for (size_t t = 0; t < tables.size(); ++t) {
+        std::set<QString> declared, written;
+        for (const auto& c : tables[t].columns) declared.insert(c.name);
+        for (const auto& [name, value] : rows[t]) written.insert(name);
+        EXPECT_EQ(written, declared) << tables[t].name.toStdString();
+        EXPECT_EQ(declared.size(), sizes[t]) << tables[t].name.toStdString();
+    }
+}
+
+TEST_F(Trends, MissingPrintTableNamesThePrintoutAndKeepsTheFrame) {
+    {
+        auto database = db::Database::Open(data::CD().app.DbPathPrint);
+        database->Execute("DROP TABLE AnnualTrend1");
+    }
+    auto& w = ui::Get<reports::frmAnnualTrend>();
+    w.Show();
+    w.cmdPrint->click();
+    w.cmdPD->click();
+    const QStringList shown = ui::script::MessageTexts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("Annual Trends")) << shown[0].toStdString();
+    EXPECT_TRUE(w.fraPrint->isVisible());
+    w.cmdPrintCancel->click();
+    EXPECT_FALSE(w.fraPrint->isVisible());
+    w.Unload();
+}
+
+TEST_F(Trends, TrendsPdfHoldsTheFigures) {
+    auto& p = data::CD().person;
+    p.AT2022TaxInc = 312345;
+    p.AT2023TaxInc = 298000;
+    data::CD().print.PrintDestination = 0;
+    auto& w = ui::Get<reports::frmAnnualTrend>();
+    w.Show();
+    ASSERT_TRUE(w.AnnualTrend_Print());
+    const QString text = pdfText("AnnualTrend.rpt");
+    for (const char* expected : {"ANNUAL TRENDS", "TS Mokoena", "2026 Tax Year", "312 345", "298 000", "-14 345",
+                                 "Allowable taxes paid"})
+        EXPECT_TRUE(text.contains(expected)) << expected << " in " << text.toStdString();
+    w.Unload();
+}
+
+// ---- unutilised deductions ----
+
+data::TaxCertificate salary(double amount) {
+    data::TaxCertificate c;
+    c.CertIncomeRecCode[0] = 3601;
+    c.CertIncomeRec[0] = amount;
+    return c;
+}
+
+void withSalary(data::Person& p, double amount) {
+    p.Certificates = {salary(amount)};
+    const engine::CertificateTotals t = engine::sumIRP5Codes(p.Certificates);
+    p.MCode3699 = t.MCode3699;
+    p.RetFundRemuneration = t.RetFundRemuneration;
+}
+
+TEST(UnusedDeductions, RetirementFundMaximumIsTheCeilingTheAssessmentApplies) {
+    struct Case {
+        const char* what;
+        double salary, otherIncome, contributions;
+        int days;
+        double maximum, unutilised;
+    } cases[] = {
+        {"allowed in full", 1600000, 0, 100000, 365, 350000, 250000},
+        {"above the allowed deduction", 1600000, 0, 400000, 365, 350000, 0},
+        {"at 27.5% of the base", 400000, 0, 110000, 365, 110000, 0},
+        {"a part year keeps the yearly R350 000", 1600000, 0, 100000, 182, 350000, 250000},
+        {"no certificate remuneration, other income", 0, 800000, 50000, 365, 220000, 170000},
+    };
+    for (const Case& c : cases) {
+        data::Person p;
+        p.PERS5 = 45;
+        if (c.salary > 0) withSalary(p, c.salary);
+        p.Other4214 = c.otherIncome;
+        p.ded4 = c.contributions;
+        if (c.days != 365) {
+            p.pers9 = 45717;
+            p.pers10 = 45717 + c.days - 1;
+            p.AssStartDateEntered = p.AssEndDateEntered = 1;
+        }
+        engine::assess(p);
+        const auto u = reports::UnusedDeductionsOf(p).retirementFund;
+        EXPECT_DOUBLE_EQ(u.claimed, c.contributions) << c.what;
+        EXPECT_DOUBLE_EQ(u.maximum, c.maximum) << c.what;
+        EXPECT_DOUBLE_EQ(u.unutilised, c.unutilised) << c.what;
+    }
+}
+
+TEST(UnusedDeductions, DonationsAboveAtAndBelowTheMaximum) {
+    data::Person base;
+    base.PERS5 = 45;
+    withSalary(base, 500000);
+    engine::assess(base);
+    const double maximum = base.DonationsLimit;
+    ASSERT_GT(maximum, 1000);
+    struct Case {
+        double donated, unutilised;
+    } cases[] = {{maximum + 500, 0}, {maximum, 0}, {maximum - 700, 700}, {0, maximum}};
+    for (const Case& c : cases) {
+        data::Person p = base;
+        p.ded3 = c.donated;
+        engine::assess(p);
+        const auto u = reports::UnusedDeductionsOf(p).donations;
+        EXPECT_DOUBLE_EQ(u.maximum, maximum) << c.donated;
+        EXPECT_NEAR(u.unutilised, c.unutilised, 1e-6) << c.donated;
+    }
+}
+
+TEST_F(Trends, UnutilisedWindowRecalculatesAndPrintsInEachLanguage) {
+    auto& p = data::CD().person;
+    withSalary(p, 1600000);
+    p.ded4 = 100000;
+    p.ded3 = 2000;
+    auto& w = ui::Get<reports::frmUnUseDed>();
+    w.Show(); // the activation runs the assessment
+    EXPECT_EQ(w.sidbEdit1[1]->Value(), 100000);
+    EXPECT_EQ(w.sidbEdit1[6]->Value(), 350000);
+    EXPECT_EQ(w.sidbEdit1[11]->Value(), 250000);
+    EXPECT_EQ(w.sidbEdit1[0]->Value(), 2000);
+    EXPECT_DOUBLE_EQ(w.sidbEdit1[10]->Value(), p.DonationsLimit - 2000);
+
+    struct Case {
+        bool afrikaans;
+        const char* templateName;
+        const char* heading;
+    } cases[] = {{false, "UnUseDEN.rpt", "UNUTILISED DEDUCTIONS"}, {true, "UnUseDAN.rpt", "ONBENUTTE AFTREKKINGS"}};
+    for (const Case& c : cases) {
+        w.cmdPrint->click();
+        (c.afrikaans ? w.Option2 : w.Option1)->setChecked(true);
+        w.cmdVR->click();
+        EXPECT_FALSE(w.Frame1->isVisible());
+        EXPECT_EQ(data::CD().print.PrintLanguage, c.afrikaans ? 1 : 0);
+        EXPECT_TRUE(report::rptMainReport().ReportFileName.endsWith(c.templateName));
+        EXPECT_EQ(printed("UnUseDed", "Init").toString(), "TS Mokoena");
+        EXPECT_EQ(printed("UnUseDed", "CPUnUsed").toDouble(), 250000);
+        const QString text = pdfText(c.templateName);
+        for (const char* expected : {c.heading, "TS Mokoena", "350 000.00", "250 000.00", "2 000.00"})
+            EXPECT_TRUE(text.contains(expected)) << expected << " in " << text.toStdString();
+    }
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
+    w.Unload();
+}
+
+} // namespace
