@@ -10,6 +10,7 @@
 #include "data/schema/print_tables_medical.h"
 #include "data/schema/print_tables_paye.h"
 #include "data/schema/print_tables_travel.h"
+#include "data/schema/print_tables_trust.h"
 #include "data/schema/schema.h"
 
 namespace schema {
@@ -26,6 +27,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesCalculators(),
              PrintTablesCertificates(),
              PrintTablesAssessment(),
+             PrintTablesTrust(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;
