@@ -3,13 +3,15 @@
 // credits), averaged over many runs: assess() alone, CalcAssessment without a window that
 // shows it and with one (the status-bar and auto-summary texts), as runs a second side by
 // side; and of the recalculation a person load makes (certificate totals, the travel claim
-// of every vehicle, then the assessment).
+// of every vehicle, then the assessment); and of the trust's tax computation on a trust
+// with beneficiaries, no window created (goal: 100 000 runs a second on one core).
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "engine/AssessmentDisplay.h"
 #include "engine/CertificateTotals.h"
 #include "engine/TravelClaim.h"
 #include "individual/medical_credits.h"
+#include "trust/trust_tax.h"
 
 #include <chrono>
 #include <cstdio>
@@ -135,13 +137,33 @@ int main() {
         engine::CalcAssessment();
     });
 
+    data::Trust& t = data::CD().trust;
+    t.TInterest = 80000;
+    t.TForeignInc = 20000;
+    t.TExpenditure = 10000;
+    t.TrustCapGain = 50000;
+    t.LessCGPort = 10000;
+    t.ForeignTaxCredits = 5000;
+    t.TaxCreditForProv = 1000;
+    t.ProvTaxPaidTrusts1 = t.ProvTaxPaidTrusts2 = t.ProvTaxPaidTrusts3 = 12000;
+    for (int i = 0; i < 10; ++i) {
+        data::TrustBeneficiary b;
+        b.IntForDiv = 3000;
+        b.CGTIncome = 1000;
+        t.Beneficiaries.push_back(b);
+    }
+    double trustDue = 0;
+    const double trustTax = averageMicroseconds(runs, [&t, &trustDue] { trustDue += trust::TrustIncExpCALC(t).TaxesOverpaid; });
+
     auto perSecond = [](double us) { return 1e6 / us; };
     std::printf("%-44s %12s %14s\n", "a full person, medical credits in", "us per run", "runs a second");
     std::printf("%-44s %12.3f %14.0f\n", "assess()", assessOnly, perSecond(assessOnly));
     std::printf("%-44s %12.3f %14.0f\n", "CalcAssessment, no window listening", unlistened, perSecond(unlistened));
     std::printf("%-44s %12.3f %14.0f\n", "CalcAssessment, status bar and auto-summary", listened, perSecond(listened));
     std::printf("%-44s %12.3f %14.0f\n", "certificate totals + travel + CalcAssessment", load, perSecond(load));
+    std::printf("%-44s %12.3f %14.0f\n", "trust TrustIncExpCALC, 10 beneficiaries", trustTax, perSecond(trustTax));
     std::printf("(%d runs each, %d for the load)\n", runs, runs / 4);
+    std::printf("trust tax due %.2f, overpaid %.2f\n", t.TrustTaxDue, trustDue / runs);
     std::printf("taxable income %.2f, medical credits %.2f, tax after rebates %.2f, amount due %.2f (%s)\n",
                 p.TaxableIncome, p.AllowableMedClaim, p.TaxAfterRebates, p.AmountDue,
                 p.DueToTaxpayer ? "refund" : "due");

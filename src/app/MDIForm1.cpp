@@ -58,6 +58,7 @@
 #include "reports/frmAnnualTrend.h"
 #include "reports/frmSSumm.h"
 #include "reports/frmUnUseDed.h"
+#include "trust/TrustInput.h"
 
 #include <QPainter>
 #include <QStatusBar>
@@ -228,6 +229,13 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     individual::InstallMedicalCreditsWindow();
     SetWindow("PerEst1", [] { return &ui::Get<individual::frmProvTaxPaid>(); });
     SetWindow("ProvTaxPaid", [] { return &ui::Get<individual::frmProvTax>(); });
+
+    // The trust's input windows.
+    trust::InstallTrustInput(Later().PRICalcTrust_cmdOk_Click);
+    SetCommand("mnuTrustTrustDetails", [] { trust::OpenTrustDetails(); });
+    SetCommand("mnuTrustTrusBen", [] { trust::OpenTrusteeBenef(); });
+    SetCommand("mnuTrustIncExp", [] { trust::OpenTrustIncExp(); });
+    SetCommand("mnuTrustProvTaxPaid", [] { trust::OpenProvTaxPaidTrusts(); });
 
     // The assessment summary; its print checks what is itemised through the main window.
     reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };

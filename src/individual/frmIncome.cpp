@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/Marker.h"
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
@@ -50,22 +51,7 @@ namespace {
 data::Person& P() { return data::CD().person; }
 
 // The two status pictures: a green tick (something is entered) and a red cross.
-QPixmap statusPicture(bool held) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter painter(&pm);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(held ? QColor(0, 160, 0) : QColor(200, 0, 0), 2.5);
-    painter.setPen(pen);
-    if (held) {
-        painter.drawLine(QPointF(2, 9), QPointF(6, 13));
-        painter.drawLine(QPointF(6, 13), QPointF(14, 3));
-    } else {
-        painter.drawLine(QPointF(3, 3), QPointF(13, 13));
-        painter.drawLine(QPointF(13, 3), QPointF(3, 13));
-    }
-    return pm;
-}
+QPixmap statusPicture(bool held) { return ui::ItemisedMarker(held); }
 
 ui::CommandButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                           int width, int height = 375) {

@@ -250,6 +250,12 @@ void frmItemise::AddTrustTotals() {
         out = itemise::TrustTotals(*Data1.Database, Data1.List->index, CD().trust, Data1.Key);
     else out.ok = false;
     if (!out.ok) reportUnread();
+    if (TrustItemise().IncExpReturned) TrustItemise().IncExpReturned();
+}
+
+TrustItemiseHandOver& TrustItemise() {
+    static TrustItemiseHandOver handOver;
+    return handOver;
 }
 
 void frmItemise::singleListTotals() {
@@ -268,7 +274,20 @@ void frmItemise::singleListTotals() {
     }
     if (l.client == itemise::Client::Person && l.numberColumn) cgtCostTotal();
     else if (QLatin1String(l.tag) == QLatin1String("CGTAdditCapGain")) cgtAdditionalGains();
-    // The trust's calculators take their totals through itemise::CostTotal when they are built.
+    // The trust's rental property: the sum of its maintenance rows and its flag.
+    if (l.client == itemise::Client::Trust && QLatin1String(l.tag) == QLatin1String("TrustPropRentInc")) {
+        data::Trust& t = CD().trust;
+        const auto total = itemise::CostTotal(*Data1.Database, QString::fromLatin1(l.table), QStringLiteral("TDCLNO"),
+                                              Data1.Key, QStringLiteral("Property Number"), Data1.Number);
+        if (!total) {
+            reportUnread();
+        } else if (t.TPropIdx >= 1 && t.TPropIdx <= t.TMaxNum()) {
+            // Property n is element n-1; its flag is element (n, 0).
+            t.Properties[static_cast<size_t>(t.TPropIdx - 1)].TMaintenance = total->total;
+            t.TItemiseProp[static_cast<size_t>(t.TPropIdx)][0] = total->flag;
+        }
+        if (TrustItemise().RentalReturned) TrustItemise().RentalReturned();
+    }
 }
 
 namespace {

@@ -84,6 +84,17 @@ class frmItemise : public ui::Form {
     bool running_ = false; // the OK is under way
 };
 
+// The trust's screens take the grid's totals back through these hooks, which they install
+// (the grid cannot reach the trust's windows): after the income and expenditure totals
+// are stored in the trust, IncExpReturned refills and enables that window; after a rental
+// property's maintenance total and flag are stored, RentalReturned shows them in the
+// rental calculator, enables it and recalculates it.
+struct TrustItemiseHandOver {
+    std::function<void()> IncExpReturned;
+    std::function<void()> RentalReturned;
+};
+TrustItemiseHandOver& TrustItemise();
+
 // Installs the grid's routines in the income and deductions screens' services, and its OK
 // into `commandsOk`: the routine the shut-down and the file commands run while the grid is
 // open (app::Later().cmdOKItemise_Click).

@@ -45,6 +45,14 @@ std::vector<PrintTableDef> PrintTablesIncome() {
     for (const char* n : StatementNumberColumns())
         c.push_back(column(n, FieldType::Double));
     c.push_back(column("Address", FieldType::Text, 60));
+    // The trust's rental printout: the itemised flag, the letting period, the bond, the
+    // net income and the year end.
+    c.push_back(column("ItemiseProp", FieldType::Integer));
+    c.push_back(column("DateStart", FieldType::Text, 10));
+    c.push_back(column("DateEnd", FieldType::Text, 10));
+    c.push_back(column("BondBalance", FieldType::Double));
+    c.push_back(column("dbnetrentinc", FieldType::Double));
+    c.push_back(column("TaxYear", FieldType::Text, 10));
     for (const char* n : {"IncomeDescript", "ExpenDescript", "AdjustmentsDescript", "AdjustAllowedDescript"})
         c.push_back(column(n, FieldType::Text, 72));
     // Answers and the community-of-property line, in the print language.
@@ -60,7 +68,8 @@ std::vector<PrintTableDef> PrintTablesIncome() {
     PrintTableDef itemise{QStringLiteral("PRIItemise"), false, {}};
     itemise.columns.push_back(column("Code", FieldType::Double));
     itemise.columns.push_back(column("Source", FieldType::Text, 255));
-    itemise.columns.push_back(column("Amount", FieldType::Double));
+    // A heading row writes its caption ("Amount", "Bedrag") where a line has its cost.
+    itemise.columns.push_back(column("Amount", FieldType::Text, 255));
     return {std::move(rent), std::move(itemise)};
 }
 

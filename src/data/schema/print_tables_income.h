@@ -1,7 +1,8 @@
 #pragma once
-// Print tables of the business statement printout (LBTPrntE/A): PropRentDetails, one row
-// per statement (a trust's rental printout fills the same table), and PRIItemise, the
-// trust's itemised rental expenses, which the business statement printout empties.
+// Print tables of the business statement printout (LBTPrntE/A) and of the trust's rental
+// printout (PRITrustPrntE/A), declared once with the columns of both: PropRentDetails, one
+// row per statement or property, and PRIItemise, the trust's itemised rental expenses
+// under a heading per property, which the business statement printout empties.
 
 #include "data/schema/print_tables.h"
 

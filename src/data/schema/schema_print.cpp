@@ -15,6 +15,7 @@
 #include "data/schema/print_tables_return.h"
 #include "data/schema/print_tables_travel.h"
 #include "data/schema/print_tables_trends.h"
+#include "data/schema/print_tables_trust.h"
 #include "data/schema/schema.h"
 
 namespace schema {
@@ -36,6 +37,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesItemised(),
              PrintTablesCGT(),
              PrintTablesTrends(),
+             PrintTablesTrust(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;

@@ -1,0 +1,236 @@
+// The trust's input windows: what they show, lock and store, and their record buttons.
+
+#include "fixtures.h"
+
+#include "data/ClientData.h"
+#include "individual/frmItemise.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "trust/frmPRICalcTrust.h"
+#include "trust/frmProvTaxPaidTrusts.h"
+#include "trust/frmTrustDetails.h"
+#include "trust/frmTrustIncExp.h"
+#include "trust/frmTrusteeBenef.h"
+#include "trust/trust_records.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+using trust_tests::TrustFolderTest;
+
+namespace {
+
+data::Trust& T() { return data::CD().trust; }
+
+TEST_F(TrustFolderTest, IncomeWindowShowsTheComputationAndLocksItemisedAmounts) {
+    T() = trust_tests::WorkedCase();
+    data::Trust& t = T();
+    t.ItemiseRentalInc = 1;
+    auto& w = ui::Get<trust::frmTrustIncExp>();
+    w.Show();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Trusts :- Income and Expenditure"));
+    EXPECT_DOUBLE_EQ(w.numTaxDue->Value(), 35400);
+    EXPECT_DOUBLE_EQ(w.numNet->Value(), 64000);
+    EXPECT_DOUBLE_EQ(w.numOverPaidTaxes->Value(), 600);
+    EXPECT_DOUBLE_EQ(w.numProvOtherTaxPaid->Value(), 36000);
+    EXPECT_DOUBLE_EQ(w.numDistInt->Value(), 30000);
+    EXPECT_TRUE(w.Label1[31]->isHidden());
+    EXPECT_TRUE(w.numRentalInc->isReadOnly());
+    EXPECT_FALSE(w.numInterest->isReadOnly());
+
+    // A credit above the limit is cut to it on leaving the field.
+    w.numForeignTaxCredits->setValue(8000);
+    EXPECT_DOUBLE_EQ(t.ForeignTaxCredits, 8000);
+    EXPECT_NEAR(w.numTaxDue->Value(), 35400, 0.001); // not yet: only on Calculate or leaving the field
+    w.cmdCalculate->DoClick();
+    EXPECT_NEAR(w.numTaxDue->Value(), 34127.27, 0.005);
+    EXPECT_FALSE(w.Label1[31]->isHidden());
+
+    // The itemised amount unlocks only when a return from the grid clears its flag.
+    t.ItemiseRentalInc = 0;
+    EXPECT_TRUE(w.numRentalInc->isReadOnly());
+    ASSERT_TRUE(individual::TrustItemise().IncExpReturned);
+    w.setEnabled(false);
+    individual::TrustItemise().IncExpReturned();
+    EXPECT_FALSE(w.numRentalInc->isReadOnly());
+    EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(TrustFolderTest, ProvisionalWindowKeepsAStoredDateWithItsTickClear) {
+    data::Trust& t = T();
+    t.IRP6TrustsSubmitted1Date = 45900; // stored, tick clear
+    t.IRP6TrustsSubmittedCHK1 = 0;
+    t.IRP6TrustsSubmitted2Date = 45950;
+    t.IRP6TrustsSubmittedCHK2 = -1;
+    t.ProvTaxPaidTrusts1 = 12000;
+    auto& w = ui::Get<trust::frmProvTaxPaidTrusts>();
+    w.Show();
+    EXPECT_EQ(w.lblPeriod[0]->Caption(), QStringLiteral("August 2025 Provisional"));
+    EXPECT_EQ(w.lblPeriod[2]->Caption(), QStringLiteral("September 2026 Provisional"));
+    EXPECT_DOUBLE_EQ(w.sidbEdit[1]->Value(), 12000);
+    EXPECT_EQ(w.chkIRP6Submitted[1]->Value(), 1);
+    EXPECT_DOUBLE_EQ(w.dtIRP6Submitted[1]->Value(), 45950);
+    w.cmdOk->DoClick();
+    EXPECT_DOUBLE_EQ(t.IRP6TrustsSubmitted1Date, 45900);
+    auto& again = ui::Get<trust::frmProvTaxPaidTrusts>();
+    again.Show();
+    EXPECT_DOUBLE_EQ(t.IRP6TrustsSubmitted1Date, 45900);
+    EXPECT_DOUBLE_EQ(t.IRP6TrustsSubmitted2Date, 45950);
+
+    // Ticking by the user dates it today; clearing empties it.
+    again.chkIRP6Submitted[2]->setValue(1);
+    EXPECT_EQ(t.IRP6TrustsSubmittedCHK3, -1);
+    EXPECT_DOUBLE_EQ(t.IRP6TrustsSubmitted3Date, vb::FromQDate(QDate::currentDate()));
+    again.chkIRP6Submitted[2]->setValue(0);
+    EXPECT_EQ(t.IRP6TrustsSubmittedCHK3, 0);
+    EXPECT_LE(t.IRP6TrustsSubmitted3Date, vb::EmptyDate);
+}
+
+TEST_F(TrustFolderTest, ProvisionalWindowEscPutsBackTheAmountPaid) {
+    auto& w = ui::Get<trust::frmProvTaxPaidTrusts>();
+    T().ProvTaxPaidTrusts1 = 100;
+    w.Show();
+    w.sidbEdit[1]->SetFocus();
+    w.ProvFocusField = 1;
+    w.ProvFocusValue = 100;
+    w.sidbEdit[1]->setValue(5000);
+    EXPECT_DOUBLE_EQ(T().ProvTaxPaidTrusts1, 5000);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &esc);
+    EXPECT_DOUBLE_EQ(T().ProvTaxPaidTrusts1, 100);
+}
+
+TEST_F(TrustFolderTest, TrustDetailsFillNeverEmptiesAStoredDate) {
+    data::Trust& t = T();
+    t.TrustName = QStringLiteral("Botha Family Trust");
+    t.TrustRegDate = 40000;
+    t.TrustExtenDate = vb::EmptyDate;
+    auto& w = ui::Get<trust::frmTrustDetails>();
+    w.Show();
+    EXPECT_EQ(w.txtTDRAddress[1]->Text(), QStringLiteral("The Trustee"));
+    EXPECT_TRUE(w.optTrustIntTest[0]->Value());
+    EXPECT_TRUE(w.optTrustBankAcc[0]->Value());
+    EXPECT_TRUE(w.cmdAssLiabilities->isEnabled());
+    EXPECT_DOUBLE_EQ(w.dtTrustRegDate->Value(), 40000);
+    EXPECT_TRUE(w.dtTrustExtenDate->IsBlank());
+    EXPECT_DOUBLE_EQ(t.TrustExtenDate, vb::EmptyDate);
+    w.cmdSamePost->DoClick();
+    EXPECT_EQ(t.TDPAddress1, QStringLiteral("The Trustee"));
+    w.txtTrustName->setText(QStringLiteral("   "));
+    EXPECT_FALSE(w.cmdAssLiabilities->isEnabled());
+}
+
+TEST_F(TrustFolderTest, TrusteesNavigationAddAndDelete) {
+    data::Trust& t = T();
+    auto& w = ui::Get<trust::frmTrusteeBenef>();
+    w.Show();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Trusts :- Trustees and Beneficiaries Number  0 of 0"));
+    EXPECT_FALSE(w.cmdBack->isEnabled());
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    for (const char* n : {"Ann", "Ben", "Cal"}) {
+        w.cmdAdd->DoClick();
+        w.txtTrustBenName->setText(QString::fromLatin1(n));
+        w.numIntForDiv->setValue(100);
+    }
+    EXPECT_EQ(w.Caption(), QStringLiteral("Trusts :- Trustees and Beneficiaries Number  3 of 3"));
+    w.cmdForward->DoClick(); // the last goes round to the first
+    EXPECT_EQ(w.txtTrustBenName->Text(), QStringLiteral("Ann"));
+    w.cmdBack->DoClick(); // Back on the first shows the last
+    EXPECT_EQ(w.txtTrustBenName->Text(), QStringLiteral("Cal"));
+    w.Check2[0]->setValue(1);
+    EXPECT_EQ(t.Beneficiaries[2].TrustBenRep1, 1);
+    w.cmdBack->DoClick();
+    w.cmdDelete->DoClick(); // Ben goes; the gap closes and record 1 shows
+    EXPECT_EQ(w.Caption(), QStringLiteral("Trusts :- Trustees and Beneficiaries Number  1 of 2"));
+    EXPECT_EQ(trust::BeneficiarySlot(t, 2).TrustBenName, QStringLiteral("Cal"));
+    EXPECT_DOUBLE_EQ(t.TotIntForDiv, 200);
+}
+
+TEST_F(TrustFolderTest, AddRefusesThe501stRecordWithAMessage) {
+    data::Trust& t = T();
+    for (int i = 0; i < trust::kMaxTrustRecords; ++i) {
+        trust::AddBeneficiary(t);
+        t.Beneficiaries.back().TrustBenName = QStringLiteral("B%1").arg(i);
+        trust::AddRentalProperty(t);
+        t.Properties.back().TAddress = QStringLiteral("P%1").arg(i);
+    }
+    auto& b = ui::Get<trust::frmTrusteeBenef>();
+    b.Show();
+    b.cmdAdd->DoClick();
+    EXPECT_EQ(t.TBMaxNum(), 500);
+    auto& p = ui::Get<trust::frmPRICalcTrust>();
+    p.Show();
+    p.cmdAdd->DoClick();
+    EXPECT_EQ(t.TMaxNum(), 500);
+    const QStringList shown = ui::script::MessageTexts();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], trust::TooManyRecordsMessage());
+}
+
+TEST_F(TrustFolderTest, RentalCalculatorFiguresPagingAndHandOver) {
+    data::Trust& t = T();
+    auto& income = ui::Get<trust::frmTrustIncExp>();
+    income.Show();
+    income.cmdItemise_Click(4);
+    EXPECT_FALSE(income.isEnabled());
+    auto& w = ui::Get<trust::frmPRICalcTrust>();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Property Rental Income : Property number 0 of 0"));
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    w.cmdAdd->DoClick();
+    w.txtAddDesc->setText(QStringLiteral("12 Main Rd"));
+    w.numRentIncome->setValue(100000);
+    w.numIntOnBond->setValue(30000);
+    w.numRates->setValue(5000);
+    w.numInsurance->setValue(2000);
+    w.numMaintenance->setValue(8000);
+    w.cmdCalculate->DoClick();
+    EXPECT_DOUBLE_EQ(w.numTotRentExp1->Value(), 45000);
+    EXPECT_DOUBLE_EQ(w.numTotRentExp2->Value(), 45000);
+    EXPECT_DOUBLE_EQ(w.numNetRentInc->Value(), 55000);
+    EXPECT_EQ(w.numNetRentInc->palette().color(QPalette::Base), QColor(0, 255, 0));
+    w.cmdAdd->DoClick();
+    w.txtAddDesc->setText(QStringLiteral("Flat 4"));
+    w.numIntOnBond->setValue(10000);
+    w.cmdCalculate->DoClick();
+    EXPECT_DOUBLE_EQ(w.numTotalNetRentInc->Value(), 45000);
+    w.cmdForward->DoClick();
+    EXPECT_EQ(w.txtAddDesc->Text(), QStringLiteral("12 Main Rd"));
+    w.cmdBack->DoClick();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Property Rental Income : Property number 2 of 2"));
+    w.cmdOk_Click();
+    EXPECT_TRUE(income.isEnabled());
+    EXPECT_DOUBLE_EQ(t.TRentalInc, 45000);
+    EXPECT_EQ(t.ItemiseRentalInc, 1);
+    EXPECT_DOUBLE_EQ(income.numRentalInc->Value(), 45000);
+    EXPECT_TRUE(income.numRentalInc->isReadOnly());
+    EXPECT_EQ(data::CD().app.PRICalcTrustOpen, 0);
+}
+
+TEST_F(TrustFolderTest, RentalCalculatorDeleteClosesTheGapAndItsRows) {
+    data::Trust& t = T();
+    for (const char* a : {"One", "Two", "Three"}) {
+        trust::AddRentalProperty(t);
+        t.Properties.back().TAddress = QString::fromLatin1(a);
+    }
+    addRow(999999, 2, "paint", 200);
+    addRow(999999, 3, "roof", 300);
+    auto& w = ui::Get<trust::frmPRICalcTrust>();
+    w.Show();
+    w.cmdForward->DoClick();
+    w.cmdDelete->DoClick();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Property Rental Income : Property number 1 of 2"));
+    EXPECT_EQ(trust::PropertySlot(t, 2).TAddress, QStringLiteral("Three"));
+    EXPECT_EQ(rows(), QStringList{"2:roof"});
+    // The last two go: nothing but Add and OK remains.
+    w.cmdDelete->DoClick();
+    w.cmdDelete->DoClick();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Property Rental Income : Property number 0 of 0"));
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    EXPECT_DOUBLE_EQ(w.dtStRent->Value(), 45717);
+}
+
+} // namespace
