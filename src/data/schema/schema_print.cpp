@@ -4,6 +4,7 @@
 #include "data/schema/formgen_documents.h"
 #include "data/schema/print_tables_assessment.h"
 #include "data/schema/print_tables_calculators.h"
+#include "data/schema/print_tables_fringe.h"
 #include "data/schema/print_tables_certificates.h"
 #include "data/schema/print_tables_income.h"
 #include "data/schema/print_tables_individual.h"
@@ -24,6 +25,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesIncome(),
              PrintTablesTravelClaim(),
              PrintTablesCalculators(),
+             PrintTablesFringe(),
              PrintTablesCertificates(),
              PrintTablesAssessment(),
          })
