@@ -15,6 +15,8 @@
 #include "calculators/frmDDLivAnn.h"
 #include "calculators/frmEstateDutyEst.h"
 #include "calculators/frmInvestComp.h"
+#include "calculators/frmCompCar.h"
+#include "calculators/frmFringeBenefits.h"
 #include "calculators/frmKwikTax.h"
 #include "calculators/frmLumpSum.h"
 #include "calculators/frmRATaxAdv.h"
@@ -260,6 +262,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("mnuRATaxAdv", [] { return &ui::Get<calculators::frmRATaxAdv>(); });
     SetWindow("mnuEstateDutyEstimator", [] { return &ui::Get<calculators::frmEstateDutyEst>(); });
     SetWindow("mnuDDLivAnn", [] { return &ui::Get<calculators::frmDDLivAnn>(); });
+
+    // The vehicle and fringe-benefit calculators.
+    SetWindow("mnuCompCar", [] { return &ui::Get<calculators::frmCompCar>(); });
+    SetWindow("mnuCarComparison", [] { return &ui::Get<calculators::frmCarComparison>(); });
+    SetWindow("CompHouse", [] { return &ui::Get<calculators::frmCompHouse>(); });
+    SetWindow("LowIntLoan", [] { return &ui::Get<calculators::frmLowLoan>(); });
 
     // The loan tools and the form generator.
     SetWindow("mnuLoans1", [] { return &ui::Get<calculators::frmLoans>(); });

@@ -66,7 +66,7 @@ constexpr const char* kTrustForms[] = {
 constexpr const char* kResetClosedForms[] = {
     "frmItemise", // first: its OK writes the itemised totals before their screens close
     "frmProvTax", "frmPersDetails", "frmDeduct",  "frmIncome",
-    "frmLumpSum", "frmLowLoan",     "frmKwikTax",
+    "frmLumpSum", "frmLowLoan",     "frmKwikTax", "frmCompHouse",
 };
 
 // Unloads the loaded window of that name, if any. The list of loaded windows is read

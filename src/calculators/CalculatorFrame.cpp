@@ -1,5 +1,6 @@
 #include "calculators/CalculatorFrame.h"
 
+#include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
 #include "platform/report/PrintFailure.h"
@@ -65,6 +66,14 @@ ui::NumberEdit* AddNumber(QWidget* parent, const QString& name, int left, int to
 ui::IntegerEdit* AddInteger(QWidget* parent, const QString& name, int left, int top, int width, const QString& mask,
                             double min, double max, bool result) {
     return numeric<ui::IntegerEdit>(parent, name, left, top, width, mask, min, max, result);
+}
+
+ui::CheckBox* AddCheck(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width) {
+    auto* c = new ui::CheckBox(parent);
+    c->setObjectName(name);
+    c->setCaption(caption);
+    c->Move(left, top, width, 285);
+    return c;
 }
 
 ui::TextBox* AddText(QWidget* parent, const QString& name, int left, int top, int width, int maxLength) {
@@ -147,6 +156,23 @@ void CalcPrintPanel::Open(int topTwips) {
 }
 
 void CalcPrintPanel::Close() { hide(); }
+
+void ConnectPrintPanel(QObject* owner, CalcPrintPanel* panel, std::function<void()> printout) {
+    QObject::connect(panel->cmdCancel, &ui::CommandButton::Click, owner, [panel] { panel->Close(); });
+    auto run = [panel, printout](int destination) {
+        data::CD().print.PrintDestination = static_cast<int16_t>(destination);
+        const int language = panel->ChosenLanguage();
+        if (language >= 0) {
+            ui::Hourglass();
+            data::CD().print.PrintLanguage = static_cast<int16_t>(language);
+            printout();
+        }
+        ui::NormalPointer();
+        panel->Close();
+    };
+    QObject::connect(panel->cmdVR, &ui::CommandButton::Click, owner, [run] { run(0); });
+    QObject::connect(panel->cmdPD, &ui::CommandButton::Click, owner, [run] { run(1); });
+}
 
 int CalcPrintPanel::ChosenLanguage() const {
     if (optEnglish && optEnglish->Value()) return 0;

@@ -45,6 +45,7 @@ ui::NumberEdit* AddNumber(QWidget* parent, const QString& name, int left, int to
 ui::IntegerEdit* AddInteger(QWidget* parent, const QString& name, int left, int top, int width, const QString& mask,
                             double min, double max, bool result = false);
 ui::TextBox* AddText(QWidget* parent, const QString& name, int left, int top, int width, int maxLength = 0);
+ui::CheckBox* AddCheck(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width);
 
 // Every change of the field stores its value (a whole number: rounded) through `store`.
 void StoreOnChange(ui::NumericEdit* field, std::function<void(double)> store);
@@ -99,6 +100,11 @@ class CalcPrintPanel : public ui::Frame {
     void Close();
     int ChosenLanguage() const; // 0, 1, or -1 when neither option is set
 };
+
+// The panel's buttons: "&Cancel" hides it; "&View/Export report" (0) and "P&rint directly
+// to printer" (1) set PrintDestination, then, when a language is chosen, set PrintLanguage
+// and run `printout` under the hourglass, and hide the panel.
+void ConnectPrintPanel(QObject* owner, CalcPrintPanel* panel, std::function<void()> printout);
 
 // One print table to fill: a heading row, or the rows of a list.
 struct PrintTableFill {

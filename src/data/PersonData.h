@@ -296,6 +296,25 @@ struct Person {
     double AllowableMedClaim = 0;          // scheme fees credit plus additional expenses credit
     double DedScreMedAidTaxFreeAllow = 0;  // scheme fees credit alone
 
+    // ---------------------------------------------------------------- company cars
+    // Element 0 is the blank car the window shows while there is none; cars are
+    // 1..CMVMaxNum(). The person-level values are kept in every CMVDetails row.
+    std::vector<CompanyCar> CompanyCars = std::vector<CompanyCar>(1);
+    int16_t CMVMaxNum() const { return static_cast<int16_t>(CompanyCars.size() - 1); }
+    int16_t CMVCurrent = 0;    // the car on screen (0 = none); shared with the return review
+    int16_t CMVCaptionNo = 0;  // the car number of the window's caption
+    double Actual3802 = 0;     // code 3802/3816 amount split among the cars
+    int16_t Import3802 = 0;    // 1: Actual3802 taken from the certificates
+    double CCTrueInclusion = 0; // true inclusion amount of the car on screen
+    int16_t CCDateError = 0;   // 1 while an out-of-range end date is pending
+
+    // Company house (RACC1..RACC6 of the person row) and low-interest loan (LINT1..LINT3);
+    // the official rate and the loan threshold are the practice's (data::Practice).
+    double racc1 = 0, racc2 = 0, racc3 = 0, racc4 = 0, racc5 = 0, racc6 = 0;
+    double raccRate = 0, raccAmount = 0; // last house calculation (never stored)
+    double lint1 = 0, lint2 = 0, lint3 = 0;
+    double LoanBenefit = 0, LoanFocusedValue = 0; // last loan calculation (never stored)
+
     // ---------------------------------------------------------------- vehicles
     std::vector<Vehicle> Vehicles;
     int16_t CarMaxNum() const { return static_cast<int16_t>(Vehicles.size()); }
@@ -307,6 +326,9 @@ struct Person {
     double CmpFuelOil = 0, CmpRepairMaint = 0, CmpInsLicence = 0, CmpOtherExp = 0;
     double CmpWearTear = 0, CmpLeasePay = 0;
     int16_t CmpIncFuelCost = 1, CmpIncMaintenCost = 1;
+    // The rest of the comparison: no client's, so a reset keeps it (engine/Reset.cpp).
+    double CmpPresentIncome = 0, CmpPresentTax = 0, CmpCarValue = 0, CmpCarBenefit = 0;
+    int16_t CmpRecKept = 0;
 
     // The current vehicle of the last claim calculation and its results.
     double CurVehicleValue = 0, CurAllowReceived = 0, CurCloseKm = 0, CurOpenKm = 0, CurBusKm = 0;

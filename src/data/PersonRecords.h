@@ -80,6 +80,30 @@ struct Vehicle {
     double ValYearStartCar1 = 0;
 };
 
+// One company car of the open individual: the per-car columns of its CMVDetails row (the
+// person-level columns of that row are members of the person). Dates are day serials; a
+// new car is used for the whole 2026 year of assessment.
+struct CompanyCar {
+    QString CCRegNumber;           // 20 characters stored
+    QString CCMake, CCModel;       // 50 characters stored
+    double CCPrice = 0;            // determined value incl. VAT; 0 = none (operating lease)
+    int16_t MaintIncluded = 0;     // 1: maintenance plan included (3.25% instead of 3.5%)
+    double EndMileage = 0, StartMileage = 0;
+    double TotalDistance = 0, BusDistance = 0;
+    double ActualExpEmployee = 0;  // fuel paid by the employee
+    int16_t SARSTable = 0;         // 1: fuel from the deemed cost scale
+    double FuelReimbEmployer = 0;
+    double EmpPaidInsurance = 0, EmpPaidLicence = 0, EmpPaidMaintenance = 0;
+    double FB3802ThisCar = 0;      // this car's share of the code 3802 amount
+    int16_t BussMilage = 0;        // 1: a logbook of business mileage was kept
+    QString YearOfManfact;         // 20 characters stored
+    double CCStartDate = 45717;    // 1 March 2025
+    double CCEndDate = 46081;      // 28 February 2026
+    // Worked out by the company-car calculation after every load (never stored).
+    double CCAdjustTaxableInc = 0;
+    double CCFuelExp = 0;
+};
+
 // What the travel claim computation leaves for one vehicle (never stored).
 struct VehicleResult {
     double CarBusKm = 0, CarPrivateKm = 0, CarTotalKm = 0;

@@ -34,6 +34,24 @@ void ResetPersonGlobals() {
     p.PersonFromKamSearch = old.PersonFromKamSearch;
     p.ItemiseCaller = old.ItemiseCaller;
     p.ControlNum = old.ControlNum;
+    // The car comparison belongs to no client: its figures outlive the person, only the
+    // two cost options start ticked again.
+    p.CmpPresentIncome = old.CmpPresentIncome;
+    p.CmpPresentTax = old.CmpPresentTax;
+    p.CmpCarValue = old.CmpCarValue;
+    p.CmpCarBenefit = old.CmpCarBenefit;
+    p.CmpRecKept = old.CmpRecKept;
+    p.CmpVehicleValue = old.CmpVehicleValue;
+    p.CmpAllowReceived = old.CmpAllowReceived;
+    p.CmpCloseKm = old.CmpCloseKm;
+    p.CmpOpenKm = old.CmpOpenKm;
+    p.CmpBusKm = old.CmpBusKm;
+    p.CmpFuelOil = old.CmpFuelOil;
+    p.CmpRepairMaint = old.CmpRepairMaint;
+    p.CmpInsLicence = old.CmpInsLicence;
+    p.CmpOtherExp = old.CmpOtherExp;
+    p.CmpWearTear = old.CmpWearTear;
+    p.CmpLeasePay = old.CmpLeasePay;
 
     cd.app.PersonChanged = 0;
     cd.app.ItemiseWindowOpen = 0;

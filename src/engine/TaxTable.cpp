@@ -89,10 +89,9 @@ void CalcTaxFromTable() {
     StoreTableTax(p, taxFromTable(p.TaxableIncome));
 }
 
-void CalcTaxAndRebates() {
-    data::Person& p = data::CD().person;
+QuickTaxInput quickTaxInputOf(const data::Person& p, double taxableIncome) {
     QuickTaxInput in;
-    in.TaxableIncome = p.TaxableIncome;
+    in.TaxableIncome = taxableIncome;
     in.age = p.PERS5;
     in.AssessmentDays = p.AssessmentDays;
     in.LumpSumTotal = p.LumpSumTotal;
@@ -103,7 +102,12 @@ void CalcTaxAndRebates() {
     in.tp4 = p.tp4;
     in.tp5 = p.tp5;
     in.ForeignTaxCredit = p.ForeignTaxCredit;
-    const QuickTax q = taxAndRebates(in);
+    return in;
+}
+
+void CalcTaxAndRebates() {
+    data::Person& p = data::CD().person;
+    const QuickTax q = taxAndRebates(quickTaxInputOf(p, p.TaxableIncome));
     StoreTableTax(p, q.table);
     p.PrimaryRebate = q.rebates.PrimaryRebate;
     p.AgeRebate = q.rebates.AgeRebate;

@@ -67,6 +67,9 @@ struct QuickTax {
 };
 
 QuickTax taxAndRebates(const QuickTaxInput& in);
+// The open individual's age, assessment period, lump sums and taxes paid with another
+// taxable income (what CalcTaxAndRebates taxes, for a calculator's own figure).
+QuickTaxInput quickTaxInputOf(const data::Person& p, double taxableIncome);
 
 // Routines of the open individual: read TaxableIncome (and, for CalcTaxAndRebates, PERS5,
 // AssessmentDays, LumpSumTotal, the taxes paid and ForeignTaxCredit) from the client data

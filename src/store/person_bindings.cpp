@@ -8,7 +8,10 @@
 
 #include "store/person_bindings.h"
 
+#include "data/ClientData.h"
 #include "platform/vb/vb.h"
+
+#include <algorithm>
 
 namespace store {
 namespace {
@@ -212,6 +215,22 @@ const Binding kKelv2026[] = {
     KV_D("PAYE4115", PAYE4115Total, Plain),
     KV_D("Employee4040", Employee4040, Plain),
     KV_ZERO("inc15"),
+    // Company house and low-interest loan.
+    KV_D("RACC1", racc1, Plain),
+    KV_D("RACC2", racc2, Whole),
+    KV_D("RACC3", racc3, Whole),
+    KV_D("RACC4", racc4, Whole),
+    KV_D("RACC5", racc5, Plain),
+    KV_D("RACC6", racc6, Whole),
+    KV_D("LINT1", lint1, Plain),
+    KV_D("LINT2", lint2, Plain),
+    KV_D("LINT3", lint3, Whole),
+    // The official rate and the threshold in use travel with the person; opening the
+    // person puts its figures back into the practice's.
+    Binding{"INT", [](const Person&) -> QVariant { return data::CD().practice.OffIntRate; },
+            [](Person&, const QVariant& v) { data::CD().practice.OffIntRate = v.toDouble(); }, Conv::Plain},
+    Binding{"LoanThreshold", [](const Person&) -> QVariant { return data::CD().practice.LoanThreshold; },
+            [](Person&, const QVariant& v) { data::CD().practice.LoanThreshold = v.toDouble(); }, Conv::Plain},
 };
 const Binding kKelv2026Cont[] = {
     KV_T("TaxRefNo_1", TaxRefNo_1, Plain),
@@ -571,6 +590,35 @@ const RecBinding<data::BusinessStatement> kPropRentDetails[] = {
 const Binding kAnnualTrends[] = {KV_TREND_YEAR(2022), KV_TREND_YEAR(2023), KV_TREND_YEAR(2024),
                                  KV_TREND_YEAR(2025), KV_TREND_YEAR(2026)};
 #undef KV_TREND_YEAR
+const RecBinding<data::CompanyCar> kCMVDetails[] = {
+    KR_T(CompanyCar, "CCRegNumber", CCRegNumber),
+    KR_T(CompanyCar, "CCMake", CCMake),
+    KR_T(CompanyCar, "CCModel", CCModel),
+    KR_D(CompanyCar, "CCPrice", CCPrice),
+    KR_I(CompanyCar, "MaintIncluded", MaintIncluded),
+    KR_D(CompanyCar, "EndMileage", EndMileage),
+    KR_D(CompanyCar, "StartMileage", StartMileage),
+    KR_D(CompanyCar, "TotalDistance", TotalDistance),
+    KR_D(CompanyCar, "BusDistance", BusDistance),
+    KR_D(CompanyCar, "ActualExpEmployee", ActualExpEmployee),
+    KR_I(CompanyCar, "SARSTable", SARSTable),
+    KR_D(CompanyCar, "FuelReimbEmployer", FuelReimbEmployer),
+    KR_D(CompanyCar, "EmpPaidInsurance", EmpPaidInsurance),
+    KR_D(CompanyCar, "EmpPaidLicence", EmpPaidLicence),
+    KR_D(CompanyCar, "EmpPaidMaintenance", EmpPaidMaintenance),
+    KR_D(CompanyCar, "FB3802ThisCar", FB3802ThisCar),
+    KR_I(CompanyCar, "BussMilage", BussMilage),
+    KR_T(CompanyCar, "YearOfManfact", YearOfManfact),
+    KR_D(CompanyCar, "CCStartDate", CCStartDate),
+    KR_D(CompanyCar, "CCEndDate", CCEndDate),
+};
+const Binding kCMVDetailsPerson[] = {
+    KV_D("TotAdjustTaxableInc", TotAdjustTaxableInc, Plain),
+    KV_D("Actual3802", Actual3802, Plain),
+    KV_I("Import3802", Import3802, Plain),
+    KV_I("AutoCalc3802", AutoCalc3802, Plain),
+    KV_I("AdjustTaxableInc", AdjustTaxableInc, Plain),
+};
 
 const OneRowTable kOneRowTables[] = {
     {"Kelv2026", kKelv2026},
@@ -592,6 +640,8 @@ QVariant StoredValue(const Binding& b, const data::Person& p) {
         return v.toDouble() < 0 ? v : QVariant(0.0);
     case Conv::Zero:
         return 0;
+    case Conv::Whole:
+        return static_cast<int>(vb::CInt(std::clamp(v.toDouble(), -32768.0, 32767.0)));
     }
     return v;
 }
@@ -606,5 +656,7 @@ std::span<const Binding> CodeCheckerRowBindings() { return kIRP5CodeChecker; }
 std::span<const OneRowTable> OneRowTables() { return kOneRowTables; }
 std::span<const RecBinding<data::Vehicle>> VehicleRowBindings() { return kCARALL; }
 std::span<const RecBinding<data::BusinessStatement>> StatementRowBindings() { return kPropRentDetails; }
+std::span<const RecBinding<data::CompanyCar>> CompanyCarRowBindings() { return kCMVDetails; }
+std::span<const Binding> CompanyCarPersonBindings() { return kCMVDetailsPerson; }
 
 } // namespace store

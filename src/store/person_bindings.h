@@ -21,6 +21,7 @@ enum class Conv : unsigned char {
     EmptyDate, // a cleared date edit (-693959) is stored as the empty date 1 January 1800
     LossOnly,  // only a loss is stored: 0 or a gain stores 0 (capital loss carried forward)
     Zero,      // a retired column that always receives 0; nothing is read back
+    Whole,     // a 16-bit integer column fed from a double: the whole number, half to even
 };
 
 // One column of a one-row table and its member of the person.
@@ -61,5 +62,10 @@ std::span<const OneRowTable> OneRowTables();
 // rental statements (PropRentDetails, one row per statement 1..LBTMaxNum, PropNum its number).
 std::span<const RecBinding<data::Vehicle>> VehicleRowBindings();
 std::span<const RecBinding<data::BusinessStatement>> StatementRowBindings();
+
+// Company cars (CMVDetails, one row per car 1..CMVMaxNum, CMVMaxNum the count in every
+// row): the car's own columns, and the person-level columns repeated in every row.
+std::span<const RecBinding<data::CompanyCar>> CompanyCarRowBindings();
+std::span<const Binding> CompanyCarPersonBindings();
 
 } // namespace store

@@ -124,12 +124,20 @@ void writeOneRow(db::Database& work, const char* table, double key, const QStrin
     work.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, quoted.join(','), marks.join(',')), ins);
 }
 
+// Person-level values a repeating table keeps in every row (the company cars' choices).
+struct RowHead {
+    const char* countColumn = "MaxNum";
+    std::span<const Binding> personFields{};
+    const data::Person* person = nullptr;
+};
+
 template <class R>
 void writeRepeated(db::Database& work, const char* table, double key, std::span<const RecBinding<R>> fields,
-                   const R* first, int count, bool withNumber) {
+                   const R* first, int count, bool withNumber, const RowHead& head = {}) {
     work.Execute(QStringLiteral("DELETE FROM %1 WHERE DCLNO = ?").arg(db::Quote(table)), {key});
-    QStringList quoted{QStringLiteral("DCLNO"), QStringLiteral("MaxNum")};
+    QStringList quoted{QStringLiteral("DCLNO"), db::Quote(QString::fromLatin1(head.countColumn))};
     if (withNumber) quoted << QStringLiteral("PropNum");
+    for (const auto& b : head.personFields) quoted << db::Quote(b.column);
     for (const auto& f : fields) quoted << db::Quote(f.column);
     QStringList marks;
     for (int i = 0; i < quoted.size(); ++i) marks << QStringLiteral("?");
@@ -138,6 +146,7 @@ void writeRepeated(db::Database& work, const char* table, double key, std::span<
     for (int i = 0; i < count; ++i) {
         QVariantList v{key, count};
         if (withNumber) v << i + 1;
+        for (const auto& b : head.personFields) v << StoredValue(b, *head.person);
         for (const auto& f : fields) v << f.get(first[i]);
         work.Execute(sql, v);
     }
@@ -165,8 +174,27 @@ void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHea
                                  static_cast<int>(p.Vehicles.size()), false);
     writeRepeated<data::BusinessStatement>(work, "PropRentDetails", key, StatementRowBindings(),
                                            p.LBT.data() + 1, p.LBTMaxNum(), true);
+    writeRepeated<data::CompanyCar>(work, "CMVDetails", key, CompanyCarRowBindings(), p.CompanyCars.data() + 1,
+                                    p.CMVMaxNum(), false, {"CMVMaxNum", CompanyCarPersonBindings(), &p});
     worktables::Store(work, worktables::PersonCatalogue(), key, p.TempRowsDclno == worktables::PlaceholderKey ? key : p.TempRowsDclno);
     t.commit();
+}
+
+void ReadCompanyCars(db::Database& conn, double key, data::Person& p) {
+    QStringList cols;
+    for (const auto& b : CompanyCarPersonBindings()) cols << db::Quote(b.column);
+    for (const auto& f : CompanyCarRowBindings()) cols << db::Quote(f.column);
+    const db::QueryResult r = conn.Query(
+        QStringLiteral("SELECT %1 FROM CMVDetails WHERE DCLNO = ? ORDER BY rowid").arg(cols.join(',')), {key});
+    p.CompanyCars.assign(1, data::CompanyCar{});
+    const auto person = CompanyCarPersonBindings();
+    for (const auto& row : r.rows) {
+        int c = 0;
+        for (const auto& b : person) ReadValue(b, p, row.at(c++));
+        data::CompanyCar car;
+        for (const auto& f : CompanyCarRowBindings()) f.set(car, row.at(c++));
+        p.CompanyCars.push_back(std::move(car));
+    }
 }
 
 // ---------------------------------------------------------------- the master

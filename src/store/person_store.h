@@ -61,9 +61,14 @@ struct SaveHead {
 };
 
 // Writes the person into the working database, one transaction: the person row (edited,
-// or added under CurrentDclno), the continuation and code-checker rows, the vehicles and
-// the statements (replaced), the list tables from their working twins.
+// or added under CurrentDclno), the continuation and code-checker rows, the vehicles, the
+// company cars and the statements (replaced), the list tables from their working twins.
 void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHead& head);
+
+// Reads the person's company cars from CMVDetails of `conn` (rows in stored order): the
+// cars into 1..CMVMaxNum of a fresh list, the person-level values from the rows. A person
+// without a row keeps the values of a new file.
+void ReadCompanyCars(db::Database& conn, double key, data::Person& p);
 
 // Which lock the master write relies on.
 struct LockHolder {

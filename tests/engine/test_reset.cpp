@@ -59,7 +59,10 @@ const std::vector<double Person::*> kPersonDoubles = {
     &Person::SolarDed,
     &Person::ExcessRAPremsPrevYear,
     &Person::AllowableMedClaim,
-    &Person::CmpVehicleValue,
+    &Person::Actual3802,
+    &Person::CCTrueInclusion,
+    &Person::racc1,
+    &Person::lint1,
     &Person::CurVehicleValue,
     &Person::TAClaim,
     &Person::ExemptBFRF,
@@ -160,6 +163,7 @@ TEST_F(Reset, NothingOfAFullyFilledIndividualSurvives) {
     cd.app.PersonChanged = 1;
     cd.app.ItemiseWindowOpen = 1;
     cd.app.CGTCalcOpen = 1;
+    cd.person.CompanyCars.resize(3);
 
     engine::ResetPersonGlobals();
 
@@ -188,6 +192,7 @@ TEST_F(Reset, NothingOfAFullyFilledIndividualSurvives) {
     EXPECT_EQ(p.lumps(2010).RRExGrtCTY0204, 0);
     EXPECT_EQ(p.CGTMaxNum, 0);
     EXPECT_EQ(p.CGTAssets.size(), 1u);
+    EXPECT_EQ(p.CMVMaxNum(), 0);
 
     EXPECT_EQ(cd.app.PersonChanged, 0);
     EXPECT_EQ(cd.app.ItemiseWindowOpen, 0);
@@ -410,3 +415,20 @@ TEST_F(Reset, CompanyStartsAfreshAndKeepsItsNumber) {
 }
 
 } // namespace
+
+TEST_F(Reset, TheCarComparisonBelongsToNoClient) {
+    auto& p = data::CD().person;
+    p.CmpPresentIncome = 400000;
+    p.CmpVehicleValue = 250000;
+    p.CmpLeasePay = 3000;
+    p.CmpRecKept = 1;
+    p.CmpIncFuelCost = 0;
+    p.CmpIncMaintenCost = 0;
+    engine::ResetPersonGlobals();
+    EXPECT_EQ(p.CmpPresentIncome, 400000);
+    EXPECT_EQ(p.CmpVehicleValue, 250000);
+    EXPECT_EQ(p.CmpLeasePay, 3000);
+    EXPECT_EQ(p.CmpRecKept, 1);
+    EXPECT_EQ(p.CmpIncFuelCost, 1);
+    EXPECT_EQ(p.CmpIncMaintenCost, 1);
+}

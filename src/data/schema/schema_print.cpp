@@ -5,6 +5,7 @@
 #include "data/schema/print_tables_assessment.h"
 #include "data/schema/print_tables_calculators.h"
 #include "data/schema/print_tables_cgt.h"
+#include "data/schema/print_tables_fringe.h"
 #include "data/schema/print_tables_certificates.h"
 #include "data/schema/print_tables_company.h"
 #include "data/schema/print_tables_income.h"
@@ -30,6 +31,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesIncome(),
              PrintTablesTravelClaim(),
              PrintTablesCalculators(),
+             PrintTablesFringe(),
              PrintTablesCertificates(),
              PrintTablesAssessment(),
              PrintTablesReturn(),

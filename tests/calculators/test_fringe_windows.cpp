@@ -1,0 +1,229 @@
+// The fringe-benefit windows: the company car's records, its close check and printout,
+// and the side calculators' printouts in both languages.
+
+#include "fixtures.h"
+
+#include "calculators/frmCompCar.h"
+#include "calculators/frmFringeBenefits.h"
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/Modal.h"
+
+#include <gtest/gtest.h>
+
+using namespace calculators;
+
+namespace {
+
+class FringeWindows : public calculators_tests::CalculatorFolderTest {};
+
+data::Person& P() { return data::CD().person; }
+
+data::CompanyCar LogbookCar(const QString& reg) {
+    data::CompanyCar c;
+    c.CCRegNumber = reg;
+    c.CCMake = "Toyota";
+    c.CCPrice = 300000;
+    c.TotalDistance = 40000;
+    c.BusDistance = 8000;
+    c.BussMilage = 1;
+    return c;
+}
+
+
+} // namespace
+
+TEST_F(FringeWindows, CompanyCarPagesDeletesAndHandsTheChosenTotalToTheAssessment) {
+    auto& p = P();
+    p.CompanyCars.push_back(LogbookCar("CA 1"));
+    p.CompanyCars.push_back(LogbookCar("CA 2"));
+    p.CompanyCars[2].CCPrice = 0; // an operating lease
+    p.Actual3802 = 252000;
+    p.AutoCalc3802 = 0;
+    p.CompanyCars[1].FB3802ThisCar = 126000;
+    p.CompanyCars[2].FB3802ThisCar = 126000;
+    auto& w = ui::Get<frmCompCar>();
+    EXPECT_EQ(w.Caption(), "Full use of Company Car :  Vehicle number 1 of 2");
+    w.Show(); // activation calculates with SARS's results chosen
+    EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, -25200 - 25200);
+    EXPECT_TRUE(w.cmdForward->isEnabled());
+    EXPECT_TRUE(w.chkAutoCalc3802->isVisible());
+
+    w.cmdForward->DoClick();
+    EXPECT_EQ(p.CMVCurrent, 2);
+    EXPECT_TRUE(w.lblOperatingLease->isVisible());
+    w.cmdForward->DoClick();
+    EXPECT_EQ(p.CMVCurrent, 1);
+    w.cmdBack->DoClick();
+    EXPECT_EQ(w.Caption(), "Full use of Company Car :  Vehicle number 2 of 2");
+
+    w.optUseSARS[0]->setValue(true); // Kelvor's results: car 1's true inclusion 100 800
+    EXPECT_EQ(p.AdjustTaxableInc, 0);
+    EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, -25200 + -25200);
+
+    w.cmdDelete->DoClick(); // car 2 goes; car 1 stays and is shown
+    ASSERT_EQ(p.CMVMaxNum(), 1);
+    EXPECT_EQ(p.CompanyCars[1].CCRegNumber, "CA 1");
+    EXPECT_FALSE(w.cmdForward->isEnabled());
+    EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, p.CompanyCars[1].CCAdjustTaxableInc);
+
+    w.cmdDelete->DoClick();
+    EXPECT_EQ(p.CMVMaxNum(), 0);
+    EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, 0);
+    EXPECT_DOUBLE_EQ(p.Actual3802, 0);
+    EXPECT_EQ(w.Caption(), "Full use of Company Car :  Vehicle number 0 of 0");
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+    EXPECT_FALSE(w.txtCCMake->isEnabled());
+
+    // Add waits for a registration number before the car's fields open.
+    w.cmdAdd->DoClick();
+    EXPECT_EQ(p.CMVMaxNum(), 1);
+    EXPECT_FALSE(w.numCCPrice->isEnabled());
+    w.cmdAdd->DoClick(); // no registration yet: nothing happens
+    EXPECT_EQ(p.CMVMaxNum(), 1);
+    w.txtCCRegNumber->setText("NEW 1");
+    EXPECT_TRUE(w.numCCPrice->isEnabled());
+    EXPECT_DOUBLE_EQ(p.CompanyCars[1].CCStartDate, 45717);
+    w.numCCPrice->setValue(250000);
+    EXPECT_DOUBLE_EQ(p.CompanyCars[1].CCPrice, 250000);
+}
+
+TEST_F(FringeWindows, AnEndDateErrorStopsOnlyTheUsersClose) {
+    P().CompanyCars.push_back(LogbookCar("CA 1"));
+    auto& w = ui::Get<frmCompCar>();
+    w.Show();
+    emit w.dtCCEndDate->OutOfRange();
+    EXPECT_EQ(P().CCDateError, 1);
+    ui::script::ClearRecord();
+    w.cmdOk->DoClick();
+    EXPECT_TRUE(ui::IsLoaded<frmCompCar>());
+    ASSERT_FALSE(ui::script::MessageTexts().isEmpty());
+    EXPECT_EQ(ui::script::MessageTexts().last(),
+              "The dates entered are not correct please enter a dates between 01/03/2025 and 28/02/2026");
+    // The person file's unload always closes the window.
+    EXPECT_TRUE(w.Unload(ui::vbFormCode));
+    EXPECT_FALSE(ui::IsLoaded<frmCompCar>());
+    EXPECT_EQ(P().CCDateError, 0);
+}
+
+TEST_F(FringeWindows, CompanyCarPrintsEveryCarInBothLanguages) {
+    auto& p = P();
+    p.Surname = "Naidoo";
+    p.pers2 = "R.K.";
+    p.pers3 = "0123456789";
+    p.CompanyCars.push_back(LogbookCar("CA 1"));
+    p.CompanyCars.push_back(LogbookCar("CA 2"));
+    p.IRP5Total3802 = 252000;
+    p.Import3802 = 1;
+    auto& w = ui::Get<frmCompCar>();
+    w.Show();
+    for (int language : {0, 1}) {
+        w.cmdPrint->DoClick();
+        (language == 0 ? w.Frame1->optEnglish : w.Frame1->optAfrikaans)->setValue(true);
+        w.Frame1->cmdVR->DoClick();
+        EXPECT_EQ(rows("compcar"), 2);
+        const QString text = reportText();
+        EXPECT_TRUE(text.contains("100 800")) << text.toStdString();
+        EXPECT_TRUE(text.contains("-25 200")) << text.toStdString();
+        EXPECT_TRUE(text.contains("R.K. Naidoo"));
+        EXPECT_TRUE(text.contains(language == 0 ? "SARS's results used." : "SARS se resultate gebruik."));
+        EXPECT_TRUE(text.contains(language == 0 ? "Yes" : "Ja"));
+        EXPECT_TRUE(text.contains("01/03/2025"));
+    }
+}
+
+TEST_F(FringeWindows, CarComparisonLeavesTheAssessmentAndPrints) {
+    auto& p = P();
+    p.TaxableIncome = 321000;
+    p.CarCalcMode = 1;
+    p.CCTrueInclusion = 100800;
+    p.CmpPresentIncome = 400000;
+    p.CmpAllowReceived = 60000;
+    p.CmpCloseKm = 30000;
+    p.CmpOpenKm = 10000;
+    p.CmpBusKm = 10000;
+    p.CmpVehicleValue = 250000;
+    auto& w = ui::Get<frmCarComparison>();
+    w.Show();
+    EXPECT_GT(w.TaxWithCar, p.CmpPresentTax);
+    EXPECT_DOUBLE_EQ(p.TaxableIncome, 321000);
+    EXPECT_EQ(p.CarCalcMode, 1);
+    // Wear and tear and lease payments exclude each other.
+    w.silgEdit[18]->setValue(3000);
+    w.silgEdit[17]->setValue(5000);
+    EXPECT_EQ(ui::script::MessageTexts().last(),
+              "Only one amount for either Wear & Tear or Lease payments will be accepted");
+    EXPECT_DOUBLE_EQ(p.CmpWearTear, 0);
+    for (int language : {0, 1}) {
+        w.cmdPrint->DoClick();
+        (language == 0 ? w.Frame1->optEnglish : w.Frame1->optAfrikaans)->setValue(true);
+        w.Frame1->cmdVR->DoClick();
+        const QString text = reportText();
+        EXPECT_TRUE(text.contains("400 000")) << text.toStdString();
+        EXPECT_TRUE(text.contains("100 800"));
+        EXPECT_TRUE(text.contains(language == 0 ? "Fuel costs included" : "Brandstofkoste ingesluit"));
+    }
+}
+
+TEST_F(FringeWindows, CompanyHouseKeysAndPrintout) {
+    auto& p = P();
+    p.racc1 = 500000;
+    p.racc2 = 2;
+    p.racc3 = 2;
+    p.racc4 = 5;
+    p.racc5 = 12000;
+    p.racc6 = 12;
+    auto& w = ui::Get<frmCompHouse>();
+    w.Show();
+    EXPECT_DOUBLE_EQ(w.sidbEdit1->Value(), 64807.5);
+    EXPECT_EQ(w.Check2->Value(), 1);
+    w.Check2->setValue(0); // clearing the only ticked box ticks the other
+    EXPECT_EQ(w.Check1->Value(), 1);
+    EXPECT_DOUBLE_EQ(p.racc2, 1);
+    w.Check2->setValue(1);
+    for (int language : {0, 1}) {
+        w.cmdPrint->DoClick();
+        (language == 0 ? w.Frame1->optEnglish : w.Frame1->optAfrikaans)->setValue(true);
+        w.Frame1->cmdVR->DoClick();
+        const QString text = reportText();
+        EXPECT_TRUE(text.contains("64 807.50")) << text.toStdString();
+        EXPECT_TRUE(text.contains(language == 0 ? "Furnished accomodation" : "Huisvesting - verstrek"));
+    }
+}
+
+TEST_F(FringeWindows, LowLoanStoresTheRateAndThresholdWhenItCloses) {
+    auto& app = data::CD().app;
+    app.DbPathPersonWork = folder.file("Kelv2026.mdb");
+    {
+        auto d = db::Database::Create(app.DbPathPersonWork);
+        d->Execute("CREATE TABLE DefInvOpt (LoanThreshold REAL, OffIntRate REAL)");
+        d->Execute("INSERT INTO DefInvOpt VALUES (3000, 8.25)");
+        d->Close();
+    }
+    data::CD().practice.LoanThreshold = 3000;
+    data::CD().practice.OffIntRate = 8.25;
+    P().lint1 = 100000;
+    P().lint2 = 2;
+    P().lint3 = 12;
+    auto& w = ui::Get<frmLowLoan>();
+    w.Show();
+    EXPECT_NEAR(w.sidbEdit3->Value(), 6250.00, 1e-9);
+    EXPECT_FALSE(w.sidbEdit1->isEnabled());
+    w.cmdORate->DoClick();
+    EXPECT_TRUE(w.sidbEdit1->isEnabled());
+    w.sidbEdit1->setValue(7.75);
+    for (int language : {0, 1}) {
+        w.cmdPrint->DoClick();
+        (language == 0 ? w.Frame1->optEnglish : w.Frame1->optAfrikaans)->setValue(true);
+        w.Frame1->cmdVR->DoClick();
+        const QString text = reportText();
+        EXPECT_TRUE(text.contains("6 250.00")) << text.toStdString();
+        EXPECT_TRUE(text.contains(language == 0 ? "Amount of loan" : "Bedrag van lening"));
+    }
+    w.cmdOk->DoClick();
+    EXPECT_FALSE(ui::IsLoaded<frmLowLoan>());
+    auto d = db::Database::Open(app.DbPathPersonWork);
+    EXPECT_DOUBLE_EQ(d->Scalar("SELECT OffIntRate FROM DefInvOpt").toDouble(), 7.75);
+    EXPECT_DOUBLE_EQ(d->Scalar("SELECT LoanThreshold FROM DefInvOpt").toDouble(), 3000);
+}
