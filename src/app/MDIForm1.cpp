@@ -10,6 +10,7 @@
 #include "app/SchemaCalls.h"
 #include "app/frmAbout.h"
 #include "app/frmAutoSummary.h"
+#include "app/frmIT12Report.h"
 #include "calculators/paye_check_window.h"
 // Side tax calculators
 #include "calculators/frmDDLivAnn.h"
@@ -219,6 +220,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // The assessment summary; its print checks what is itemised through the main window.
     reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };
     SetWindow("SSummary", [] { return &ui::Get<reports::frmSSumm>(); });
+    SetWindow("ITR12Report", [] { return &ui::Get<frmIT12Report>(); });
 
     // The PAYE (EMP10) checks.
     SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });
