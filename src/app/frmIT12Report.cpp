@@ -51,6 +51,7 @@ Page AddPage(ui::TabControl* tabs, const QString& caption) {
     QWidget* page = tabs->AddTab(caption);
     auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
@@ -87,47 +88,65 @@ template <class T> ui::Frame* frmIT12Report::build(QWidget* parent, const Panel<
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
+    // A field without a caption stands beside the one before it (a dialling code and its
+    // number); the rows are shared out over the panel's columns.
+    std::vector<std::vector<const Field<T>*>> rows;
+    for (const Field<T>& f : panel.fields) {
+        if (rows.empty() || !f.caption.isEmpty()) rows.emplace_back();
+        rows.back().push_back(&f);
+    }
+    size_t parts = 1;
+    for (const auto& r : rows)
+        parts = std::max(parts, r.size());
     const int columns = std::max(1, panel.columns);
-    const int perColumn = (static_cast<int>(panel.fields.size()) + columns - 1) / columns;
-    for (size_t k = 0; k < panel.fields.size(); ++k) {
-        const Field<T>& f = panel.fields[k];
+    const int perColumn = (static_cast<int>(rows.size()) + columns - 1) / columns;
+    const int span = 2 + static_cast<int>(parts);
+    for (size_t k = 0; k < rows.size(); ++k) {
         const int row = perColumn ? static_cast<int>(k) % perColumn : 0;
-        const int col = (perColumn ? static_cast<int>(k) / perColumn : 0) * 3;
-        auto* caption = label(frame, QStringLiteral("lbl") + f.control, f.caption);
-        caption->setWordWrap(true);
-        grid->addWidget(caption, row, col);
-        if (f.code) {
-            auto* code = new ui::IntegerEdit(frame);
-            code->setFormat(QStringLiteral("0"));
-            code->setValue(f.code);
-            code->setReadOnly(true);
-            code->setMaximumWidth(50);
-            grid->addWidget(code, row, col + 1);
+        const int col = (perColumn ? static_cast<int>(k) / perColumn : 0) * span;
+        for (size_t part = 0; part < rows[k].size(); ++part) {
+            const Field<T>& f = *rows[k][part];
+            if (part == 0) {
+                auto* caption = label(frame, QStringLiteral("lbl") + f.control, f.caption);
+                caption->setWordWrap(true);
+                caption->setMinimumWidth(90);
+                grid->addWidget(caption, row, col);
+            }
+            if (f.code) {
+                auto* code = new ui::IntegerEdit(frame);
+                code->setFormat(QStringLiteral("0"));
+                code->setValue(f.code);
+                code->setReadOnly(true);
+                code->setFixedWidth(64);
+                code->setFocusPolicy(Qt::NoFocus);
+                grid->addWidget(code, row, col + 1);
+            }
+            QWidget* field = nullptr;
+            if (f.show == it12::Show::Text || f.show == it12::Show::Date) {
+                auto* t = new ui::TextBox(frame);
+                t->setReadOnly(true);
+                field = t;
+            } else {
+                ui::NumericEdit* n = f.show == it12::Show::Amount
+                                         ? static_cast<ui::NumericEdit*>(new ui::NumberEdit(frame))
+                                         : new ui::IntegerEdit(frame);
+                n->setFormat(f.show == it12::Show::Amount ? QStringLiteral("# ##0.00") : QStringLiteral("0"));
+                n->setRange(-1e13, 1e13);
+                n->setAlignment(Qt::AlignRight);
+                n->setReadOnly(true);
+                field = n;
+            }
+            field->setObjectName(f.control);
+            field->setMinimumWidth(60);
+            controls_[f.control] = field;
+            grid->addWidget(field, row, col + 2 + static_cast<int>(part));
         }
-        QWidget* field = nullptr;
-        if (f.show == it12::Show::Text || f.show == it12::Show::Date) {
-            auto* t = new ui::TextBox(frame);
-            t->setReadOnly(true);
-            field = t;
-        } else {
-            ui::NumericEdit* n = f.show == it12::Show::Amount ? static_cast<ui::NumericEdit*>(new ui::NumberEdit(frame))
-                                                        : new ui::IntegerEdit(frame);
-            n->setFormat(f.show == it12::Show::Amount ? QStringLiteral("# ##0.00") : QStringLiteral("0"));
-            n->setRange(-1e13, 1e13);
-            n->setAlignment(Qt::AlignRight);
-            n->setReadOnly(true);
-            field = n;
-        }
-        field->setObjectName(f.control);
-        field->setMinimumWidth(f.show == it12::Show::Text ? 120 : 90);
-        controls_[f.control] = field;
-        grid->addWidget(field, row, col + 2);
     }
     int row = perColumn;
     for (const Choice<T>& c : panel.choices) {
         auto* caption = label(frame, QStringLiteral("lbl") + c.controls.front(), c.caption);
         caption->setWordWrap(true);
-        grid->addWidget(caption, row, 0, 1, std::max(1, 3 * columns - 2));
+        grid->addWidget(caption, row, 0, 1, std::max(1, span * columns - 2));
         // Each group in a container of its own, so selecting one button clears its partners.
         auto* box = new QWidget(frame);
         auto* line = new QHBoxLayout(box);
@@ -141,7 +160,7 @@ template <class T> ui::Frame* frmIT12Report::build(QWidget* parent, const Panel<
             line->addWidget(w);
         }
         line->addStretch();
-        grid->addWidget(box, row, std::max(1, 3 * columns - 2), 1, 2);
+        grid->addWidget(box, row, std::max(1, span * columns - 2), 1, 2);
         ++row;
     }
     return frame;
@@ -186,7 +205,7 @@ void frmIT12Report::enablePair(const QString& previous, const QString& next, boo
 frmIT12Report::frmIT12Report() {
     setObjectName(QStringLiteral("frmIT12Report"));
     setCaption(QStringLiteral("ITR12 Report"));
-    setClientSize(15300, 9900);
+    setClientSize(14700, 7900);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     SSIndexTab1 = new ui::TabControl(this);

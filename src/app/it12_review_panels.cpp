@@ -89,7 +89,7 @@ std::vector<Panel<data::Person>> Page1() {
     for (int a = 0; a < 3; ++a)
         for (int r = 0; r < 5; ++r) {
             const QString name = QStringLiteral("txtAddresss(%1)").arg(a * 5 + r);
-            address.fields.push_back(F<P>(qPrintable(name), r == 0 ? kinds[a] : "", Show::Text,
+            address.fields.push_back(F<P>(qPrintable(name), r == 0 ? kinds[a] : r == 4 ? "" : " ", Show::Text,
                                           std::function<QVariant(const P&)>([m = members[a][r]](const P& p) {
                                               return QVariant(p.*m);
                                           })));
@@ -116,7 +116,7 @@ std::vector<Panel<data::Person>> Page1() {
 std::vector<Panel<data::Person>> Page2() {
     using P = data::Person;
     std::vector<Panel<P>> panels;
-    panels.push_back({"Frame1(10)", "    INVESTMENT INCOME", 2,
+    panels.push_back({"Frame1(10)", "    INVESTMENT INCOME", 1,
                       {F("numInterestInc4201(0)", "Local Interest", Show::Amount, &P::InterestInc4201, 4201),
                        F("num4218ForInterest", "Foreign Interest", Show::Amount, &P::ForInterest4218, 4218),
                        F("num4113ForTaxCreditInterest", "Foreign tax credit on interest", Show::Amount, &P::TP6I, 4113),
@@ -272,16 +272,16 @@ const Panel<data::TaxCertificate>& CertificatePanel() {
         p.fields.push_back(F("txtCertNo", "Certificate  No. : ", Show::Text, &C::CertNo_1));
         for (size_t k = 0; k < size_t(C::IncomeLines); ++k) {
             p.fields.push_back(F<C>(qPrintable(QStringLiteral("numIncomeRecCode(%1)").arg(k + 1)),
-                                    qPrintable(QStringLiteral("Income Received %1: code").arg(k + 1)), Show::Whole,
+                                    qPrintable(QStringLiteral("Income line %1").arg(k + 1)), Show::Whole,
                                     [k](const C& c) { return QVariant(int(c.CertIncomeRecCode[k])); }));
-            p.fields.push_back(F<C>(qPrintable(QStringLiteral("numIncomeRec(%1)").arg(k + 1)), "amount", Show::Amount,
+            p.fields.push_back(F<C>(qPrintable(QStringLiteral("numIncomeRec(%1)").arg(k + 1)), "", Show::Amount,
                                     [k](const C& c) { return QVariant(c.CertIncomeRec[k]); }));
         }
         for (size_t k = 0; k < size_t(C::DeductionLines); ++k) {
             p.fields.push_back(F<C>(qPrintable(QStringLiteral("numDedContrCode(%1)").arg(k + 1)),
-                                    qPrintable(QStringLiteral("Deductions/ Contributions %1: code").arg(k + 1)),
+                                    qPrintable(QStringLiteral("Deduction line %1").arg(k + 1)),
                                     Show::Whole, [k](const C& c) { return QVariant(int(c.CertDedContrCode[k])); }));
-            p.fields.push_back(F<C>(qPrintable(QStringLiteral("numDedContr(%1)").arg(k + 1)), "amount", Show::Amount,
+            p.fields.push_back(F<C>(qPrintable(QStringLiteral("numDedContr(%1)").arg(k + 1)), "", Show::Amount,
                                     [k](const C& c) { return QVariant(c.CertDedContr[k]); }));
         }
         p.fields.push_back(F<C>("numDedContrTotal", "Total deductions/ contributions", Show::Amount, [](const C& c) {
@@ -382,7 +382,7 @@ const Panel<schema::CGTLine>& CGTPanel() {
     static const Panel<G> panel{
         "Frame1(7)",
         "     CAPITAL GAIN / LOSS",
-        2,
+        1,
         {F("numCGTProceeds", "Proceeds", Show::Amount, &G::LineProceeds),
          F("numCGTBaseCost", "Base Cost", Show::Amount, &G::LineBaseCost),
          F("numCGTExclusion", "Primary Residence and Other Exclusions (excl. annual exclusions)", Show::Amount,
