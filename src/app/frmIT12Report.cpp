@@ -46,6 +46,7 @@ std::shared_ptr<db::Database> OpenWork() {
 struct Page {
     QVBoxLayout* left;
     QVBoxLayout* right;
+    QHBoxLayout* columns;
 };
 Page AddPage(ui::TabControl* tabs, const QString& caption) {
     QWidget* page = tabs->AddTab(caption);
@@ -62,7 +63,7 @@ Page AddPage(ui::TabControl* tabs, const QString& caption) {
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     scroll->setWidget(body);
-    return {left, right};
+    return {left, right, columns};
 }
 
 } // namespace
@@ -109,7 +110,7 @@ template <class T> ui::Frame* frmIT12Report::build(QWidget* parent, const Panel<
             if (part == 0) {
                 auto* caption = label(frame, QStringLiteral("lbl") + f.control, f.caption);
                 caption->setWordWrap(true);
-                caption->setMinimumWidth(90);
+                caption->setMinimumWidth(70);
                 grid->addWidget(caption, row, col);
             }
             if (f.code) {
@@ -117,7 +118,7 @@ template <class T> ui::Frame* frmIT12Report::build(QWidget* parent, const Panel<
                 code->setFormat(QStringLiteral("0"));
                 code->setValue(f.code);
                 code->setReadOnly(true);
-                code->setFixedWidth(64);
+                code->setFixedWidth(56);
                 code->setFocusPolicy(Qt::NoFocus);
                 grid->addWidget(code, row, col + 1);
             }
@@ -241,7 +242,7 @@ frmIT12Report::frmIT12Report() {
     certGrid->addWidget(mainCode, certRows + 2, 2);
     pages[1].left->addWidget(cert);
     const auto& page2 = PersonPanels(2);
-    pages[1].right->addWidget(build(this, page2[0]));
+    pages[1].left->addWidget(build(this, page2[0]));
     ui::Frame* cgt = build(this, CGTPanel());
     auto* cgtGrid = static_cast<QGridLayout*>(cgt->layout());
     const int cgtRows = cgtGrid->rowCount();
@@ -249,17 +250,18 @@ frmIT12Report::frmIT12Report() {
                        0, 1, 2);
     cgtGrid->addWidget(button(cgt, QStringLiteral("cmdBackCGT"), QStringLiteral("Previous")), cgtRows, 3);
     cgtGrid->addWidget(button(cgt, QStringLiteral("cmdForwardCGT"), QStringLiteral("Next")), cgtRows, 5);
-    pages[1].right->addWidget(cgt);
-    pages[1].right->addWidget(build(this, page2[1]));
+    pages[1].left->addWidget(cgt);
+    pages[1].left->addWidget(build(this, page2[1]));
     Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("View Tax Free Investments (TFI)"));
-    pages[1].right->addWidget(Command1);
+    pages[1].left->addWidget(Command1);
     ui::Frame* tfi = build(this, TaxFreeInvestmentsPanel());
     cmdOKTFI = button(tfi, QStringLiteral("cmdOKTFI"), QStringLiteral("OK"));
     static_cast<QGridLayout*>(tfi->layout())->addWidget(cmdOKTFI, 8, 2);
     tfi->setVisible(false);
-    pages[1].right->addWidget(tfi);
+    pages[1].left->addWidget(tfi);
     pages[1].left->addStretch();
-    pages[1].right->addStretch();
+    // The certificate takes the page's width; the panels after it stand below it.
+    pages[1].columns->setStretch(1, 0);
 
     // Page 3: the business statement shown, with its additional-information panel.
     ui::Frame* lbt = build(this, BusinessPanel());

@@ -116,7 +116,7 @@ std::vector<Panel<data::Person>> Page1() {
 std::vector<Panel<data::Person>> Page2() {
     using P = data::Person;
     std::vector<Panel<P>> panels;
-    panels.push_back({"Frame1(10)", "    INVESTMENT INCOME", 1,
+    panels.push_back({"Frame1(10)", "    INVESTMENT INCOME", 2,
                       {F("numInterestInc4201(0)", "Local Interest", Show::Amount, &P::InterestInc4201, 4201),
                        F("num4218ForInterest", "Foreign Interest", Show::Amount, &P::ForInterest4218, 4218),
                        F("num4113ForTaxCreditInterest", "Foreign tax credit on interest", Show::Amount, &P::TP6I, 4113),
@@ -382,7 +382,7 @@ const Panel<schema::CGTLine>& CGTPanel() {
     static const Panel<G> panel{
         "Frame1(7)",
         "     CAPITAL GAIN / LOSS",
-        1,
+        2,
         {F("numCGTProceeds", "Proceeds", Show::Amount, &G::LineProceeds),
          F("numCGTBaseCost", "Base Cost", Show::Amount, &G::LineBaseCost),
          F("numCGTExclusion", "Primary Residence and Other Exclusions (excl. annual exclusions)", Show::Amount,
