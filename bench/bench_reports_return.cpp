@@ -1,7 +1,8 @@
 // Time of the return (ITR12): writing the return and every overflow schedule and running
 // their templates to PDF for 10 certificates, 5 vehicles, 5 statements and 20 capital-gain
 // lines; and the review window's lists for 500 capital-gain assets and 20 certificates,
-// at 125, 250 and 500 assets so that the time per asset can be compared.
+// at 125, 250 and 500 assets so that the time per asset can be compared; and the review
+// window's activation on the same taxpayers.
 #include "data/ClientData.h"
 #include "data/schema/print_tables_return.h"
 #include "data/schema/schema.h"
@@ -12,6 +13,8 @@
 #include "platform/vb/vb.h"
 #include "reports/return/return_print.h"
 #include "reports/return/review_lists.h"
+#include "app/frmIT12Report.h"
+#include "platform/ui/Form.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,5 +112,25 @@ void benchReturn(bool keep) {
         std::printf("capital-gain lines and counts, %d assets (%zu lines), 20 certificates: %.3f ms per activation, "
                     "%.5f ms per asset\n",
                     assets, lines / times, ms, ms / assets);
+    }
+
+    // The review window's whole activation: every panel, the capital-gain lines and the
+    // dividends, with the window shown offscreen; another window takes the activation in
+    // between so that each showing activates it again.
+    for (int assets : {125, 250, 500}) {
+        fillPerson(p, assets);
+        auto& window = ui::Get<app::frmIT12Report>();
+        ui::Form other;
+        const int times = 50;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int r = 0; r < times; ++r) {
+            other.Show();
+            window.Show();
+        }
+        const double ms = msSince(t0) / times;
+        std::printf("review window activation, %d assets (%d lines), 20 certificates: %.3f ms per activation, "
+                    "%.5f ms per asset\n",
+                    assets, int(window.CGTLineCount), ms, ms / assets);
+        window.Unload();
     }
 }

@@ -10,6 +10,7 @@
 #include "app/SchemaCalls.h"
 #include "app/frmAbout.h"
 #include "app/frmAutoSummary.h"
+#include "app/frmIT12Report.h"
 #include "calculators/paye_check_window.h"
 // Side tax calculators
 #include "calculators/frmDDLivAnn.h"
@@ -247,6 +248,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // Annual trends and unutilised deductions.
     SetWindow("AnnualTrend", [] { return &ui::Get<reports::frmAnnualTrend>(); });
     SetWindow("UnuseDed", [] { return &ui::Get<reports::frmUnUseDed>(); });
+    SetWindow("ITR12Report", [] { return &ui::Get<frmIT12Report>(); });
 
     // The PAYE (EMP10) checks.
     SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });
