@@ -200,15 +200,7 @@ void DelRecord_Click() {
 void TempOfflineSave_Click() {
     ui::Hourglass();
     CloseSubWindows();
-    frmTempOfflineSaveNatPerson& w = ui::Get<frmTempOfflineSaveNatPerson>();
-    if (w.IsMinimized()) {
-        ui::Beep();
-    } else if (MDIForm1* main = MDIForm1::Instance()) {
-        main->PlaceAndShow(&w, 0, 1200);
-    } else {
-        w.Show();
-    }
-    ui::NormalPointer();
+    ShowAtTop(ui::Get<frmTempOfflineSaveNatPerson>());
 }
 
 void InstallPersonFileCommands(MDIForm1& main) {

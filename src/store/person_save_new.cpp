@@ -116,12 +116,7 @@ SaveNewResult SAVESUB() {
     auto& p = cd.person;
     auto& app = cd.app;
     SaveNewResult r;
-    auto refuse = [&](const QString& why) {
-        r.step.outcome = StepOutcome::Failed;
-        r.step.description = why;
-        r.failure = why;
-        return r;
-    };
+    auto refuse = [](const QString& why) { return Refused<SaveNewResult>(why); };
     if (const QString why = SaveRefusal(p); !why.isEmpty()) return refuse(why);
     const QString user = app.CurrentUserName;
     const LockHolder lock = CurrentLockHolder();

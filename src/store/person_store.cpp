@@ -278,12 +278,7 @@ EditSaveResult EDITSAVE() {
     auto& p = cd.person;
     auto& app = cd.app;
     EditSaveResult r;
-    auto refuse = [&](const QString& why) {
-        r.step.outcome = StepOutcome::Failed;
-        r.step.description = why;
-        r.failure = why;
-        return r;
-    };
+    auto refuse = [](const QString& why) { return Refused<EditSaveResult>(why); };
     if (const QString why = SaveRefusal(p); !why.isEmpty()) return refuse(why);
     const bool offline = p.TempSaveRequested != 0;
     const QString user = app.CurrentUserName;

@@ -91,6 +91,15 @@ QString SaveRefusal(const data::Person& p);
 // The lock this workstation's saves rely on: its log-on (none while working stand-alone).
 LockHolder CurrentLockHolder();
 
+// A save's result when it is refused before anything is written.
+template <class Result> Result Refused(const QString& why) {
+    Result r;
+    r.step.outcome = StepOutcome::Failed;
+    r.step.description = why;
+    r.failure = why;
+    return r;
+}
+
 // ---- The save over the open record, over the client data module ----
 struct EditSaveResult {
     bool saved = false;
