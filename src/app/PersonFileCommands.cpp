@@ -2,7 +2,10 @@
 
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1.h"
+#include "app/frmDelete.h"
+#include "app/frmSaveFileAs.h"
 #include "app/frmTempOfflineSaveNatPerson.h"
+#include "individual/frmPersDetails.h"
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "platform/ui/Modal.h"
@@ -12,12 +15,36 @@
 #include "store/person_store.h"
 
 #include <QAction>
+#include <QLabel>
 
 namespace app {
 
 namespace {
 data::AppState& A() { return data::CD().app; }
 const QString crlf = QStringLiteral("\r\n");
+const char* const kProgramTitle = "Kelvor2026";
+
+// The save of the open person: over its record once it has one, else as a new file.
+store::SaveResult SavePerson() {
+    if (data::CD().person.PersonFileOpen == 1 || A().PersonSavedAsNew == 1) {
+        const store::EditSaveResult r = store::EDITSAVE();
+        return {r.saved, r.failure};
+    }
+    const store::SaveNewResult r = store::SAVESUB();
+    return {r.saved, r.failure};
+}
+
+// A file dialog at the left, 1200 twips down; only a beep while it is minimised.
+void ShowAtTop(ui::Form& w) {
+    if (w.IsMinimized()) {
+        ui::Beep();
+    } else if (MDIForm1* main = MDIForm1::Instance()) {
+        main->PlaceAndShow(&w, 0, 1200);
+    } else {
+        w.Show();
+    }
+    ui::NormalPointer();
+}
 } // namespace
 
 void CloseSubWindows() {
@@ -41,6 +68,101 @@ bool CheckMasterReachable(const QStringList& extraLines) {
     return false;
 }
 
+namespace {
+// A file dialog of the master, loaded only for a log-on that reaches the master.
+template <class Dialog> void OpenFileDialog(const QString& logOnQuestion) {
+    ui::Hourglass();
+    CloseSubWindows();
+    if (!A().NetworkLoggedOn) {
+        ui::NormalPointer();
+        AskLogOn(logOnQuestion, "Save / Log-On ?");
+        return;
+    }
+    if (!CheckMasterReachable()) return;
+    ShowAtTop(ui::Get<Dialog>());
+}
+} // namespace
+
+void ReportSaveFailed(const QString& reason) {
+    ui::MsgBox("The File has NOT been saved!" + crlf + reason, ui::vbOKOnly | ui::vbExclamation, "File Not Saved!");
+}
+
+bool AskKeepWorking() {
+    const QString question = QString(30, ' ') + "The File has been saved!!!" + QString(3, ' ') + crlf +
+                             "Do you want to continue working with this taxpayer's data file or do you want" + crlf +
+                             "to unload this data file now and make the file available to other network users?" +
+                             crlf + crlf + "Do you want to continue working with this taxpayer's data file?";
+    return ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, "File Saved Successfully?") == ui::vbYes;
+}
+
+void NEWUNLOAD() {
+    CloseSubWindows();
+    const bool fromSearch = data::CD().person.PersonFromKamSearch == 1;
+    // The store frees the file by its number and this log-on's token, empties the working
+    // copy (never an off-line save) and resets the person, closing its windows.
+    store::NEWUNLOAD();
+    auto& details = ui::Get<individual::frmPersDetails>();
+    if (details.IsMinimized()) {
+        ui::Beep();
+    } else if (MDIForm1* main = MDIForm1::Instance()) {
+        if (!fromSearch) main->PlaceAndShow(&details, 0, 0);
+        for (int panel = 2; panel <= 4; ++panel)
+            if (QLabel* l = main->StatusPanel(panel)) l->setVisible(false);
+    }
+    ui::NormalPointer();
+}
+
+void NEW_SUB() {
+    auto& p = data::CD().person;
+    CloseSubWindows();
+    if (A().PersonChanged == 1) {
+        const int answer = ui::MsgBox("Current Personal Tax changes have not been saved. Do you want to save them. ?",
+                                      ui::vbYesNoCancel | ui::vbQuestion, "NEW ?");
+        if (answer == ui::vbCancel) return;
+        if (answer == ui::vbYes) {
+            if (!A().NetworkLoggedOn) {
+                ui::NormalPointer();
+                AskLogOn("Please Log-on to Network before you Save File/s. Do you want to Log-on now?",
+                         "Initialise / Log-On ?");
+                return;
+            }
+            if (!CheckMasterReachable()) return;
+            ui::Hourglass();
+            if (p.Surname.trimmed().isEmpty()) {
+                ui::MsgBox("To save a file a surname is required !", ui::vbOKOnly, "No Surname !");
+            } else {
+                p.NewPersonFile = 1;
+                const store::SaveResult saved = SavePerson();
+                if (!saved.saved) {
+                    // Nothing is unloaded: the person stays open, unsaved.
+                    p.NewPersonFile = 0;
+                    ui::NormalPointer();
+                    ReportSaveFailed(saved.failure);
+                    return;
+                }
+            }
+            if (p.Surname.trimmed().isEmpty()) {
+                if (MDIForm1* main = MDIForm1::Instance())
+                    main->PlaceAndShow(&ui::Get<individual::frmPersDetails>(), 0, 0);
+                ui::NormalPointer();
+                return;
+            }
+        }
+    }
+    NEWUNLOAD();
+    RunIfInstalled(Later().ClearTempListTables);
+}
+
+void New_Click() {
+    if (A().PersonTempSave) {
+        ui::MsgBox("There is a Temporary Off-Line Save assessment saved in the database the program cannot Initialise now.",
+                   ui::vbOKOnly, kProgramTitle);
+        return;
+    }
+    NEW_SUB();
+    if (MDIForm1* main = MDIForm1::Instance()) main->ShowAutoSummaryTopRight();
+}
+
 void Save_Click() {
     auto& p = data::CD().person;
     ui::Hourglass();
@@ -56,47 +178,37 @@ void Save_Click() {
         return;
     }
     if (!CheckMasterReachable({"Or goto 'File' 'Temporary Off-Line Save' menu option."})) return;
-    store::SaveResult saved;
-    if (p.PersonFileOpen == 1 || A().PersonSavedAsNew == 1) {
-        const store::EditSaveResult r = store::EDITSAVE();
-        saved = {r.saved, r.failure};
-    } else if (store::Saves().SAVESUB) {
-        saved = store::Saves().SAVESUB();
-    } else {
-        saved = {false, "Saving a person as a new file is not available in this version."};
-    }
+    const store::SaveResult saved = SavePerson();
     ui::NormalPointer();
     if (!saved.saved) {
         // Nothing is unloaded: the working copy, the lock and the open person stay.
-        ui::MsgBox("The File has NOT been saved!" + crlf + saved.failure, ui::vbOKOnly | ui::vbExclamation,
-                   "File Not Saved!");
+        ReportSaveFailed(saved.failure);
         return;
     }
-    const QString question = QString(30, ' ') + "The File has been saved!!!" + QString(3, ' ') + crlf +
-                             "Do you want to continue working with this taxpayer's data file or do you want" + crlf +
-                             "to unload this data file now and make the file available to other network users?" +
-                             crlf + crlf + "Do you want to continue working with this taxpayer's data file?";
-    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, "File Saved Successfully?") == ui::vbYes) return;
-    store::NEWUNLOAD();
+    if (AskKeepWorking()) return;
+    NEWUNLOAD();
+}
+
+void SavefileAs_Click() {
+    OpenFileDialog<frmSaveFileAs>("Please Log-on to Network before you Save File As. Do you want to Log-on now?");
+}
+
+void DelRecord_Click() {
+    OpenFileDialog<frmDelete>("Please Log-on to Network before you Delete File/s. Do you want to Log-on now?");
 }
 
 void TempOfflineSave_Click() {
     ui::Hourglass();
     CloseSubWindows();
-    frmTempOfflineSaveNatPerson& w = ui::Get<frmTempOfflineSaveNatPerson>();
-    if (w.IsMinimized()) {
-        ui::Beep();
-    } else if (MDIForm1* main = MDIForm1::Instance()) {
-        main->PlaceAndShow(&w, 0, 1200);
-    } else {
-        w.Show();
-    }
-    ui::NormalPointer();
+    ShowAtTop(ui::Get<frmTempOfflineSaveNatPerson>());
 }
 
 void InstallPersonFileCommands(MDIForm1& main) {
     store::InstallPersonSaves();
+    main.SetCommand("New", [] { New_Click(); });
     main.SetCommand("Save", [] { Save_Click(); });
+    main.SetCommand("SavefileAs", [] { SavefileAs_Click(); });
+    main.SetCommand("DelRecord", [] { DelRecord_Click(); });
     main.SetCommand("TempOfflineSave", [] { TempOfflineSave_Click(); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The individual's commands of the File menu that this main window serves: Initialise,
-// Save, Temporary Off-Line Save, with the checks they share (the grid and the capital-gains
+// Save, Save As, Temporary Off-Line Save, Delete, with the checks they share (the grid and the capital-gains
 // calculator closed through their OK, the log-on asked for, the master proved reachable).
 
 #include <QStringList>
@@ -16,8 +16,23 @@ void AskLogOn(const QString& text, const QString& title);
 // after the two standard ones and returns false.
 bool CheckMasterReachable(const QStringList& extraLines = {});
 
+// "The File has NOT been saved!" with the reason; nothing is unloaded.
+void ReportSaveFailed(const QString& reason);
+// The saved question: true to go on working with the file, false to unload it.
+bool AskKeepWorking();
+
+// Leaves the open person (the store's NEWUNLOAD) and shows Personal Details empty.
+void NEWUNLOAD();
+// Initialise: refused while an off-line save is held, else NEW_SUB; the auto-summary then
+// stands at the top right.
+void New_Click();
+// Offers to save unsaved changes, then leaves the open person.
+void NEW_SUB();
+
 void Save_Click();
+void SavefileAs_Click();
 void TempOfflineSave_Click();
+void DelRecord_Click();
 
 // Connects the items and installs the person's save among the log-off's saves.
 void InstallPersonFileCommands(MDIForm1& main);

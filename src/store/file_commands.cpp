@@ -43,6 +43,10 @@ UnloadResult NEWUNLOAD() {
     cd.person.CurrentDclno = 0;
     cd.person.TempRowsDclno = worktables::PlaceholderKey;
     cd.person.PersonFileOpen = 0;
+    // No file is open: the next save of a new person is a save as a new file again.
+    app.NewDclnoInt = 0;
+    app.PersonSavedAsNew = 0;
+    app.PersonChanged = 0;
     return r;
 }
 

@@ -33,6 +33,8 @@ template <> QString as<QString>(const QVariant& v) { return v.toString(); }
 #define KV_T(col, expr, conv)                                                              \
     Binding{col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, QString), Conv::conv}
 #define KV_ZERO(col) Binding{col, [](const Person&) -> QVariant { return 0; }, nullptr, Conv::Zero}
+// A column only a new record's row receives.
+#define KV_NEW(b) [] { Binding n = b; n.writes = Writes::NewRecord; return n; }()
 
 #define KR_SET(R, m, T) [](data::R& s, const QVariant& v) { s.m = v.isNull() ? data::R{}.m : as<T>(v); }
 #define KR_D(R, col, m) RecBinding<data::R>{col, [](const data::R& s) -> QVariant { return s.m; }, KR_SET(R, m, double)}
@@ -159,7 +161,7 @@ const Binding kKelv2026[] = {
     KV_D("LIAB4", LIAB[4], Plain),
     KV_D("ODAMT2A", ODAMT2A, Plain),
     KV_D("CarryOverCapGain", CarryOverCapGain, LossOnly),
-    KV_I("ControlNum", ControlNum, Plain),
+    KV_NEW(KV_I("ControlNum", ControlNum, Plain)),
     KV_I("ItemiseAdditCapGain", ItemiseAdditCapGain, Plain),
     KV_D("TP6D", TP6D, Plain),
     KV_D("INC4C", ForInterest4218, Plain),
@@ -231,6 +233,8 @@ const Binding kKelv2026[] = {
             [](Person&, const QVariant& v) { data::CD().practice.OffIntRate = v.toDouble(); }, Conv::Plain},
     Binding{"LoanThreshold", [](const Person&) -> QVariant { return data::CD().practice.LoanThreshold; },
             [](Person&, const QVariant& v) { data::CD().practice.LoanThreshold = v.toDouble(); }, Conv::Plain},
+    KV_NEW(KV_ZERO("INC14")),
+    KV_NEW(KV_ZERO("INC14A")),
 };
 const Binding kKelv2026Cont[] = {
     KV_T("TaxRefNo_1", TaxRefNo_1, Plain),
@@ -618,14 +622,236 @@ const Binding kCMVDetailsPerson[] = {
     KV_I("Import3802", Import3802, Plain),
     KV_I("AutoCalc3802", AutoCalc3802, Plain),
     KV_I("AdjustTaxableInc", AdjustTaxableInc, Plain),
+const Binding kIRP5IncDedPerson[] = {
+    KV_D("TaxExemptPreRet", TaxExemptPreRet, Plain),
+    KV_D("RetrenchmentLumps2010", LumpSumHistory[0].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042010", LumpSumHistory[0].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2010", LumpSumHistory[0].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2011", LumpSumHistory[1].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042011", LumpSumHistory[1].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2011", LumpSumHistory[1].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2012", LumpSumHistory[2].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042012", LumpSumHistory[2].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2012", LumpSumHistory[2].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2013", LumpSumHistory[3].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042013", LumpSumHistory[3].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2013", LumpSumHistory[3].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2014", LumpSumHistory[4].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042014", LumpSumHistory[4].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2014", LumpSumHistory[4].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2015", LumpSumHistory[5].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042015", LumpSumHistory[5].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2015", LumpSumHistory[5].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2016", LumpSumHistory[6].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042016", LumpSumHistory[6].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2016", LumpSumHistory[6].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2017", LumpSumHistory[7].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042017", LumpSumHistory[7].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2017", LumpSumHistory[7].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2018", LumpSumHistory[8].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042018", LumpSumHistory[8].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2018", LumpSumHistory[8].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2019", LumpSumHistory[9].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042019", LumpSumHistory[9].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2019", LumpSumHistory[9].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2020", LumpSumHistory[10].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042020", LumpSumHistory[10].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2020", LumpSumHistory[10].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2021", LumpSumHistory[11].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042021", LumpSumHistory[11].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2021", LumpSumHistory[11].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2022", LumpSumHistory[12].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042022", LumpSumHistory[12].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2022", LumpSumHistory[12].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2023", LumpSumHistory[13].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042023", LumpSumHistory[13].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2023", LumpSumHistory[13].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2024", LumpSumHistory[14].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042024", LumpSumHistory[14].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2024", LumpSumHistory[14].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2025", LumpSumHistory[15].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042025", LumpSumHistory[15].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2025", LumpSumHistory[15].RetireDeathAfter, Plain),
+    KV_D("RetrenchmentLumps2026", LumpSumHistory[16].RetrenchmentLumps, Plain),
+    KV_D("RRExGrtCTY02042026", LumpSumHistory[16].RRExGrtCTY0204, Plain),
+    KV_D("RetireDeathAfter2026", LumpSumHistory[16].RetireDeathAfter, Plain),
+    KV_I("FstLumpTaken2026", FstLumpTaken2026, Plain),
+    KV_D("NonDedPayments", NonDedPayments, Plain),
+    KV_D("ExemptPorExGrat", ExemptPorExGrat, Plain),
+    KV_D("IRP5TOT4486Contributions", IRP5TOT4486Contributions, Plain),
+    KV_D("IRP5TOTEmployerContributions", IRP5TOTEmployerContributions, Plain),
+    KV_D("IRP5Taxable3810User", IRP5Taxable3810User, Plain),
+    KV_D("IRP53813FamilyMedBen", IRP53813FamilyMedBen, Plain),
+    KV_D("IRP5Employee4005", IRP5Employee4005, Plain),
+    KV_D("IRP5FamMedBills4024", IRP5FamMedBills4024, Plain),
+    KV_D("IRP5EmpCont4025", IRP5EmpCont4025, Plain),
+    KV_D("IRP5Relative4485", IRP5Relative4485, Plain),
+    KV_D("IRP5Employer4472", IRP5Employer4472, Plain),
+    KV_D("IRP5Employer4473", IRP5Employer4473, Plain),
+    KV_D("IRP5Employer4475", IRP5Employer4475, Plain),
+    KV_D("IRP5TOT4001", IRP5TOT4001, Plain),
+    KV_D("IRP5TOT4002", IRP5TOT4002, Plain),
+    KV_D("IRP5TOT4003", IRP5TOT4003, Plain),
+    KV_D("IRP5TOT4026", IRP5TOT4026, Plain),
+    KV_D("IRP5TOT4006", IRP5TOT4006, Plain),
+    KV_D("IRP5TOT4007", IRP5TOT4007, Plain),
+    KV_D("IRP5TOT3901", IRP5TOT3901, Plain),
+    KV_D("IRP5TOT3902", IRP5TOT3902, Plain),
+    KV_D("IRP5TOT3903", IRP5TOT3903, Plain),
+    KV_D("IRP5TOT3904", IRP5TOT3904, Plain),
+    KV_D("IRP5TOT3905", IRP5TOT3905, Plain),
+    KV_D("IRP5TOT3906", IRP5TOT3906, Plain),
+    KV_D("IRP5TOT3907", IRP5TOT3907, Plain),
+    KV_D("IRP5TOT3915", IRP5TOT3915, Plain),
+};
+const RecBinding<data::TaxCertificate> kIRP5IncDed[] = {
+    KR_I(TaxCertificate, "IRP5Type", IRP5Type),
+    KR_T(TaxCertificate, "EmpSource", CertEmpSource),
+    KR_T(TaxCertificate, "CertNo_1", CertNo_1),
+    KR_D(TaxCertificate, "IncomeRec1", CertIncomeRec[0]),
+    KR_D(TaxCertificate, "IncomeRec2", CertIncomeRec[1]),
+    KR_D(TaxCertificate, "IncomeRec3", CertIncomeRec[2]),
+    KR_D(TaxCertificate, "IncomeRec4", CertIncomeRec[3]),
+    KR_D(TaxCertificate, "IncomeRec5", CertIncomeRec[4]),
+    KR_D(TaxCertificate, "IncomeRec6", CertIncomeRec[5]),
+    KR_D(TaxCertificate, "IncomeRec7", CertIncomeRec[6]),
+    KR_D(TaxCertificate, "IncomeRec8", CertIncomeRec[7]),
+    KR_D(TaxCertificate, "IncomeRec9", CertIncomeRec[8]),
+    KR_D(TaxCertificate, "IncomeRec10", CertIncomeRec[9]),
+    KR_D(TaxCertificate, "IncomeRec11", CertIncomeRec[10]),
+    KR_D(TaxCertificate, "IncomeRec12", CertIncomeRec[11]),
+    KR_D(TaxCertificate, "IncomeRec13", CertIncomeRec[12]),
+    KR_I(TaxCertificate, "IncomeRecCode1", CertIncomeRecCode[0]),
+    KR_I(TaxCertificate, "IncomeRecCode2", CertIncomeRecCode[1]),
+    KR_I(TaxCertificate, "IncomeRecCode3", CertIncomeRecCode[2]),
+    KR_I(TaxCertificate, "IncomeRecCode4", CertIncomeRecCode[3]),
+    KR_I(TaxCertificate, "IncomeRecCode5", CertIncomeRecCode[4]),
+    KR_I(TaxCertificate, "IncomeRecCode6", CertIncomeRecCode[5]),
+    KR_I(TaxCertificate, "IncomeRecCode7", CertIncomeRecCode[6]),
+    KR_I(TaxCertificate, "IncomeRecCode8", CertIncomeRecCode[7]),
+    KR_I(TaxCertificate, "IncomeRecCode9", CertIncomeRecCode[8]),
+    KR_I(TaxCertificate, "IncomeRecCode10", CertIncomeRecCode[9]),
+    KR_I(TaxCertificate, "IncomeRecCode11", CertIncomeRecCode[10]),
+    KR_I(TaxCertificate, "IncomeRecCode12", CertIncomeRecCode[11]),
+    KR_I(TaxCertificate, "IncomeRecCode13", CertIncomeRecCode[12]),
+    KR_D(TaxCertificate, "DedContr1", CertDedContr[0]),
+    KR_D(TaxCertificate, "DedContr2", CertDedContr[1]),
+    KR_D(TaxCertificate, "DedContr3", CertDedContr[2]),
+    KR_D(TaxCertificate, "DedContr4", CertDedContr[3]),
+    KR_D(TaxCertificate, "DedContr5", CertDedContr[4]),
+    KR_D(TaxCertificate, "DedContr6", CertDedContr[5]),
+    KR_D(TaxCertificate, "DedContr7", CertDedContr[6]),
+    KR_I(TaxCertificate, "DedContrCode1", CertDedContrCode[0]),
+    KR_I(TaxCertificate, "DedContrCode2", CertDedContrCode[1]),
+    KR_I(TaxCertificate, "DedContrCode3", CertDedContrCode[2]),
+    KR_I(TaxCertificate, "DedContrCode4", CertDedContrCode[3]),
+    KR_I(TaxCertificate, "DedContrCode5", CertDedContrCode[4]),
+    KR_I(TaxCertificate, "DedContrCode6", CertDedContrCode[5]),
+    KR_I(TaxCertificate, "DedContrCode7", CertDedContrCode[6]),
+    KR_D(TaxCertificate, "MCode3696", CertMCode3696),
+    KR_D(TaxCertificate, "MCode3697", CertMCode3697),
+    KR_D(TaxCertificate, "MCode3698", CertMCode3698),
+    KR_D(TaxCertificate, "SITE4101", CertSITE4101),
+    KR_D(TaxCertificate, "PAYE4102", CertPAYE4102),
+    KR_D(TaxCertificate, "PAYE4115", CertPAYE4115),
+    KR_D(TaxCertificate, "TaxCredits4116", CertTaxCredits4116),
+    KR_D(TaxCertificate, "RFundContri4001", CertRFundContri[0]),
+    KR_D(TaxCertificate, "RFundContri4003", CertRFundContri[1]),
+    KR_D(TaxCertificate, "RFundContri4006", CertRFundContri[2]),
+    KR_D(TaxCertificate, "RFundContri4472", CertRFundContri[3]),
+    KR_D(TaxCertificate, "RFundContri4473", CertRFundContri[4]),
+    KR_D(TaxCertificate, "RFundContri4475", CertRFundContri[5]),
+    KR_D(TaxCertificate, "RFundContri4002", CertRFundContri[6]),
+    KR_D(TaxCertificate, "RFundContri4007", CertRFundContri[7]),
+    KR_D(TaxCertificate, "RFundContri4026", CertRFundContri[8]),
+};
+const RecBinding<data::CGTAssetRec> kCGTDetails[] = {
+    KR_T(CGTAssetRec, "CGTAsset", CGTAsset),
+    KR_T(CGTAssetRec, "AssetDesc", AssetDesc),
+    KR_D(CGTAssetRec, "Size", Size),
+    KR_D(CGTAssetRec, "ResOccPerc", ResOccPerc),
+    KR_D(CGTAssetRec, "PerShare", PerShare),
+    KR_D(CGTAssetRec, "DateAquired", DateAquired),
+    KR_D(CGTAssetRec, "OrigPurPrice", OrigPurPrice),
+    KR_D(CGTAssetRec, "AcquiCost", AcquiCost),
+    KR_I(CGTAssetRec, "ItemiseAcqCost", ItemiseAcqCost),
+    KR_D(CGTAssetRec, "AppVal", AppVal),
+    KR_D(CGTAssetRec, "DeemVal", DeemVal),
+    KR_D(CGTAssetRec, "ImproveMadeBefore", ImproveMadeBefore),
+    KR_D(CGTAssetRec, "ImproveMade", ImproveMade),
+    KR_I(CGTAssetRec, "ItemiseImproveMade", ItemiseImproveMade),
+    KR_I(CGTAssetRec, "ItemiseImproveMadeBefore", ItemiseImproveMadeBefore),
+    KR_D(CGTAssetRec, "SaleCost", SaleCost),
+    KR_I(CGTAssetRec, "ItemiseSaleCost", ItemiseSaleCost),
+    KR_D(CGTAssetRec, "DateSale", DateSale),
+    KR_D(CGTAssetRec, "SellPrice", SellPrice),
+    KR_D(CGTAssetRec, "CapGain", CapGain),
+    KR_T(CGTAssetRec, "SBFiveDed", SBFiveDed),
+    KR_D(CGTAssetRec, "SB750PortDed", SB750PortDed),
+    KR_I(CGTAssetRec, "LocForeign", LocForeign),
+    KR_D(CGTAssetRec, "CapGainUser", CapGainUser),
+    KR_I(CGTAssetRec, "ExclCOPSplit", ExclCOPSplit),
+    KR_D(CGTAssetRec, "ProfitDisp", ProfitDisp),
+};
+const Binding kDDLivAnn[] = {
+    KV_D("LSAmt", LSAmt, Plain),
+    KV_D("FromYear0", FromYear0, Plain),
+    KV_D("FromYear1", FromYear1, Plain),
+    KV_D("ToYear0", ToYear0, Plain),
+    KV_D("ToYear1", ToYear1, Plain),
+    KV_D("LAInitDraw0", LAInitDraw0, Plain),
+    KV_D("LAInitDraw1", LAInitDraw1, Plain),
+    KV_D("Esc0", Esc0, Plain),
+    KV_D("Esc1", Esc1, Plain),
+    KV_D("GRLA0", GRLA0, Plain),
+    KV_D("GRLA1", GRLA1, Plain),
 };
 
 const OneRowTable kOneRowTables[] = {
     {"Kelv2026", kKelv2026},
     {"Kelv2026Cont", kKelv2026Cont},
     {"IRP5CodeChecker", kIRP5CodeChecker},
-    {"AnnualTrends", kAnnualTrends},
+    {"AnnualTrends", kAnnualTrends, true},
+    {"DDLivAnn", kDDLivAnn, true},
 };
+
+// The element lists of the person: vehicles 0..n-1, statements and assets 1..n (element 0
+// is the screens' placeholder), certificates 0..n-1.
+template <class R, std::span<const RecBinding<R>> (*Fields)(), const R& (*Element)(const Person&, int)>
+QStringList recColumns() {
+    QStringList c;
+    for (const auto& f : Fields()) c << f.column;
+    return c;
+}
+template <class R, std::span<const RecBinding<R>> (*Fields)(), const R& (*Element)(const Person&, int)>
+QVariantList recValues(const Person& p, int element) {
+    QVariantList v;
+    const R& r = Element(p, element);
+    for (const auto& f : Fields()) v << f.get(r);
+    return v;
+}
+template <class R, std::span<const RecBinding<R>> (*Fields)(), const R& (*Element)(const Person&, int)>
+RepeatedTable repeated(const char* table, const char* countColumn, const char* numberColumn,
+                       std::span<const Binding> perPerson, int (*count)(const Person&)) {
+    return {table, countColumn, numberColumn, perPerson, count, recColumns<R, Fields, Element>,
+            recValues<R, Fields, Element>};
+}
+
+const data::Vehicle& vehicle(const Person& p, int i) { return p.Vehicles[static_cast<size_t>(i - 1)]; }
+const data::BusinessStatement& statement(const Person& p, int i) { return p.LBT[static_cast<size_t>(i)]; }
+const data::CGTAssetRec& asset(const Person& p, int i) { return p.CGTAssets[static_cast<size_t>(i)]; }
+const data::TaxCertificate& certificate(const Person& p, int i) { return p.Certificates[static_cast<size_t>(i - 1)]; }
+
+int vehicleCount(const Person& p) { return static_cast<int>(p.Vehicles.size()); }
+int statementCount(const Person& p) { return p.LBTMaxNum(); }
+// The count never runs past the list the calculator holds.
+int assetCount(const Person& p) {
+    return std::max(0, std::min<int>(p.CGTMaxNum, static_cast<int>(p.CGTAssets.size()) - 1));
+}
+int certificateCount(const Person& p) { return p.CertMaxNum(); }
+// Company cars 1..CMVMaxNum; element 0 is the blank car.
+const data::CompanyCar& companyCar(const Person& p, int i) { return p.CompanyCars[static_cast<size_t>(i)]; }
+int companyCarCount(const Person& p) { return p.CMVMaxNum(); }
 
 } // namespace
 
@@ -658,5 +884,24 @@ std::span<const RecBinding<data::Vehicle>> VehicleRowBindings() { return kCARALL
 std::span<const RecBinding<data::BusinessStatement>> StatementRowBindings() { return kPropRentDetails; }
 std::span<const RecBinding<data::CompanyCar>> CompanyCarRowBindings() { return kCMVDetails; }
 std::span<const Binding> CompanyCarPersonBindings() { return kCMVDetailsPerson; }
+std::span<const Binding> CertificatePersonBindings() { return kIRP5IncDedPerson; }
+std::span<const RecBinding<data::TaxCertificate>> CertificateRowBindings() { return kIRP5IncDed; }
+std::span<const RecBinding<data::CGTAssetRec>> CGTAssetRowBindings() { return kCGTDetails; }
+std::span<const Binding> LivingAnnuityRowBindings() { return kDDLivAnn; }
+
+std::span<const RepeatedTable> RepeatedTables() {
+    static const RepeatedTable tables[] = {
+        repeated<data::Vehicle, VehicleRowBindings, vehicle>("CARALL", "MaxNum", nullptr, {}, vehicleCount),
+        repeated<data::BusinessStatement, StatementRowBindings, statement>("PropRentDetails", "MaxNum", "PropNum", {},
+                                                                           statementCount),
+        repeated<data::CGTAssetRec, CGTAssetRowBindings, asset>("CGTDetails", "CGTMaxNum", "CGTAssetNum", {},
+                                                                assetCount),
+        repeated<data::TaxCertificate, CertificateRowBindings, certificate>(
+            "IRP5IncDed", "MaxNum", nullptr, CertificatePersonBindings(), certificateCount),
+        repeated<data::CompanyCar, CompanyCarRowBindings, companyCar>("CMVDetails", "CMVMaxNum", nullptr,
+                                                                      CompanyCarPersonBindings(), companyCarCount),
+    };
+    return tables;
+}
 
 } // namespace store

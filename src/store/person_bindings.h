@@ -11,6 +11,7 @@
 #include "data/PersonData.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <span>
 
@@ -24,12 +25,19 @@ enum class Conv : unsigned char {
     Whole,     // a 16-bit integer column fed from a double: the whole number, half to even
 };
 
+// Which saves write a column.
+enum class Writes : unsigned char {
+    Always,
+    NewRecord, // only a new record's row: the save over the record keeps what the row holds
+};
+
 // One column of a one-row table and its member of the person.
 struct Binding {
     const char* column;
     QVariant (*get)(const data::Person&);
     void (*set)(data::Person&, const QVariant&); // nullptr: not read back
     Conv conv = Conv::Plain;
+    Writes writes = Writes::Always;
 };
 
 // One column of a repeating table (one row per element) and its member of the record.
@@ -55,6 +63,10 @@ std::span<const Binding> CodeCheckerRowBindings();
 struct OneRowTable {
     const char* table;
     std::span<const Binding> fields;
+    // Every column is bound: the save deletes the person's rows and adds one (rows an
+    // earlier fault doubled go too), and a new record takes the row over from the number
+    // the person had, whose working row goes.
+    bool replaced = false;
 };
 std::span<const OneRowTable> OneRowTables();
 
@@ -62,6 +74,30 @@ std::span<const OneRowTable> OneRowTables();
 // rental statements (PropRentDetails, one row per statement 1..LBTMaxNum, PropNum its number).
 std::span<const RecBinding<data::Vehicle>> VehicleRowBindings();
 std::span<const RecBinding<data::BusinessStatement>> StatementRowBindings();
+// Tax certificates (IRP5IncDed, one row per certificate, MaxNum the count): the person's
+// lump-sum history and certificate totals repeated in every row, then the certificate's own.
+std::span<const Binding> CertificatePersonBindings();
+std::span<const RecBinding<data::TaxCertificate>> CertificateRowBindings();
+// Capital-gains assets (CGTDetails, one row per asset 1..CGTMaxNum, CGTAssetNum its number).
+std::span<const RecBinding<data::CGTAssetRec>> CGTAssetRowBindings();
+// The living annuity's inputs (DDLivAnn, one row).
+std::span<const Binding> LivingAnnuityRowBindings();
+
+// A table of one row per element of a list of the person, written in element order after
+// the person's rows of the table are deleted. The key and the count (and the element's
+// number, where the table has one) come first, then the person-level columns, then the
+// element's own.
+struct RepeatedTable {
+    const char* table;
+    const char* countColumn;            // the element count, the same in every row
+    const char* numberColumn;           // the element's number 1..count, nullptr: none
+    std::span<const Binding> perPerson; // the person's values repeated in every row
+    int (*count)(const data::Person&);
+    QStringList (*columns)();                                 // the element's columns
+    QVariantList (*values)(const data::Person&, int element); // element 1..count
+};
+// Vehicles, statements, assets, certificates, in the order the save writes them.
+std::span<const RepeatedTable> RepeatedTables();
 
 // Company cars (CMVDetails, one row per car 1..CMVMaxNum, CMVMaxNum the count in every
 // row): the car's own columns, and the person-level columns repeated in every row.

@@ -100,63 +100,68 @@ void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QStrin
 
 namespace {
 
+QString marks(int n) {
+    QStringList m;
+    for (int i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(',');
+}
+
+QString quotedList(const QStringList& cols) {
+    QStringList q;
+    for (const QString& c : cols) q << db::Quote(c);
+    return q.join(',');
+}
+
+void insertRow(db::Database& work, const char* table, const QStringList& cols, const QVariantList& values) {
+    work.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(db::Quote(table), quotedList(cols), marks(static_cast<int>(cols.size()))),
+                 values);
+}
+
+void deleteRows(db::Database& work, const char* table, double key) {
+    work.Execute(QStringLiteral("DELETE FROM %1 WHERE DCLNO = ?").arg(db::Quote(table)), {key});
+}
+
 // Edits the one row of `key` (adds it when there is none) with the bound columns.
 void writeOneRow(db::Database& work, const char* table, double key, const QStringList& cols,
                  const QVariantList& values) {
-    const QString t = db::Quote(table);
     QStringList sets;
     for (const QString& c : cols) sets << db::Quote(c) + QStringLiteral(" = ?");
     QVariantList params = values;
     params << key;
-    const int n = work.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE DCLNO = ?").arg(t, sets.join(',')), params);
+    const int n = work.Execute(
+        QStringLiteral("UPDATE %1 SET %2 WHERE DCLNO = ?").arg(db::Quote(table), sets.join(',')), params);
     if (n > 1)
         throw db::Error(db::err::DuplicateKey, QStringLiteral("The working table %1 holds the file %2 twice.")
                                                    .arg(table).arg(key, 0, 'f', 0));
     if (n == 1) return;
-    QStringList quoted{QStringLiteral("DCLNO")};
-    QStringList marks{QStringLiteral("?")};
-    for (const QString& c : cols) {
-        quoted << db::Quote(c);
-        marks << QStringLiteral("?");
-    }
     QVariantList ins{key};
     ins << values;
-    work.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, quoted.join(','), marks.join(',')), ins);
+    insertRow(work, table, QStringList{QStringLiteral("DCLNO")} + cols, ins);
 }
 
-// Person-level values a repeating table keeps in every row (the company cars' choices).
-struct RowHead {
-    const char* countColumn = "MaxNum";
-    std::span<const Binding> personFields{};
-    const data::Person* person = nullptr;
-};
-
-template <class R>
-void writeRepeated(db::Database& work, const char* table, double key, std::span<const RecBinding<R>> fields,
-                   const R* first, int count, bool withNumber, const RowHead& head = {}) {
-    work.Execute(QStringLiteral("DELETE FROM %1 WHERE DCLNO = ?").arg(db::Quote(table)), {key});
-    QStringList quoted{QStringLiteral("DCLNO"), db::Quote(QString::fromLatin1(head.countColumn))};
-    if (withNumber) quoted << QStringLiteral("PropNum");
-    for (const auto& b : head.personFields) quoted << db::Quote(b.column);
-    for (const auto& f : fields) quoted << db::Quote(f.column);
-    QStringList marks;
-    for (int i = 0; i < quoted.size(); ++i) marks << QStringLiteral("?");
-    const QString sql =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db::Quote(table), quoted.join(','), marks.join(','));
-    for (int i = 0; i < count; ++i) {
+void writeRepeated(db::Database& work, const RepeatedTable& t, const data::Person& p, double key) {
+    deleteRows(work, t.table, key);
+    const int count = t.count(p);
+    QStringList cols{QStringLiteral("DCLNO"), t.countColumn};
+    if (t.numberColumn) cols << t.numberColumn;
+    QVariantList shared;
+    for (const auto& b : t.perPerson) {
+        cols << b.column;
+        shared << StoredValue(b, p);
+    }
+    cols << t.columns();
+    for (int i = 1; i <= count; ++i) {
         QVariantList v{key, count};
-        if (withNumber) v << i + 1;
-        for (const auto& b : head.personFields) v << StoredValue(b, *head.person);
-        for (const auto& f : fields) v << f.get(first[i]);
-        work.Execute(sql, v);
+        if (t.numberColumn) v << i;
+        v << shared << t.values(p, i);
+        insertRow(work, t.table, cols, v);
     }
 }
 
 } // namespace
 
-void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHead& head) {
-    db::Transaction t(work);
-    const double key = p.CurrentDclno;
+void WritePersonRows(db::Database& work, const data::Person& p, const SaveHead& head, double key, bool newRecord) {
     for (const auto& table : OneRowTables()) {
         QStringList cols;
         QVariantList values;
@@ -165,17 +170,24 @@ void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHea
             values << head.userName << head.userName << (head.tempSave ? -1 : 0) << head.dateSaved;
         }
         for (const auto& b : table.fields) {
+            if (b.writes == Writes::NewRecord && !newRecord) continue;
             cols << b.column;
             values << StoredValue(b, p);
         }
+        if (table.replaced) {
+            deleteRows(work, table.table, key);
+            // A new record takes the row over from the number the person had.
+            if (newRecord && p.CurrentDclno != key) deleteRows(work, table.table, p.CurrentDclno);
+        }
         writeOneRow(work, table.table, key, cols, values);
     }
-    writeRepeated<data::Vehicle>(work, "CARALL", key, VehicleRowBindings(), p.Vehicles.data(),
-                                 static_cast<int>(p.Vehicles.size()), false);
-    writeRepeated<data::BusinessStatement>(work, "PropRentDetails", key, StatementRowBindings(),
-                                           p.LBT.data() + 1, p.LBTMaxNum(), true);
-    writeRepeated<data::CompanyCar>(work, "CMVDetails", key, CompanyCarRowBindings(), p.CompanyCars.data() + 1,
-                                    p.CMVMaxNum(), false, {"CMVMaxNum", CompanyCarPersonBindings(), &p});
+    for (const auto& t : RepeatedTables()) writeRepeated(work, t, p, key);
+}
+
+void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHead& head) {
+    db::Transaction t(work);
+    const double key = p.CurrentDclno;
+    WritePersonRows(work, p, head, key, false);
     worktables::Store(work, worktables::PersonCatalogue(), key, p.TempRowsDclno == worktables::PlaceholderKey ? key : p.TempRowsDclno);
     t.commit();
 }
@@ -264,24 +276,30 @@ void DeletePersonFromMaster(const QString& masterPath, double key, const LockHol
 
 // ---------------------------------------------------------------- EDITSAVE
 
+QString SaveRefusal(const data::Person& p) {
+    if (p.Surname.trimmed().isEmpty()) return QStringLiteral("To save a file a surname is required !");
+    if (p.TempListsLoadFailed)
+        return QStringLiteral("The itemised lists of this file could not be loaded; saving it now would "
+                              "lose them. Open the file again.");
+    return {};
+}
+
+LockHolder CurrentLockHolder() {
+    const auto& app = data::CD().app;
+    if (!app.NetworkLoggedOn) return {};
+    return {app.CurrentUserName, app.LogonToken};
+}
+
 EditSaveResult EDITSAVE() {
     auto& cd = data::CD();
     auto& p = cd.person;
     auto& app = cd.app;
     EditSaveResult r;
-    auto refuse = [&](const QString& why) {
-        r.step.outcome = StepOutcome::Failed;
-        r.step.description = why;
-        r.failure = why;
-        return r;
-    };
-    if (p.Surname.trimmed().isEmpty()) return refuse(QStringLiteral("To save a file a surname is required !"));
-    if (p.TempListsLoadFailed)
-        return refuse(QStringLiteral("The itemised lists of this file could not be loaded; saving it now would "
-                                     "lose them. Open the file again."));
+    auto refuse = [](const QString& why) { return Refused<EditSaveResult>(why); };
+    if (const QString why = SaveRefusal(p); !why.isEmpty()) return refuse(why);
     const bool offline = p.TempSaveRequested != 0;
     const QString user = app.CurrentUserName;
-    const LockHolder lock{app.NetworkLoggedOn ? user : QString(), app.NetworkLoggedOn ? app.LogonToken : QString()};
+    const LockHolder lock = CurrentLockHolder();
     if (app.NetworkLoggedOn && !offline && app.LogonToken.isEmpty())
         return refuse(QStringLiteral("This workstation holds no log-on for the file."));
 
@@ -331,6 +349,10 @@ EditSaveResult EDITSAVE() {
 void InstallPersonSaves() {
     Saves().EDITSAVE = [] {
         const EditSaveResult r = EDITSAVE();
+        return SaveResult{r.saved, r.failure};
+    };
+    Saves().SAVESUB = [] {
+        const SaveNewResult r = SAVESUB();
         return SaveResult{r.saved, r.failure};
     };
 }

@@ -60,6 +60,11 @@ struct SaveHead {
     bool tempSave;      // TempSave of the working row
 };
 
+// The person's rows of the ten tables written field by field under `key`, inside the
+// caller's transaction: the one-row tables edited (added when missing), the repeating
+// tables replaced. A new record's row also receives the columns only a new record gets.
+void WritePersonRows(db::Database& work, const data::Person& p, const SaveHead& head, double key, bool newRecord);
+
 // Writes the person into the working database, one transaction: the person row (edited,
 // or added under CurrentDclno), the continuation and code-checker rows, the vehicles, the
 // company cars and the statements (replaced), the list tables from their working twins.
@@ -85,6 +90,21 @@ void ReplacePersonInMaster(const QString& masterPath, const QString& workPath, d
 // not there raises 3021.
 void DeletePersonFromMaster(const QString& masterPath, double key, const LockHolder& lock);
 
+// Why the open person cannot be stored at all: no surname, or its list rows failed to
+// load at the open (a store would replace them by nothing); empty when it can.
+QString SaveRefusal(const data::Person& p);
+// The lock this workstation's saves rely on: its log-on (none while working stand-alone).
+LockHolder CurrentLockHolder();
+
+// A save's result when it is refused before anything is written.
+template <class Result> Result Refused(const QString& why) {
+    Result r;
+    r.step.outcome = StepOutcome::Failed;
+    r.step.description = why;
+    r.failure = why;
+    return r;
+}
+
 // ---- The save over the open record, over the client data module ----
 struct EditSaveResult {
     bool saved = false;
@@ -98,7 +118,38 @@ struct EditSaveResult {
 // person without a number) and the request is cleared when it is done.
 EditSaveResult EDITSAVE();
 
-// Installs EDITSAVE among the log-off's saves.
+// ---- The save as a new record (first save, Save As), over the client data module ----
+
+// The highest file number a 16-bit file number can hold.
+inline constexpr double HighestFileNumber = 32767;
+
+// Gives the next file number of the master at `masterPath`, one short transaction: one
+// above both the counter row and the highest stored DCLNO; the counter is raised to it. A
+// number past HighestFileNumber is refused with 6 (overflow) and nothing is written.
+double AllocateFileNumber(const QString& masterPath);
+
+// Copies the person `key` of the working copy at `workPath` into the master, one
+// transaction on the master: rows of the number there are deleted (only a row this
+// log-on holds, left by an earlier try; another is refused with 3022), the person's rows
+// copied, the new row held by the log-on, and `releaseKey` (a Save As source, 0 = none)
+// released by its number and the log-on's token.
+void CopyNewPersonToMaster(const QString& masterPath, const QString& workPath, double key, const LockHolder& lock,
+                           double releaseKey);
+
+struct SaveNewResult {
+    bool saved = false;
+    double number = 0; // the file number given (kept for a retry after a failure)
+    StepResult step;   // the failure
+    QString failure;   // why not, for the message
+};
+// The open person stored as a new file (SaveAsRequested: a copy of the open one) under
+// the next file number, which it keeps as a stored file; NEWUNLOAD follows when
+// NewPersonFile is 1. The working rows of the number are written in one transaction, the
+// master's in another; the person's file state changes only once the master committed,
+// and a failed try keeps its number for the next.
+SaveNewResult SAVESUB();
+
+// Installs EDITSAVE and SAVESUB among the log-off's saves.
 void InstallPersonSaves();
 
 } // namespace store

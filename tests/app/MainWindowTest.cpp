@@ -99,12 +99,12 @@ TEST_F(AppTest, ShortcutsTicksAndCommandsOfLaterSubsystems) {
 
     // The file commands come with the person store: until then the item is disabled, and
     // neither its shortcut nor RunItem does anything.
-    EXPECT_FALSE(w.Item("New")->isEnabled());
+    EXPECT_FALSE(w.Item("BROWSE")->isEnabled());
     int runs = 0;
-    w.RunItem("New");
-    w.SetCommand("New", [&] { ++runs; });
-    EXPECT_TRUE(w.Item("New")->isEnabled());
-    w.RunItem("New");
+    w.RunItem("BROWSE");
+    w.SetCommand("BROWSE", [&] { ++runs; });
+    EXPECT_TRUE(w.Item("BROWSE")->isEnabled());
+    w.RunItem("BROWSE");
     EXPECT_EQ(runs, 1);
     // A disabled-as-designed item stays disabled whatever command it gets.
     w.SetCommand("CompCar", [&] { ++runs; });
@@ -138,12 +138,12 @@ TEST_F(AppTest, ToolbarRowKeysTipsAndButtonStates) {
     // program yet waits for it.
     EXPECT_TRUE(w.ToolbarButton(14)->isEnabled());
     EXPECT_TRUE(w.ToolbarButton(17)->isEnabled());
-    EXPECT_FALSE(w.ToolbarButton(1)->isEnabled());
+    EXPECT_FALSE(w.ToolbarButton(2)->isEnabled());
     int runs = 0;
-    w.SetCommand("New", [&] { ++runs; });
-    EXPECT_TRUE(w.ToolbarButton(1)->isEnabled());
-    w.Toolbar2_ButtonClick("new");
-    w.Toolbar2_ButtonClick("New"); // keys are compared with case
+    w.SetCommand("BROWSE", [&] { ++runs; });
+    EXPECT_TRUE(w.ToolbarButton(2)->isEnabled());
+    w.Toolbar2_ButtonClick("browse");
+    w.Toolbar2_ButtonClick("Browse"); // keys are compared with case
     EXPECT_EQ(runs, 1);
     w.SetArrayCommand("mnuTrustFile", [&](int n) { runs += 100 * n; });
     w.Toolbar2_ButtonClick("savetrustfile");

@@ -3,6 +3,8 @@
 #include "AppFixture.h"
 
 #include "app/PersonFileCommands.h"
+#include "app/frmDelete.h"
+#include "app/frmSaveFileAs.h"
 #include "app/frmTempOfflineSaveNatPerson.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Controls.h"
@@ -112,6 +114,127 @@ TEST_F(PersonFileCommandTest, OfflineSaveKeepsThePersonOnThisWorkstation) {
     EXPECT_EQ(Value(master, "SELECT Surname FROM Kelv2026 WHERE DCLNO = 1").toString(), "Smith");
     EXPECT_EQ(data::CD().person.TempSaveRequested, 0);
     EXPECT_TRUE(data::CD().app.PersonTempSave);
+}
+
+TEST_F(PersonFileCommandTest, SaveOfAPersonWithoutAFileGivesItTheNextNumber) {
+    auto& p = data::CD().person;
+    p.CurrentDclno = 0;
+    p.TempRowsDclno = 999999;
+    p.PersonFileOpen = 0;
+    ui::script::QueueAnswer(ui::vbYes); // keep working
+    Window().RunItem("Save");
+    EXPECT_TRUE(Texts().value(0).contains("The File has been saved!!!"));
+    EXPECT_EQ(p.CurrentDclno, 2);
+    EXPECT_EQ(Value(master, "SELECT Surname || UserName FROM Kelv2026 WHERE DCLNO = 2").toString(), "Smith-JonesAnna");
+    // The next save goes over the new record.
+    ui::script::QueueAnswer(ui::vbYes);
+    Window().RunItem("Save");
+    EXPECT_EQ(Value(master, "SELECT count(*) FROM Kelv2026").toInt(), 2);
+}
+
+TEST_F(PersonFileCommandTest, SaveAsStoresACopyUnderTheNextNumber) {
+    Window().RunItem("SavefileAs");
+    auto& w = ui::Get<app::frmSaveFileAs>();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Text1->text(), "Smith-Jones");
+    EXPECT_EQ(w.txtTaxRefNew[0]->MaxLength(), 4);
+    EXPECT_FALSE(Window().Item("Save")->isEnabled());
+    EXPECT_TRUE(Window().Item("SavefileAs")->isEnabled());
+    // A blank surname: the message, nothing stored, the window stays.
+    w.Text1->setText("  ");
+    w.cmdOk->DoClick();
+    EXPECT_EQ(Texts(), QStringList{"To save a file a surname is required !"});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Value(master, "SELECT count(*) FROM Kelv2026").toInt(), 1);
+    ui::script::ClearRecord();
+
+    w.Text1->setText("Copy");
+    w.Text4->setText("Second year");
+    ui::script::QueueAnswer(ui::vbYes); // keep working
+    w.cmdOk->DoClick();
+    EXPECT_TRUE(Texts().value(0).contains("The File has been saved!!!"));
+    EXPECT_FALSE(ui::IsLoaded<app::frmSaveFileAs>());
+    EXPECT_TRUE(Window().Item("Save")->isEnabled());
+    auto& p = data::CD().person;
+    EXPECT_EQ(p.CurrentDclno, 2);
+    EXPECT_EQ(p.Surname, "Copy");
+    EXPECT_EQ(Value(master, "SELECT Surname || \"DESC\" || UserName FROM Kelv2026 WHERE DCLNO = 2").toString(),
+              "CopySecond yearAnna");
+    EXPECT_EQ(Value(master, "SELECT Surname || COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = 1").toString(), "Smith");
+}
+
+TEST_F(PersonFileCommandTest, AFailedSaveAsKeepsThePersonAsItWas) {
+    Exec(master, "CREATE TRIGGER kfail BEFORE INSERT ON Kelv2026 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Window().RunItem("SavefileAs");
+    auto& w = ui::Get<app::frmSaveFileAs>();
+    w.Text1->setText("Copy");
+    w.cmdOk->DoClick();
+    EXPECT_TRUE(Texts().value(0).startsWith("The File has NOT been saved!"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(data::CD().person.Surname, "Smith-Jones");
+    EXPECT_EQ(data::CD().person.CurrentDclno, 1);
+    EXPECT_EQ(Value(master, "SELECT count(*) FROM Kelv2026").toInt(), 1);
+    w.cmdCancel->DoClick();
+    EXPECT_FALSE(ui::IsLoaded<app::frmSaveFileAs>());
+}
+
+TEST_F(PersonFileCommandTest, DeleteAFile) {
+    Exec(master, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName) VALUES (2, 'Adams', 'B.', '')");
+    Exec(master, "INSERT INTO Kelv2026Cont (DCLNO, TaxRefNo_1, TaxRefNo_2, TaxRefNo_3, TaxRefNo_4) VALUES (2, '0123', '456', '78', '9')");
+    Exec(master, "INSERT INTO SITEPAYE (DCLNO, Amount) VALUES (2, 10)");
+    Exec(master, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName, LockToken) VALUES (3, 'Botha', 'C.', 'Ben', 'tok-b')");
+    Exec(master, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName) VALUES (4, 'Zulu', 'D.', '')");
+    Window().RunItem("DelRecord");
+    auto& w = ui::Get<app::frmDelete>();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_EQ(w.List1->ListCount(), 4);
+    EXPECT_EQ(w.List1->List(0).left(6), "Adams ");
+    EXPECT_EQ(w.Text1->text(), "B. Adams");
+    EXPECT_FALSE(Window().Item("SavefileAs")->isEnabled());
+    // Delete before a choice: nothing is asked.
+    w.cmdDelete->DoClick();
+    EXPECT_TRUE(Texts().isEmpty());
+    // A file another log-on holds is refused whole.
+    w.List1->setListIndex(1);
+    EXPECT_EQ(w.Text1->text(), "C. Botha");
+    ui::script::QueueAnswer(ui::vbYes);
+    w.cmdDelete->DoClick();
+    EXPECT_EQ(Texts().value(1).left(30), "The file has NOT been deleted!");
+    EXPECT_EQ(Value(master, "SELECT count(*) FROM Kelv2026 WHERE DCLNO = 3").toInt(), 1);
+    // No at the confirmation keeps the file.
+    ui::script::ClearRecord();
+    w.List1->setListIndex(0);
+    ui::script::QueueAnswer(ui::vbNo);
+    w.cmdDelete->DoClick();
+    EXPECT_EQ(Titles(), QStringList{"Confirm Delete !"});
+    EXPECT_EQ(Value(master, "SELECT count(*) FROM Kelv2026 WHERE DCLNO = 2").toInt(), 1);
+    ui::script::QueueAnswer(ui::vbYes);
+    w.cmdDelete->DoClick();
+    EXPECT_EQ(Value(master, "SELECT count(*) FROM Kelv2026 WHERE DCLNO = 2").toInt(), 0);
+    EXPECT_EQ(Value(master, "SELECT count(*) FROM SITEPAYE WHERE DCLNO = 2").toInt(), 0);
+    ASSERT_EQ(w.List1->ListCount(), 3);
+    EXPECT_EQ(w.Text1->text(), "C. Botha");
+    w.cmdOk->DoClick();
+    EXPECT_TRUE(Window().Item("SavefileAs")->isEnabled());
+}
+
+TEST_F(PersonFileCommandTest, InitialiseSavesTheChangesAndEmptiesThePerson) {
+    data::CD().app.PersonTempSave = true;
+    Window().RunItem("New");
+    EXPECT_EQ(Texts(), QStringList{"There is a Temporary Off-Line Save assessment saved in the database the program "
+                                   "cannot Initialise now."});
+    EXPECT_EQ(data::CD().person.Surname, "Smith-Jones");
+    data::CD().app.PersonTempSave = false;
+    ui::script::ClearRecord();
+    data::CD().app.PersonChanged = 1;
+    ui::script::QueueAnswer(ui::vbYes); // save the changes
+    Window().RunItem("New");
+    EXPECT_EQ(Titles().value(0), "NEW ?");
+    EXPECT_EQ(Value(master, "SELECT Surname || COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = 1").toString(),
+              "Smith-Jones");
+    EXPECT_TRUE(data::CD().person.Surname.isEmpty());
+    EXPECT_EQ(data::CD().person.CurrentDclno, 0);
+    EXPECT_EQ(Value(work, "SELECT count(*) FROM Kelv2026").toInt(), 0);
 }
 
 } // namespace

@@ -61,10 +61,23 @@ TEST(PersonBindings, EveryColumnExistsWithACompatibleType) {
     for (const auto& t : store::OneRowTables())
         for (const auto& b : t.fields)
             check(t.table, b.column, static_cast<QMetaType::Type>(b.get(data::Person{}).typeId()));
-    for (const auto& b : store::VehicleRowBindings())
-        check("CARALL", b.column, static_cast<QMetaType::Type>(b.get(data::Vehicle{}).typeId()));
-    for (const auto& b : store::StatementRowBindings())
-        check("PropRentDetails", b.column, static_cast<QMetaType::Type>(b.get(data::BusinessStatement{}).typeId()));
+    // One element of every list, so each repeating table gives a row to look at.
+    data::Person p;
+    p.Vehicles.resize(1);
+    p.LBT.resize(2);
+    p.CGTAssets.resize(2);
+    p.CGTMaxNum = 1;
+    for (const auto& t : store::RepeatedTables()) {
+        ASSERT_EQ(t.count(p), 1) << t.table;
+        check(t.table, t.countColumn, QMetaType::Int);
+        if (t.numberColumn) check(t.table, t.numberColumn, QMetaType::Int);
+        for (const auto& b : t.perPerson) check(t.table, b.column, static_cast<QMetaType::Type>(b.get(p).typeId()));
+        const QStringList cols = t.columns();
+        const QVariantList values = t.values(p, 1);
+        ASSERT_EQ(cols.size(), values.size()) << t.table;
+        for (int i = 0; i < cols.size(); ++i)
+            check(t.table, qPrintable(cols[i]), static_cast<QMetaType::Type>(values[i].typeId()));
+    }
 }
 
 TEST(PersonBindings, ConversionsOfThePersonRow) {

@@ -15,7 +15,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <random>
 #include <time.h>
 #include <unistd.h>
@@ -38,7 +40,7 @@ class PersonStoreKill : public PersonStoreTest {
 
     // Kills a child doing `step` in a loop at random points; after each kill the working
     // folder is moved away and `check` judges what the files hold.
-    template <class Step, class Check> void KillLoop(int kills, Step step, Check check) {
+    template <class Step, class Check> void KillLoop(int kills, Step step, Check check, int maxDelayUs = 60000) {
         std::mt19937 rng(testing::UnitTest::GetInstance()->random_seed() + 20);
         int base = 0;
         for (int i = 0; i < kills; ++i) {
@@ -47,7 +49,7 @@ class PersonStoreKill : public PersonStoreTest {
                 for (int g = base + 1;; ++g)
                     if (!step(g)) return 3;
             });
-            usleep(rng() % 60000);
+            usleep(rng() % static_cast<unsigned>(maxDelayUs));
             kill(c.pid, SIGKILL);
             ASSERT_EQ(c.Wait(), -2) << "the child stopped on its own: a step failed";
             ASSERT_TRUE(QDir().rename(workDir, workDir + ".away"));
@@ -140,13 +142,100 @@ TEST_F(PersonStoreKill, ADeleteKilledAnywhereRemovesThePersonWholeOrNotAtAll) {
         });
 }
 
-// ---------------------------------------------------------------- two workstations
-
 double Now() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec + ts.tv_nsec / 1e9;
 }
+
+// Every person of the master above `from` is whole, and no table holds rows of a number
+// that has no person row. Returns the highest number seen.
+double CheckNewPersons(const QString& master, double from, int& partial) {
+    auto d = db::Database::Open(master);
+    EXPECT_TRUE(d->IntegrityCheck());
+    const db::QueryResult keys = d->Query("SELECT DCLNO, count(*) FROM Kelv2026 WHERE DCLNO > ? GROUP BY DCLNO", {from});
+    for (const auto& tbl : store::PersonDescriptor().keyed) {
+        const int orphans =
+            d->Scalar(QString("SELECT count(*) FROM %1 WHERE DCLNO NOT IN (SELECT DCLNO FROM Kelv2026)").arg(db::Quote(tbl.table)))
+                .toInt();
+        if (orphans) ++partial;
+        EXPECT_EQ(orphans, 0) << tbl.table;
+    }
+    d->Close();
+    double highest = from;
+    for (const auto& row : keys.rows) {
+        const double key = row[0].toDouble();
+        EXPECT_EQ(row[1].toInt(), 1);
+        QString why;
+        const int g = StoredGeneration(master, key, &why);
+        if (g < 1) ++partial;
+        EXPECT_GE(g, 1) << key << " " << why.toStdString();
+        highest = std::max(highest, key);
+    }
+    return highest;
+}
+
+// A person never stored, as generation g, its list rows under the placeholder.
+void NewPerson(int g, const QString& work) {
+    auto& p = data::CD().person;
+    FillGeneration(p, 999999, g, work);
+    p.CurrentDclno = 0;
+    p.PersonFileOpen = 0;
+    data::CD().app.PersonSavedAsNew = 0;
+}
+
+// Three times what one step takes here, so some kills fall after a step completed.
+template <class Step> int DelayFor(Step step) {
+    const double start = Now();
+    step();
+    return std::max(60000, static_cast<int>((Now() - start) * 3e6));
+}
+
+TEST_F(PersonStoreKill, ASaveAsNewKilledAnywhereStoresThePersonWholeOrNotAtAll) {
+    const int delay = DelayFor([&] {
+        NewPerson(1, work);
+        ASSERT_TRUE(store::SAVESUB().saved);
+    });
+    int partial = 0;
+    double checked = 4; // the parent's own save
+    KillLoop(
+        200,
+        [&](int g) {
+            NewPerson(g, work);
+            return store::SAVESUB().saved;
+        },
+        [&] { checked = CheckNewPersons(masters.person, checked, partial); }, delay);
+    EXPECT_EQ(partial, 0);
+    EXPECT_GT(checked, 4); // saves completed in the children too
+}
+
+TEST_F(PersonStoreKill, ASaveAsKilledAnywhereLeavesTheSourceWhole) {
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 1, work);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    const int delay = DelayFor([&] {
+        p.SaveAsRequested = 1;
+        ASSERT_TRUE(store::SAVESUB().saved);
+    });
+    int partial = 0;
+    double checked = 4;
+    KillLoop(
+        200,
+        [&](int g) {
+            FillGeneration(p, 2, g, work);
+            p.SaveAsRequested = 1;
+            return store::SAVESUB().saved;
+        },
+        [&] {
+            EXPECT_EQ(StoredGeneration(masters.person, 2), 1);
+            checked = CheckNewPersons(masters.person, checked, partial);
+        },
+        delay);
+    EXPECT_EQ(partial, 0);
+    EXPECT_GT(checked, 4);
+}
+
+// ---------------------------------------------------------------- two workstations
 
 TEST_F(PersonStoreKill, TwoWorkstationsNeverLoseAnUpdateSilently) {
     // Person 2 starts free.
@@ -225,6 +314,94 @@ TEST_F(PersonStoreKill, TwoWorkstationsNeverLoseAnUpdateSilently) {
         if (!last.count(key)) continue;
         EXPECT_EQ(StoredGeneration(masters.person, key), last[key].second); // the last success stands, whole
     }
+}
+
+TEST_F(PersonStoreKill, TwoWorkstationsGiveEveryNewFileANumberOfItsOwn) {
+    const QString log = folder.file("numbers.log");
+    auto workstation = [&](int proc, const QString& user, int steps) {
+        return [=, this] {
+            auto& app = data::CD().app;
+            app.CurrentUserName = user;
+            app.LogonToken = QString("tok-%1").arg(proc);
+            app.DbPathPersonWork = folder.file(QString("ws%1/Kelv2026.mdb").arg(proc));
+            MakeWorking(app.DbPathPersonWork);
+            std::mt19937 rng(proc * 104729 + testing::UnitTest::GetInstance()->random_seed());
+            const int fd = open(log.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+            auto note = [&](const QString& line) {
+                const QByteArray b = (line + "\n").toLatin1();
+                return write(fd, b.constData(), b.size()) == b.size();
+            };
+            std::vector<double> mine;
+            for (int seq = 1; seq <= steps; ++seq) {
+                const int action = rng() % 10;
+                const int g = proc * 100000 + seq;
+                if (action < 4 || mine.empty()) {
+                    NewPerson(g, app.DbPathPersonWork);
+                    const auto r = store::SAVESUB();
+                    if (r.saved) {
+                        mine.push_back(r.number);
+                        if (!note(QString("new %1 %2").arg(r.number).arg(g))) return 4;
+                    }
+                } else if (action < 7) {
+                    const double key = mine[rng() % mine.size()];
+                    FillGeneration(data::CD().person, key, g, app.DbPathPersonWork);
+                    if (store::EDITSAVE().saved && !note(QString("save %1 %2").arg(key).arg(g))) return 4;
+                } else if (action < 9) {
+                    const size_t at = rng() % mine.size();
+                    const double key = mine[at];
+                    const auto r = store::RunMasterStep(
+                        [&] { store::DeletePersonFromMaster(app.DbPathPersonMain, key, {user, app.LogonToken}); });
+                    if (r.ok()) {
+                        mine.erase(mine.begin() + static_cast<long>(at));
+                        if (!note(QString("del %1").arg(key))) return 4;
+                    }
+                } else {
+                    // A file of the other workstation is held by it: the delete is refused.
+                    const double key = 4 + rng() % (2 * seq);
+                    if (std::find(mine.begin(), mine.end(), key) != mine.end()) continue;
+                    const auto r = store::RunMasterStep(
+                        [&] { store::DeletePersonFromMaster(app.DbPathPersonMain, key, {user, app.LogonToken}); });
+                    if (r.ok()) return 6;
+                }
+            }
+            close(fd);
+            return 0;
+        };
+    };
+    Child a = StartChild(workstation(1, "Anna", 500));
+    Child b = StartChild(workstation(2, "Ben", 500));
+    EXPECT_EQ(a.Wait(240000), 0);
+    EXPECT_EQ(b.Wait(240000), 0);
+
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::map<int, int> given, last; // number -> times given; number -> last generation saved
+    std::set<int> deleted;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts[0] == "new") {
+            ++given[parts[1].toInt()];
+            last[parts[1].toInt()] = parts[2].toInt();
+        } else if (parts[0] == "save") {
+            last[parts[1].toInt()] = parts[2].toInt();
+        } else if (parts[0] == "del") {
+            deleted.insert(parts[1].toInt());
+        }
+    }
+    EXPECT_GT(given.size(), 100u);
+    EXPECT_FALSE(deleted.empty());
+    for (const auto& [key, times] : given) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(times, 1); // never a number twice, nor one given again after its delete
+        if (deleted.count(key)) {
+            EXPECT_EQ(StoredGeneration(masters.person, key), -2);
+        } else {
+            EXPECT_EQ(StoredGeneration(masters.person, key), last[key]);
+        }
+    }
+    int partial = 0;
+    CheckNewPersons(masters.person, 3, partial);
+    EXPECT_EQ(partial, 0);
 }
 
 } // namespace

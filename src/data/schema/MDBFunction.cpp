@@ -404,7 +404,15 @@ void MDBFunction::MakeIndex(const QString& name, const QString& fields, int prim
         index.fields = columns;
         index.primary = primary != 0;
         index.unique = unique != 0;
-        d_->database->CreateIndex(d_->table, index);
+        try {
+            d_->database->CreateIndex(d_->table, index);
+        } catch (const db::Error& e) {
+            // Rows stored before the index was unique may repeat a key: the file keeps a
+            // plain index rather than fail its upgrade.
+            if (e.number() != db::err::DuplicateKey || index.primary || !index.unique) throw;
+            index.unique = false;
+            d_->database->CreateIndex(d_->table, index);
+        }
     });
 }
 

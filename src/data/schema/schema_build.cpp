@@ -17,7 +17,7 @@ void BuildTables(MDBFunction& builder, std::span<const TableDef> tables) {
         for (const auto& field : table.fields)
             builder.MakeField(QString::fromUtf8(field.name), field.type, field.size, field.option);
         for (const auto& index : table.indexes)
-            builder.MakeIndex(QString::fromUtf8(index.name), QString::fromUtf8(index.fields), 0, 0);
+            builder.MakeIndex(QString::fromUtf8(index.name), QString::fromUtf8(index.fields), 0, index.unique ? 1 : 0);
     }
 }
 

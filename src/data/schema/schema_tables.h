@@ -29,6 +29,9 @@ struct FieldDef {
 struct IndexDef {
     const char* name;
     const char* fields; // column names separated by commas, in index order
+    // Refuses a second row of one key (3022). A file whose rows already repeat a key keeps
+    // a plain index of the name, so an upgrade never fails on data stored before.
+    bool unique = false;
 };
 
 struct TableDef {
@@ -41,6 +44,10 @@ struct TableDef {
 // detail tables, DefInvOpt, the itemised lists and their working twins, the capital-gains
 // tables, HeadFoot, GDIntermediarySetup, the submission tables and CMVDetails.
 std::span<const TableDef> PersonTables();
+// The one-row table of the person master that remembers the highest file number ever
+// given, so a deleted file's number is never given again, and its column.
+inline constexpr const char* FileNumberTable = "FileNumberCounter";
+inline constexpr const char* FileNumberColumn = "HighestDclno";
 // Kelv2026.mdb, the tables added after those: AnnualTrends, REITS, OTHINC, NotSub4034
 // (each with its twin) and DDLivAnn.
 std::span<const TableDef> PersonExtensionTables();

@@ -269,7 +269,7 @@ constexpr FieldDef kKelv2026[] = {
     {"LockToken", Text, 64, 0},
 };
 constexpr IndexDef kKelv2026Idx[] = {
-    {"PERSNUM", "DCLNO"},
+    {"PERSNUM", "DCLNO", true},
     {"indxSurname", "Surname"},
     {"RefNo", "ControlNum"},
     {"indxTAxRefNo", "PERS3"},
@@ -1544,6 +1544,12 @@ constexpr TableDef kPersonTables[] = {
     {"CMVDetails", kCMVDetails, kCMVDetailsIdx},
 };
 
+// The highest file number given by a save as a new file (one row, made by the first such
+// save). The number of a deleted file stays counted.
+constexpr FieldDef kFileNumberCounter[] = {
+    {"HighestDclno", Double, 0, 0},
+};
+
 constexpr TableDef kPersonExtensionTables[] = {
     {"AnnualTrends", kAnnualTrends, kAnnualTrendsIdx},
     {"REITS", kREITS, {}},
@@ -1553,6 +1559,7 @@ constexpr TableDef kPersonExtensionTables[] = {
     {"NotSub4034", kNotSub4034, kNotSub4034Idx},
     {"TempNotSub4034", kNotSub4034, kNotSub4034Idx},
     {"DDLivAnn", kDDLivAnn, kDDLivAnnIdx},
+    {FileNumberTable, kFileNumberCounter, {}},
 };
 
 } // namespace

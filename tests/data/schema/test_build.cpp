@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 using namespace schema;
 using schema_test::ColumnNames;
 using schema_test::ExpectedColumns;
@@ -84,7 +86,11 @@ TEST_F(Build, FromNothingCreatesEveryTableColumnAndIndex) {
                         want << QString("%1(%2)").arg(i.name, i.fields);
                 for (const auto& i : database->Indexes(t.name)) {
                     got << QString("%1(%2)").arg(i.name, i.fields.join(","));
-                    EXPECT_FALSE(i.primary || i.unique);
+                    bool declaredUnique = false;
+                    for (const auto& declared : t.indexes)
+                        if (i.name == declared.name) declaredUnique = declared.unique;
+                    EXPECT_FALSE(i.primary);
+                    EXPECT_EQ(i.unique, declaredUnique) << i.name.toStdString();
                 }
                 want.sort();
                 got.sort();
@@ -229,7 +235,7 @@ TEST_F(Build, UpgradesAnOlderDatabaseInPlace) {
     EXPECT_TRUE(person->ColumnExists("DefInvOpt", "VerNum"));
     EXPECT_EQ(person->Scalar("SELECT \"LoanThreshold\" FROM \"DefInvOpt\"").toDouble(), 2500);
     EXPECT_EQ(Rows(*person, "DefInvOpt"), 1);
-    EXPECT_EQ(person->TableNames().size(), 89 + 1);
+    EXPECT_EQ(person->TableNames().size(), 90 + 1);
 }
 
 TEST_F(Build, AFailureHalfWayLeavesTheOlderDatabaseAsItWasAndIsReported) {
@@ -260,7 +266,7 @@ TEST_F(Build, AFailureHalfWayLeavesTheOlderDatabaseAsItWasAndIsReported) {
 
     // The next run completes it.
     ASSERT_TRUE(MAKENEWDB(paths()).ok);
-    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 89);
+    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 90);
 }
 
 TEST_F(Build, AFailureInANewDatabaseLeavesNoFile) {
@@ -275,7 +281,7 @@ TEST_F(Build, AFailureInANewDatabaseLeavesNoFile) {
     EXPECT_EQ(result.failed, QStringList{paths().trustWork});
     EXPECT_FALSE(QFile::exists(paths().trustWork));
     EXPECT_TRUE(leftovers().isEmpty());
-    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 89);
+    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 90);
     EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 3);
 }
 
@@ -302,7 +308,7 @@ TEST_F(Build, AnUnopenableTrustDatabaseStopsTheRunAndIsReported) {
     const BuildResult result = MAKENEWDB(paths());
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, db::err::UnrecognisedFormat);
-    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 89); // built before it
+    EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 90); // built before it
     EXPECT_FALSE(QFile::exists(paths().companyWork));                          // not reached
 }
 
@@ -373,4 +379,34 @@ TEST_F(Build, PrintTablesGetTheirHeadingRowOnce) {
         EXPECT_EQ(Rows(*db::Database::Open(path), t.name), t.heading ? 1 : 0) << t.name.toStdString();
     ASSERT_TRUE(MakeFormGenDatabase(folder.file(FormGenFile)).ok);
     EXPECT_TRUE(QFile::exists(folder.file(FormGenFile)));
+}
+
+TEST_F(Build, TheFileNumberIndexIsUniqueUnlessStoredRowsRepeatANumber) {
+    auto persnum = [&] {
+        auto d = db::Database::Open(folder.file(PersonWorkFile));
+        std::optional<db::IndexInfo> found;
+        for (const auto& i : d->Indexes("Kelv2026"))
+            if (i.name == "PERSNUM") found = i;
+        d->Close();
+        return found;
+    };
+    ASSERT_TRUE(MAKENEWDB(paths()).ok);
+    ASSERT_TRUE(persnum().has_value());
+    EXPECT_TRUE(persnum()->unique);
+    {
+        auto d = db::Database::Open(folder.file(PersonWorkFile));
+        d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (5, 'One')");
+        EXPECT_THROW(d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (5, 'Two')"), db::Error);
+        // A file from before the index was unique may hold a number twice.
+        d->DropIndex("Kelv2026", "PERSNUM");
+        d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (5, 'Two')");
+        d->Close();
+    }
+    const BuildResult again = MAKENEWDB(paths());
+    ASSERT_TRUE(again.ok) << again.message.toStdString();
+    ASSERT_TRUE(persnum().has_value());
+    EXPECT_FALSE(persnum()->unique);
+    auto d = db::Database::Open(folder.file(PersonWorkFile));
+    EXPECT_EQ(Rows(*d, "Kelv2026"), 2);
+    d->Close();
 }

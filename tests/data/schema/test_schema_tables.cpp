@@ -41,7 +41,7 @@ TEST(SchemaTables, CountsOfEachBuild) {
         // The person build proper: 81 tables, 1,229 column definitions of which seven drop
         // an obsolete column. Its index definitions that build an index number 35.
         {"person", PersonTables(), 81, 1229, 7, 35},
-        {"person extension", PersonExtensionTables(), 8, 180, 0, 4},
+        {"person extension", PersonExtensionTables(), 9, 181, 0, 4},
         {"trust", TrustTables(), 37, 312, 0, 10},
         {"company", CompanyTables(), 3, 129, 0, 5},
     };
@@ -53,7 +53,7 @@ TEST(SchemaTables, CountsOfEachBuild) {
         EXPECT_EQ(n.drops, c.drops);
         EXPECT_EQ(n.indexes, c.indexes);
     }
-    EXPECT_EQ(PersonTables().size() + PersonExtensionTables().size(), 89u);
+    EXPECT_EQ(PersonTables().size() + PersonExtensionTables().size(), 90u);
 }
 
 TEST(SchemaTables, ColumnsOfTablesBuiltFromNothing) {

@@ -1,0 +1,205 @@
+// The save of the open individual as a new file: the first save of a person never stored
+// and Save As. Three steps, each one transaction on a connection whose main file is the
+// file it writes: the number from the master, the rows in the working copy, the copy into
+// the master. The person's file state changes only after the master has committed.
+
+#include "store/person_store.h"
+
+#include "data/ClientData.h"
+#include "data/schema/schema_tables.h"
+#include "data/worktables/WorkTables.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+#include "store/file_commands.h"
+#include "store/sysadmin.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace store {
+
+namespace {
+
+QString number(double key) { return QString::number(key, 'f', 0); }
+
+// The file number a save as a new file was given and has not stored yet: its retry stores
+// the person under the same number. Another person may take it over; the number is free
+// in the master until a copy under it commits, and then it is forgotten.
+double gPendingNumber = 0;
+
+// Closes a connection however the step ends; an open transaction is rolled back.
+struct Closer {
+    db::Database& d;
+    ~Closer() {
+        try {
+            if (d.InTransaction()) d.Rollback();
+            d.Close();
+        } catch (...) {
+        }
+    }
+};
+
+// Gives the working twins' rows of `from` the key `to` (list rows a failed copy had
+// moved to the new number go back to where the screens look for them).
+void rekeyTwins(db::Database& work, double from, double to) {
+    const auto& cat = worktables::PersonCatalogue();
+    db::Transaction t(work);
+    for (const auto& table : cat.tables)
+        work.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(db::Quote(table.twin), db::Quote(cat.keyColumn)),
+                     {to, from});
+    t.commit();
+}
+
+} // namespace
+
+double AllocateFileNumber(const QString& masterPath) {
+    auto master = OpenMaster(masterPath);
+    Closer closer{*master};
+    const QString counter = db::Quote(schema::FileNumberTable);
+    const QString column = db::Quote(schema::FileNumberColumn);
+    db::Transaction t(*master);
+    if (master->Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(counter)).toInt() == 0)
+        master->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (0)").arg(counter, column));
+    const double counted = master->Scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, counter)).toDouble();
+    const double stored = master->Scalar(QStringLiteral("SELECT COALESCE(MAX(DCLNO), 0) FROM Kelv2026")).toDouble();
+    const double next = std::max(counted, stored) + 1;
+    if (next > HighestFileNumber)
+        throw db::Error(db::err::Overflow, QStringLiteral("The master holds file number %1, the highest a file can have: "
+                                                          "no new file number is left.")
+                                               .arg(number(next - 1)));
+    master->Execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(counter, column), {next});
+    t.commit();
+    return next;
+}
+
+void CopyNewPersonToMaster(const QString& masterPath, const QString& workPath, double key, const LockHolder& lock,
+                           double releaseKey) {
+    const StoreDescriptor& d = PersonDescriptor();
+    auto master = OpenMaster(masterPath);
+    Closer closer{*master};
+    master->Attach(workPath, QStringLiteral("work"));
+    {
+        db::Transaction t(*master);
+        const db::QueryResult there = master->Query(
+            QStringLiteral("SELECT COALESCE(UserName, ''), COALESCE(LockToken, '') FROM main.Kelv2026 WHERE DCLNO = ?"), {key});
+        for (const auto& row : there.rows) {
+            // Only the row an earlier try of this log-on committed may be written over.
+            const bool mine = !lock.token.isEmpty() && row[1].toString() == lock.token &&
+                              row[0].toString().compare(lock.name, Qt::CaseInsensitive) == 0;
+            if (!mine)
+                throw db::Error(db::err::DuplicateKey,
+                                QStringLiteral("The file number %1 is already in use in the master.").arg(number(key)));
+        }
+        if (master->Scalar(QStringLiteral("SELECT count(*) FROM work.Kelv2026 WHERE DCLNO = ?"), {key}).toInt() != 1)
+            throw db::Error(db::err::NoCurrentRecord,
+                            QStringLiteral("The working copy holds no person row for the file %1.").arg(number(key)));
+        DeleteClientRows(*master, QStringLiteral("main"), d, key);
+        CopyClientRows(*master, QStringLiteral("work"), QStringLiteral("main"), d, key);
+        master->Execute(QStringLiteral("UPDATE main.Kelv2026 SET UserName = ?, LockToken = ? WHERE DCLNO = ?"),
+                        {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
+        if (releaseKey != 0 && !lock.name.isEmpty())
+            master->Execute(QStringLiteral("UPDATE main.Kelv2026 SET UserName = '', LockToken = NULL WHERE DCLNO = ? AND "
+                                           "UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = ?"),
+                            {releaseKey, lock.name, lock.token});
+        t.commit();
+    }
+    // The copy has committed: nothing after it may report the save as failed.
+    try {
+        master->Detach(QStringLiteral("work"));
+    } catch (const db::Error&) {
+    }
+}
+
+SaveNewResult SAVESUB() {
+    auto& cd = data::CD();
+    auto& p = cd.person;
+    auto& app = cd.app;
+    SaveNewResult r;
+    auto refuse = [](const QString& why) { return Refused<SaveNewResult>(why); };
+    if (const QString why = SaveRefusal(p); !why.isEmpty()) return refuse(why);
+    const QString user = app.CurrentUserName;
+    const LockHolder lock = CurrentLockHolder();
+    if (app.NetworkLoggedOn && app.LogonToken.isEmpty())
+        return refuse(QStringLiteral("This workstation holds no log-on for the file."));
+
+    const bool saveAs = p.SaveAsRequested == 1;
+    const bool storedOpen = p.PersonFileOpen == 1 || app.PersonSavedAsNew == 1;
+    // Where the person's working list rows are now: a Save As of a stored file takes them
+    // over from its number, any other save from the placeholder.
+    const double twinKey = saveAs && storedOpen ? p.CurrentDclno : worktables::PlaceholderKey;
+    const double releaseKey = saveAs && storedOpen ? p.CurrentDclno : 0;
+
+    // 1. The number, unless an earlier try was given one.
+    if (gPendingNumber == 0) {
+        r.step = RunMasterStep([&] { gPendingNumber = AllocateFileNumber(app.DbPathPersonMain); });
+        if (!r.step.ok()) {
+            r.failure = r.step.description;
+            return r;
+        }
+    }
+    const double key = gPendingNumber;
+    r.number = key;
+    const SaveHead head{user, vb::FromQDate(QDate::currentDate()), false};
+
+    // 2. The working copy: the rows of the number, the list rows moved under it.
+    r.step = RunMasterStep([&] {
+        auto work = db::Database::Open(app.DbPathPersonWork);
+        Closer closer{*work};
+        db::Transaction t(*work);
+        DeleteClientRows(*work, QStringLiteral("main"), PersonDescriptor(), key);
+        WritePersonRows(*work, p, head, key, true);
+        if (saveAs) worktables::Rekey(*work, worktables::PersonCatalogue(), twinKey, key);
+        else worktables::Store(*work, worktables::PersonCatalogue(), key, key);
+        t.commit();
+    });
+    if (!r.step.ok()) {
+        r.failure = r.step.description;
+        return r;
+    }
+
+    // 3. The master, the new row held by this log-on, a Save As source released.
+    r.step = RunMasterStep([&] { CopyNewPersonToMaster(app.DbPathPersonMain, app.DbPathPersonWork, key, lock, releaseKey); });
+    if (!r.step.ok()) {
+        r.failure = r.step.description;
+        // The screens look for the list rows where they were; the retry moves them again.
+        RunMasterStep([&] {
+            auto work = db::Database::Open(app.DbPathPersonWork);
+            Closer closer{*work};
+            rekeyTwins(*work, key, twinKey);
+        });
+        // A number another file holds is never tried again.
+        if (r.step.number == db::err::DuplicateKey) gPendingNumber = 0;
+        return r;
+    }
+
+    // The person's off-line save, now stored, leaves the working copy (so no later start
+    // offers it again).
+    if (!(saveAs && storedOpen) && p.CurrentDclno == worktables::PlaceholderKey)
+        RunMasterStep([&] {
+            auto work = db::Database::Open(app.DbPathPersonWork);
+            Closer closer{*work};
+            db::Transaction t(*work);
+            DeleteClientRows(*work, QStringLiteral("main"), PersonDescriptor(), worktables::PlaceholderKey);
+            t.commit();
+        });
+
+    r.saved = true;
+    gPendingNumber = 0;
+    p.NewDclno = key;
+    p.SelectedDclno = key;
+    p.TempRowsDclno = key;
+    p.PersonLastUserName = user;
+    p.PersonDateLastSaved = head.dateSaved;
+    app.NewDclnoInt = static_cast<int>(key);
+    app.PersonTempSave = false;
+    app.PersonChanged = 0;
+    p.PersonFileOpen = 1;
+    app.PersonSavedAsNew = 1;
+    p.CurrentDclno = key;
+    if (p.NewPersonFile == 1) NEWUNLOAD();
+    app.PersonWasSaved = 1;
+    return r;
+}
+
+} // namespace store
