@@ -2,6 +2,9 @@
 
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1.h"
+#include "app/UnloadForms.h"
+#include "app/frmBrowse.h"
+#include "app/frmRetrieve.h"
 #include "app/frmTempOfflineSaveNatPerson.h"
 #include "data/ClientData.h"
 #include "platform/db/db.h"
@@ -9,7 +12,12 @@
 #include "store/file_commands.h"
 #include "store/master_db.h"
 #include "store/network_session.h"
+#include "store/person_open.h"
 #include "store/person_store.h"
+#include "individual/business_statements.h"
+#include "individual/certificates.h"
+#include "individual/cgt.h"
+#include "individual/travel_claim.h"
 
 #include <QAction>
 
@@ -41,6 +49,15 @@ bool CheckMasterReachable(const QStringList& extraLines) {
     return false;
 }
 
+store::SaveResult SaveOpenPerson() {
+    if (data::CD().person.PersonFileOpen == 1 || A().PersonSavedAsNew == 1) {
+        const store::EditSaveResult r = store::EDITSAVE();
+        return {r.saved, r.failure};
+    }
+    if (store::Saves().SAVESUB) return store::Saves().SAVESUB();
+    return {false, "Saving a person as a new file is not available in this version."};
+}
+
 void Save_Click() {
     auto& p = data::CD().person;
     ui::Hourglass();
@@ -56,15 +73,7 @@ void Save_Click() {
         return;
     }
     if (!CheckMasterReachable({"Or goto 'File' 'Temporary Off-Line Save' menu option."})) return;
-    store::SaveResult saved;
-    if (p.PersonFileOpen == 1 || A().PersonSavedAsNew == 1) {
-        const store::EditSaveResult r = store::EDITSAVE();
-        saved = {r.saved, r.failure};
-    } else if (store::Saves().SAVESUB) {
-        saved = store::Saves().SAVESUB();
-    } else {
-        saved = {false, "Saving a person as a new file is not available in this version."};
-    }
+    const store::SaveResult saved = SaveOpenPerson();
     ui::NormalPointer();
     if (!saved.saved) {
         // Nothing is unloaded: the working copy, the lock and the open person stay.
@@ -94,8 +103,85 @@ void TempOfflineSave_Click() {
     ui::NormalPointer();
 }
 
+bool LeaveOpenPerson(const QString& question) {
+    if (A().PersonChanged != 1) return true;
+    const int answer = ui::MsgBox(question, ui::vbYesNoCancel | ui::vbQuestion, "BROWSE ?");
+    if (answer == ui::vbCancel) return false;
+    if (answer == ui::vbYes) {
+        ui::Hourglass();
+        const store::SaveResult saved = SaveOpenPerson();
+        ui::NormalPointer();
+        if (!saved.saved) {
+            // The open person, its lock and its working copy stay as they are.
+            ui::MsgBox("The File has NOT been saved!" + crlf + saved.failure, ui::vbOKOnly | ui::vbExclamation,
+                       "File Not Saved!");
+            return false;
+        }
+    }
+    store::NEWUNLOAD();
+    return true;
+}
+
+namespace {
+// The two doors to a stored person share their checks; they differ in their texts and place.
+template <class W>
+void OpenPersonWindow(const QString& logOnText, const QString& question, int topTwips) {
+    CloseSubWindows();
+    if (!A().NetworkLoggedOn) {
+        AskLogOn(logOnText, "Browse / Log-On ?");
+        return;
+    }
+    if (!CheckMasterReachable()) return;
+    if (!LeaveOpenPerson(question)) return;
+    W& w = ui::Get<W>();
+    if (MDIForm1* main = MDIForm1::Instance())
+        main->PlaceAndShow(&w, 0, topTwips);
+    else
+        w.Show();
+}
+} // namespace
+
+void Browse_Click() {
+    OpenPersonWindow<frmBrowse>("Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
+                                "Current changes have not been saved. Do you want to save them. ?", 0);
+}
+
+void Retrieve_Click() {
+    OpenPersonWindow<frmRetrieve>("Please Log-on to Network before you can Retrieve Files. Do you want to Log-on now?",
+                                  "Current Personal Tax changes have not been saved. Do you want to save them. ?", 600);
+}
+
+void InstallOpenChain() {
+    auto& c = store::OpenChain();
+    c.UnloadPersonForms = [] { UnloadPersonForms(); };
+    c.CarCalc = [] { individual::CarCalc(); };
+    c.GLOBAL_LBTCALC = [] { individual::CalcAllStatements(data::CD().person); };
+    c.ADDITCGTCALC = [] { individual::ADDITCGTCALC(data::CD().person); };
+    c.CGTTotalCalc = [] { individual::CGTTotalCalc(data::CD().person); };
+    c.AddTaxCertsTotals = [] { individual::AddTaxCertsTotals(data::CD().person); };
+}
+
+void GET_TEMP_PERS_DATA() {
+    ui::Hourglass();
+    const store::RecoverResult r = store::RecoverOfflinePerson();
+    ui::NormalPointer();
+    if (!r.failures.isEmpty()) {
+        QString text = "The Temporary Off-Line Saved file could not be read completely. Not read:" + crlf +
+                       r.failures.join(crlf) + crlf + crlf +
+                       "The saved rows are kept unchanged in the local Kelvor database.";
+        if (r.listsFailed) text += crlf + "This file cannot be saved until its itemised lists can be loaded.";
+        ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, "Temporary Off-Line Save");
+    }
+    if (!r.loaded) return;
+    if (MDIForm1* main = MDIForm1::Instance()) main->OpenPersDetails();
+}
+
 void InstallPersonFileCommands(MDIForm1& main) {
     store::InstallPersonSaves();
+    InstallOpenChain();
+    if (!Later().GET_TEMP_PERS_DATA) Later().GET_TEMP_PERS_DATA = [] { GET_TEMP_PERS_DATA(); };
+    main.SetCommand("BROWSE", [] { Browse_Click(); });
+    main.SetCommand("Retrieve", [] { Retrieve_Click(); });
     main.SetCommand("Save", [] { Save_Click(); });
     main.SetCommand("TempOfflineSave", [] { TempOfflineSave_Click(); });
 }

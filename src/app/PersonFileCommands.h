@@ -3,6 +3,8 @@
 // Save, Temporary Off-Line Save, with the checks they share (the grid and the capital-gains
 // calculator closed through their OK, the log-on asked for, the master proved reachable).
 
+#include "store/network_session.h"
+
 #include <QStringList>
 
 namespace app {
@@ -16,7 +18,21 @@ void AskLogOn(const QString& text, const QString& title);
 // after the two standard ones and returns false.
 bool CheckMasterReachable(const QStringList& extraLines = {});
 
+// The open person saved over its file (a file open or saved as new) or as a new file.
+store::SaveResult SaveOpenPerson();
 void Save_Click();
+// Before another person is opened: unsaved changes of the open one are saved (Yes) or
+// dropped (No), and it is unloaded; false on Cancel or when the save failed.
+bool LeaveOpenPerson(const QString& question);
+// File, Browse Files (frmBrowse at the top left) and Retrieve File (frmRetrieve, 600 twips
+// down): the log-on asked for, the master proved reachable, the open person left.
+void Browse_Click();
+void Retrieve_Click();
+// The start-up's recovery of a temporary off-line save (store::RecoverOfflinePerson): what
+// could not be read is named in a message, the person is shown in the personal details.
+void GET_TEMP_PERS_DATA();
+// Installs the screens' routines of the chain that follows an open (store::OpenChain()).
+void InstallOpenChain();
 void TempOfflineSave_Click();
 
 // Connects the items and installs the person's save among the log-off's saves.

@@ -458,7 +458,8 @@ const RecBinding<data::Vehicle> kCARALL[] = {
     KR_T(Vehicle, "MakeModelCar1", MakeModelCar1),
     KR_T(Vehicle, "Model", Model),
     KR_T(Vehicle, "YearManfact", YearManfact),
-    KR_D(Vehicle, "DateAcquiredCar1", DateAcquiredCar1),
+    RecBinding<data::Vehicle>{"DateAcquiredCar1", [](const data::Vehicle& s) -> QVariant { return s.DateAcquiredCar1; },
+                              KR_SET(Vehicle, DateAcquiredCar1, double), vb::EmptyDate},
     KR_D(Vehicle, "CostPriceCar1", CostPriceCar1),
     KR_D(Vehicle, "SellingPriceCar1", SellingPriceCar1),
     KR_D(Vehicle, "SoldCar1", SoldCar1),
@@ -527,7 +528,11 @@ const RecBinding<data::BusinessStatement> kPropRentDetails[] = {
     KR_D(BusinessStatement, "ODediro13quat", ODediro13quat),
     KR_D(BusinessStatement, "DediroVentCap", DediroVentCap),
     KR_T(BusinessStatement, "AdjustAllowedDescript", AdjustAllowedDescript),
-    KR_T(BusinessStatement, "PartnershipYesNo", PartnershipYesNo),
+    // A statement saved before the question was asked: a partnership share answers it.
+    RecBinding<data::BusinessStatement>{
+        "PartnershipYesNo", [](const data::BusinessStatement& s) -> QVariant { return s.PartnershipYesNo; },
+        KR_SET(BusinessStatement, PartnershipYesNo, QString), QVariant(),
+        [](data::BusinessStatement& s) { s.PartnershipYesNo = s.PartShare > 0 ? QStringLiteral("Yes") : QStringLiteral("No"); }},
     KR_I(BusinessStatement, "VariableRatio", VariableRatio),
     KR_T(BusinessStatement, "PenContributionsYesNo", PenContributionsYesNo),
     KR_D(BusinessStatement, "PenCon4049", PenCon4049),
@@ -540,9 +545,28 @@ const RecBinding<data::BusinessStatement> kPropRentDetails[] = {
     KR_T(BusinessStatement, "ClaimDeds12nYesNo", ClaimDeds12nYesNo),
 };
 
+// A stored person's assessment period is his own: the calculation keeps pers9 and pers10.
+// A row without a period (written outside the program) gets the 2026 year of assessment.
+void afterPersonRow(Person& p) {
+    p.AssStartDateEntered = p.pers9 != 0 ? 1 : 0;
+    p.AssEndDateEntered = p.pers10 != 0 ? 1 : 0;
+}
+
+// The learnership allowances in rand (R20 000 a registration, R30 000 a completion), and the
+// provisional periods' medical contribution credits folded into the additional credits,
+// the one form the provisional tax estimates compute with.
+void afterContinuationRow(Person& p) {
+    p.LearnReg4498Copy = p.LearnReg4498 * 20000;
+    p.LearnComp4499Copy = p.LearnComp4499 * 30000;
+    p.LessMedAddCreds1st += p.LessMedContCreds1st;
+    p.LessMedContCreds1st = 0;
+    p.LessMedAddCreds2nd += p.LessMedContCreds2nd;
+    p.LessMedContCreds2nd = 0;
+}
+
 const OneRowTable kOneRowTables[] = {
-    {"Kelv2026", kKelv2026},
-    {"Kelv2026Cont", kKelv2026Cont},
+    {"Kelv2026", kKelv2026, afterPersonRow},
+    {"Kelv2026Cont", kKelv2026Cont, afterContinuationRow},
     {"IRP5CodeChecker", kIRP5CodeChecker},
 };
 
@@ -573,5 +597,17 @@ std::span<const Binding> CodeCheckerRowBindings() { return kIRP5CodeChecker; }
 std::span<const OneRowTable> OneRowTables() { return kOneRowTables; }
 std::span<const RecBinding<data::Vehicle>> VehicleRowBindings() { return kCARALL; }
 std::span<const RecBinding<data::BusinessStatement>> StatementRowBindings() { return kPropRentDetails; }
+
+const std::vector<RepeatingTable>& RepeatingTables() {
+    static const std::vector<RepeatingTable> tables = [] {
+        std::vector<RepeatingTable> t;
+        t.push_back(MakeRepeatingTable<data::Vehicle>("CARALL", "MaxNum", nullptr, &Person::Vehicles, 0,
+                                                      VehicleRowBindings()));
+        t.push_back(MakeRepeatingTable<data::BusinessStatement>("PropRentDetails", "MaxNum", "PropNum", &Person::LBT, 1,
+                                                                StatementRowBindings()));
+        return t;
+    }();
+    return tables;
+}
 
 } // namespace store

@@ -12,7 +12,9 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <span>
+#include <vector>
 
 namespace store {
 
@@ -29,6 +31,9 @@ struct Binding {
     QVariant (*get)(const data::Person&);
     void (*set)(data::Person&, const QVariant&); // nullptr: not read back
     Conv conv = Conv::Plain;
+    // The value the member takes when the stored value is Null (an invalid QVariant: the
+    // new file's value). A column missing from the table never gives it.
+    QVariant onNull = QVariant();
 };
 
 // One column of a repeating table (one row per element) and its member of the record.
@@ -36,6 +41,8 @@ template <class R> struct RecBinding {
     const char* column;
     QVariant (*get)(const R&);
     void (*set)(R&, const QVariant&);
+    QVariant onNull = QVariant();          // as Binding::onNull
+    void (*nullRule)(R&) = nullptr;        // a Null derived from the record's other members
 };
 
 // The value a binding stores for `p`, its conversion applied.
@@ -54,6 +61,9 @@ std::span<const Binding> CodeCheckerRowBindings();
 struct OneRowTable {
     const char* table;
     std::span<const Binding> fields;
+    // Values formed from the fields once the row has been read (not stored themselves);
+    // run only when the person has a row in the table.
+    void (*afterRead)(data::Person&) = nullptr;
 };
 std::span<const OneRowTable> OneRowTables();
 
@@ -61,5 +71,47 @@ std::span<const OneRowTable> OneRowTables();
 // rental statements (PropRentDetails, one row per statement 1..LBTMaxNum, PropNum its number).
 std::span<const RecBinding<data::Vehicle>> VehicleRowBindings();
 std::span<const RecBinding<data::BusinessStatement>> StatementRowBindings();
+
+// ---- Repeating tables, for the reader ----
+// One column of a repeating table over record k (0-based) of the person, whatever the
+// record's type.
+struct RecordField {
+    const char* column;
+    int type;                                                    // the member's QMetaType id
+    std::function<void(data::Person&, size_t, const QVariant&)> set;
+    QVariant onNull;
+    std::function<void(data::Person&, size_t)> nullRule;         // empty: none
+};
+// A table of one row per record: the count stored on every row, the record's number
+// column (rows are read in that order, else in the order saved), the person's records made
+// afresh and their columns.
+struct RepeatingTable {
+    const char* table;
+    const char* countColumn;  // "MaxNum"
+    const char* numberColumn; // "PropNum", or nullptr
+    std::function<void(data::Person&, size_t)> resize; // n fresh records
+    std::vector<RecordField> fields;
+};
+// The person's repeating tables in the order the reader reads them.
+const std::vector<RepeatingTable>& RepeatingTables();
+
+// The reader's view of a typed record list: `records` the person's vector, `first` the
+// element of record 1 (1 when element 0 is a placeholder).
+template <class R>
+RepeatingTable MakeRepeatingTable(const char* table, const char* countColumn, const char* numberColumn,
+                                  std::vector<R> data::Person::*records, size_t first,
+                                  std::span<const RecBinding<R>> bindings) {
+    RepeatingTable t{table, countColumn, numberColumn,
+                     [records, first](data::Person& p, size_t n) { (p.*records).assign(n + first, R{}); },
+                     {}};
+    for (const RecBinding<R>& b : bindings) {
+        RecordField f{b.column, b.get(R{}).typeId(), {}, b.onNull, {}};
+        auto set = b.set;
+        f.set = [records, first, set](data::Person& p, size_t k, const QVariant& v) { set((p.*records)[k + first], v); };
+        if (auto rule = b.nullRule) f.nullRule = [records, first, rule](data::Person& p, size_t k) { rule((p.*records)[k + first]); };
+        t.fields.push_back(std::move(f));
+    }
+    return t;
+}
 
 } // namespace store

@@ -236,6 +236,13 @@ void DeletePersonFromMaster(const QString& masterPath, double key, const LockHol
 
 // ---------------------------------------------------------------- EDITSAVE
 
+namespace {
+bool g_lockToTake = false;
+} // namespace
+
+void SetLockToTake(bool on) { g_lockToTake = on; }
+bool LockToTake() { return g_lockToTake; }
+
 EditSaveResult EDITSAVE() {
     auto& cd = data::CD();
     auto& p = cd.person;
@@ -270,7 +277,15 @@ EditSaveResult EDITSAVE() {
         if (!offline && app.NetworkLoggedOn) {
             // Refuse before the working copy is touched when the lock is gone.
             auto m = OpenMaster(app.DbPathPersonMain);
-            const bool held = HoldsClientLock(*m, PersonTable, p.CurrentDclno, lock.name, lock.token);
+            bool held = false;
+            if (g_lockToTake) {
+                // A person recovered from an off-line save holds no lock yet: take it now.
+                db::Transaction t(*m);
+                held = TakeClientLock(*m, PersonTable, p.CurrentDclno, lock.name, lock.token);
+                if (held) t.commit();
+            } else {
+                held = HoldsClientLock(*m, PersonTable, p.CurrentDclno, lock.name, lock.token);
+            }
             m->Close();
             if (!held)
                 throw db::Error(db::err::LockedByOther, QStringLiteral("The file %1 is no longer held by this log-on.")
@@ -296,6 +311,7 @@ EditSaveResult EDITSAVE() {
     } else {
         app.PersonTempSave = false;
         app.PersonChanged = 0;
+        g_lockToTake = false;
     }
     return r;
 }

@@ -93,6 +93,12 @@ struct EditSaveResult {
 // person without a number) and the request is cleared when it is done.
 EditSaveResult EDITSAVE();
 
+// A person recovered from a temporary off-line save holds no lock of its file: the next
+// save over the file takes the lock (free, or this log-on's) instead of checking it. Set
+// by the recovery; cleared by that save, by an open and by an unload.
+void SetLockToTake(bool on);
+bool LockToTake();
+
 // Installs EDITSAVE among the log-off's saves.
 void InstallPersonSaves();
 
