@@ -85,7 +85,7 @@ TEST_F(PersonOpenKill, TwoWorkstationsOpeningAndSavingLoseNoReportedSave) {
             app.DbPathPersonWork = path;
             std::mt19937 rng(base);
             const int fd = ::open(log.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CREAT, 0644);
-            for (int step = 0; step < 200; ++step) {
+            for (int step = 0; step < 500; ++step) {
                 const int key = 1 + int(rng() % 3);
                 const store::OpenResult r = store::OpenPerson(key);
                 if (!r.ok()) {
