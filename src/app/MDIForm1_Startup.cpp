@@ -267,7 +267,7 @@ void MDIForm1::ShowAboutAtStartup() {
 void MDIForm1::RecoverOfflineSaves() {
     const startup::OfflineSaves found = startup::FindOfflineSaves();
     if (!found.any()) return;
-    ui::MsgBox(found.Message(A().CurrentUserName), ui::vbOKOnly, kProgramTitle);
+    ui::MsgBox(found.Message(found.userName), ui::vbOKOnly, kProgramTitle);
     if (A().PersonTempSave) GET_TEMP_PERS_DATA();
     if (A().TrustTempSave) GET_TEMP_TRUST_DATA();
     if (A().CompanyTempSave) GET_TEMP_COMPANY_DATA();

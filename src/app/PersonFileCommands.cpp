@@ -4,6 +4,9 @@
 #include "app/MDIForm1.h"
 #include "app/frmDelete.h"
 #include "app/frmSaveFileAs.h"
+#include "app/UnloadForms.h"
+#include "app/frmBrowse.h"
+#include "app/frmRetrieve.h"
 #include "app/frmTempOfflineSaveNatPerson.h"
 #include "individual/frmPersDetails.h"
 #include "data/ClientData.h"
@@ -12,7 +15,12 @@
 #include "store/file_commands.h"
 #include "store/master_db.h"
 #include "store/network_session.h"
+#include "store/person_open.h"
 #include "store/person_store.h"
+#include "individual/business_statements.h"
+#include "individual/certificates.h"
+#include "individual/cgt.h"
+#include "individual/travel_claim.h"
 
 #include <QAction>
 #include <QLabel>
@@ -203,9 +211,86 @@ void TempOfflineSave_Click() {
     ShowAtTop(ui::Get<frmTempOfflineSaveNatPerson>());
 }
 
+bool LeaveOpenPerson(const QString& question) {
+    if (A().PersonChanged != 1) return true;
+    const int answer = ui::MsgBox(question, ui::vbYesNoCancel | ui::vbQuestion, "BROWSE ?");
+    if (answer == ui::vbCancel) return false;
+    if (answer == ui::vbYes) {
+        ui::Hourglass();
+        const store::SaveResult saved = SavePerson();
+        ui::NormalPointer();
+        if (!saved.saved) {
+            // The open person, its lock and its working copy stay as they are.
+            ui::MsgBox("The File has NOT been saved!" + crlf + saved.failure, ui::vbOKOnly | ui::vbExclamation,
+                       "File Not Saved!");
+            return false;
+        }
+    }
+    store::NEWUNLOAD();
+    return true;
+}
+
+namespace {
+// The two doors to a stored person share their checks; they differ in their texts and place.
+template <class W>
+void OpenPersonWindow(const QString& logOnText, const QString& question, int topTwips) {
+    CloseSubWindows();
+    if (!A().NetworkLoggedOn) {
+        AskLogOn(logOnText, "Browse / Log-On ?");
+        return;
+    }
+    if (!CheckMasterReachable()) return;
+    if (!LeaveOpenPerson(question)) return;
+    W& w = ui::Get<W>();
+    if (MDIForm1* main = MDIForm1::Instance())
+        main->PlaceAndShow(&w, 0, topTwips);
+    else
+        w.Show();
+}
+} // namespace
+
+void Browse_Click() {
+    OpenPersonWindow<frmBrowse>("Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
+                                "Current changes have not been saved. Do you want to save them. ?", 0);
+}
+
+void Retrieve_Click() {
+    OpenPersonWindow<frmRetrieve>("Please Log-on to Network before you can Retrieve Files. Do you want to Log-on now?",
+                                  "Current Personal Tax changes have not been saved. Do you want to save them. ?", 600);
+}
+
+void InstallOpenChain() {
+    auto& c = store::OpenChain();
+    c.UnloadPersonForms = [] { UnloadPersonForms(); };
+    c.CarCalc = [] { individual::CarCalc(); };
+    c.GLOBAL_LBTCALC = [] { individual::CalcAllStatements(data::CD().person); };
+    c.ADDITCGTCALC = [] { individual::ADDITCGTCALC(data::CD().person); };
+    c.CGTTotalCalc = [] { individual::CGTTotalCalc(data::CD().person); };
+    c.AddTaxCertsTotals = [] { individual::AddTaxCertsTotals(data::CD().person); };
+}
+
+void GET_TEMP_PERS_DATA() {
+    ui::Hourglass();
+    const store::RecoverResult r = store::RecoverOfflinePerson();
+    ui::NormalPointer();
+    if (!r.failures.isEmpty()) {
+        QString text = "The Temporary Off-Line Saved file could not be read completely. Not read:" + crlf +
+                       r.failures.join(crlf) + crlf + crlf +
+                       "The saved rows are kept unchanged in the local Kelvor database.";
+        if (r.listsFailed) text += crlf + "This file cannot be saved until its itemised lists can be loaded.";
+        ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, "Temporary Off-Line Save");
+    }
+    if (!r.loaded) return;
+    if (MDIForm1* main = MDIForm1::Instance()) main->OpenPersDetails();
+}
+
 void InstallPersonFileCommands(MDIForm1& main) {
     store::InstallPersonSaves();
     main.SetCommand("New", [] { New_Click(); });
+    InstallOpenChain();
+    if (!Later().GET_TEMP_PERS_DATA) Later().GET_TEMP_PERS_DATA = [] { GET_TEMP_PERS_DATA(); };
+    main.SetCommand("BROWSE", [] { Browse_Click(); });
+    main.SetCommand("Retrieve", [] { Retrieve_Click(); });
     main.SetCommand("Save", [] { Save_Click(); });
     main.SetCommand("SavefileAs", [] { SavefileAs_Click(); });
     main.SetCommand("DelRecord", [] { DelRecord_Click(); });

@@ -3,6 +3,8 @@
 // Save, Save As, Temporary Off-Line Save, Delete, with the checks they share (the grid and the capital-gains
 // calculator closed through their OK, the log-on asked for, the master proved reachable).
 
+#include "store/network_session.h"
+
 #include <QStringList>
 
 namespace app {
@@ -31,6 +33,18 @@ void NEW_SUB();
 
 void Save_Click();
 void SavefileAs_Click();
+// Before another person is opened: unsaved changes of the open one are saved (Yes) or
+// dropped (No), and it is unloaded; false on Cancel or when the save failed.
+bool LeaveOpenPerson(const QString& question);
+// File, Browse Files (frmBrowse at the top left) and Retrieve File (frmRetrieve, 600 twips
+// down): the log-on asked for, the master proved reachable, the open person left.
+void Browse_Click();
+void Retrieve_Click();
+// The start-up's recovery of a temporary off-line save (store::RecoverOfflinePerson): what
+// could not be read is named in a message, the person is shown in the personal details.
+void GET_TEMP_PERS_DATA();
+// Installs the screens' routines of the chain that follows an open (store::OpenChain()).
+void InstallOpenChain();
 void TempOfflineSave_Click();
 void DelRecord_Click();
 

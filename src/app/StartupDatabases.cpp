@@ -457,15 +457,26 @@ OfflineSaves FindOfflineSaves() {
             bool temp = false;
             if (!ToBool(row.rs->Field("TempSave"), temp) || !temp) return;
             flag = true;
+            // The name that saved it, for the message: the user logs on himself.
             const QVariant user = row.rs->Field("UserName");
-            A().CurrentUserName = user.isNull() ? QString() : user.toString();
+            found.userName = user.isNull() ? QString() : user.toString();
             name(*row.rs);
         } catch (const db::Error&) {
         }
     };
-    probe(A().DbPathPersonWork, "Kelv2026", A().PersonTempSave, [&](db::Recordset& rs) {
-        found.taxpayerName = join(rs.Field("PERS2"), rs.Field("Surname"));
-    });
+    // The off-line person is the row flagged so: after a Save As the copy holds two persons.
+    try {
+        auto work = db::Database::Open(A().DbPathPersonWork);
+        const db::QueryResult r = work->Query(
+            "SELECT UserName, PERS2, Surname FROM Kelv2026 WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1");
+        work->Close();
+        if (!r.rows.empty()) {
+            A().PersonTempSave = true;
+            found.userName = r.rows[0][0].isNull() ? QString() : r.rows[0][0].toString();
+            found.taxpayerName = join(r.rows[0][1], r.rows[0][2]);
+        }
+    } catch (const db::Error&) {
+    }
     probe(A().DbPathTrustWork, "TRUSTDetails", A().TrustTempSave, [&](db::Recordset& rs) {
         const QVariant v = rs.Field("TrustName");
         found.trustName = v.isNull() ? QString() : v.toString();

@@ -68,11 +68,11 @@ void StoreDisplaySettings();
 
 struct OfflineSaves {
     QString taxpayerName, trustName, companyName;
+    QString userName; // who saved them (shown; the log-on sets the current user)
     bool any() const;
     QString Message(const QString& userName) const;
 };
-// Step 22, the search: sets PersonTempSave, TrustTempSave, CompanyTempSave and
-// CurrentUserName.
+// Step 22, the search: sets PersonTempSave, TrustTempSave and CompanyTempSave.
 OfflineSaves FindOfflineSaves();
 
 // Step 26.

@@ -39,6 +39,7 @@ UnloadResult NEWUNLOAD() {
         });
     }
     engine::ResetPersonGlobals();
+    SetLockToTake(false);
     // The reset keeps the file number; an unloaded person has none.
     cd.person.CurrentDclno = 0;
     cd.person.TempRowsDclno = worktables::PlaceholderKey;

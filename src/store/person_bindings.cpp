@@ -8,6 +8,9 @@
 
 #include "store/person_bindings.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "data/ClientData.h"
 #include "platform/vb/vb.h"
 
@@ -481,7 +484,8 @@ const RecBinding<data::Vehicle> kCARALL[] = {
     KR_T(Vehicle, "MakeModelCar1", MakeModelCar1),
     KR_T(Vehicle, "Model", Model),
     KR_T(Vehicle, "YearManfact", YearManfact),
-    KR_D(Vehicle, "DateAcquiredCar1", DateAcquiredCar1),
+    RecBinding<data::Vehicle>{"DateAcquiredCar1", [](const data::Vehicle& s) -> QVariant { return s.DateAcquiredCar1; },
+                              KR_SET(Vehicle, DateAcquiredCar1, double), vb::EmptyDate},
     KR_D(Vehicle, "CostPriceCar1", CostPriceCar1),
     KR_D(Vehicle, "SellingPriceCar1", SellingPriceCar1),
     KR_D(Vehicle, "SoldCar1", SoldCar1),
@@ -550,7 +554,11 @@ const RecBinding<data::BusinessStatement> kPropRentDetails[] = {
     KR_D(BusinessStatement, "ODediro13quat", ODediro13quat),
     KR_D(BusinessStatement, "DediroVentCap", DediroVentCap),
     KR_T(BusinessStatement, "AdjustAllowedDescript", AdjustAllowedDescript),
-    KR_T(BusinessStatement, "PartnershipYesNo", PartnershipYesNo),
+    // A statement saved before the question was asked: a partnership share answers it.
+    RecBinding<data::BusinessStatement>{
+        "PartnershipYesNo", [](const data::BusinessStatement& s) -> QVariant { return s.PartnershipYesNo; },
+        KR_SET(BusinessStatement, PartnershipYesNo, QString), QVariant(),
+        [](data::BusinessStatement& s) { s.PartnershipYesNo = s.PartShare > 0 ? QStringLiteral("Yes") : QStringLiteral("No"); }},
     KR_I(BusinessStatement, "VariableRatio", VariableRatio),
     KR_T(BusinessStatement, "PenContributionsYesNo", PenContributionsYesNo),
     KR_D(BusinessStatement, "PenCon4049", PenCon4049),
@@ -806,10 +814,28 @@ const Binding kDDLivAnn[] = {
     KV_D("GRLA0", GRLA0, Plain),
     KV_D("GRLA1", GRLA1, Plain),
 };
+// A stored person's assessment period is his own: the calculation keeps pers9 and pers10.
+// A row without a period (written outside the program) gets the 2026 year of assessment.
+void afterPersonRow(Person& p) {
+    p.AssStartDateEntered = p.pers9 != 0 ? 1 : 0;
+    p.AssEndDateEntered = p.pers10 != 0 ? 1 : 0;
+}
+
+// The learnership allowances in rand (R20 000 a registration, R30 000 a completion), and the
+// provisional periods' medical contribution credits folded into the additional credits,
+// the one form the provisional tax estimates compute with.
+void afterContinuationRow(Person& p) {
+    p.LearnReg4498Copy = p.LearnReg4498 * 20000;
+    p.LearnComp4499Copy = p.LearnComp4499 * 30000;
+    p.LessMedAddCreds1st += p.LessMedContCreds1st;
+    p.LessMedContCreds1st = 0;
+    p.LessMedAddCreds2nd += p.LessMedContCreds2nd;
+    p.LessMedContCreds2nd = 0;
+}
 
 const OneRowTable kOneRowTables[] = {
-    {"Kelv2026", kKelv2026},
-    {"Kelv2026Cont", kKelv2026Cont},
+    {"Kelv2026", kKelv2026, false, afterPersonRow},
+    {"Kelv2026Cont", kKelv2026Cont, false, afterContinuationRow},
     {"IRP5CodeChecker", kIRP5CodeChecker},
     {"AnnualTrends", kAnnualTrends, true},
     {"DDLivAnn", kDDLivAnn, true},
@@ -901,6 +927,42 @@ std::span<const RepeatedTable> RepeatedTables() {
         repeated<data::CompanyCar, CompanyCarRowBindings, companyCar>("CMVDetails", "CMVMaxNum", nullptr,
                                                                       CompanyCarPersonBindings(), companyCarCount),
     };
+    return tables;
+}
+
+namespace {
+// The reader's view of one of the tables the save writes: its name, count and number
+// columns and the person's values are the save's own entry, so the two never differ.
+template <class R>
+RepeatingTable readerOf(const char* table, std::vector<R> Person::*records, size_t first,
+                        std::span<const RecBinding<R>> bindings, size_t minimum = 0) {
+    for (const RepeatedTable& w : RepeatedTables())
+        if (qstrcmp(w.table, table) == 0) {
+            RepeatingTable t =
+                MakeRepeatingTable<R>(w.table, w.countColumn, w.numberColumn, records, first, bindings, minimum);
+            t.perPerson = w.perPerson;
+            return t;
+        }
+    throw std::logic_error(std::string("no save entry for ") + table);
+}
+} // namespace
+
+const std::vector<RepeatingTable>& RepeatingTables() {
+    static const std::vector<RepeatingTable> tables = [] {
+        std::vector<RepeatingTable> t;
+        t.push_back(readerOf<data::Vehicle>("CARALL", &Person::Vehicles, 0, VehicleRowBindings()));
+        t.push_back(readerOf<data::BusinessStatement>("PropRentDetails", &Person::LBT, 1, StatementRowBindings()));
+        RepeatingTable assets = readerOf<data::CGTAssetRec>("CGTDetails", &Person::CGTAssets, 1, CGTAssetRowBindings());
+        // The calculator walks assets 1..CGTMaxNum: the count read is the count kept.
+        assets.resize = [fresh = assets.resize](Person& p, size_t n) {
+            fresh(p, n);
+            p.CGTMaxNum = static_cast<int16_t>(n);
+        };
+        t.push_back(std::move(assets));
+        t.push_back(readerOf<data::TaxCertificate>("IRP5IncDed", &Person::Certificates, 0, CertificateRowBindings(), 1));
+        t.push_back(readerOf<data::CompanyCar>("CMVDetails", &Person::CompanyCars, 1, CompanyCarRowBindings()));
+        return t;
+    }();
     return tables;
 }
 

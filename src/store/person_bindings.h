@@ -13,7 +13,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <algorithm>
 #include <span>
+#include <vector>
 
 namespace store {
 
@@ -38,6 +41,9 @@ struct Binding {
     void (*set)(data::Person&, const QVariant&); // nullptr: not read back
     Conv conv = Conv::Plain;
     Writes writes = Writes::Always;
+    // The value the member takes when the stored value is Null (an invalid QVariant: the
+    // new file's value). A column missing from the table never gives it.
+    QVariant onNull = QVariant();
 };
 
 // One column of a repeating table (one row per element) and its member of the record.
@@ -45,6 +51,8 @@ template <class R> struct RecBinding {
     const char* column;
     QVariant (*get)(const R&);
     void (*set)(R&, const QVariant&);
+    QVariant onNull = QVariant();          // as Binding::onNull
+    void (*nullRule)(R&) = nullptr;        // a Null derived from the record's other members
 };
 
 // The value a binding stores for `p`, its conversion applied.
@@ -67,6 +75,9 @@ struct OneRowTable {
     // earlier fault doubled go too), and a new record takes the row over from the number
     // the person had, whose working row goes.
     bool replaced = false;
+    // Values formed from the fields once the row has been read (not stored themselves);
+    // run only when the person has a row in the table.
+    void (*afterRead)(data::Person&) = nullptr;
 };
 std::span<const OneRowTable> OneRowTables();
 
@@ -103,5 +114,52 @@ std::span<const RepeatedTable> RepeatedTables();
 // row): the car's own columns, and the person-level columns repeated in every row.
 std::span<const RecBinding<data::CompanyCar>> CompanyCarRowBindings();
 std::span<const Binding> CompanyCarPersonBindings();
+
+// ---- Repeating tables, for the reader ----
+// One column of a repeating table over record k (0-based) of the person, whatever the
+// record's type.
+struct RecordField {
+    const char* column;
+    int type;                                                    // the member's QMetaType id
+    std::function<void(data::Person&, size_t, const QVariant&)> set;
+    QVariant onNull;
+    std::function<void(data::Person&, size_t)> nullRule;         // empty: none
+};
+// A table of one row per record: the count stored on every row, the record's number
+// column (rows are read in that order, else in the order saved), the person's records made
+// afresh and their columns.
+struct RepeatingTable {
+    const char* table;
+    const char* countColumn;  // "MaxNum"
+    const char* numberColumn; // "PropNum", or nullptr
+    std::function<void(data::Person&, size_t)> resize; // n fresh records
+    std::vector<RecordField> fields;
+    std::span<const Binding> perPerson{}; // the person's values kept in every row, read from the first
+};
+// The person's repeating tables in the order the reader reads them.
+const std::vector<RepeatingTable>& RepeatingTables();
+
+// The reader's view of a typed record list: `records` the person's vector, `first` the
+// element of record 1 (1 when element 0 is a placeholder).
+template <class R>
+RepeatingTable MakeRepeatingTable(const char* table, const char* countColumn, const char* numberColumn,
+                                  std::vector<R> data::Person::*records, size_t first,
+                                  std::span<const RecBinding<R>> bindings, size_t minimum = 0) {
+    // `minimum` records are made even when fewer are stored (a person has at least one
+    // certificate, blank when none was captured).
+    RepeatingTable t{table, countColumn, numberColumn,
+                     [records, first, minimum](data::Person& p, size_t n) {
+                         (p.*records).assign(std::max(n, minimum) + first, R{});
+                     },
+                     {}};
+    for (const RecBinding<R>& b : bindings) {
+        RecordField f{b.column, b.get(R{}).typeId(), {}, b.onNull, {}};
+        auto set = b.set;
+        f.set = [records, first, set](data::Person& p, size_t k, const QVariant& v) { set((p.*records)[k + first], v); };
+        if (auto rule = b.nullRule) f.nullRule = [records, first, rule](data::Person& p, size_t k) { rule((p.*records)[k + first]); };
+        t.fields.push_back(std::move(f));
+    }
+    return t;
+}
 
 } // namespace store

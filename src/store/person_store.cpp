@@ -1,4 +1,5 @@
 #include "store/person_store.h"
+#include "store/person_reader.h"
 
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"
@@ -193,20 +194,11 @@ void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHea
 }
 
 void ReadCompanyCars(db::Database& conn, double key, data::Person& p) {
-    QStringList cols;
-    for (const auto& b : CompanyCarPersonBindings()) cols << db::Quote(b.column);
-    for (const auto& f : CompanyCarRowBindings()) cols << db::Quote(f.column);
-    const db::QueryResult r = conn.Query(
-        QStringLiteral("SELECT %1 FROM CMVDetails WHERE DCLNO = ? ORDER BY rowid").arg(cols.join(',')), {key});
-    p.CompanyCars.assign(1, data::CompanyCar{});
-    const auto person = CompanyCarPersonBindings();
-    for (const auto& row : r.rows) {
-        int c = 0;
-        for (const auto& b : person) ReadValue(b, p, row.at(c++));
-        data::CompanyCar car;
-        for (const auto& f : CompanyCarRowBindings()) f.set(car, row.at(c++));
-        p.CompanyCars.push_back(std::move(car));
-    }
+    for (const RepeatingTable& t : RepeatingTables())
+        if (qstrcmp(t.table, "CMVDetails") == 0) {
+            ReadReport report;
+            ReadRepeatingTable(conn, QStringLiteral("main"), t, key, p, report);
+        }
 }
 
 // ---------------------------------------------------------------- the master
@@ -289,6 +281,12 @@ LockHolder CurrentLockHolder() {
     if (!app.NetworkLoggedOn) return {};
     return {app.CurrentUserName, app.LogonToken};
 }
+namespace {
+bool g_lockToTake = false;
+} // namespace
+
+void SetLockToTake(bool on) { g_lockToTake = on; }
+bool LockToTake() { return g_lockToTake; }
 
 EditSaveResult EDITSAVE() {
     auto& cd = data::CD();
@@ -316,7 +314,15 @@ EditSaveResult EDITSAVE() {
         if (!offline && app.NetworkLoggedOn) {
             // Refuse before the working copy is touched when the lock is gone.
             auto m = OpenMaster(app.DbPathPersonMain);
-            const bool held = HoldsClientLock(*m, PersonTable, p.CurrentDclno, lock.name, lock.token);
+            bool held = false;
+            if (g_lockToTake) {
+                // A person recovered from an off-line save holds no lock yet: take it now.
+                db::Transaction t(*m);
+                held = TakeClientLock(*m, PersonTable, p.CurrentDclno, lock.name, lock.token);
+                if (held) t.commit();
+            } else {
+                held = HoldsClientLock(*m, PersonTable, p.CurrentDclno, lock.name, lock.token);
+            }
             m->Close();
             if (!held)
                 throw db::Error(db::err::LockedByOther, QStringLiteral("The file %1 is no longer held by this log-on.")
@@ -342,6 +348,7 @@ EditSaveResult EDITSAVE() {
     } else {
         app.PersonTempSave = false;
         app.PersonChanged = 0;
+        g_lockToTake = false;
     }
     return r;
 }

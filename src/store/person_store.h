@@ -149,6 +149,12 @@ struct SaveNewResult {
 // and a failed try keeps its number for the next.
 SaveNewResult SAVESUB();
 
+// A person recovered from a temporary off-line save holds no lock of its file: the next
+// save over the file takes the lock (free, or this log-on's) instead of checking it. Set
+// by the recovery; cleared by that save, by an open and by an unload.
+void SetLockToTake(bool on);
+bool LockToTake();
+
 // Installs EDITSAVE and SAVESUB among the log-off's saves.
 void InstallPersonSaves();
 

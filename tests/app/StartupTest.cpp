@@ -289,7 +289,8 @@ TEST_F(AppTest, OfflineSaveOfATrustIsAnnouncedAndOnlyItsLoaderRuns) {
     EXPECT_EQ(loaders, QStringList{"trust"});
     EXPECT_TRUE(data::CD().app.TrustTempSave);
     EXPECT_FALSE(data::CD().app.PersonTempSave);
-    EXPECT_EQ(data::CD().app.CurrentUserName, "A");
+    // The saver's name is shown; the user is the one who logs on next.
+    EXPECT_EQ(data::CD().app.CurrentUserName, "");
 }
 
 TEST_F(AppTest, OfflineSavesOfEveryKindShowTheCompanysUserAndLoadInOrder) {
@@ -319,6 +320,37 @@ TEST_F(AppTest, OfflineSavesOfEveryKindShowTheCompanysUserAndLoadInOrder) {
     EXPECT_TRUE(Texts()[1].contains("TaxPayer Name : \r\nTrust Name : X Trust\r\nCompany Name : Y (Pty) Ltd\r\n"));
     EXPECT_TRUE(Texts()[1].contains("Username : C\r\n"));
     EXPECT_EQ(loaders, (QStringList{"person", "trust", "company"}));
+}
+
+TEST_F(AppTest, TheOffLinePersonIsRecoveredAndShownEvenAfterASaveAs) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    {
+        auto p = Open("Kelv2026.mdb");
+        // After a Save As the working copy holds the saved person first, the off-line one after.
+        p->Execute("INSERT INTO Kelv2026 (DCLNO, TempSave, UserName, PERS2, Surname) VALUES (2, 0, 'P', 'Mr', 'Saved')");
+        p->Execute("INSERT INTO Kelv2026 (DCLNO, TempSave, UserName, PERS2, Surname, pers9, pers10) "
+                   "VALUES (17, -1, 'P', 'Ms', 'Offline', 45717, 46081)");
+        p->Close();
+    }
+    data::CD() = data::ClientData{};
+    ui::script::ClearRecord();
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    ASSERT_GE(Texts().size(), 2);
+    EXPECT_TRUE(Texts()[1].contains("TaxPayer Name : Ms Offline\r\n"));
+    EXPECT_TRUE(Texts()[1].contains("Username : P\r\n"));
+    const auto& person = data::CD().person;
+    EXPECT_EQ(person.Surname, "Offline");
+    EXPECT_EQ(person.CurrentDclno, 17);
+    EXPECT_EQ(person.PersonFileOpen, 1);
+    EXPECT_EQ(data::CD().app.PersonChanged, 1);
+    EXPECT_EQ(data::CD().app.CurrentUserName, "");
+    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "Kelv2026", "Surname").toString(), "Saved"); // rows untouched
+    bool shown = false;
+    for (ui::Form* f : ui::LoadedForms())
+        if (f->objectName() == "frmPersDetails") shown = f->isVisible();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(AppTest, SchemaVersionBelowOneIsUpgradedOnceKeepingTheLoanValues) {

@@ -44,6 +44,13 @@ void PersonStoreTest::MakeWorking(const QString& path) {
     d->Close();
 }
 
+void PersonStoreTest::LogOnAs(const QString& name, const QString& token) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    app.CurrentUserName = name;
+    app.LogonToken = token;
+}
+
 void FillGeneration(data::Person& p, double key, int g, const QString& workPath) {
     p = data::Person{};
     p.CurrentDclno = key;

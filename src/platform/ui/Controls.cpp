@@ -436,7 +436,15 @@ void ListBox::setItemData(int index, long data) {
 QString ListBox::Text() const { return List(currentRow()); }
 
 void ListBox::focusInEvent(QFocusEvent* e) {
+    // Arriving in a list with no line chosen chooses none (the item view would make the
+    // first line current and raise Click as if the user had picked it).
+    const bool none = currentRow() < 0;
+    const bool was = none ? blockSignals(true) : signalsBlocked();
     QListWidget::focusInEvent(e);
+    if (none) {
+        setCurrentRow(-1);
+        blockSignals(was);
+    }
     focusIn(this, hadFocus_, e);
 }
 void ListBox::focusOutEvent(QFocusEvent* e) {

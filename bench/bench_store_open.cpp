@@ -1,0 +1,133 @@
+// The person store over a master of 10,000 persons: opening a full person (lock, copy,
+// read, recalculation) beside a bare SQLite copy of the same rows; the file list beside a
+// bare SELECT of its columns; the surname seek of the search window.
+
+#include "data/ClientData.h"
+#include "data/schema/schema.h"
+#include "platform/db/db.h"
+#include "store/person_bindings.h"
+#include "store/person_open.h"
+#include "store/person_store.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kPersons = 10000;
+constexpr double kFull = 5000;
+
+double timeMs(int runs, const std::function<void()>& f) {
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < runs; ++i) f();
+    return t.nsecsElapsed() / 1e6 / runs;
+}
+
+// Every binding of the full person given a value, with vehicles, statements and list rows.
+void fillFull(const QString& work) {
+    auto& p = data::CD().person;
+    p = data::Person{};
+    p.CurrentDclno = kFull;
+    p.TempRowsDclno = kFull;
+    p.Surname = "Full";
+    for (const auto& t : store::OneRowTables())
+        for (const auto& b : t.fields)
+            if (b.set && b.get(data::Person{}).typeId() == QMetaType::Double) b.set(p, 12.0);
+    p.Vehicles.assign(4, data::Vehicle{});
+    p.LBT.assign(6, data::BusinessStatement{});
+    auto w = db::Database::Open(work);
+    for (int i = 0; i < 40; ++i)
+        w->Execute("INSERT INTO TempSITEPAYE (DCLNO, Source, Amount) VALUES (?, 'Employer', ?)", {kFull, i});
+    store::WritePersonWorking(*w, p, {"Anna", 46000, false});
+    w->Close();
+}
+
+} // namespace
+
+int benchStoreOpen() {
+    QTemporaryDir dir;
+    const QString master = QDir(dir.path()).filePath("Kelv2026Lan.Mdb");
+    const QString work = QDir(dir.path()).filePath("Kelv2026.mdb");
+    if (!schema::MAKENEWDB({master, QDir(dir.path()).filePath("KelvTrust2026Lan.Mdb"),
+                            QDir(dir.path()).filePath("KelvCompany2026Lan.Mdb")})
+             .ok ||
+        !QFile::copy(master, work)) {
+        std::fprintf(stderr, "could not build the databases\n");
+        return 1;
+    }
+    {
+        auto m = db::Database::Open(master);
+        db::Transaction t(*m);
+        const char* names[] = {"Smith", "Naidoo", "Botha", "Dlamini", "van Wyk", "Mokoena", "Pillay", "Nel"};
+        for (int k = 1; k <= kPersons; ++k)
+            if (k != kFull)
+                m->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, PERS3, \"DESC\") VALUES (?, ?, 'Mr', 'R', 'x')",
+                           {k, QString("%1%2").arg(names[k % 8]).arg(k)});
+        m->Execute("INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (?, 'Full')", {kFull});
+        t.commit();
+        m->Close();
+    }
+    auto& a = data::CD().app;
+    a.DbPathPersonMain = master;
+    a.DbPathPersonWork = work;
+    a.NetworkLoggedOn = true;
+    a.CurrentUserName = "Anna";
+    a.LogonToken = "tok";
+    fillFull(work);
+    store::ReplacePersonInMaster(master, work, kFull, {"", ""});
+
+    const int runs = 20;
+    const double open = timeMs(runs, [] {
+        if (!store::OpenPerson(kFull).ok()) std::fprintf(stderr, "open failed\n");
+    });
+    const double bareCopy = timeMs(runs, [&] {
+        auto w = db::Database::Open(work);
+        w->Attach(master, "master");
+        {
+            db::Transaction t(*w);
+            store::DeleteClientRows(*w, "main", store::PersonDescriptor(), kFull);
+            store::CopyClientRows(*w, "master", "main", store::PersonDescriptor(), kFull);
+            t.commit();
+        }
+        w->Close();
+    });
+    const double list = timeMs(runs, [&] { (void)store::ReadFileList(master); });
+    const double bareSelect = timeMs(runs, [&] {
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(master.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(h, "SELECT DCLNO, PERS2, Surname, PERS3, \"DESC\", UserName FROM Kelv2026", -1, &s, nullptr);
+        int n = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < 6; ++c) (void)sqlite3_column_text(s, c);
+            ++n;
+        }
+        sqlite3_finalize(s);
+        sqlite3_close(h);
+        if (n != kPersons) std::fprintf(stderr, "bare select read %d rows\n", n);
+    });
+    auto m = db::Database::Open(master);
+    db::Recordset rs = m->OpenRecordset("Kelv2026");
+    QElapsedTimer t;
+    t.start();
+    rs.SetIndex("indxSurname");
+    const double index = t.nsecsElapsed() / 1e6;
+    const double seek = timeMs(runs, [&] { rs.Seek(">=", QString("Pil")); });
+
+    std::printf("open of a full person (10,000 in the master): %8.2f ms\n", open);
+    std::printf("bare SQLite copy of the same rows:             %8.2f ms  (open / copy %.2f, goal <= 2)\n", bareCopy,
+                open / bareCopy);
+    std::printf("file list of 10,000 persons:                   %8.2f ms  (goal < 500)\n", list);
+    std::printf("bare SELECT of its columns:                    %8.2f ms  (list / select %.2f, goal <= 2)\n",
+                bareSelect, list / bareSelect);
+    std::printf("surname index set on the recordset:            %8.2f ms\n", index);
+    std::printf("surname seek in 10,000 persons:                %8.3f ms  (goal < 5)\n", seek);
+    m->Close();
+    return 0;
+}

@@ -1,0 +1,82 @@
+#include "app/PersonOpenWindows.h"
+
+#include "app/MDIForm1.h"
+#include "app/PersonFileCommands.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Timer.h"
+#include "store/person_open.h"
+
+#include <QAction>
+
+namespace app {
+
+const std::vector<QString>& FileCommandsShut::Menus() {
+    static const std::vector<QString> m{"FileMnu", "mnuTrust", "mnuCompanyTax"};
+    return m;
+}
+
+const std::vector<int>& FileCommandsShut::ToolbarPositions() {
+    static const std::vector<int> p{1, 2, 3, 19, 20, 21, 23, 24, 25};
+    return p;
+}
+
+FileCommandsShut::FileCommandsShut() {
+    MDIForm1* main = MDIForm1::Instance();
+    if (!main) return;
+    auto shut = [this](QAction* a) {
+        if (!a) return;
+        saved_.emplace_back(a, a->isEnabled());
+        a->setEnabled(false);
+    };
+    for (const QString& m : Menus()) shut(main->Item(m));
+    for (int pos : ToolbarPositions()) shut(main->ToolbarButton(pos));
+}
+
+FileCommandsShut::~FileCommandsShut() {
+    if (!MDIForm1::Instance()) return; // the main window and its actions are gone
+    for (auto& [action, enabled] : saved_) action->setEnabled(enabled);
+}
+
+bool Countdown::tick(ui::Timer& timer, ui::Label& seconds, ui::Label& notice, ui::Form& window) {
+    TimeLeftMs -= timer.Interval();
+    seconds.setCaption(QString::number(TimeLeftMs / 1000));
+    if (TimeLeftMs > 0) return false;
+    notice.setCaption("Times Up");
+    timer.setEnabled(false);
+    ui::Beep();
+    window.Unload();
+    return true;
+}
+
+void ShowOpenNetworkMessage() {
+    ui::MsgBox("It appears that there is a problem with the Network!\r\nRe-establish the network link and try again?",
+               ui::vbOKOnly | ui::vbExclamation, "Network Error!");
+}
+
+bool OpenChosenPerson(double key, ui::Form& window) {
+    CloseSubWindows();
+    ui::Hourglass();
+    const store::OpenResult r = store::OpenPerson(key);
+    ui::NormalPointer();
+    switch (r.outcome) {
+    case store::OpenOutcome::Opened:
+        break;
+    case store::OpenOutcome::NetworkLost:
+        ShowOpenNetworkMessage();
+        return false;
+    case store::OpenOutcome::Locked:
+        ui::MsgBox(store::AlreadyOpenedMessage(r.holder), ui::vbOKOnly);
+        return false;
+    default:
+        ui::MsgBox("The File has NOT been opened!\r\n" + r.failure, ui::vbOKOnly | ui::vbExclamation,
+                   "File Not Opened!");
+        return false;
+    }
+    window.Unload();
+    if (MDIForm1* main = MDIForm1::Instance()) main->OpenPersDetails();
+    return true;
+}
+
+} // namespace app

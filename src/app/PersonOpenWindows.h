@@ -1,0 +1,59 @@
+#pragma once
+// What the two windows that open a stored individual share: the file list frmBrowse and
+// the search by surname frmRetrieve. While either is loaded the main window's file
+// commands are shut; both count 21 seconds down on a Timer1 and close themselves when the
+// time is up; both open the chosen person through store::OpenPerson and show its answer.
+
+#include <QString>
+
+#include <vector>
+
+class QAction;
+
+namespace ui {
+class Form;
+class Label;
+class Timer;
+} // namespace ui
+
+namespace app {
+
+// Shuts the File, Trusts and Company Tax menus and toolbar buttons 1-3, 19-21 and 23-25
+// for as long as it lives, and puts back the state each had (a button that was disabled
+// stays disabled).
+class FileCommandsShut {
+  public:
+    FileCommandsShut();
+    ~FileCommandsShut();
+    FileCommandsShut(const FileCommandsShut&) = delete;
+    FileCommandsShut& operator=(const FileCommandsShut&) = delete;
+
+    // The menus and toolbar positions shut.
+    static const std::vector<QString>& Menus();
+    static const std::vector<int>& ToolbarPositions();
+
+  private:
+    std::vector<std::pair<QAction*, bool>> saved_;
+};
+
+// The countdown of the two windows: `TimeLeftMs` milliseconds left, shown in `seconds`
+// as whole seconds at each tick; at 0 `notice` says "Times Up", the timer stops, the
+// system beeps and the window unloads.
+struct Countdown {
+    static constexpr int kFullMs = 21000;
+    int TimeLeftMs = kFullMs;
+    void restart() { TimeLeftMs = kFullMs; }
+    // One tick of `timer`; true when the time ran out (the window has been unloaded).
+    bool tick(ui::Timer& timer, ui::Label& seconds, ui::Label& notice, ui::Form& window);
+};
+
+// The OK of both windows: the open calculation windows applied, the hourglass, the shared
+// open of `key`; a refusal is shown and leaves `window` open; an open unloads `window`
+// and shows the personal details. True when the person was opened.
+bool OpenChosenPerson(double key, ui::Form& window);
+
+// The network message of the open ("It appears that there is a problem with the
+// Network!", OK only, "Network Error!").
+void ShowOpenNetworkMessage();
+
+} // namespace app

@@ -1,0 +1,302 @@
+#include "store/person_open.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "engine/Assessment.h"
+#include "engine/CertificateTotals.h"
+#include "engine/Reset.h"
+#include "platform/db/db.h"
+#include "store/file_commands.h"
+#include "store/person_reader.h"
+#include "store/person_store.h"
+#include "store/sysadmin.h"
+
+#include <sqlite3.h>
+
+namespace store {
+
+OpenChainRoutines& OpenChain() {
+    static OpenChainRoutines routines;
+    return routines;
+}
+
+QString AlreadyOpenedMessage(const QString& holder) {
+    return QStringLiteral("This Assessment has already been opened by: ") + holder;
+}
+
+namespace {
+
+void run(const std::function<void()>& f) {
+    if (f) f();
+}
+
+// Rolls back what a failure left open and closes the connection when the step ends.
+struct Closing {
+    db::Database& c;
+    ~Closing() {
+        try {
+            if (c.InTransaction()) c.Rollback();
+            c.Close();
+        } catch (...) {
+        }
+    }
+};
+
+// The list tables whose community-of-property exclusion an older file may hold without a
+// value: settled in the person's working rows as "not excluded", never in the master.
+constexpr const char* kExclCOPSplitTables[] = {"InvestInterest", "ForIntDiv", "ForTaxCredits",
+                                               "ForTaxCredCGT",  "CGTTrustOther", "REITS"};
+
+struct LockStep {
+    OpenOutcome outcome = OpenOutcome::Opened;
+    QString holder;
+    bool tookFree = false; // the row was free: a failure later frees it again
+};
+
+LockStep takeLock(const QString& masterPath, double key, const QString& name, const QString& token) {
+    LockStep s;
+    auto master = OpenMaster(masterPath);
+    Closing closing{*master};
+    db::Transaction t(*master);
+    const db::QueryResult row = master->Query(
+        QStringLiteral("SELECT COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = ? ORDER BY rowid LIMIT 1"), {key});
+    if (row.rows.empty()) {
+        s.outcome = OpenOutcome::NoSuchFile;
+        return s;
+    }
+    s.tookFree = row.rows[0][0].toString().isEmpty();
+    if (!TakeClientLock(*master, PersonTable, key, name, token)) {
+        s.outcome = OpenOutcome::Locked;
+        s.holder = row.rows[0][0].toString();
+        return s;
+    }
+    t.commit();
+    return s;
+}
+
+// Step 2: the working copy filled and read in one transaction.
+struct WorkingStep {
+    data::Person person;
+    worktables::LoadResult lists;
+    bool offlineHeld = false;
+};
+
+WorkingStep fillWorking(const QString& workPath, const QString& masterPath, double key) {
+    WorkingStep w;
+    const StoreDescriptor& d = PersonDescriptor();
+    auto work = db::Database::Open(workPath);
+    Closing closing{*work};
+    work->Attach(masterPath, QStringLiteral("master"));
+    {
+        db::Transaction t(*work);
+        if (work->Scalar(QStringLiteral("SELECT count(*) FROM main.Kelv2026 WHERE COALESCE(TempSave, 0) <> 0")).toInt() > 0) {
+            w.offlineHeld = true;
+            return w;
+        }
+        for (const auto& table : d.keyed)
+            work->Execute(QStringLiteral("DELETE FROM main.%1").arg(db::Quote(table.table)));
+        CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key);
+        for (const char* table : kExclCOPSplitTables)
+            if (work->ColumnExists(table, QStringLiteral("ExclCOPSplit")))
+                work->Execute(QStringLiteral("UPDATE main.%1 SET ExclCOPSplit = 0 WHERE ExclCOPSplit IS NULL")
+                                  .arg(db::Quote(table)));
+        ReadReport report;
+        w.person = ReadPerson(*work, QStringLiteral("main"), key, report);
+        if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
+        w.lists = worktables::Load(*work, worktables::PersonCatalogue(), key);
+        t.commit();
+    }
+    work->Detach(QStringLiteral("master"));
+    return w;
+}
+
+OpenOutcome outcomeOf(const StepResult& r) {
+    switch (r.outcome) {
+    case StepOutcome::NetworkLost:
+        return OpenOutcome::NetworkLost;
+    case StepOutcome::Busy:
+        return OpenOutcome::Busy;
+    default:
+        return OpenOutcome::Failed;
+    }
+}
+
+} // namespace
+
+OpenResult OpenPerson(double key) {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    OpenResult r;
+    if (!app.NetworkLoggedOn || app.LogonToken.isEmpty()) {
+        r.outcome = OpenOutcome::NotLoggedOn;
+        r.failure = QStringLiteral("Please Log-on to Network before you open a file.");
+        return r;
+    }
+    if (app.PersonTempSave) {
+        r.outcome = OpenOutcome::OfflineSaveHeld;
+        r.failure = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
+        return r;
+    }
+    LockStep lock;
+    r.step = RunMasterStep([&] { lock = takeLock(app.DbPathPersonMain, key, app.CurrentUserName, app.LogonToken); });
+    if (!r.step.ok()) {
+        r.outcome = outcomeOf(r.step);
+        r.failure = r.step.description;
+        return r;
+    }
+    if (lock.outcome != OpenOutcome::Opened) {
+        r.outcome = lock.outcome;
+        r.holder = lock.holder;
+        r.failure = lock.outcome == OpenOutcome::Locked
+                        ? AlreadyOpenedMessage(lock.holder)
+                        : QStringLiteral("The file %1 is no longer in the database.").arg(key, 0, 'f', 0);
+        return r;
+    }
+
+    WorkingStep w;
+    r.step = RunMasterStep([&] { w = fillWorking(app.DbPathPersonWork, app.DbPathPersonMain, key); });
+    if (!r.step.ok() || w.offlineHeld) {
+        if (lock.tookFree)
+            RunMasterStep([&] { ReleasePersonLock(app.DbPathPersonMain, key, app.CurrentUserName, app.LogonToken); });
+        if (w.offlineHeld) {
+            r.outcome = OpenOutcome::OfflineSaveHeld;
+            r.failure = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
+        } else {
+            r.outcome = outcomeOf(r.step);
+            r.failure = r.step.description;
+        }
+        return r;
+    }
+
+    // A file still open without changes gives its lock back: this log-on works on one person.
+    const double previous = cd.person.PersonFileOpen == 1 ? cd.person.CurrentDclno : 0;
+    if (previous != 0 && previous != key && previous != worktables::PlaceholderKey)
+        RunMasterStep([&] { ReleasePersonLock(app.DbPathPersonMain, previous, app.CurrentUserName, app.LogonToken); });
+
+    // The old person's windows close on the old person; then the fresh one takes its place.
+    const OpenChainRoutines& chain = OpenChain();
+    run(chain.UnloadPersonForms);
+    engine::ResetPersonGlobals();
+    auto& p = cd.person;
+    p = std::move(w.person);
+    if (w.lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
+    if (w.lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
+    p.CurrentDclno = key;
+    p.SelectedDclno = key;
+    p.TempRowsDclno = key;
+    p.PersonLoaded = 1;
+    p.PersonFileOpen = 1;
+    p.TempListsLoadFailed = 0;
+    SetLockToTake(false);
+    engine::SumIRP5Codes();
+    run(chain.CarCalc);
+    engine::CalcAssessment();
+    run(chain.GLOBAL_LBTCALC);
+    run(chain.ADDITCGTCALC);
+    run(chain.CompCarCalc);
+    run(chain.CGTTotalCalc);
+    run(chain.AddTaxCertsTotals);
+    // Once more over every figure the chain formed, so the tax shown is the same however
+    // the file was opened.
+    engine::CalcAssessment();
+    app.PersonChanged = 1;
+    app.PersonSavedAsNew = 0;
+    p.NewDclno = key;
+    r.outcome = OpenOutcome::Opened;
+    return r;
+}
+
+RecoverResult RecoverOfflinePerson() {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    RecoverResult r;
+    ReadReport report;
+    data::Person fresh;
+    worktables::LoadResult lists;
+    const StepResult step = RunMasterStep([&] {
+        auto work = db::Database::Open(app.DbPathPersonWork);
+        Closing closing{*work};
+        const QVariant row =
+            work->Scalar(QStringLiteral("SELECT rowid FROM Kelv2026 WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1"));
+        if (row.isNull()) return;
+        r.found = true;
+        {
+            db::Transaction t(*work); // one consistent reading of the rows
+            fresh = ReadPersonAtRow(*work, QStringLiteral("main"), row.toLongLong(), report);
+            t.commit();
+        }
+        if (!report.personRow) return;
+        try {
+            lists = worktables::Load(*work, worktables::PersonCatalogue(), fresh.CurrentDclno);
+        } catch (const db::Error& e) {
+            r.listsFailed = true;
+            r.failures << QStringLiteral("the itemised lists (%1)").arg(e.description());
+        }
+    });
+    if (!step.ok()) {
+        r.failures.prepend(QStringLiteral("the working database %1 (%2)").arg(app.DbPathPersonWork, step.description));
+        return r;
+    }
+    if (!r.found) return r;
+    r.failures = report.failedTables + r.failures;
+    if (!report.personRow) {
+        r.failures.prepend(QStringLiteral("the person row of Kelv2026"));
+        return r;
+    }
+
+    const OpenChainRoutines& chain = OpenChain();
+    auto& p = cd.person;
+    const double key = fresh.CurrentDclno;
+    p = std::move(fresh);
+    if (lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
+    if (lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
+    p.TempListsLoadFailed = r.listsFailed ? 1 : 0;
+    run(chain.CarCalc);
+    engine::SumIRP5Codes();
+    run(chain.CarCalc);
+    engine::CalcAssessment();
+    // Any number but the placeholder is a stored file: the next Save writes over it.
+    const bool stored = key != worktables::PlaceholderKey && key != 0;
+    p.PersonFileOpen = stored ? 1 : 0;
+    p.SelectedDclno = 0;
+    p.PersonLoaded = 1;
+    p.NewDclno = 0;
+    p.TempRowsDclno = key;
+    SetLockToTake(true);
+    app.PersonChanged = 1;
+    run(chain.GLOBAL_LBTCALC);
+    run(chain.ADDITCGTCALC);
+    run(chain.CGTTotalCalc);
+    run(chain.CompCarCalc);
+    run(chain.AddTaxCertsTotals);
+    engine::CalcAssessment();
+    r.loaded = true;
+    return r;
+}
+
+std::vector<FileListLine> ReadFileList(const QString& masterPath) {
+    auto master = OpenMasterForReading(masterPath);
+    Closing closing{*master};
+    // Stepped straight off the engine: the list of a large practice is read at every
+    // showing of the window, and a row of six texts needs no QVariant on the way.
+    sqlite3_stmt* st = nullptr;
+    const char* sql = "SELECT DCLNO, PERS2, Surname, PERS3, \"DESC\", UserName FROM Kelv2026 "
+                      "ORDER BY Surname COLLATE NOCASE, rowid";
+    if (sqlite3_prepare_v2(master->handle(), sql, -1, &st, nullptr) != SQLITE_OK)
+        throw db::Error(db::err::TableNotFound, QString::fromUtf8(sqlite3_errmsg(master->handle())));
+    auto text = [st](int c) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, c)) : QString();
+    };
+    std::vector<FileListLine> lines;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        lines.push_back({sqlite3_column_double(st, 0), text(2), text(1), text(3), text(4), text(5)});
+    const QString error = QString::fromUtf8(sqlite3_errmsg(master->handle()));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        throw db::Error(rc == SQLITE_BUSY ? db::err::LockedByOther : db::err::NetworkLost3043, error);
+    return lines;
+}
+
+} // namespace store

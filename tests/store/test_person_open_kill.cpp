@@ -1,0 +1,134 @@
+// The open under a workstation that dies mid-open and under two workstations opening and
+// saving the same files at once.
+
+#include "store/person_store_fixture.h"
+
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "store/file_commands.h"
+#include "store/person_open.h"
+#include "store/person_store.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <map>
+#include <random>
+#include <unistd.h>
+
+using namespace testing_support;
+
+namespace {
+
+class PersonOpenKill : public PersonStoreTest {
+  protected:
+    void SetUp() override {
+        PersonStoreTest::SetUp();
+        AddClients(3);
+        LogOnAs("Anna", "tok-a");
+        data::CD().app.MasterBusyTimeoutMs = 5000;
+        // Files 1..3 hold generations 10, 20 and 30 (different numbers of records each).
+        for (int k = 1; k <= 3; ++k) {
+            FillGeneration(data::CD().person, k, k * 10 + k, work);
+            Lock(masters.person, "Kelv2026", "DCLNO", k, "Anna", "tok-a");
+            const store::EditSaveResult r = store::EDITSAVE();
+            ASSERT_TRUE(r.saved) << r.failure.toStdString();
+            store::NEWUNLOAD();
+        }
+        data::CD().app.PersonChanged = 0;
+    }
+    static int generationOf(int key) { return key * 10 + key; }
+};
+
+TEST_F(PersonOpenKill, AnOpenKilledAnywhereLeavesTheMasterAndAWholeWorkingCopy) {
+    std::mt19937 rng(testing::UnitTest::GetInstance()->random_seed() + 22);
+    for (int i = 0; i < 12; ++i) {
+        Child c = StartChild([&] {
+            for (int n = 0;; ++n)
+                if (!store::OpenPerson(1 + n % 3).ok()) return 3;
+        });
+        usleep(rng() % 80000);
+        kill(c.pid, SIGKILL);
+        ASSERT_EQ(c.Wait(), -2) << "the child stopped on its own: an open failed";
+        for (int k = 1; k <= 3; ++k) {
+            QString why;
+            EXPECT_EQ(StoredGeneration(masters.person, k, &why), generationOf(k)) << why.toStdString();
+        }
+        auto w = db::Database::Open(work);
+        const db::QueryResult persons = w->Query("SELECT DCLNO FROM Kelv2026");
+        const db::QueryResult twins = w->Query("SELECT DISTINCT DCLNO FROM TempSITEPAYE");
+        w->Close();
+        ASSERT_LE(persons.rows.size(), 1u);
+        if (persons.rows.empty()) continue;
+        const int key = persons.rows[0][0].toInt();
+        QString why;
+        EXPECT_EQ(StoredGeneration(work, key, &why), generationOf(key)) << why.toStdString();
+        // The list twins belong to the person the working copy holds.
+        for (const auto& row : twins.rows) EXPECT_EQ(row[0].toInt(), key);
+    }
+}
+
+TEST_F(PersonOpenKill, TwoWorkstationsOpeningAndSavingLoseNoReportedSave) {
+    const QString log = folder.file("saves.log");
+    const QString benWork = workDir + "/ben/Kelv2026.mdb";
+    MakeWorking(benWork);
+    // Each workstation opens a file, saves a new generation of it and lets it go; a save
+    // reported done is written to the shared log while the file is still held.
+    auto workstation = [&](const char* user, const char* token, const QString& path, int base) {
+        return [=] {
+            auto& app = data::CD().app;
+            app.CurrentUserName = user;
+            app.LogonToken = token;
+            app.DbPathPersonWork = path;
+            std::mt19937 rng(base);
+            const int fd = ::open(log.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+            for (int step = 0; step < 500; ++step) {
+                const int key = 1 + int(rng() % 3);
+                const store::OpenResult r = store::OpenPerson(key);
+                if (!r.ok()) {
+                    if (r.outcome != store::OpenOutcome::Locked) return 3;
+                    continue;
+                }
+                const int g = base + step;
+                FillGeneration(data::CD().person, key, g, path);
+                if (store::EDITSAVE().saved) {
+                    const QByteArray line = QByteArray::number(key) + ' ' + QByteArray::number(g) + '\n';
+                    if (::write(fd, line.constData(), size_t(line.size())) != line.size()) return 4;
+                }
+                store::NEWUNLOAD();
+            }
+            ::close(fd);
+            return 0;
+        };
+    };
+    Child anna = StartChild(workstation("Anna", "tok-a", work, 100000));
+    Child ben = StartChild(workstation("Ben", "tok-b", benWork, 200000));
+    ASSERT_EQ(anna.Wait(600000), 0);
+    ASSERT_EQ(ben.Wait(600000), 0);
+
+    std::map<int, int> last;
+    int saves = 0;
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 2) continue;
+        last[parts[0].toInt()] = parts[1].toInt();
+        ++saves;
+    }
+    EXPECT_GT(saves, 100);
+    for (const auto& [key, g] : last) {
+        QString why;
+        EXPECT_EQ(StoredGeneration(masters.person, key, &why), g) << "file " << key << ": " << why.toStdString();
+    }
+    auto m = db::Database::Open(masters.person);
+    EXPECT_EQ(m->Scalar("SELECT count(*) FROM Kelv2026").toInt(), 3);
+    EXPECT_EQ(m->Scalar("SELECT count(DISTINCT DCLNO) FROM Kelv2026").toInt(), 3);
+    EXPECT_EQ(m->Scalar("SELECT count(*) FROM Kelv2026Cont").toInt(), 3);
+    m->Close();
+}
+
+} // namespace
