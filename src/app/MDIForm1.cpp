@@ -30,6 +30,7 @@
 #include "company/frmCompanyProvTaxEstimate.h"
 #include "company/frmCompanyProvTaxPaid.h"
 #include "company/frmCompanyReport.h"
+#include "company/company_print.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
@@ -56,6 +57,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include "app/CheckPrintInc.h"
+#include "platform/report/PrintDatabase.h"
 #include "reports/itemised/itemised_print.h"
 #include "reports/attachments.h"
 #include "reports/frmAnnualTrend.h"
@@ -282,6 +284,25 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The company's return and tax computation (the open company; its file store comes later).
     company::InstallCompanyItemise();
+    // The company's schedule of adjustments is written by the one section writer of the
+    // itemised schedules: its title, caption row and one row per adjustment.
+    company::ItemisedWriter() = [](db::Database& print, const company::AdjustmentSchedule& s) {
+        report::WriteHeadingRow(print, QStringLiteral("ItemisePrintName"), {{QStringLiteral("Name"), s.heading}});
+        std::vector<report::Fields> rows;
+        if (s.itemised) {
+            // The schedule's words are already in the print language: both languages of
+            // the section carry them.
+            const QByteArray title = s.title.toUtf8(), source = s.sourceCaption.toUtf8(), amount = s.amountCaption.toUtf8();
+            const itemised::Section section{itemised::kMainSchedule, 1, title.constData(), title.constData(),
+                                            {{"Source", source.constData(), source.constData(), "Source"},
+                                             {"Amount", amount.constData(), amount.constData(), "Amount"}}};
+            itemised::GatheredList lines;
+            lines.columns = {QStringLiteral("Source"), QStringLiteral("Amount")};
+            for (const auto& l : s.lines) lines.rows.push_back({l.source, l.amount});
+            rows = itemised::SectionRows(section, lines, 0);
+        }
+        report::RefillListTable(print, QStringLiteral("ItemisePrint"), rows);
+    };
     SetWindow("mnuCompDetails", [] { return &ui::Get<company::frmCompanyDetails>(); });
     SetWindow("mnuCompIncExp", [] { return &ui::Get<company::frmCompanyIncExp>(); });
     SetWindow("mnuCompProvTaxPaid", [] { return &ui::Get<company::frmCompanyProvTaxPaid>(); });

@@ -9,6 +9,7 @@
 #include "app/frmRetrieve.h"
 #include "app/frmTempOfflineSaveNatPerson.h"
 #include "individual/frmPersDetails.h"
+#include "calculators/fringe/company_car.h"
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "platform/ui/Modal.h"
@@ -266,6 +267,7 @@ void InstallOpenChain() {
     c.GLOBAL_LBTCALC = [] { individual::CalcAllStatements(data::CD().person); };
     c.ADDITCGTCALC = [] { individual::ADDITCGTCALC(data::CD().person); };
     c.CGTTotalCalc = [] { individual::CGTTotalCalc(data::CD().person); };
+    c.CompCarCalc = [] { fringe::CompCarCalc(data::CD().person); };
     c.AddTaxCertsTotals = [] { individual::AddTaxCertsTotals(data::CD().person); };
 }
 

@@ -230,12 +230,12 @@ const Binding kKelv2026[] = {
     KV_D("LINT1", lint1, Plain),
     KV_D("LINT2", lint2, Plain),
     KV_D("LINT3", lint3, Whole),
-    // The official rate and the threshold in use travel with the person; opening the
-    // person puts its figures back into the practice's.
-    Binding{"INT", [](const Person&) -> QVariant { return data::CD().practice.OffIntRate; },
-            [](Person&, const QVariant& v) { data::CD().practice.OffIntRate = v.toDouble(); }, Conv::Plain},
-    Binding{"LoanThreshold", [](const Person&) -> QVariant { return data::CD().practice.LoanThreshold; },
-            [](Person&, const QVariant& v) { data::CD().practice.LoanThreshold = v.toDouble(); }, Conv::Plain},
+    // The official rate and the threshold in use are written with the person as a record
+    // of what the loan benefit was worked out with; they are the practice's settings
+    // (DefInvOpt), so opening a person never puts a file's figures over them.
+    Binding{"INT", [](const Person&) -> QVariant { return data::CD().practice.OffIntRate; }, nullptr, Conv::Plain},
+    Binding{"LoanThreshold", [](const Person&) -> QVariant { return data::CD().practice.LoanThreshold; }, nullptr,
+            Conv::Plain},
     KV_NEW(KV_ZERO("INC14")),
     KV_NEW(KV_ZERO("INC14A")),
 };
@@ -630,6 +630,7 @@ const Binding kCMVDetailsPerson[] = {
     KV_I("Import3802", Import3802, Plain),
     KV_I("AutoCalc3802", AutoCalc3802, Plain),
     KV_I("AdjustTaxableInc", AdjustTaxableInc, Plain),
+};
 const Binding kIRP5IncDedPerson[] = {
     KV_D("TaxExemptPreRet", TaxExemptPreRet, Plain),
     KV_D("RetrenchmentLumps2010", LumpSumHistory[0].RetrenchmentLumps, Plain),

@@ -97,14 +97,14 @@ TEST_F(AppTest, ShortcutsTicksAndCommandsOfLaterSubsystems) {
     for (const char* n : {"mnuAutoSummarySettings", "mnuToolBarView", "mnuTWizTBView"})
         EXPECT_TRUE(w.Item(n)->isChecked()) << n;
 
-    // The file commands come with the person store: until then the item is disabled, and
+    // The company's file commands come with the company store: until then the item is disabled, and
     // neither its shortcut nor RunItem does anything.
-    EXPECT_FALSE(w.Item("BROWSE")->isEnabled());
+    EXPECT_FALSE(w.Item("mnuCompFile(2)")->isEnabled());
     int runs = 0;
-    w.RunItem("BROWSE");
-    w.SetCommand("BROWSE", [&] { ++runs; });
-    EXPECT_TRUE(w.Item("BROWSE")->isEnabled());
-    w.RunItem("BROWSE");
+    w.RunItem("mnuCompFile(2)");
+    w.SetCommand("mnuCompFile(2)", [&] { ++runs; });
+    EXPECT_TRUE(w.Item("mnuCompFile(2)")->isEnabled());
+    w.RunItem("mnuCompFile(2)");
     EXPECT_EQ(runs, 1);
     // A disabled-as-designed item stays disabled whatever command it gets.
     w.SetCommand("CompCar", [&] { ++runs; });
@@ -138,12 +138,12 @@ TEST_F(AppTest, ToolbarRowKeysTipsAndButtonStates) {
     // program yet waits for it.
     EXPECT_TRUE(w.ToolbarButton(14)->isEnabled());
     EXPECT_TRUE(w.ToolbarButton(17)->isEnabled());
-    EXPECT_FALSE(w.ToolbarButton(2)->isEnabled());
+    EXPECT_FALSE(w.ToolbarButton(23)->isEnabled());
     int runs = 0;
-    w.SetCommand("BROWSE", [&] { ++runs; });
-    EXPECT_TRUE(w.ToolbarButton(2)->isEnabled());
-    w.Toolbar2_ButtonClick("browse");
-    w.Toolbar2_ButtonClick("Browse"); // keys are compared with case
+    w.SetCommand("mnuCompFile(2)", [&] { ++runs; });
+    EXPECT_TRUE(w.ToolbarButton(23)->isEnabled());
+    w.Toolbar2_ButtonClick("CompBrowse");
+    w.Toolbar2_ButtonClick("compbrowse"); // keys are compared with case
     EXPECT_EQ(runs, 1);
     w.SetArrayCommand("mnuTrustFile", [&](int n) { runs += 100 * n; });
     w.Toolbar2_ButtonClick("savetrustfile");

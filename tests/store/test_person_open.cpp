@@ -147,7 +147,8 @@ TEST_F(PersonOpenTest, EveryBindingComesBackAsSaved) {
     int compared = 0;
     for (const auto& t : store::OneRowTables())
         for (const auto& b : t.fields) {
-            if (!b.set || formedOnRead(b.column)) continue;
+            // A column written only on a new record's row is not written by a save over it.
+            if (!b.set || formedOnRead(b.column) || b.writes != store::Writes::Always) continue;
             EXPECT_EQ(store::StoredValue(b, back), store::StoredValue(b, saved)) << t.table << "." << b.column;
             ++compared;
         }

@@ -67,6 +67,7 @@ TEST(PersonBindings, EveryColumnExistsWithACompatibleType) {
     p.LBT.resize(2);
     p.CGTAssets.resize(2);
     p.CGTMaxNum = 1;
+    p.CompanyCars.resize(2);
     for (const auto& t : store::RepeatedTables()) {
         ASSERT_EQ(t.count(p), 1) << t.table;
         check(t.table, t.countColumn, QMetaType::Int);

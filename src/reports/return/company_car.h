@@ -8,9 +8,9 @@
 
 namespace itr12 {
 
-// The figures of each company car of the company-car calculator, car 1 first. The
-// person does not hold company cars yet, so this gives none: the return then prints an
-// empty car block and no company-car schedule.
+// The figures of each company car of the company-car calculator, car 1 first; none
+// when the person has no company car (the return then prints an empty car block and no
+// company-car schedule).
 std::vector<schema::CompanyCarFigures> CompanyCars(const data::Person& person);
 
 } // namespace itr12
