@@ -3,7 +3,11 @@
 // between the lengths (it should stay about the same); and of the loan tools at their
 // largest inputs: a 360-month loan with its monthly and yearly schedules, the period
 // search run to its 600-month bound, and the loan buster's search there, each beside the
-// closed-form repayment they are built on.
+// closed-form repayment they are built on. Then the investment projections at their
+// longest terms (the unit trust's 480 months, the others 600 months or 50 years), each at
+// half and at the full length, so that the time per month can be compared (it should stay
+// about the same), and the real-rate searches run to their bounds.
+#include "calculators/investment_projections.h"
 #include "calculators/living_annuity.h"
 #include "calculators/loan_calc.h"
 #include "calculators/loan_tools.h"
@@ -64,6 +68,67 @@ void loanTools() {
     std::printf("loan buster, 600 months, extra payment 0.01:      %.4f ms (goal 20 ms)\n", buster);
 }
 
+void investmentProjections() {
+    volatile double sink = 0;
+    for (int months : {240, 480}) {
+        calculators::UnitTrustInput ut;
+        ut.UTLumpSum = 100000;
+        ut.UTAnnPay = 12000;
+        ut.UTMonPay = 1000;
+        ut.UTTerm = months;
+        ut.UTIntRate = 10;
+        ut.UTPremEsc = 10;
+        ut.UTCOM = 3;
+        ut.UTDiv = 5;
+        ut.UTAMFee = 1.5;
+        ut.UTAComPortVal = 0.5;
+        const double ms = averageMilliseconds(2000, [&] { sink = sink + calculators::EMVCALC(ut).UTEMVReDivs; });
+        std::printf("unit trust, %3d months:                          %.4f ms (goal 50 ms), %.6f ms a month\n", months,
+                    ms, ms / months);
+    }
+    for (int years : {25, 50}) {
+        // A capital large enough to last: the projection runs the given years.
+        calculators::IncShInput is;
+        is.IncShInvestAmount = years == 50 ? 99999999 : 2500000;
+        is.IncShInitPercRequire = 10000;
+        is.IncShGrowthRate = 10;
+        is.IncShNominalRate = calculators::IncShNominalRate(10);
+        is.IncShAnnIncEsca = 5;
+        is.IncShEffTaxRate = 10;
+        is.AnnDivBonus = 2;
+        is.AnnManFee = 1;
+        is.TrailComm = 0.5;
+        const double ms = averageMilliseconds(2000, [&] { sink = sink + calculators::IncShCalculate(is).IncShMonths; });
+        const int months = calculators::IncShCalculate(is).IncShMonths;
+        std::printf("income from shares, ran %3d months:              %.4f ms (goal 50 ms)\n", months, ms);
+    }
+    calculators::LifeOfCapitalInput lc{1000000, 5000, 10, 0, 0}; // lasts all 50 years
+    const double life = averageMilliseconds(20000, [&] { sink = sink + calculators::FINDTERMLIFE(lc).LCYearCount; });
+    std::printf("life of capital, 50 years:                       %.4f ms (goal 50 ms)\n", life);
+    for (int months : {300, 600}) {
+        calculators::RRRInput rr;
+        rr.RRRNEWSingLump = 10000;
+        for (int k = 0; k < calculators::kRRRLines; ++k) {
+            rr.RegMpay[k] = 500;
+            rr.PayEsc[k] = 5;
+            rr.RegMinc[k] = 100;
+            rr.IncEsc[k] = 5;
+        }
+        rr.RRRNEWPeriod = months;
+        rr.RRRNEWMatValue = 5000000;
+        const double found = averageMilliseconds(20, [&] { sink = sink + calculators::RealRateOfReturnCalc(rr).rate; });
+        // Proceeds out of reach: the whole steps run from -999 to the top bound.
+        rr.RegMinc = {4000, 4000, 4000, 4000};
+        rr.RRRNEWMatValue = 1e300;
+        const double bound = averageMilliseconds(20, [&] { sink = sink + calculators::RealRateOfReturnCalc(rr).rate; });
+        std::printf("real rate, %3d months: found %.4f ms, to its bounds %.4f ms (goal 50 ms)\n", months, found,
+                    bound);
+    }
+    calculators::OffshoreInput os{2147483647, 40, 10, 10, 0, 40, 5};
+    const double offshore = averageMilliseconds(200000, [&] { sink = sink + calculators::OffshoreCalculate(os).OFRealMatVal; });
+    std::printf("offshore, 40 years:                              %.6f ms\n", offshore);
+}
+
 } // namespace
 
 int main() {
@@ -87,5 +152,6 @@ int main() {
                     state.LivAnnYears, lines / runs, ms, ms / years);
     }
     loanTools();
+    investmentProjections();
     return 0;
 }

@@ -18,6 +18,8 @@
 #include "calculators/frmInvestComp.h"
 #include "calculators/frmCompCar.h"
 #include "calculators/frmFringeBenefits.h"
+#include "calculators/frmLOCap.h"
+#include "calculators/frmOffShore.h"
 #include "calculators/frmKwikTax.h"
 #include "calculators/frmLumpSum.h"
 #include "calculators/frmRATaxAdv.h"
@@ -281,6 +283,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("mnuDailyBal1", [] { return &ui::Get<calculators::frmDayBal>(); });
     SetWindow("mnuInflaPro1", [] { return &ui::Get<calculators::frmInflation>(); });
     SetWindow("mnuFormGen1", [] { return &ui::Get<calculators::frmFormGen>(); });
+
+    // The investment projections.
+    SetWindow("mnuLOCap1", [] { return &ui::Get<calculators::frmLOCap>(); });
+    SetWindow("mnuOffShore1", [] { return &ui::Get<calculators::frmOffShore>(); });
 
     // The company's return and tax computation (the open company; its file store comes later).
     company::InstallCompanyItemise();

@@ -122,6 +122,14 @@ struct Person {
     double DayBalCapAmount = 0, DayBalIntRate = 0;
     double InflationPresentCost = 0, InflationPeriod = 0, InflationRate = 0;
     double InflationFutureCost = 0, InflationBuyingPower = 0;
+    // Life of capital: the last inputs and result while the program runs.
+    double LCCapitalAmount = 0, LCMonthlyIncome = 0, LCInterestRate = 0, LCTaxRate = 0, LCEscalation = 0;
+    double LCYears = 0;
+    // Offshore against local investment: the last inputs while the program runs.
+    double OffshoreInvAmount = 0;
+    int16_t OffshorePeriod = 0;
+    double OffshoreInvRate = 0, LocalInvRate = 0;
+    int16_t OFTaxRate = 0, LTaxRate = 0, LCurrChange = 0;
 
     // ---------------------------------------------------------------- side tax calculators
     // Last inputs (and the results their printouts read) of the quick tax, lump-sum,

@@ -72,6 +72,25 @@ std::vector<PrintTableDef> PrintTablesCalculators() {
     amort.columns.insert(amort.columns.begin(), column(QStringLiteral("Year"), db::FieldType::Integer));
     t.push_back(std::move(amort));
 
+    // Life of capital: the inputs under the table's own column names and the result sentence;
+    // its years go to Amort.
+    PrintTableDef pro = numbers(QStringLiteral("InvestmentPro"),
+                                {"LUMPSUM", "ANNpayment", "regularpayment", "term", "growthrate"});
+    pro.columns.push_back(column(QStringLiteral("LOA"), db::FieldType::Text, 255));
+    t.push_back(std::move(pro));
+
+    // Offshore against local investment: the inputs and the four results.
+    PrintTableDef offshore{QStringLiteral("OffShore"), true, {}};
+    offshore.columns.push_back(column(QStringLiteral("InvAmount"), db::FieldType::Double));
+    offshore.columns.push_back(column(QStringLiteral("OSPeriod"), db::FieldType::Integer));
+    for (const char* n : {"OFInvRate", "LInvRate"})
+        offshore.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    for (const char* n : {"OFTaxRate", "LTaxRate", "LCurrChange"})
+        offshore.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Integer));
+    for (const char* n : {"OSMatVal", "LMatVal", "OSRealMatVal", "LRealMatVal"})
+        offshore.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    t.push_back(std::move(offshore));
+
     // Loan tools.
     PrintTableDef loans{QStringLiteral("Loans"), true, {}};
     loans.columns.push_back(column(QStringLiteral("Heading"), db::FieldType::Text, 255));
