@@ -161,8 +161,9 @@ void frmLOCap::Amortisation() {
         grdPayments->setColWidth(c, w);
         width += w;
     }
-    grdPayments->setRowHeight(0, 250);
-    if (n >= 1) grdPayments->setRowHeight(1, 250);
+    // Every row 250 twips, the height a grid row has for the window's font: twelve years
+    // fit the grid, more scroll, and a short table's grid and frame shrink to its rows.
+    for (int r = 0; r <= n; ++r) grdPayments->setRowHeight(r, 250);
     grdPayments->setVerticalScrollBar(n > 12);
     width += n > 12 ? 330 : 100;
     grdPayments->setWidth(width);
