@@ -55,6 +55,7 @@
 #include "app/CheckPrintInc.h"
 #include "reports/itemised/itemised_print.h"
 #include "reports/attachments.h"
+#include "reports/frmFullAss.h"
 #include "reports/frmSSumm.h"
 
 #include <QPainter>
@@ -232,6 +233,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     reports::Attachments().itemisedParticulars = [] { itemised::PrintItemisedParticulars(); };
     reports::Attachments().cgtPrint = [](bool withOther) { individual::CGTPrintAttachment(withOther); };
     SetWindow("SSummary", [] { return &ui::Get<reports::frmSSumm>(); });
+    SetWindow("FullAsses", [] { return &ui::Get<reports::frmFullAss>(); });
+    reports::Attachments().disclaimer = [] { app::GrendaleDisclaimerPrint(); };
 
     // The PAYE (EMP10) checks.
     SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });

@@ -45,6 +45,13 @@ AssessmentFigures Figures(const data::Person& p) {
     f.s6quatApplies = f.foreignTaxTotal - f.foreignCreditSum > p.ForeignCreditLimit;
     if (f.commitment < p.tp1) f.siteExcess = p.tp1 - f.commitment;
 
+    // A negative disability amount under 65 meets neither test: nothing is claimed.
+    if (p.Code4023HandiExp > 0 || p.PERS5 >= 65 || p.Handicap4023YesNo == 1)
+        f.medical = MedicalCase::From65OrDisabled;
+    else if (p.Code4023HandiExp == 0 && p.PERS5 < 65 && p.Handicap4023YesNo == 0)
+        f.medical = MedicalCase::Under65;
+    f.lumpSumRate = p.lARATE > p.AverageTaxRate ? p.lARATE : p.AverageTaxRate;
+
     auto line = [&f](double test, const char* caption, double value) {
         if (test > 0) f.deductions.push_back({QString::fromUtf8(caption), value});
     };
