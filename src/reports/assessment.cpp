@@ -2,6 +2,7 @@
 
 #include "data/PersonData.h"
 #include "engine/Assessment.h"
+#include "platform/vb/vb.h"
 
 namespace reports {
 
@@ -70,6 +71,16 @@ AssessmentFigures Figures(const data::Person& p) {
     line(p.TravelComInc4015, "4015 - Travel claims (no allowance received)", p.TravelComInc4015);
     line(p.ded8, "4014 - Travel claims against allowance", p.ded8);
     return f;
+}
+
+QString Code3906Caption(double income3906, double rate, int language) {
+    if (income3906 <= 0)
+        return language == 1 ? QStringLiteral("Belasting op Kode 3906 inkomste teen 0.00% gm. koers.")
+                             : QStringLiteral("Tax on Code 3906 income at 0.00% av. rate.");
+    const QString amount = vb::Format(income3906, QStringLiteral("### ### ##0")).trimmed();
+    const QString r = vb::Format(rate, QStringLiteral("##0.00")).trimmed();
+    return language == 1 ? QStringLiteral("Belasting op Kode 3906 inkomste ") + amount + " teen " + r + "% gm. koers."
+                         : QStringLiteral("Tax on Code 3906 income ") + amount + " at " + r + "% av. rate.";
 }
 
 QString DueCaption(bool dueToTaxpayer, int language) {

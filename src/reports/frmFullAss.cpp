@@ -362,6 +362,7 @@ frmFullAss::frmFullAss() {
     Frame13 = new ui::Frame(this, QString());
     Frame13->setObjectName(QStringLiteral("Frame13"));
     Frame13->Move(2160, 840, 4095, 4935);
+    Frame13->setAutoFillBackground(true); // the page under it does not show through
     Frame13->setVisible(false);
     QWidget* panel = Frame13;
     Option1 = new ui::OptionButton(panel, QStringLiteral("&English print"));

@@ -8,6 +8,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/vb/vb.h"
 #include "reports/assessment.h"
+#include "reports/short_summary_print.h"
 
 namespace reports {
 
@@ -159,25 +160,7 @@ report::Fields FullAss1Fields(const data::Person& p, int language) {
     report::Fields f;
     auto put = [&f](const char* column, QVariant value) { f.emplace_back(QString::fromLatin1(column), std::move(value)); };
 
-    // In c.o.p. the gross amounts and credits claimed are halved; the taxable parts are
-    // the taxpayer's already. The tax-free part is what of the share is not taxed, as on
-    // the summary.
-    const double half = a.cop ? 0.5 : 1.0;
-    put("ForeignDivEarnedN", p.ForDivInc4216 * half);
-    put("ForeignDivTaxFreeN", p.ForDivInc4216 * half - p.ForDivTaxable);
-    put("ForeignDivTaxableN", p.ForDivTaxable);
-    put("ForeignTaxCredDivClaimed", p.TP6D * half);
-    put("ForIntEarnedN", p.ForInterest4218 * half);
-    put("ForeignIntTaxFreeN", p.ForInterest4218 * half - p.ForInterestTaxable);
-    put("ForeignIntTaxableN", p.ForInterestTaxable);
-    put("ForeignTaxCredIntClaimed", p.TP6I * half);
-    put("LocalIntEarnedN", p.InterestInc4201 * half);
-    put("IntTaxFreeN", p.InterestInc4201 * half - p.InterestTaxable);
-    put("IntTaxableN", p.InterestTaxable);
-    put("ForeignRemuEarned", a.foreignOtherNet);
-    put("ForeignRemuTaxFree", 0.0);
-    put("ForeignRemuTaxable", a.foreignOtherNet);
-    put("ForeignTaxCredRemuClaimed", p.TP6);
+    f = InvestmentDetailFields(p, a);
     put("sQuatYesNo", p.ForeignTaxCreditLimited == 1 ? QStringLiteral("s6quat") : QString());
 
     put("Employer4472", p.Employer4472);
@@ -208,18 +191,7 @@ report::Fields FullAss1Fields(const data::Person& p, int language) {
     put("CGTIT12", language == 1 ? QStringLiteral("Kapitale wins (R ") + gain + " vir IT12)"
                                  : QStringLiteral("Foreign capital gains (R ") + gain + " for IT12)");
     put("EXTRATaxPenLumpT2N1", p.EXTRATaxPenLumpT2N1);
-    QString text3906;
-    if (p.IRP5TOT3906 > 0) {
-        const QString amount = vb::Format(p.IRP5TOT3906, QStringLiteral("### ### ##0")).trimmed();
-        const QString rate = vb::Format(a.rate3906, QStringLiteral("##0.00")).trimmed();
-        text3906 = language == 1
-                       ? QStringLiteral("Belasting op Kode 3906 inkomste ") + amount + " teen " + rate + "% gm. koers."
-                       : QStringLiteral("Tax on Code 3906 income ") + amount + " at " + rate + "% av. rate.";
-    } else {
-        text3906 = pick(language, "Tax on Code 3906 income at 0.00% av. rate.",
-                        "Belasting op Kode 3906 inkomste teen 0.00% gm. koers.");
-    }
-    put("EXTRATaxPenLumpT2a", text3906);
+    put("EXTRATaxPenLumpT2a", Code3906Caption(p.IRP5TOT3906, a.rate3906, language));
     put("EXTRATaxPenLumpT2b", pick(language, "Total tax on lump sums", "Totale belasting op enkelbedrae"));
     put("EXTRATaxPenLumpT1N", p.OtherLumpSumTax);
     put("EXTRATaxPenLumpT2N2", p.LumpSumTax);
