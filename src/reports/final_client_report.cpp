@@ -20,8 +20,9 @@ namespace {
 std::vector<QString*> partPaths(data::Person& p) {
     return {&p.FinalPartDisclaimer,   &p.FinalPartFullAss,      &p.FinalPartItemLumpSums,
             &p.FinalPartItemSITEPAYE, &p.FinalPartItemised,     &p.FinalPartItemTaxFreeDivs,
-            &p.FinalPartAdvanced,     &p.FinalPartAssetLiab,    &p.FinalPartCarAll,
-            &p.FinalPartCGTDetails,   &p.FinalPartCGTItemise,   &p.FinalPartCGTOther};
+            &p.FinalPartAdvanced,     &p.FinalPartAssetLiab,    &p.FinalPartAssetLiabForeign,
+            &p.FinalPartCarAll,       &p.FinalPartCGTDetails,   &p.FinalPartCGTItemise,
+            &p.FinalPartCGTOther,     &p.FinalPartTaxCerts};
 }
 
 // The PDF of the last final client report, deleted with the parts by the next one.

@@ -372,3 +372,22 @@ TEST(FinalClientReportMail, OnlyAPlainAddressIsPassed) {
 }
 
 } // namespace
+
+namespace {
+
+// Both statements of assets and liabilities and the tax certificates have parts of their
+// own: each reaches the report, in the report's order.
+TEST(FinalClientReportParts, EveryAttachmentHasItsOwnPlace) {
+    data::Person p;
+    p.FinalPartTaxCerts = "certs";
+    p.FinalPartAssetLiabForeign = "foreign";
+    p.FinalPartAssetLiab = "local";
+    p.FinalPartFullAss = "full";
+    p.FinalPartDisclaimer = "disclaimer";
+    p.FinalPartItemTaxFreeDivs = "dividends";
+    p.FinalPartItemised = "itemised";
+    EXPECT_EQ(reports::FinalReportParts(p),
+              (QStringList{"disclaimer", "full", "itemised", "dividends", "local", "foreign", "certs"}));
+}
+
+} // namespace
