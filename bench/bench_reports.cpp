@@ -1,16 +1,19 @@
 // The printouts' benchmarks in one run: the return (ITR12) with its schedules and the
-// review window's lists, then the schedule of itemised particulars. Each part makes its
+// review window's lists, then the schedule of itemised particulars, then the full
+// assessment and the final client report. Each part makes its
 // own temporary program folder. --keep leaves the return's folder for a look.
 #include <QApplication>
 #include <QByteArray>
 
 void benchReturn(bool keep);
 void benchItemised();
+void benchFullAssessment();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchReturn(argc > 1 && QByteArray(argv[1]) == "--keep");
     benchItemised();
+    benchFullAssessment();
     return 0;
 }

@@ -63,6 +63,7 @@
 #include "reports/itemised/itemised_print.h"
 #include "reports/attachments.h"
 #include "reports/frmAnnualTrend.h"
+#include "reports/frmFullAss.h"
 #include "reports/frmSSumm.h"
 #include "reports/frmUnUseDed.h"
 #include "trust/TrustInput.h"
@@ -253,6 +254,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("AnnualTrend", [] { return &ui::Get<reports::frmAnnualTrend>(); });
     SetWindow("UnuseDed", [] { return &ui::Get<reports::frmUnUseDed>(); });
     SetWindow("ITR12Report", [] { return &ui::Get<frmIT12Report>(); });
+    SetWindow("FullAsses", [] { return &ui::Get<reports::frmFullAss>(); });
+    reports::Attachments().disclaimer = [] { app::GrendaleDisclaimerPrint(); };
 
     // The PAYE (EMP10) checks.
     SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });

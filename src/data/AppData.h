@@ -75,6 +75,10 @@ struct AppState {
     bool TrustTempSave = false;
     bool CompanyTempSave = false;
 
+    // The archive mailbox of the intermediary firm that every final client report is
+    // addressed to; empty, the user types the address in the mail program.
+    QString ClientReportRecipient;
+
     // Year-of-assessment texts (2026 year of assessment), set once at start-up.
     QString TaxYearEndDateText;
     QString AgeAtYearEndCaption;

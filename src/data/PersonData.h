@@ -75,6 +75,9 @@ struct Person {
     // The schedule of local tax-free dividends has a part of its own, so that it and the
     // main itemised schedule both reach the final client report.
     QString FinalPartItemTaxFreeDivs;
+    // The foreign statement of assets and liabilities and the tax certificates have parts
+    // of their own too, so every ticked attachment reaches the report.
+    QString FinalPartAssetLiabForeign, FinalPartTaxCerts;
 
     // Assessment summary and full assessment print panels: which capital-gains details and
     // business statements the printouts attach (1 attach, 0 not). The capital loss brought

@@ -4,6 +4,7 @@
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
 #include "platform/report/PrintFailure.h"
+#include "platform/report/FinalReportFiles.h"
 #include "platform/report/ReportControl.h"
 
 #include <QFileInfo>
@@ -108,15 +109,15 @@ bool IRPITPrint(int destination) {
         auto& control = report::rptMainReport();
         if (language == 0) control.ReportFileName = report::TemplatePath(QStringLiteral("IRPPrntE.rpt"));
         if (language == 1) control.ReportFileName = report::TemplatePath(QStringLiteral("IRPPrntA.rpt"));
-        if (destination == 0) {
-            control.WindowTitle = QStringLiteral("IRP5/IT3") + QString::fromUtf8(report::kExportHint);
-            control.Destination = report::ToWindow;
-        } else if (destination == 1) {
-            control.Destination = report::ToPrinter;
-        } else {
-            return report::Outcome{};
-        }
-        return control.Run();
+        if (destination != 0 && destination != 1) return report::Outcome{};
+        // A part of the final client report while it is being made, then as asked.
+        auto& person = data::CD().person;
+        QString part;
+        if (person.FinalClientReport == -1 && person.ExportToFiles == -1)
+            part = person.FinalPartTaxCerts =
+                report::FinalPartPath(person.pers2, person.Surname, QStringLiteral("TaxCertificates.doc"));
+        return report::RunPartAndDestination(part, QStringLiteral("IRP5/IT3") + QString::fromUtf8(report::kExportHint),
+                                             destination);
     });
 }
 

@@ -58,8 +58,10 @@ bool RunAssetsLiabilitiesPrintout(AssLiabStatement statement) {
         database->Close();
         report::rptMainReport().ReportFileName =
             report::TemplatePath(AssLiabTemplate(statement, language));
-        return RunFinalReportPart(AssLiabPartFile(statement), data::CD().person.FinalPartAssetLiab,
-                           QStringLiteral("Assets and Liabilities"));
+        auto& person = data::CD().person;
+        QString& partPath =
+            statement == AssLiabStatement::Foreign ? person.FinalPartAssetLiabForeign : person.FinalPartAssetLiab;
+        return RunFinalReportPart(AssLiabPartFile(statement), partPath, QStringLiteral("Assets and Liabilities"));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/PersonData.h"
 #include "engine/Assessment.h"
+#include "platform/vb/vb.h"
 
 namespace reports {
 
@@ -45,6 +46,13 @@ AssessmentFigures Figures(const data::Person& p) {
     f.s6quatApplies = f.foreignTaxTotal - f.foreignCreditSum > p.ForeignCreditLimit;
     if (f.commitment < p.tp1) f.siteExcess = p.tp1 - f.commitment;
 
+    // A negative disability amount under 65 meets neither test: nothing is claimed.
+    if (p.Code4023HandiExp > 0 || p.PERS5 >= 65 || p.Handicap4023YesNo == 1)
+        f.medical = MedicalCase::From65OrDisabled;
+    else if (p.Code4023HandiExp == 0 && p.PERS5 < 65 && p.Handicap4023YesNo == 0)
+        f.medical = MedicalCase::Under65;
+    f.lumpSumRate = p.lARATE > p.AverageTaxRate ? p.lARATE : p.AverageTaxRate;
+
     auto line = [&f](double test, const char* caption, double value) {
         if (test > 0) f.deductions.push_back({QString::fromUtf8(caption), value});
     };
@@ -63,6 +71,16 @@ AssessmentFigures Figures(const data::Person& p) {
     line(p.TravelComInc4015, "4015 - Travel claims (no allowance received)", p.TravelComInc4015);
     line(p.ded8, "4014 - Travel claims against allowance", p.ded8);
     return f;
+}
+
+QString Code3906Caption(double income3906, double rate, int language) {
+    if (income3906 <= 0)
+        return language == 1 ? QStringLiteral("Belasting op Kode 3906 inkomste teen 0.00% gm. koers.")
+                             : QStringLiteral("Tax on Code 3906 income at 0.00% av. rate.");
+    const QString amount = vb::Format(income3906, QStringLiteral("### ### ##0")).trimmed();
+    const QString r = vb::Format(rate, QStringLiteral("##0.00")).trimmed();
+    return language == 1 ? QStringLiteral("Belasting op Kode 3906 inkomste ") + amount + " teen " + r + "% gm. koers."
+                         : QStringLiteral("Tax on Code 3906 income ") + amount + " at " + r + "% av. rate.";
 }
 
 QString DueCaption(bool dueToTaxpayer, int language) {

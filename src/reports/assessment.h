@@ -13,6 +13,11 @@ struct Person;
 
 namespace reports {
 
+// Which medical tax credits the assessment shows: under 65 without a disability the
+// scheme fees credit and the additional credit; from 65 or with a disability the fees
+// credit, the credit on allowable contributions and the one on allowable expenses.
+enum class MedicalCase { Neither, Under65, From65OrDisabled };
+
 // One line of the deductions page: shown when its test amount is above 0.
 struct DeductionLine {
     QString caption;
@@ -39,9 +44,15 @@ struct AssessmentFigures {
     bool s6quatApplies = false;    // the claim exceeds the ceiling of the foreign tax credit
     double siteExcess = 0;         // SITE paid above the commitment, 0 when none
     std::vector<DeductionLine> deductions; // the deductions page's lines, in their order
+    MedicalCase medical = MedicalCase::Neither;
+    double lumpSumRate = 0;        // the rate the other lump sums are taxed at (lARATE or the average)
 };
 
 AssessmentFigures Figures(const data::Person& p);
+
+// The caption of the tax on code 3906 income with its amount and rate, in the print
+// language (0 English); the fixed 0.00% caption when there is no such income.
+QString Code3906Caption(double income3906, double rate, int language);
 
 // "Due to taxpayer(allowable)" / "Due by taxpayer" in the print language (0 English).
 QString DueCaption(bool dueToTaxpayer, int language);

@@ -29,14 +29,6 @@ ui::Label* label(QWidget* parent, const QString& name, const QString& caption, i
     return l;
 }
 
-ui::CheckBox* check(QWidget* parent, const QString& name, const QString& caption, int left, int top, bool enabled) {
-    auto* c = new ui::CheckBox(parent, caption);
-    c->setObjectName(name);
-    c->Move(left, top, 3855 - left, 255);
-    c->setEnabled(enabled);
-    return c;
-}
-
 } // namespace
 
 ui::NumberEdit* frmSSumm::amountField(QWidget* parent, const QString& name, int left, int top, int width) {
@@ -213,17 +205,15 @@ frmSSumm::frmSSumm() {
     Option2 = new ui::OptionButton(panel, QStringLiteral("&Afrikaans print"));
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->Move(240, 540, 3615, 255);
-    Check3 = check(panel, QStringLiteral("Check3"), QStringLiteral("Include itemised particulars"), 240, 960, true);
-    Check7 = check(panel, QStringLiteral("Check7"), QStringLiteral("Include C.G. Calculator Details"), 480, 1260, false);
-    Check8 = check(panel, QStringLiteral("Check8"), QStringLiteral("Include Itemised C.G. Calc. Details"), 720, 1560, false);
-    Check10 = check(panel, QStringLiteral("Check10"), QStringLiteral("Include C.G. from Trust/Other Details"), 480, 1860, false);
-    chkIncTAxCertInfo = check(panel, QStringLiteral("chkIncTAxCertInfo"),
-                              QStringLiteral("Include Tax Certificate Information "), 240, 2160, true);
-    Check5 = check(panel, QStringLiteral("Check5"), QStringLiteral("Include LBT && Prof. Details"), 240, 2460, false);
-    chkIncALLoc = check(panel, QStringLiteral("chkIncALLoc"), QStringLiteral("Include Assets && Liabilities Local"), 240,
-                        2760, true);
-    chkIncALFor = check(panel, QStringLiteral("chkIncALFor"), QStringLiteral("Include Assets && Liabilities Foreign"), 240,
-                        3060, true);
+    options_.Build(panel, this);
+    Check3 = options_.Check3;
+    Check7 = options_.Check7;
+    Check8 = options_.Check8;
+    Check10 = options_.Check10;
+    chkIncTAxCertInfo = options_.chkIncTAxCertInfo;
+    Check5 = options_.Check5;
+    chkIncALLoc = options_.chkIncALLoc;
+    chkIncALFor = options_.chkIncALFor;
     cmdPD = new ui::CommandButton(panel, QStringLiteral("P&rint directly to printer"));
     cmdPD->setObjectName(QStringLiteral("cmdPD"));
     cmdPD->Move(240, 3480, 3615, 375);
@@ -233,8 +223,6 @@ frmSSumm::frmSSumm() {
     cmdCancel = new ui::CommandButton(panel, QStringLiteral("&Cancel"));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->Move(1200, 4380, 1695, 375);
-    // Without the certificates printout installed there is nothing to attach.
-    if (!Attachments().taxCertificates) chkIncTAxCertInfo->setEnabled(false);
 
     connect(CSCmdBtn1, &ui::CommandButton::Click, this, [this] { ShowPage(PageNo == 1 ? 4 : PageNo - 1); });
     connect(CSCmdBtn2, &ui::CommandButton::Click, this, [this] { ShowPage(PageNo == 4 ? 1 : PageNo + 1); });
@@ -251,10 +239,6 @@ frmSSumm::frmSSumm() {
         data::CD().print.PrintDestination = 0;
         RunShortSummaryPrint();
     });
-    connect(Check3, &ui::CheckBox::Click, this, [this] { Check3_Click(); });
-    connect(Check7, &ui::CheckBox::Click, this, [this] { Check7_Click(); });
-    connect(Check8, &ui::CheckBox::Click, this, [this] { Check8_Click(); });
-    connect(Check5, &ui::CheckBox::Click, this, [this] { Check5_Click(); });
 }
 
 void frmSSumm::Form_Load() { ShowPage(1); }
@@ -273,17 +257,7 @@ void frmSSumm::Form_Activate() {
     engine::CalcAssessment();
     if (Attachments().checkPrintInc) Attachments().checkPrintInc();
 
-    // The itemised and capital-gains options only when there is something to attach.
-    const bool itemised = Attachments().itemisedParticulars || Attachments().cgtPrint;
-    if (itemised && (p.AnyItemised == 1 || p.ITPropRent == 1 || p.ICGT == 1)) {
-        Check3->setEnabled(true);
-    } else if (!itemised || (p.AnyItemised == 0 && p.ITPropRent == 0 && p.ICGT == 0)) {
-        Check3->setEnabled(false);
-        Check7->setEnabled(false);
-        Check8->setEnabled(false);
-        Check10->setEnabled(false);
-        p.InclCGTDetails = 0;
-    }
+    options_.Gate();
 
     const AssessmentFigures a = Figures(p);
     auto set = [this](const char* name, double v) { Amount(QString::fromLatin1(name))->setValue(v); };
@@ -378,40 +352,9 @@ void frmSSumm::cmdPrint_Click() {
     Frame[4]->raise();
 }
 
-void frmSSumm::Check3_Click() {
-    const int v = Check3->Value();
-    if (v == 2) return;
-    const bool on = v == 1 && P().ICGT == 1 && Attachments().cgtPrint;
-    Check7->setEnabled(on);
-    Check10->setEnabled(on);
-    Check8->setEnabled(on && Check7->Value() == 1);
-}
-
-void frmSSumm::Check7_Click() {
-    const int v = Check7->Value();
-    if (v == 2) return;
-    P().InclCGTDetails = v == 1 ? 1 : 0;
-    Check8->setEnabled(v == 1);
-}
-
-void frmSSumm::Check8_Click() {
-    const int v = Check8->Value();
-    if (v != 2) P().InclCGTItemised = v == 1 ? 1 : 0;
-}
-
-void frmSSumm::Check5_Click() {
-    const int v = Check5->Value();
-    if (v != 2) P().IncludeLBTDetails = v == 1 ? 1 : 0;
-}
-
 void frmSSumm::RunShortSummaryPrint() {
-    IncludeItemised = Check3->Value() == 1 ? 1 : 0;
-    AttachmentChoice choice;
-    choice.includeItemised = IncludeItemised == 1;
-    choice.cgtOther = Check10->Value() == 1;
-    choice.assetsLocal = chkIncALLoc->Value() == 1;
-    choice.assetsForeign = chkIncALFor->Value() == 1;
-    choice.taxCertificates = chkIncTAxCertInfo->Value() == 1;
+    const AttachmentChoice choice = options_.Chosen();
+    IncludeItemised = choice.includeItemised ? 1 : 0;
     if (Option1->isChecked() || Option2->isChecked()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         data::CD().print.PrintLanguage = Option1->isChecked() ? 0 : 1;

@@ -6,6 +6,7 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "reports/include_options.h"
 
 #include <map>
 
@@ -64,10 +65,7 @@ class frmSSumm : public ui::Form {
     void Form_Activate() override;
 
   private:
-    void Check3_Click();
-    void Check7_Click();
-    void Check8_Click();
-    void Check5_Click();
+    IncludeOptions options_;
     ui::NumberEdit* amountField(QWidget* parent, const QString& name, int left, int top, int width = 1455);
 };
 

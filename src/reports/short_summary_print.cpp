@@ -18,6 +18,30 @@ QString pick(int language, const char* english, const char* afrikaans) {
 
 } // namespace
 
+report::Fields InvestmentDetailFields(const data::Person& p, const AssessmentFigures& a) {
+    report::Fields f;
+    auto put = [&f](const char* column, QVariant value) { f.emplace_back(QString::fromLatin1(column), std::move(value)); };
+    // In c.o.p. the gross amounts and credits claimed are halved; the taxable parts are
+    // the taxpayer's already, and the tax-free part is what of the share is not taxed.
+    const double half = a.cop ? 0.5 : 1.0;
+    put("ForeignDivEarnedN", p.ForDivInc4216 * half);
+    put("ForeignDivTaxFreeN", p.ForDivInc4216 * half - p.ForDivTaxable);
+    put("ForeignDivTaxableN", p.ForDivTaxable);
+    put("ForeignTaxCredDivClaimed", p.TP6D * half);
+    put("ForIntEarnedN", p.ForInterest4218 * half);
+    put("ForeignIntTaxFreeN", p.ForInterest4218 * half - p.ForInterestTaxable);
+    put("ForeignIntTaxableN", p.ForInterestTaxable);
+    put("ForeignTaxCredIntClaimed", p.TP6I * half);
+    put("LocalIntEarnedN", p.InterestInc4201 * half);
+    put("IntTaxFreeN", p.InterestInc4201 * half - p.InterestTaxable);
+    put("IntTaxableN", p.InterestTaxable);
+    put("ForeignRemuEarned", a.foreignOtherNet);
+    put("ForeignRemuTaxFree", 0.0);
+    put("ForeignRemuTaxable", a.foreignOtherNet);
+    put("ForeignTaxCredRemuClaimed", p.TP6);
+    return f;
+}
+
 report::Fields ShortSumFields(const data::Person& p, int language, const QString& taxYear) {
     const AssessmentFigures a = Figures(p);
     report::Fields f;
@@ -100,18 +124,7 @@ report::Fields ShortSumFields(const data::Person& p, int language, const QString
     put("M/Rate", language == 1 ? QStringLiteral("Belasting op belasbare inkomste (M/Koers ") + rateText + " %)"
                                 : QStringLiteral("Tax on taxable income (M/Rate ") + rateText + " %)");
     put("TAXCOM1", p.TaxBeforeRebates);
-    QString caption3906;
-    if (p.IRP5TOT3906 > 0) {
-        const QString amount = vb::Format(p.IRP5TOT3906, QStringLiteral("### ### ##0")).trimmed();
-        const QString rate = vb::Format(a.rate3906, QStringLiteral("##0.00")).trimmed();
-        caption3906 = language == 1
-                          ? QStringLiteral("Belasting op Kode 3906 inkomste ") + amount + " teen " + rate + "% gm. koers."
-                          : QStringLiteral("Tax on Code 3906 income ") + amount + " at " + rate + "% av. rate.";
-    } else {
-        caption3906 = pick(language, "Tax on Code 3906 income at 0.00% av. rate.",
-                           "Belasting op Kode 3906 inkomste teen 0.00% gm. koers.");
-    }
-    put("TaxPenLumpT1", caption3906);
+    put("TaxPenLumpT1", Code3906Caption(p.IRP5TOT3906, a.rate3906, language));
     put("MedExpenseN", p.TFITax4114);
     put("IncPPRFN", p.TaxBeforeRebates + p.TFITax4114);
     put("Rebate", p.EXTRATaxPenLumpT2N1);
@@ -150,23 +163,7 @@ report::Fields ShortSumFields(const data::Person& p, int language, const QString
     put("SiteT2", QString());
     put("SiteT3", QString());
 
-    // Investment detail: in c.o.p. the gross amounts and credits claimed are halved.
-    const double half = a.cop ? 0.5 : 1.0;
-    put("ForeignDivEarnedN", p.ForDivInc4216 * half);
-    put("ForeignDivTaxFreeN", p.ForDivInc4216 * half - p.ForDivTaxable);
-    put("ForeignDivTaxableN", p.ForDivTaxable);
-    put("ForeignTaxCredDivClaimed", p.TP6D * half);
-    put("ForIntEarnedN", p.ForInterest4218 * half);
-    put("ForeignIntTaxFreeN", p.ForInterest4218 * half - p.ForInterestTaxable);
-    put("ForeignIntTaxableN", p.ForInterestTaxable);
-    put("ForeignTaxCredIntClaimed", p.TP6I * half);
-    put("LocalIntEarnedN", p.InterestInc4201 * half);
-    put("IntTaxFreeN", p.InterestInc4201 * half - p.InterestTaxable);
-    put("IntTaxableN", p.InterestTaxable);
-    put("ForeignRemuEarned", a.foreignOtherNet);
-    put("ForeignRemuTaxFree", 0.0);
-    put("ForeignRemuTaxable", a.foreignOtherNet);
-    put("ForeignTaxCredRemuClaimed", p.TP6);
+    for (auto& field : InvestmentDetailFields(p, a)) f.push_back(std::move(field));
 
     put("ForTaxDed", p.ForeignTaxCredit);
     put("sQuatYesNo", p.ForeignTaxCreditLimited == 1 ? QStringLiteral("s6quat") : QString());

@@ -12,6 +12,13 @@ struct Person;
 
 namespace reports {
 
+struct AssessmentFigures;
+
+// The investment detail both assessment printouts carry: local interest, foreign
+// dividends, interest and other income, each earned, tax-free, taxable and the foreign
+// tax claimed.
+report::Fields InvestmentDetailFields(const data::Person& person, const AssessmentFigures& figures);
+
 // The ShortSum row for `person` in `language` (0 English, 1 Afrikaans); `taxYear` is the
 // last day of the year of assessment as text.
 report::Fields ShortSumFields(const data::Person& person, int language, const QString& taxYear);

@@ -180,7 +180,9 @@ TEST_F(Printouts, LocalAndForeignStatementsInBothLanguages) {
         data::CD().print.PrintLanguage = static_cast<int16_t>(c.language);
         data::CD().print.PrintDestination = 0;
         ASSERT_TRUE(individual::AssetLiabPrint(c.statement));
-        const QString part = data::CD().person.FinalPartAssetLiab;
+        // Each statement keeps a part of its own, so both reach the final client report.
+        const auto& person = data::CD().person;
+        const QString part = c.statement == 2 ? person.FinalPartAssetLiabForeign : person.FinalPartAssetLiab;
         EXPECT_TRUE(part.endsWith(QString("TS Mokoena ") + c.part)) << part.toStdString();
         EXPECT_EQ(report::rptMainReport().WindowTitle,
                   "Assets and Liabilities - To export printout click on the suitcase button or "

@@ -53,6 +53,49 @@ std::vector<PrintTableDef> PrintTablesAssessment() {
                 "LocalIntEarnedN", "IntTaxFreeN", "IntTaxableN", "ForeignRemuEarned", "ForeignRemuTaxFree",
                 "ForeignRemuTaxable", "ForeignTaxCredRemuClaimed"});
     t.push_back(std::move(s));
+
+    // The full assessment printout (FullAsE.rpt / FullAsA.rpt), first table: heading,
+    // income, deductions, limits, rebates, tax and tax paid.
+    PrintTableDef f{QStringLiteral("FullAss"), true, {}};
+    auto& a = f.columns;
+    texts(a, {"Init", "RefNo1", "MarriageDet", "MPERSDECEASED", "DateStart", "DateEnd", "Description"});
+    a.push_back(column(QStringLiteral("Age"), db::FieldType::Integer));
+    amounts(a, {"PerAss", "SalaryN1", "SalaryN2", "IntEarnedN", "TaxFreePortion", "TotTaxInt", "CarryOverCapGain",
+                "LocalCapIT12", "ForeignCapIT12", "TACapGain", "CarryOverCapGainNext", "OtherIncomeN", "LumpSums",
+                "TotInc", "MedAidE", "OtherMedE", "TotMedE", "DonationsE", "PenContriE", "ArrPenContiE", "OtherDedE",
+                "PAYE4041", "TotDedEntered", "TravExpA1", "TravExpA2", "MedExpenseA", "ToolAllowA", "DonationsA",
+                "PenContriA", "ArrPenContiA", "ArrearRAPayA", "TotDedAllowed", "Donat2%N", "RA15%N", "RAPen",
+                "RA1HeadAns", "RA2Head2N", "RA2Head3N2", "RA2Head4N", "RA2Head6N", "GreaterN", "RebatesHead2N",
+                "RebatesHead3N", "RebatesHead4N", "GrossInc", "LessDed", "TaxableIncBefCapgain", "TaxInc",
+                "TotAdjustTaxableInc", "TaxTable", "TAXTOPAY", "PORTION", "MargRatedTax", "TAXCOM1",
+                "TaxPenLumpT2N1", "TaxPenLumpT2N2", "TotTax", "TaxCommit", "Rebate", "SITEDed", "PAYEDed", "ForTaxDed",
+                "TotTaxDed", "ProvTax1", "ProvTax2", "ProvTax3", "TotProvTax", "TotTaxPaid", "DueN"});
+    texts(a, {"Med5%T", "Med5%N", "Donat2%T", "RA15%T", "M/Rate", "TaxPenLumpT1", "TaxPenLumpT2a", "TaxPenLumpT2",
+              "DueT", "SiteT1", "SiteT2", "SiteT3", "TaxYear"});
+    t.push_back(std::move(f));
+
+    // Second table: investment detail, medical inputs, lump-sum tax and the notes.
+    PrintTableDef g{QStringLiteral("FullAss1"), true, {}};
+    auto& b = g.columns;
+    amounts(b, {"ForeignDivEarnedN", "ForeignDivTaxFreeN", "ForeignDivTaxableN", "ForeignTaxCredDivClaimed",
+                "ForIntEarnedN", "ForeignIntTaxFreeN", "ForeignIntTaxableN", "ForeignTaxCredIntClaimed",
+                "LocalIntEarnedN", "IntTaxFreeN", "IntTaxableN", "ForeignRemuEarned", "ForeignRemuTaxFree",
+                "ForeignRemuTaxable", "ForeignTaxCredRemuClaimed", "Employer4472", "Employer4473", "Employer4474",
+                "Employer4475", "OtherMed", "4022PhysDisExp", "4023HandiExp", "NotSub4034",
+                "TOTEmployerContributions", "TotEmployeeContributions", "Taxable3810User", "CalcedTaxFreeAllowance",
+                "TaxFreeAllowance", "ExcessRAPremsPrevYear", "FamilyMedBen3813", "Employee4005", "Employee4040",
+                "FamMedBills4024", "Relative4485", "SubAllowance4017", "EXTRATaxPenLumpT2N1", "EXTRATaxPenLumpT1N",
+                "EXTRATaxPenLumpT2N2", "Depreciation4027", "HomeOffice4028", "ForSubAllowance4019",
+                "TaxableIncBefCapgain", "TOTMCode3696", "LocDivTaxFree", "TaxFreeDivs", "DedScreMedAidTaxFreeAllow",
+                "EmpCont4025", "TaxCredit", "Difference", "IncProPremRF", "RemOffShoreAddInc4220N",
+                "TotContRelation", "TotContRelation4034", "SolarDed"});
+    for (int m = 1; m <= 12; ++m) {
+        b.push_back(column(QStringLiteral("NoDepBen%1").arg(m), db::FieldType::Integer));
+        b.push_back(column(QStringLiteral("NoRelation%1").arg(m), db::FieldType::Integer));
+    }
+    texts(b, {"sQuatYesNo", "CGTIT12", "EXTRATaxPenLumpT2a", "EXTRATaxPenLumpT2b", "CGTForTaxForfeit", "IfS6quatApp",
+              "Relationship"});
+    t.push_back(std::move(g));
     return t;
 }
 

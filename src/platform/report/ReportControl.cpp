@@ -1,5 +1,7 @@
 #include "platform/report/ReportControl.h"
 
+#include "platform/report/CombinedPdf.h"
+
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
@@ -98,8 +100,12 @@ Outcome ReportControl::RunWith(const ReportData& data) {
     }
     case ToPrinter:
         return toPrinter(*rendered);
-    case ToFile:
-        return toFile(*rendered);
+    case ToFile: {
+        Outcome o = toFile(*rendered);
+        // Kept laid out, so the final client report can put the part's pages in its PDF.
+        if (o) RememberPart(PrintFileName, rendered);
+        return o;
+    }
     default:
         return Outcome::Fail(QStringLiteral("The destination %1 is not known.").arg(Destination));
     }

@@ -1,0 +1,620 @@
+#include "reports/frmFullAss.h"
+
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Line.h"
+#include "reports/assessment.h"
+#include "reports/final_client_report.h"
+#include "reports/full_assessment_print.h"
+
+#include <QApplication>
+
+namespace reports {
+
+namespace {
+
+data::Person& P() { return data::CD().person; }
+
+// The page codes in the order the pages are turned.
+constexpr int kPageOrder[8] = {1, 2, 3, 4, 16, 5, 6, 7};
+
+int pageIndex(int code) {
+    for (int i = 0; i < 8; ++i)
+        if (kPageOrder[i] == code) return i;
+    return 0;
+}
+
+// A row of a page: its label and a field in the left and/or the right amount column.
+struct Row {
+    const char* label;
+    const char* caption;
+    const char* left;
+    const char* right;
+};
+
+const Row kIncome[] = {
+    {"Label1(18)", "Remuneration income (excluding lump sums)", nullptr, "sidbEdit1(2)"},
+    {"Label1(25)", "Exemption amount", nullptr, "sidbEdit1(22)"},
+    {"Label1(17)", "Other income (incl. business, trade, rental etc)", nullptr, "sidbEdit1(11)"},
+    {"Label1(42)", "Local & foreign investment income", "sidbEdit1(91)", nullptr},
+    {"Label1(10)", "Less exemption", "sidbEdit1(3)", nullptr},
+    {"Label1(20)", "Net", "sidbEdit1(85)", "sidbEdit1(90)"},
+    {"Label1(41)", "Capital Gains loss brought forward", "sidbEdit12(0)", nullptr},
+    {"Label1(68)", "Local capital gains for IT12", "sidbEdit1(4)", nullptr},
+    {"Label1(21)", "Foreign capital gains for IT12", "sidbEdit12(1)", nullptr},
+    {"Label1(11)", "Local & foreign capital gains for tax", "sidbEdit1(65)", "sidbEdit1(87)"},
+    {"Label1(107)", "Capital Gains loss carried forward", "sidbEdit1(5)", nullptr},
+    {"Label1(26)", "Foreign remuneration less any exemption", nullptr, "sidbEdit1(30)"},
+    {"Label1(39)", "Foreign business, trade, farming, CFC etc", nullptr, "sidbEdit1(6)"},
+    {"Label1(12)", "Total income for tax", nullptr, "sidbEdit1(7)"},
+    {"Label1(43)", "Retirement fund lump sums", "sidbEdit1(8)", nullptr},
+    {"Label1(70)", "3696  - Total of all non-taxable income", "numGrossNonTaxInc3696", nullptr},
+    {"Label1(72)", "Income considered Non-taxable other than code 3696", "numLocDivTaxFree", nullptr},
+    {"Label1(76)", "Local (SA) dividends received (Tax-free)  ", "numTaxFreeDivs", nullptr},
+};
+
+const Row kClaimed[] = {
+    {"Label2(97)", "4023 - Disability/Handicap expenses", "num4023HandiExp", nullptr},
+    {"Label2(98)", "4022 - Physical disability expenses", "num4022PhysDisExp", nullptr},
+    {"Label1(93)", "4020 - Other medical expenses (limited)", "sidbEdit1(14)", nullptr},
+    {"Label2(2)", "4034 - Not submitted to Medical Fund", "numNotSub4034", nullptr},
+    {"Label1(94)", "Total medical expenses", "sidbEdit1(15)", nullptr},
+    {"Label1(98)", "Brought forward R/Fund contributions", "sidbEdit1(19)", nullptr},
+    {"Label1(37)", "Total R/Fund contributions", "sidbEdit1(58)", nullptr},
+    {"Label1(100)", "Non-Stat R/Fund arrear contributions", "sidbEdit1(21)", nullptr},
+    {"Label1(36)", "4017 - Claim against subsistence", "sidbEdit1(26)", nullptr},
+    {"Label1(44)", "4011 -  Donations to S 18A org", "sidbEdit1(93)", nullptr},
+    {"Label1(104)", "4027 - Depreciation", "sidbEdit1(25)", nullptr},
+    {"Label1(4)", "4028 - Home office expenses", "sidbEdit1(9)", nullptr},
+    {"Label1(105)", "4016 - Other", "sidbEdit1(88)", nullptr},
+    {"Label1(77)", "4041 - Other Deductions", "sidbEdit1(66)", nullptr},
+    {"Label1(9)", "4019 - Taxable foreign subsistence claim", "sidbEdit1(10)", nullptr},
+    {"Label1(102)", "4015 - Travel claims (no allowance received)", "sidbEdit1(23)", nullptr},
+    {"Label1(103)", "4014 - Travel claims against allowance", "sidbEdit1(24)", nullptr},
+    {"Label1(34)", "Total deductions claimed", "sidbEdit1(27)", nullptr},
+    {"Label1(99)", "Solar panel incentive", "sidbEdit1(20)", nullptr},
+};
+
+const Row kAllowed[] = {
+    {"Label1(28)", "R/Fund (total) deduction allowed", "sidbEdit1(18)", nullptr},
+    {"Label1(40)", "R/Fund (arrear) non-statutory deduction", "sidbEdit1(29)", nullptr},
+    {"Label1(15)", "4017 - Claim against subsistence", "sidbEdit1(31)", nullptr},
+    {"Label1(13)", "4011 -  Donations to S 18A org", "sidbEdit1(32)", nullptr},
+    {"Label1(22)", "4027 - Depreciation", "sidbEdit1(34)", nullptr},
+    {"Label1(29)", "4027 - Home office expenses", "sidbEdit1(35)", nullptr},
+    {"Label1(16)", "4016 - Other", "sidbEdit1(36)", nullptr},
+    {"Label1(82)", "4041 - Other Deductions", "sidbEdit1(67)", nullptr},
+    {"Label1(30)", "4019 - Taxable foreign subsistence claim", "sidbEdit1(37)", nullptr},
+    {"Label1(24)", "4015 - Travel claims (no allowance received)", "sidbEdit1(38)", nullptr},
+    {"Label1(23)", "4014 - Travel claims against allowance", "sidbEdit1(89)", nullptr},
+    {"Label1(35)", "Total deductions allowed", "sidbEdit1(40)", nullptr},
+    {"Label1(84)", "Taxable income used for medical aid 7.5% limit", nullptr, "sidbEdit1(80)"},
+    {"Label1(86)", "Taxable income used for donations 10% limit", nullptr, "sidbEdit1(81)"},
+    {"Label1(87)", "Income used for R/Fund (27.5% rule)", nullptr, "sidbEdit1(82)"},
+};
+
+const Row kMedical[] = {
+    {"Label14(0)", "Tax credit for medical aid fund contributions", nullptr, "num4486TaxFree"},
+    {"Label14(5)", "4005 + 4493 contributions received by medical aid", nullptr, "numTaxable3810User"},
+    {"Label14(6)", "4493 \u2018No value\u2019 contributions received by medical aid", nullptr, "numEmployee4005"},
+    {"Label14(11)", "Total allowable medical aid fund contributions", nullptr, "num3813FamilyMedBen"},
+    {"Label14(2)", "4024  Family medical bills paid by employer", nullptr, "numFamMedBills4024"},
+};
+
+const Row kRetirement[] = {
+    {"Label1(50)", "Total contributions made", nullptr, "sidbEdit1(50)"},
+    {"Label1(52)", "R/Fund contribution deduction allowed", nullptr, "sidbEdit1(45)"},
+    {"Label1(56)", "R/Fund contrib. c/fwd to next year", nullptr, "sidbEdit1(43)"},
+    {"Label1(53)", "Annual deduction capped limit", nullptr, "sidbEdit1(46)"},
+};
+
+const Row kRebates[] = {
+    {"Label1(55)", "Primary rebate", "sidbEdit1(51)", nullptr},
+    {"Label1(59)", "Additional for age", "sidbEdit1(52)", nullptr},
+    {"Label1(57)", "Solar rebate", "sidbEdit1(47)", nullptr},
+    {"Label1(60)", "Total rebates", "sidbEdit1(53)", nullptr},
+};
+
+const Row kTax[] = {
+    {"Label1(61)", "Income", nullptr, "sidbEdit1(54)"},
+    {"Label1(62)", "Less allowable deductions", nullptr, "sidbEdit1(55)"},
+    {"Label1(31)", "Income for tax", nullptr, "sidbEdit1(12)"},
+    {"Label1(108)", "Taxable capital gains", nullptr, "sidbEdit1(100)"},
+    {"Label1(66)", "Use of company car adjustment", nullptr, "sidbEdit1(64)"},
+    {"Label1(63)", "Taxable income", nullptr, "sidbEdit1(56)"},
+    {"Label1(65)", "Tax on taxable income (M/Rate ", nullptr, "sidbEdit1(83)"},
+    {"Label1(67)", "Tax on Code 3906 income at ", nullptr, "sidbEdit1(39)"},
+    {"Label1(89)", "Incl. tax on excess Retirement Savings contrib. R ", nullptr, "sidbEdit1(69)"},
+    {"Label1(64)", "Less rebates", nullptr, "sidbEdit1(16)"},
+    {"Label1(88)", "Less medical tax credit (beneficiaries)", nullptr, "numTaxCreditAllowBens"},
+    {"Label1(85)", "Less medical Additional tax credits", nullptr, "numTaxCreditAllowContr"},
+    {"Label1(73)", "Less medical tax credit (allowable expenses)", nullptr, "numTaxCredit"},
+    {"Label1(69)", "Total tax ", nullptr, "sidbEdit1(62)"},
+    {"Label1(114)", "Tax on", nullptr, "sidbEdit1(107)"},
+    {"Label1(71)", "Tax commitment", nullptr, "sidbEdit1(68)"},
+};
+
+const Row kPaid[] = {
+    {"Label1(80)", "Tax commitment", nullptr, "sidbEdit1(78)"},
+    {"Label1(74)", "Employee's tax paid", "sidbEdit1(71)", nullptr},
+    {"Label1(78)", "Provisional tax paid", "sidbEdit1(75)", nullptr},
+    {"Label1(19)", "Foreign tax credit limit", "sidbEdit1(84)", nullptr},
+    {"Label1(79)", "Total tax paid", "sidbEdit1(77)", "sidbEdit1(17)"},
+    {"Label1(83)", "(if s6quat applies)", nullptr, nullptr},
+    {"Label1(81)", "DUE", nullptr, "sidbEdit1(79)"},
+};
+
+const char* const kMonths[12] = {"Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
+
+} // namespace
+
+ui::Label* frmFullAss::label(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                             int width) {
+    auto* l = new ui::Label(parent, caption);
+    l->setObjectName(name);
+    l->Move(left, top, width, 255);
+    Labels[name] = l;
+    return l;
+}
+
+ui::NumberEdit* frmFullAss::amountField(QWidget* parent, const QString& name, int left, int top, int width) {
+    auto* e = new ui::NumberEdit(parent);
+    e->setObjectName(name);
+    e->setFormat(QStringLiteral("# ##0.00"));
+    e->setRange(-1e13, 1e13);
+    e->setAlignment(Qt::AlignRight);
+    e->setReadOnly(true);
+    e->Move(left, top, width, 255);
+    Amounts[name] = e;
+    return e;
+}
+
+frmFullAss::frmFullAss() {
+    setObjectName(QStringLiteral("frmFullAss"));
+    setCaption(QStringLiteral("Full Assessment"));
+    setClientSize(8415, 6885);
+
+    const std::pair<int, const char*> titles[] = {
+        {1, "1. Personal particulars entered. . . . ."},
+        {2, "2. Income received . . . . ."},
+        {3, "3. DEDUCTIONS claimed. . . . ."},
+        {4, "3.1 DEDUCTIONS ALLOWED . . . . ."},
+        {16, "3.2 Medical Aid Contributions"},
+        {5, "4 RETIREMENT FUNDS DEDUCTION (MAXIMUM CLAIM) . . . . ."},
+        {6, "5 Rebates. . ."},
+        {7, "7. Tax payments made && final liability"},
+    };
+    for (const auto& [code, title] : titles) {
+        auto* f = new ui::Frame(this, QString::fromUtf8(title));
+        f->setObjectName(code == 16 ? QStringLiteral("Frame16") : QStringLiteral("Frame%1").arg(code));
+        f->Move(0, 0, 8415, code == 7 ? 5895 : 6135);
+        f->setVisible(code == 1);
+        Frames[code] = f;
+    }
+
+    // Lays out rows from `top`, `pitch` apart, with the amount columns at `left` and `right`.
+    auto rows = [this](QWidget* page, const Row* first, const Row* last, int top, int pitch, int left, int right,
+                       int labelWidth) {
+        for (const Row* r = first; r != last; ++r) {
+            label(page, QString::fromLatin1(r->label), QString::fromUtf8(r->caption), 120, top, labelWidth);
+            if (r->left) amountField(page, QString::fromLatin1(r->left), left, top);
+            if (r->right) amountField(page, QString::fromLatin1(r->right), right, top);
+            top += pitch;
+        }
+        return top;
+    };
+    auto rule = [](QWidget* page, const char* name, int left, int top) {
+        auto* l = new ui::Line(page);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setPoints(left, top, left + 1455, top);
+    };
+    auto text = [](QWidget* page, const QString& name, int left, int top, int width) {
+        auto* t = new ui::TextBox(page);
+        t->setObjectName(name);
+        t->Move(left, top, width, 285);
+        t->setReadOnly(true);
+        return t;
+    };
+
+    // Page 1: the personal particulars.
+    QWidget* page = Frames[1];
+    label(page, QStringLiteral("Label1(0)"), QStringLiteral("Name and  Initials   "), 120, 360, 2535);
+    Text1_0 = text(page, QStringLiteral("Text1(0)"), 2760, 360, 4935);
+    label(page, QStringLiteral("Label1(1)"), QStringLiteral("Tax refrence number"), 120, 780, 2535);
+    for (int i = 0; i < 4; ++i) {
+        txtTaxRefNew[i] = text(page, QStringLiteral("txtTaxRefNew(%1)").arg(i), 2760 + i * 780, 780, 615);
+        if (i < 3)
+            label(page, QStringLiteral("Label1(%1)").arg(210 + i), QStringLiteral("/"), 3390 + i * 780, 780, 135);
+    }
+    label(page, QStringLiteral("Label1(213)"), QStringLiteral("or"), 5940, 780, 255);
+    txtTaxRefNo = text(page, QStringLiteral("txtTaxRefNo"), 6240, 780, 1455);
+    label(page, QStringLiteral("Label1(2)"), QStringLiteral("Age of tax payer       "), 120, 1200, 2535);
+    amountField(page, QStringLiteral("sidbEdit1(0)"), 2760, 1200, 735)->setFormat(QStringLiteral("##0"));
+    auto* marital = new ui::Frame(page, QString());
+    marital->setObjectName(QStringLiteral("Frame10"));
+    marital->Move(0, 1560, 8295, 1095);
+    label(marital, QStringLiteral("Label1(3)"), QStringLiteral("Marital status"), 120, 240, 2535);
+    const char* statuses[3] = {"Not married", "Married in c.o.p.", "Married out of c.o.p."};
+    for (int i = 0; i < 3; ++i) {
+        optMarried[i] = new ui::OptionButton(marital, QString::fromLatin1(statuses[i]));
+        optMarried[i]->setObjectName(QStringLiteral("optMarried(%1)").arg(i));
+        optMarried[i]->Move(2760, 180 + i * 285, 2895, 255);
+        optMarried[i]->setEnabled(false);
+    }
+    label(page, QStringLiteral("Label1(38)"), QStringLiteral("Deceased in this tax year"), 120, 2880, 2535);
+    Text1_5 = text(page, QStringLiteral("Text1(5)"), 2760, 2880, 735);
+    label(page, QStringLiteral("Label1(5)"), QStringLiteral("Assessment start date  "), 120, 3300, 2535);
+    sidtEdit1 = new ui::DateEdit(page);
+    sidtEdit1->setObjectName(QStringLiteral("sidtEdit1"));
+    sidtEdit1->Move(2760, 3300, 1455, 285);
+    sidtEdit1->setReadOnly(true);
+    label(page, QStringLiteral("Label1(6)"), QStringLiteral("Assessment end date   "), 120, 3720, 2535);
+    sidtEdit2 = new ui::DateEdit(page);
+    sidtEdit2->setObjectName(QStringLiteral("sidtEdit2"));
+    sidtEdit2->Move(2760, 3720, 1455, 285);
+    sidtEdit2->setReadOnly(true);
+    label(page, QStringLiteral("Label1(7)"), QStringLiteral("Period of Assessment   "), 120, 4140, 2535);
+    amountField(page, QStringLiteral("sidbEdit1(1)"), 2760, 4140, 735)->setFormat(QStringLiteral("##0"));
+    label(page, QStringLiteral("Label1(8)"), QStringLiteral("Description       "), 120, 4560, 2535);
+    Text1_4 = text(page, QStringLiteral("Text1(4)"), 2760, 4560, 4935);
+
+    // Page 2: the income, an inner column at 4200 and an outer one at 6120 twips.
+    rows(Frames[2], std::begin(kIncome), std::end(kIncome), 240, 300, 4200, 6120, 3975);
+    rule(Frames[2], "Line1", 4200, 240 + 5 * 300 - 30);
+
+    // Page 3: deductions claimed, one column at 4440.
+    rows(Frames[3], std::begin(kClaimed), std::end(kClaimed), 240, 285, 4440, 4440, 4215);
+    rule(Frames[3], "Line2", 4440, 240 + 4 * 285 - 15);
+    rule(Frames[3], "Line3", 4440, 240 + 17 * 285 - 15);
+
+    // Page 4: deductions allowed at 4800; the three limit bases wider, from 4320.
+    rows(Frames[4], std::begin(kAllowed), std::begin(kAllowed) + 12, 240, 300, 4800, 4800, 4575);
+    rule(Frames[4], "Line4", 4800, 240 + 11 * 300 - 30);
+    const int basesTop = 240 + 12 * 300 + 180;
+    rows(Frames[4], std::begin(kAllowed) + 12, std::end(kAllowed), basesTop, 300, 4320, 4320, 4095);
+    for (const char* n : {"sidbEdit1(80)", "sidbEdit1(81)", "sidbEdit1(82)"}) Amount(QString::fromLatin1(n))->setWidth(1935);
+
+    // Page 5: the monthly beneficiaries, the certificate codes, the additional people.
+    page = Frames[16];
+    for (int m = 0; m < 12; ++m) {
+        label(page, QStringLiteral("Label14(%1)").arg(40 + m), QString::fromLatin1(kMonths[m]), 240 + m * 660, 300,
+              615)
+            ->setAlignment(Qt::AlignCenter);
+        amountField(page, QStringLiteral("numNoDepBen%1").arg(m + 1), 240 + m * 660, 555, 615)
+            ->setFormat(QStringLiteral("##0"));
+    }
+    label(page, QStringLiteral("Label20"), QStringLiteral("IRP5 codes and amounts"), 120, 960, 4095);
+    rows(page, std::begin(kMedical), std::end(kMedical), 1260, 300, 6360, 6360, 6135);
+    label(page, QStringLiteral("Label14(33)"), QStringLiteral("All the additional people for whom you paid their medical."),
+          120, 2880, 8055);
+    label(page, QStringLiteral("Label1(54)"), QStringLiteral("Relationship/s?"), 120, 3240, 1815);
+    txtRelationship = text(page, QStringLiteral("txtRelationship"), 1980, 3240, 4335);
+    label(page, QStringLiteral("Label50"),
+          QStringLiteral("Total of all extra beneficiaries you paid contributions for in the tax year."), 120, 3660,
+          8055);
+    for (int m = 0; m < 12; ++m) {
+        label(page, QStringLiteral("Label14(%1)").arg(60 + m), QString::fromLatin1(kMonths[m]), 240 + m * 660, 3960,
+              615)
+            ->setAlignment(Qt::AlignCenter);
+        amountField(page, QStringLiteral("numNoRelation%1").arg(m + 1), 240 + m * 660, 4215, 615)
+            ->setFormat(QStringLiteral("##0"));
+    }
+    label(page, QStringLiteral("Label14(13)"),
+          QStringLiteral("Total of all contrib. you paid that were received by their Med. Aid/s"), 120, 4680, 6135);
+    amountField(page, QStringLiteral("numTotContRelation"), 6360, 4680);
+    auto* long4034 = label(page, QStringLiteral("Label14(32)"),
+                           QStringLiteral("Total of all non-reimbursed medical expenses you paid for these people "
+                                          "(Including code 4034 amounts not submitted to any medical aid)."),
+                           120, 5040, 6135);
+    long4034->setWordWrap(true);
+    long4034->setHeight(510);
+    amountField(page, QStringLiteral("numTotContRelation4034"), 6360, 5100);
+
+    // Page 6: the retirement-fund limit.
+    rows(Frames[5], std::begin(kRetirement), std::end(kRetirement), 360, 360, 4800, 4800, 4575);
+
+    // Page 7: the rebates at 2880, then the tax commitment at 5880.
+    page = Frames[6];
+    int top = rows(page, std::begin(kRebates), std::end(kRebates), 240, 255, 2880, 2880, 2655);
+    rule(page, "Line6", 2880, 240 + 3 * 255 - 15);
+    label(page, QStringLiteral("Label1(32)"), QStringLiteral("6 Tax commitment. . ."), 120, top + 60, 4095);
+    const int taxTop = top + 360;
+    rows(page, std::begin(kTax), std::end(kTax), taxTop, 255, 5880, 5880, 5655);
+    auto rowTop = [taxTop](int row) { return taxTop + row * 255; };
+    Labels[QStringLiteral("Label1(65)")]->setWidth(2535);
+    amountField(page, QStringLiteral("sidbEdit1(59)"), 2655, rowTop(6), 615);
+    label(page, QStringLiteral("Label2(51)"), QStringLiteral("%)"), 3300, rowTop(6), 375);
+    Labels[QStringLiteral("Label1(67)")]->setWidth(2055);
+    amountField(page, QStringLiteral("sidbEdit1(61)"), 2175, rowTop(7), 1215);
+    label(page, QStringLiteral("Label1(49)"), QStringLiteral("at "), 3420, rowTop(7), 315);
+    amountField(page, QStringLiteral("sidbEdit1(63)"), 3735, rowTop(7), 615);
+    label(page, QStringLiteral("Label1(46)"), QStringLiteral("% av. rate"), 4380, rowTop(7), 1035);
+    Labels[QStringLiteral("Label1(89)")]->setWidth(3495);
+    amountField(page, QStringLiteral("sidbEdit1(70)"), 3660, rowTop(8), 1215);
+    Labels[QStringLiteral("Label1(114)")]->setWidth(615);
+    amountField(page, QStringLiteral("sidbEdit1(105)"), 780, rowTop(14), 1215);
+    label(page, QStringLiteral("Label1(116)"), QStringLiteral("Lump Sums at special rates  "), 2040, rowTop(14), 2655);
+    rule(page, "Line8(0)", 5880, rowTop(2) - 15);
+    rule(page, "Line8(1)", 5880, rowTop(5) - 15);
+    rule(page, "Line8(2)", 5880, rowTop(13) - 15);
+
+    // Page 8: tax paid and the final liability, columns at 2040 and 4440.
+    rows(Frames[7], std::begin(kPaid), std::end(kPaid), 360, 330, 2040, 4440, 1815);
+    Labels[QStringLiteral("Label1(83)")]->setWidth(4095);
+    Labels[QStringLiteral("Label1(81)")]->setWidth(4215);
+    Amount(QStringLiteral("sidbEdit1(79)"))->setLeft(4440);
+    rule(Frames[7], "Line9(0)", 4440, 360 + 6 * 330 - 30);
+
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("Page 1 of 8"), 120, 6360, 1335);
+    CSCmdBtn1 = new ui::CommandButton(this, QStringLiteral("P&revious Page."));
+    CSCmdBtn1->setObjectName(QStringLiteral("CSCmdBtn1"));
+    CSCmdBtn1->Move(1800, 6300, 1695, 435);
+    CSCmdBtn2 = new ui::CommandButton(this, QStringLiteral("&Next Page. "));
+    CSCmdBtn2->setObjectName(QStringLiteral("CSCmdBtn2"));
+    CSCmdBtn2->Move(3600, 6300, 1695, 435);
+    cmdPrint = new ui::CommandButton(this, QStringLiteral("&Print"));
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->Move(6600, 6300, 1215, 435);
+
+    // The print panel over the pages.
+    Frame13 = new ui::Frame(this, QString());
+    Frame13->setObjectName(QStringLiteral("Frame13"));
+    Frame13->Move(2160, 840, 4095, 4935);
+    Frame13->setAutoFillBackground(true); // the page under it does not show through
+    Frame13->setVisible(false);
+    QWidget* panel = Frame13;
+    Option1 = new ui::OptionButton(panel, QStringLiteral("&English print"));
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->Move(240, 240, 3615, 255);
+    Option1->setChecked(true);
+    Option2 = new ui::OptionButton(panel, QStringLiteral("&Afrikaans print"));
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->Move(240, 540, 3615, 255);
+    options_.Build(panel, this);
+    Check3 = options_.Check3;
+    Check7 = options_.Check7;
+    Check8 = options_.Check8;
+    Check10 = options_.Check10;
+    chkIncTAxCertInfo = options_.chkIncTAxCertInfo;
+    Check5 = options_.Check5;
+    chkIncALLoc = options_.chkIncALLoc;
+    chkIncALFor = options_.chkIncALFor;
+    chkGrendalePDF = new ui::CheckBox(panel, QStringLiteral("Is This the Final Client Report?"));
+    chkGrendalePDF->setObjectName(QStringLiteral("chkGrendalePDF"));
+    chkGrendalePDF->Move(480, 3300, 3375, 240);
+    cmdPD = new ui::CommandButton(panel, QStringLiteral("P&rint directly to printer"));
+    cmdPD->setObjectName(QStringLiteral("cmdPD"));
+    cmdPD->Move(240, 3540, 3615, 375);
+    cmdVR = new ui::CommandButton(panel, QStringLiteral("&View/Export report"));
+    cmdVR->setObjectName(QStringLiteral("cmdVR"));
+    cmdVR->Move(240, 4005, 3615, 375);
+    cmdCancel = new ui::CommandButton(panel, QStringLiteral("&Cancel"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->Move(1200, 4440, 1695, 375);
+
+    connect(CSCmdBtn1, &ui::CommandButton::Click, this,
+            [this] { ShowPage(kPageOrder[(pageIndex(PageNo) + 7) % 8]); });
+    connect(CSCmdBtn2, &ui::CommandButton::Click, this,
+            [this] { ShowPage(kPageOrder[(pageIndex(PageNo) + 1) % 8]); });
+    connect(cmdPrint, &ui::CommandButton::Click, this, [this] { cmdPrint_Click(); });
+    connect(cmdCancel, &ui::CommandButton::Click, this, [this] {
+        Frame13->setVisible(false);
+        cmdPrint->SetFocus();
+    });
+    connect(cmdPD, &ui::CommandButton::Click, this, [this] {
+        data::CD().print.PrintDestination = 1;
+        RunFullAssessmentPrint();
+    });
+    connect(cmdVR, &ui::CommandButton::Click, this, [this] {
+        data::CD().print.PrintDestination = 0;
+        RunFullAssessmentPrint();
+    });
+    // Every click, ticking or unticking, marks the final client report as asked for; only
+    // a print run with the box ticked exports.
+    connect(chkGrendalePDF, &ui::CheckBox::Click, this, [] { P().FinalClientReport = -1; });
+}
+
+void frmFullAss::Form_Load() { ShowPage(1); }
+
+void frmFullAss::ShowPage(int page) {
+    PageNo = page;
+    for (auto& [code, frame] : Frames) frame->setVisible(code == page);
+    Frames[page]->raise();
+    Label3->setCaption(QStringLiteral("Page %1 of 8").arg(pageIndex(page) + 1));
+}
+
+void frmFullAss::Form_Activate() {
+    data::Person& p = P();
+    p.AnyItemised = 0;
+    engine::CalcAssessment();
+    if (Attachments().checkPrintInc) Attachments().checkPrintInc();
+    options_.Gate();
+
+    const AssessmentFigures a = Figures(p);
+    auto set = [this](const char* name, double v) { Amount(QString::fromLatin1(name))->setValue(v); };
+
+    // Page 1.
+    Text1_0->setText(p.pers2 + u' ' + p.Surname);
+    const QString refs[4] = {p.TaxRefNo_1, p.TaxRefNo_2, p.TaxRefNo_3, p.TaxRefNo_4};
+    for (int i = 0; i < 4; ++i) txtTaxRefNew[i]->setText(refs[i]);
+    txtTaxRefNo->setText(p.pers3);
+    set("sidbEdit1(0)", p.PERS5);
+    for (auto* o : optMarried) o->setValue(o->text() == p.MarriageDet);
+    Text1_5->setText(p.MPERSDECEASED == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
+    sidtEdit1->setValue(p.pers9);
+    sidtEdit2->setValue(p.pers10);
+    set("sidbEdit1(1)", p.AssessmentDays);
+    Text1_4->setText(p.desc);
+
+    // Page 2: the summary's income figures.
+    set("sidbEdit1(2)", p.MCode3699);
+    set("sidbEdit1(22)", p.ExemptBFRF);
+    set("sidbEdit1(11)", a.otherIncome);
+    set("sidbEdit1(91)", a.investmentIncome);
+    set("sidbEdit1(3)", p.InterestExemption);
+    set("sidbEdit1(85)", a.netInvestment);
+    set("sidbEdit1(90)", a.netInvestment);
+    set("sidbEdit12(0)", p.CarryOverCapGainPrev);
+    set("sidbEdit1(4)", p.CapGain4250 - p.CapGain4251);
+    set("sidbEdit12(1)", p.ForeignCapGain4252 - p.ForeignCapGain4253);
+    set("sidbEdit1(65)", p.TACapGain);
+    set("sidbEdit1(87)", p.TACapGain);
+    set("sidbEdit1(5)", p.CarryOverCapGain);
+    set("sidbEdit1(30)", p.RemOffShoreAddInc4220);
+    set("sidbEdit1(6)", a.foreignOtherNet - p.RemOffShoreAddInc4220);
+    set("sidbEdit1(7)", a.totalIncomeForTax);
+    set("sidbEdit1(8)", a.lumpSums);
+    set("numGrossNonTaxInc3696", p.mincTaxFree);
+    set("numLocDivTaxFree", p.LocDivTaxFree);
+    set("numTaxFreeDivs", p.TaxFreeDivsTotal);
+
+    // Page 3: as claimed. A negative travel claim shows as nothing claimed.
+    const double travel = p.ded8 > 0 ? p.ded8 : 0;
+    set("num4023HandiExp", p.Code4023HandiExp);
+    set("num4022PhysDisExp", p.Code4022PhysDisExp);
+    set("sidbEdit1(14)", p.con);
+    set("numNotSub4034", p.NotSub4034);
+    set("sidbEdit1(15)", p.Code4023HandiExp + p.Code4022PhysDisExp + p.con + p.NotSub4034);
+    set("sidbEdit1(19)", p.ExcessRAPremsPrevYear);
+    set("sidbEdit1(58)", p.RetFundContribsClaimed - p.ExcessRAPremsPrevYear);
+    set("sidbEdit1(21)", p.ded2);
+    set("sidbEdit1(26)", p.SubAllowance4017);
+    set("sidbEdit1(93)", p.ded3);
+    set("sidbEdit1(25)", p.Depreciation4027);
+    set("sidbEdit1(9)", p.HomeOffice4028);
+    set("sidbEdit1(88)", p.ODAMT2A);
+    set("sidbEdit1(66)", p.OthDedRF4041);
+    set("sidbEdit1(10)", p.ForSubAllowance4019);
+    set("sidbEdit1(23)", p.TravelComInc4015);
+    set("sidbEdit1(24)", travel);
+    set("sidbEdit1(27)", p.DeductionsClaimed);
+    set("sidbEdit1(20)", 0);
+
+    // Page 4: as allowed.
+    set("sidbEdit1(18)", p.RetFundDeductionLimit);
+    set("sidbEdit1(29)", p.ded2);
+    set("sidbEdit1(31)", p.SubAllowance4017);
+    set("sidbEdit1(32)", p.DonationsAllowed);
+    set("sidbEdit1(34)", p.Depreciation4027);
+    set("sidbEdit1(35)", p.HomeOffice4028);
+    set("sidbEdit1(36)", p.ODAMT2A);
+    set("sidbEdit1(67)", p.OthDedRF4041);
+    set("sidbEdit1(37)", p.ForSubAllowance4019);
+    set("sidbEdit1(38)", p.TravelComInc4015);
+    set("sidbEdit1(89)", travel);
+    set("sidbEdit1(40)", p.TotalDeductions);
+    set("sidbEdit1(80)", p.TaxableInc75);
+    set("sidbEdit1(81)", p.DonationsLimit);
+    set("sidbEdit1(82)", p.RetFundBase);
+
+    // Page 5.
+    for (int m = 0; m < 12; ++m) {
+        Amount(QStringLiteral("numNoDepBen%1").arg(m + 1))->setValue(p.NoDepBen[static_cast<size_t>(m)]);
+        Amount(QStringLiteral("numNoRelation%1").arg(m + 1))->setValue(p.NoRelation[static_cast<size_t>(m)]);
+    }
+    set("num4486TaxFree", p.TaxFreeAllowance);
+    set("numTaxable3810User", p.Employee4005);
+    set("numEmployee4005", p.Employee4040);
+    set("num3813FamilyMedBen", p.TotEmployeeContributions);
+    set("numFamMedBills4024", p.FamMedBills4024);
+    txtRelationship->setText(p.Relationship);
+    set("numTotContRelation", p.TotContRelation);
+    set("numTotContRelation4034", p.TotContRelation4034);
+
+    // Page 6.
+    set("sidbEdit1(50)", p.RetFundContribsClaimed);
+    set("sidbEdit1(45)", p.RetFundDeductionLimit);
+    set("sidbEdit1(43)", p.ExcessRAPremsNextYear);
+    set("sidbEdit1(46)", p.AssessmentDays / 365 * 350000);
+
+    // Page 7.
+    set("sidbEdit1(51)", p.PrimaryRebate);
+    set("sidbEdit1(52)", p.AgeRebate);
+    set("sidbEdit1(47)", p.SolarDed);
+    set("sidbEdit1(53)", p.TotalRebates);
+    set("sidbEdit1(54)", a.incomeExclGains);
+    set("sidbEdit1(55)", p.TotalDeductions);
+    set("sidbEdit1(12)", a.incomeExclGains - p.TotalDeductions);
+    set("sidbEdit1(100)", p.TACapGain);
+    set("sidbEdit1(64)", p.TotAdjustTaxableInc);
+    set("sidbEdit1(56)", p.TaxableIncome);
+    set("sidbEdit1(59)", p.MarginalRate);
+    set("sidbEdit1(83)", p.TaxBeforeRebates);
+    set("sidbEdit1(61)", p.IRP5TOT3906);
+    set("sidbEdit1(63)", a.rate3906);
+    set("sidbEdit1(39)", p.EXTRATaxPenLumpT2N1);
+    set("sidbEdit1(70)", p.TFITax4114);
+    set("sidbEdit1(69)", p.TaxBeforeRebates + p.TFITax4114);
+    set("sidbEdit1(16)", p.TotalRebates);
+    auto* bens = Labels.at(QStringLiteral("Label1(88)"));
+    auto* contr = Labels.at(QStringLiteral("Label1(85)"));
+    auto* expenses = Labels.at(QStringLiteral("Label1(73)"));
+    auto* credit = Amount(QStringLiteral("numTaxCredit"));
+    if (a.medical == MedicalCase::Under65) {
+        bens->setCaption(QStringLiteral("Less medical tax credit (beneficiaries)"));
+        contr->setCaption(QStringLiteral("Less medical Additional tax credits"));
+        expenses->setVisible(false);
+        set("numTaxCreditAllowBens", p.TaxFreeAllowance + p.AddPeopleCreditTotal);
+        set("numTaxCreditAllowContr", p.AddTaxCreds25Persc);
+        credit->setVisible(false);
+        credit->setValue(0);
+    } else if (a.medical == MedicalCase::From65OrDisabled) {
+        bens->setCaption(QStringLiteral("Less medical tax credit (beneficiaries)"));
+        contr->setCaption(QStringLiteral("Less medical tax credit (allowable contributions)"));
+        expenses->setCaption(QStringLiteral("Less medical tax credit (allowable expenses)"));
+        expenses->setVisible(true);
+        set("numTaxCreditAllowBens", p.TaxFreeAllowance + p.AddPeopleCreditTotal);
+        set("numTaxCreditAllowContr", p.aid);
+        credit->setVisible(true);
+        credit->setValue(p.AllowExpPlusCont33);
+    }
+    set("sidbEdit1(62)", p.TaxSubtotal + p.EXTRATaxPenLumpT2N1);
+    set("sidbEdit1(105)", a.lumpSums);
+    set("sidbEdit1(107)", p.LumpSumTax);
+    set("sidbEdit1(68)", a.commitment);
+
+    // Page 8.
+    set("sidbEdit1(78)", a.commitment);
+    set("sidbEdit1(71)", p.tp1 + p.tp2 + p.PAYE4115Total);
+    set("sidbEdit1(75)", p.tp3 + p.tp4 + p.tp5);
+    set("sidbEdit1(84)", p.ForeignTaxCredit);
+    set("sidbEdit1(77)", p.TaxesPaid);
+    set("sidbEdit1(17)", p.TaxesPaid);
+    ForeignCreditSum = a.foreignCreditSum;
+    ForeignTaxTotal = a.foreignTaxTotal;
+    Labels.at(QStringLiteral("Label1(83)"))
+        ->setCaption(a.s6quatApplies ? QStringLiteral("(s6quat applies)") : QString());
+    Labels.at(QStringLiteral("Label1(81)"))
+        ->setCaption(DueCaption(p.AmountDue == 0 || p.DueToTaxpayer == 1, 0));
+    set("sidbEdit1(79)", p.AmountDue);
+
+    if (p.IncludeLBTDetails == 1) Check5->setValue(1);
+    else if (p.IncludeLBTDetails == 0) Check5->setValue(0);
+}
+
+void frmFullAss::cmdPrint_Click() {
+    if (P().LBTMaxNum() > 0) Check5->setEnabled(true);
+    Frame13->setVisible(true);
+    Frame13->raise();
+}
+
+void frmFullAss::RunFullAssessmentPrint() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool finalReport = chkGrendalePDF->Value() == 1;
+    FinalClientReportRun run(finalReport);
+    if (Attachments().disclaimer) Attachments().disclaimer();
+    const AttachmentChoice choice = options_.Chosen();
+    IncludeItemised = choice.includeItemised ? 1 : 0;
+    bool printed = false;
+    if (Option1->isChecked() || Option2->isChecked()) {
+        data::CD().print.PrintLanguage = Option1->isChecked() ? 0 : 1;
+        printed = FullAssPrint(choice);
+    }
+    if (finalReport && printed) run.Finish();
+    QApplication::restoreOverrideCursor();
+    Frame13->setVisible(false);
+}
+
+} // namespace reports

@@ -1,0 +1,251 @@
+#include "reports/full_assessment_print.h"
+
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "platform/report/Catalogue.h"
+#include "platform/report/FinalReportFiles.h"
+#include "platform/report/PrintFailure.h"
+#include "platform/report/ReportControl.h"
+#include "platform/vb/vb.h"
+#include "reports/assessment.h"
+#include "reports/short_summary_print.h"
+
+namespace reports {
+
+namespace {
+
+QString pick(int language, const char* english, const char* afrikaans) {
+    return QString::fromUtf8(language == 1 ? afrikaans : english);
+}
+
+QString dayText(double serial) {
+    return vb::ToQDate(serial).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The capped annual deduction: R350 000 for a full year, in proportion for a shorter one.
+double cappedLimit(const data::Person& p) { return p.AssessmentDays / 365 * 350000; }
+
+} // namespace
+
+report::Fields FullAssFields(const data::Person& p, int language, const QString& taxYear) {
+    const AssessmentFigures a = Figures(p);
+    report::Fields f;
+    auto put = [&f](const char* column, QVariant value) { f.emplace_back(QString::fromLatin1(column), std::move(value)); };
+
+    put("Init", p.pers2 + u' ' + p.Surname);
+    put("RefNo1", p.pers3);
+    put("Age", static_cast<int>(p.PERS5));
+    // Afrikaans names the three statuses; any other stored text is printed as it stands
+    // rather than leaving an earlier client's status in the table.
+    QString marriage = p.MarriageDet;
+    if (language == 1) {
+        if (marriage == QStringLiteral("Not married")) marriage = QStringLiteral("Nee");
+        else if (marriage == QStringLiteral("Married in c.o.p.")) marriage = QStringLiteral("Binne G.V.G.");
+        else if (marriage == QStringLiteral("Married out of c.o.p.")) marriage = QStringLiteral("Buite G.V.G.");
+    }
+    put("MarriageDet", marriage);
+    put("MPERSDECEASED", p.MPERSDECEASED == 1 ? pick(language, "Yes", "Ja") : pick(language, "No", "Nee"));
+    put("DateStart", dayText(p.pers9));
+    put("DateEnd", dayText(p.pers10));
+    put("PerAss", p.AssessmentDays);
+    put("Description", p.desc);
+    put("SalaryN1", p.MCode3699);
+    put("SalaryN2", a.otherIncome);
+    put("IntEarnedN", a.investmentIncome);
+    put("TaxFreePortion", p.InterestExemption);
+    put("TotTaxInt", a.netInvestment);
+    put("CarryOverCapGain", p.CarryOverCapGainPrev);
+    put("LocalCapIT12", p.CapGain4250 - p.CapGain4251);
+    put("ForeignCapIT12", p.ForeignCapGain4252 - p.ForeignCapGain4253);
+    put("TACapGain", p.TACapGain);
+    put("CarryOverCapGainNext", p.CarryOverCapGain);
+    put("OtherIncomeN", a.foreignOtherNet - p.RemOffShoreAddInc4220);
+    put("LumpSums", a.lumpSums);
+    put("TotInc", a.totalIncomeForTax);
+
+    put("MedAidE", p.DedScreMedAidTaxFreeAllow);
+    put("OtherMedE", p.con);
+    put("TotMedE", p.Code4023HandiExp + p.Code4022PhysDisExp + p.con + p.NotSub4034);
+    put("DonationsE", p.ded3);
+    put("PenContriE", 0);
+    put("ArrPenContiE", p.RetFundContribsClaimed - p.ExcessRAPremsPrevYear);
+    put("OtherDedE", p.ODAMT2A);
+    put("PAYE4041", p.OthDedRF4041);
+    put("TotDedEntered", p.DeductionsClaimed);
+    put("TravExpA1", p.TravelComInc4015);
+    put("TravExpA2", p.ded8 > 0 ? vb::Round(p.ded8) : 0.0);
+    put("MedExpenseA", p.AllowableMedClaim);
+    put("ToolAllowA", p.ded2);
+    put("DonationsA", p.DonationsAllowed);
+    put("PenContriA", p.RetFundDeductionLimit);
+    put("ArrPenContiA", p.ArrearPensionAllowed + p.ArrearRAAllowed);
+    put("ArrearRAPayA", p.ArrearRAAllowed);
+    put("TotDedAllowed", p.TotalDeductions);
+
+    // The 7.5% floor of medical expenses applies only under 65 without a disability.
+    const bool floor = p.PERS5 < 65 && p.Handicap4023YesNo == 0;
+    put("Med5%T", floor ? pick(language, "Medical (7.5% rule)", "Medies (7.5% reël)") : QString());
+    put("Med5%N", floor ? vb::Format(p.TaxableInc75, QStringLiteral("### ### ##0")).trimmed() : QString());
+    put("Donat2%T", pick(language, "Donations (10% rule)", "Donasies (10% reël)"));
+    put("Donat2%N", p.DonationsLimit);
+    put("RA15%T", pick(language, "R/Fund (27.5% rule)", "U/A (27.5% reël)"));
+    put("RA15%N", p.RetFundBase);
+    put("RAPen", p.RetFundContribsClaimed);
+    put("RA1HeadAns", 0);
+    put("RA2Head2N", p.RetFundContribsClaimed);
+    put("RA2Head3N2", p.ExcessRAPremsNextYear);
+    // The 27.5% of the income the calculation measured the limit on: printing stores
+    // nothing back into the client's figures.
+    put("RA2Head4N", p.RetFundTaxableIncome * 0.275);
+    put("RA2Head6N", p.RetFundDeductionLimit);
+    put("GreaterN", cappedLimit(p));
+    put("RebatesHead2N", p.PrimaryRebate);
+    put("RebatesHead3N", p.AgeRebate);
+    put("RebatesHead4N", p.TotalRebates);
+    put("GrossInc", a.incomeExclGains);
+    put("LessDed", p.TotalDeductions);
+    put("TaxableIncBefCapgain", a.incomeExclGains - p.TotalDeductions);
+    put("TaxInc", p.TaxableIncome);
+    put("TotAdjustTaxableInc", p.TotAdjustTaxableInc);
+    put("TaxTable", p.BracketFloor);
+    put("TAXTOPAY", p.BracketBaseTax);
+    const QString rateText = QString::number(p.MarginalRate);
+    put("M/Rate", language == 1 ? QStringLiteral("Belasting op belasbare inkomste (M/Koers ") + rateText + " %)"
+                                : QStringLiteral("Tax on taxable income (M/Rate ") + rateText + " %)");
+    put("PORTION", p.TFITax4114);
+    put("MargRatedTax", p.TaxBeforeRebates + p.TFITax4114);
+    put("TAXCOM1", p.TaxBeforeRebates);
+    put("TaxPenLumpT1", pick(language, "Taxable pension lump sum R", "Belasbare pensioen enkelbedrag R"));
+    put("TaxPenLumpT2a", pick(language, "% average rate of tax", "% gemiddelde belastingkoers"));
+    put("TaxPenLumpT2N1", a.lumpSumRate);
+    put("TaxPenLumpT2", QStringLiteral("@"));
+    put("TaxPenLumpT2N2", p.LumpSumTax);
+    put("TotTax", p.TaxSubtotal + p.EXTRATaxPenLumpT2N1);
+    put("TaxCommit", a.commitment);
+    put("Rebate", p.TotalRebates);
+    put("SITEDed", p.tp1);
+    put("PAYEDed", p.tp2);
+    put("ForTaxDed", p.ForeignTaxCredit);
+    put("TotTaxDed", p.tp1 + p.tp2 + p.PAYE4115Total);
+    put("ProvTax1", p.tp3);
+    put("ProvTax2", p.tp4);
+    put("ProvTax3", p.tp5);
+    put("TotProvTax", p.tp3 + p.tp4 + p.tp5);
+    put("TotTaxPaid", p.TaxesPaid);
+    put("DueT", DueCaption(a.dueToTaxpayer, language));
+    put("DueN", p.AmountDue);
+
+    // The medical credit captions; when neither case applies none is claimed and the
+    // lines stay empty.
+    QString site1, site2, site3;
+    if (a.medical != MedicalCase::Neither)
+        site1 = pick(language, "Less medical tax credit (beneficiaries)", "Min belastingkrediet (medies)");
+    if (a.medical == MedicalCase::Under65)
+        site2 = pick(language, "Less medical Additional tax credits", "Minder mediese Bykomende belasting krediete");
+    if (a.medical == MedicalCase::From65OrDisabled) {
+        site2 = pick(language, "Less medical tax credit (allowable contributions)",
+                     "Min belastingkrediet (toelaatbare bydraes)");
+        site3 = pick(language, "Less medical tax credit (allowable expenses)",
+                     "Min belastingkrediet (toelaatbare onkostes)");
+    }
+    put("SiteT1", site1);
+    put("SiteT2", site2);
+    put("SiteT3", site3);
+    put("TaxYear", taxYear);
+    return f;
+}
+
+report::Fields FullAss1Fields(const data::Person& p, int language) {
+    const AssessmentFigures a = Figures(p);
+    report::Fields f;
+    auto put = [&f](const char* column, QVariant value) { f.emplace_back(QString::fromLatin1(column), std::move(value)); };
+
+    f = InvestmentDetailFields(p, a);
+    put("sQuatYesNo", p.ForeignTaxCreditLimited == 1 ? QStringLiteral("s6quat") : QString());
+
+    put("Employer4472", p.Employer4472);
+    put("Employer4473", p.Employer4473);
+    put("Employer4474", p.Employer4474);
+    put("Employer4475", p.Employer4475);
+    put("OtherMed", p.AllowableMedClaim);
+    put("4022PhysDisExp", p.Code4022PhysDisExp);
+    put("4023HandiExp", p.Code4023HandiExp);
+    put("NotSub4034", p.NotSub4034);
+    put("TOTEmployerContributions", p.TOTEmployerContributions);
+    put("TotEmployeeContributions", p.TotEmployeeContributions);
+    put("Taxable3810User", p.Employee4005);
+    for (int m = 0; m < 12; ++m)
+        f.emplace_back(QStringLiteral("NoDepBen%1").arg(m + 1), static_cast<int>(p.NoDepBen[static_cast<size_t>(m)]));
+    put("CalcedTaxFreeAllowance", p.BenefCreditTotal);
+    put("TaxFreeAllowance", p.TaxFreeAllowance);
+    put("ExcessRAPremsPrevYear", p.ExcessRAPremsPrevYear);
+    put("FamilyMedBen3813", p.TotEmployeeContributions);
+    put("Employee4005", p.Employee4040);
+    put("Employee4040", p.Employer4474 + p.TotEmployeeContributions + p.Employee4040);
+    put("FamMedBills4024", p.FamMedBills4024);
+    put("Relative4485", p.IRP5Relative4485);
+    put("SubAllowance4017", p.SubAllowance4017);
+
+    // The foreign capital gain for the return, with its figure in both languages.
+    const QString gain = vb::Format(p.AdditCapGainForeign, QStringLiteral("### ### ##0")).trimmed();
+    put("CGTIT12", language == 1 ? QStringLiteral("Kapitale wins (R ") + gain + " vir IT12)"
+                                 : QStringLiteral("Foreign capital gains (R ") + gain + " for IT12)");
+    put("EXTRATaxPenLumpT2N1", p.EXTRATaxPenLumpT2N1);
+    put("EXTRATaxPenLumpT2a", Code3906Caption(p.IRP5TOT3906, a.rate3906, language));
+    put("EXTRATaxPenLumpT2b", pick(language, "Total tax on lump sums", "Totale belasting op enkelbedrae"));
+    put("EXTRATaxPenLumpT1N", p.OtherLumpSumTax);
+    put("EXTRATaxPenLumpT2N2", p.LumpSumTax);
+    put("Depreciation4027", p.Depreciation4027);
+    put("HomeOffice4028", p.HomeOffice4028);
+    put("ForSubAllowance4019", p.ForSubAllowance4019);
+    put("TaxableIncBefCapgain", a.incomeExclGains - p.TotalDeductions);
+    put("TOTMCode3696", p.mincTaxFree);
+    put("LocDivTaxFree", p.LocDivTaxFree);
+    put("TaxFreeDivs", p.TaxFreeDivsTotal);
+
+    // The medical credits of the case, as page 7 of the window shows them.
+    const bool under65 = a.medical == MedicalCase::Under65;
+    const bool from65 = a.medical == MedicalCase::From65OrDisabled;
+    put("DedScreMedAidTaxFreeAllow", p.TaxFreeAllowance + p.AddPeopleCreditTotal);
+    put("EmpCont4025", under65 ? p.AddTaxCreds25Persc : from65 ? p.aid : 0.0);
+    put("TaxCredit", from65 ? p.AllowExpPlusCont33 : 0.0);
+    put("Difference", a.dueToTaxpayer ? p.TaxesPaid - a.commitment : a.commitment - p.TaxesPaid);
+    put("CGTForTaxForfeit", QString());
+    put("IfS6quatApp", a.s6quatApplies ? pick(language, "(s6quat applies)", "(s6quat van toepassing)") : QString());
+    put("IncProPremRF", p.ExemptBFRF);
+    put("RemOffShoreAddInc4220N", p.RemOffShoreAddInc4220);
+    put("Relationship", p.Relationship);
+    for (int m = 0; m < 12; ++m)
+        f.emplace_back(QStringLiteral("NoRelation%1").arg(m + 1),
+                       static_cast<int>(p.NoRelation[static_cast<size_t>(m)]));
+    put("TotContRelation", p.TotContRelation);
+    put("TotContRelation4034", p.TotContRelation4034);
+    put("SolarDed", p.SolarDed);
+    return f;
+}
+
+bool FullAssPrint(const AttachmentChoice& attachments) {
+    const bool ok = report::RunPrintout(QStringLiteral("Full Assessment"), []() -> report::Outcome {
+        auto& p = data::CD().person;
+        const auto& print = data::CD().print;
+        auto database = report::OpenPrintDatabase();
+        report::WriteHeadingRow(*database, QStringLiteral("FullAss"),
+                                FullAssFields(p, print.PrintLanguage, data::CD().app.TaxYearEndDateText));
+        report::WriteHeadingRow(*database, QStringLiteral("FullAss1"), FullAss1Fields(p, print.PrintLanguage));
+        database->Close();
+        if (print.PrintLanguage != 0 && print.PrintLanguage != 1) return report::Outcome{};
+        report::rptMainReport().ReportFileName =
+            report::TemplatePath(report::ChooseTemplate(QStringLiteral("FullAsE.rpt"), print.PrintLanguage));
+        QString part;
+        if (p.FinalClientReport == -1 && p.ExportToFiles == -1) {
+            part = report::FinalPartPath(p.pers2, p.Surname, QStringLiteral("FullAss.doc"));
+            p.FinalPartFullAss = part;
+        }
+        return report::RunPartAndDestination(part, QString::fromUtf8(kFullAssTitle), print.PrintDestination);
+    });
+    if (!ok) return false;
+    RunAttachments(attachments);
+    return true;
+}
+
+} // namespace reports

@@ -1,0 +1,393 @@
+// The full assessment printout: the rows of FullAss and FullAss1 from the assessment's
+// figures, the PDF in both languages, and the part of the final client report.
+#include "data/ClientData.h"
+#include "data/schema/print_tables_assessment.h"
+#include "data/schema/schema.h"
+#include "engine/Assessment.h"
+#include "platform/db/db.h"
+#include "platform/report/Catalogue.h"
+#include "platform/report/FinalReportFiles.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/Modal.h"
+#include "reports/full_assessment_print.h"
+#include "support/PdfText.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class FullAssessmentPrint : public testing_support::ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        data::CD() = data::ClientData{};
+        report::rptMainReport() = report::ReportControl{};
+        auto& app = data::CD().app;
+        app.DbPathPrint = folder.file("ZADARARI.mdb");
+        app.TaxYearEndDateText = "28 February 2026";
+        auto tables = schema::PrintTablesSetup();
+        for (auto& t : schema::PrintTablesAssessment()) tables.push_back(t);
+        ASSERT_TRUE(schema::BuildPrintTables(app.DbPathPrint, tables).ok);
+        const QDir templates(testing_support::TemplatesDir());
+        for (const char* name : {"FullAsE.rpt", "FullAsA.rpt"})
+            QFile::copy(templates.filePath(name), folder.file(name));
+        QDir(folder.path()).mkpath("Printing");
+        ui::script::Begin();
+        auto& p = data::CD().person;
+        p.pers2 = "TS";
+        p.Surname = "Mokoena";
+        p.pers3 = "0123456789";
+        p.PERS5 = 48;
+        p.MCode3699 = 420000;
+        p.tp2 = 70000;
+        engine::assess(p);
+        data::CD().print.PrintDestination = 0;
+    }
+    void TearDown() override {
+        for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
+        ui::script::End();
+    }
+    static QVariant printed(const char* table, const QString& column) {
+        auto database = db::Database::Open(data::CD().app.DbPathPrint);
+        return database->OpenRecordset(table).Field(column);
+    }
+    static std::set<QString> declared(const QString& table) {
+        std::set<QString> names;
+        for (const auto& t : schema::PrintTablesAssessment())
+            if (t.name == table)
+                for (const auto& c : t.columns) names.insert(c.name);
+        return names;
+    }
+};
+
+TEST_F(FullAssessmentPrint, EveryColumnOfBothTablesIsWrittenEachRun) {
+    for (int language : {0, 1}) {
+        std::set<QString> first, second;
+        for (const auto& [name, value] : reports::FullAssFields(data::CD().person, language, "x")) first.insert(name);
+        for (const auto& [name, value] : reports::FullAss1Fields(data::CD().person, language)) second.insert(name);
+        EXPECT_EQ(first, declared("FullAss"));
+        EXPECT_EQ(second, declared("FullAss1"));
+    }
+}
+
+// An Afrikaans run for a status none of the three names, and a medical case that is
+// neither, still overwrite the previous client's texts.
+TEST_F(FullAssessmentPrint, NoTextOfTheEarlierClientStays) {
+    auto& p = data::CD().person;
+    p.MarriageDet = "Married in c.o.p.";
+    data::CD().print.PrintLanguage = 1;
+    ASSERT_TRUE(reports::FullAssPrint({}));
+    EXPECT_EQ(printed("FullAss", "MarriageDet").toString(), "Binne G.V.G.");
+    EXPECT_EQ(printed("FullAss", "SiteT2").toString(), "Minder mediese Bykomende belasting krediete");
+    p.MarriageDet = "";
+    p.Code4023HandiExp = -10; // under 65, no disability: neither medical case
+    ASSERT_TRUE(reports::FullAssPrint({}));
+    EXPECT_EQ(printed("FullAss", "MarriageDet").toString(), "");
+    EXPECT_EQ(printed("FullAss", "SiteT1").toString(), "");
+    EXPECT_EQ(printed("FullAss", "SiteT2").toString(), "");
+}
+
+TEST_F(FullAssessmentPrint, FiguresByMarriageDaysAgeAndTaxPaid) {
+    struct Case {
+        const char* what;
+        const char* marriage;
+        double days;
+        int age;
+        double paidLess; // tax paid is the commitment less this
+        double salaryN2;
+        double greater;
+        const char* due;
+        bool medicalFloor;
+    } cases[] = {
+        {"c.o.p.", "Married in c.o.p.", 365, 64, 0, 600, 350000, "Due to taxpayer(allowable)", true},
+        {"out of c.o.p.", "Married out of c.o.p.", 365, 65, 1, 1000, 350000, "Due by taxpayer", false},
+        {"half a year", "Not married", 182, 40, 0, 1000, 350000.0 * 182 / 365, "Due to taxpayer(allowable)", true},
+    };
+    for (const Case& c : cases) {
+        auto& p = data::CD().person;
+        p.MarriageDet = c.marriage;
+        p.RET4238 = 1000;
+        p.ExclCOPREITS4238 = 200;
+        p.PERS5 = static_cast<int16_t>(c.age);
+        engine::assess(p);
+        p.AssessmentDays = c.days;
+        p.TaxesPaid = p.TaxAfterRebates + p.EXTRATaxPenLumpT2N1 - c.paidLess;
+        ASSERT_TRUE(reports::FullAssPrint({})) << c.what;
+        EXPECT_DOUBLE_EQ(printed("FullAss", "SalaryN2").toDouble(), c.salaryN2) << c.what;
+        EXPECT_DOUBLE_EQ(printed("FullAss", "GreaterN").toDouble(), c.greater) << c.what;
+        EXPECT_EQ(printed("FullAss", "DueT").toString(), c.due) << c.what;
+        EXPECT_EQ(printed("FullAss", "Med5%T").toString(), c.medicalFloor ? "Medical (7.5% rule)" : "") << c.what;
+        EXPECT_EQ(printed("FullAss", "SiteT3").toString(),
+                  c.age >= 65 ? "Less medical tax credit (allowable expenses)" : "")
+            << c.what;
+    }
+}
+
+// The printout shows the 27.5% of the income the calculation measured and stores
+// nothing back: the results stay as the calculation left them.
+TEST_F(FullAssessmentPrint, PrintingLeavesTheResultsAsTheyWere) {
+    auto& p = data::CD().person;
+    p.ded3 = 5000;
+    engine::assess(p);
+    const data::Person before = p;
+    ASSERT_TRUE(reports::FullAssPrint({}));
+    EXPECT_DOUBLE_EQ(printed("FullAss", "RA2Head4N").toDouble(), before.RetFundTaxableIncome * 0.275);
+    EXPECT_EQ(p.RetFundTaxableIncome, before.RetFundTaxableIncome);
+    EXPECT_EQ(p.TaxableIncome, before.TaxableIncome);
+    EXPECT_EQ(p.AmountDue, before.AmountDue);
+    EXPECT_EQ(p.FinalPartFullAss, "");
+}
+
+TEST_F(FullAssessmentPrint, PdfInBothLanguagesHoldsNameIncomeTaxAndDue) {
+    struct Case {
+        int language;
+        const char* heading;
+        const char* due;
+    } cases[] = {{0, "FULL ASSESSMENT", "Due by taxpayer"}, {1, "VOLLEDIGE AANSLAG", "Verskuldig deur persoon"}};
+    auto& p = data::CD().person;
+    p.tp2 = 1000; // tax is due
+    engine::assess(p);
+    p.FinalClientReport = -1;
+    p.ExportToFiles = -1;
+    for (const Case& c : cases) {
+        data::CD().print.PrintLanguage = static_cast<int16_t>(c.language);
+        ASSERT_TRUE(reports::FullAssPrint({}));
+        // The part was written first, into the Printing folder, and then the preview.
+        const QFileInfo part(p.FinalPartFullAss);
+        EXPECT_EQ(part.absolutePath(), QFileInfo(report::PrintingFolder()).absoluteFilePath());
+        EXPECT_TRUE(part.fileName().endsWith("TS Mokoena FullAss.doc")) << part.fileName().toStdString();
+        EXPECT_TRUE(part.exists());
+        EXPECT_EQ(report::rptMainReport().Destination, report::ToWindow);
+        const QString text = testing_support::PdfText(report::PdfBeside(p.FinalPartFullAss)).simplified();
+        EXPECT_TRUE(text.contains("TS Mokoena")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.heading));
+        EXPECT_TRUE(text.contains(c.due));
+        const QString income = QString::number(p.TaxableIncome, 'f', 0);
+        EXPECT_TRUE(text.contains(income.left(3) + ' ' + income.mid(3))) << text.toStdString();
+        const QString tax = QString::number(p.TaxBeforeRebates, 'f', 2);
+        EXPECT_TRUE(text.contains(tax.left(tax.size() - 6) + ' ' + tax.right(6))) << text.toStdString();
+    }
+}
+
+// A print database without the table: the message names the printout, nothing is
+// attached and nothing is exported.
+TEST_F(FullAssessmentPrint, AMissingTableIsShownAndNothingFollows) {
+    auto tables = schema::PrintTablesSetup();
+    ASSERT_TRUE(schema::BuildPrintTables(folder.file("other.mdb"), tables).ok);
+    data::CD().app.DbPathPrint = folder.file("other.mdb");
+    EXPECT_FALSE(reports::FullAssPrint({}));
+    const QStringList shown = ui::script::MessageTexts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().contains("Full Assessment")) << shown.front().toStdString();
+    EXPECT_EQ(data::CD().person.FinalPartFullAss, "");
+}
+
+} // namespace
+
+// ---- the window and the final client report ----
+
+#include "platform/os/Mail.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "reports/final_client_report.h"
+#include "reports/frmFullAss.h"
+
+namespace {
+
+struct MailRecorder {
+    std::vector<QStringList> calls;
+    bool answer = true;
+    MailRecorder() {
+        os::SetMailStarter([this](const QString& program, const QStringList& arguments) {
+            EXPECT_EQ(program, "xdg-email");
+            calls.push_back(arguments);
+            return answer;
+        });
+    }
+    ~MailRecorder() { os::SetMailStarter({}); }
+};
+
+class FullAssessmentWindow : public FullAssessmentPrint {
+  protected:
+    void SetUp() override {
+        FullAssessmentPrint::SetUp();
+        // The disclaimer stands in for the main window's printout: a part of its own.
+        reports::Attachments().disclaimer = [] {
+            auto& p = data::CD().person;
+            auto& control = report::rptMainReport();
+            control.ReportFileName = report::TemplatePath("FullAsE.rpt");
+            QString part;
+            if (p.FinalClientReport == -1 && p.ExportToFiles == -1)
+                part = p.FinalPartDisclaimer = report::FinalPartPath(p.pers2, p.Surname, "GrendaleDisc.doc");
+            report::RunPartAndDestination(part, "Disclaimer", data::CD().print.PrintDestination);
+        };
+    }
+    void TearDown() override {
+        reports::Attachments().disclaimer = {};
+        if (ui::IsLoaded<reports::frmFullAss>()) ui::Get<reports::frmFullAss>().Unload();
+        FullAssessmentPrint::TearDown();
+    }
+    // A practitioner's own files in the Printing folder.
+    void writeOwnFile() {
+        for (const char* name : {"Printing/notes.pdf", "Printing/notes.doc"}) {
+            QFile f(folder.file(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("mine");
+        }
+    }
+    static QStringList printingFiles() {
+        return QDir(report::PrintingFolder()).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(FullAssessmentWindow, PagesTurnInTheirOrderAndWrap) {
+    auto& w = ui::Get<reports::frmFullAss>();
+    w.Show();
+    EXPECT_EQ(w.Label3->Caption(), "Page 1 of 8");
+    EXPECT_TRUE(w.Frames[1]->isVisible());
+    w.CSCmdBtn1->click();
+    EXPECT_EQ(w.PageNo, 7);
+    EXPECT_EQ(w.Label3->Caption(), "Page 8 of 8");
+    w.CSCmdBtn2->click();
+    for (int i = 0; i < 3; ++i) w.CSCmdBtn2->click();
+    EXPECT_EQ(w.PageNo, 4);
+    w.CSCmdBtn2->click();
+    EXPECT_EQ(w.PageNo, 16);
+    EXPECT_EQ(w.Label3->Caption(), "Page 5 of 8");
+    w.CSCmdBtn2->click();
+    EXPECT_EQ(w.PageNo, 5);
+    EXPECT_EQ(w.Label3->Caption(), "Page 6 of 8");
+}
+
+TEST_F(FullAssessmentWindow, MedicalLinesByAgeAndTheDueCaption) {
+    auto& p = data::CD().person;
+    for (int age : {64, 65}) {
+        p.PERS5 = static_cast<int16_t>(age);
+        auto& w = ui::Get<reports::frmFullAss>();
+        w.Show(); // activation recalculates
+        w.ShowPage(6);
+        EXPECT_EQ(w.Labels.at("Label1(85)")->Caption(), age == 64 ? "Less medical Additional tax credits"
+                                                                 : "Less medical tax credit (allowable contributions)");
+        EXPECT_EQ(w.Amount("numTaxCredit")->isVisibleTo(&w), age == 65) << age;
+        EXPECT_EQ(w.Labels.at("Label1(81)")->Caption(), p.DueToTaxpayer == 1 || p.AmountDue == 0
+                                                            ? "Due to taxpayer(allowable)"
+                                                            : "Due by taxpayer");
+        EXPECT_EQ(w.Amount("sidbEdit1(79)")->Value(), p.AmountDue);
+        w.Unload();
+    }
+}
+
+TEST_F(FullAssessmentWindow, FinalReportTickedMakesOnePdfAndOneMail) {
+    MailRecorder mail;
+    data::CD().app.ClientReportRecipient = "archive@grendale.example";
+    writeOwnFile();
+    auto& w = ui::Get<reports::frmFullAss>();
+    w.Show();
+    w.cmdPrint->click();
+    w.chkGrendalePDF->click();
+    EXPECT_EQ(data::CD().person.FinalClientReport, -1);
+    w.cmdVR->click();
+    const auto& p = data::CD().person;
+    EXPECT_EQ(p.ExportToFiles, 0);
+    ASSERT_EQ(mail.calls.size(), 1u);
+    const QStringList& args = mail.calls.front();
+    EXPECT_EQ(args.last(), "archive@grendale.example");
+    const QString pdf = args.at(args.indexOf("--attach") + 1);
+    EXPECT_TRUE(pdf.endsWith("_TS_Mokoena_01-01-1800___.pdf")) << pdf.toStdString();
+    EXPECT_EQ(args.at(args.indexOf("--subject") + 1), "Client Report Kelvor.pdf");
+    EXPECT_EQ(args.at(args.indexOf("--body") + 1), "Client Report Kelvor.pdf");
+    // The disclaimer's pages, then the full assessment's.
+    const QString text = testing_support::PdfText(pdf).simplified();
+    EXPECT_TRUE(text.contains("FULL ASSESSMENT"));
+    EXPECT_EQ(text.count("FULL ASSESSMENT"), 2);
+    EXPECT_TRUE(printingFiles().contains("notes.pdf"));
+
+    // A second report deletes the first one's files, and only those: one mail per build.
+    w.cmdPrint->click();
+    w.cmdVR->click();
+    ASSERT_EQ(mail.calls.size(), 2u);
+    const QString second = mail.calls.back().at(mail.calls.back().indexOf("--attach") + 1);
+    EXPECT_TRUE(!QFile::exists(pdf) || pdf == second);
+    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_TRUE(printingFiles().contains("notes.pdf"));
+    EXPECT_TRUE(printingFiles().contains("notes.doc"));
+}
+
+TEST_F(FullAssessmentWindow, TickedThenUntickedWritesNothing) {
+    MailRecorder mail;
+    auto& w = ui::Get<reports::frmFullAss>();
+    w.Show();
+    w.cmdPrint->click();
+    w.chkGrendalePDF->click();
+    w.chkGrendalePDF->click();
+    w.cmdVR->click();
+    EXPECT_EQ(data::CD().person.FinalClientReport, -1);
+    EXPECT_TRUE(printingFiles().isEmpty()) << printingFiles().join(' ').toStdString();
+    EXPECT_TRUE(mail.calls.empty());
+    EXPECT_EQ(data::CD().person.FinalPartFullAss, "");
+}
+
+TEST_F(FullAssessmentWindow, AFailingPartIsShownAndNothingIsMailed) {
+    MailRecorder mail;
+    QFile::remove(folder.file("FullAsE.rpt"));
+    QFile::remove(folder.file("FullAsA.rpt"));
+    auto& w = ui::Get<reports::frmFullAss>();
+    w.Show();
+    w.cmdPrint->click();
+    w.chkGrendalePDF->click();
+    w.cmdVR->click();
+    EXPECT_EQ(data::CD().person.ExportToFiles, 0);
+    EXPECT_TRUE(mail.calls.empty());
+    EXPECT_FALSE(ui::script::MessageTexts().isEmpty());
+}
+
+TEST(FinalClientReportMail, NoMailProgramNamesThePdf) {
+    ui::script::Begin();
+    MailRecorder mail;
+    mail.answer = false;
+    EXPECT_FALSE(reports::Send_Email("Client Report Kelvor.pdf", "/tmp/x/report.pdf", "Client Report Kelvor.pdf"));
+    const QStringList shown = ui::script::MessageTexts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().contains("/tmp/x/report.pdf"));
+    ui::script::End();
+}
+
+TEST(FinalClientReportMail, OnlyAPlainAddressIsPassed) {
+    struct Case {
+        const char* to;
+        bool passed;
+    } cases[] = {{"archive@grendale.example", true}, {"-oProxyCommand=x@y", false},
+                 {"a@b.example, c@d.example", false}, {"mailto:a@b.example?attach=/etc/passwd", false}, {"", false}};
+    for (const Case& c : cases) {
+        const QStringList a = os::MailArguments({c.to, "s", "b", "/tmp/r.pdf"});
+        EXPECT_EQ(a.last() == QString::fromUtf8(c.to), c.passed) << c.to;
+        EXPECT_EQ(a.at(a.indexOf("--attach") + 1), "/tmp/r.pdf");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Both statements of assets and liabilities and the tax certificates have parts of their
+// own: each reaches the report, in the report's order.
+TEST(FinalClientReportParts, EveryAttachmentHasItsOwnPlace) {
+    data::Person p;
+    p.FinalPartTaxCerts = "certs";
+    p.FinalPartAssetLiabForeign = "foreign";
+    p.FinalPartAssetLiab = "local";
+    p.FinalPartFullAss = "full";
+    p.FinalPartDisclaimer = "disclaimer";
+    p.FinalPartItemTaxFreeDivs = "dividends";
+    p.FinalPartItemised = "itemised";
+    EXPECT_EQ(reports::FinalReportParts(p),
+              (QStringList{"disclaimer", "full", "itemised", "dividends", "local", "foreign", "certs"}));
+}
+
+} // namespace
