@@ -9,12 +9,7 @@
 namespace store {
 
 bool ReleasePersonLock(const QString& masterPath, double key, const QString& name, const QString& token) {
-    auto m = OpenMaster(masterPath);
-    const int n = m->Execute(QStringLiteral("UPDATE Kelv2026 SET UserName = '', LockToken = NULL WHERE DCLNO = ? AND "
-                                            "UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = ?"),
-                             {key, name, token});
-    m->Close();
-    return n == 1;
+    return ReleaseClientLock(PersonDescriptor(), masterPath, key, name, token);
 }
 
 UnloadResult NEWUNLOAD() {
@@ -31,8 +26,7 @@ UnloadResult NEWUNLOAD() {
         r.empty = RunMasterStep([&] {
             auto work = db::Database::Open(app.DbPathPersonWork);
             db::Transaction t(*work);
-            for (const auto& table : PersonDescriptor().keyed)
-                work->Execute(QStringLiteral("DELETE FROM %1").arg(db::Quote(table.table)));
+            EmptyClientTables(*work, QStringLiteral("main"), PersonDescriptor());
             worktables::Clear(*work, worktables::PersonCatalogue());
             t.commit();
             work->Close();

@@ -47,33 +47,6 @@ struct Closing {
 constexpr const char* kExclCOPSplitTables[] = {"InvestInterest", "ForIntDiv", "ForTaxCredits",
                                                "ForTaxCredCGT",  "CGTTrustOther", "REITS"};
 
-struct LockStep {
-    OpenOutcome outcome = OpenOutcome::Opened;
-    QString holder;
-    bool tookFree = false; // the row was free: a failure later frees it again
-};
-
-LockStep takeLock(const QString& masterPath, double key, const QString& name, const QString& token) {
-    LockStep s;
-    auto master = OpenMaster(masterPath);
-    Closing closing{*master};
-    db::Transaction t(*master);
-    const db::QueryResult row = master->Query(
-        QStringLiteral("SELECT COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = ? ORDER BY rowid LIMIT 1"), {key});
-    if (row.rows.empty()) {
-        s.outcome = OpenOutcome::NoSuchFile;
-        return s;
-    }
-    s.tookFree = row.rows[0][0].toString().isEmpty();
-    if (!TakeClientLock(*master, PersonTable, key, name, token)) {
-        s.outcome = OpenOutcome::Locked;
-        s.holder = row.rows[0][0].toString();
-        return s;
-    }
-    t.commit();
-    return s;
-}
-
 // Step 2: the working copy filled and read in one transaction.
 struct WorkingStep {
     data::Person person;
@@ -93,8 +66,7 @@ WorkingStep fillWorking(const QString& workPath, const QString& masterPath, doub
             w.offlineHeld = true;
             return w;
         }
-        for (const auto& table : d.keyed)
-            work->Execute(QStringLiteral("DELETE FROM main.%1").arg(db::Quote(table.table)));
+        EmptyClientTables(*work, QStringLiteral("main"), d);
         CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key);
         for (const char* table : kExclCOPSplitTables)
             if (work->ColumnExists(table, QStringLiteral("ExclCOPSplit")))
@@ -137,17 +109,18 @@ OpenResult OpenPerson(double key) {
         r.failure = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
         return r;
     }
-    LockStep lock;
-    r.step = RunMasterStep([&] { lock = takeLock(app.DbPathPersonMain, key, app.CurrentUserName, app.LogonToken); });
+    OpenLockStep lock;
+    r.step = RunMasterStep(
+        [&] { lock = TakeOpenLock(PersonDescriptor(), app.DbPathPersonMain, key, app.CurrentUserName, app.LogonToken); });
     if (!r.step.ok()) {
         r.outcome = outcomeOf(r.step);
         r.failure = r.step.description;
         return r;
     }
-    if (lock.outcome != OpenOutcome::Opened) {
-        r.outcome = lock.outcome;
+    if (lock.state != OpenLockStep::State::Taken) {
+        r.outcome = lock.state == OpenLockStep::State::Locked ? OpenOutcome::Locked : OpenOutcome::NoSuchFile;
         r.holder = lock.holder;
-        r.failure = lock.outcome == OpenOutcome::Locked
+        r.failure = r.outcome == OpenOutcome::Locked
                         ? AlreadyOpenedMessage(lock.holder)
                         : QStringLiteral("The file %1 is no longer in the database.").arg(key, 0, 'f', 0);
         return r;

@@ -21,8 +21,6 @@ namespace store {
 
 namespace {
 
-QString number(double key) { return QString::number(key, 'f', 0); }
-
 // The file number a save as a new file was given and has not stored yet: its retry stores
 // the person under the same number. Another person may take it over; the number is free
 // in the master until a copy under it commits, and then it is forgotten.
@@ -53,62 +51,11 @@ void rekeyTwins(db::Database& work, double from, double to) {
 
 } // namespace
 
-double AllocateFileNumber(const QString& masterPath) {
-    auto master = OpenMaster(masterPath);
-    Closer closer{*master};
-    const QString counter = db::Quote(schema::FileNumberTable);
-    const QString column = db::Quote(schema::FileNumberColumn);
-    db::Transaction t(*master);
-    if (master->Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(counter)).toInt() == 0)
-        master->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (0)").arg(counter, column));
-    const double counted = master->Scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, counter)).toDouble();
-    const double stored = master->Scalar(QStringLiteral("SELECT COALESCE(MAX(DCLNO), 0) FROM Kelv2026")).toDouble();
-    const double next = std::max(counted, stored) + 1;
-    if (next > HighestFileNumber)
-        throw db::Error(db::err::Overflow, QStringLiteral("The master holds file number %1, the highest a file can have: "
-                                                          "no new file number is left.")
-                                               .arg(number(next - 1)));
-    master->Execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(counter, column), {next});
-    t.commit();
-    return next;
-}
+double AllocateFileNumber(const QString& masterPath) { return AllocateClientNumber(PersonDescriptor(), masterPath); }
 
 void CopyNewPersonToMaster(const QString& masterPath, const QString& workPath, double key, const LockHolder& lock,
                            double releaseKey) {
-    const StoreDescriptor& d = PersonDescriptor();
-    auto master = OpenMaster(masterPath);
-    Closer closer{*master};
-    master->Attach(workPath, QStringLiteral("work"));
-    {
-        db::Transaction t(*master);
-        const db::QueryResult there = master->Query(
-            QStringLiteral("SELECT COALESCE(UserName, ''), COALESCE(LockToken, '') FROM main.Kelv2026 WHERE DCLNO = ?"), {key});
-        for (const auto& row : there.rows) {
-            // Only the row an earlier try of this log-on committed may be written over.
-            const bool mine = !lock.token.isEmpty() && row[1].toString() == lock.token &&
-                              row[0].toString().compare(lock.name, Qt::CaseInsensitive) == 0;
-            if (!mine)
-                throw db::Error(db::err::DuplicateKey,
-                                QStringLiteral("The file number %1 is already in use in the master.").arg(number(key)));
-        }
-        if (master->Scalar(QStringLiteral("SELECT count(*) FROM work.Kelv2026 WHERE DCLNO = ?"), {key}).toInt() != 1)
-            throw db::Error(db::err::NoCurrentRecord,
-                            QStringLiteral("The working copy holds no person row for the file %1.").arg(number(key)));
-        DeleteClientRows(*master, QStringLiteral("main"), d, key);
-        CopyClientRows(*master, QStringLiteral("work"), QStringLiteral("main"), d, key);
-        master->Execute(QStringLiteral("UPDATE main.Kelv2026 SET UserName = ?, LockToken = ? WHERE DCLNO = ?"),
-                        {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
-        if (releaseKey != 0 && !lock.name.isEmpty())
-            master->Execute(QStringLiteral("UPDATE main.Kelv2026 SET UserName = '', LockToken = NULL WHERE DCLNO = ? AND "
-                                           "UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = ?"),
-                            {releaseKey, lock.name, lock.token});
-        t.commit();
-    }
-    // The copy has committed: nothing after it may report the save as failed.
-    try {
-        master->Detach(QStringLiteral("work"));
-    } catch (const db::Error&) {
-    }
+    CopyNewClientToMaster(PersonDescriptor(), masterPath, workPath, key, lock, releaseKey);
 }
 
 SaveNewResult SAVESUB() {

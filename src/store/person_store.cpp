@@ -10,28 +10,8 @@
 #include "store/sysadmin.h"
 
 #include <QDate>
-#include <QSet>
 
 namespace store {
-
-namespace {
-
-QString qualified(const QString& alias, const QString& table) {
-    return db::Quote(alias) + QLatin1Char('.') + db::Quote(table);
-}
-
-// Column names of a table in the file `alias` (stored order).
-QStringList columnsOf(db::Database& conn, const QString& alias, const QString& table) {
-    const db::QueryResult r =
-        conn.Query(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {table, alias});
-    QStringList names;
-    for (const auto& row : r.rows) names << row.at(0).toString();
-    if (names.isEmpty())
-        throw db::Error(db::err::TableNotFound, QStringLiteral("The table '%1' is missing in %2.").arg(table, alias));
-    return names;
-}
-
-} // namespace
 
 const StoreDescriptor& PersonDescriptor() {
     static const StoreDescriptor d = [] {
@@ -54,47 +34,6 @@ const StoreDescriptor& PersonDescriptor() {
         return s;
     }();
     return d;
-}
-
-QStringList CopiedColumns(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
-                          const StoredTable& t) {
-    QSet<QString> source;
-    for (const QString& c : columnsOf(conn, sourceAlias, t.table)) source.insert(c.toLower());
-    QSet<QString> out{QStringLiteral("in use")};
-    for (const QString& c : t.leftOut) out.insert(c.toLower());
-    QStringList cols;
-    for (const QString& c : columnsOf(conn, targetAlias, t.table))
-        if (source.contains(c.toLower()) && !out.contains(c.toLower())) cols << c;
-    return cols;
-}
-
-void DeleteClientRows(db::Database& conn, const QString& alias, const StoreDescriptor& d, double key) {
-    for (const auto& t : d.keyed)
-        conn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(qualified(alias, t.table), db::Quote(d.keyColumn)),
-                     {key});
-}
-
-void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QString& targetAlias,
-                    const StoreDescriptor& d, double key) {
-    auto copy = [&](const StoredTable& t, bool keyed) {
-        QStringList quoted;
-        for (const QString& c : CopiedColumns(conn, targetAlias, sourceAlias, t)) quoted << db::Quote(c);
-        const QString list = quoted.join(QLatin1Char(','));
-        QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                          .arg(qualified(targetAlias, t.table), list, qualified(sourceAlias, t.table));
-        if (keyed) sql += QStringLiteral(" WHERE %1 = ?").arg(db::Quote(d.keyColumn));
-        sql += QStringLiteral(" ORDER BY rowid");
-        conn.Execute(sql, keyed ? QVariantList{key} : QVariantList{});
-    };
-    for (const auto& t : d.keyed) copy(t, true);
-    if (*d.sharedTable) {
-        // The practice's rows: replaced by the working ones, so a save never adds them again.
-        const QString src = qualified(sourceAlias, d.sharedTable);
-        if (conn.Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(src)).toInt() > 0) {
-            conn.Execute(QStringLiteral("DELETE FROM %1").arg(qualified(targetAlias, d.sharedTable)));
-            copy({d.sharedTable, {}}, false);
-        }
-    }
 }
 
 // ---------------------------------------------------------------- the working copy
@@ -204,66 +143,11 @@ void ReadCompanyCars(db::Database& conn, double key, data::Person& p) {
 // ---------------------------------------------------------------- the master
 
 void ReplacePersonInMaster(const QString& masterPath, const QString& workPath, double key, const LockHolder& lock) {
-    const StoreDescriptor& d = PersonDescriptor();
-    auto master = OpenMaster(masterPath);
-    struct Closer {
-        db::Database& m;
-        ~Closer() {
-            try {
-                if (m.InTransaction()) m.Rollback();
-                m.Close();
-            } catch (...) {
-            }
-        }
-    } closer{*master};
-    master->Attach(workPath, QStringLiteral("work"));
-    {
-        db::Transaction t(*master);
-        const bool held = lock.name.isEmpty()
-                              ? master->Scalar(QStringLiteral("SELECT count(*) FROM Kelv2026 WHERE DCLNO = ? AND "
-                                                              "COALESCE(UserName, '') = ''"),
-                                               {key})
-                                        .toInt() == 1
-                              : HoldsClientLock(*master, PersonTable, key, lock.name, lock.token);
-        if (!held)
-            throw db::Error(db::err::LockedByOther,
-                            QStringLiteral("The file %1 is no longer held by this log-on.").arg(key, 0, 'f', 0));
-        if (master->Scalar(QStringLiteral("SELECT count(*) FROM work.Kelv2026 WHERE DCLNO = ?"), {key}).toInt() != 1)
-            throw db::Error(db::err::NoCurrentRecord,
-                            QStringLiteral("The working copy holds no person row for the file %1.").arg(key, 0, 'f', 0));
-        DeleteClientRows(*master, QStringLiteral("main"), d, key);
-        CopyClientRows(*master, QStringLiteral("work"), QStringLiteral("main"), d, key);
-        // The copied row names the saver; the lock stays this log-on's.
-        master->Execute(QStringLiteral("UPDATE main.Kelv2026 SET UserName = ?, LockToken = ? WHERE DCLNO = ?"),
-                        {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
-        t.commit();
-    }
-    master->Detach(QStringLiteral("work"));
+    ReplaceClientInMaster(PersonDescriptor(), masterPath, workPath, key, lock);
 }
 
 void DeletePersonFromMaster(const QString& masterPath, double key, const LockHolder& lock) {
-    auto master = OpenMaster(masterPath);
-    struct Closer {
-        db::Database& m;
-        ~Closer() {
-            try {
-                m.Close();
-            } catch (...) {
-            }
-        }
-    } closer{*master};
-    db::Transaction t(*master);
-    const db::QueryResult row = master->Query(
-        QStringLiteral("SELECT COALESCE(UserName, ''), COALESCE(LockToken, '') FROM Kelv2026 WHERE DCLNO = ?"), {key});
-    if (row.rows.empty())
-        throw db::Error(db::err::NoCurrentRecord, QStringLiteral("The file %1 is not in the master.").arg(key, 0, 'f', 0));
-    const QString holder = row.rows[0][0].toString();
-    const bool mine = !lock.token.isEmpty() && row.rows[0][1].toString() == lock.token &&
-                      holder.compare(lock.name, Qt::CaseInsensitive) == 0;
-    if (!holder.isEmpty() && !mine)
-        throw db::Error(db::err::LockedByOther, QStringLiteral("The file is in use by %1.").arg(holder));
-    DeleteClientRows(*master, QStringLiteral("main"), PersonDescriptor(), key);
-    t.commit();
+    DeleteClientFromMaster(PersonDescriptor(), masterPath, key, lock);
 }
 
 // ---------------------------------------------------------------- EDITSAVE

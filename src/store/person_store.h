@@ -7,10 +7,10 @@
 // fails or is killed at any point leaves each file with the old client or the new one
 // whole. The master write checks the lock it relies on inside its transaction.
 //
-// The descriptor and the copier serve every store of a client that keeps its rows by file
-// number (save over the record, save as a new record, delete, off-line recovery).
+// The steps on the master are those of every client store (store/client_store.h), run
+// with the person's descriptor.
 
-#include "store/master_db.h"
+#include "store/client_store.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,33 +25,9 @@ struct Person;
 
 namespace store {
 
-// A table of a client's rows and the columns the copy leaves out (besides "In Use").
-struct StoredTable {
-    const char* table;
-    QStringList leftOut;
-};
-struct StoreDescriptor {
-    const char* keyColumn;          // "DCLNO"
-    const char* clientTable;        // the row that carries the lock, "Kelv2026"
-    std::vector<StoredTable> keyed; // every table holding the client's rows, the client row first
-    const char* sharedTable;        // practice rows without a key, replaced whole ("" = none)
-};
 // Kelv2026 and the nine tables written field by field, the 37 list tables and
 // GDIntermediarySetup.
 const StoreDescriptor& PersonDescriptor();
-
-// The columns copied of `table`: those both files hold, less the descriptor's left-outs,
-// in the stored order of the target.
-QStringList CopiedColumns(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
-                          const StoredTable& t);
-
-// Deletes the client's rows of every keyed table in the file `alias` of `conn`.
-void DeleteClientRows(db::Database& conn, const QString& alias, const StoreDescriptor& d, double key);
-// Copies the client's rows of every keyed table from `sourceAlias` into `targetAlias`, in
-// rowid order; the shared table is replaced when the source holds rows. Run inside a
-// transaction, after DeleteClientRows on the target.
-void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QString& targetAlias,
-                    const StoreDescriptor& d, double key);
 
 // Head fields of the working person row.
 struct SaveHead {
@@ -75,11 +51,6 @@ void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHea
 // without a row keeps the values of a new file.
 void ReadCompanyCars(db::Database& conn, double key, data::Person& p);
 
-// Which lock the master write relies on.
-struct LockHolder {
-    QString name;  // the log-on's user ("" when working stand-alone)
-    QString token; // its log-on token
-};
 // Replaces the person's rows of the master at `masterPath` by the working rows of
 // `workPath`, one transaction on the master: the row must still hold the log-on's lock
 // (stand-alone: be free), else 3260 is raised and nothing is written. The lock is kept.
@@ -96,15 +67,6 @@ QString SaveRefusal(const data::Person& p);
 // The lock this workstation's saves rely on: its log-on (none while working stand-alone).
 LockHolder CurrentLockHolder();
 
-// A save's result when it is refused before anything is written.
-template <class Result> Result Refused(const QString& why) {
-    Result r;
-    r.step.outcome = StepOutcome::Failed;
-    r.step.description = why;
-    r.failure = why;
-    return r;
-}
-
 // ---- The save over the open record, over the client data module ----
 struct EditSaveResult {
     bool saved = false;
@@ -119,9 +81,6 @@ struct EditSaveResult {
 EditSaveResult EDITSAVE();
 
 // ---- The save as a new record (first save, Save As), over the client data module ----
-
-// The highest file number a 16-bit file number can hold.
-inline constexpr double HighestFileNumber = 32767;
 
 // Gives the next file number of the master at `masterPath`, one short transaction: one
 // above both the counter row and the highest stored DCLNO; the counter is raised to it. A

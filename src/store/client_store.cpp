@@ -1,0 +1,250 @@
+#include "store/client_store.h"
+
+#include "data/schema/schema_tables.h"
+#include "platform/db/db.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace store {
+
+namespace {
+
+QString qualified(const QString& alias, const QString& table) {
+    return db::Quote(alias) + QLatin1Char('.') + db::Quote(table);
+}
+
+QString number(double key) { return QString::number(key, 'f', 0); }
+
+// Column names of a table in the file `alias` (stored order).
+QStringList columnsOf(db::Database& conn, const QString& alias, const QString& table) {
+    const db::QueryResult r =
+        conn.Query(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {table, alias});
+    QStringList names;
+    for (const auto& row : r.rows) names << row.at(0).toString();
+    if (names.isEmpty())
+        throw db::Error(db::err::TableNotFound, QStringLiteral("The table '%1' is missing in %2.").arg(table, alias));
+    return names;
+}
+
+// Closes a master connection however the step ends; an open transaction is rolled back.
+struct Closer {
+    db::Database& m;
+    ~Closer() {
+        try {
+            if (m.InTransaction()) m.Rollback();
+            m.Close();
+        } catch (...) {
+        }
+    }
+};
+
+bool mineOrFree(const QString& holder, const QString& token, const LockHolder& lock) {
+    if (holder.isEmpty()) return true;
+    return !lock.token.isEmpty() && token == lock.token && holder.compare(lock.name, Qt::CaseInsensitive) == 0;
+}
+
+// The copied client row names the saver, and the lock is the log-on's.
+void markHeld(db::Database& master, const StoreDescriptor& d, double key, const LockHolder& lock) {
+    master.Execute(QStringLiteral("UPDATE main.%1 SET UserName = ?, LockToken = ? WHERE %2 = ?")
+                       .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                   {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
+}
+
+void requireWorkingRow(db::Database& master, const StoreDescriptor& d, double key) {
+    if (master.Scalar(QStringLiteral("SELECT count(*) FROM work.%1 WHERE %2 = ?")
+                          .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                      {key})
+            .toInt() != 1)
+        throw db::Error(db::err::NoCurrentRecord,
+                        QStringLiteral("The working copy holds no row for the %1 %2.").arg(d.noun, number(key)));
+}
+
+} // namespace
+
+QStringList CopiedColumns(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
+                          const StoredTable& t) {
+    QSet<QString> source;
+    for (const QString& c : columnsOf(conn, sourceAlias, t.table)) source.insert(c.toLower());
+    QSet<QString> out{QStringLiteral("in use")};
+    for (const QString& c : t.leftOut) out.insert(c.toLower());
+    QStringList cols;
+    for (const QString& c : columnsOf(conn, targetAlias, t.table))
+        if (source.contains(c.toLower()) && !out.contains(c.toLower())) cols << c;
+    return cols;
+}
+
+void DeleteClientRows(db::Database& conn, const QString& alias, const StoreDescriptor& d, double key) {
+    for (const auto& t : d.keyed)
+        conn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(qualified(alias, t.table), db::Quote(d.keyColumn)),
+                     {key});
+}
+
+void EmptyClientTables(db::Database& conn, const QString& alias, const StoreDescriptor& d) {
+    for (const auto& t : d.keyed) conn.Execute(QStringLiteral("DELETE FROM %1").arg(qualified(alias, t.table)));
+}
+
+void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QString& targetAlias,
+                    const StoreDescriptor& d, double key) {
+    auto copy = [&](const StoredTable& t, bool keyed) {
+        QStringList quoted;
+        for (const QString& c : CopiedColumns(conn, targetAlias, sourceAlias, t)) quoted << db::Quote(c);
+        const QString list = quoted.join(QLatin1Char(','));
+        QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                          .arg(qualified(targetAlias, t.table), list, qualified(sourceAlias, t.table));
+        if (keyed) sql += QStringLiteral(" WHERE %1 = ?").arg(db::Quote(d.keyColumn));
+        sql += QStringLiteral(" ORDER BY rowid");
+        conn.Execute(sql, keyed ? QVariantList{key} : QVariantList{});
+    };
+    for (const auto& t : d.keyed) copy(t, true);
+    if (*d.sharedTable) {
+        // The practice's rows: replaced by the working ones, so a save never adds them again.
+        const QString src = qualified(sourceAlias, d.sharedTable);
+        if (conn.Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(src)).toInt() > 0) {
+            conn.Execute(QStringLiteral("DELETE FROM %1").arg(qualified(targetAlias, d.sharedTable)));
+            copy({d.sharedTable, {}}, false);
+        }
+    }
+}
+
+void ReplaceClientInMaster(const StoreDescriptor& d, const QString& masterPath, const QString& workPath, double key,
+                           const LockHolder& lock) {
+    auto master = OpenMaster(masterPath);
+    Closer closer{*master};
+    master->Attach(workPath, QStringLiteral("work"));
+    {
+        db::Transaction t(*master);
+        const bool held =
+            lock.name.isEmpty()
+                ? master->Scalar(QStringLiteral("SELECT count(*) FROM main.%1 WHERE %2 = ? AND COALESCE(UserName, '') = ''")
+                                     .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                                 {key})
+                          .toInt() == 1
+                : HoldsClientLock(*master, d.lockTable(), key, lock.name, lock.token);
+        if (!held)
+            throw db::Error(db::err::LockedByOther,
+                            QStringLiteral("The %1 %2 is no longer held by this log-on.").arg(d.noun, number(key)));
+        requireWorkingRow(*master, d, key);
+        DeleteClientRows(*master, QStringLiteral("main"), d, key);
+        CopyClientRows(*master, QStringLiteral("work"), QStringLiteral("main"), d, key);
+        markHeld(*master, d, key, lock);
+        t.commit();
+    }
+    master->Detach(QStringLiteral("work"));
+}
+
+void DeleteClientFromMaster(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock) {
+    auto master = OpenMaster(masterPath);
+    Closer closer{*master};
+    db::Transaction t(*master);
+    const db::QueryResult row =
+        master->Query(QStringLiteral("SELECT COALESCE(UserName, ''), COALESCE(LockToken, '') FROM main.%1 WHERE %2 = ?")
+                          .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                      {key});
+    if (row.rows.empty())
+        throw db::Error(db::err::NoCurrentRecord,
+                        QStringLiteral("The %1 %2 is not in the master.").arg(d.noun, number(key)));
+    const QString holder = row.rows[0][0].toString();
+    if (!mineOrFree(holder, row.rows[0][1].toString(), lock))
+        throw db::Error(db::err::LockedByOther, QStringLiteral("The %1 is in use by %2.").arg(d.noun, holder));
+    DeleteClientRows(*master, QStringLiteral("main"), d, key);
+    t.commit();
+}
+
+double AllocateClientNumber(const StoreDescriptor& d, const QString& masterPath) {
+    auto master = OpenMaster(masterPath);
+    Closer closer{*master};
+    const QString counter = db::Quote(schema::FileNumberTable);
+    const QString column = db::Quote(schema::FileNumberColumn);
+    db::Transaction t(*master);
+    if (master->Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(counter)).toInt() == 0)
+        master->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (0)").arg(counter, column));
+    const double counted =
+        master->Scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, counter)).toDouble();
+    const double stored = master->Scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
+                                             .arg(db::Quote(d.keyColumn), db::Quote(d.clientTable)))
+                              .toDouble();
+    const double next = std::max(counted, stored) + 1;
+    if (next > HighestFileNumber)
+        throw db::Error(db::err::Overflow, QStringLiteral("The master holds %1 number %2, the highest a %1 can have: "
+                                                          "no new number is left.")
+                                               .arg(d.noun, number(next - 1)));
+    master->Execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(counter, column), {next});
+    t.commit();
+    return next;
+}
+
+void CopyNewClientToMaster(const StoreDescriptor& d, const QString& masterPath, const QString& workPath, double key,
+                           const LockHolder& lock, double releaseKey) {
+    auto master = OpenMaster(masterPath);
+    Closer closer{*master};
+    master->Attach(workPath, QStringLiteral("work"));
+    {
+        db::Transaction t(*master);
+        const db::QueryResult there = master->Query(
+            QStringLiteral("SELECT COALESCE(UserName, ''), COALESCE(LockToken, '') FROM main.%1 WHERE %2 = ?")
+                .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+            {key});
+        for (const auto& row : there.rows) {
+            // Only the row an earlier try of this log-on committed may be written over.
+            const bool mine = !lock.token.isEmpty() && row[1].toString() == lock.token &&
+                              row[0].toString().compare(lock.name, Qt::CaseInsensitive) == 0;
+            if (!mine)
+                throw db::Error(db::err::DuplicateKey,
+                                QStringLiteral("The %1 number %2 is already in use in the master.").arg(d.noun, number(key)));
+        }
+        requireWorkingRow(*master, d, key);
+        DeleteClientRows(*master, QStringLiteral("main"), d, key);
+        CopyClientRows(*master, QStringLiteral("work"), QStringLiteral("main"), d, key);
+        markHeld(*master, d, key, lock);
+        if (releaseKey != 0 && !lock.name.isEmpty())
+            master->Execute(QStringLiteral("UPDATE main.%1 SET UserName = '', LockToken = NULL WHERE %2 = ? AND "
+                                           "UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = ?")
+                                .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                            {releaseKey, lock.name, lock.token});
+        t.commit();
+    }
+    // The copy has committed: nothing after it may report the save as failed.
+    try {
+        master->Detach(QStringLiteral("work"));
+    } catch (const db::Error&) {
+    }
+}
+
+OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
+                          const QString& token) {
+    OpenLockStep s;
+    auto master = OpenMaster(masterPath);
+    Closer closer{*master};
+    db::Transaction t(*master);
+    const db::QueryResult row =
+        master->Query(QStringLiteral("SELECT COALESCE(UserName, '') FROM main.%1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                          .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                      {key});
+    if (row.rows.empty()) {
+        s.state = OpenLockStep::State::NoSuchClient;
+        return s;
+    }
+    s.tookFree = row.rows[0][0].toString().isEmpty();
+    if (!TakeClientLock(*master, d.lockTable(), key, name, token)) {
+        s.state = OpenLockStep::State::Locked;
+        s.holder = row.rows[0][0].toString();
+        return s;
+    }
+    t.commit();
+    return s;
+}
+
+bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
+                       const QString& token) {
+    auto m = OpenMaster(masterPath);
+    Closer closer{*m};
+    const int n = m->Execute(QStringLiteral("UPDATE main.%1 SET UserName = '', LockToken = NULL WHERE %2 = ? AND "
+                                            "UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = ?")
+                                 .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                             {key, name, token});
+    return n == 1;
+}
+
+} // namespace store

@@ -1,0 +1,110 @@
+#pragma once
+// What every store of a client that keeps its rows by file number shares: individuals in
+// Kelv2026Lan.Mdb, trusts in KelvTrust2026Lan.Mdb, companies in KelvCompany2026Lan.Mdb.
+// A descriptor names the client's tables; the steps below copy, replace, number, lock and
+// delete a client's rows by it, each one transaction on a connection whose main file is
+// the file written (the working file attached where rows come from it), so a step that
+// fails or is killed at any point leaves the master with the old client or the new one
+// whole. No path, key or value is ever put in SQL text: keys are bound, names quoted.
+
+#include "store/master_db.h"
+#include "store/sysadmin.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+namespace store {
+
+// A table of a client's rows and the columns the copy leaves out (besides "In Use").
+struct StoredTable {
+    const char* table;
+    QStringList leftOut;
+};
+struct StoreDescriptor {
+    const char* keyColumn;          // "DCLNO", "TDCLNO", "CDCLNO"
+    const char* clientTable;        // the row that carries the lock, "Kelv2026"
+    std::vector<StoredTable> keyed; // every table holding the client's rows, the client row first
+    const char* sharedTable;        // practice rows without a key, replaced whole ("" = none)
+    QString noun = QStringLiteral("file"); // how messages name a client of this kind
+    ClientTable lockTable() const { return {clientTable, keyColumn}; }
+};
+
+// Which lock a master write relies on.
+struct LockHolder {
+    QString name;  // the log-on's user ("" when working stand-alone)
+    QString token; // its log-on token
+};
+
+// The highest file number a 16-bit file number can hold.
+inline constexpr double HighestFileNumber = 32767;
+
+// The columns copied of `table`: those both files hold, less the descriptor's left-outs,
+// in the stored order of the target.
+QStringList CopiedColumns(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
+                          const StoredTable& t);
+
+// Deletes the client's rows of every keyed table in the file `alias` of `conn`.
+void DeleteClientRows(db::Database& conn, const QString& alias, const StoreDescriptor& d, double key);
+// Empties every keyed table of the file `alias` (the working copy before an open).
+void EmptyClientTables(db::Database& conn, const QString& alias, const StoreDescriptor& d);
+// Copies the client's rows of every keyed table from `sourceAlias` into `targetAlias`, in
+// rowid order; the shared table is replaced when the source holds rows. Run inside a
+// transaction, after DeleteClientRows on the target.
+void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QString& targetAlias,
+                    const StoreDescriptor& d, double key);
+
+// Replaces the client's rows of the master at `masterPath` by the working rows of
+// `workPath`, one transaction on the master: the row must still hold the log-on's lock
+// (stand-alone: be free), else 3260 is raised and nothing is written; a working copy
+// without the client row raises 3021. The lock is kept.
+void ReplaceClientInMaster(const StoreDescriptor& d, const QString& masterPath, const QString& workPath, double key,
+                           const LockHolder& lock);
+
+// Deletes the client `key` from every keyed table of the master, one transaction: a client
+// another log-on holds is refused with 3260 naming him and nothing is deleted; one that is
+// not there raises 3021.
+void DeleteClientFromMaster(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock);
+
+// Gives the next file number of the master at `masterPath`, one short transaction: one
+// above both the counter row (schema::FileNumberTable) and the highest stored key; the
+// counter is raised to it, never lowered. A number past HighestFileNumber is refused with
+// 6 (overflow) and nothing is written.
+double AllocateClientNumber(const StoreDescriptor& d, const QString& masterPath);
+
+// Copies the client `key` of the working copy at `workPath` into the master, one
+// transaction on the master: rows of the number there are deleted (only a row this log-on
+// holds, left by an earlier try; another is refused with 3022), the client's rows copied,
+// the new row held by the log-on, and `releaseKey` (a Save As source, 0 = none) released
+// by its number and the log-on's token.
+void CopyNewClientToMaster(const StoreDescriptor& d, const QString& masterPath, const QString& workPath, double key,
+                           const LockHolder& lock, double releaseKey);
+
+// The lock an open takes first, one short master transaction.
+struct OpenLockStep {
+    enum class State { Taken, NoSuchClient, Locked } state = State::Taken;
+    QString holder;        // Locked: the name in the master row
+    bool tookFree = false; // the row was free: a failure later frees it again
+};
+OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
+                          const QString& token);
+
+// Frees the master row `key` by its number and the log-on's token (a row another log-on
+// took over is left alone). True when a row was freed.
+bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
+                       const QString& token);
+
+// A save's result when it is refused before anything is written.
+template <class Result> Result Refused(const QString& why) {
+    Result r;
+    r.step.outcome = StepOutcome::Failed;
+    r.step.description = why;
+    r.failure = why;
+    return r;
+}
+
+} // namespace store
