@@ -115,7 +115,7 @@ constexpr FieldDef kTRUSTDetails[] = {
     {"LockToken", Text, 64, 0},
 };
 constexpr IndexDef kTRUSTDetailsIdx[] = {
-    {"TDCLNOIndex", "TDCLNO"},
+    {"TDCLNOIndex", "TDCLNO", true},
     {"TrustNameIndex1", "TrustName"},
     {"indxTrustTAxRefNo", "TrustTaxNo"},
     {"indxTrustSARSOffice", "TrustsSARSOffice"},
@@ -146,7 +146,7 @@ constexpr FieldDef kTandBenDetails[] = {
     {"CGTIncome", Double, 0, 0},
 };
 constexpr IndexDef kTandBenDetailsIdx[] = {
-    {"TDCLNOIndex", "TDCLNO"},
+    {"TDCLNOIndex", "TDCLNO", true},
 };
 // Income and expenditure of the trust year, one row per trust.
 constexpr FieldDef kTRUSTIncExpend[] = {
@@ -180,7 +180,7 @@ constexpr FieldDef kTRUSTIncExpend[] = {
     {"ForeignTaxCredits", Double, 0, 0},
 };
 constexpr IndexDef kTRUSTIncExpendIdx[] = {
-    {"TDCLNOIndex", "TDCLNO"},
+    {"TDCLNOIndex", "TDCLNO", true},
 };
 // Itemised amount lines of the trust, each followed by its working twin.
 constexpr FieldDef kCapExempt[] = {
@@ -468,7 +468,7 @@ constexpr FieldDef kCompanyDetails[] = {
     {"LockToken", Text, 64, 0},
 };
 constexpr IndexDef kCompanyDetailsIdx[] = {
-    {"CDCLNOIndex", "CDCLNO"},
+    {"CDCLNOIndex", "CDCLNO", true},
     {"CompanyRegNameIndex", "CompanyRegName"},
     {"CompanyRegNoIndex", "CompanyRegNo"},
     {"indxCompanySARSOffice", "CompanySARSOffice"},
@@ -479,6 +479,12 @@ constexpr FieldDef kAdjustments[] = {
     {"CDCLNO", Double, 0, 0},
     {"Source", Text, 60, 0},
     {"Amount", Double, 0, 0},
+};
+
+// The highest number given by a save as a new trust or company (one row, made by the
+// first such save); a deleted client's number stays counted.
+constexpr FieldDef kNumberCounter[] = {
+    {"HighestDclno", Double, 0, 0},
 };
 
 constexpr TableDef kTrustTables[] = {
@@ -519,12 +525,14 @@ constexpr TableDef kTrustTables[] = {
     {"TempSARSExtTrust", kTempSARSExtTrust, {}},
     {"TANoCom", kTANoCom, {}},
     {"TempTANoCom", kTANoCom, {}},
+    {FileNumberTable, kNumberCounter, {}},
 };
 
 constexpr TableDef kCompanyTables[] = {
     {"CompanyDetails", kCompanyDetails, kCompanyDetailsIdx},
     {"Adjustments", kAdjustments, {}},
     {"TempAdjustments", kAdjustments, {}},
+    {FileNumberTable, kNumberCounter, {}},
 };
 
 } // namespace

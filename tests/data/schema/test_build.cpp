@@ -262,7 +262,7 @@ TEST_F(Build, AFailureHalfWayLeavesTheOlderDatabaseAsItWasAndIsReported) {
     EXPECT_EQ(SchemaPicture(paths().personWork), before);
     EXPECT_EQ(db::Database::Open(paths().personWork)->Scalar("SELECT \"DED9\" FROM \"Kelv2026\"").toDouble(), 12.5);
     // The other databases of the run were built on their own.
-    EXPECT_EQ(db::Database::Open(paths().trustWork)->TableNames().size(), 37);
+    EXPECT_EQ(db::Database::Open(paths().trustWork)->TableNames().size(), 38);
 
     // The next run completes it.
     ASSERT_TRUE(MAKENEWDB(paths()).ok);
@@ -282,7 +282,7 @@ TEST_F(Build, AFailureInANewDatabaseLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(paths().trustWork));
     EXPECT_TRUE(leftovers().isEmpty());
     EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 90);
-    EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 3);
+    EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 4);
 }
 
 TEST_F(Build, TheExtensionBuildRunsOnItsOwn) {
@@ -295,8 +295,8 @@ TEST_F(Build, TheExtensionBuildRunsOnItsOwn) {
     EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 81);
     ASSERT_TRUE(MAKENEWDB_EXTENDED(paths()).ok);
     EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames(), NamesOf({PersonTables(), PersonExtensionTables()}));
-    EXPECT_EQ(db::Database::Open(paths().trustWork)->TableNames().size(), 37);
-    EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 3);
+    EXPECT_EQ(db::Database::Open(paths().trustWork)->TableNames().size(), 38);
+    EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 4);
 }
 
 TEST_F(Build, AnUnopenableTrustDatabaseStopsTheRunAndIsReported) {

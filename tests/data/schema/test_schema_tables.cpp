@@ -42,8 +42,9 @@ TEST(SchemaTables, CountsOfEachBuild) {
         // an obsolete column. Its index definitions that build an index number 35.
         {"person", PersonTables(), 81, 1229, 7, 35},
         {"person extension", PersonExtensionTables(), 9, 181, 0, 4},
-        {"trust", TrustTables(), 37, 312, 0, 10},
-        {"company", CompanyTables(), 3, 129, 0, 5},
+        // Trusts and companies: their tables and the one-row number counter each.
+        {"trust", TrustTables(), 38, 313, 0, 10},
+        {"company", CompanyTables(), 4, 130, 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
