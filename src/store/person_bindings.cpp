@@ -26,9 +26,15 @@ template <> double as<double>(const QVariant& v) { return v.toDouble(); }
 template <> int16_t as<int16_t>(const QVariant& v) { return static_cast<int16_t>(v.toInt()); }
 template <> QString as<QString>(const QVariant& v) { return v.toString(); }
 
+// A new file's person, made once (a person is large to make for each missing value).
+const Person& newFile() {
+    static const Person p;
+    return p;
+}
+
 // A missing stored value gives the member its new-file value.
 #define KV_SET(expr, T)                                                                    \
-    [](Person& s, const QVariant& v) { s.expr = v.isNull() ? Person{}.expr : as<T>(v); }
+    [](Person& s, const QVariant& v) { s.expr = v.isNull() ? newFile().expr : as<T>(v); }
 #define KV_D(col, expr, conv)                                                              \
     Binding{col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, double), Conv::conv}
 #define KV_I(col, expr, conv)                                                              \

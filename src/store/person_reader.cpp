@@ -3,6 +3,8 @@
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,15 +43,37 @@ std::optional<QVariant> convert(const QVariant& v, int type) {
     }
 }
 
+// The columns of a result by name without regard to case, looked up once per result:
+// the person row has some 230 columns, and a search of the list for each binding folds
+// every name again.
+class Columns {
+  public:
+    explicit Columns(const db::QueryResult& r) {
+        index_.reserve(r.columns.size());
+        for (int i = 0; i < r.columns.size(); ++i) index_.insert(r.columns[i].toLower(), i);
+    }
+    int of(const char* column) const { return index_.value(QString::fromLatin1(column).toLower(), -1); }
+
+  private:
+    QHash<QString, int> index_;
+};
+
 struct Row {
     const db::QueryResult* r;
+    const Columns* columns;
     size_t row;
     std::optional<QVariant> value(const char* column) const {
-        const int c = r->columnIndex(QString::fromLatin1(column));
+        const int c = columns->of(column);
         if (c < 0) return std::nullopt;
         return r->rows[row].at(c);
     }
 };
+
+// A new file's person, made once: a binding's member type is read off it.
+const data::Person& blank() {
+    static const data::Person p;
+    return p;
+}
 
 // The common rule of every read: Ok, Null (with the declared Null value) or Missing.
 template <class Set, class NullRule>
@@ -88,7 +112,7 @@ QString ReadReport::failure() const {
 ReadStatus ReadField(const Binding& b, data::Person& p, const std::optional<QVariant>& stored) {
     if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
     return readOne(
-        stored, b.get(data::Person{}).typeId(), b.onNull, [&](const QVariant& v) { b.set(p, v); }, [] {});
+        stored, b.get(blank()).typeId(), b.onNull, [&](const QVariant& v) { b.set(p, v); }, [] {});
 }
 
 bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable& t, double key,
@@ -97,7 +121,8 @@ bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable
     const db::QueryResult r = conn.Query(
         QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY rowid LIMIT 1").arg(qualified(alias, t.table)), {key});
     if (r.rows.empty()) return false;
-    const Row row{&r, 0};
+    const Columns columns(r);
+    const Row row{&r, &columns, 0};
     for (const Binding& b : t.fields) {
         const auto stored = row.value(b.column);
         note(report, ReadField(b, p, stored), t.table, b.column, stored.has_value());
@@ -113,9 +138,10 @@ size_t ReadRepeatingTable(db::Database& conn, const QString& alias, const Repeat
     const db::QueryResult r =
         conn.Query(QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY %2").arg(qualified(alias, t.table), order),
                    {key});
+    const Columns columns(r);
     size_t count = 0;
     if (!r.rows.empty()) {
-        const auto stored = Row{&r, 0}.value(t.countColumn);
+        const auto stored = Row{&r, &columns, 0}.value(t.countColumn);
         const auto n = stored ? convert(*stored, QMetaType::Int) : std::nullopt;
         if (stored && !stored->isNull() && n) count = static_cast<size_t>(std::max(0, n->toInt()));
         else count = r.rows.size(); // no count kept: every row saved is a record
@@ -123,14 +149,14 @@ size_t ReadRepeatingTable(db::Database& conn, const QString& alias, const Repeat
     count = std::min(count, r.rows.size());
     t.resize(p, count);
     if (!r.rows.empty()) {
-        const Row first{&r, 0};
+        const Row first{&r, &columns, 0};
         for (const Binding& b : t.perPerson) {
             const auto stored = first.value(b.column);
             note(report, ReadField(b, p, stored), t.table, b.column, stored.has_value());
         }
     }
     for (size_t k = 0; k < count; ++k) {
-        const Row row{&r, k};
+        const Row row{&r, &columns, k};
         for (const RecordField& f : t.fields) {
             const auto stored = row.value(f.column);
             const ReadStatus s = readOne(
