@@ -41,6 +41,10 @@ const Person& newFile() {
     Binding{col, [](const Person& s) -> QVariant { return static_cast<int>(s.expr); }, KV_SET(expr, int16_t), Conv::conv}
 #define KV_T(col, expr, conv)                                                              \
     Binding{col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, QString), Conv::conv}
+// A double whose stored Null reads as `null` (not the new file's value).
+#define KV_D_NULL(col, expr, null)                                                         \
+    Binding{col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, double), Conv::Plain,     \
+            Writes::Always, QVariant(null)}
 #define KV_ZERO(col) Binding{col, [](const Person&) -> QVariant { return 0; }, nullptr, Conv::Zero}
 // A column only a new record's row receives.
 #define KV_NEW(b) [] { Binding n = b; n.writes = Writes::NewRecord; return n; }()
@@ -603,7 +607,7 @@ const RecBinding<data::BusinessStatement> kPropRentDetails[] = {
     KV_D("AT" #Y "AddMTC", AT##Y##AddMTC, Plain),                                      \
     KV_D("AT" #Y "TaxLumSums", AT##Y##TaxLumSums, Plain),                              \
     KV_D("AT" #Y "TotTaxDue", AT##Y##TotTaxDue, Plain),                                \
-    KV_D("AT" #Y "DUETO", AT##Y##DUETO, Plain),                                        \
+    KV_D_NULL("AT" #Y "DUETO", AT##Y##DUETO, 1.0),                                      \
     KV_D("AT" #Y "AllowTaxPaid", AT##Y##AllowTaxPaid, Plain)
 const Binding kAnnualTrends[] = {KV_TREND_YEAR(2022), KV_TREND_YEAR(2023), KV_TREND_YEAR(2024),
                                  KV_TREND_YEAR(2025), KV_TREND_YEAR(2026)};
@@ -635,7 +639,14 @@ const Binding kCMVDetailsPerson[] = {
     KV_D("Actual3802", Actual3802, Plain),
     KV_I("Import3802", Import3802, Plain),
     KV_I("AutoCalc3802", AutoCalc3802, Plain),
-    KV_I("AdjustTaxableInc", AdjustTaxableInc, Plain),
+    // Which adjustment the calculator takes: 0 its own, 1 the revenue service's; any other
+    // stored number is read as 1, and a Null keeps what the person holds.
+    Binding{"AdjustTaxableInc", [](const Person& s) -> QVariant { return static_cast<int>(s.AdjustTaxableInc); },
+            [](Person& s, const QVariant& v) {
+                if (v.isNull()) return;
+                const int n = v.toInt();
+                s.AdjustTaxableInc = static_cast<int16_t>(n == 0 ? 0 : 1);
+            }},
 };
 const Binding kIRP5IncDedPerson[] = {
     KV_D("TaxExemptPreRet", TaxExemptPreRet, Plain),

@@ -42,6 +42,16 @@ struct Closing {
     }
 };
 
+// The company-car calculation spreads the benefit over the cars by itself; the first car's
+// benefit as stored is the one the file keeps, so it is put back after the calculation.
+void companyCarsKeepingTheFirstCarsBenefit(const OpenChainRoutines& chain, double storedFirstCar) {
+    run(chain.CompCarCalc);
+    auto& cars = data::CD().person.CompanyCars;
+    if (cars.size() > 1) cars[1].FB3802ThisCar = storedFirstCar;
+}
+
+double firstCarBenefit(const data::Person& p) { return p.CompanyCars.size() > 1 ? p.CompanyCars[1].FB3802ThisCar : 0; }
+
 // The list tables whose community-of-property exclusion an older file may hold without a
 // value: settled in the person's working rows as "not excluded", never in the master.
 constexpr const char* kExclCOPSplitTables[] = {"InvestInterest", "ForIntDiv", "ForTaxCredits",
@@ -152,6 +162,7 @@ OpenResult OpenPerson(double key) {
     engine::ResetPersonGlobals();
     auto& p = cd.person;
     p = std::move(w.person);
+    const double firstCar = firstCarBenefit(p);
     if (w.lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
     if (w.lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
     p.CurrentDclno = key;
@@ -166,7 +177,7 @@ OpenResult OpenPerson(double key) {
     engine::CalcAssessment();
     run(chain.GLOBAL_LBTCALC);
     run(chain.ADDITCGTCALC);
-    run(chain.CompCarCalc);
+    companyCarsKeepingTheFirstCarsBenefit(chain, firstCar);
     run(chain.CGTTotalCalc);
     run(chain.AddTaxCertsTotals);
     // Once more over every figure the chain formed, so the tax shown is the same however
@@ -221,6 +232,7 @@ RecoverResult RecoverOfflinePerson() {
     auto& p = cd.person;
     const double key = fresh.CurrentDclno;
     p = std::move(fresh);
+    const double firstCar = firstCarBenefit(p);
     if (lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
     if (lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
     p.TempListsLoadFailed = r.listsFailed ? 1 : 0;
@@ -240,7 +252,7 @@ RecoverResult RecoverOfflinePerson() {
     run(chain.GLOBAL_LBTCALC);
     run(chain.ADDITCGTCALC);
     run(chain.CGTTotalCalc);
-    run(chain.CompCarCalc);
+    companyCarsKeepingTheFirstCarsBenefit(chain, firstCar);
     run(chain.AddTaxCertsTotals);
     engine::CalcAssessment();
     r.loaded = true;

@@ -3,6 +3,7 @@
 
 #include "AppFixture.h"
 
+#include "app/PersonFileCommands.h"
 #include "app/PersonOpenWindows.h"
 #include "app/frmBrowse.h"
 #include "app/frmRetrieve.h"
@@ -10,11 +11,17 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
+#include "store/file_commands.h"
+#include "store/person_bindings.h"
+#include "store/person_reader.h"
+#include "store/person_store.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using apptest::AppTest;
 
@@ -214,6 +221,150 @@ TEST_F(PersonOpenWindowTest, AfterAFailedSearchOkOpensNobody) {
     EXPECT_FALSE(ui::IsLoaded<app::frmRetrieve>());
     EXPECT_EQ(data::CD().person.Surname, "Adams");
     EXPECT_EQ(data::CD().person.CurrentDclno, 3);
+}
+
+// ---- The newly bound tables through every door: the file list, the surname search and the
+// recovery of an off-line save read them by the same rules ----
+
+class ThreeDoorsTest : public PersonOpenWindowTest {
+  public:
+    static constexpr double Key = 5;
+    // A person with two certificates (3802, 3852 and 4493 lines), a company car whose stored
+    // benefit differs from what the calculation gives, and trend figures of earlier years,
+    // stored as file 5 ("Quayle") of the master; the working copy is left empty.
+    void StoreBasePerson() {
+        data::Person p;
+        p.CurrentDclno = Key;
+        p.TempRowsDclno = Key;
+        p.Surname = "Quayle";
+        p.Certificates.assign(2, data::TaxCertificate{});
+        p.Certificates[0].CertIncomeRecCode[2] = 3802;
+        p.Certificates[0].CertIncomeRec[2] = 12000;
+        p.Certificates[1].CertIncomeRecCode[0] = 3852;
+        p.Certificates[1].CertIncomeRec[0] = 3000;
+        p.Certificates[1].CertDedContrCode[0] = 4493;
+        p.Certificates[1].CertDedContr[0] = 1200;
+        p.CompanyCars.assign(2, data::CompanyCar{});
+        p.CompanyCars[1].CCPrice = 300000;
+        p.CompanyCars[1].TotalDistance = 20000;
+        p.CompanyCars[1].FB3802ThisCar = 1500;
+        p.AutoCalc3802 = 1;
+        p.Actual3802 = 9000;
+        p.AdjustTaxableInc = 0;
+        p.AT2023SalRem = 310000;
+        p.AT2024DUETO = 0;
+        {
+            auto w = db::Database::Open(work);
+            store::WritePersonWorking(*w, p, {"Anna", 46000, false});
+            w->Close();
+        }
+        Exec(master, "DELETE FROM Kelv2026 WHERE DCLNO = ?", {Key});
+        Exec(master, "INSERT INTO Kelv2026 (DCLNO, Surname, UserName, LockToken) VALUES (?, 'Quayle', 'Anna', 'tok-a')",
+             {Key});
+        store::ReplacePersonInMaster(master, work, Key, {"Anna", "tok-a"});
+        Exec(master, "UPDATE Kelv2026 SET UserName = '', LockToken = NULL");
+        EmptyWorkingCopy();
+    }
+    void EmptyWorkingCopy() {
+        for (const auto& t : store::PersonDescriptor().keyed) Exec(work, QString("DELETE FROM %1").arg(db::Quote(t.table)));
+    }
+    void Leave() {
+        data::CD().app.PersonChanged = 0;
+        store::NEWUNLOAD();
+        ui::script::ClearRecord();
+    }
+    void OpenFromTheList() {
+        Window().RunItem("BROWSE");
+        auto& w = ui::Get<app::frmBrowse>();
+        for (int i = 0; i < w.List1->ListCount(); ++i)
+            if (w.List1->List(i).startsWith("Quayle")) w.List1->setListIndex(i);
+        w.cmdOk->DoClick();
+    }
+    void OpenBySurname() {
+        Window().RunItem("Retrieve");
+        auto& w = ui::Get<app::frmRetrieve>();
+        w.Text1->setText("qua");
+        w.cmdSearch->DoClick();
+        w.cmdOk->DoClick();
+    }
+    // The file opened from the list, then left in the working copy as an off-line save and
+    // brought back as at the next start.
+    void RecoverAfterAnOffLineSave() {
+        OpenFromTheList();
+        Exec(work, "UPDATE Kelv2026 SET TempSave = -1");
+        Exec(master, "UPDATE Kelv2026 SET UserName = '', LockToken = NULL");
+        data::CD().person = data::Person{};
+        data::CD().app.PersonTempSave = true;
+        app::GET_TEMP_PERS_DATA();
+        data::CD().app.PersonTempSave = false;
+        Exec(work, "UPDATE Kelv2026 SET TempSave = 0");
+    }
+};
+
+TEST_F(ThreeDoorsTest, TheNewlyBoundTablesReadAlikeThroughEveryDoor) {
+    QStringList trendColumns;
+    for (const auto& t : store::OneRowTables())
+        if (QLatin1String(t.table) == QLatin1String("AnnualTrends"))
+            for (const auto& b : t.fields) trendColumns << db::Quote(b.column) + " = NULL";
+    struct Case {
+        const char* what;
+        QString sql; // run on the master's rows of the file before it is opened
+        std::function<bool(const data::Person&)> holds;
+    } cases[] = {
+        {"a count of 0 certificates gives one certificate", "UPDATE IRP5IncDed SET MaxNum = 0",
+         [](const data::Person& p) { return p.CertMaxNum() == 1; }},
+        {"AdjustTaxableInc 0", "UPDATE CMVDetails SET AdjustTaxableInc = 0",
+         [](const data::Person& p) { return p.AdjustTaxableInc == 0; }},
+        {"AdjustTaxableInc 1", "UPDATE CMVDetails SET AdjustTaxableInc = 1",
+         [](const data::Person& p) { return p.AdjustTaxableInc == 1; }},
+        {"AdjustTaxableInc 2", "UPDATE CMVDetails SET AdjustTaxableInc = 2",
+         [](const data::Person& p) { return p.AdjustTaxableInc == 1; }},
+        {"AdjustTaxableInc -1", "UPDATE CMVDetails SET AdjustTaxableInc = -1",
+         [](const data::Person& p) { return p.AdjustTaxableInc == 1; }},
+        {"3802 and 3852 lines total 15 000, the 4493 line 1 200", "",
+         [](const data::Person& p) { return p.CertMaxNum() == 2 && p.IRP5Total3802 == 15000 && p.IRP5TOT4493 == 1200; }},
+        {"the first car keeps its stored benefit", "",
+         [](const data::Person& p) { return p.CMVMaxNum() == 1 && p.CompanyCars[1].FB3802ThisCar == 1500; }},
+        {"an all-Null trend row gives zeros and the balance due to the taxpayer",
+         "UPDATE AnnualTrends SET " + trendColumns.join(", "),
+         [](const data::Person& p) {
+             // 2026 is the assessment's own; the four earlier years are as read.
+             return p.AT2023SalRem == 0 && p.AT2022DUETO == 1 && p.AT2023DUETO == 1 && p.AT2024DUETO == 1 &&
+                    p.AT2025DUETO == 1;
+         }},
+    };
+    struct Door {
+        const char* name;
+        void (ThreeDoorsTest::*open)();
+    } doors[] = {{"file list", &ThreeDoorsTest::OpenFromTheList},
+                 {"surname", &ThreeDoorsTest::OpenBySurname},
+                 {"off-line recovery", &ThreeDoorsTest::RecoverAfterAnOffLineSave}};
+    for (const Case& c : cases) {
+        StoreBasePerson();
+        if (!c.sql.isEmpty()) Exec(master, c.sql + " WHERE DCLNO = ?", {Key});
+        for (const Door& d : doors) {
+            (this->*d.open)();
+            const auto& p = data::CD().person;
+            ASSERT_EQ(p.Surname, "Quayle") << d.name << ": " << ui::script::MessageTexts().join("; ").toStdString();
+            EXPECT_TRUE(c.holds(p)) << c.what << " (" << d.name << ")";
+            Leave();
+        }
+    }
+    // Through the reader itself, 2026 too: 125 zeros and five balances due to the taxpayer.
+    store::ReadReport report;
+    auto m = db::Database::Open(master);
+    const data::Person read = store::ReadPerson(*m, "main", Key, report);
+    m->Close();
+    int zeros = 0, dueTo = 0;
+    for (const auto& t : store::OneRowTables())
+        if (QLatin1String(t.table) == QLatin1String("AnnualTrends"))
+            for (const auto& b : t.fields) {
+                const double v = b.get(read).toDouble();
+                if (QString(b.column).endsWith("DUETO")) dueTo += v == 1;
+                else zeros += v == 0;
+            }
+    EXPECT_EQ(zeros, 125);
+    EXPECT_EQ(dueTo, 5);
 }
 
 } // namespace
