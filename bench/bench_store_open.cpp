@@ -1,20 +1,26 @@
 // The person store over a master of 10,000 persons: opening a full person (lock, copy,
 // read, recalculation) beside a bare SQLite copy of the same rows; the file list beside a
-// bare SELECT of its columns; the surname seek of the search window.
+// bare SELECT of its columns; the surname seek of the search window; the recovery of the
+// same person from an off-line save beside the reading step of its open.
 
 #include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "store/person_bindings.h"
 #include "store/person_open.h"
+#include "store/person_reader.h"
 #include "store/person_store.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -22,11 +28,27 @@ namespace {
 constexpr int kPersons = 10000;
 constexpr double kFull = 5000;
 
-double timeMs(int runs, const std::function<void()>& f) {
+double once(const std::function<void()>& f) {
     QElapsedTimer t;
     t.start();
-    for (int i = 0; i < runs; ++i) f();
-    return t.nsecsElapsed() / 1e6 / runs;
+    f();
+    return t.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A figure and its baseline timed in turn, `runs` times each, so a workstation busy with
+// other work slows both alike; the medians.
+std::pair<double, double> beside(int runs, const std::function<void()>& f, const std::function<void()>& baseline) {
+    std::vector<double> a, b;
+    for (int i = 0; i < runs; ++i) {
+        a.push_back(once(f));
+        b.push_back(once(baseline));
+    }
+    return {median(a), median(b)};
 }
 
 // Every binding of the full person given a value, with vehicles, statements and list rows.
@@ -83,22 +105,44 @@ int benchStoreOpen() {
     store::ReplacePersonInMaster(master, work, kFull, {"", ""});
 
     const int runs = 20;
-    const double open = timeMs(runs, [] {
-        if (!store::OpenPerson(kFull).ok()) std::fprintf(stderr, "open failed\n");
-    });
-    const double bareCopy = timeMs(runs, [&] {
+    // The bare copy: the statements' texts made beforehand, run straight on the engine.
+    QStringList copies;
+    {
         auto w = db::Database::Open(work);
         w->Attach(master, "master");
-        {
-            db::Transaction t(*w);
-            store::DeleteClientRows(*w, "main", store::PersonDescriptor(), kFull);
-            store::CopyClientRows(*w, "master", "main", store::PersonDescriptor(), kFull);
-            t.commit();
+        const auto& d = store::PersonDescriptor();
+        for (const auto& t : d.keyed) {
+            const QStringList cols = store::CopiedColumns(*w, "main", "master", t);
+            QStringList quoted;
+            for (const QString& c : cols) quoted << db::Quote(c);
+            const QString table = db::Quote(t.table);
+            copies << QString("DELETE FROM main.%1 WHERE DCLNO = %2").arg(table).arg(kFull)
+                   << QString("INSERT INTO main.%1 (%2) SELECT %2 FROM master.%1 WHERE DCLNO = %3 ORDER BY rowid")
+                          .arg(table, quoted.join(','))
+                          .arg(kFull);
         }
+        const QString shared = db::Quote(d.sharedTable);
+        QStringList quoted;
+        for (const QString& c : store::CopiedColumns(*w, "main", "master", {d.sharedTable, {}})) quoted << db::Quote(c);
+        copies << QString("DELETE FROM main.%1").arg(shared)
+               << QString("INSERT INTO main.%1 (%2) SELECT %2 FROM master.%1 ORDER BY rowid").arg(shared, quoted.join(','));
         w->Close();
+    }
+    const QByteArray attach = QString("ATTACH DATABASE '%1' AS master").arg(master).toUtf8();
+    const auto [open, bareCopy] = beside(runs, [] {
+        if (!store::OpenPerson(kFull).ok()) std::fprintf(stderr, "open failed\n");
+    }, [&] {
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(work.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(h, attach.constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const QString& sql : copies)
+            if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                std::fprintf(stderr, "bare copy failed: %s\n", sqlite3_errmsg(h));
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
     });
-    const double list = timeMs(runs, [&] { (void)store::ReadFileList(master); });
-    const double bareSelect = timeMs(runs, [&] {
+    const auto [list, bareSelect] = beside(runs, [&] { (void)store::ReadFileList(master); }, [&] {
         sqlite3* h = nullptr;
         sqlite3_open_v2(master.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* s = nullptr;
@@ -118,14 +162,46 @@ int benchStoreOpen() {
     t.start();
     rs.SetIndex("indxSurname");
     const double index = t.nsecsElapsed() / 1e6;
-    const double seek = timeMs(runs, [&] { rs.Seek(">=", QString("Pil")); });
+    std::vector<double> seeks;
+    for (int i = 0; i < runs; ++i) seeks.push_back(once([&] { rs.Seek(">=", QString("Pil")); }));
+    const double seek = median(seeks);
 
+    // The same person left in the working copy by an off-line save, recovered; beside the
+    // reading step of its open (the reader and the list rows, one transaction).
+    {
+        auto w = db::Database::Open(work);
+        w->Execute("UPDATE Kelv2026 SET TempSave = -1");
+        w->Close();
+    }
+    const auto [recovery, reading] = beside(runs, [] {
+        if (!store::RecoverOfflinePerson().loaded) std::fprintf(stderr, "recovery failed\n");
+    }, [&] {
+        auto w = db::Database::Open(work);
+        {
+            db::Transaction t(*w);
+            store::ReadReport report;
+            (void)store::ReadPerson(*w, "main", kFull, report);
+            (void)worktables::Load(*w, worktables::PersonCatalogue(), kFull);
+            t.commit();
+        }
+        w->Close();
+    });
+    {
+        auto w = db::Database::Open(work);
+        w->Execute("UPDATE Kelv2026 SET TempSave = 0");
+        w->Close();
+    }
+
+    std::printf("Opening and listing in a master of 10,000 persons, median of %d runs:\n", runs);
     std::printf("open of a full person (10,000 in the master): %8.2f ms\n", open);
     std::printf("bare SQLite copy of the same rows:             %8.2f ms  (open / copy %.2f, goal <= 2)\n", bareCopy,
                 open / bareCopy);
     std::printf("file list of 10,000 persons:                   %8.2f ms  (goal < 500)\n", list);
     std::printf("bare SELECT of its columns:                    %8.2f ms  (list / select %.2f, goal <= 2)\n",
                 bareSelect, list / bareSelect);
+    std::printf("recovery of the person from an off-line save:  %8.2f ms\n", recovery);
+    std::printf("reading step of its open:                      %8.2f ms  (recovery / reading %.2f, goal <= 1.2)\n",
+                reading, recovery / reading);
     std::printf("surname index set on the recordset:            %8.2f ms\n", index);
     std::printf("surname seek in 10,000 persons:                %8.3f ms  (goal < 5)\n", seek);
     m->Close();

@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace store {
 
 OpenChainRoutines& OpenChain() {
@@ -262,11 +264,12 @@ RecoverResult RecoverOfflinePerson() {
 std::vector<FileListLine> ReadFileList(const QString& masterPath) {
     auto master = OpenMasterForReading(masterPath);
     Closing closing{*master};
-    // Stepped straight off the engine: the list of a large practice is read at every
-    // showing of the window, and a row of six texts needs no QVariant on the way.
+    // Stepped straight off the engine in the table's own order and sorted here: the list of
+    // a large practice is read at every showing of the window, a row of six texts needs no
+    // QVariant on the way, and a walk of the surname index would visit the table's pages
+    // out of order.
     sqlite3_stmt* st = nullptr;
-    const char* sql = "SELECT DCLNO, PERS2, Surname, PERS3, \"DESC\", UserName FROM Kelv2026 "
-                      "ORDER BY Surname COLLATE NOCASE, rowid";
+    const char* sql = "SELECT DCLNO, PERS2, Surname, PERS3, \"DESC\", UserName FROM Kelv2026 ORDER BY rowid";
     if (sqlite3_prepare_v2(master->handle(), sql, -1, &st, nullptr) != SQLITE_OK)
         throw db::Error(db::err::TableNotFound, QString::fromUtf8(sqlite3_errmsg(master->handle())));
     auto text = [st](int c) {
@@ -274,14 +277,36 @@ std::vector<FileListLine> ReadFileList(const QString& masterPath) {
         return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, c)) : QString();
     };
     std::vector<FileListLine> lines;
+    std::vector<bool> noSurname;
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        noSurname.push_back(sqlite3_column_type(st, 2) == SQLITE_NULL);
         lines.push_back({sqlite3_column_double(st, 0), text(2), text(1), text(3), text(4), text(5)});
+    }
     const QString error = QString::fromUtf8(sqlite3_errmsg(master->handle()));
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE)
         throw db::Error(rc == SQLITE_BUSY ? db::err::LockedByOther : db::err::NetworkLost3043, error);
-    return lines;
+    // The engine's NOCASE order: A-Z folded, nothing else; a missing surname first. One
+    // surname stays in the order saved: a stable sort of the rows read in rowid order.
+    auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+    std::vector<size_t> order(lines.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const QString& x = lines[a].surname;
+        const QString& y = lines[b].surname;
+        if (noSurname[a] != noSurname[b]) return bool(noSurname[a]);
+        const qsizetype n = std::min(x.size(), y.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t p = fold(x[i].unicode()), q = fold(y[i].unicode());
+            if (p != q) return p < q;
+        }
+        return x.size() < y.size();
+    });
+    std::vector<FileListLine> sorted;
+    sorted.reserve(lines.size());
+    for (size_t i : order) sorted.push_back(std::move(lines[i]));
+    return sorted;
 }
 
 } // namespace store

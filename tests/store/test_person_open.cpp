@@ -413,6 +413,20 @@ TEST_F(PersonOpenTest, TwoWorkstationsOpenOneFreeFileAndOneGetsIt) {
     }
 }
 
+TEST_F(PersonOpenTest, TheFileListIsInSurnameOrderWithoutRegardToCase) {
+    Exec(masters.person, "DELETE FROM Kelv2026");
+    // Saved in this order; one surname twice, one missing.
+    const struct {
+        double key;
+        QVariant surname;
+    } rows[] = {{1, "smith"}, {2, "Adams"}, {3, QVariant()}, {4, "Smith"}, {5, "Snyman"}, {6, "du Toit"}, {7, "SMITH"}};
+    for (const auto& r : rows)
+        Exec(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (?, ?)", {r.key, r.surname});
+    QStringList keys;
+    for (const store::FileListLine& l : store::ReadFileList(masters.person)) keys << QString::number(l.dclno);
+    EXPECT_EQ(keys.join(' '), "3 2 6 1 4 7 5");
+}
+
 // ---- The recovery of a temporary off-line save ----
 
 class OfflineRecoveryTest : public PersonOpenTest {
