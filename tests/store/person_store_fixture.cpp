@@ -1,6 +1,7 @@
 #include "store/person_store_fixture.h"
 
 #include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "store/person_bindings.h"
 
@@ -67,6 +68,14 @@ void FillGeneration(data::Person& p, double key, int g, const QString& workPath)
     for (int i = 0; i < g % 4; ++i)
         d->Execute("INSERT INTO TempSITEPAYE (DCLNO, Source, Amount) VALUES (?, 'Employer', ?)", {key, g});
     d->Close();
+}
+
+void NewPerson(int g, const QString& workPath) {
+    auto& p = data::CD().person;
+    FillGeneration(p, worktables::PlaceholderKey, g, workPath);
+    p.CurrentDclno = 0;
+    p.PersonFileOpen = 0;
+    data::CD().app.PersonSavedAsNew = 0;
 }
 
 int StoredGeneration(const QString& path, double key, QString* why) {

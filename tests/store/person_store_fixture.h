@@ -31,6 +31,9 @@ class PersonStoreTest : public NetworkTest {
 // working twin) all carry g.
 void FillGeneration(data::Person& p, double key, int g, const QString& workPath);
 
+// A person never stored, as generation g, its list rows under the placeholder.
+void NewPerson(int g, const QString& workPath);
+
 // The generation the file at `path` holds whole for `key`; -1 when its tables disagree
 // (a partial save), -2 when it holds no person row.
 int StoredGeneration(const QString& path, double key, QString* why = nullptr);

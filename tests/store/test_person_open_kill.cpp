@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <map>
 #include <random>
+#include <vector>
 #include <unistd.h>
 
 using namespace testing_support;
@@ -75,8 +76,10 @@ TEST_F(PersonOpenKill, TwoWorkstationsOpeningAndSavingLoseNoReportedSave) {
     const QString log = folder.file("saves.log");
     const QString benWork = workDir + "/ben/Kelv2026.mdb";
     MakeWorking(benWork);
-    // Each workstation opens a file, saves a new generation of it and lets it go; a save
-    // reported done is written to the shared log while the file is still held.
+    // Each workstation stores new files now and then, and otherwise opens a file (one of
+    // the three both contend for, or one of its own new ones), saves a new generation of it
+    // and lets it go. A save reported done is written to the shared log while the file is
+    // still held: "new <number> <generation>" or "<number> <generation>".
     auto workstation = [&](const char* user, const char* token, const QString& path, int base) {
         return [=] {
             auto& app = data::CD().app;
@@ -85,19 +88,32 @@ TEST_F(PersonOpenKill, TwoWorkstationsOpeningAndSavingLoseNoReportedSave) {
             app.DbPathPersonWork = path;
             std::mt19937 rng(base);
             const int fd = ::open(log.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+            auto note = [fd](const QByteArray& line) {
+                return ::write(fd, line.constData(), size_t(line.size())) == line.size();
+            };
+            std::vector<int> mine;
             for (int step = 0; step < 500; ++step) {
-                const int key = 1 + int(rng() % 3);
+                const int g = base + step;
+                const int action = int(rng() % 10);
+                if (action < 2) {
+                    NewPerson(g, path);
+                    const store::SaveNewResult r = store::SAVESUB();
+                    if (r.saved) {
+                        mine.push_back(int(r.number));
+                        if (!note("new " + QByteArray::number(r.number) + ' ' + QByteArray::number(g) + '\n')) return 4;
+                    }
+                    store::NEWUNLOAD();
+                    continue;
+                }
+                const int key = action < 4 && !mine.empty() ? mine[rng() % mine.size()] : 1 + int(rng() % 3);
                 const store::OpenResult r = store::OpenPerson(key);
                 if (!r.ok()) {
                     if (r.outcome != store::OpenOutcome::Locked) return 3;
                     continue;
                 }
-                const int g = base + step;
                 FillGeneration(data::CD().person, key, g, path);
-                if (store::EDITSAVE().saved) {
-                    const QByteArray line = QByteArray::number(key) + ' ' + QByteArray::number(g) + '\n';
-                    if (::write(fd, line.constData(), size_t(line.size())) != line.size()) return 4;
-                }
+                if (store::EDITSAVE().saved && !note(QByteArray::number(key) + ' ' + QByteArray::number(g) + '\n'))
+                    return 4;
                 store::NEWUNLOAD();
             }
             ::close(fd);
@@ -109,25 +125,32 @@ TEST_F(PersonOpenKill, TwoWorkstationsOpeningAndSavingLoseNoReportedSave) {
     ASSERT_EQ(anna.Wait(600000), 0);
     ASSERT_EQ(ben.Wait(600000), 0);
 
-    std::map<int, int> last;
+    std::map<int, int> last, given; // number -> last generation reported; number -> times given
     int saves = 0;
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     for (const QByteArray& line : f.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.split(' ');
+        QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 3 && parts[0] == "new") {
+            ++given[parts[1].toInt()];
+            parts.removeFirst();
+        }
         if (parts.size() != 2) continue;
         last[parts[0].toInt()] = parts[1].toInt();
         ++saves;
     }
     EXPECT_GT(saves, 100);
+    EXPECT_GT(given.size(), 20u);
+    for (const auto& [key, times] : given) EXPECT_EQ(times, 1) << "file number " << key << " given twice";
     for (const auto& [key, g] : last) {
         QString why;
         EXPECT_EQ(StoredGeneration(masters.person, key, &why), g) << "file " << key << ": " << why.toStdString();
     }
     auto m = db::Database::Open(masters.person);
-    EXPECT_EQ(m->Scalar("SELECT count(*) FROM Kelv2026").toInt(), 3);
-    EXPECT_EQ(m->Scalar("SELECT count(DISTINCT DCLNO) FROM Kelv2026").toInt(), 3);
-    EXPECT_EQ(m->Scalar("SELECT count(*) FROM Kelv2026Cont").toInt(), 3);
+    const int persons = 3 + int(given.size());
+    EXPECT_EQ(m->Scalar("SELECT count(*) FROM Kelv2026").toInt(), persons);
+    EXPECT_EQ(m->Scalar("SELECT count(DISTINCT DCLNO) FROM Kelv2026").toInt(), persons);
+    EXPECT_EQ(m->Scalar("SELECT count(*) FROM Kelv2026Cont").toInt(), persons);
     m->Close();
 }
 

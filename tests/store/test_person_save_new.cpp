@@ -50,14 +50,7 @@ class SaveNew : public PersonStoreTest {
         d->Close();
         return n;
     }
-    // A person never stored, as generation g, its list rows under the placeholder.
-    void NewPerson(int g) {
-        auto& p = data::CD().person;
-        FillGeneration(p, worktables::PlaceholderKey, g, work);
-        p.CurrentDclno = 0;
-        p.PersonFileOpen = 0;
-        data::CD().app.PersonSavedAsNew = 0;
-    }
+    void NewPerson(int g) { testing_support::NewPerson(g, work); }
 };
 
 TEST_F(SaveNew, TheNextFileNumber) {

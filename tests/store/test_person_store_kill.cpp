@@ -175,15 +175,6 @@ double CheckNewPersons(const QString& master, double from, int& partial) {
     return highest;
 }
 
-// A person never stored, as generation g, its list rows under the placeholder.
-void NewPerson(int g, const QString& work) {
-    auto& p = data::CD().person;
-    FillGeneration(p, 999999, g, work);
-    p.CurrentDclno = 0;
-    p.PersonFileOpen = 0;
-    data::CD().app.PersonSavedAsNew = 0;
-}
-
 // Three times what one step takes here, so some kills fall after a step completed.
 template <class Step> int DelayFor(Step step) {
     const double start = Now();
