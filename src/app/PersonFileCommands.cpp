@@ -271,10 +271,7 @@ void InstallOpenChain() {
     c.AddTaxCertsTotals = [] { individual::AddTaxCertsTotals(data::CD().person); };
 }
 
-void GET_TEMP_PERS_DATA() {
-    ui::Hourglass();
-    const store::RecoverResult r = store::RecoverOfflinePerson();
-    ui::NormalPointer();
+void LoadPersDetailTables(const store::RecoverResult& r) {
     if (!r.failures.isEmpty()) {
         QString text = "The Temporary Off-Line Saved file could not be read completely. Not read:" + crlf +
                        r.failures.join(crlf) + crlf + crlf +
@@ -283,7 +280,15 @@ void GET_TEMP_PERS_DATA() {
         ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, "Temporary Off-Line Save");
     }
     if (!r.loaded) return;
-    if (MDIForm1* main = MDIForm1::Instance()) main->OpenPersDetails();
+    // The recovered person's own details, at the top left and in front.
+    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&ui::Get<individual::frmPersDetails>(), 0, 0);
+}
+
+void GET_TEMP_PERS_DATA() {
+    ui::Hourglass();
+    const store::RecoverResult r = store::RecoverOfflinePerson();
+    ui::NormalPointer();
+    LoadPersDetailTables(r);
 }
 
 void InstallPersonFileCommands(MDIForm1& main) {

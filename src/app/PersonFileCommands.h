@@ -4,6 +4,7 @@
 // calculator closed through their OK, the log-on asked for, the master proved reachable).
 
 #include "store/network_session.h"
+#include "store/person_open.h"
 
 #include <QStringList>
 
@@ -40,9 +41,11 @@ bool LeaveOpenPerson(const QString& question);
 // down): the log-on asked for, the master proved reachable, the open person left.
 void Browse_Click();
 void Retrieve_Click();
-// The start-up's recovery of a temporary off-line save (store::RecoverOfflinePerson): what
-// could not be read is named in a message, the person is shown in the personal details.
+// The start-up's recovery of a temporary off-line save: store::RecoverOfflinePerson reads
+// and recalculates the person, then LoadPersDetailTables names in a message what could not
+// be read and shows the person's details at the top left, in front.
 void GET_TEMP_PERS_DATA();
+void LoadPersDetailTables(const store::RecoverResult& r);
 // Installs the screens' routines of the chain that follows an open (store::OpenChain()).
 void InstallOpenChain();
 void TempOfflineSave_Click();

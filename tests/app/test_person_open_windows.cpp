@@ -8,6 +8,7 @@
 #include "app/frmBrowse.h"
 #include "app/frmRetrieve.h"
 #include "data/schema/schema.h"
+#include "individual/frmPersDetails.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
@@ -296,6 +297,11 @@ class ThreeDoorsTest : public PersonOpenWindowTest {
         data::CD().person = data::Person{};
         data::CD().app.PersonTempSave = true;
         app::GET_TEMP_PERS_DATA();
+        EXPECT_TRUE(ui::script::MessageTexts().isEmpty()) << ui::script::MessageTexts().join("; ").toStdString();
+        // The person's own details, shown at the top left.
+        EXPECT_TRUE(ui::IsLoaded<individual::frmPersDetails>() && ui::Get<individual::frmPersDetails>().Visible());
+        EXPECT_EQ(ui::Get<individual::frmPersDetails>().Left(), 0);
+        EXPECT_EQ(ui::Get<individual::frmPersDetails>().Top(), 0);
         data::CD().app.PersonTempSave = false;
         Exec(work, "UPDATE Kelv2026 SET TempSave = 0");
     }
