@@ -268,6 +268,9 @@ std::vector<FileListLine> ReadFileList(const QString& masterPath) {
     // a large practice is read at every showing of the window, a row of six texts needs no
     // QVariant on the way, and a walk of the surname index would visit the table's pages
     // out of order.
+    // Room for every line at once: a list grown step by step copies itself into fresh
+    // memory a dozen times.
+    const auto count = static_cast<size_t>(master->Scalar(QStringLiteral("SELECT count(*) FROM Kelv2026")).toLongLong());
     sqlite3_stmt* st = nullptr;
     const char* sql = "SELECT DCLNO, PERS2, Surname, PERS3, \"DESC\", UserName FROM Kelv2026 ORDER BY rowid";
     if (sqlite3_prepare_v2(master->handle(), sql, -1, &st, nullptr) != SQLITE_OK)
@@ -277,7 +280,9 @@ std::vector<FileListLine> ReadFileList(const QString& masterPath) {
         return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, c)) : QString();
     };
     std::vector<FileListLine> lines;
+    lines.reserve(count);
     std::vector<bool> noSurname;
+    noSurname.reserve(count);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         noSurname.push_back(sqlite3_column_type(st, 2) == SQLITE_NULL);
