@@ -14,9 +14,11 @@ QString qualified(const QString& alias, const QString& table) {
     return db::Quote(alias) + QLatin1Char('.') + db::Quote(table);
 }
 
-// The stored value converted to a member of QMetaType `type`; nullopt when the member
-// cannot hold it.
-std::optional<QVariant> convert(const QVariant& v, int type) {
+std::optional<QVariant> convert(const QVariant& v, int type) { return ConvertStored(v, type); }
+
+} // namespace
+
+std::optional<QVariant> ConvertStored(const QVariant& v, int type) {
     switch (type) {
     case QMetaType::Int: {
         bool ok = false;
@@ -40,6 +42,8 @@ std::optional<QVariant> convert(const QVariant& v, int type) {
         return v;
     }
 }
+
+namespace {
 
 struct Row {
     const db::QueryResult* r;
