@@ -100,16 +100,11 @@ void frmBrowseCompany::List1_Click() {
 }
 
 void frmBrowseCompany::cmdOk_Click() {
-    const int pos = List1->ListIndex();
-    if (listClicked_ == 0 || pos < 0 || pos >= static_cast<int>(lines_.size())) {
-        List1->SetFocus();
-        return;
-    }
+    const int pos = ChosenLine(*List1, listClicked_ != 0, lines_.size());
+    if (pos < 0) return;
     const double key = lines_[static_cast<size_t>(pos)].key;
     data::CD().company.CompanySelKey = key;
-    // The countdown waits while the open runs, so it cannot close the window under it.
-    Timer1->setEnabled(false);
-    if (!OpenChosenCompany(key, *this)) Timer1->setEnabled(true);
+    OpenWithCountdownPaused(*Timer1, [&] { return OpenChosenCompany(key, *this); });
 }
 
 void frmBrowseCompany::cmdCancel_Click() { Unload(); }
