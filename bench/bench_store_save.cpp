@@ -11,6 +11,7 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "store/person_store.h"
+#include "bench_store_common.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -172,17 +173,17 @@ void bareSave(const QString& work, const QString& master, const std::vector<Rows
     sqlite3_close(m);
 }
 
-double median(std::vector<double> v) {
+} // namespace
+
+double BenchMedian(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-void print(const char* what, const std::vector<double>& store, const std::vector<double>& bare) {
-    const double s = median(store), b = median(bare);
+void BenchPrint(const char* what, const std::vector<double>& store, const std::vector<double>& bare) {
+    const double s = BenchMedian(store), b = BenchMedian(bare);
     std::printf("%-32s store %8.2f ms   bare SQLite %8.2f ms   ratio %.2f (goal <= 2)\n", what, s, b, s / b);
 }
-
-} // namespace
 
 int benchStoreSave() {
     QTemporaryDir dir;
@@ -243,7 +244,7 @@ int benchStoreSave() {
         asNewBare.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("A full person into a master of %d persons, median of %d runs:\n", kPersons, kRuns);
-    print("save over the record", over, overBare);
-    print("save as a new file", asNew, asNewBare);
+    BenchPrint("save over the record", over, overBare);
+    BenchPrint("save as a new file", asNew, asNewBare);
     return 0;
 }

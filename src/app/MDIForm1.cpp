@@ -1,6 +1,7 @@
 #include "app/MDIForm1.h"
 
 #include "app/Calculator.h"
+#include "app/CompanyFileCommands.h"
 #include "app/HelpCommands.h"
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1_States.h"
@@ -312,6 +313,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
         }
         report::RefillListTable(print, QStringLiteral("ItemisePrint"), rows);
     };
+    // The company File menu (its toolbar keys CompBrowse and CompanySave run entries 2 and 3).
+    InstallCompanyFileCommands(*this);
     SetWindow("mnuCompDetails", [] { return &ui::Get<company::frmCompanyDetails>(); });
     SetWindow("mnuCompIncExp", [] { return &ui::Get<company::frmCompanyIncExp>(); });
     SetWindow("mnuCompProvTaxPaid", [] { return &ui::Get<company::frmCompanyProvTaxPaid>(); });

@@ -43,7 +43,8 @@ store::SaveResult SavePerson() {
     return {r.saved, r.failure};
 }
 
-// A file dialog at the left, 1200 twips down; only a beep while it is minimised.
+} // namespace
+
 void ShowAtTop(ui::Form& w) {
     if (w.IsMinimized()) {
         ui::Beep();
@@ -54,7 +55,6 @@ void ShowAtTop(ui::Form& w) {
     }
     ui::NormalPointer();
 }
-} // namespace
 
 void CloseSubWindows() {
     if (A().ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
@@ -67,8 +67,9 @@ void AskLogOn(const QString& text, const QString& title) {
     if (MDIForm1* main = MDIForm1::Instance()) main->ShowLogonWindow();
 }
 
-bool CheckMasterReachable(const QStringList& extraLines) {
-    const store::StepResult r = store::RunMasterStep([] { store::OpenMasterForReading(A().DbPathPersonMain)->Close(); });
+bool CheckMasterReachable(const QStringList& extraLines, const QString& path) {
+    const QString master = path.isEmpty() ? A().DbPathPersonMain : path;
+    const store::StepResult r = store::RunMasterStep([&] { store::OpenMasterForReading(master)->Close(); });
     if (r.ok() || !db::IsNetworkLoss(r.number)) return true;
     ui::NormalPointer();
     QStringList lines{"It appears that there is a problem with the Network!", "Re-establish the network link and try again?"};
@@ -96,11 +97,11 @@ void ReportSaveFailed(const QString& reason) {
     ui::MsgBox("The File has NOT been saved!" + crlf + reason, ui::vbOKOnly | ui::vbExclamation, "File Not Saved!");
 }
 
-bool AskKeepWorking() {
+bool AskKeepWorking(const QString& what) {
     const QString question = QString(30, ' ') + "The File has been saved!!!" + QString(3, ' ') + crlf +
-                             "Do you want to continue working with this taxpayer's data file or do you want" + crlf +
+                             "Do you want to continue working with this " + what + " data file or do you want" + crlf +
                              "to unload this data file now and make the file available to other network users?" +
-                             crlf + crlf + "Do you want to continue working with this taxpayer's data file?";
+                             crlf + crlf + "Do you want to continue working with this " + what + " data file?";
     return ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, "File Saved Successfully?") == ui::vbYes;
 }
 

@@ -50,6 +50,18 @@ bool Countdown::tick(ui::Timer& timer, ui::Label& seconds, ui::Label& notice, ui
     return true;
 }
 
+int ChosenLine(ui::ListBox& list, bool clicked, size_t lines) {
+    const int pos = list.ListIndex();
+    if (clicked && pos >= 0 && pos < static_cast<int>(lines)) return pos;
+    list.SetFocus();
+    return -1;
+}
+
+void OpenWithCountdownPaused(ui::Timer& timer, const std::function<bool()>& open) {
+    timer.setEnabled(false);
+    if (!open()) timer.setEnabled(true);
+}
+
 void ShowOpenNetworkMessage() {
     ui::MsgBox("It appears that there is a problem with the Network!\r\nRe-establish the network link and try again?",
                ui::vbOKOnly | ui::vbExclamation, "Network Error!");

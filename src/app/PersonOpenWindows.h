@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -13,6 +14,7 @@ class QAction;
 namespace ui {
 class Form;
 class Label;
+class ListBox;
 class Timer;
 } // namespace ui
 
@@ -46,6 +48,13 @@ struct Countdown {
     // One tick of `timer`; true when the time ran out (the window has been unloaded).
     bool tick(ui::Timer& timer, ui::Label& seconds, ui::Label& notice, ui::Form& window);
 };
+
+// The line of a timed list that OK opens: the list's current line when a line was clicked
+// since the load, else -1 and the focus goes to the list.
+int ChosenLine(ui::ListBox& list, bool clicked, size_t lines);
+// Runs the open of a timed list with its countdown paused, so the time limit cannot close
+// the window under it; a refused open lets the countdown go on.
+void OpenWithCountdownPaused(ui::Timer& timer, const std::function<bool()>& open);
 
 // The OK of both windows: the open calculation windows applied, the hourglass, the shared
 // open of `key`; a refusal is shown and leaves `window` open; an open unloads `window`

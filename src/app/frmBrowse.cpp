@@ -111,16 +111,11 @@ void frmBrowse::List1_Click() {
 }
 
 void frmBrowse::cmdOk_Click() {
-    const int pos = List1->ListIndex();
-    if (itemChosen_ == 0 || pos < 0 || pos >= static_cast<int>(lines_.size())) {
-        List1->SetFocus();
-        return;
-    }
+    const int pos = ChosenLine(*List1, itemChosen_ != 0, lines_.size());
+    if (pos < 0) return;
     const double key = lines_[static_cast<size_t>(pos)].dclno;
     data::CD().person.SelectedDclno = key;
-    // The countdown waits while the open runs, so it cannot close the window under it.
-    Timer1->setEnabled(false);
-    if (!OpenChosenPerson(key, *this)) Timer1->setEnabled(true);
+    OpenWithCountdownPaused(*Timer1, [&] { return OpenChosenPerson(key, *this); });
 }
 
 void frmBrowse::cmdCancel_Click() { Unload(); }

@@ -38,6 +38,9 @@ struct Company {
     int16_t CompanySaveAsFlag = 0;
     int16_t CompanyFromStore = 0; // 1 when opened from the store
     int16_t CompanyUnloadAfterSave = 0;
+    // The company's off-line save window asked for a temporary off-line save: the next
+    // EDITSAVECOMPANY writes the working copy only, and clears the request when it is done.
+    int16_t TempSaveRequested = 0;
 
     // ---------------------------------------------------------------- company details
     QString TypeOfCompany = "Basic type of company"; // chooses the tax computation

@@ -1,6 +1,7 @@
 #include "store/client_store.h"
 
 #include "data/schema/schema_tables.h"
+#include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 
 #include <QSet>
@@ -28,17 +29,7 @@ QStringList columnsOf(db::Database& conn, const QString& alias, const QString& t
     return names;
 }
 
-// Closes a master connection however the step ends; an open transaction is rolled back.
-struct Closer {
-    db::Database& m;
-    ~Closer() {
-        try {
-            if (m.InTransaction()) m.Rollback();
-            m.Close();
-        } catch (...) {
-        }
-    }
-};
+using Closer = ConnectionCloser;
 
 bool mineOrFree(const QString& holder, const QString& token, const LockHolder& lock) {
     if (holder.isEmpty()) return true;
@@ -62,6 +53,38 @@ void requireWorkingRow(db::Database& master, const StoreDescriptor& d, double ke
 }
 
 } // namespace
+
+ConnectionCloser::~ConnectionCloser() {
+    try {
+        if (d.InTransaction()) d.Rollback();
+        d.Close();
+    } catch (...) {
+    }
+}
+
+bool CheckOrTakeLock(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock,
+                     bool take) {
+    auto m = OpenMaster(masterPath);
+    Closer closer{*m};
+    if (lock.name.isEmpty())
+        return m->Scalar(QStringLiteral("SELECT count(*) FROM main.%1 WHERE %2 = ? AND COALESCE(UserName, '') = ''")
+                             .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                         {key})
+                   .toInt() == 1;
+    if (!take) return HoldsClientLock(*m, d.lockTable(), key, lock.name, lock.token);
+    db::Transaction t(*m);
+    const bool held = TakeClientLock(*m, d.lockTable(), key, lock.name, lock.token);
+    if (held) t.commit();
+    return held;
+}
+
+void RekeyWorkingTwins(db::Database& work, const worktables::Catalogue& cat, double from, double to) {
+    db::Transaction t(work);
+    for (const auto& table : cat.tables)
+        work.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(db::Quote(table.twin), db::Quote(cat.keyColumn)),
+                     {to, from});
+    t.commit();
+}
 
 QStringList CopiedColumns(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
                           const StoredTable& t) {

@@ -17,6 +17,9 @@
 namespace db {
 class Database;
 }
+namespace worktables {
+struct Catalogue;
+}
 
 namespace store {
 
@@ -97,6 +100,23 @@ OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, d
 // took over is left alone). True when a row was freed.
 bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
                        const QString& token);
+
+// Before a save over a client writes anything: the master row `key` still holds the
+// log-on's lock, or, with `take` (a client recovered from an off-line save holds no lock
+// of this log-on yet), the lock is taken now, one short transaction. Stand-alone (no
+// name): the row must be free. False when the client cannot be saved over.
+bool CheckOrTakeLock(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock,
+                     bool take);
+
+// Gives the working twins' rows of `from` the key `to`, one transaction (the list rows a
+// failed copy had moved to a new number go back to where the screens look for them).
+void RekeyWorkingTwins(db::Database& work, const worktables::Catalogue& cat, double from, double to);
+
+// Closes a connection however a step ends; an open transaction is rolled back.
+struct ConnectionCloser {
+    db::Database& d;
+    ~ConnectionCloser();
+};
 
 // A save's result when it is refused before anything is written.
 template <class Result> Result Refused(const QString& why) {

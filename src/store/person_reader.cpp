@@ -16,9 +16,11 @@ QString qualified(const QString& alias, const QString& table) {
     return db::Quote(alias) + QLatin1Char('.') + db::Quote(table);
 }
 
-// The stored value converted to a member of QMetaType `type`; nullopt when the member
-// cannot hold it.
-std::optional<QVariant> convert(const QVariant& v, int type) {
+std::optional<QVariant> convert(const QVariant& v, int type) { return ConvertStored(v, type); }
+
+} // namespace
+
+std::optional<QVariant> ConvertStored(const QVariant& v, int type) {
     switch (type) {
     case QMetaType::Int: {
         bool ok = false;
@@ -42,6 +44,8 @@ std::optional<QVariant> convert(const QVariant& v, int type) {
         return v;
     }
 }
+
+namespace {
 
 // The columns of a result by name without regard to case, looked up once per result:
 // the person row has some 230 columns, and a search of the list for each binding folds

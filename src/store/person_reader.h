@@ -43,6 +43,10 @@ struct ReadReport {
     QString failure() const; // a sentence for the message ("" when ok)
 };
 
+// A stored value converted to a member of QMetaType `type` (Int: a 16-bit Integer, half
+// to even); nullopt when the member cannot hold it. Every client's reader uses it.
+std::optional<QVariant> ConvertStored(const QVariant& v, int type);
+
 // Reads one stored value (nullopt: the column is not there) into the binding's member.
 ReadStatus ReadField(const Binding& b, data::Person& p, const std::optional<QVariant>& stored);
 

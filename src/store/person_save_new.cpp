@@ -26,28 +26,7 @@ namespace {
 // in the master until a copy under it commits, and then it is forgotten.
 double gPendingNumber = 0;
 
-// Closes a connection however the step ends; an open transaction is rolled back.
-struct Closer {
-    db::Database& d;
-    ~Closer() {
-        try {
-            if (d.InTransaction()) d.Rollback();
-            d.Close();
-        } catch (...) {
-        }
-    }
-};
-
-// Gives the working twins' rows of `from` the key `to` (list rows a failed copy had
-// moved to the new number go back to where the screens look for them).
-void rekeyTwins(db::Database& work, double from, double to) {
-    const auto& cat = worktables::PersonCatalogue();
-    db::Transaction t(work);
-    for (const auto& table : cat.tables)
-        work.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(db::Quote(table.twin), db::Quote(cat.keyColumn)),
-                     {to, from});
-    t.commit();
-}
+using Closer = ConnectionCloser;
 
 } // namespace
 
@@ -113,7 +92,7 @@ SaveNewResult SAVESUB() {
         RunMasterStep([&] {
             auto work = db::Database::Open(app.DbPathPersonWork);
             Closer closer{*work};
-            rekeyTwins(*work, key, twinKey);
+            RekeyWorkingTwins(*work, worktables::PersonCatalogue(), key, twinKey);
         });
         // A number another file holds is never tried again.
         if (r.step.number == db::err::DuplicateKey) gPendingNumber = 0;

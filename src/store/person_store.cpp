@@ -196,19 +196,9 @@ EditSaveResult EDITSAVE() {
         // A person off-line saved before it has a number is kept under the placeholder.
         if (offline && p.CurrentDclno == 0) p.CurrentDclno = worktables::PlaceholderKey;
         if (!offline && app.NetworkLoggedOn) {
-            // Refuse before the working copy is touched when the lock is gone.
-            auto m = OpenMaster(app.DbPathPersonMain);
-            bool held = false;
-            if (g_lockToTake) {
-                // A person recovered from an off-line save holds no lock yet: take it now.
-                db::Transaction t(*m);
-                held = TakeClientLock(*m, PersonTable, p.CurrentDclno, lock.name, lock.token);
-                if (held) t.commit();
-            } else {
-                held = HoldsClientLock(*m, PersonTable, p.CurrentDclno, lock.name, lock.token);
-            }
-            m->Close();
-            if (!held)
+            // Refuse before the working copy is touched when the lock is gone; a person
+            // recovered from an off-line save holds no lock yet and takes it now.
+            if (!CheckOrTakeLock(PersonDescriptor(), app.DbPathPersonMain, p.CurrentDclno, lock, g_lockToTake))
                 throw db::Error(db::err::LockedByOther, QStringLiteral("The file %1 is no longer held by this log-on.")
                                                             .arg(p.CurrentDclno, 0, 'f', 0));
         }

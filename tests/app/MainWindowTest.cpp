@@ -97,11 +97,12 @@ TEST_F(AppTest, ShortcutsTicksAndCommandsOfLaterSubsystems) {
     for (const char* n : {"mnuAutoSummarySettings", "mnuToolBarView", "mnuTWizTBView"})
         EXPECT_TRUE(w.Item(n)->isChecked()) << n;
 
-    // The company's file commands come with the company store: until then the item is disabled, and
-    // neither its shortcut nor RunItem does anything.
-    EXPECT_FALSE(w.Item("mnuCompFile(2)")->isEnabled());
+    // The company's file commands are in the program; a hidden entry does nothing, whatever
+    // its command.
     int runs = 0;
-    w.RunItem("mnuCompFile(2)");
+    w.SetCommand("mnuCompFile(7)", [&] { ++runs; });
+    w.RunItem("mnuCompFile(7)");
+    EXPECT_EQ(runs, 0);
     w.SetCommand("mnuCompFile(2)", [&] { ++runs; });
     EXPECT_TRUE(w.Item("mnuCompFile(2)")->isEnabled());
     w.RunItem("mnuCompFile(2)");
@@ -134,11 +135,10 @@ TEST_F(AppTest, ToolbarRowKeysTipsAndButtonStates) {
     EXPECT_EQ(w.ToolbarButton(17)->toolTip(), "MS Calculator");
     for (int pos = 1; pos <= 27; ++pos) EXPECT_TRUE(w.ToolbarButton(pos)->text().isEmpty()) << pos;
 
-    // Buttons that pop up a menu work at once; a button whose command is not in the
-    // program yet waits for it.
+    // Buttons that pop up a menu work at once; a button runs its item's command.
     EXPECT_TRUE(w.ToolbarButton(14)->isEnabled());
     EXPECT_TRUE(w.ToolbarButton(17)->isEnabled());
-    EXPECT_FALSE(w.ToolbarButton(23)->isEnabled());
+    EXPECT_TRUE(w.ToolbarButton(23)->isEnabled()); // Browse Company Files
     int runs = 0;
     w.SetCommand("mnuCompFile(2)", [&] { ++runs; });
     EXPECT_TRUE(w.ToolbarButton(23)->isEnabled());

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace testing_support {
@@ -162,6 +163,12 @@ int Child::Wait(int timeoutMs) {
     waitpid(pid, &status, 0);
     pid = -1;
     return -1;
+}
+
+double Now() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
 int RunInChild(const std::function<int()>& child, int timeoutMs) { return StartChild(child).Wait(timeoutMs); }

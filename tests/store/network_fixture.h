@@ -6,9 +6,14 @@
 #include "support/TempProgramFolder.h"
 #include "store/network_paths.h"
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <csignal>
 #include <functional>
+#include <random>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -47,5 +52,38 @@ struct Child {
     int Wait(int timeoutMs = 20000); // exit code, -1 on timeout (killed)
 };
 Child StartChild(const std::function<int()>& child);
+
+// Seconds on the monotonic clock.
+double Now();
+
+// Three times what one `step` takes here (at least 60 ms), in microseconds, so some kills
+// fall after a step completed.
+template <class Step> int DelayFor(Step step) {
+    const double start = Now();
+    step();
+    return std::max(60000, static_cast<int>((Now() - start) * 3e6));
+}
+
+// Kills a child running `step(g)` for g = 1000 i + 1, 1000 i + 2, ... at a random point,
+// `kills` times; after each kill the working folder `workDir` is moved away while `check`
+// judges what the files hold. A step that fails ends the child and the test.
+template <class Step, class Check>
+void KillLoop(int kills, unsigned seed, const QString& workDir, Step step, Check check, int maxDelayUs = 60000) {
+    std::mt19937 rng(seed);
+    int base = 0;
+    for (int i = 0; i < kills; ++i) {
+        base += 1000;
+        Child c = StartChild([&] {
+            for (int g = base + 1;; ++g)
+                if (!step(g)) return 3;
+        });
+        usleep(rng() % static_cast<unsigned>(maxDelayUs));
+        kill(c.pid, SIGKILL);
+        ASSERT_EQ(c.Wait(), -2) << "the child stopped on its own: a step failed";
+        ASSERT_TRUE(QDir().rename(workDir, workDir + ".away"));
+        check();
+        ASSERT_TRUE(QDir().rename(workDir + ".away", workDir));
+    }
+}
 
 } // namespace testing_support

@@ -38,24 +38,10 @@ class PersonStoreKill : public PersonStoreTest {
         Lock(masters.person, "Kelv2026", "DCLNO", 2, "Anna", "tok-a");
     }
 
-    // Kills a child doing `step` in a loop at random points; after each kill the working
-    // folder is moved away and `check` judges what the files hold.
+    // Kills a child doing `step` in a loop at random points (testing_support::KillLoop).
     template <class Step, class Check> void KillLoop(int kills, Step step, Check check, int maxDelayUs = 60000) {
-        std::mt19937 rng(testing::UnitTest::GetInstance()->random_seed() + 20);
-        int base = 0;
-        for (int i = 0; i < kills; ++i) {
-            base += 1000;
-            Child c = StartChild([&] {
-                for (int g = base + 1;; ++g)
-                    if (!step(g)) return 3;
-            });
-            usleep(rng() % static_cast<unsigned>(maxDelayUs));
-            kill(c.pid, SIGKILL);
-            ASSERT_EQ(c.Wait(), -2) << "the child stopped on its own: a step failed";
-            ASSERT_TRUE(QDir().rename(workDir, workDir + ".away"));
-            check();
-            ASSERT_TRUE(QDir().rename(workDir + ".away", workDir));
-        }
+        testing_support::KillLoop(kills, testing::UnitTest::GetInstance()->random_seed() + 20, workDir, step, check,
+                                  maxDelayUs);
     }
 };
 
@@ -142,12 +128,6 @@ TEST_F(PersonStoreKill, ADeleteKilledAnywhereRemovesThePersonWholeOrNotAtAll) {
         });
 }
 
-double Now() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
 // Every person of the master above `from` is whole, and no table holds rows of a number
 // that has no person row. Returns the highest number seen.
 double CheckNewPersons(const QString& master, double from, int& partial) {
@@ -173,13 +153,6 @@ double CheckNewPersons(const QString& master, double from, int& partial) {
         highest = std::max(highest, key);
     }
     return highest;
-}
-
-// Three times what one step takes here, so some kills fall after a step completed.
-template <class Step> int DelayFor(Step step) {
-    const double start = Now();
-    step();
-    return std::max(60000, static_cast<int>((Now() - start) * 3e6));
 }
 
 TEST_F(PersonStoreKill, ASaveAsNewKilledAnywhereStoresThePersonWholeOrNotAtAll) {

@@ -1,0 +1,174 @@
+#include "store/company_open.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "engine/Reset.h"
+#include "platform/db/db.h"
+#include "store/client_store.h"
+#include "store/company_store.h"
+
+namespace store {
+
+CompanyOpenHooks& CompanyOpenHook() {
+    static CompanyOpenHooks hooks;
+    return hooks;
+}
+
+QString CompanyAlreadyOpenedMessage(const QString& holder) {
+    return QStringLiteral("This Company Assessment has already been opened by: ") + holder;
+}
+
+namespace {
+
+const QString kOfflineHeld = QStringLiteral(
+    "This workstation holds a Temporary Off-Line Save of a company. Save that company first.");
+
+struct WorkingStep {
+    data::Company company;
+    bool offlineHeld = false;
+};
+
+WorkingStep fillWorking(const QString& workPath, const QString& masterPath, double key) {
+    WorkingStep w;
+    const StoreDescriptor& d = CompanyDescriptor();
+    auto work = db::Database::Open(workPath);
+    ConnectionCloser closer{*work};
+    work->Attach(masterPath, QStringLiteral("master"));
+    {
+        db::Transaction t(*work);
+        if (work->Scalar(QStringLiteral("SELECT count(*) FROM main.CompanyDetails WHERE COALESCE(TempSave, 0) <> 0"))
+                .toInt() > 0) {
+            w.offlineHeld = true;
+            return w;
+        }
+        EmptyClientTables(*work, QStringLiteral("main"), d);
+        CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key);
+        bool found = false;
+        w.company = ReadCompany(*work, QStringLiteral("main"), key, found);
+        if (!found)
+            throw db::Error(db::err::NoCurrentRecord,
+                            QStringLiteral("The company %1 is no longer in the database.").arg(key, 0, 'f', 0));
+        worktables::Load(*work, worktables::CompanyCatalogue(), key);
+        t.commit();
+    }
+    work->Detach(QStringLiteral("master"));
+    return w;
+}
+
+CompanyOpenOutcome outcomeOf(const StepResult& r) {
+    switch (r.outcome) {
+    case StepOutcome::NetworkLost:
+        return CompanyOpenOutcome::NetworkLost;
+    case StepOutcome::Busy:
+        return CompanyOpenOutcome::Busy;
+    default:
+        return CompanyOpenOutcome::Failed;
+    }
+}
+
+} // namespace
+
+CompanyOpenResult OpenCompany(double key) {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    CompanyOpenResult r;
+    if (!app.NetworkLoggedOn || app.LogonToken.isEmpty()) {
+        r.outcome = CompanyOpenOutcome::NotLoggedOn;
+        r.failure = QStringLiteral("Please Log-on to Network before you can Browse Files.");
+        return r;
+    }
+    OpenLockStep lock;
+    r.step = RunMasterStep(
+        [&] { lock = TakeOpenLock(CompanyDescriptor(), app.DbPathCompanyMain, key, app.CurrentUserName, app.LogonToken); });
+    if (!r.step.ok()) {
+        r.outcome = outcomeOf(r.step);
+        r.failure = r.step.description;
+        return r;
+    }
+    if (lock.state != OpenLockStep::State::Taken) {
+        const bool locked = lock.state == OpenLockStep::State::Locked;
+        r.outcome = locked ? CompanyOpenOutcome::Locked : CompanyOpenOutcome::NoSuchCompany;
+        r.holder = lock.holder;
+        r.failure = locked ? CompanyAlreadyOpenedMessage(lock.holder)
+                           : QStringLiteral("The company %1 is no longer in the database.").arg(key, 0, 'f', 0);
+        return r;
+    }
+
+    WorkingStep w;
+    r.step = RunMasterStep([&] { w = fillWorking(app.DbPathCompanyWork, app.DbPathCompanyMain, key); });
+    if (!r.step.ok() || w.offlineHeld) {
+        if (lock.tookFree) RunMasterStep([&] { ReleaseCompanyLock(key); });
+        if (w.offlineHeld) {
+            r.outcome = CompanyOpenOutcome::OfflineSaveHeld;
+            r.failure = kOfflineHeld;
+        } else {
+            r.outcome = outcomeOf(r.step);
+            r.failure = r.step.description;
+        }
+        return r;
+    }
+
+    // A stored company still open without changes gives its lock back: this log-on works
+    // on one company at a time.
+    auto& c = cd.company;
+    const double previous = c.CompanyFromStore == 1 || app.CompanySavedAsNew == 1 ? c.CurCDCLNO : 0;
+    if (previous != 0 && previous != key && previous != worktables::PlaceholderKey)
+        RunMasterStep([&] { ReleaseCompanyLock(previous); });
+
+    if (const auto& unload = CompanyOpenHook().UnloadCompanyForms) unload();
+    engine::ResetCompanyGlobals();
+    c = std::move(w.company);
+    c.CurCDCLNO = key;
+    c.CompanySelKey = key;
+    c.CompanyItemiseKey = key;
+    c.NewCdclno = key;
+    c.CompanyFromStore = 1;
+    SetCompanyLockToTake(false);
+    app.CompanySavedAsNew = 0;
+    app.CompanyChanged = 1;
+    r.outcome = CompanyOpenOutcome::Opened;
+    return r;
+}
+
+CompanyRecoverResult RecoverOfflineCompany() {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    CompanyRecoverResult r;
+    data::Company fresh;
+    bool read = false;
+    const StepResult step = RunMasterStep([&] {
+        auto work = db::Database::Open(app.DbPathCompanyWork);
+        ConnectionCloser closer{*work};
+        const QVariant row = work->Scalar(
+            QStringLiteral("SELECT rowid FROM CompanyDetails WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1"));
+        if (row.isNull()) return;
+        r.found = true;
+        db::Transaction t(*work); // one consistent reading of the row and its lines
+        fresh = ReadCompanyAtRow(*work, row.toLongLong(), read);
+        if (read) worktables::Load(*work, worktables::CompanyCatalogue(), fresh.CurCDCLNO);
+        t.commit();
+    });
+    if (!step.ok()) {
+        r.failures << QStringLiteral("the working database %1 (%2)").arg(app.DbPathCompanyWork, step.description);
+        return r;
+    }
+    if (!r.found) return r;
+    if (!read) {
+        r.failures << QStringLiteral("the company row of CompanyDetails");
+        return r;
+    }
+    auto& c = cd.company;
+    const double key = fresh.CurCDCLNO;
+    c = std::move(fresh);
+    // Any number but the placeholder is a stored company: the next Save writes over it,
+    // taking its lock under this log-on.
+    const bool stored = key != worktables::PlaceholderKey && key != 0;
+    c.CompanyFromStore = stored ? 1 : 0;
+    c.CompanyItemiseKey = stored ? key : worktables::PlaceholderKey;
+    SetCompanyLockToTake(stored);
+    app.CompanyChanged = 1;
+    r.loaded = true;
+    return r;
+}
+
+} // namespace store

@@ -1,0 +1,327 @@
+#include "store/company_store.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "engine/Reset.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+#include "store/company_bindings.h"
+#include "store/network_session.h"
+#include "store/person_store.h"
+#include "store/sysadmin.h"
+
+#include <QDate>
+
+namespace store {
+
+const StoreDescriptor& CompanyDescriptor() {
+    static const StoreDescriptor d = [] {
+        StoreDescriptor s{"CDCLNO", "CompanyDetails", {}, ""};
+        // TempSave marks the working row only; the lock and its token are the master's own
+        // (the working row of an opened company has no holder).
+        s.keyed.push_back({"CompanyDetails", {"TempSave", "UserName", "LockToken"}});
+        s.keyed.push_back({"Adjustments", {}});
+        s.noun = QStringLiteral("company");
+        return s;
+    }();
+    return d;
+}
+
+namespace {
+
+using Closer = ConnectionCloser;
+
+bool gLockToTake = false;
+// The number a save as a new company was given and has not stored yet: its retry stores
+// the company under the same number, so no number is used up by a failed try.
+double gPendingNumber = 0;
+
+void readRow(const db::QueryResult& r, data::Company& c) {
+    auto value = [&](const char* column) -> std::optional<QVariant> {
+        const int i = r.columnIndex(QString::fromLatin1(column));
+        if (i < 0) return std::nullopt;
+        return r.rows[0].at(i);
+    };
+    for (const CompanyBinding& b : CompanyRowBindings()) ReadCompanyField(b, c, value(b.column));
+    if (const auto k = value("CDCLNO"); k && !k->isNull()) c.CurCDCLNO = k->toDouble();
+    if (const auto u = value("LastUserName"); u && !u->isNull()) c.CompanyLastUserName = u->toString();
+    if (const auto d = value("DateLastSaved"); d && !d->isNull()) c.CompanyDateLastSaved = d->toDouble();
+}
+
+} // namespace
+
+void WriteCompanyRow(db::Database& work, const data::Company& c, const CompanyHead& head, double key) {
+    QStringList cols{QStringLiteral("UserName"), QStringLiteral("LastUserName"), QStringLiteral("TempSave"),
+                     QStringLiteral("DateLastSaved")};
+    QVariantList values{head.userName, head.userName, head.tempSave ? -1 : 0, head.dateSaved};
+    for (const CompanyBinding& b : CompanyRowBindings()) {
+        cols << QString::fromLatin1(b.column);
+        values << StoredCompanyValue(b, c);
+    }
+    QStringList sets;
+    for (const QString& col : cols) sets << db::Quote(col) + QStringLiteral(" = ?");
+    QVariantList params = values;
+    params << key;
+    const int n = work.Execute(QStringLiteral("UPDATE CompanyDetails SET %1 WHERE CDCLNO = ?").arg(sets.join(',')), params);
+    if (n > 1)
+        throw db::Error(db::err::DuplicateKey,
+                        QStringLiteral("The working copy holds the company %1 twice.").arg(key, 0, 'f', 0));
+    if (n == 1) return;
+    QStringList quoted{QStringLiteral("CDCLNO")}, marks{QStringLiteral("?")};
+    for (const QString& col : cols) {
+        quoted << db::Quote(col);
+        marks << QStringLiteral("?");
+    }
+    QVariantList ins{key};
+    ins << values;
+    work.Execute(QStringLiteral("INSERT INTO CompanyDetails (%1) VALUES (%2)").arg(quoted.join(','), marks.join(',')), ins);
+}
+
+data::Company ReadCompany(db::Database& conn, const QString& alias, double key, bool& found) {
+    data::Company c;
+    const db::QueryResult r = conn.Query(
+        QStringLiteral("SELECT * FROM %1.CompanyDetails WHERE CDCLNO = ? ORDER BY rowid LIMIT 1").arg(db::Quote(alias)),
+        {key});
+    found = !r.rows.empty();
+    if (found) readRow(r, c);
+    return c;
+}
+
+// The row the start-up found flagged (after a Save As the copy holds two companies).
+data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, bool& found) {
+    data::Company c;
+    const db::QueryResult r = conn.Query(QStringLiteral("SELECT * FROM CompanyDetails WHERE rowid = ?"), {rowid});
+    found = !r.rows.empty();
+    if (found) readRow(r, c);
+    return c;
+}
+
+std::vector<CompanyListLine> ReadCompanyList(const QString& masterPath) {
+    auto master = OpenMasterForReading(masterPath);
+    Closer closer{*master};
+    const db::QueryResult r = master->Query(QStringLiteral(
+        "SELECT CDCLNO, COALESCE(CompanyRegName, ''), COALESCE(CompanyRegNo, ''), COALESCE(UserName, '') "
+        "FROM CompanyDetails ORDER BY CompanyRegName COLLATE NOCASE, rowid"));
+    std::vector<CompanyListLine> lines;
+    lines.reserve(r.rows.size());
+    for (const auto& row : r.rows)
+        lines.push_back({row[0].toDouble(), row[1].toString(), row[2].toString(), row[3].toString()});
+    return lines;
+}
+
+QString CompanySaveRefusal(const data::Company& c) {
+    if (c.CompanyRegName.trimmed().isEmpty()) return QStringLiteral("To save a file a Company Name is required !");
+    return {};
+}
+
+void SetCompanyLockToTake(bool on) { gLockToTake = on; }
+
+namespace {
+
+CompanySaveResult refused(const QString& why, bool noName) {
+    CompanySaveResult r = Refused<CompanySaveResult>(why);
+    r.noName = noName;
+    return r;
+}
+
+// Refuses a save before anything is opened: no name, or no log-on token to write under.
+std::optional<CompanySaveResult> checkBeforeSave(const data::Company& c, bool needsToken) {
+    if (const QString why = CompanySaveRefusal(c); !why.isEmpty()) return refused(why, true);
+    const auto& app = data::CD().app;
+    if (needsToken && app.NetworkLoggedOn && app.LogonToken.isEmpty())
+        return refused(QStringLiteral("This workstation holds no log-on for the company."), false);
+    return std::nullopt;
+}
+
+double today() { return vb::FromQDate(QDate::currentDate()); }
+
+} // namespace
+
+CompanySaveResult EDITSAVECOMPANY() {
+    auto& cd = data::CD();
+    auto& c = cd.company;
+    auto& app = cd.app;
+    const bool offline = c.TempSaveRequested != 0;
+    if (auto r = checkBeforeSave(c, !offline)) return *r;
+    CompanySaveResult r;
+    const LockHolder lock = CurrentLockHolder();
+    // A company off-line saved before it has a number is kept under the placeholder.
+    const double key = offline && c.CurCDCLNO == 0 ? worktables::PlaceholderKey : c.CurCDCLNO;
+    const CompanyHead head{app.CurrentUserName, today(), offline};
+    const StoreDescriptor& d = CompanyDescriptor();
+    r.step = RunMasterStep([&] {
+        // Refuse before the working copy is touched when the lock is gone.
+        if (!offline && !CheckOrTakeLock(d, app.DbPathCompanyMain, key, lock, gLockToTake))
+            throw db::Error(db::err::LockedByOther,
+                            QStringLiteral("The company %1 is no longer held by this log-on.").arg(key, 0, 'f', 0));
+        {
+            auto work = db::Database::Open(app.DbPathCompanyWork);
+            Closer closer{*work};
+            db::Transaction t(*work);
+            WriteCompanyRow(*work, c, head, key);
+            worktables::Store(*work, worktables::CompanyCatalogue(), key,
+                              c.CompanyItemiseKey == worktables::PlaceholderKey ? key : c.CompanyItemiseKey);
+            t.commit();
+        }
+        if (!offline) ReplaceClientInMaster(d, app.DbPathCompanyMain, app.DbPathCompanyWork, key, lock);
+    });
+    if (!r.step.ok()) {
+        r.failure = r.step.description;
+        return r;
+    }
+    r.saved = true;
+    r.offline = offline;
+    r.number = key;
+    c.CurCDCLNO = key;
+    if (c.CompanyItemiseKey == worktables::PlaceholderKey) c.CompanyItemiseKey = key;
+    app.CompanyChanged = 0;
+    app.CompanySavedFlag = 1;
+    if (offline) {
+        // The working copy now holds the off-line save: the next start brings it back.
+        app.CompanyTempSave = true;
+        c.TempSaveRequested = 0;
+        return r;
+    }
+    app.CompanyTempSave = false;
+    gLockToTake = false;
+    if (c.CompanyUnloadAfterSave == 1) NEWUNLOADCOMPANY();
+    return r;
+}
+
+CompanySaveResult SAVECOMPANYSUB() {
+    auto& cd = data::CD();
+    auto& c = cd.company;
+    auto& app = cd.app;
+    if (auto r = checkBeforeSave(c, true)) return *r;
+    CompanySaveResult r;
+    const LockHolder lock = CurrentLockHolder();
+    const StoreDescriptor& d = CompanyDescriptor();
+    const bool saveAs = c.CompanySaveAsFlag == 1;
+    const bool storedOpen = c.CompanyFromStore == 1 || app.CompanySavedAsNew == 1;
+    // Where the company's working adjustment lines are now, and the stored company a Save
+    // As copies (its lock is given back in the same master transaction).
+    const double twinKey = saveAs && storedOpen ? c.CurCDCLNO : worktables::PlaceholderKey;
+    const double releaseKey = saveAs && storedOpen ? c.CurCDCLNO : 0;
+
+    // 1. The number, unless an earlier try was given one.
+    if (gPendingNumber == 0) {
+        r.step = RunMasterStep([&] { gPendingNumber = AllocateClientNumber(d, app.DbPathCompanyMain); });
+        if (!r.step.ok()) {
+            r.failure = r.step.description;
+            return r;
+        }
+    }
+    const double key = gPendingNumber;
+    r.number = key;
+    const CompanyHead head{app.CurrentUserName, today(), false};
+
+    // 2. The working copy: the row of the number, the adjustment lines moved under it.
+    r.step = RunMasterStep([&] {
+        auto work = db::Database::Open(app.DbPathCompanyWork);
+        Closer closer{*work};
+        db::Transaction t(*work);
+        DeleteClientRows(*work, QStringLiteral("main"), d, key);
+        WriteCompanyRow(*work, c, head, key);
+        if (saveAs) worktables::Rekey(*work, worktables::CompanyCatalogue(), twinKey, key);
+        else worktables::Store(*work, worktables::CompanyCatalogue(), key, key);
+        t.commit();
+    });
+    if (!r.step.ok()) {
+        r.failure = r.step.description;
+        return r;
+    }
+
+    // 3. The master: the number's rows, the new row held by this log-on, a source released.
+    r.step = RunMasterStep([&] { CopyNewClientToMaster(d, app.DbPathCompanyMain, app.DbPathCompanyWork, key, lock, releaseKey); });
+    if (!r.step.ok()) {
+        r.failure = r.step.description;
+        // The screens look for the lines where they were; the retry moves them again.
+        RunMasterStep([&] {
+            auto work = db::Database::Open(app.DbPathCompanyWork);
+            Closer closer{*work};
+            RekeyWorkingTwins(*work, worktables::CompanyCatalogue(), key, twinKey);
+        });
+        // A number another company holds is never tried again.
+        if (r.step.number == db::err::DuplicateKey) gPendingNumber = 0;
+        return r;
+    }
+
+    // An off-line save of a company never stored, now stored, leaves the working copy, so
+    // no later start offers it again.
+    if (!(saveAs && storedOpen))
+        RunMasterStep([&] {
+            auto work = db::Database::Open(app.DbPathCompanyWork);
+            Closer closer{*work};
+            db::Transaction t(*work);
+            DeleteClientRows(*work, QStringLiteral("main"), d, worktables::PlaceholderKey);
+            t.commit();
+        });
+
+    r.saved = true;
+    gPendingNumber = 0;
+    c.NewCdclno = key;
+    c.CompanySelKey = key;
+    c.CompanyItemiseKey = key;
+    c.CompanyLastUserName = head.userName;
+    c.CompanyDateLastSaved = head.dateSaved;
+    app.NewCdclnoInt = static_cast<int>(key);
+    app.CompanyTempSave = false;
+    app.CompanyChanged = 0;
+    c.CompanyFromStore = 1;
+    app.CompanySavedAsNew = 1;
+    c.CurCDCLNO = key;
+    gLockToTake = false;
+    if (c.CompanyUnloadAfterSave == 1) NEWUNLOADCOMPANY();
+    app.CompanySavedFlag = 1;
+    return r;
+}
+
+bool ReleaseCompanyLock(double key) {
+    const auto& app = data::CD().app;
+    return ReleaseClientLock(CompanyDescriptor(), app.DbPathCompanyMain, key, app.CurrentUserName, app.LogonToken);
+}
+
+CompanyUnloadResult NEWUNLOADCOMPANY() {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    CompanyUnloadResult r;
+    const double key = cd.company.CurCDCLNO;
+    if (app.NetworkLoggedOn && key != 0 && key != worktables::PlaceholderKey && !app.LogonToken.isEmpty())
+        r.release = RunMasterStep([&] { ReleaseCompanyLock(key); });
+    if (!app.DbPathCompanyWork.isEmpty())
+        r.empty = RunMasterStep([&] {
+            auto work = db::Database::Open(app.DbPathCompanyWork);
+            Closer closer{*work};
+            db::Transaction t(*work);
+            EmptyClientTables(*work, QStringLiteral("main"), CompanyDescriptor());
+            worktables::Clear(*work, worktables::CompanyCatalogue());
+            t.commit();
+        });
+    engine::ResetCompanyGlobals();
+    gLockToTake = false;
+    cd.company.CurCDCLNO = 0;
+    cd.company.CompanyItemiseKey = worktables::PlaceholderKey;
+    app.NewCdclnoInt = 0;
+    app.CompanySavedAsNew = 0;
+    app.CompanyChanged = 0;
+    // The off-line save went with the working rows.
+    if (r.empty.ok()) app.CompanyTempSave = false;
+    return r;
+}
+
+void DeleteCompanyFromMaster(const QString& masterPath, double key, const LockHolder& lock) {
+    DeleteClientFromMaster(CompanyDescriptor(), masterPath, key, lock);
+}
+
+void InstallCompanySaves() {
+    Saves().EDITSAVECOMPANY = [] {
+        const CompanySaveResult r = EDITSAVECOMPANY();
+        return SaveResult{r.saved, r.failure};
+    };
+    Saves().SAVECOMPANYSUB = [] {
+        const CompanySaveResult r = SAVECOMPANYSUB();
+        return SaveResult{r.saved, r.failure};
+    };
+}
+
+} // namespace store

@@ -1,0 +1,169 @@
+// The company File menu and its windows in the main window: the questions and messages
+// around the company store's steps.
+
+#include "AppFixture.h"
+
+#include "app/CompanyFileCommands.h"
+#include "app/frmBrowseCompany.h"
+#include "app/frmSaveCompanyAs.h"
+#include "app/frmTempOfflineSaveCompany.h"
+#include "data/schema/schema.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "store/network_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using apptest::AppTest;
+
+namespace {
+
+class CompanyFileCommandTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        const QString server = Path("server");
+        QDir().mkpath(server);
+        master = server + "/KelvCompany2026Lan.Mdb";
+        ASSERT_TRUE(schema::MAKENEWDB({server + "/Kelv2026Lan.Mdb", server + "/KelvTrust2026Lan.Mdb", master}).ok);
+        work = Path("KelvCompany2026.Mdb");
+        QFile::remove(work);
+        ASSERT_TRUE(QFile::copy(master, work));
+        Exec(master, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName, LockToken) VALUES (1, 'Acme', 'Anna', 'tok-a')");
+        Exec(work, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName) VALUES (1, 'Acme')");
+        auto& app = data::CD().app;
+        app.DbPathCompanyMain = master;
+        app.DbPathCompanyWork = work;
+        app.NetworkLoggedOn = true;
+        app.CurrentUserName = "Anna";
+        app.LogonToken = "tok-a";
+        app.MasterBusyTimeoutMs = 1000;
+        app.CompanyChanged = 1;
+        auto& c = data::CD().company;
+        c.CurCDCLNO = 1;
+        c.CompanyItemiseKey = 1;
+        c.CompanyFromStore = 1;
+        c.CompanyRegName = "Acme Holdings";
+        Window();
+    }
+    void TearDown() override {
+        store::Saves() = {};
+        AppTest::TearDown();
+    }
+    void Exec(const QString& path, const QString& sql) {
+        auto d = db::Database::Open(path);
+        d->Execute(sql);
+        d->Close();
+    }
+    QVariant Value(const QString& path, const QString& sql) {
+        auto d = db::Database::Open(path);
+        const QVariant v = d->Scalar(sql);
+        d->Close();
+        return v;
+    }
+    QString master, work;
+};
+
+TEST_F(CompanyFileCommandTest, SaveKeepsOrReleasesTheCompany) {
+    ui::script::QueueAnswer(ui::vbYes); // keep working
+    Window().RunItem("mnuCompFile(3)");
+    ASSERT_EQ(Titles(), QStringList{"File Saved Successfully?"});
+    EXPECT_TRUE(Texts()[0].contains("continue working with this Company data file"));
+    EXPECT_EQ(Value(master, "SELECT CompanyRegName FROM CompanyDetails WHERE CDCLNO = 1").toString(), "Acme Holdings");
+    EXPECT_EQ(data::CD().app.CompanyChanged, 0);
+
+    ui::script::QueueAnswer(ui::vbNo); // make it available to the others
+    Window().RunItem("mnuCompFile(3)");
+    EXPECT_EQ(Value(master, "SELECT COALESCE(UserName, '') FROM CompanyDetails WHERE CDCLNO = 1").toString(), "");
+    EXPECT_EQ(Value(work, "SELECT count(*) FROM CompanyDetails").toInt(), 0);
+    EXPECT_EQ(data::CD().company.CurCDCLNO, 0);
+}
+
+TEST_F(CompanyFileCommandTest, AFailedSaveIsReportedAndNothingIsUnloaded) {
+    Exec(master, "UPDATE CompanyDetails SET UserName = 'Ben', LockToken = 'tok-b'"); // taken over
+    Window().RunItem("mnuCompFile(3)");
+    EXPECT_EQ(Titles(), QStringList{"File Not Saved!"});
+    EXPECT_TRUE(Texts()[0].startsWith("The File has NOT been saved!"));
+
+    // Initialise and NEW_Company_SUB, answered Yes, keep the company when its save fails.
+    ui::script::QueueAnswer(ui::vbYes);
+    Window().RunItem("mnuCompFile(1)");
+    ui::script::QueueAnswer(ui::vbYes);
+    app::NEW_Company_SUB();
+    EXPECT_EQ(Titles(), (QStringList{"File Not Saved!", "NEW ?", "File Not Saved!", "NEW ?", "File Not Saved!"}));
+    EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
+    EXPECT_EQ(data::CD().company.CompanyRegName, "Acme Holdings");
+    EXPECT_EQ(data::CD().company.CompanyUnloadAfterSave, 0);
+    EXPECT_EQ(Value(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1").toInt(), 1);
+    EXPECT_EQ(data::CD().app.CompanyChanged, 1);
+}
+
+TEST_F(CompanyFileCommandTest, RefusalsBeforeAnythingIsWritten) {
+    data::CD().company.CompanyRegName = "  ";
+    Window().RunItem("mnuCompFile(3)");
+    data::CD().app.CompanyTempSave = true;
+    Window().RunItem("mnuCompFile(1)");
+    app::mnuCompFile_Click(7); // a hidden entry: nothing
+    EXPECT_EQ(Titles(), (QStringList{"No Company Name !", "Kelvor2026"}));
+    EXPECT_EQ(Texts()[0], "To save a file a Company Name is required !");
+    EXPECT_TRUE(Texts()[1].startsWith("There is a Temporary Off-Line Save assessment"));
+    EXPECT_EQ(Value(work, "SELECT count(*) FROM CompanyDetails").toInt(), 1);
+}
+
+TEST_F(CompanyFileCommandTest, SaveAsStoresACopyAndNoUnloadsIt) {
+    Window().RunItem("mnuCompFile(4)");
+    auto& dialog = ui::Get<app::frmSaveCompanyAs>();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Text1->text(), "Acme Holdings");
+    EXPECT_FALSE(Window().Item("mnuCompanyTax")->isEnabled());
+    dialog.Text1->setText("   ");
+    dialog.cmdOk_Click();
+    EXPECT_EQ(Titles(), QStringList{"No Company Name !"});
+    dialog.Text1->setText("Acme Copy");
+    ui::script::QueueAnswer(ui::vbNo);
+    dialog.cmdOk_Click();
+    EXPECT_EQ(Value(master, "SELECT CompanyRegName FROM CompanyDetails WHERE CDCLNO = 2").toString(), "Acme Copy");
+    EXPECT_EQ(Value(master, "SELECT count(*) FROM CompanyDetails WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
+    EXPECT_EQ(Value(master, "SELECT CompanyRegName FROM CompanyDetails WHERE CDCLNO = 1").toString(), "Acme");
+    EXPECT_EQ(data::CD().company.CurCDCLNO, 0);
+    EXPECT_FALSE(ui::IsLoaded<app::frmSaveCompanyAs>());
+    EXPECT_TRUE(Window().Item("mnuCompanyTax")->isEnabled());
+}
+
+TEST_F(CompanyFileCommandTest, TheOfflineSaveWorksWithoutTheLogOn) {
+    data::CD().app.NetworkLoggedOn = false;
+    Window().RunItem("mnuCompFile(5)");
+    auto& dialog = ui::Get<app::frmTempOfflineSaveCompany>();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Option1[1]->isChecked());
+    dialog.cmdOk_Click();
+    EXPECT_EQ(Texts(), QStringList{"The Temporary File has been saved."});
+    EXPECT_EQ(Value(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1 AND TempSave <> 0").toInt(), 1);
+    EXPECT_EQ(Value(master, "SELECT CompanyRegName FROM CompanyDetails WHERE CDCLNO = 1").toString(), "Acme");
+    EXPECT_TRUE(data::CD().app.CompanyTempSave);
+    EXPECT_EQ(data::CD().company.TempSaveRequested, 0);
+}
+
+TEST_F(CompanyFileCommandTest, TheListOpensOnlyAChosenCompany) {
+    Exec(master, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, CompanyRegNo) VALUES (2, 'Beta', '')");
+    data::CD().app.CompanyChanged = 0;
+    Window().RunItem("mnuCompFile(2)");
+    auto& list = ui::Get<app::frmBrowseCompany>();
+    ASSERT_TRUE(list.isVisible());
+    ASSERT_EQ(list.List1->ListCount(), 2);
+    EXPECT_EQ(list.List1->List(1), "Beta  "); // no tax number and no holder: two blanks
+    EXPECT_FALSE(Window().Item("FileMnu")->isEnabled());
+    list.cmdOk_Click(); // nothing chosen yet
+    EXPECT_TRUE(ui::IsLoaded<app::frmBrowseCompany>());
+    list.List1->setListIndex(1);
+    list.List1_Click();
+    list.cmdOk_Click();
+    EXPECT_FALSE(ui::IsLoaded<app::frmBrowseCompany>());
+    EXPECT_EQ(data::CD().company.CurCDCLNO, 2);
+    EXPECT_EQ(Value(master, "SELECT UserName FROM CompanyDetails WHERE CDCLNO = 2").toString(), "Anna");
+    EXPECT_TRUE(Window().Item("FileMnu")->isEnabled());
+}
+
+} // namespace

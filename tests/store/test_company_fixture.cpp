@@ -1,0 +1,123 @@
+#include "store/test_company_fixture.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "platform/db/db.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace testing_support {
+
+void CompanyStoreTest::SetUp() {
+    NetworkTest::SetUp();
+    data::CD().company = data::Company{};
+    auto& app = data::CD().app;
+    app.CompanyChanged = 0;
+    app.CompanyTempSave = false;
+    app.CompanySavedAsNew = 0;
+    app.CompanySavedFlag = 0;
+    workDir = folder.file("cwork");
+    work = workDir + "/KelvCompany2026.Mdb";
+    MakeCompanyWorking(work);
+    app.DbPathCompanyWork = work;
+}
+
+void CompanyStoreTest::TearDown() {
+    data::CD().app.DbPathCompanyWork.clear();
+    data::CD().company = data::Company{};
+    NetworkTest::TearDown();
+}
+
+void CompanyStoreTest::MakeCompanyWorking(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    // The master template holds the same tables as a working copy.
+    ASSERT_TRUE(QFile::copy(data::CD().app.DbPathCompanyMain, path));
+    auto d = db::Database::Open(path);
+    d->Execute("DELETE FROM CompanyDetails");
+    d->Execute("DELETE FROM Adjustments");
+    d->Close();
+}
+
+void CompanyStoreTest::LogOnAs(const QString& name, const QString& token) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    app.CurrentUserName = name;
+    app.LogonToken = token;
+}
+
+void CompanyStoreTest::AddCompany(double key, const QString& name, int lines, const QString& user,
+                                  const QString& token) {
+    auto d = db::Database::Open(masters.company);
+    d->Execute("INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName, LockToken) VALUES (?, ?, ?, ?)",
+               {key, name, user, token.isEmpty() ? QVariant() : QVariant(token)});
+    for (int i = 1; i <= lines; ++i)
+        d->Execute("INSERT INTO Adjustments (CDCLNO, Source, Amount) VALUES (?, ?, ?)", {key, QString("Line %1").arg(i), i});
+    d->Close();
+}
+
+void FillCompanyGeneration(data::Company& c, double key, int g, const QString& workPath) {
+    c = data::Company{};
+    c.CurCDCLNO = key;
+    const bool stored = key != 0 && key != worktables::PlaceholderKey;
+    c.CompanyFromStore = stored ? 1 : 0;
+    c.CompanyItemiseKey = stored ? key : worktables::PlaceholderKey;
+    c.CompanyRegName = QString::number(g);
+    c.CompNetIncome = g;
+    c.ItemiseAdjustments = g % 4 ? 1 : 0;
+    auto d = db::Database::Open(workPath);
+    d->Execute("DELETE FROM TempAdjustments");
+    for (int i = 0; i < g % 4; ++i)
+        d->Execute("INSERT INTO TempAdjustments (CDCLNO, Source, Amount) VALUES (?, 'Adjustment', ?)",
+                   {c.CompanyItemiseKey, g});
+    d->Close();
+}
+
+int StoredCompanyGeneration(const QString& path, double key, QString* why) {
+    auto d = db::Database::Open(path);
+    auto fail = [&](const QString& w) {
+        if (why) *why = w;
+        d->Close();
+        return -1;
+    };
+    const db::QueryResult row = d->Query("SELECT CompanyRegName, CompNetIncome FROM CompanyDetails WHERE CDCLNO = ?", {key});
+    if (row.rows.empty()) {
+        const int lines = d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ?", {key}).toInt();
+        d->Close();
+        if (lines) return fail("lines without a row");
+        return -2;
+    }
+    if (row.rows.size() > 1) return fail("two company rows");
+    const int g = row.rows[0][0].toInt();
+    if (row.rows[0][1].toInt() != g) return fail("the row");
+    if (d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ? AND Amount = ?", {key, g}).toInt() != g % 4 ||
+        d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ?", {key}).toInt() != g % 4)
+        return fail("adjustment lines");
+    d->Close();
+    return g;
+}
+
+double CheckNewCompanies(const QString& master, double from, int& partial) {
+    auto d = db::Database::Open(master);
+    EXPECT_TRUE(d->IntegrityCheck());
+    const int orphans =
+        d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO NOT IN (SELECT CDCLNO FROM CompanyDetails)").toInt();
+    if (orphans) ++partial;
+    EXPECT_EQ(orphans, 0);
+    const db::QueryResult keys =
+        d->Query("SELECT CDCLNO, count(*) FROM CompanyDetails WHERE CDCLNO > ? GROUP BY CDCLNO", {from});
+    d->Close();
+    double highest = from;
+    for (const auto& row : keys.rows) {
+        const double key = row[0].toDouble();
+        EXPECT_EQ(row[1].toInt(), 1) << key;
+        QString why;
+        const int g = StoredCompanyGeneration(master, key, &why);
+        if (g < 1) ++partial;
+        EXPECT_GE(g, 1) << key << " " << why.toStdString();
+        highest = std::max(highest, key);
+    }
+    return highest;
+}
+
+} // namespace testing_support

@@ -1,0 +1,435 @@
+// The company store: the record's round trip through both saves and the open, the
+// company numbers, the off-line save and its recovery, the lock rules and the network
+// failures of each command.
+
+#include "store/test_company_fixture.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+#include "store/company_bindings.h"
+#include "store/company_open.h"
+#include "store/company_store.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+class CompanyStore : public CompanyStoreTest {
+  protected:
+    void SetUp() override {
+        CompanyStoreTest::SetUp();
+        LogOnAs("Anna", "tok-a");
+    }
+    int count(const QString& path, const QString& sql, const QVariantList& params = {}) {
+        auto d = db::Database::Open(path);
+        const int n = d->Scalar(sql, params).toInt();
+        d->Close();
+        return n;
+    }
+    // A company opened from the master, as the company list opens it.
+    void open(double key) {
+        const store::CompanyOpenResult r = store::OpenCompany(key);
+        ASSERT_TRUE(r.ok()) << r.failure.toStdString();
+    }
+};
+
+// A value of its kind for binding i, different for every column.
+QVariant sample(const store::CompanyBinding& b, int i) {
+    switch (b.kind) {
+    case store::CompanyKind::Text:
+        return QString("T%1").arg(i); // fits the narrowest column (SARS office, 5)
+    case store::CompanyKind::Number:
+        return 1000.25 + i;
+    case store::CompanyKind::Date:
+        return 46000.0 + i;
+    case store::CompanyKind::Integer:
+        return i % 2;
+    case store::CompanyKind::Boolean:
+        return i % 2 ? -1 : 0;
+    }
+    return {};
+}
+
+TEST_F(CompanyStore, EveryBoundColumnComesBackThroughTheSaveAndTheOpen) {
+    const auto bindings = store::CompanyRowBindings();
+    ASSERT_EQ(bindings.size(), 116u);
+    EXPECT_STREQ(bindings.front().column, "CompanyRegName");
+    EXPECT_STREQ(bindings.back().column, "KAMCompanyNote");
+    AddCompany(3, "Old name", 0, "Anna", "tok-a");
+    auto& c = data::CD().company;
+    c.CurCDCLNO = 3;
+    c.CompanyFromStore = 1;
+    c.CompanyItemiseKey = 3;
+    int i = 0;
+    for (const auto& b : bindings) b.set(c, sample(b, ++i));
+    c.CompanyRegName = QString(60, QChar('N'));  // the full column width
+    c.RefundCompanyPayRecDate = vb::NoDate;      // an admin date cleared on screen
+    c.vdtCompFinYearEndDate = vb::NoDate;        // a cleared year end stays as it is
+    c.POYN = 10;                                 // no public officer
+    c.IT14CompanyReceivedCHK1 = -1;
+    const data::Company saved = c;
+    const store::CompanySaveResult r = store::EDITSAVECOMPANY();
+    ASSERT_TRUE(r.saved) << r.failure.toStdString();
+
+    c = data::Company{};
+    open(3);
+    i = 0;
+    for (const auto& b : bindings) {
+        SCOPED_TRACE(b.column);
+        QVariant expected = b.get(saved);
+        if (b.kind == store::CompanyKind::Date && expected.toDouble() == vb::NoDate) expected = vb::EmptyDate;
+        EXPECT_EQ(b.get(c).toString(), expected.toString());
+    }
+    EXPECT_EQ(c.RefundCompanyPayRecDate, vb::EmptyDate);
+    EXPECT_EQ(c.vdtCompFinYearEndDate, vb::NoDate);
+    EXPECT_EQ(c.CompanyRegName.size(), 60);
+    EXPECT_EQ(c.POYN, 10);
+    EXPECT_EQ(c.IT14CompanyReceivedCHK1, -1);
+    EXPECT_EQ(c.CompanyLastUserName, "Anna");
+    // The master row keeps TempSave False; the working row of an open has no holder.
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 3 AND COALESCE(TempSave, 0) = 0"), 1);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 3 AND UserName IS NULL"), 1);
+}
+
+TEST_F(CompanyStore, ANullColumnReadsAsTheNewCompanysValue) {
+    AddCompany(4, "Bare (Pty) Ltd");
+    open(4);
+    const auto& c = data::CD().company;
+    EXPECT_EQ(c.CompanyRegName, "Bare (Pty) Ltd");
+    EXPECT_EQ(c.POYN, 10);
+    EXPECT_EQ(c.TypeOfCompany, "Basic type of company");
+    EXPECT_EQ(c.ObjectCompanyLodgedDate, vb::EmptyDate);
+    EXPECT_EQ(data::CD().app.CompanyChanged, 1);
+    EXPECT_EQ(c.CompanyItemiseKey, 4);
+    EXPECT_EQ(c.NewCdclno, 4);
+}
+
+// ---------------------------------------------------------------- numbers
+
+struct NumberCase {
+    const char* name;
+    std::vector<double> stored;  // master rows before
+    std::vector<double> deleted; // then deleted through the store
+    double expected;             // the number given; 0: refused
+};
+
+TEST_F(CompanyStore, NewCompaniesAreNumberedOneAboveEveryNumberEverGiven) {
+    const NumberCase cases[] = {
+        {"empty master", {}, {}, 1},
+        {"1, 2 and 7", {1, 2, 7}, {}, 8},
+        {"the highest deleted", {1, 2, 7}, {7}, 8},
+        {"32767 stored", {32767}, {}, 0},
+    };
+    for (const NumberCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        for (const QString& path : {masters.company, work}) {
+            auto d = db::Database::Open(path);
+            d->Execute("DELETE FROM CompanyDetails; DELETE FROM Adjustments; DELETE FROM TempAdjustments; "
+                       "DELETE FROM FileNumberCounter");
+            d->Close();
+        }
+        data::CD().company = data::Company{};
+        data::CD().app.CompanySavedAsNew = 0;
+        for (double k : t.stored) AddCompany(k, QString("Stored %1").arg(k));
+        // A number given once is counted even when its company is deleted later.
+        if (!t.deleted.empty()) {
+            auto m = db::Database::Open(masters.company);
+            m->Execute("INSERT INTO FileNumberCounter (HighestDclno) VALUES (7)");
+            m->Close();
+        }
+        for (double k : t.deleted) store::DeleteCompanyFromMaster(masters.company, k, {"Anna", "tok-a"});
+        FillCompanyGeneration(data::CD().company, 0, 5, work);
+        const store::CompanySaveResult r = store::SAVECOMPANYSUB();
+        if (t.expected == 0) {
+            EXPECT_FALSE(r.saved);
+            EXPECT_EQ(r.step.number, db::err::Overflow);
+            EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails"), 0);
+            EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails"), 1);
+            EXPECT_EQ(data::CD().company.CompanyFromStore, 0);
+            continue;
+        }
+        ASSERT_TRUE(r.saved) << r.failure.toStdString();
+        EXPECT_EQ(r.number, t.expected);
+        EXPECT_EQ(data::CD().company.CurCDCLNO, t.expected);
+        EXPECT_EQ(StoredCompanyGeneration(masters.company, t.expected), 5);
+        EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", t.expected), (QStringList{"Anna", "tok-a"}));
+        // The placeholder lines went under the new number.
+        EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments WHERE CDCLNO = ?", {t.expected}), 5 % 4);
+    }
+}
+
+TEST_F(CompanyStore, SaveAsOfAStoredCompanyCopiesItUnderANewNumberAndLeavesItUntouched) {
+    for (double k : {1, 2, 9}) AddCompany(k, QString("Stored %1").arg(k));
+    AddCompany(5, "Five", 3);
+    open(5);
+    auto& c = data::CD().company;
+    c.CompanyRegName = "Five again";
+    c.CompanySaveAsFlag = 1;
+    const store::CompanySaveResult r = store::SAVECOMPANYSUB();
+    ASSERT_TRUE(r.saved) << r.failure.toStdString();
+    EXPECT_EQ(r.number, 10);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 10"), 3);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 5"), 3);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 5 AND CompanyRegName = 'Five'"), 1);
+    // The source is given back; the copy is held.
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 5), (QStringList{"", ""}));
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 10), (QStringList{"Anna", "tok-a"}));
+    EXPECT_EQ(c.CurCDCLNO, 10);
+    EXPECT_EQ(c.CompanyItemiseKey, 10);
+    EXPECT_EQ(data::CD().app.CompanySavedAsNew, 1);
+    // The next Save replaces the new record, not the source.
+    c.CompNetIncome = 77;
+    ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 10 AND CompNetIncome = 77"), 1);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 5 AND COALESCE(CompNetIncome, 0) = 0"), 1);
+}
+
+TEST_F(CompanyStore, ABlankNameIsRefusedBeforeAnythingIsOpened) {
+    AddCompany(1, "Acme", 0, "Anna", "tok-a");
+    auto& c = data::CD().company;
+    FillCompanyGeneration(c, 1, 6, work);
+    c.CompanyRegName = "   ";
+    data::CD().app.DbPathCompanyWork = workDir + "/not-there.mdb"; // nothing may be opened
+    for (auto save : {store::EDITSAVECOMPANY, store::SAVECOMPANYSUB}) {
+        const store::CompanySaveResult r = save();
+        EXPECT_FALSE(r.saved);
+        EXPECT_TRUE(r.noName);
+        EXPECT_EQ(r.failure, "To save a file a Company Name is required !");
+    }
+}
+
+// ---------------------------------------------------------------- the lock
+
+TEST_F(CompanyStore, ASaveIsRefusedWhenTheMasterRowNoLongerHoldsThisLogOn) {
+    AddCompany(2, "Two", 1, "Anna", "tok-a");
+    open(2);
+    auto& c = data::CD().company;
+    c.CompNetIncome = 55;
+    Lock(masters.company, "CompanyDetails", "CDCLNO", 2, "Ben", "tok-b"); // a forced take-over
+    const store::CompanySaveResult r = store::EDITSAVECOMPANY();
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.step.number, db::err::LockedByOther);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2 AND COALESCE(CompNetIncome, 0) = 0"), 1);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2 AND COALESCE(CompNetIncome, 0) = 0"), 1);
+    EXPECT_EQ(data::CD().app.CompanyChanged, 1);
+}
+
+TEST_F(CompanyStore, AnOpenOfAHeldCompanyNamesTheHolderAndChangesNothing) {
+    AddCompany(1, "Mine");
+    open(1);
+    AddCompany(2, "His", 2, "Ben", "tok-b");
+    const store::CompanyOpenResult r = store::OpenCompany(2);
+    EXPECT_EQ(r.outcome, store::CompanyOpenOutcome::Locked);
+    EXPECT_EQ(r.failure, "This Company Assessment has already been opened by: Ben");
+    EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1"), 1);
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 2), (QStringList{"Ben", "tok-b"}));
+}
+
+TEST_F(CompanyStore, AnOpenThatFailsAfterTheLockFreesItAndOpensNothing) {
+    AddCompany(1, "Mine");
+    open(1);
+    AddCompany(2, "Other", 2);
+    auto w = db::Database::Open(work);
+    w->Execute("DROP TABLE Adjustments"); // the copy of the lines fails
+    w->Close();
+    const store::CompanyOpenResult r = store::OpenCompany(2);
+    EXPECT_EQ(r.outcome, store::CompanyOpenOutcome::Failed);
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 2), (QStringList{"", ""}));
+    EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
+    EXPECT_EQ(data::CD().company.CompanyRegName, "Mine");
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1"), 1);
+}
+
+TEST_F(CompanyStore, OpeningAnotherCompanyGivesTheFirstOneBack) {
+    AddCompany(1, "First");
+    AddCompany(2, "Second", 2);
+    open(1);
+    data::CD().app.CompanyChanged = 0;
+    open(2);
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 1), (QStringList{"", ""}));
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 2), (QStringList{"Anna", "tok-a"}));
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails"), 1);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments WHERE CDCLNO = 2"), 2);
+}
+
+TEST_F(CompanyStore, TheUnloadFreesTheOpenCompanyByItsNumberAndToken) {
+    AddCompany(1, "Older lock of Anna", 0, "Anna", "tok-old");
+    AddCompany(2, "Open", 1);
+    open(2);
+    data::CD().app.CompanyTempSave = true;
+    store::NEWUNLOADCOMPANY();
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 2), (QStringList{"", ""}));
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 1), (QStringList{"Anna", "tok-old"}));
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails") + count(work, "SELECT count(*) FROM Adjustments") +
+                  count(work, "SELECT count(*) FROM TempAdjustments"),
+              0);
+    EXPECT_FALSE(data::CD().app.CompanyTempSave);
+    EXPECT_EQ(data::CD().company.CurCDCLNO, 0);
+    EXPECT_EQ(data::CD().company.CompanyItemiseKey, 999999);
+    // A second unload finds nothing to do.
+    store::NEWUNLOADCOMPANY();
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 1), (QStringList{"Anna", "tok-old"}));
+}
+
+TEST_F(CompanyStore, ADeleteRefusesAnotherLogOnsCompanyAndTakesRowAndLinesTogether) {
+    AddCompany(1, "His", 2, "Ben", "tok-b");
+    AddCompany(2, "Free", 3);
+    try {
+        store::DeleteCompanyFromMaster(masters.company, 1, {"Anna", "tok-a"});
+        ADD_FAILURE() << "deleted another log-on's company";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::LockedByOther);
+        EXPECT_TRUE(e.description().contains("Ben"));
+    }
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 1"), 2);
+    store::DeleteCompanyFromMaster(masters.company, 2, {"Anna", "tok-a"});
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2"), 0);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 2"), 0);
+}
+
+TEST_F(CompanyStore, TheListsAreInRegisteredNameOrder) {
+    AddCompany(1, "beta");
+    AddCompany(2, "Alpha", 0, "Ben", "tok-b");
+    AddCompany(3, "alpha");
+    const auto lines = store::ReadCompanyList(masters.company);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].key, 2);
+    EXPECT_EQ(lines[0].user, "Ben");
+    EXPECT_EQ(lines[1].key, 3);
+    EXPECT_EQ(lines[2].key, 1);
+}
+
+// ---------------------------------------------------------------- off-line
+
+TEST_F(CompanyStore, AnOfflineSaveOfANewCompanyIsKeptAs999999AndNumberedAtTheNextSave) {
+    auto& c = data::CD().company;
+    auto& app = data::CD().app;
+    FillCompanyGeneration(c, 0, 7, work);
+    c.TempSaveRequested = -1;
+    const store::CompanySaveResult r = store::EDITSAVECOMPANY();
+    ASSERT_TRUE(r.saved) << r.failure.toStdString();
+    EXPECT_TRUE(r.offline);
+    EXPECT_EQ(c.CurCDCLNO, 999999);
+    EXPECT_EQ(c.TempSaveRequested, 0);
+    EXPECT_TRUE(app.CompanyTempSave);
+    EXPECT_EQ(StoredCompanyGeneration(work, 999999), 7);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 999999 AND TempSave <> 0"), 1);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails"), 0);
+
+    // The next start brings it back as a company never stored.
+    c = data::Company{};
+    const store::CompanyRecoverResult back = store::RecoverOfflineCompany();
+    ASSERT_TRUE(back.loaded);
+    EXPECT_EQ(c.CompanyFromStore, 0);
+    EXPECT_EQ(c.CompanyItemiseKey, 999999);
+    EXPECT_EQ(c.CompanyRegName, "7");
+    EXPECT_EQ(app.CompanyChanged, 1);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments WHERE CDCLNO = 999999"), 7 % 4);
+    const store::CompanySaveResult saved = store::SAVECOMPANYSUB();
+    ASSERT_TRUE(saved.saved) << saved.failure.toStdString();
+    EXPECT_EQ(saved.number, 1);
+    EXPECT_EQ(StoredCompanyGeneration(masters.company, 1), 7);
+    EXPECT_FALSE(app.CompanyTempSave);
+    // No later start offers the stored off-line save again.
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 999999"), 0);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE COALESCE(TempSave, 0) <> 0"), 0);
+}
+
+TEST_F(CompanyStore, AnOfflineSaveOfAStoredCompanyLeavesTheMasterUntilTheNextSave) {
+    AddCompany(12, "Twelve", 1);
+    open(12);
+    auto& c = data::CD().company;
+    c.CompanyRegName = "Twelve off-line";
+    c.TempSaveRequested = -1;
+    ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND CompanyRegName = 'Twelve'"), 1);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND TempSave <> 0"), 1);
+
+    // A restart: a new log-on, the company read back from the working copy.
+    c = data::Company{};
+    Lock(masters.company, "CompanyDetails", "CDCLNO", 12, "", ""); // the log-off released it
+    LogOnAs("Anna", "tok-a2");
+    const store::CompanyRecoverResult back = store::RecoverOfflineCompany();
+    ASSERT_TRUE(back.loaded);
+    EXPECT_EQ(c.CompanyFromStore, 1);
+    EXPECT_EQ(c.CompanyItemiseKey, 12);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments WHERE CDCLNO = 12"), 1);
+    const store::CompanySaveResult r = store::EDITSAVECOMPANY();
+    ASSERT_TRUE(r.saved) << r.failure.toStdString();
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND CompanyRegName = 'Twelve off-line'"), 1);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 12"), 1);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND COALESCE(TempSave, 0) = 0"), 1);
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 12), (QStringList{"Anna", "tok-a2"}));
+}
+
+TEST_F(CompanyStore, AnOfflineSaveThatCannotBeReadStaysWhereItIs) {
+    FillCompanyGeneration(data::CD().company, 0, 3, work);
+    data::CD().company.TempSaveRequested = -1;
+    ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
+    data::CD().company = data::Company{};
+    data::CD().app.DbPathCompanyWork = workDir + "/gone/KelvCompany2026.Mdb";
+    const store::CompanyRecoverResult r = store::RecoverOfflineCompany();
+    EXPECT_FALSE(r.loaded);
+    EXPECT_FALSE(r.failures.isEmpty());
+    EXPECT_EQ(StoredCompanyGeneration(work, 999999), 3);
+    EXPECT_EQ(data::CD().company.CompanyRegName, "");
+}
+
+TEST_F(CompanyStore, AnOpenNeverEmptiesAWorkingCopyThatHoldsAnOfflineSave) {
+    AddCompany(1, "Stored");
+    FillCompanyGeneration(data::CD().company, 0, 9, work);
+    data::CD().company.TempSaveRequested = -1;
+    ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
+    const store::CompanyOpenResult r = store::OpenCompany(1);
+    EXPECT_EQ(r.outcome, store::CompanyOpenOutcome::OfflineSaveHeld);
+    EXPECT_EQ(StoredCompanyGeneration(work, 999999), 9);
+    EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 1), (QStringList{"", ""}));
+}
+
+// ---------------------------------------------------------------- a lost network
+
+TEST_F(CompanyStore, ALostNetworkInEachCommandChangesNothing) {
+    AddCompany(1, "One", 2);
+    open(1);
+    const QString before = data::CD().company.CompanyRegName;
+    auto& app = data::CD().app;
+    const QString master = app.DbPathCompanyMain;
+    struct Command {
+        const char* name;
+        std::function<store::StepResult()> run;
+    };
+    const Command commands[] = {
+        {"save", [] { return store::EDITSAVECOMPANY().step; }},
+        {"save as new", [] {
+             data::CD().company.CompanySaveAsFlag = 1;
+             const auto r = store::SAVECOMPANYSUB();
+             data::CD().company.CompanySaveAsFlag = 0;
+             return r.step;
+         }},
+        {"open", [] { return store::OpenCompany(1).step; }},
+        {"delete", [] { return store::RunMasterStep([] {
+                            store::DeleteCompanyFromMaster(data::CD().app.DbPathCompanyMain, 1, {"Anna", "tok-a"});
+                        }); }},
+        {"list", [] { return store::RunMasterStep([] { store::ReadCompanyList(data::CD().app.DbPathCompanyMain); }); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        data::CD().company.CompanyRegName = "Changed";
+        app.DbPathCompanyMain = folder.file("unplugged/KelvCompany2026Lan.Mdb");
+        const store::StepResult r = c.run();
+        app.DbPathCompanyMain = master;
+        EXPECT_EQ(r.outcome, store::StepOutcome::NetworkLost) << r.description.toStdString();
+        EXPECT_TRUE(db::IsNetworkLoss(r.number));
+        EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1 AND CompanyRegName = ?", {before}), 1);
+        EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1 AND CompanyRegName = ?", {before}), 1);
+        EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails"), 1);
+        EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
+    }
+}
+
+} // namespace
