@@ -85,6 +85,7 @@ int layoutGrid(ui::ReadOnlyGrid* g, int rows, const std::vector<std::pair<QStrin
     }
     g->setRowHeight(0, 375);
     if (rows > 1) g->setRowHeight(1, 375);
+    for (int r = 2; r < rows; ++r) g->setRowHeight(r, 250);
     return width;
 }
 

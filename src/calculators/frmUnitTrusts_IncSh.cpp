@@ -94,7 +94,7 @@ void frmUnitTrusts::buildIncShTab(QWidget* page) {
         AddLabel(page, caption, capL, top, capW);
         if (!unit.isEmpty()) AddLabel(page, unit, unitL, top, 1800);
         const int t = top;
-        top += 420;
+        top += 390;
         return t;
     };
     int t = row(QStringLiteral("Investment amount"), QString());
@@ -113,21 +113,21 @@ void frmUnitTrusts::buildIncShTab(QWidget* page) {
     numEffTaxRate = AddNumber(page, QStringLiteral("numEffTaxRate"), fieldL, t, fieldW, QStringLiteral("#0.00"), 0, 99.99);
 
     cmdHelpTaxRates = AddButton(page, QStringLiteral("cmdHelpTaxRates"), QStringLiteral("&Help on effective tax rates "),
-                                360, top + 60, 3960);
+                                360, top, 3960);
     cmdHelpIntPort = AddButton(page, QStringLiteral("cmdHelpIntPort"),
-                               QStringLiteral("Help on the &interest portion of income "), 4560, top + 60, 3960);
-    top += 600;
+                               QStringLiteral("Help on the &interest portion of income "), 4560, top, 3960);
+    top += 480;
 
     grdPaymentsIncSh = new ui::ReadOnlyGrid(page);
     grdPaymentsIncSh->setObjectName(QStringLiteral("grdPaymentsIncSh"));
-    grdPaymentsIncSh->Move(360, top, 6620, 2400);
-    top += 2460;
+    grdPaymentsIncSh->Move(360, top, 6620, 2205);
+    top += 2235;
     Label1_6 = AddLabel(page, QStringLiteral("Income paid"), 360, top, 8400);
     Label1_6->setObjectName(QStringLiteral("Label1(6)"));
     Label1_6->hide();
 
     int left = 240;
-    const int buttonsTop = 5640;
+    const int buttonsTop = 5400;
     auto button = [&](const QString& name, const QString& caption) {
         ui::CommandButton* b = AddButton(page, name, caption, left, buttonsTop, 1335);
         left += 1440;
@@ -164,7 +164,7 @@ void frmUnitTrusts::buildIncShTab(QWidget* page) {
 
     fraHelpIntPortion =
         overlay(QStringLiteral("fraHelpIntPortion"), QStringLiteral("Help on the interest portion of income "));
-    fraHelpIntPortion->Move(240, 720, 8640, 3120);
+    fraHelpIntPortion->Move(240, 720, 8640, 2400);
     Label2 = AddLabel(fraHelpIntPortion,
                       QStringLiteral(
                           "In addition to the income you choose to receive from the disposal of shares/units, income "
@@ -177,10 +177,10 @@ void frmUnitTrusts::buildIncShTab(QWidget* page) {
                           "of 65 or older, the first R34,500 of total interest earned annually is exempt from tax.  "
                           "Unless you have millions invested in a fund which is heavily exposed to bank investment "
                           "accounts then this interest income can be ignored. [Based on 2017 tax year]"),
-                      240, 300, 8160, 2160, Qt::AlignLeft | Qt::AlignTop);
+                      240, 300, 8160, 1500, Qt::AlignLeft | Qt::AlignTop);
     Label2->setObjectName(QStringLiteral("Label2"));
     cmdOkHelpIntPortInc =
-        AddButton(fraHelpIntPortion, QStringLiteral("cmdOkHelpIntPortInc"), QStringLiteral("&OK"), 3780, 2580, 1095);
+        AddButton(fraHelpIntPortion, QStringLiteral("cmdOkHelpIntPortInc"), QStringLiteral("&OK"), 3780, 1860, 1095);
 
     fraDefaultRatesIncSh = overlay(QStringLiteral("fraDefaultRatesIncSh"), QStringLiteral("Default Rates"));
     fraDefaultRatesIncSh->Move(0, 960, 7200, 3120);
@@ -322,6 +322,7 @@ void frmUnitTrusts::refreshSummaryGrid() {
         }
         g->setColWidth(4, 0);
         g->setRowHeight(0, 375);
+        for (int r = 1; r < 8; ++r) g->setRowHeight(r, 250);
         return w + 20;
     }();
     g->setWidth(width);
@@ -366,6 +367,7 @@ void frmUnitTrusts::AmortisationIncSh() {
         width += heads[c].second;
     }
     grdIncShares->setRowHeight(0, 375);
+    for (int k = 1; k < rows; ++k) grdIncShares->setRowHeight(k, 250);
     const bool scroll = rows > 18;
     grdIncShares->setVerticalScrollBar(scroll);
     if (scroll) width += 240;
