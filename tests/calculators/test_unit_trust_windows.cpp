@@ -70,6 +70,15 @@ TEST_F(UnitTrustWindows, DefaultRatesProjectTheWorkedExampleAndStoreOnlyTheirOwn
     EXPECT_DOUBLE_EQ(setting("UnitTrusts", "UTAComPortVal").toDouble(), 0.5);
     EXPECT_DOUBLE_EQ(setting("UnitTrusts", "InitCom").toDouble(), 2);
     EXPECT_DOUBLE_EQ(setting("UnitTrusts", "TrailComm").toDouble(), 0.75);
+    // And the other way round: the income-from-shares frame stores its five rates only.
+    data::CD().practice.UTCOM = 0;
+    w.cmdDefaultRatesIncSh->DoClick();
+    EXPECT_TRUE(w.fraDefaultRatesIncSh->Visible());
+    w.numInitCom->setValue(1.25);
+    w.cmdOKDefaultIncSh->DoClick();
+    EXPECT_FALSE(w.fraDefaultRatesIncSh->Visible());
+    EXPECT_DOUBLE_EQ(setting("UnitTrusts", "InitCom").toDouble(), 1.25);
+    EXPECT_DOUBLE_EQ(setting("UnitTrusts", "UTCOM").toDouble(), 3);
 
     // Growth 0: nothing projected, the schedule and chart only move the focus.
     w.numIntRate->setValue(0);
