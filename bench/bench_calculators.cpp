@@ -6,11 +6,17 @@
 // closed-form repayment they are built on. Then the investment projections at their
 // longest terms (the unit trust's 480 months, the others 600 months or 50 years), each at
 // half and at the full length, so that the time per month can be compared (it should stay
-// about the same), and the real-rate searches run to their bounds.
+// about the same), and the real-rate searches run to their bounds. Last the chart control:
+// three series of 600 points written and drawn offscreen, beside an empty chart drawn the
+// same way (the baseline).
 #include "calculators/investment_projections.h"
 #include "calculators/living_annuity.h"
 #include "calculators/loan_calc.h"
 #include "calculators/loan_tools.h"
+#include "platform/ui/Chart.h"
+
+#include <QApplication>
+#include <QPixmap>
 
 #include <chrono>
 #include <cstdio>
@@ -129,9 +135,33 @@ void investmentProjections() {
     std::printf("offshore, 40 years:                              %.6f ms\n", offshore);
 }
 
+// Writes `points` points into three series and draws the chart into a pixmap.
+void drawChart(ui::Chart& chart, int points) {
+    chart.OpenData(3, points);
+    for (int s = 0; s < 3; ++s)
+        for (int p = 0; p < points; ++p) chart.setValue(s, p, 1000.0 * (s + 1) + p * (s + 2));
+    chart.CloseData();
+    const QPixmap picture = chart.grab();
+    (void)picture;
+}
+
+void charts() {
+    ui::Chart chart;
+    chart.resize(609, 353); // the chart window's 9135 by 5295 twips at 96 dpi
+    chart.setTitle(QStringLiteral("Illustration of Income From Shares"));
+    for (int s = 0; s < 3; ++s) chart.setLegend(s, QStringLiteral("Series %1").arg(s));
+    drawChart(chart, 600); // warm the fonts and caches
+    const double empty = averageMilliseconds(20, [&] { drawChart(chart, 0); });
+    const double full = averageMilliseconds(20, [&] { drawChart(chart, 600); });
+    std::printf("chart, empty, drawn offscreen (baseline):        %.3f ms\n", empty);
+    std::printf("chart, 3 series of 600 points, drawn offscreen:  %.3f ms (goal 200 ms)\n", full);
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     calculators::LivAnnSettings costs;
     costs.LABrokerCom = 1.5;
     costs.LAAnnPortFee = 1;
@@ -153,5 +183,6 @@ int main() {
     }
     loanTools();
     investmentProjections();
+    charts();
     return 0;
 }

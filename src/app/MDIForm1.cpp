@@ -21,6 +21,8 @@
 #include "calculators/frmFringeBenefits.h"
 #include "calculators/frmLOCap.h"
 #include "calculators/frmOffShore.h"
+#include "calculators/frmRRRNEW.h"
+#include "calculators/frmUnitTrusts.h"
 #include "calculators/frmKwikTax.h"
 #include "calculators/frmLumpSum.h"
 #include "calculators/frmRATaxAdv.h"
@@ -291,6 +293,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // The investment projections.
     SetWindow("mnuLOCap1", [] { return &ui::Get<calculators::frmLOCap>(); });
     SetWindow("mnuOffShore1", [] { return &ui::Get<calculators::frmOffShore>(); });
+    SetWindow("UnitTrusts", [] { return &ui::Get<calculators::frmUnitTrusts>(); });
+    SetWindow("mnuRRR", [] { return &ui::Get<calculators::frmRRRNEW>(); });
 
     // The company's return and tax computation (the open company; its file store comes later).
     company::InstallCompanyItemise();

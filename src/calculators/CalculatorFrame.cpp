@@ -139,8 +139,14 @@ CalcPrintPanel::CalcPrintPanel(QWidget* parent, const Options& options) : ui::Fr
         check->Move(240, top, 2400, 285);
         top += 360;
     }
-    cmdPD = AddButton(this, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 240, top, 2400);
-    cmdVR = AddButton(this, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 240, top + 435, 2400);
+    if (!options.check2Name.isEmpty()) {
+        check2 = new ui::CheckBox(this, options.check2Caption);
+        check2->setObjectName(options.check2Name);
+        check2->Move(240, top, 2400, 285);
+        top += 360;
+    }
+    cmdPD = AddButton(this, options.pdName, QStringLiteral("P&rint directly to printer"), 240, top, 2400);
+    cmdVR = AddButton(this, options.vrName, QStringLiteral("&View/Export report"), 240, top + 435, 2400);
     cmdCancel = AddButton(this, options.cancelName, options.cancelCaption, 240, top + 870, 2400);
     Move(0, 0, 2880, top + 1380);
     ui::SetOverlayEdge(this);

@@ -86,6 +86,10 @@ class CalcPrintPanel : public ui::Frame {
         QString afrikaansName = QStringLiteral("Option2");
         QString checkName;    // "" for none
         QString checkCaption;
+        QString check2Name;   // a second check box under the first; "" for none
+        QString check2Caption;
+        QString pdName = QStringLiteral("cmdPD");
+        QString vrName = QStringLiteral("cmdVR");
     };
     CalcPrintPanel(QWidget* parent, const Options& options);
 
@@ -95,6 +99,7 @@ class CalcPrintPanel : public ui::Frame {
     ui::OptionButton* optEnglish = nullptr;
     ui::OptionButton* optAfrikaans = nullptr;
     ui::CheckBox* check = nullptr;
+    ui::CheckBox* check2 = nullptr;
 
     void Open(int topTwips); // shown in front of the window's fields
     void Close();

@@ -4,11 +4,11 @@ namespace calculators {
 
 namespace {
 LivAnnGraphHook& livAnnHook() {
-    static LivAnnGraphHook hook;
+    static LivAnnGraphHook hook = ShowLivAnnGraph;
     return hook;
 }
 LoanAmortGraphHook& loanHook() {
-    static LoanAmortGraphHook hook;
+    static LoanAmortGraphHook hook = ShowLoanAmortGraph;
     return hook;
 }
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The shared chart window comes with the investment projections. Until it is part of the
-// program no chart is installed here and the chart buttons stay disabled; the chart
-// window installs its routines at start-up.
+// How the living-annuity and loan windows reach the shared chart window (frmGraph): by
+// default each hook opens a fresh chart window, draws and shows it. Tests replace a hook;
+// with none set the chart buttons stay disabled.
 
 #include <functional>
 #include <vector>
@@ -25,5 +25,10 @@ void SetLoanAmortGraph(LoanAmortGraphHook hook);
 bool HasLoanAmortGraph();
 void LoanAmortGraph(const std::vector<double>& capital, const std::vector<double>& interest,
                     const std::vector<double>& balance, int fullYears, bool partYear);
+
+// The chart window's own routines, the hooks' defaults.
+void ShowLivAnnGraph(const std::vector<double>& monthlyIncome, const std::vector<double>& capital, int years);
+void ShowLoanAmortGraph(const std::vector<double>& capital, const std::vector<double>& interest,
+                        const std::vector<double>& balance, int fullYears, bool partYear);
 
 } // namespace calculators

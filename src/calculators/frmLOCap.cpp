@@ -1,5 +1,6 @@
 #include "calculators/frmLOCap.h"
 
+#include "calculators/frmGraph.h"
 #include "data/ClientData.h"
 #include "platform/report/PrintFailure.h"
 #include "platform/ui/Look.h"
@@ -69,8 +70,6 @@ frmLOCap::frmLOCap() : CalculatorWindow(QStringLiteral("frmLOCap"), QStringLiter
     cmdAmortLifeCap = button(QStringLiteral("cmdAmortLifeCap"), QStringLiteral("Amorti&zation"));
     cmdAmortGraph = button(QStringLiteral("cmdAmortGraph"), QStringLiteral("&Graph"));
     cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    // The chart comes with the chart window.
-    cmdAmortGraph->setEnabled(false);
 
     fraGrid = new ui::Frame(this, QString());
     fraGrid->setObjectName(QStringLiteral("fraGrid"));
@@ -98,6 +97,7 @@ frmLOCap::frmLOCap() : CalculatorWindow(QStringLiteral("frmLOCap"), QStringLiter
     connect(cmdOkLC, &ui::CommandButton::Click, this, [this] { Unload(); });
     connect(cmdLCCalculate, &ui::CommandButton::Click, this, [this] { Calculate(); });
     connect(cmdAmortLifeCap, &ui::CommandButton::Click, this, [this] { Amortisation(); });
+    connect(cmdAmortGraph, &ui::CommandButton::Click, this, [this] { Graph(); });
     connect(cmdGridClose, &ui::CommandButton::Click, this, [this] { closeGrid(); });
     connect(cmdPrint, &ui::CommandButton::Click, this, [this] { fraPrint->Open(600); });
     connect(fraPrint->cmdPD, &ui::CommandButton::Click, this, [this] { run(1); });
@@ -146,6 +146,7 @@ void frmLOCap::Amortisation() {
     LastTable() = FINDTERMLIFE(in, LastTable());
     const LifeOfCapitalResult& t = LastTable();
     const int n = t.LCYearCount;
+    P().GraphPointCount = static_cast<int16_t>(n);
     fraGrid->Move(fraGrid->Left(), 120, 5295, 3735);
     grdPayments->Move(0, 0, -1, 3180);
     grdPayments->setCols(4);
@@ -186,6 +187,22 @@ void frmLOCap::Amortisation() {
     fraGrid->setLeft(std::max(0, (ScaleWidth() - fraGrid->Width()) / 2));
     fraGrid->raise();
     fraGrid->show();
+}
+
+void frmLOCap::Graph() {
+    const LifeOfCapitalInput in = input();
+    if (in.LCCapitalAmount == 0 || in.LCMonthlyIncome == 0 || in.LCInterestRate == 0) {
+        LastTable().LCYearCount = 0;
+        cmdOkLC->SetFocus();
+        return;
+    }
+    Calculate();
+    const LifeOfCapitalResult& t = LastTable();
+    frmGraph& g = frmGraph::Fresh();
+    g.EMVAmortGraph(std::vector<double>(t.LCInterest.begin(), t.LCInterest.end()),
+                    std::vector<double>(t.LCRequired.begin(), t.LCRequired.end()),
+                    std::vector<double>(t.LCCapital.begin(), t.LCCapital.end()), t.LCYearCount);
+    g.ShowAtTopLeft();
 }
 
 void frmLOCap::closeGrid() {

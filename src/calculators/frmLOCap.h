@@ -39,6 +39,7 @@ class frmLOCap : public CalculatorWindow {
     void Refill() override;
     void Calculate() override; // LCCalculate
     void Amortisation();       // the year grid
+    void Graph();              // the year table in the chart window
     const LifeOfCapitalResult& Table() const;
 
   protected:

@@ -114,6 +114,9 @@ struct Practice {
     double RateofTax = 0, ExecFeesRate = 0, RateofTax2 = 0, SndBracket = 0;
     double LABrokerCom = 0, LASetupCosts = 0, LAAnnPortFee = 0, LAAnnualDiv = 0, LATrailComm = 0;
     double LAMaxIncAllowed = 17.5, LAMinIncAllowed = 2.5;
+    // The unit-trust fee rates of the settings table UnitTrusts (up-front, distribution,
+    // management and trail fee, per cent): no client's reset touches them.
+    double UTCOM = 0, UTDiv = 0, UTAMFee = 0, UTAComPortVal = 0;
     QString DefaultPractNo;           // DefInvOpt.PractNo
     QString DefaultPracTelNoDialCode; // DefInvOpt.PracTelNoDialCode
     QString DefaultPracTelNo;         // DefInvOpt.txtPracTelNo

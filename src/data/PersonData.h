@@ -133,6 +133,30 @@ struct Person {
     int16_t OffshorePeriod = 0;
     double OffshoreInvRate = 0, LocalInvRate = 0;
     int16_t OFTaxRate = 0, LTaxRate = 0, LCurrChange = 0;
+    // Unit trust: the last inputs while the program runs (its four fee rates are the
+    // practice's, see data::Practice).
+    double UTLumpSum = 0, UTAnnPay = 0, UTMonPay = 0;
+    int16_t UTTerm = 0;
+    double UTIntRate = 0, UTPremEsc = 0;
+    // Income from shares or units: the last inputs and the fund's five fee rates, which the
+    // unit-trust window loads from the settings database.
+    double IncShInvestAmount = 0, IncShGrowthRate = 0, IncShInitPercRequire = 0;
+    double IncShAnnIncEsca = 0, IncShEffTaxRate = 0;
+    double InitCom = 0, InitAdminFee = 0, AnnDivBonus = 0, AnnManFee = 0, TrailComm = 0;
+    // Rows or points last handed to a schedule grid or to the unit-trust chart.
+    int16_t GraphPointCount = 0;
+    // Real rate of return: the plan's lump sum, four investment and four income lines with
+    // their escalations and descriptions, the period and the proceeds; the monthly premium
+    // and annual escalation fields only reach the printout.
+    double RRRNEWSingLump = 0, RRRNEWMonPrem = 0, RRRAnnEsc = 0;
+    double RegMpay1 = 0, RegMpay2 = 0, RegMpay3 = 0, RegMpay4 = 0;
+    double PayEsc1 = 0, PayEsc2 = 0, PayEsc3 = 0, PayEsc4 = 0;
+    double RegMinc1 = 0, RegMinc2 = 0, RegMinc3 = 0, RegMinc4 = 0;
+    double IncEsc1 = 0, IncEsc2 = 0, IncEsc3 = 0, IncEsc4 = 0;
+    QString RegMpayDet1, RegMpayDet2, RegMpayDet3, RegMpayDet4;
+    QString RegMincDet1, RegMincDet2, RegMincDet3, RegMincDet4;
+    float RRRNEWPeriod = 0;
+    double RRRNEWMatValue = 0;
 
     // ---------------------------------------------------------------- side tax calculators
     // Last inputs (and the results their printouts read) of the quick tax, lump-sum,

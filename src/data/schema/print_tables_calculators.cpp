@@ -91,6 +91,51 @@ std::vector<PrintTableDef> PrintTablesCalculators() {
         offshore.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
     t.push_back(std::move(offshore));
 
+    // Unit trust: the inputs, the three results and eight fee notes; its months go to
+    // AmortUnit when the schedule is printed.
+    PrintTableDef units = numbers(QStringLiteral("InvestmentProUnits"),
+                                  {"LUMPSUM", "ANNpayment", "regularpayment", "paymentescalation"});
+    units.columns.push_back(column(QStringLiteral("term"), db::FieldType::Integer));
+    units.columns.push_back(column(QStringLiteral("growthrate"), db::FieldType::Double));
+    units.columns.push_back(column(QStringLiteral("ANS1"), db::FieldType::Double));
+    for (int k = 1; k <= 8; ++k)
+        units.columns.push_back(column(QStringLiteral("ComStatement_") + QString::number(k), db::FieldType::Text, 255));
+    units.columns.push_back(column(QStringLiteral("ANS2"), db::FieldType::Double));
+    units.columns.push_back(column(QStringLiteral("ANS3"), db::FieldType::Double));
+    units.columns.push_back(column(QStringLiteral("ANS4"), db::FieldType::Integer));
+    t.push_back(std::move(units));
+    PrintTableDef amortUnit = numbers(QStringLiteral("AmortUnit"), {"Capital", "Interest", "Required"}, false);
+    amortUnit.columns.insert(amortUnit.columns.begin(), column(QStringLiteral("Year"), db::FieldType::Integer));
+    t.push_back(std::move(amortUnit));
+
+    // Income from shares: the five inputs, seven year blocks, the sentence and three fee notes.
+    PrintTableDef incSh = numbers(QStringLiteral("IncFromShares"),
+                                  {"InvestAmount", "ISGrowthRate", "InitPercRequire", "AnnIncEsca", "EffTaxRate"});
+    for (const char* n : {"MonRep", "IncDrawn", "IntPaid", "Total"})
+        for (int k = 1; k <= 7; ++k)
+            incSh.columns.push_back(column(QString::fromLatin1(n) + QString::number(k), db::FieldType::Double));
+    incSh.columns.push_back(column(QStringLiteral("AnnMonIncShare"), db::FieldType::Text, 255));
+    for (int k = 1; k <= 3; ++k)
+        incSh.columns.push_back(column(QStringLiteral("ComStatement_") + QString::number(k), db::FieldType::Text, 255));
+    t.push_back(std::move(incSh));
+
+    // Real rate of return: the plan, its totals and the rate as the window shows it.
+    PrintTableDef rrr = numbers(QStringLiteral("RRR"), {"SingPremLump", "MonPrem"});
+    rrr.columns.push_back(column(QStringLiteral("Period"), db::FieldType::Single));
+    for (const char* n : {"AnnEsc", "MatVal", "TotPremPaid", "RRR", "RRRNEWIntLumpInv"})
+        rrr.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    rrr.columns.push_back(column(QStringLiteral("RRRNEWPeriod"), db::FieldType::Single));
+    rrr.columns.push_back(column(QStringLiteral("RRRNEWMaturityVal"), db::FieldType::Double));
+    for (const char* n : {"RegMpay", "PayEsc", "RegMinc", "IncEsc"})
+        for (int k = 1; k <= 4; ++k)
+            rrr.columns.push_back(column(QString::fromLatin1(n) + QString::number(k), db::FieldType::Double));
+    for (const char* n : {"RegMpayDet", "RegMincDet"})
+        for (int k = 1; k <= 4; ++k)
+            rrr.columns.push_back(column(QString::fromLatin1(n) + QString::number(k), db::FieldType::Text, 50));
+    for (const char* n : {"TotInvMon", "TotMonIncDrawn", "TotPremPaid1"})
+        rrr.columns.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    t.push_back(std::move(rrr));
+
     // Loan tools.
     PrintTableDef loans{QStringLiteral("Loans"), true, {}};
     loans.columns.push_back(column(QStringLiteral("Heading"), db::FieldType::Text, 255));
