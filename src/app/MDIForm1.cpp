@@ -1,5 +1,6 @@
 #include "app/MDIForm1.h"
 
+#include "admin/frmKAMCaptureCards.h"
 #include "app/Calculator.h"
 #include "app/CompanyFileCommands.h"
 #include "app/HelpCommands.h"
@@ -40,6 +41,7 @@
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
 #include "individual/IndividualCommands.h"
+#include "individual/PersDetailsServices.h"
 #include "individual/frmIncome.h"
 #include "individual/frmCGTCalcIncome.h"
 #include "individual/frmItemise.h"
@@ -324,6 +326,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("mnuCompProvTaxPaid", [] { return &ui::Get<company::frmCompanyProvTaxPaid>(); });
     SetWindow("mnuCompProvEstReport", [] { return &ui::Get<company::frmCompanyProvTaxEstimate>(); });
     SetWindow("mnuCompAssReport", [] { return &ui::Get<company::frmCompanyReport>(); });
+
+    // The admin manager's register cards of the open individual, trust and company.
+    SetCommand("mnuKAMCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMPersonalCapture>()); });
+    SetCommand("mnuKAMTrustsCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMTrustsCapture>()); });
+    SetCommand("mnuKAMCompCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMCompCapture>()); });
+    individual::Services().KAMPersonalCapture = []() -> ui::Form* { return &ui::Get<admin::frmKAMPersonalCapture>(); };
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {

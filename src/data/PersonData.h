@@ -106,6 +106,16 @@ struct Person {
     double AssBackFromSARSDate = vb::EmptyDate, RefundPayRecDate = vb::EmptyDate;
     double ObjectLodgedDate = vb::EmptyDate, RecObjectLodgedDate = vb::EmptyDate;
     double ObjectResolvedDate = vb::EmptyDate;
+    // The register's other ticks (-1 ticked, 0 not; the IRP6 submitted ticks are with the
+    // provisional tax below), its notes and the refund received, in rand.
+    int16_t IRP6ReceivedCHK1 = 0, IRP6ReceivedCHK2 = 0;
+    int16_t IT12ReceivedCHK1 = 0, IT12SubmittedCHK1 = 0, IT12RecAckCHK1 = 0;
+    int16_t IT12ExtensionAppliedCHK1 = 0, IT12ExtensionGrantedCHK1 = 0;
+    int16_t AssBackFromSARSCHK1 = 0, RefundPayRecCHK1 = 0;
+    int16_t ObjectLodgedCHK1 = 0, RecObjectLodgedCHK1 = 0, ObjectResolvedCHK1 = 0;
+    double RefundPayRec = 0;
+    QString IT12Waiting, AssesExtReason, ObjectLodged, ServReqNo, RecObjectLodged, ObjectResolved;
+    QString KAMNote;
 
     // Last inputs of the financial tools that start from something other than empty.
     QString LoanCalcOption = "Monthly repayment"; // what the loan calculator solves for
