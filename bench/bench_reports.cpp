@@ -1,19 +1,21 @@
 // The printouts' benchmarks in one run: the return (ITR12) with its schedules and the
 // review window's lists, then the schedule of itemised particulars, then the full
 // assessment and the final client report. Each part makes its
-// own temporary program folder. --keep leaves the return's folder for a look.
+// own temporary program folder. --keep leaves the return's and the itemised schedule's
+// folders for a look.
 #include <QApplication>
 #include <QByteArray>
 
 void benchReturn(bool keep);
-void benchItemised();
+void benchItemised(bool keep);
 void benchFullAssessment();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchReturn(argc > 1 && QByteArray(argv[1]) == "--keep");
-    benchItemised();
+    const bool keep = argc > 1 && QByteArray(argv[1]) == "--keep";
+    benchReturn(keep);
+    benchItemised(keep);
     benchFullAssessment();
     return 0;
 }

@@ -56,8 +56,10 @@ double run(int rows) {
 
 } // namespace
 
-void benchItemised() {
+void benchItemised(bool keep) {
     QTemporaryDir dir;
+    dir.setAutoRemove(!keep);
+    if (keep) std::printf("folder: %s\n", qPrintable(dir.path()));
     os::SetProgramFolder(dir.path());
     QDir(dir.path()).mkpath(QStringLiteral("Printing"));
     auto& cd = data::CD();
@@ -84,6 +86,7 @@ void benchItemised() {
     run(20); // warm the caches
     const double one = run(200);
     const double two = run(400);
-    std::printf("itemised particulars, 31 lists of 200 rows to PDF: %.3f s (goal 1 s)\n", one);
+    // The baseline is the time with the text-document layout the reports had before.
+    std::printf("itemised particulars, 31 lists of 200 rows to PDF: %.3f s (goal 1 s, baseline 5.5 s)\n", one);
     std::printf("itemised particulars, 31 lists of 400 rows to PDF: %.3f s, %.2f times (goal at most 2.2)\n", two, two / one);
 }

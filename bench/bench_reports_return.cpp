@@ -95,8 +95,9 @@ void benchReturn(bool keep) {
             control.Run();
         }
     }
-    std::printf("return and schedules to PDF (10 certificates, 5 vehicles, 5 statements, 20 lines): %.1f ms per print, "
-                "%.1f ms of it writing the tables\n",
+    // The baseline is the time with the text-document layout the reports had before.
+    std::printf("return and schedules to PDF (10 certificates, 5 vehicles, 5 statements, 20 lines): %.1f ms per print "
+                "(goal 500 ms, baseline 558 ms), %.1f ms of it writing the tables\n",
                 msSince(start) / runs, writing / runs);
 
     // The review window's lists.

@@ -404,6 +404,13 @@ void ReadDisplaySettings() {
         } catch (const db::Error&) {
             // No drive letter stored: the video lectures come from the web.
         }
+        try {
+            const QVariant v = row.rs->Field("ClientReportRecipient");
+            A().ClientReportRecipient = v.isNull() ? QString() : v.toString().trimmed();
+        } catch (const db::Error&) {
+            // A settings database from before the setting: no archive mailbox, the user
+            // addresses the report in the mail program.
+        }
     } catch (const db::Error&) {
     }
 }

@@ -60,7 +60,8 @@ void ReadHeaderFooterLines();
 void EstateDutyRates();
 // Step 16: practitioner defaults, every error ignored, a missing value reads as "".
 void ReadPractitionerDefaults();
-// Step 18: ViewAbout and Drive from StartupOptions of the settings database.
+// Step 18: ViewAbout, Drive and ClientReportRecipient (the archive mailbox of the final
+// client report) from StartupOptions of the settings database.
 void ReadDisplaySettings();
 // Stores ViewAbout (True / False; empty leaves the stored value) in StartupOptions of the
 // settings database, adding its row when it has none.

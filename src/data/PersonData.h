@@ -78,6 +78,8 @@ struct Person {
     // The foreign statement of assets and liabilities and the tax certificates have parts
     // of their own too, so every ticked attachment reaches the report.
     QString FinalPartAssetLiabForeign, FinalPartTaxCerts;
+    // The business statements attached to the full assessment are a part too.
+    QString FinalPartLBT;
 
     // Assessment summary and full assessment print panels: which capital-gains details and
     // business statements the printouts attach (1 attach, 0 not). The capital loss brought

@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "data/schema/print_tables_income.h"
+#include "individual/printouts.h"
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
 #include "platform/report/PrintFailure.h"
@@ -155,16 +156,12 @@ bool LBTPrint() {
         auto database = report::OpenPrintDatabase();
         WriteStatementPrintTables(*database, data::CD().person, language);
         database->Close();
-        auto& control = report::rptMainReport();
-        control.ReportFileName = report::TemplatePath(language == 1 ? QStringLiteral("LBTPrntA.rpt")
-                                                                    : QStringLiteral("LBTPrntE.rpt"));
-        if (IncomePrintDestination() == 1) {
-            control.Destination = report::ToPrinter;
-        } else {
-            control.WindowTitle = QStringLiteral("Local Business Trade Income") + QString::fromUtf8(report::kExportHint);
-            control.Destination = report::ToWindow;
-        }
-        return control.Run();
+        report::rptMainReport().ReportFileName = report::TemplatePath(
+            language == 1 ? QStringLiteral("LBTPrntA.rpt") : QStringLiteral("LBTPrntE.rpt"));
+        // A part of the final client report while it is being made, then to the income
+        // screen's own destination.
+        return RunFinalReportPart(QStringLiteral("BusinessStatements.doc"), data::CD().person.FinalPartLBT,
+                                  QStringLiteral("Local Business Trade Income"), IncomePrintDestination() == 1 ? 1 : 0);
     });
 }
 

@@ -22,7 +22,8 @@ void WriteStatementPrintTables(db::Database& printDatabase, const data::Person& 
 // whichever printout asks for them.
 int& IncomePrintDestination();
 
-// LBTPrint: fills the tables and runs the template in PrintLanguage to
+// LBTPrint: fills the tables and runs the template in PrintLanguage (while the final
+// client report is exported, first into its part "BusinessStatements.doc") to
 // IncomePrintDestination. Returns false when it failed (the message has been shown).
 bool LBTPrint();
 

@@ -1,10 +1,10 @@
 #include "individual/certificates_print.h"
 
 #include "data/ClientData.h"
+#include "individual/printouts.h"
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
 #include "platform/report/PrintFailure.h"
-#include "platform/report/FinalReportFiles.h"
 #include "platform/report/ReportControl.h"
 
 #include <QFileInfo>
@@ -111,13 +111,8 @@ bool IRPITPrint(int destination) {
         if (language == 1) control.ReportFileName = report::TemplatePath(QStringLiteral("IRPPrntA.rpt"));
         if (destination != 0 && destination != 1) return report::Outcome{};
         // A part of the final client report while it is being made, then as asked.
-        auto& person = data::CD().person;
-        QString part;
-        if (person.FinalClientReport == -1 && person.ExportToFiles == -1)
-            part = person.FinalPartTaxCerts =
-                report::FinalPartPath(person.pers2, person.Surname, QStringLiteral("TaxCertificates.doc"));
-        return report::RunPartAndDestination(part, QStringLiteral("IRP5/IT3") + QString::fromUtf8(report::kExportHint),
-                                             destination);
+        return RunFinalReportPart(QStringLiteral("TaxCertificates.doc"), data::CD().person.FinalPartTaxCerts,
+                                  QStringLiteral("IRP5/IT3"), destination);
     });
 }
 

@@ -13,13 +13,14 @@
 
 namespace individual {
 
-report::Outcome RunFinalReportPart(const QString& partFile, QString& partPath, const QString& title) {
+report::Outcome RunFinalReportPart(const QString& partFile, QString& partPath, const QString& title,
+                                   int destination) {
     const auto& person = data::CD().person;
     const bool exporting = person.FinalClientReport == -1 && person.ExportToFiles == -1;
     const QString part = exporting ? report::FinalPartPath(person.pers2, person.Surname, partFile) : QString();
     if (exporting) partPath = part;
     return report::RunPartAndDestination(part, title + QString::fromUtf8(report::kExportHint),
-                                         data::CD().print.PrintDestination);
+                                         destination == -1 ? data::CD().print.PrintDestination : destination);
 }
 
 bool RunPersonalDetailsPrintout(bool includeNote) {

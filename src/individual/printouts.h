@@ -31,7 +31,9 @@ bool PrintCarAll();
 
 // Runs the template set as the report file: into the part file `partFile` of the Printing
 // folder while the final client report is exported (its path is left in `partPath`), then
-// to the chosen preview (titled `title` and the export hint) or the printer.
-report::Outcome RunFinalReportPart(const QString& partFile, QString& partPath, const QString& title);
+// to the chosen preview (titled `title` and the export hint) or the printer: the print
+// destination `destination`, or PrintDestination when it is -1.
+report::Outcome RunFinalReportPart(const QString& partFile, QString& partPath, const QString& title,
+                                   int destination = -1);
 
 } // namespace individual

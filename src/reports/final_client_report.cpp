@@ -18,7 +18,7 @@ namespace {
 
 // Every part path of the person, in the order of the report.
 std::vector<QString*> partPaths(data::Person& p) {
-    return {&p.FinalPartDisclaimer,   &p.FinalPartFullAss,      &p.FinalPartItemLumpSums,
+    return {&p.FinalPartDisclaimer,   &p.FinalPartFullAss,      &p.FinalPartLBT,          &p.FinalPartItemLumpSums,
             &p.FinalPartItemSITEPAYE, &p.FinalPartItemised,     &p.FinalPartItemTaxFreeDivs,
             &p.FinalPartAdvanced,     &p.FinalPartAssetLiab,    &p.FinalPartAssetLiabForeign,
             &p.FinalPartCarAll,       &p.FinalPartCGTDetails,   &p.FinalPartCGTItemise,

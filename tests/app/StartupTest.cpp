@@ -6,6 +6,7 @@
 #include "app/UnloadForms.h"
 #include "app/frmAbout.h"
 #include "app/frmAutoSummary.h"
+#include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -437,6 +438,22 @@ TEST_F(AppTest, AboutWindowCheckBoxIsStoredAndSwitchesTheStartupWindowOff) {
     ASSERT_TRUE(ui::IsLoaded<app::frmAbout>());
     EXPECT_TRUE(ui::Get<app::frmAbout>().Visible());
     EXPECT_EQ(ui::Get<app::frmAbout>().Check1->Value(), 1);
+}
+
+// The archive mailbox of the final client report is a setting of the installation: the
+// start-up reads it from StartupOptions, and a settings file without it leaves it empty.
+TEST_F(AppTest, TheFinalReportsMailboxIsReadFromTheSettings) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EXPECT_EQ(data::CD().app.ClientReportRecipient, "");
+    {
+        auto settings = db::Database::Open(Path("SETTINGS.Mdb"));
+        settings->Execute("UPDATE StartupOptions SET ClientReportRecipient = ' archive@grendale.example '");
+        settings->Close();
+    }
+    data::CD() = data::ClientData{};
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EXPECT_EQ(data::CD().app.ClientReportRecipient, "archive@grendale.example");
 }
 
 // The program's own icon, not the toolkit's, on the main window and its child windows.

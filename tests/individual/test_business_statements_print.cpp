@@ -109,4 +109,22 @@ TEST_F(StatementPrintout, NoStatementEmptiesBothTablesAndStillRuns) {
               "Local Business Trade Income - To export printout click on the suitcase button or goto Kelvor Help");
 }
 
+// While the final client report is exported the statements also become its part: the
+// document and its PDF in the Printing folder, the path in FinalPartLBT, and then the
+// preview as usual. Outside the export nothing is written.
+TEST_F(StatementPrintout, TheFinalClientReportGetsThePartOfTheStatements) {
+    QDir(folder.path()).mkpath("Printing");
+    auto& p = data::CD().person;
+    ASSERT_TRUE(individual::LBTPrint());
+    EXPECT_TRUE(p.FinalPartLBT.isEmpty());
+
+    p.FinalClientReport = p.ExportToFiles = -1;
+    ASSERT_TRUE(individual::LBTPrint());
+    ASSERT_TRUE(p.FinalPartLBT.endsWith("TS Mokoena BusinessStatements.doc")) << p.FinalPartLBT.toStdString();
+    EXPECT_TRUE(QFile::exists(p.FinalPartLBT));
+    EXPECT_TRUE(PdfText(report::PdfBeside(p.FinalPartLBT)).contains("Corner shop"));
+    EXPECT_EQ(report::rptMainReport().Destination, report::ToWindow);
+    p.FinalClientReport = p.ExportToFiles = 0;
+}
+
 } // namespace

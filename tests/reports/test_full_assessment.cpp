@@ -386,8 +386,9 @@ TEST(FinalClientReportParts, EveryAttachmentHasItsOwnPlace) {
     p.FinalPartDisclaimer = "disclaimer";
     p.FinalPartItemTaxFreeDivs = "dividends";
     p.FinalPartItemised = "itemised";
+    p.FinalPartLBT = "statements";
     EXPECT_EQ(reports::FinalReportParts(p),
-              (QStringList{"disclaimer", "full", "itemised", "dividends", "local", "foreign", "certs"}));
+              (QStringList{"disclaimer", "full", "statements", "itemised", "dividends", "local", "foreign", "certs"}));
 }
 
 } // namespace

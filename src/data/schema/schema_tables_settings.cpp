@@ -49,10 +49,13 @@ constexpr FieldDef kLivann[] = {
     {"MinIncAllowed", Double, 0, 0},
 };
 // Display settings of the installation: show the About window at start-up, and the
-// letter of the drive holding the program's CD (the video lectures are read from it).
+// letter of the drive holding the program's CD (the video lectures are read from it);
+// and the address of the intermediary firm's archive mailbox that every final client
+// report is mailed to.
 constexpr FieldDef kStartupOptions[] = {
     {"ViewAbout", Boolean, 0, 0},
     {"Drive", Text, 1, 0},
+    {"ClientReportRecipient", Text, 255, 0},
 };
 
 constexpr TableDef kSettingsTables[] = {

@@ -65,14 +65,23 @@ bool declaredHeading(const QString& table) {
 }
 } // namespace
 
-ReportData ReadPrintTables(db::Database& database) {
+ReportData ReadPrintTables(db::Database& database,
+                           const std::function<bool(const QString&)>& rowsWanted) {
     ReportData out;
     for (const QString& name : database.TableNames()) {
+        const bool heading = declaredHeading(name);
+        if (!heading && rowsWanted && !rowsWanted(name) &&
+            name.compare(QStringLiteral("HeadFoot"), Qt::CaseInsensitive) != 0) {
+            Table t;
+            t.name = name;
+            out.tables.push_back(std::move(t));
+            continue;
+        }
         const db::QueryResult q =
             database.Query(QStringLiteral("SELECT * FROM ") + db::Quote(name));
         Table t;
         t.name = name;
-        t.heading = declaredHeading(name);
+        t.heading = heading;
         std::vector<int> keep;
         for (int c = 0; c < q.columns.size(); ++c) {
             if (q.columns[c].compare(QStringLiteral("In Use"), Qt::CaseInsensitive) == 0) continue;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,6 +43,10 @@ void RefillListTable(db::Database& database, const QString& table, const std::ve
 
 // A copy of every table of the print database and of its HeadFoot lines, taken at the
 // moment a report runs. Tables the printouts declare as heading tables are marked so.
-ReportData ReadPrintTables(db::Database& database);
+// With `rowsWanted`, a list table it refuses is listed by name only, without its
+// columns or rows (a report reads only the lists its template names); heading tables
+// are always read whole.
+ReportData ReadPrintTables(db::Database& database,
+                           const std::function<bool(const QString&)>& rowsWanted = {});
 
 } // namespace report

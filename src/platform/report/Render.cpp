@@ -1,23 +1,19 @@
 // The one place that includes the Mustache engine: it is heavy, so no header does.
 #include "platform/report/Render.h"
 
+#include "platform/report/PageLayout.h"
+
 #include "platform/vb/vb.h"
 
 #include <kainjow/mustache.hpp>
 
-#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
 
 #include <cmath>
 #include <map>
@@ -91,7 +87,7 @@ std::string formatterKey(const char* name) {
     return std::string(name) + '!';
 }
 
-mu::data buildContext(const ReportData& data) {
+mu::data buildContext(const ReportData& data, const std::set<std::string>& used) {
     mu::data top{mu::data::type::object};
     std::set<std::string> tableKeys;
     for (const auto& t : data.tables)
@@ -117,9 +113,23 @@ mu::data buildContext(const ReportData& data) {
                                                             : QString()));
             }
         } else {
+            // A list the template never names cannot show: its rows are not converted.
+            if (!used.count(key(t.name))) continue;
+            // The rows of a list stand in groups of equal values in its first column (the
+            // section number of a schedule); {{#first!}} and {{#second!}} hold in a group's
+            // first and second row, where a schedule puts its title and its captions.
             mu::data list{mu::data::type::list};
-            for (const auto& r : t.rows)
-                list.push_back(rowData(t, r));
+            QString group;
+            int place = 0;
+            for (const auto& r : t.rows) {
+                const QString first = r.isEmpty() ? QString() : valueText(r.front());
+                place = place > 0 && first == group ? place + 1 : 1;
+                group = first;
+                mu::data row = rowData(t, r);
+                row.set("first!", mu::data{place == 1});
+                row.set("second!", mu::data{place == 2});
+                list.push_back(row);
+            }
             top.set(key(t.name), list);
         }
     }
@@ -143,26 +153,13 @@ QString formattersApart(const QString& text) {
 
 // Layout units are pixels of 1/96 inch, on every device, so a page breaks the same way
 // in the preview, on paper and in the PDF.
-constexpr double kDpi = 96.0;
+constexpr double kDpi = layout::kLayoutDpi;
 constexpr double kMm = kDpi / 25.4;
 const QSizeF kA4(210 * kMm, 297 * kMm);
 constexpr double kSide = 15 * kMm;
 constexpr double kTop = 10 * kMm;
 constexpr double kGap = 3 * kMm;
 
-QPaintDevice* layoutDevice() {
-    static QImage device = [] {
-        QImage img(1, 1, QImage::Format_RGB32);
-        img.setDotsPerMeterX(qRound(kDpi / 0.0254));
-        img.setDotsPerMeterY(qRound(kDpi / 0.0254));
-        return img;
-    }();
-    return &device;
-}
-
-QFont bodyFont() {
-    return QFont(QStringLiteral("Liberation Sans"), 10);
-}
 // 9 points at 96 dots to the inch; a pixel size keeps it the same on a scaled painter.
 QFont letterheadFont() {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -171,7 +168,8 @@ QFont letterheadFont() {
 }
 
 double lineHeight() {
-    return QFontMetricsF(letterheadFont(), layoutDevice()).lineSpacing();
+    static const double spacing = QFontMetricsF(letterheadFont(), layout::LayoutDevice()).lineSpacing();
+    return spacing;
 }
 double blockHeight() {
     return 4 * lineHeight() + kGap;
@@ -199,18 +197,51 @@ void drawLines(QPainter& p, const std::array<QString, 4>& lines, double top) {
 
 } // namespace
 
+std::set<std::string> TemplateKeys(const QString& templateText) {
+    static const QRegularExpression tag(QStringLiteral(R"(\{\{\s*[#^/&{>]?\s*([^\s{}!=]+))"));
+    std::set<std::string> keys;
+    for (auto it = tag.globalMatch(templateText); it.hasNext();)
+        for (const QString& part : it.next().captured(1).split(u'.', Qt::SkipEmptyParts))
+            keys.insert(key(part));
+    return keys;
+}
+
+namespace {
+
+// A template is parsed once and kept: the same printout runs again and again in one
+// session, and the final client report runs every attachment in turn.
+struct ParsedTemplate {
+    std::unique_ptr<mu::mustache> tmpl;
+    std::set<std::string> keys;
+};
+
+ParsedTemplate* parsed(const QString& templateText) {
+    static std::map<QString, ParsedTemplate> cache;
+    if (auto it = cache.find(templateText); it != cache.end()) return &it->second;
+    if (cache.size() >= 64) cache.clear();
+    ParsedTemplate p;
+    p.tmpl = std::make_unique<mu::mustache>(u8(formattersApart(templateText)));
+    p.keys = TemplateKeys(templateText);
+    return &cache.emplace(templateText, std::move(p)).first->second;
+}
+
+} // namespace
+
 bool FillTemplate(const QString& templateText, const ReportData& data, QString& html,
                   QString& error) {
-    mu::mustache tmpl{u8(formattersApart(templateText))};
+    ParsedTemplate* p = parsed(templateText);
+    mu::mustache& tmpl = *p->tmpl;
     if (!tmpl.is_valid()) {
         error = QString::fromStdString(tmpl.error_message());
         return false;
     }
-    const mu::data top = buildContext(data);
+    const mu::data top = buildContext(data, p->keys);
     NoCaseContext ctx(&top);
     const std::string out = tmpl.render(ctx);
     if (!tmpl.is_valid()) {
         error = QString::fromStdString(tmpl.error_message());
+        // A failure while rendering stays with the parsed template: parse it again next time.
+        p->tmpl = std::make_unique<mu::mustache>(u8(formattersApart(templateText)));
         return false;
     }
     html = QString::fromStdString(out);
@@ -219,24 +250,18 @@ bool FillTemplate(const QString& templateText, const ReportData& data, QString& 
 
 RenderedReport::RenderedReport(const QString& html, const std::array<QString, 4>& header,
                                const std::array<QString, 4>& footer)
-    : body_(std::make_unique<QTextDocument>()), header_(header), footer_(footer) {
-    body_->documentLayout()->setPaintDevice(layoutDevice());
-    body_->setDefaultFont(bodyFont());
-    body_->setDocumentMargin(0);
-    body_->setHtml(html);
-    body_->setPageSize(QSizeF(bodyWidth(), bodyHeight()));
-}
+    : body_(layout::Lay(html, bodyWidth(), bodyHeight())), header_(header), footer_(footer) {}
 
 RenderedReport::~RenderedReport() = default;
 
 int RenderedReport::pageCount() const {
-    return std::max(1, body_->pageCount());
+    return std::max(1, int(body_->pages.size()));
 }
 QSizeF RenderedReport::pageSize() const {
     return kA4;
 }
 QString RenderedReport::plainText() const {
-    return body_->toPlainText();
+    return body_->plainText;
 }
 
 void RenderedReport::paintPage(QPainter& p, int index) const {
@@ -244,14 +269,9 @@ void RenderedReport::paintPage(QPainter& p, int index) const {
     p.fillRect(QRectF(QPointF(0, 0), kA4), Qt::white);
     drawLines(p, header_, kTop);
     drawLines(p, footer_, kA4.height() - kTop - 4 * lineHeight());
-
-    const double h = bodyHeight();
-    p.translate(kSide, bodyTop() - index * h);
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = QRectF(0, index * h, bodyWidth(), h);
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    p.setClipRect(ctx.clip);
-    body_->documentLayout()->draw(&p, ctx);
+    p.translate(kSide, bodyTop());
+    p.setClipRect(QRectF(0, 0, bodyWidth(), bodyHeight()));
+    layout::PaintBody(*body_, index, p);
     p.restore();
 }
 
@@ -283,34 +303,7 @@ bool RenderedReport::writePdf(const QString& path, QString& error) const {
 }
 
 bool RenderedReport::writeDocument(const QString& path, QString& error) const {
-    std::unique_ptr<QTextDocument> doc(body_->clone());
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    QTextCharFormat small;
-    small.setFont(letterheadFont());
-
-    QTextCursor c(doc.get());
-    c.movePosition(QTextCursor::Start);
-    // The header lines go into a block of their own in front of the body, so the body's
-    // first paragraph (the printout's title) keeps its own format.
-    c.insertBlock(c.blockFormat(), c.blockCharFormat());
-    c.movePosition(QTextCursor::Start);
-    c.setBlockFormat(centred);
-    c.setBlockCharFormat(small);
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0) c.insertBlock(centred, small);
-        c.insertText(header_[i], small);
-    }
-    c.insertBlock(QTextBlockFormat(), QTextCharFormat()); // body starts after a blank line
-    c.movePosition(QTextCursor::End);
-    c.insertBlock();
-    for (const auto& line : footer_) {
-        c.insertBlock(centred, small);
-        c.insertText(line);
-    }
-
-    QTextDocumentWriter w(path, "odf");
-    if (!w.write(doc.get())) {
+    if (!layout::WriteOdt(*body_, header_, footer_, path)) {
         error = QStringLiteral("The file \"%1\" could not be written.").arg(path);
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Rendering of a report: a template (HTML with Mustache tags) filled from the print
-// tables, laid out by QTextDocument on A4 pages that carry the practice's four header
-// and four footer lines, and written to a PDF, a word-processor document or a printer.
+// tables, laid out on A4 pages (PageLayout.h) that carry the practice's four header and
+// four footer lines, and written to a PDF, a word-processor document or a printer.
 
 #include "platform/report/ReportData.h"
 
@@ -10,17 +10,26 @@
 
 #include <array>
 #include <memory>
+#include <set>
+#include <string>
 
 class QPainter;
 class QPrinter;
-class QTextDocument;
-
 namespace report {
+
+namespace layout {
+struct Body;
+}
 
 // Fills the tags of `templateText` from `data`. Returns false, with the engine's reason
 // in `error`, when the template is malformed (an unclosed section, say).
 bool FillTemplate(const QString& templateText, const ReportData& data, QString& html,
                   QString& error);
+
+// The names a template's tags refer to, each part of a dotted name apart, in the form
+// they are looked up under (TagName, lower case): a print table not among them is not
+// shown by the template, so a run need not read its rows.
+std::set<std::string> TemplateKeys(const QString& templateText);
 
 // A report laid out in pages. Coordinates are in layout units of 1/96 inch.
 class RenderedReport {
@@ -49,7 +58,7 @@ class RenderedReport {
     bool print(QPrinter& printer, QString& error) const;
 
   private:
-    std::unique_ptr<QTextDocument> body_;
+    std::unique_ptr<layout::Body> body_;
     std::array<QString, 4> header_;
     std::array<QString, 4> footer_;
 };

@@ -45,26 +45,7 @@ std::vector<PreviewWindow*> ReportControl::OpenPreviews() const {
     return out;
 }
 
-Outcome ReportControl::Run() {
-    const QString name = QFileInfo(ReportFileName).fileName();
-    const CatalogueEntry* entry = FindInCatalogue(name);
-    const bool formGen = entry && entry->formGen;
-    const QString dbPath = formGen ? data::CD().app.DbPathFormGen : PrintDatabasePath();
-    ReportData data;
-    try {
-        auto database = db::Database::Open(dbPath);
-        data = ReadPrintTables(*database);
-        database->Close();
-    } catch (const db::Error& e) {
-        return Outcome::Fail(QStringLiteral("The database %1 could not be read (error %2: %3).")
-                                 .arg(QDir::toNativeSeparators(dbPath))
-                                 .arg(e.number())
-                                 .arg(e.description()));
-    }
-    return RunWith(data);
-}
-
-Outcome ReportControl::RunWith(const ReportData& data) {
+Outcome ReportControl::loadTemplate(QString& text) const {
     const QString name = QFileInfo(ReportFileName).fileName();
     if (name.isEmpty()) return Outcome::Fail(QStringLiteral("No report template was set."));
     const QString path = FindTemplate(ReportFileName);
@@ -73,8 +54,42 @@ Outcome ReportControl::RunWith(const ReportData& data) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return Outcome::Fail(QStringLiteral("The report template %1 could not be read.").arg(name));
-    const QString text = QString::fromUtf8(f.readAll());
+    text = QString::fromUtf8(f.readAll());
+    return {};
+}
 
+Outcome ReportControl::Run() {
+    QString text;
+    if (Outcome o = loadTemplate(text); !o) return o;
+    const QString name = QFileInfo(ReportFileName).fileName();
+    const CatalogueEntry* entry = FindInCatalogue(name);
+    const bool formGen = entry && entry->formGen;
+    const QString dbPath = formGen ? data::CD().app.DbPathFormGen : PrintDatabasePath();
+    const std::set<std::string> keys = TemplateKeys(text);
+    ReportData data;
+    try {
+        auto database = db::Database::Open(dbPath);
+        data = ReadPrintTables(*database, [&keys](const QString& table) {
+            return keys.count(TagName(table).toLower().toStdString()) > 0;
+        });
+        database->Close();
+    } catch (const db::Error& e) {
+        return Outcome::Fail(QStringLiteral("The database %1 could not be read (error %2: %3).")
+                                 .arg(QDir::toNativeSeparators(dbPath))
+                                 .arg(e.number())
+                                 .arg(e.description()));
+    }
+    return runText(text, data);
+}
+
+Outcome ReportControl::RunWith(const ReportData& data) {
+    QString text;
+    if (Outcome o = loadTemplate(text); !o) return o;
+    return runText(text, data);
+}
+
+Outcome ReportControl::runText(const QString& text, const ReportData& data) {
+    const QString name = QFileInfo(ReportFileName).fileName();
     QString html, error;
     if (!FillTemplate(text, data, html, error))
         return Outcome::Fail(

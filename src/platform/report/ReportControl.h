@@ -64,6 +64,8 @@ class ReportControl {
     std::vector<PreviewWindow*> OpenPreviews() const;
 
   private:
+    Outcome loadTemplate(QString& text) const;
+    Outcome runText(const QString& text, const ReportData& data);
     Outcome toPrinter(const RenderedReport& r);
     Outcome toFile(const RenderedReport& r);
     int action_ = 0;

@@ -161,3 +161,92 @@ TEST(RenderedReport, DocumentHasTheLetterheadApartFromTheBody) {
     EXPECT_EQ(texts.mid(texts.size() - 4),
               QStringList({"Registered with SARS", "", "", "Page footer"}));
 }
+
+TEST(FillTemplate, RowsOfAListGroupByTheirFirstColumn) {
+    // {{#first!}} and {{#second!}} hold in the first and second row of each run of equal
+    // values in a list's first column (a schedule's section number).
+    ReportData d;
+    d.tables.push_back({"ItemisePrint", false, {"NewGrid", "Code"},
+                        {{1, QString("a")}, {1, QString("b")}, {1, QString("c")}, {5, QString("d")},
+                         {5, QString("e")}, {7, QString("f")}}});
+    QString html, error;
+    ASSERT_TRUE(FillTemplate("{{#ItemisePrint}}{{#first!}}T{{/first!}}{{#second!}}C{{/second!}}{{Code}};{{/ItemisePrint}}",
+                             d, html, error))
+        << error.toStdString();
+    EXPECT_EQ(html.toStdString(), "Ta;Cb;c;Td;Ce;Tf;");
+}
+
+TEST(FillTemplate, ItemisedSchedulesPrintTitleAndCaptionRowsInBold) {
+    struct Case {
+        const char* file;
+        const char* table;
+        QStringList columns;
+    } cases[] = {
+        {"PrintItm.rpt", "ItemisePrint", {"NewGrid", "Code", "Source", "Amount", "RFInd"}},
+        {"ItPrintLumpsum.rpt", "ItemisePrintRetLumpSum", {"NewGrid", "Source", "Amount", "Retire or Death"}},
+        {"itprintsitepaye.rpt", "ItemisePrintTaxPayed", {"NewGrid", "Source", "Certif no", "PAYE Ref"}},
+        {"PrintItmTaxFreeDivs.rpt", "ItemisePrintLTFD", {"NewGrid", "Source", "Code", "Amount"}},
+    };
+    for (const auto& c : cases) {
+        QFile f(QDir(testing_support::TemplatesDir()).filePath(c.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.file;
+        ReportData d;
+        auto row = [&](int grid, const QString& source) {
+            QVariantList r{grid};
+            for (int i = 1; i < c.columns.size(); ++i)
+                r << (c.columns[i] == "Source" ? source : QString());
+            return r;
+        };
+        d.tables.push_back({c.table, false, c.columns,
+                            {row(3, "Title three"), row(3, "Caption three"), row(3, "Item three"),
+                             row(4, "Title four"), row(4, "Caption four"), row(4, "Item four")}});
+        QString html, error;
+        ASSERT_TRUE(FillTemplate(QString::fromUtf8(f.readAll()), d, html, error)) << c.file << error.toStdString();
+        for (const char* bold : {"Title three", "Caption three", "Title four", "Caption four"})
+            EXPECT_TRUE(html.contains(QString("<b>%1</b>").arg(bold))) << c.file << " " << bold;
+        for (const char* plain : {"Item three", "Item four"}) {
+            EXPECT_TRUE(html.contains(plain)) << c.file;
+            EXPECT_FALSE(html.contains(QString("<b>%1</b>").arg(plain))) << c.file << " " << plain;
+        }
+        EXPECT_LT(html.indexOf("Item three"), html.indexOf("Title four")) << c.file;
+    }
+}
+
+TEST(RenderedReport, TableRowsBreakBetweenPagesWholeAndInOrder) {
+    // 300 rows of two cells and a paragraph long enough to wrap over several lines: every
+    // row stands once, in order, both its cells on one page; nothing is lost at a break.
+    QString html = "<h2 align=\"center\">SCHEDULE</h2><table width=\"100%\" cellpadding=\"2\">";
+    for (int i = 0; i < 300; ++i)
+        html += QString("<tr><td width=\"60%\">Row %1</td><td width=\"40%\" align=\"right\">Amount %1</td></tr>").arg(i);
+    html += "</table><p>";
+    QStringList words;
+    for (int i = 0; i < 200; ++i)
+        words << QString("word%1").arg(i);
+    html += words.join(' ') + "</p>";
+    const ReportData d = sample();
+    RenderedReport r(html, d.header, d.footer);
+    QTemporaryDir dir;
+    QString error;
+    const QString pdf = dir.filePath("rows.pdf");
+    ASSERT_TRUE(r.writePdf(pdf, error)) << error.toStdString();
+    const QStringList pages = testing_support::PdfPages(pdf);
+    ASSERT_EQ(pages.size(), r.pageCount());
+    ASSERT_GE(pages.size(), 3);
+    static const QRegularExpression rowTag(R"(Row (\d+)\b)");
+    int expected = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        for (auto it = rowTag.globalMatch(pages[page]); it.hasNext();) {
+            const int n = it.next().captured(1).toInt();
+            EXPECT_EQ(n, expected) << "page " << page;
+            EXPECT_TRUE(pages[page].contains(QRegularExpression(QString(R"(\bAmount %1\b)").arg(n))))
+                << "row " << n << " apart from its amount";
+            expected = n + 1;
+        }
+        EXPECT_TRUE(pages[page].contains("Botha & Partners"));
+        EXPECT_TRUE(pages[page].contains("Page footer"));
+    }
+    EXPECT_EQ(expected, 300);
+    EXPECT_TRUE(pages.front().contains("SCHEDULE"));
+    EXPECT_TRUE(pages.back().simplified().contains(words.join(' '))) << pages.back().toStdString();
+    EXPECT_TRUE(r.plainText().startsWith("SCHEDULE\nRow 0\nAmount 0\nRow 1"));
+}
