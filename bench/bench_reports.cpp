@@ -1,6 +1,6 @@
 // The printouts' benchmarks in one run: the return (ITR12) with its schedules and the
 // review window's lists, then the schedule of itemised particulars, then the full
-// assessment and the final client report. Each part makes its
+// assessment and the final client report, then the trust report with its attachments. Each part makes its
 // own temporary program folder. --keep leaves the return's folder for a look.
 #include <QApplication>
 #include <QByteArray>
@@ -8,6 +8,7 @@
 void benchReturn(bool keep);
 void benchItemised();
 void benchFullAssessment();
+void benchTrustReport();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     benchReturn(argc > 1 && QByteArray(argv[1]) == "--keep");
     benchItemised();
     benchFullAssessment();
+    benchTrustReport();
     return 0;
 }

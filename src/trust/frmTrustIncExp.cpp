@@ -7,6 +7,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/HelpHook.h"
 #include "platform/ui/Marker.h"
+#include "trust/frmCGTCalcTrust.h"
 #include "trust/frmPRICalcTrust.h"
 #include "trust/trust_tax.h"
 #include "trust/trust_window_parts.h"
@@ -283,7 +284,7 @@ void frmTrustIncExp::cmdItemise_Click(int index) {
     if (index == 4) {
         window = &ui::Get<frmPRICalcTrust>();
     } else if (index == 5) {
-        return; // the trust's capital gains calculator is not in the program yet
+        window = &ui::Get<frmCGTCalcTrust>();
     } else {
         if (!individual::Services().Itemise) return;
         window = individual::Services().Itemise(); // closes a grid still open for another screen
