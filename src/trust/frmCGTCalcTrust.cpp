@@ -627,10 +627,11 @@ void frmCGTCalcTrust::cmdDelete_Click() {
 }
 
 void InstallCGTCalculator(std::function<void()>& commandsOk) {
-    commandsOk = [] {
-        if (ui::IsLoaded<frmCGTCalcTrust>()) ui::Get<frmCGTCalcTrust>().cmdOk_Click();
-        else data::CD().app.CGTCalcTrustOpen = 0;
-    };
+    if (!commandsOk) // a routine already installed there stays
+        commandsOk = [] {
+            if (ui::IsLoaded<frmCGTCalcTrust>()) ui::Get<frmCGTCalcTrust>().cmdOk_Click();
+            else data::CD().app.CGTCalcTrustOpen = 0;
+        };
     individual::TrustItemise().CGTReturned = [] {
         if (ui::IsLoaded<frmCGTCalcTrust>()) ui::Get<frmCGTCalcTrust>().ItemiseReturned();
     };

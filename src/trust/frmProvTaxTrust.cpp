@@ -10,7 +10,7 @@ namespace trust {
 
 namespace {
 
-constexpr int kCap = 240, kInner = 3960, kRight = 5640, kRow = 375;
+constexpr int kCap = 240, kInner = 3480, kRight = 5640, kRow = 375;
 
 } // namespace
 

@@ -187,9 +187,8 @@ frmTrustIncExp::frmTrustIncExp() {
     cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"), 6060, 7245, 1455);
     cmdHelp->setEnabled(ui::HelpInstalled());
 
-    // The grid needs its hook; the capital gains calculator of the trust is not in the
-    // program yet, so its button stays disabled.
-    for (int i = 0; i <= 10; ++i) cmdItemise[i]->setEnabled(i == 4 || (i != 5 && individual::Services().Itemise));
+    // The grid needs its hook; the two calculators are the trust's own windows.
+    for (int i = 0; i <= 10; ++i) cmdItemise[i]->setEnabled(i == 4 || i == 5 || individual::Services().Itemise);
     cmdItemise.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdItemise_Click(i); });
     connect(numForeignTaxCredits, &ui::NumberEdit::LostFocus, this, [this] { TrustIncExpCALC(); });
     connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { TrustIncExpCALC(); });
