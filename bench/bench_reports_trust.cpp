@@ -13,6 +13,7 @@
 #include "platform/os/os.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/Modal.h"
+#include "trust/trust_cgt_print.h"
 #include "trust/trust_print.h"
 #include "trust/trust_records.h"
 #include "trust/trust_report_print.h"
