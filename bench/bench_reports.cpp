@@ -1,14 +1,15 @@
 // The printouts' benchmarks in one run: the return (ITR12) with its schedules and the
 // review window's lists, then the schedule of itemised particulars, then the full
-// assessment and the final client report. Each part makes its
-// own temporary program folder. --keep leaves the return's and the itemised schedule's
-// folders for a look.
+// assessment and the final client report, then the trust report with its attachments.
+// Each part makes its own temporary program folder. --keep leaves the return's and the
+// itemised schedule's folders for a look.
 #include <QApplication>
 #include <QByteArray>
 
 void benchReturn(bool keep);
 void benchItemised(bool keep);
 void benchFullAssessment();
+void benchTrustReport();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     benchReturn(keep);
     benchItemised(keep);
     benchFullAssessment();
+    benchTrustReport();
     return 0;
 }

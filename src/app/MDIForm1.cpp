@@ -72,6 +72,7 @@
 #include "reports/frmSSumm.h"
 #include "reports/frmUnUseDed.h"
 #include "trust/TrustInput.h"
+#include "trust/frmTrustReport.h"
 
 #include <QPainter>
 #include <QStatusBar>
@@ -249,6 +250,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuTrustTrusBen", [] { trust::OpenTrusteeBenef(); });
     SetCommand("mnuTrustIncExp", [] { trust::OpenTrustIncExp(); });
     SetCommand("mnuTrustProvTaxPaid", [] { trust::OpenProvTaxPaidTrusts(); });
+    trust::InstallTrustReports(Later().CGTCalcTrust_cmdOk_Click);
+    SetCommand("mnuTrustReport_Asses", [] { trust::OpenTrustReport(); });
+    SetCommand("mnuTrustReport_Prov", [] { trust::OpenProvTaxTrust(); });
 
     // The assessment summary; its print checks what is itemised through the main window.
     reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };

@@ -116,6 +116,7 @@ struct Trust {
     int16_t TCGTMaxNum() const { return static_cast<int16_t>(CGTAssets.size()); }
     int16_t TCGTItemiseAsset = 0, TCGTAssetIdx = 0, TCGTAssetShown = 0;
     int16_t TInclCGTItemised = 0, TInclCGTDetails = 0;
+    double TotTCapGain = 0; // the gains of assets 1..TCGTMaxNum as last computed (not stored)
     // Itemise flags: asset (or property) 0 to 500 by flag 0 to 1.
     using ItemiseFlagTable = std::array<std::array<int16_t, 2>, 501>;
     ItemiseFlagTable TItemiseAcqCost{}, TItemiseImproveMade{}, TItemiseImproveMadeBefore{},

@@ -288,6 +288,12 @@ void frmItemise::singleListTotals() {
         }
         if (TrustItemise().RentalReturned) TrustItemise().RentalReturned();
     }
+    // A capital-gains asset of the trust: the sum of the cost's rows and its flag (a
+    // negative sum leaves the flag as it was).
+    if (l.client == itemise::Client::Trust && QLatin1String(l.tag).startsWith(QLatin1String("TrustCGT"))) {
+        trustCGTCostTotal();
+        if (TrustItemise().CGTReturned) TrustItemise().CGTReturned();
+    }
 }
 
 namespace {
@@ -336,6 +342,35 @@ void frmItemise::cgtCostTotal() {
         if (auto* f = w.findChild<ui::NumberEdit*>(QString::fromLatin1(target->field))) f->setValue(total->total);
     w.setEnabled(true);
     w.CGTCALC();
+}
+
+void frmItemise::trustCGTCostTotal() {
+    const itemise::List& l = *Data1.List;
+    using Trust = data::Trust;
+    const struct {
+        const char* tag;
+        double data::TrustCGTAsset::*amount;
+        Trust::ItemiseFlagTable Trust::*flags;
+    } targets[] = {
+        {"TrustCGTAcqCost", &data::TrustCGTAsset::TAcquiCost, &Trust::TItemiseAcqCost},
+        {"TrustCGTImproveMade", &data::TrustCGTAsset::TImproveMade, &Trust::TItemiseImproveMade},
+        {"TrustCGTSaleCost", &data::TrustCGTAsset::TSaleCost, &Trust::TItemiseSaleCost},
+        {"TrustCGTImproveMadeBefore", &data::TrustCGTAsset::TImproveMadeBefore, &Trust::TItemiseImproveMadeBefore},
+    };
+    Trust& t = CD().trust;
+    const int asset = Data1.Number;
+    for (const auto& target : targets) {
+        if (QLatin1String(l.tag) != QLatin1String(target.tag)) continue;
+        if (asset < 1 || asset > t.TCGTMaxNum() || asset > 500) return;
+        const auto total = itemise::CostTotal(*Data1.Database, QString::fromLatin1(l.table), QStringLiteral("TDCLNO"),
+                                              Data1.Key, QString::fromLatin1(l.numberColumn), asset);
+        if (!total) {
+            reportUnread();
+            return;
+        }
+        t.CGTAssets[static_cast<size_t>(asset - 1)].*target.amount = total->total;
+        (t.*target.flags)[static_cast<size_t>(asset)][0] = total->flag;
+    }
 }
 
 void frmItemise::cgtAdditionalGains() {

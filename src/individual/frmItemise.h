@@ -73,6 +73,7 @@ class frmItemise : public ui::Form {
     void singleListTotals();
     void cgtCostTotal();       // one cost of a capital-gains asset
     void cgtAdditionalGains(); // the gains from trusts and other sources
+    void trustCGTCostTotal();  // one cost of a trust's capital-gains asset
     void applyLayout();
     void showPrompt();
     void beforeColUpdate(int col, const QVariant& old, bool& cancel);
@@ -88,10 +89,12 @@ class frmItemise : public ui::Form {
 // (the grid cannot reach the trust's windows): after the income and expenditure totals
 // are stored in the trust, IncExpReturned refills and enables that window; after a rental
 // property's maintenance total and flag are stored, RentalReturned shows them in the
-// rental calculator, enables it and recalculates it.
+// rental calculator, enables it and recalculates it; CGTReturned does the same for a
+// capital-gains asset's cost in the trust's capital gains calculator.
 struct TrustItemiseHandOver {
     std::function<void()> IncExpReturned;
     std::function<void()> RentalReturned;
+    std::function<void()> CGTReturned;
 };
 TrustItemiseHandOver& TrustItemise();
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/HelpHook.h"
 #include "platform/ui/Marker.h"
+#include "trust/frmCGTCalcTrust.h"
 #include "trust/frmPRICalcTrust.h"
 #include "trust/trust_tax.h"
 #include "trust/trust_window_parts.h"
@@ -186,9 +187,8 @@ frmTrustIncExp::frmTrustIncExp() {
     cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"), 6060, 7245, 1455);
     cmdHelp->setEnabled(ui::HelpInstalled());
 
-    // The grid needs its hook; the capital gains calculator of the trust is not in the
-    // program yet, so its button stays disabled.
-    for (int i = 0; i <= 10; ++i) cmdItemise[i]->setEnabled(i == 4 || (i != 5 && individual::Services().Itemise));
+    // The grid needs its hook; the two calculators are the trust's own windows.
+    for (int i = 0; i <= 10; ++i) cmdItemise[i]->setEnabled(i == 4 || i == 5 || individual::Services().Itemise);
     cmdItemise.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdItemise_Click(i); });
     connect(numForeignTaxCredits, &ui::NumberEdit::LostFocus, this, [this] { TrustIncExpCALC(); });
     connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { TrustIncExpCALC(); });
@@ -283,7 +283,7 @@ void frmTrustIncExp::cmdItemise_Click(int index) {
     if (index == 4) {
         window = &ui::Get<frmPRICalcTrust>();
     } else if (index == 5) {
-        return; // the trust's capital gains calculator is not in the program yet
+        window = &ui::Get<frmCGTCalcTrust>();
     } else {
         if (!individual::Services().Itemise) return;
         window = individual::Services().Itemise(); // closes a grid still open for another screen

@@ -17,9 +17,9 @@ QString yesNo(int16_t flag, int language) {
     return flag != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-// The report file of the language (0 or 1; another value keeps the file set before),
-// then the run to the print destination: 0 the preview under `title`, 1 the printer.
-report::Outcome runTemplate(const QString& english, const QString& title) {
+} // namespace
+
+report::Outcome RunTrustTemplate(const QString& english, const QString& title) {
     const auto& print = data::CD().print;
     auto& control = report::rptMainReport();
     if (print.PrintLanguage == 0 || print.PrintLanguage == 1)
@@ -29,13 +29,13 @@ report::Outcome runTemplate(const QString& english, const QString& title) {
         control.Destination = report::ToWindow;
     } else if (print.PrintDestination == 1) {
         control.Destination = report::ToPrinter;
+    } else if (print.PrintDestination == 2 && !control.PrintFileName.isEmpty()) {
+        control.Destination = report::ToFile; // a document under the print-file name set by the caller
     } else {
         return {};
     }
     return control.Run();
 }
-
-} // namespace
 
 QString PrintedDate(double serial) {
     if (serial <= vb::EmptyDate) return QStringLiteral("__/__/____");
@@ -130,7 +130,7 @@ bool TrusteeBenPrint() {
         report::RefillListTable(*database, QStringLiteral("TrusteeBenDetails"),
                                 TrusteeBenRows(cd.trust, cd.print.PrintLanguage));
         database->Close();
-        return runTemplate(QStringLiteral("TrBnPrnE.rpt"), QStringLiteral("Trustees and Beneficiaries"));
+        return RunTrustTemplate(QStringLiteral("TrBnPrnE.rpt"), QStringLiteral("Trustees and Beneficiaries"));
     });
 }
 
@@ -149,7 +149,7 @@ bool PRITrustPrint() {
         report::RefillListTable(*database, QStringLiteral("PropRentDetails"), PropRentRows(t, cd.app.TaxYearEndDateText));
         report::RefillListTable(*database, QStringLiteral("PRIItemise"), itemised);
         database->Close();
-        return runTemplate(QStringLiteral("PRITrustPrntE.rpt"), QStringLiteral("Property Rental Income"));
+        return RunTrustTemplate(QStringLiteral("PRITrustPrntE.rpt"), QStringLiteral("Property Rental Income"));
     });
 }
 

@@ -6,6 +6,7 @@
 // needs its window loaded.
 
 #include "platform/report/PrintDatabase.h"
+#include "platform/report/ReportControl.h"
 
 #include <vector>
 
@@ -17,6 +18,13 @@ struct Trust;
 }
 
 namespace trust {
+
+// The run of a trust printout's template after its tables are filled: the report file of
+// the print language (`english` or its Afrikaans partner; another language keeps the file
+// set before), then the preview under `title` and the export hint (destination 0) or the
+// printer (1), or the document under the control's print-file name (2, when one is set);
+// any other destination runs nothing.
+report::Outcome RunTrustTemplate(const QString& english, const QString& title);
 
 // A date of the trust as the printouts show it: "dd/mm/yyyy", or "__/__/____" for no
 // date (the edits' blank -693959 or the trust's 1 January 1800 and anything before it).

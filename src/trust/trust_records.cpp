@@ -4,6 +4,8 @@
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 
+#include <initializer_list>
+
 namespace trust {
 
 namespace {
@@ -32,6 +34,41 @@ template <class Record> void remove(std::vector<Record>& records, int k) {
     records.erase(records.begin() + (k - 1));
 }
 
+data::TrustCGTAsset freshAsset() {
+    data::TrustCGTAsset a;
+    a.TCGTAsset = QStringLiteral("UT");
+    a.TDateAquired = a.TDateSale = vb::NoDate;
+    return a;
+}
+
+data::TrustCGTAsset& workingAsset() {
+    static data::TrustCGTAsset slot = freshAsset();
+    return slot;
+}
+
+// The itemised lines of record d go and those of the later records move down one number,
+// in one transaction, before the records themselves close up: a failure (db::Error)
+// leaves lines and records as they were.
+void renumberItemisedRows(db::Database& work, std::initializer_list<const char*> tables, const QString& numberColumn,
+                          double key, int d) {
+    db::Transaction trans(work);
+    const QString number = db::Quote(numberColumn);
+    for (const char* name : tables) {
+        const QString table = db::Quote(QString::fromLatin1(name));
+        work.Execute(QStringLiteral("DELETE FROM %1 WHERE TDCLNO = ? AND %2 = ?").arg(table, number), {key, d});
+        work.Execute(QStringLiteral("UPDATE %1 SET %2 = %2 - 1 WHERE TDCLNO = ? AND %2 > ?").arg(table, number),
+                     {key, d});
+    }
+    trans.commit();
+}
+
+// The flags follow their records down; none is left beyond the new count.
+void closeUpFlags(data::Trust::ItemiseFlagTable& flags, int d, int count) {
+    for (int p = d; p < count; ++p) flags[static_cast<size_t>(p)] = flags[static_cast<size_t>(p + 1)];
+    for (size_t p = static_cast<size_t>(count); p < flags.size(); ++p) flags[p] = {};
+    flags[0] = {};
+}
+
 } // namespace
 
 data::TrustBeneficiary& BeneficiarySlot(data::Trust& t, int i) {
@@ -50,6 +87,7 @@ void ClearWorkingSlots() {
     workingProperty() = data::TrustRentalProperty{};
     workingProperty().TDateStart = kYearStart;
     workingProperty().TDateEnd = kYearEnd;
+    workingAsset() = freshAsset();
 }
 
 QString TooManyRecordsMessage() {
@@ -102,21 +140,36 @@ int AddRentalProperty(data::Trust& t) {
 void DeleteRentalProperty(data::Trust& t, db::Database& work, double key, int d) {
     const int count = t.TMaxNum();
     if (d < 1 || d > count) return;
-    {
-        db::Transaction trans(work);
-        const QString table = db::Quote(QStringLiteral("TempTrustPropRIMainExp"));
-        const QString number = db::Quote(QStringLiteral("Property Number"));
-        work.Execute(QStringLiteral("DELETE FROM %1 WHERE TDCLNO = ? AND %2 = ?").arg(table, number), {key, d});
-        work.Execute(QStringLiteral("UPDATE %1 SET %2 = %2 - 1 WHERE TDCLNO = ? AND %2 > ?").arg(table, number),
-                     {key, d});
-        trans.commit();
-    }
+    renumberItemisedRows(work, {"TempTrustPropRIMainExp"}, QStringLiteral("Property Number"), key, d);
     remove(t.Properties, d);
-    // The flags follow their properties down; none is left beyond the new count.
-    for (int p = d; p < count; ++p) t.TItemiseProp[static_cast<size_t>(p)] = t.TItemiseProp[static_cast<size_t>(p + 1)];
-    for (size_t p = static_cast<size_t>(count); p < t.TItemiseProp.size(); ++p) t.TItemiseProp[p] = {};
-    t.TItemiseProp[0] = {};
+    closeUpFlags(t.TItemiseProp, d, count);
     if (t.TMaxNum() == 0) ClearWorkingSlots();
+}
+
+data::TrustCGTAsset& CGTAssetSlot(data::Trust& t, int i) {
+    if (i < 1 || i > t.TCGTMaxNum()) return workingAsset();
+    return t.CGTAssets[static_cast<size_t>(i - 1)];
+}
+
+int AddTrustCGTAsset(data::Trust& t) {
+    const int n = append(t.CGTAssets, freshAsset());
+    if (n > 0)
+        for (auto* flags : {&t.TItemiseAcqCost, &t.TItemiseImproveMade, &t.TItemiseImproveMadeBefore, &t.TItemiseSaleCost})
+            (*flags)[static_cast<size_t>(n)] = {};
+    return n;
+}
+
+void DeleteTrustCGTAsset(data::Trust& t, db::Database& work, double key, int d) {
+    const int count = t.TCGTMaxNum();
+    if (d < 1 || d > count) return;
+    renumberItemisedRows(work,
+                         {"TempTrustCGTAcqCost", "TempTrustCGTImproveMade", "TempTrustCGTSaleCost",
+                          "TempTrustCGTImproveMadeBefore"},
+                         QStringLiteral("CGTAsset Number"), key, d);
+    remove(t.CGTAssets, d);
+    for (auto* flags : {&t.TItemiseAcqCost, &t.TItemiseImproveMade, &t.TItemiseImproveMadeBefore, &t.TItemiseSaleCost})
+        closeUpFlags(*flags, d, count);
+    if (t.TCGTMaxNum() == 0) workingAsset() = freshAsset();
 }
 
 } // namespace trust

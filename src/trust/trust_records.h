@@ -1,12 +1,13 @@
 #pragma once
-// The trust's two record sets that the windows page through: trustees and beneficiaries
-// (data::Trust::Beneficiaries) and rental properties (data::Trust::Properties). Record k
+// The trust's record sets that the windows page through: trustees and beneficiaries
+// (data::Trust::Beneficiaries), rental properties (data::Trust::Properties) and
+// capital-gains assets (data::Trust::CGTAssets). Record k
 // (1..count) is element k-1; slot 0 is the working slot the window edits while the set is
 // empty, kept here (it is never saved, printed, counted or paged to).
 //
-// A record set holds at most kMaxTrustRecords records: the itemise flags of a property
-// (data::Trust::TItemiseProp) are kept for the numbers 0 to 500 only, and the trustees
-// share the limit so the two windows behave alike.
+// A record set holds at most kMaxTrustRecords records: the itemise flags of a property or
+// an asset (data::Trust::TItemiseProp, TItemiseAcqCost, ...) are kept for the numbers 0 to
+// 500 only, and the trustees share the limit so the windows behave alike.
 
 #include <QString>
 
@@ -17,6 +18,7 @@ namespace data {
 struct Trust;
 struct TrustBeneficiary;
 struct TrustRentalProperty;
+struct TrustCGTAsset;
 } // namespace data
 
 namespace trust {
@@ -66,5 +68,16 @@ int AddRentalProperty(data::Trust& t);
 // the properties and their flags close up, so a failure (db::Error) leaves rows and
 // properties as they were.
 void DeleteRentalProperty(data::Trust& t, db::Database& work, double key, int d);
+
+// ---- capital-gains assets
+// Slot i: asset i, or the working slot (kind "UT", no dates) for 0.
+data::TrustCGTAsset& CGTAssetSlot(data::Trust& t, int i);
+// Appends an asset of kind "UT" without dates and returns its number, or 0 at the limit
+// (nothing changed). Its four itemise flags are 0.
+int AddTrustCGTAsset(data::Trust& t);
+// Removes asset d (1..TCGTMaxNum) and renumbers the itemised cost lines of the four
+// TempTrustCGT tables of `work` (the rows carrying `key`) in one transaction, as
+// DeleteRentalProperty does; the assets and their flags close up only after it commits.
+void DeleteTrustCGTAsset(data::Trust& t, db::Database& work, double key, int d);
 
 } // namespace trust

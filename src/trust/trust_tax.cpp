@@ -88,10 +88,15 @@ TrustTaxResults TrustIncExpCALC(data::Trust& t) {
     shown.capitalGainWarning = t.LessCGPort != t.TotCGTIncome;
     shown.exemptWarning = t.CapExmInc + t.IncFromPrevYear < t.TotExInc;
 
-    // What was paid beyond the tax due, also when the credits leave no tax due at all.
-    const double paid = t.ProvTaxPaidTrusts1 + t.ProvTaxPaidTrusts2 + t.ProvTaxPaidTrusts3;
-    shown.TaxesOverpaid = std::max(paid - t.TrustTaxDue, 0.0);
+    shown.TaxesOverpaid = TrustTaxesOverpaid(t);
     return shown;
 }
+
+double TrustProvisionalPaid(const data::Trust& t) {
+    return t.ProvTaxPaidTrusts1 + t.ProvTaxPaidTrusts2 + t.ProvTaxPaidTrusts3;
+}
+
+// What was paid beyond the tax due, also when the credits leave no tax due at all.
+double TrustTaxesOverpaid(const data::Trust& t) { return std::max(TrustProvisionalPaid(t) - t.TrustTaxDue, 0.0); }
 
 } // namespace trust

@@ -39,6 +39,13 @@ struct TrustTaxResults {
 // neither is the tax; the taxes overpaid are the provisional payments beyond the tax due.
 TrustTaxResults TrustIncExpCALC(data::Trust& t);
 
+// The three provisional payments recorded for the year.
+double TrustProvisionalPaid(const data::Trust& t);
+// The taxes overpaid: the provisional payments beyond TrustTaxDue (0 when they fall short).
+// The income and expenditure window, the trust report and the second provisional estimate
+// all show this one figure.
+double TrustTaxesOverpaid(const data::Trust& t);
+
 // The trust's rate and the inclusion of a trust's net capital gain.
 inline constexpr double kTrustRate = 0.45;
 inline constexpr double kTrustGainInclusion = 0.8;

@@ -33,9 +33,27 @@ void TrustFolderTest::SetUp() {
     auto work = db::Database::OpenOrCreate(app.DbPathTrustWork);
     work->Execute(QStringLiteral("CREATE TABLE TempTrustPropRIMainExp (TDCLNO REAL, \"Maintenance Details\" TEXT, "
                                  "Cost REAL, \"Property Number\" REAL)"));
+    // The capital-gains assets' cost lines and the itemised income and expenditure.
+    for (const char* table : {"TempTrustCGTAcqCost", "TempTrustCGTSaleCost"})
+        work->Execute(QStringLiteral("CREATE TABLE %1 (TDCLNO REAL, \"%2\" TEXT, Cost REAL, \"CGTAsset Number\" REAL)")
+                          .arg(QString::fromLatin1(table),
+                               QString::fromLatin1(table[12] == 'A' ? "Acquisition costs Details" : "Sale costs Details")));
+    for (const char* table : {"TempTrustCGTImproveMade", "TempTrustCGTImproveMadeBefore"})
+        work->Execute(QStringLiteral("CREATE TABLE %1 (TDCLNO REAL, \"Improvements made Details\" TEXT, Cost REAL, "
+                                     "\"CGTAsset Number\" REAL)")
+                          .arg(QString::fromLatin1(table)));
+    for (const char* table : {"TempCapExempt", "TempRemuneration", "TempAnnuities", "TempIntForDivInc", "TempOTInc",
+                              "TempPAYE", "TempTaxCredit"})
+        work->Execute(QStringLiteral("CREATE TABLE %1 (TDCLNO REAL, Code REAL, Source TEXT, Amount REAL)")
+                          .arg(QString::fromLatin1(table)));
+    for (const char* table : {"TempExpenditure", "TempTrustDonations"})
+        work->Execute(
+            QStringLiteral("CREATE TABLE %1 (TDCLNO REAL, Source TEXT, Amount REAL)").arg(QString::fromLatin1(table)));
     work->Close();
     const QDir templates(testing_support::TemplatesDir());
-    for (const char* name : {"TrBnPrnE.rpt", "TrBnPrnA.rpt", "PRITrustPrntE.rpt", "PRITrustPrntA.rpt"})
+    for (const char* name : {"TrBnPrnE.rpt", "TrBnPrnA.rpt", "PRITrustPrntE.rpt", "PRITrustPrntA.rpt", "CGTTrustPrntE.rpt",
+                             "CGTTrustPrntA.rpt", "TrustEP.rpt", "TrustAP.rpt", "TrustDetailsEP.rpt",
+                             "TrustDetailsAP.rpt", "PrintTrustItm.rpt", "ProvTaxTrustsE.rpt", "ProvTaxTrustsA.rpt"})
         QFile::copy(templates.filePath(name), folder.file(name));
     static std::function<void()> calculatorOk;
     trust::InstallTrustInput(calculatorOk);

@@ -23,7 +23,7 @@ std::vector<PrintTableDef> PrintTablesCGT() {
                {"ResOccPerc", T::Text}, {"AssetDesc", T::Text}, {"DateAquired", T::Text},
                {"OrigPurPrice", T::Double}, {"AcquiCost", T::Double}, {"AppVal", T::Double}, {"DeemVal", T::Double},
                {"ImproveMade", T::Double}, {"ImproveMadeBefore", T::Double}, {"SaleCost", T::Double},
-               {"DateSale", T::Text}, {"SellPrice", T::Double}, {"LocForeign", T::Text},
+               {"DateSale", T::Text}, {"SellPrice", T::Double}, {"TLessCGPortCGC", T::Double}, {"LocForeign", T::Text},
                {"CGTCOPMarSplit", T::Text}, {"DBProfitType", T::Memo}, {"DBDays", T::Text},
                {"PerShare", T::Double}, {"PerShareAns", T::Double}, {"CapGain", T::Double},
                {"ExclCOPSplit", T::Text}}),

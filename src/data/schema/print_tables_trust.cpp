@@ -1,5 +1,7 @@
 #include "data/schema/print_tables_trust.h"
 
+#include <initializer_list>
+
 namespace schema {
 
 std::vector<PrintTableDef> PrintTablesTrust() {
@@ -23,7 +25,40 @@ std::vector<PrintTableDef> PrintTablesTrust() {
         c.push_back(column(n, FieldType::Text, 60));
     c.push_back(column("DOB", FieldType::Text, 10)); // "dd/mm/yyyy" or "__/__/____"
     for (const char* n : {"IntForDiv", "OtherTInc", "ExInc", "CGTIncome"}) c.push_back(column(n, FieldType::Double));
-    return {std::move(persons)};
+
+    // The trust report's one-row tables: the assessment, the trust's particulars and the
+    // provisional estimate of one period.
+    auto heading = [&column](const char* name, std::initializer_list<const char*> texts,
+                             std::initializer_list<const char*> amounts) {
+        PrintTableDef t{QString::fromLatin1(name), true, {}};
+        for (const char* n : texts) t.columns.push_back(column(n, FieldType::Text, 255));
+        for (const char* n : amounts) t.columns.push_back(column(n, FieldType::Double));
+        return t;
+    };
+    PrintTableDef assessment = heading(
+        "TRUSTIncExpend",
+        {"TrustYearEnd", "TrustName", "TrustRegNo", "TypeTrust", "TrustPAYE", "TrustVAT", "TrustRSC", "TrustLabBrokNo",
+         "TrustForSquat", "Code4111"},
+        {"CapExmInc", "TotalExInc", "BalExemptInc", "Remuneration", "Annuities", "Interest", "ForeignInc", "RentalInc",
+         "OtherTaxinc", "CGLossPrevYear", "CGLossNextYear", "TrustCapGain", "LessCGPort", "NetCG", "TrustTotal1",
+         "Expenditure", "PAYE", "TotalIntForDiv", "TotalOtherTInc", "RetaindInTrust", "TrustTaxCommitement", "TaxCredit",
+         "ForeignTaxCredits", "LowestForTaxCreditTrust", "TrustTaxDue", "TrustProvTaxPaid", "TrustAfterTax",
+         "Donations", "TrustNett", "OverPaidTaxes"});
+    PrintTableDef details = heading(
+        "TRUSTDetails",
+        {"TrustName", "TDPAddress1", "TDPAddress2", "TDPAddress3", "TDPAddress4", "TDRAddress1", "TDRAddress2",
+         "TDRAddress3", "TDRAddress4", "TrustRegNo", "TrustRegDate", "TrustTaxNo", "TrustIntTest", "TrustPAYE",
+         "TrustVAT", "TrustRSC", "TrustExtenDate", "TrustAssSub", "TrustAssRet", "TrustLabBrokNo", "TrustTaxOffice",
+         "TrustBankAcc", "TrustBankName", "TrustBranchNumber", "TrustAccHolder", "TrustAccNo", "TrustsSARSOffice"},
+        {});
+    details.columns.push_back(column("TrustNote", FieldType::Memo));
+    PrintTableDef estimate = heading(
+        "ProvTaxTrusts",
+        {"Init", "RefNo", "Year", "DATE", "TextOverPaidTaxes", "TextROverPaidTaxes", "Foot1", "Foot2", "Foot3", "Foot4",
+         "Foot5"},
+        {"EstInc", "TaxOnInc", "REBATE", "NetTax", "TaxPeriod", "SITE", "ProvTax", "TotTax", "PaymentDue",
+         "OverPaidTaxes", "Foot1No", "Foot4No", "Foot5No"});
+    return {std::move(persons), std::move(assessment), std::move(details), std::move(estimate)};
 }
 
 } // namespace schema

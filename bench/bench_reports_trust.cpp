@@ -1,0 +1,148 @@
+// Time of the trust report with every attachment: the assessment, the itemised schedule
+// (nine lists of 50 lines), the rental properties and the capital-gains assets (20 each,
+// with itemised lines), the trustees and beneficiaries (20), the trust's details and its
+// statement of assets and liabilities, each filled into its print tables and rendered to
+// PDF. The goal is half a second at most.
+#include "data/ClientData.h"
+#include "data/schema/MDBFunction.h"
+#include "data/schema/schema.h"
+#include "data/schema/schema_tables.h"
+#include "individual/assets_liabilities_print.h"
+#include "individual/printouts.h"
+#include "platform/db/db.h"
+#include "platform/os/os.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/Modal.h"
+#include "trust/trust_cgt_print.h"
+#include "trust/trust_print.h"
+#include "trust/trust_records.h"
+#include "trust/trust_report_print.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+void fillTrust(data::Trust& t, db::Database& work) {
+    t.TrustName = QStringLiteral("Benchmark Family Trust");
+    t.TInterest = 80000;
+    t.TForeignInc = 20000;
+    t.TExpenditure = 10000;
+    t.ForeignTaxCredits = 5000;
+    t.TrustNote = QStringLiteral("Deed amended in 2019.");
+    int16_t* flags[] = {&t.ItemiseCapExm, &t.ItemiseRemun, &t.ItemiseAnnuit, &t.ItemiseInt, &t.ItemiseOTInc,
+                        &t.ItemiseExpen, &t.ItemisePAYE, &t.ItemiseTaxCred, &t.ItemiseDonation};
+    for (int16_t* f : flags) *f = 1;
+    t.ItemiseRentalInc = t.ItemiseCapGain = 1;
+    t.TInclPRIItemised = t.TInclCGTItemised = 1;
+    db::Transaction trans(work);
+    for (const char* table : {"TempCapExempt", "TempRemuneration", "TempAnnuities", "TempIntForDivInc", "TempOTInc",
+                              "TempPAYE", "TempTaxCredit"})
+        for (int r = 0; r < 50; ++r)
+            work.Execute(QStringLiteral("INSERT INTO %1 (TDCLNO, Code, Source, Amount) VALUES (999999, ?, ?, ?)")
+                             .arg(QString::fromLatin1(table)),
+                         {4201 + r % 3, QStringLiteral("Line %1").arg(r), 100.0 + r});
+    for (const char* table : {"TempExpenditure", "TempTrustDonations"})
+        for (int r = 0; r < 50; ++r)
+            work.Execute(QStringLiteral("INSERT INTO %1 (TDCLNO, Source, Amount) VALUES (999999, ?, ?)")
+                             .arg(QString::fromLatin1(table)),
+                         {QStringLiteral("Line %1").arg(r), 100.0 + r});
+    for (int n = 1; n <= 20; ++n) {
+        trust::AddBeneficiary(t);
+        t.Beneficiaries.back().TrustBenName = QStringLiteral("Beneficiary %1").arg(n);
+        trust::AddRentalProperty(t);
+        t.Properties.back().TAddress = QStringLiteral("%1 Main Road").arg(n);
+        t.Properties.back().TRentIncome = 60000;
+        t.TItemiseProp[static_cast<size_t>(n)][0] = 1;
+        trust::AddTrustCGTAsset(t);
+        auto& a = t.CGTAssets.back();
+        a.TCGTAsset = QStringLiteral("OA");
+        a.TAssetDesc = QStringLiteral("Asset %1").arg(n);
+        a.TDateAquired = vb::FromQDate(QDate(1990, 1, 1));
+        a.TDateSale = vb::FromQDate(QDate(2025, 7, 1));
+        a.TOrigPurPrice = 100000;
+        a.TSellPrice = 500000;
+        t.TItemiseAcqCost[static_cast<size_t>(n)][0] = 1;
+        for (int r = 0; r < 5; ++r) {
+            work.Execute(QStringLiteral("INSERT INTO TempTrustPropRIMainExp (TDCLNO, \"Maintenance Details\", Cost, "
+                                        "\"Property Number\") VALUES (999999, ?, ?, ?)"),
+                         {QStringLiteral("Repair %1").arg(r), 250.0, n});
+            work.Execute(QStringLiteral("INSERT INTO TempTrustCGTAcqCost (TDCLNO, \"Acquisition costs Details\", Cost, "
+                                        "\"CGTAsset Number\") VALUES (999999, ?, ?, ?)"),
+                         {QStringLiteral("Cost %1").arg(r), 500.0, n});
+        }
+    }
+    trans.commit();
+}
+
+double run(const QDir& dir) {
+    auto& control = report::rptMainReport();
+    int part = 0;
+    // Every printout writes its own document.
+    auto next = [&] { control.PrintFileName = dir.filePath(QStringLiteral("Printing/part%1.doc").arg(++part)); };
+    const auto start = std::chrono::steady_clock::now();
+    next();
+    bool ok = trust::TrustReportPrint({});
+    next();
+    ok = trust::TempTrustPrint() && ok;
+    next();
+    ok = trust::PRITrustPrint() && ok;
+    next();
+    ok = trust::TrustCGTPrint() && ok;
+    next();
+    ok = trust::TrusteeBenPrint() && ok;
+    next();
+    ok = trust::TrustDetailsPrint(true) && ok;
+    // The statement of assets and liabilities sends a document only into the final client
+    // report: its template is run to the file here.
+    data::CD().trust.AssLiabCaller = QStringLiteral("Trust");
+    ok = individual::RunAssetsLiabilitiesPrintout(individual::AssLiabStatement::Trust) && ok;
+    next();
+    control.Destination = report::ToFile;
+    ok = control.Run().ok && ok;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!ok) std::printf("a trust printout failed: %s\n", qPrintable(ui::script::MessageTexts().join(" | ")));
+    return seconds;
+}
+
+} // namespace
+
+void benchTrustReport() {
+    QTemporaryDir dir;
+    os::SetProgramFolder(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("Printing"));
+    auto& cd = data::CD();
+    cd.app.DbPathPrint = dir.filePath(QStringLiteral("ZADARARI.mdb"));
+    cd.app.DbPathTrustWork = dir.filePath(QStringLiteral("KelvTrust2026.Mdb"));
+    cd.app.TaxYearEndDateText = QStringLiteral("28/02/2026");
+    schema::MakePrintDatabase(cd.app.DbPathPrint);
+    {
+        schema::MDBFunction builder;
+        builder.MakeDatabase(cd.app.DbPathTrustWork);
+        schema::BuildTables(builder, schema::TrustTables());
+        builder.Finish();
+    }
+    const QDir templates(QStringLiteral(KELVOR_SOURCE_DIR "/templates"));
+    for (const QString& name : templates.entryList({QStringLiteral("*.rpt")}))
+        QFile::copy(templates.filePath(name), dir.filePath(name));
+    ui::script::Begin();
+    {
+        auto work = db::Database::Open(cd.app.DbPathTrustWork);
+        fillTrust(cd.trust, *work);
+        work->Close();
+    }
+    cd.print.PrintDestination = 2;
+    cd.print.PrintLanguage = 0;
+    const QDir folder(dir.path());
+    run(folder); // warm the caches
+    const double english = run(folder);
+    cd.print.PrintLanguage = 1;
+    const double afrikaans = run(folder);
+    std::printf("trust report with every attachment to PDF: %.3f s English, %.3f s Afrikaans (goal 0.5 s)\n", english,
+                afrikaans);
+}

@@ -1,0 +1,226 @@
+#include "trust/trust_report_print.h"
+
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "platform/report/PrintFailure.h"
+#include "platform/vb/vb.h"
+#include "reports/itemised/itemised_print.h"
+#include "trust/trust_cgt.h"
+#include "trust/trust_cgt_print.h"
+#include "trust/trust_print.h"
+
+namespace trust {
+
+namespace {
+
+// A date of the trust's particulars: a date after 1 January 1800, else `none`.
+QString detailsDate(double serial, const QString& none) {
+    return serial > vb::EmptyDate ? vb::FormatDate(serial, QStringLiteral("dd/mm/yyyy")) : none;
+}
+
+// The nine itemised lists of the income and expenditure, in print order. Expenditure and
+// donations carry no source code; the donations' caption row has no "Code" either.
+struct TrustList {
+    int16_t data::Trust::*flag;
+    const char* table;
+    bool coded;
+    itemised::Section section;
+};
+
+std::vector<itemised::PrintColumn> columns(bool codeCaption, bool coded) {
+    return {{"Code", codeCaption ? "Code" : nullptr, codeCaption ? "Kode" : nullptr, coded ? "Code" : nullptr},
+            {"Source", "Source", "Besonderhede", "Source"},
+            {"Amount", "Amount", "Bedrag", "Amount"}};
+}
+
+const std::array<TrustList, kTrustItemiseSections>& trustLists() {
+    using T = data::Trust;
+    auto coded = [](int16_t T::*flag, const char* table, int grid, const char* en, const char* af) {
+        return TrustList{flag, table, true, {itemised::kMainSchedule, grid, en, af, columns(true, true)}};
+    };
+    static const std::array<TrustList, kTrustItemiseSections> lists = {{
+        coded(&T::ItemiseCapExm, "TempCapExempt", 1, "Capital and Exempt income", "Kapitaal & Nie-Belasbare Inkomste"),
+        coded(&T::ItemiseRemun, "TempRemuneration", 2, "Remuneration", "Besoldiging"),
+        coded(&T::ItemiseAnnuit, "TempAnnuities", 3, "Annuities & REIT", "Annuiteite & REIT"),
+        coded(&T::ItemiseInt, "TempIntForDivInc", 4, "Interest & Foreign Dividends ", "Rente & Buitelandse Beleggings"),
+        coded(&T::ItemiseOTInc, "TempOTInc", 5, "Other taxable income", "Ander Belasbare Inkomste"),
+        {&T::ItemiseExpen, "TempExpenditure", false,
+         {itemised::kMainSchedule, 6, "Expenditure", "Uitgawes", columns(true, false)}},
+        coded(&T::ItemisePAYE, "TempPAYE", 7, "PAYE", "LBS"),
+        coded(&T::ItemiseTaxCred, "TempTaxCredit", 8, "Tax Credit(Foreign & Provisional)",
+              "Belastingkrediete(Werknemers en Buitelandse)"),
+        {&T::ItemiseDonation, "TempTrustDonations", false,
+         {itemised::kMainSchedule, 9, "Donations", "Skenkings", columns(false, false)}},
+    }};
+    return lists;
+}
+
+} // namespace
+
+report::Fields TrustIncExpendRow(const data::Trust& t, const TrustTaxResults& r, const QString& yearEnd, int language) {
+    const double exempt = t.CapExmInc + t.IncFromPrevYear;
+    // Only the two types of trust are printed; any other stored text prints none rather
+    // than the previous trust's type.
+    const QString type = t.TrustIntTest == QLatin1String("Intervivos") || t.TrustIntTest == QLatin1String("Testamentary")
+                             ? t.TrustIntTest
+                             : QString();
+    QString note;
+    if (t.ForeignTaxCredits > 0)
+        note = language == 0
+                   ? QStringLiteral("Foreign tax claims may be adjusted by SARS.  If you are due a refund then SARS will "
+                                    "not refund taxes which were deducted by a foreign country.")
+                   : QStringLiteral("Buitelandse belasting eise sal moontlik aangepas word deur SARS. Sou 'n belasting "
+                                    "terugbetaling aan jou verskuldig wees, sal SARS nie 'n terugbetaling aan jou maak "
+                                    "ten opsigte van belasting in die buiteland afgetrek nie.");
+    return {
+        {QStringLiteral("TrustYearEnd"), yearEnd},
+        {QStringLiteral("TrustName"), t.TrustName},
+        {QStringLiteral("TrustRegNo"), t.TrustRegNo},
+        {QStringLiteral("TypeTrust"), type},
+        {QStringLiteral("TrustPAYE"), t.TrustPAYE},
+        {QStringLiteral("TrustVAT"), t.TrustVAT},
+        {QStringLiteral("TrustRSC"), t.TrustRSC},
+        {QStringLiteral("TrustLabBrokNo"), t.TrustLabBrokNo},
+        {QStringLiteral("CapExmInc"), exempt},
+        {QStringLiteral("TotalExInc"), t.TotExInc},
+        {QStringLiteral("BalExemptInc"), exempt - t.TotExInc},
+        {QStringLiteral("Remuneration"), t.TRemuneration},
+        {QStringLiteral("Annuities"), t.TAnnuities},
+        {QStringLiteral("Interest"), t.TInterest},
+        {QStringLiteral("ForeignInc"), t.TForeignInc},
+        {QStringLiteral("RentalInc"), t.TRentalInc},
+        {QStringLiteral("OtherTaxinc"), t.OtherTaxinc},
+        {QStringLiteral("CGLossPrevYear"), t.CGLossPrevYear},
+        {QStringLiteral("CGLossNextYear"), CGLossCarriedForward(t).value_or(t.CGLossNextYear)},
+        {QStringLiteral("TrustCapGain"), t.TrustCapGain},
+        {QStringLiteral("LessCGPort"), t.LessCGPort},
+        {QStringLiteral("NetCG"), t.TrustNetCapGain},
+        {QStringLiteral("TrustTotal1"), t.TrustTotTaxInc},
+        {QStringLiteral("Expenditure"), t.TExpenditure},
+        {QStringLiteral("PAYE"), t.TPAYE},
+        {QStringLiteral("TotalIntForDiv"), t.TotIntForDiv},
+        {QStringLiteral("TotalOtherTInc"), t.TotOtherTInc},
+        {QStringLiteral("RetaindInTrust"), t.TrustRetainedInc},
+        {QStringLiteral("TrustTaxCommitement"), t.TrustTaxAt45},
+        {QStringLiteral("TaxCredit"), t.TaxCreditForProv},
+        {QStringLiteral("ForeignTaxCredits"), t.ForeignTaxCredits},
+        {QStringLiteral("LowestForTaxCreditTrust"), t.TrustForTaxCredit},
+        {QStringLiteral("TrustForSquat"), t.TrustForCreditCase == 1 ? QString() : QStringLiteral("s6quat")},
+        {QStringLiteral("TrustTaxDue"), t.TrustTaxDue},
+        {QStringLiteral("TrustProvTaxPaid"), TrustProvisionalPaid(t)},
+        {QStringLiteral("TrustAfterTax"), r.TrustAfterTax},
+        {QStringLiteral("Donations"), t.TDonations},
+        {QStringLiteral("TrustNett"), r.TrustNett},
+        {QStringLiteral("Code4111"), note},
+        {QStringLiteral("OverPaidTaxes"), TrustTaxesOverpaid(t)},
+    };
+}
+
+report::Fields TrustDetailsRow(const data::Trust& t, bool withNotes) {
+    const QString none;
+    return {
+        {QStringLiteral("TrustName"), t.TrustName},
+        {QStringLiteral("TDPAddress1"), t.TDPAddress1},
+        {QStringLiteral("TDPAddress2"), t.TDPAddress2},
+        {QStringLiteral("TDPAddress3"), t.TDPAddress3},
+        {QStringLiteral("TDPAddress4"), t.TDPAddress4},
+        {QStringLiteral("TDRAddress1"), t.TDRAddress1},
+        {QStringLiteral("TDRAddress2"), t.TDRAddress2},
+        {QStringLiteral("TDRAddress3"), t.TDRAddress3},
+        {QStringLiteral("TDRAddress4"), t.TDRAddress4},
+        {QStringLiteral("TrustRegNo"), t.TrustRegNo},
+        {QStringLiteral("TrustRegDate"), detailsDate(t.TrustRegDate, QStringLiteral(" "))},
+        {QStringLiteral("TrustTaxNo"), t.TrustTaxNo},
+        {QStringLiteral("TrustIntTest"), t.TrustIntTest},
+        {QStringLiteral("TrustPAYE"), t.TrustPAYE},
+        {QStringLiteral("TrustVAT"), t.TrustVAT},
+        {QStringLiteral("TrustRSC"), t.TrustRSC},
+        {QStringLiteral("TrustExtenDate"), detailsDate(t.TrustExtenDate, none)},
+        {QStringLiteral("TrustAssSub"), detailsDate(t.TrustAssSub, none)},
+        {QStringLiteral("TrustAssRet"), detailsDate(t.TrustAssRet, none)},
+        {QStringLiteral("TrustLabBrokNo"), t.TrustLabBrokNo},
+        {QStringLiteral("TrustTaxOffice"), t.TrustTaxOffice},
+        {QStringLiteral("TrustBankAcc"), t.TrustBankAcc},
+        {QStringLiteral("TrustBankName"), t.TrustBankName},
+        {QStringLiteral("TrustBranchNumber"), t.TrustBranchNumber},
+        {QStringLiteral("TrustAccHolder"), t.TrustAccHolder},
+        {QStringLiteral("TrustAccNo"), t.TrustAccNo},
+        {QStringLiteral("TrustNote"), withNotes ? t.TrustNote : none},
+        {QStringLiteral("TrustsSARSOffice"), t.TrustsSARSOffice},
+    };
+}
+
+std::vector<report::Fields> TrustItemiseRows(db::Database& work, const data::Trust& t, double key, int language) {
+    std::vector<report::Fields> rows;
+    for (const TrustList& list : trustLists()) {
+        if (t.*list.flag != 1) continue;
+        itemised::GatheredList gathered;
+        gathered.columns = list.coded ? QStringList{QStringLiteral("Code"), QStringLiteral("Source"), QStringLiteral("Amount")}
+                                      : QStringList{QStringLiteral("Source"), QStringLiteral("Amount")};
+        const QString table = db::Quote(QString::fromLatin1(list.table));
+        const QString sql = list.coded
+                                ? QStringLiteral("SELECT Code, Source, Amount FROM %1 WHERE TDCLNO = ? ORDER BY Code, rowid")
+                                : QStringLiteral("SELECT Source, Amount FROM %1 WHERE TDCLNO = ? ORDER BY rowid");
+        gathered.rows = work.Query(sql.arg(table), {key}).rows;
+        auto section = itemised::SectionRows(list.section, gathered, language);
+        rows.insert(rows.end(), std::make_move_iterator(section.begin()), std::make_move_iterator(section.end()));
+    }
+    return rows;
+}
+
+QString TrustItemisedHeading(const data::Trust& t, int language) {
+    return (language == 0 ? QStringLiteral("Schedule of Itemised Details for ")
+                          : QStringLiteral("Tabel van Inkomste en Uitgawes vir ")) +
+           t.TrustName;
+}
+
+bool TempTrustPrint() {
+    return report::RunPrintout(QStringLiteral("Itemised List of Income and Deductions"), []() -> report::Outcome {
+        auto& cd = data::CD();
+        data::Trust& t = cd.trust;
+        t.TrustItemiseKey = t.TrustFromStore != 0 ? t.CurTDCLNO : 999999;
+        std::vector<report::Fields> rows;
+        bool any = false;
+        for (const TrustList& list : trustLists()) any = any || t.*list.flag == 1;
+        if (any) {
+            auto work = db::Database::Open(cd.app.DbPathTrustWork);
+            rows = TrustItemiseRows(*work, t, t.TrustItemiseKey, cd.print.PrintLanguage);
+            work->Close();
+        }
+        auto database = report::OpenPrintDatabase();
+        report::WriteHeadingRow(*database, QStringLiteral("ItemisePrintName"),
+                                {{QStringLiteral("Name"), TrustItemisedHeading(t, cd.print.PrintLanguage)}});
+        report::RefillListTable(*database, QStringLiteral("ItemisePrint"), rows);
+        database->Close();
+        return RunTrustTemplate(QStringLiteral("PrintTrustItm.rpt"), QStringLiteral("Itemised List of Income and Deductions"));
+    });
+}
+
+bool TrustReportPrint(const TrustReportAttachments& with) {
+    const bool ok = report::RunPrintout(QStringLiteral("Trust Report"), []() -> report::Outcome {
+        auto& cd = data::CD();
+        data::Trust& t = cd.trust;
+        const TrustTaxResults r = TrustIncExpCALC(t);
+        auto database = report::OpenPrintDatabase();
+        report::WriteHeadingRow(*database, QStringLiteral("TRUSTIncExpend"),
+                                TrustIncExpendRow(t, r, cd.app.TaxYearEndDateText, cd.print.PrintLanguage));
+        database->Close();
+        return RunTrustTemplate(QStringLiteral("TrustEP.rpt"), QStringLiteral("Trust Report"));
+    });
+    bool all = ok;
+    if (with.itemised) all = TempTrustPrint() && all;
+    if (with.rentalDetails) all = PRITrustPrint() && all;
+    if (with.cgtDetails) all = TrustCGTPrint() && all;
+    return all;
+}
+
+bool TrustDetailsPrint(bool withNotes) {
+    return report::RunPrintout(QStringLiteral("Trust Details Report"), [withNotes]() -> report::Outcome {
+        auto database = report::OpenPrintDatabase();
+        report::WriteHeadingRow(*database, QStringLiteral("TRUSTDetails"), TrustDetailsRow(data::CD().trust, withNotes));
+        database->Close();
+        return RunTrustTemplate(QStringLiteral("TrustDetailsEP.rpt"), QStringLiteral("Trust Details Report"));
+    });
+}
+
+} // namespace trust

@@ -1,0 +1,155 @@
+// The trust's capital gains calculator, report window and provisional estimates window:
+// what they show, what OK hands over and the faults they no longer have.
+
+#include "fixtures.h"
+
+#include "data/ClientData.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "trust/frmCGTCalcTrust.h"
+#include "trust/frmProvTaxTrust.h"
+#include "trust/frmTrustIncExp.h"
+#include "trust/frmTrustReport.h"
+#include "trust/trust_cgt_print.h"
+#include "trust/trust_records.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using trust_tests::TrustFolderTest;
+
+namespace {
+
+data::Trust& T() { return data::CD().trust; }
+double day(int y, int m, int d) { return vb::FromQDate(QDate(y, m, d)); }
+
+void threeAssets() {
+    for (int i = 0; i < 3; ++i) trust::AddTrustCGTAsset(T());
+    auto& a = T().CGTAssets[0];
+    a.TAssetDesc = QStringLiteral("Shares");
+    a.TCGTAsset = QStringLiteral("OA");
+    a.TDateAquired = day(2010, 3, 1);
+    a.TDateSale = day(2025, 7, 1);
+    a.TOrigPurPrice = 200000;
+    a.TAcquiCost = 10000;
+    a.TImproveMade = 20000;
+    a.TSaleCost = 5000;
+    a.TSellPrice = 400000;
+    T().CGTAssets[1].TAssetDesc = QStringLiteral("Flat");
+    T().CGTAssets[1].TDateAquired = day(1985, 5, 5); // no sale: the stored date stays
+}
+
+TEST_F(TrustFolderTest, CalculatorLoadsComputesAndHandsOver) {
+    threeAssets();
+    T().CGLossPrevYear = -80000;
+    auto& inc = ui::Get<trust::frmTrustIncExp>();
+    inc.Show();
+    inc.cmdItemise_Click(5);
+    auto& w = ui::Get<trust::frmCGTCalcTrust>();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Capital Gains Tax Calculator :  Asset number 1 of 3"));
+    EXPECT_EQ(data::CD().app.CGTCalcTrustOpen, 1);
+    EXPECT_FALSE(inc.isEnabled());
+    EXPECT_TRUE(w.Option4[3]->Value());
+    EXPECT_DOUBLE_EQ(w.numCapGain->Value(), 165000);
+    EXPECT_DOUBLE_EQ(w.numTotCapGain->Value(), 165000);
+    EXPECT_FALSE(w.numAppVal->isEnabled()); // bought after the valuation date
+    w.cmdForward_Click();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Capital Gains Tax Calculator :  Asset number 2 of 3"));
+    EXPECT_DOUBLE_EQ(T().CGTAssets[1].TDateAquired, day(1985, 5, 5));
+    w.cmdBack_Click();
+    w.cmdBack_Click();
+    EXPECT_EQ(T().TCGTAssetShown, 3);
+
+    w.cmdOk_Click();
+    EXPECT_EQ(data::CD().app.CGTCalcTrustOpen, 0);
+    EXPECT_TRUE(inc.isEnabled());
+    EXPECT_DOUBLE_EQ(T().TrustCapGain, 165000 - 80000);
+    EXPECT_DOUBLE_EQ(inc.numCapGain->Value(), 85000);
+    EXPECT_DOUBLE_EQ(T().CGLossNextYear, 0);
+    EXPECT_EQ(T().ItemiseCapGain, 1);
+    EXPECT_TRUE(inc.numCapGain->isReadOnly());
+}
+
+TEST_F(TrustFolderTest, TypedGainSurvivesPrintingAndTheCommandsOk) {
+    T().TrustCapGain = 12345; // typed in the income and expenditure window
+    trust::AddTrustCGTAsset(T()); // an asset nobody described
+    T().TInclCGTItemised = 1;
+    data::CD().print.PrintDestination = 0;
+    ASSERT_TRUE(trust::TrustCGTPrint());
+    EXPECT_FALSE(ui::IsLoaded<trust::frmCGTCalcTrust>());
+    EXPECT_EQ(data::CD().app.CGTCalcTrustOpen, 0);
+    // Even with the calculator open, its OK (run by Save) leaves the typed gain.
+    auto& w = ui::Get<trust::frmCGTCalcTrust>();
+    w.Show();
+    w.cmdOk_Click();
+    EXPECT_DOUBLE_EQ(T().TrustCapGain, 12345);
+    EXPECT_EQ(T().ItemiseCapGain, 0);
+}
+
+TEST_F(TrustFolderTest, CalculatorRefusesAPositiveLossAndTheFiveHundredAndFirstAsset) {
+    auto& w = ui::Get<trust::frmCGTCalcTrust>();
+    w.Show();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Capital Gains Tax Calculator :  Asset number 0 of 0"));
+    w.numCGLossPrevYear->setValue(5000);
+    emit w.numCGLossPrevYear->LostFocus();
+    ASSERT_FALSE(ui::script::MessageTexts().isEmpty());
+    EXPECT_EQ(ui::script::MessageTexts().last(), QStringLiteral("Only negative numbers can be entered here."));
+    w.cmdAdd_Click();
+    w.txtDescription->setText(QStringLiteral("Shares"));
+    auto& a = T().CGTAssets[0];
+    a.TDateAquired = day(2010, 3, 1);
+    a.TDateSale = day(2025, 7, 1);
+    a.TOrigPurPrice = 1000;
+    a.TSellPrice = 2000;
+    w.cmdOk_Click();
+    EXPECT_DOUBLE_EQ(T().TrustCapGain, 1000); // the positive figure is not added
+    EXPECT_DOUBLE_EQ(T().CGLossPrevYear, 0);
+
+    while (T().TCGTMaxNum() < trust::kMaxTrustRecords) trust::AddTrustCGTAsset(T());
+    auto& again = ui::Get<trust::frmCGTCalcTrust>();
+    again.Show();
+    ui::script::ClearRecord();
+    T().TCGTAssetIdx = 1;
+    again.cmdAdd_Click();
+    EXPECT_EQ(T().TCGTMaxNum(), trust::kMaxTrustRecords);
+    ASSERT_EQ(ui::script::MessageTexts().size(), 1);
+    EXPECT_TRUE(ui::script::MessageTexts().first().contains(QLatin1String("at most 500")));
+}
+
+TEST_F(TrustFolderTest, ReportWindowShowsTheAssessment) {
+    T() = trust_tests::WorkedCase();
+    T().IncFromPrevYear = 1000;
+    T().CapExmInc = 4000;
+    T().TrustIntTest = QStringLiteral("Testamentary");
+    auto& w = ui::Get<trust::frmTrustReport>();
+    w.Show();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Trust Report"));
+    EXPECT_DOUBLE_EQ(w.numNonTaxInc[0]->Value(), 5000);
+    EXPECT_DOUBLE_EQ(w.numTotals[3]->Value(), 35400);
+    EXPECT_DOUBLE_EQ(w.numOverPaidTaxes->Value(), 600);
+    EXPECT_TRUE(w.optTrustIntTest[1]->Value());
+    EXPECT_TRUE(w.Label1[39]->isHidden()); // within the limit
+    EXPECT_FALSE(w.Frame5->isVisible());
+    EXPECT_FALSE(w.Check[2]->isEnabled());
+    w.Check[1]->setValue(1);
+    EXPECT_TRUE(w.Check[2]->isEnabled());
+    EXPECT_FALSE(w.Check[5]->isEnabled()); // the gain is not the calculator's
+}
+
+TEST_F(TrustFolderTest, EstimatesWindowShowsTheThreePeriods) {
+    data::Trust& t = T();
+    t.TRemuneration = 1000 / 0.45;
+    t.ProvTaxPaidTrusts1 = 300;
+    t.ProvTaxPaidTrusts2 = 800;
+    auto& w = ui::Get<trust::frmProvTaxTrust>();
+    w.Show();
+    EXPECT_EQ(w.Caption(), QStringLiteral("Provisional Estimates For Trusts"));
+    EXPECT_NEAR(w.sidbEdit1[4]->Value(), 500, 1e-6);
+    EXPECT_NEAR(w.sidbEdit2[9]->Value(), 700, 1e-6);
+    EXPECT_NEAR(w.numOverPaidTaxes->Value(), 100, 1e-6);
+    EXPECT_NEAR(w.sidbEdit3[6]->Value(), 1100, 1e-6);
+    EXPECT_NEAR(w.sidbEdit3[9]->Value(), 0, 1e-6);
+}
+
+} // namespace

@@ -1,0 +1,319 @@
+// The trust's capital gains printout, the trust report's printouts and the provisional
+// estimates: their print tables, and the PDF of each template in English and Afrikaans.
+
+#include "fixtures.h"
+
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "platform/report/ReportControl.h"
+#include "trust/trust_cgt.h"
+#include "trust/trust_cgt_print.h"
+#include "trust/trust_estimates.h"
+#include "trust/trust_records.h"
+#include "trust/trust_report_print.h"
+#include "trust/trust_tax.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+using trust_tests::TrustFolderTest;
+
+namespace {
+
+double day(int y, int m, int d) { return vb::FromQDate(QDate(y, m, d)); }
+
+db::QueryResult table(const QString& name) {
+    auto database = db::Database::Open(data::CD().app.DbPathPrint);
+    return database->Query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(name));
+}
+
+void addLine(const char* table, const char* details, int asset, const QString& text, double cost) {
+    auto work = db::Database::Open(data::CD().app.DbPathTrustWork);
+    work->Execute(QStringLiteral("INSERT INTO %1 (TDCLNO, %2, Cost, \"CGTAsset Number\") VALUES (999999, ?, ?, ?)")
+                      .arg(QString::fromLatin1(table), db::Quote(QString::fromLatin1(details))),
+                  {text, cost, asset});
+    work->Close();
+}
+
+// The worked asset of the time apportionment and one held before the valuation date.
+void twoAssets() {
+    data::Trust& t = data::CD().trust;
+    trust::AddTrustCGTAsset(t);
+    auto& a = t.CGTAssets.back();
+    a.TCGTAsset = QStringLiteral("OA");
+    a.TAssetDesc = QStringLiteral("Farm Rietvlei");
+    a.TDateAquired = day(1990, 1, 1);
+    a.TDateSale = day(2025, 7, 1);
+    a.TOrigPurPrice = 100000;
+    a.TAcquiCost = 5000;
+    a.TSaleCost = 10000;
+    a.TSellPrice = 500000;
+    a.TDeemVal = 777; // as stored before the calculator ran: the printout shows the computed value
+    trust::AddTrustCGTAsset(t);
+    auto& b = t.CGTAssets.back();
+    b.TCGTAsset = QStringLiteral("PR");
+    b.TAssetDesc = QStringLiteral("House");
+    b.TSize = 2.5;
+    b.TDateAquired = day(2001, 9, 30);
+}
+
+TEST_F(TrustFolderTest, CapitalGainsPrintoutShowsTheCalculatorsFigures) {
+    twoAssets();
+    data::Trust& t = data::CD().trust;
+    const data::Trust before = t;
+    t.TInclCGTItemised = 1;
+    t.TItemiseAcqCost[1][0] = 1;
+    addLine("TempTrustCGTAcqCost", "Acquisition costs Details", 1, QStringLiteral("Transfer duty"), 3000);
+    addLine("TempTrustCGTAcqCost", "Acquisition costs Details", 1, QStringLiteral("Conveyancer"), 2000);
+    auto& print = data::CD().print;
+    print.PrintDestination = 0;
+    print.PrintLanguage = 0;
+    ASSERT_TRUE(trust::TrustCGTPrint());
+
+    // The calculator's own figures for asset 1.
+    t.TCGTAssetIdx = 1;
+    data::Trust window = before;
+    window.TCGTAssetIdx = 1;
+    trust::CGTCALCTrust(window, 0);
+    const db::QueryResult details = table(QStringLiteral("CGTDetails"));
+    ASSERT_EQ(details.rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(details.value(0, QStringLiteral("DeemVal")).toDouble(), window.CGTAssets[0].TDeemVal);
+    EXPECT_DOUBLE_EQ(details.value(0, QStringLiteral("CapGain")).toDouble(), window.CGTAssets[0].TCapGain);
+    EXPECT_NEAR(details.value(0, QStringLiteral("CapGain")).toDouble(), 256666.67, 0.01);
+    EXPECT_EQ(details.value(0, QStringLiteral("DBProfitType")).toString(),
+              QStringLiteral("(Using time apportioned method)"));
+    EXPECT_EQ(details.value(1, QStringLiteral("Size")).toString(), QStringLiteral("Size : 2.5 hectares"));
+    EXPECT_EQ(details.value(1, QStringLiteral("DateSale")).toString(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(details.value(1, QStringLiteral("DBProfitType")).toString(),
+              QStringLiteral("(Asset held in stock - not yet disposed of)"));
+    // Printing writes nothing into the assets and does not open the calculator.
+    EXPECT_DOUBLE_EQ(t.CGTAssets[0].TDeemVal, 777);
+    EXPECT_EQ(data::CD().app.CGTCalcTrustOpen, 0);
+
+    const db::QueryResult itemised = table(QStringLiteral("CGTItemise"));
+    ASSERT_EQ(itemised.rows.size(), 3u);
+    EXPECT_EQ(itemised.value(0, QStringLiteral("Source")).toString(), QStringLiteral("Acquisition Cost Details"));
+    EXPECT_EQ(itemised.value(2, QStringLiteral("Amount")).toString(), QStringLiteral("2 000.00"));
+
+    const QString english = printedText(QStringLiteral("cgtE"));
+    for (const char* s : {"Farm Rietvlei", "256 666.67", "(Using time apportioned method)", "Size : 2.5 hectares",
+                          "Transfer duty", "Acquisition Cost Details"})
+        EXPECT_TRUE(english.contains(QLatin1String(s))) << s << "\n" << english.toStdString();
+    print.PrintLanguage = 1;
+    print.PrintDestination = 0;
+    ASSERT_TRUE(trust::TrustCGTPrint());
+    const QString afrikaans = printedText(QStringLiteral("cgtA"));
+    for (const char* s : {"KAPITAALWINSBELASTING", "Eerste woning", "Groote : 2.5 hektaar",
+                          "(Tydtoedelingsbasiskoste metode gebruik)", "Aankoop Koste Besonderhede"})
+        EXPECT_TRUE(afrikaans.contains(QString::fromUtf8(s))) << s << "\n" << afrikaans.toStdString();
+}
+
+TEST_F(TrustFolderTest, CapitalGainsPrintoutWithoutAssetsOrLines) {
+    data::Trust& t = data::CD().trust;
+    auto& print = data::CD().print;
+    print.PrintDestination = 0;
+    ASSERT_TRUE(trust::TrustCGTPrint());
+    EXPECT_TRUE(table(QStringLiteral("CGTDetails")).rows.empty());
+    // A flag without lines behind it gives no rows rather than a failed run.
+    twoAssets();
+    t.TInclCGTItemised = 1;
+    t.TItemiseSaleCost[2][0] = 1;
+    ASSERT_TRUE(trust::TrustCGTPrint());
+    EXPECT_TRUE(table(QStringLiteral("CGTItemise")).rows.empty());
+    EXPECT_EQ(table(QStringLiteral("CGTDetails")).rows.size(), 2u);
+}
+
+TEST_F(TrustFolderTest, DeletingAnAssetRenumbersItsCostLines) {
+    data::Trust& t = data::CD().trust;
+    for (int i = 0; i < 3; ++i) trust::AddTrustCGTAsset(t);
+    t.CGTAssets[2].TAssetDesc = QStringLiteral("third");
+    t.TItemiseSaleCost[3][0] = 1;
+    addLine("TempTrustCGTSaleCost", "Sale costs Details", 2, QStringLiteral("gone"), 1);
+    addLine("TempTrustCGTSaleCost", "Sale costs Details", 3, QStringLiteral("kept"), 2);
+    auto work = db::Database::Open(data::CD().app.DbPathTrustWork);
+    trust::DeleteTrustCGTAsset(t, *work, 999999, 2);
+    const db::QueryResult rows =
+        work->Query(QStringLiteral("SELECT \"Sale costs Details\", \"CGTAsset Number\" FROM TempTrustCGTSaleCost"));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.rows[0].at(0).toString(), QStringLiteral("kept"));
+    EXPECT_EQ(rows.rows[0].at(1).toInt(), 2);
+    EXPECT_EQ(t.TCGTMaxNum(), 2);
+    EXPECT_EQ(t.CGTAssets[1].TAssetDesc, QStringLiteral("third"));
+    EXPECT_EQ(t.TItemiseSaleCost[2][0], 1);
+    EXPECT_EQ(t.TItemiseSaleCost[3][0], 0);
+
+    // A working database without the tables: nothing changes.
+    work->Execute(QStringLiteral("DROP TABLE TempTrustCGTImproveMade"));
+    EXPECT_THROW(trust::DeleteTrustCGTAsset(t, *work, 999999, 1), db::Error);
+    EXPECT_EQ(t.TCGTMaxNum(), 2);
+    EXPECT_EQ(work->Scalar(QStringLiteral("SELECT count(*) FROM TempTrustCGTSaleCost")).toInt(), 1);
+    work->Close();
+}
+
+TEST_F(TrustFolderTest, AssessmentWithAttachmentsInBothLanguages) {
+    data::Trust& t = data::CD().trust;
+    t = trust_tests::WorkedCase();
+    t.TrustName = QStringLiteral("Rietvlei Family Trust");
+    t.TrustIntTest = QStringLiteral("Testamentary");
+    t.IncFromPrevYear = 1000;
+    t.CapExmInc = 4000;
+    t.ItemiseExpen = 1;
+    t.ItemiseDonation = 1;
+    {
+        auto work = db::Database::Open(data::CD().app.DbPathTrustWork);
+        work->Execute(QStringLiteral("INSERT INTO TempExpenditure VALUES (999999, 'Audit fees', 10000)"));
+        work->Execute(QStringLiteral("INSERT INTO TempTrustDonations VALUES (999999, 'Red Cross', 600)"));
+        work->Close();
+    }
+    auto& print = data::CD().print;
+    print.PrintDestination = 0;
+    print.PrintLanguage = 0;
+    ASSERT_TRUE(trust::TrustReportPrint({true, false, false}));
+    const db::QueryResult row = table(QStringLiteral("TRUSTIncExpend"));
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("CapExmInc")).toDouble(), 5000);
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("TrustTaxDue")).toDouble(), 35400);
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("OverPaidTaxes")).toDouble(), 600);
+    EXPECT_EQ(row.value(0, QStringLiteral("TypeTrust")).toString(), QStringLiteral("Testamentary"));
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("CGLossNextYear")).toDouble(), 0);
+    // The foreign credits stay within the s6quat limit.
+    EXPECT_EQ(row.value(0, QStringLiteral("TrustForSquat")).toString(), QString());
+    // The itemised schedule follows: expenditure has the code caption, donations none.
+    const db::QueryResult items = table(QStringLiteral("ItemisePrint"));
+    ASSERT_EQ(items.rows.size(), 6u);
+    EXPECT_EQ(items.value(1, QStringLiteral("Code")).toString(), QStringLiteral("Code"));
+    EXPECT_TRUE(items.value(4, QStringLiteral("Code")).isNull());
+    EXPECT_EQ(items.value(5, QStringLiteral("Source")).toString(), QStringLiteral("Red Cross"));
+    EXPECT_EQ(items.value(5, QStringLiteral("NewGrid")).toInt(), 9);
+
+    // The assessment's PDF (the schedule ran last, so the assessment is run again).
+    ASSERT_TRUE(trust::TrustReportPrint({}));
+    const QString english = printedText(QStringLiteral("trustE"));
+    for (const char* s : {"Rietvlei Family Trust", "35 400.00", "Retained in Trust", "Foreign tax claims",
+                          "5 000.00", "600.00"})
+        EXPECT_TRUE(english.contains(QLatin1String(s))) << s << "\n" << english.toStdString();
+    print.PrintLanguage = 1;
+    print.PrintDestination = 0;
+    ASSERT_TRUE(trust::TempTrustPrint());
+    const QString schedule = printedText(QStringLiteral("itemA"));
+    for (const char* s : {"Tabel van Inkomste en Uitgawes vir Rietvlei Family Trust", "Uitgawes", "Audit fees",
+                          "Skenkings", "Bedrag"})
+        EXPECT_TRUE(schedule.contains(QLatin1String(s))) << s << "\n" << schedule.toStdString();
+    ASSERT_TRUE(trust::TrustReportPrint({}));
+    const QString afrikaans = printedText(QStringLiteral("trustA"));
+    for (const char* s : {"TRUST AANSLAG", "35 400.00", "Behou in Trust", "Buitelandse belasting eise"})
+        EXPECT_TRUE(afrikaans.contains(QLatin1String(s))) << s << "\n" << afrikaans.toStdString();
+
+    // Right after an open the loss carried forward comes from the stored assets and the loss
+    // brought forward, before the calculator has run.
+    trust::AddTrustCGTAsset(t);
+    t.CGTAssets.back().TAssetDesc = QStringLiteral("Shares");
+    t.CGTAssets.back().TCapGain = 50000;
+    t.CGLossPrevYear = -80000;
+    t.CGLossNextYear = 0; // not read back by the open
+    ASSERT_TRUE(trust::TrustReportPrint({}));
+    EXPECT_DOUBLE_EQ(table(QStringLiteral("TRUSTIncExpend")).value(0, QStringLiteral("CGLossNextYear")).toDouble(),
+                     -30000);
+
+    // Another trust's run leaves nothing of this one in the one-row table.
+    t = data::Trust{};
+    t.TrustIntTest = QStringLiteral("Other");
+    ASSERT_TRUE(trust::TrustReportPrint({}));
+    EXPECT_EQ(table(QStringLiteral("TRUSTIncExpend")).value(0, QStringLiteral("TypeTrust")).toString(), QString());
+    EXPECT_EQ(table(QStringLiteral("TRUSTIncExpend")).value(0, QStringLiteral("Code4111")).toString(), QString());
+    // Without foreign credits the note of the s6quat limit shows beside the nil credit.
+    EXPECT_EQ(table(QStringLiteral("TRUSTIncExpend")).value(0, QStringLiteral("TrustForSquat")).toString(),
+              QStringLiteral("s6quat"));
+    EXPECT_TRUE(printedText(QStringLiteral("trustNil")).contains(QLatin1String("s6quat")));
+}
+
+TEST_F(TrustFolderTest, TrustDetailsPrintout) {
+    data::Trust& t = data::CD().trust;
+    t.TrustName = QStringLiteral("Rietvlei Family Trust");
+    t.TrustExtenDate = day(2026, 1, 31);
+    t.TrustNote = QStringLiteral("Deed amended in 2019");
+    auto& print = data::CD().print;
+    print.PrintDestination = 0;
+    print.PrintLanguage = 0;
+    ASSERT_TRUE(trust::TrustDetailsPrint(true));
+    db::QueryResult row = table(QStringLiteral("TRUSTDetails"));
+    EXPECT_EQ(row.value(0, QStringLiteral("TrustRegDate")).toString(), QStringLiteral(" "));
+    EXPECT_EQ(row.value(0, QStringLiteral("TrustExtenDate")).toString(), QStringLiteral("31/01/2026"));
+    EXPECT_EQ(row.value(0, QStringLiteral("TrustAssSub")).toString(), QString());
+    const QString english = printedText(QStringLiteral("detailsE"));
+    for (const char* s : {"TRUST DETAILS", "Rietvlei Family Trust", "31/01/2026", "Deed amended in 2019", "The Trustee"})
+        EXPECT_TRUE(english.contains(QLatin1String(s))) << s << "\n" << english.toStdString();
+    print.PrintLanguage = 1;
+    print.PrintDestination = 0;
+    ASSERT_TRUE(trust::TrustDetailsPrint(false));
+    EXPECT_EQ(table(QStringLiteral("TRUSTDetails")).value(0, QStringLiteral("TrustNote")).toString(), QString());
+    const QString afrikaans = printedText(QStringLiteral("detailsA"));
+    EXPECT_TRUE(afrikaans.contains(QLatin1String("TRUST BESONDERHEDE"))) << afrikaans.toStdString();
+}
+
+TEST(TrustEstimates, PeriodsUseTheAllowedForeignCredit) {
+    data::Trust t;
+    t.TrustRetainedInc = 1000 / 0.45;
+    t.TrustTaxAt45 = 1000;
+    t.TrustTaxDue = 1000;
+    t.ProvTaxPaidTrusts1 = 300;
+    t.ProvTaxPaidTrusts2 = 800;
+    const trust::TrustEstimate second = trust::TrustProvisionalEstimate(t, 2);
+    EXPECT_DOUBLE_EQ(second.paymentDue, 700);
+    EXPECT_DOUBLE_EQ(second.overpaid, 100);
+    EXPECT_DOUBLE_EQ(trust::TrustProvisionalEstimate(t, 1).paymentDue, 500);
+    EXPECT_DOUBLE_EQ(trust::TrustProvisionalEstimate(t, 1).provisionalPaid, 0);
+    EXPECT_DOUBLE_EQ(trust::TrustProvisionalEstimate(t, 3).paymentDue, 0); // 1000 - 1100
+    EXPECT_DOUBLE_EQ(trust::TrustProvisionalEstimate(t, 3).overpaid, 0);
+
+    // Foreign credits of 5 000 of which the s6quat limit allows 900: only 900 is paid.
+    t.ProvTaxPaidTrusts1 = t.ProvTaxPaidTrusts2 = 0;
+    t.ForeignTaxCredits = 5000;
+    t.TrustForTaxCredit = 900;
+    t.TaxCreditForProv = 50;
+    t.TrustTaxDue = 1000 - 900 - 50;
+    const trust::TrustEstimate third = trust::TrustProvisionalEstimate(t, 3);
+    EXPECT_DOUBLE_EQ(third.taxesPaid, 950);
+    EXPECT_DOUBLE_EQ(third.paymentDue, 50);
+    EXPECT_DOUBLE_EQ(trust::TrustProvisionalEstimate(t, 1).paymentDue, 0); // half the tax is below the credits
+}
+
+TEST_F(TrustFolderTest, EstimatePrintoutsInBothLanguages) {
+    auto& app = data::CD().app;
+    app.TaxYearEndingText = QStringLiteral("Tax year ending February 2026.");
+    app.TaxYearEndingTextAfr = QStringLiteral("Belastingjaar geëindig Februarie 2026.");
+    app.ProvPeriod2DueText = QStringLiteral("Second period estimate due by 28/02/2026.");
+    app.ProvPeriod2DueTextAfr = QStringLiteral("Tweede periode voorlopige aanslag 28/02/2026.");
+    data::Trust& t = data::CD().trust;
+    t.TrustName = QStringLiteral("Rietvlei Family Trust");
+    t.TrustTaxAt45 = t.TrustTaxDue = 1000;
+    t.ProvTaxPaidTrusts1 = 300;
+    t.ProvTaxPaidTrusts2 = 800;
+    auto& print = data::CD().print;
+    print.PrintDestination = 0;
+    print.PrintLanguage = 0;
+    ASSERT_TRUE(trust::PersEstPrint(2));
+    const db::QueryResult row = table(QStringLiteral("ProvTaxTrusts"));
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("PaymentDue")).toDouble(), 700);
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("OverPaidTaxes")).toDouble(), 100);
+    EXPECT_EQ(row.value(0, QStringLiteral("TextOverPaidTaxes")).toString(), QStringLiteral("Taxes overpaid"));
+    EXPECT_EQ(row.value(0, QStringLiteral("Foot1")).toString(), QString());
+    EXPECT_EQ(report::rptMainReport().WindowTitle,
+              QStringLiteral("Provisional Estimates - To export printout click on the suitcase button or goto Kelvor "
+                             "Help"));
+    const QString english = printedText(QStringLiteral("provE"));
+    for (const char* s : {"Rietvlei Family Trust", "Second period estimate due by 28/02/2026.", "700.00",
+                          "Taxes overpaid", "100.00"})
+        EXPECT_TRUE(english.contains(QLatin1String(s))) << s << "\n" << english.toStdString();
+    print.PrintLanguage = 1;
+    print.PrintDestination = 0;
+    ASSERT_TRUE(trust::PersEstPrint(2));
+    const QString afrikaans = printedText(QStringLiteral("provA"));
+    for (const char* s : {"VOORLOPIGE BELASTING", "Tweede periode voorlopige aanslag", "Te Veel Belasting Betaal"})
+        EXPECT_TRUE(afrikaans.contains(QString::fromUtf8(s))) << s << "\n" << afrikaans.toStdString();
+    // The first period shows no overpayment line.
+    ASSERT_TRUE(trust::PersEstPrint(1));
+    EXPECT_EQ(table(QStringLiteral("ProvTaxTrusts")).value(0, QStringLiteral("TextOverPaidTaxes")).toString(), QString());
+}
+
+} // namespace
