@@ -2,6 +2,7 @@
 
 #include "app/Calculator.h"
 #include "app/HelpCommands.h"
+#include "app/KAMSearchCommands.h"
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1_States.h"
 #include "app/NetworkCommands.h"
@@ -290,6 +291,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // The investment projections.
     SetWindow("mnuLOCap1", [] { return &ui::Get<calculators::frmLOCap>(); });
     SetWindow("mnuOffShore1", [] { return &ui::Get<calculators::frmOffShore>(); });
+
+    // The admin manager's search of individual taxpayers.
+    InstallKAMPersonalSearch(*this);
 
     // The company's return and tax computation (the open company; its file store comes later).
     company::InstallCompanyItemise();
