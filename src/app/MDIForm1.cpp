@@ -4,6 +4,7 @@
 #include "app/Calculator.h"
 #include "app/CompanyFileCommands.h"
 #include "app/HelpCommands.h"
+#include "app/KAMSearchCommands.h"
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1_States.h"
 #include "app/NetworkCommands.h"
@@ -301,6 +302,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("mnuOffShore1", [] { return &ui::Get<calculators::frmOffShore>(); });
     SetWindow("UnitTrusts", [] { return &ui::Get<calculators::frmUnitTrusts>(); });
     SetWindow("mnuRRR", [] { return &ui::Get<calculators::frmRRRNEW>(); });
+
+    // The admin manager's search of individual taxpayers.
+    InstallKAMPersonalSearch(*this);
 
     // The company's return and tax computation (the open company; its file store comes later).
     company::InstallCompanyItemise();

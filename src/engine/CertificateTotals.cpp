@@ -50,8 +50,9 @@ CertificateTotals sumIRP5Codes(const std::vector<data::TaxCertificate>& certs) {
     return t;
 }
 
-void SumIRP5Codes() {
-    data::Person& p = data::CD().person;
+void SumIRP5Codes() { SumIRP5Codes(data::CD().person); }
+
+void SumIRP5Codes(data::Person& p) {
     const CertificateTotals t = sumIRP5Codes(p.Certificates);
     p.MCode3699 = t.MCode3699;
     p.RetFundRemuneration = t.RetFundRemuneration;

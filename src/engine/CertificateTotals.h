@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace data {
+struct Person;
 struct TaxCertificate;
-}
+} // namespace data
 
 namespace engine {
 
@@ -34,8 +35,10 @@ struct CertificateTotals {
 
 CertificateTotals sumIRP5Codes(const std::vector<data::TaxCertificate>& certificates);
 
-// Rebuilds the totals of the open individual's certificates (MCode3699 read with the
-// record is replaced) and each certificate's CertMCode3699.
+// Rebuilds the totals of a person's certificates (MCode3699 read with the record is
+// replaced) and each certificate's CertMCode3699.
+void SumIRP5Codes(data::Person& p);
+// The same on the open individual.
 void SumIRP5Codes();
 
 } // namespace engine

@@ -189,8 +189,9 @@ void storeKm(data::Person& p, const KmSplit& s) {
 }
 } // namespace
 
-void SelectVehicle() {
-    data::Person& p = data::CD().person;
+void SelectVehicle() { SelectVehicle(data::CD().person); }
+
+void SelectVehicle(data::Person& p) {
     const ActualCostClaim c = claimOnActualCosts(loadCurrentVehicle(p));
     storeKm(p, c.km);
     p.TAActualCosts = c.TAActualCosts;
@@ -198,8 +199,9 @@ void SelectVehicle() {
     p.TAClaim = c.TAClaim;
 }
 
-void CalcTravelCosts() {
-    data::Person& p = data::CD().person;
+void CalcTravelCosts() { CalcTravelCosts(data::CD().person); }
+
+void CalcTravelCosts(data::Person& p) {
     const DeemedCostClaim c = claimOnDeemedCosts(loadCurrentVehicle(p));
     storeKm(p, c.km);
     p.TAFixedCost = c.scale.TAFixedCost;

@@ -4,6 +4,10 @@
 // the deemed costs of the vehicle cost scale (records not kept). Both claims are capped at
 // the allowance received.
 
+namespace data {
+struct Person;
+}
+
 namespace engine {
 
 // The figures of one vehicle as a claim sees them (the current-vehicle values).
@@ -59,6 +63,9 @@ DeemedCostClaim claimOnDeemedCosts(const VehicleFigures& v);
 // car comparison's set with 365 days; any other mode keeps the current-vehicle values.
 void SelectVehicle();
 void CalcTravelCosts();
+// The same on a person of the caller's (the travel claim of a person read for a search).
+void SelectVehicle(data::Person& p);
+void CalcTravelCosts(data::Person& p);
 void LookupTravelCostScale();
 
 } // namespace engine

@@ -20,11 +20,11 @@ data::VehicleResult claimOf(data::Person& p, int idx, ClaimMethod method) {
     p.CarCalcMode = 1;
     p.CurrentCar = static_cast<int16_t>(idx);
     if (method == ClaimMethod::ActualCosts) {
-        engine::SelectVehicle();
+        engine::SelectVehicle(p);
         r.CarActualCosts = p.TAActualCosts;
         r.CarPrivateUse = p.TAPrivateUse;
     } else {
-        engine::CalcTravelCosts();
+        engine::CalcTravelCosts(p);
         // A vehicle with no value, no closing reading and no allowance shows no fixed cost.
         r.CarFixedCost = v.ta105 == 0 && v.ta103 == 0 && v.ta104 == 0 ? 0 : p.TAFixedCost;
         if (v.ta103 <= 0) {

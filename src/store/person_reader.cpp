@@ -45,39 +45,48 @@ std::optional<QVariant> ConvertStored(const QVariant& v, int type) {
     }
 }
 
-namespace {
+// Where each column of a table's bindings stands in the rows of a query over the table
+// (-1: the column is not in the file), worked out once per query.
+struct Layout {
+    std::vector<int> fields;    // OneRowTable::fields, or RepeatingTable::fields
+    std::vector<int> perPerson; // RepeatingTable::perPerson
+    int count = -1;             // RepeatingTable::countColumn
+};
 
-// The columns of a result by name without regard to case, looked up once per result:
-// the person row has some 230 columns, and a search of the list for each binding folds
-// every name again.
-class Columns {
+class ColumnFinder {
   public:
-    explicit Columns(const db::QueryResult& r) {
-        index_.reserve(r.columns.size());
-        for (int i = 0; i < r.columns.size(); ++i) index_.insert(r.columns[i].toLower(), i);
+    explicit ColumnFinder(const QStringList& columns) {
+        for (int i = 0; i < columns.size(); ++i) at_.insert(columns[i].toLower(), i);
     }
-    int of(const char* column) const { return index_.value(QString::fromLatin1(column).toLower(), -1); }
+    int operator()(const char* column) const { return at_.value(QString::fromLatin1(column).toLower(), -1); }
 
   private:
-    QHash<QString, int> index_;
+    QHash<QString, int> at_;
 };
+
+Layout layoutOf(const OneRowTable& t, const QStringList& columns) {
+    const ColumnFinder find(columns);
+    Layout l;
+    for (const Binding& b : t.fields) l.fields.push_back(find(b.column));
+    return l;
+}
+
+Layout layoutOf(const RepeatingTable& t, const QStringList& columns) {
+    const ColumnFinder find(columns);
+    Layout l;
+    for (const RecordField& f : t.fields) l.fields.push_back(find(f.column));
+    for (const Binding& b : t.perPerson) l.perPerson.push_back(find(b.column));
+    l.count = find(t.countColumn);
+    return l;
+}
 
 struct Row {
-    const db::QueryResult* r;
-    const Columns* columns;
-    size_t row;
-    std::optional<QVariant> value(const char* column) const {
-        const int c = columns->of(column);
-        if (c < 0) return std::nullopt;
-        return r->rows[row].at(c);
+    const QVariantList* values;
+    std::optional<QVariant> at(int c) const {
+        if (c < 0 || c >= values->size()) return std::nullopt;
+        return values->at(c);
     }
 };
-
-// A new file's person, made once: a binding's member type is read off it.
-const data::Person& blank() {
-    static const data::Person p;
-    return p;
-}
 
 // The common rule of every read: Ok, Null (with the declared Null value) or Missing.
 template <class Set, class NullRule>
@@ -105,6 +114,13 @@ void note(ReadReport& report, ReadStatus s, const QString& table, const char* co
 
 const OneRowTable& personTable() { return OneRowTables().front(); }
 
+// A new file's person, whose members tell each binding's type: made once, not for every
+// field read (a person is large, and a whole snapshot is read field by field).
+const data::Person& newFile() {
+    static const data::Person fresh;
+    return fresh;
+}
+
 } // namespace
 
 QString ReadReport::failure() const {
@@ -116,8 +132,68 @@ QString ReadReport::failure() const {
 ReadStatus ReadField(const Binding& b, data::Person& p, const std::optional<QVariant>& stored) {
     if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
     return readOne(
-        stored, b.get(blank()).typeId(), b.onNull, [&](const QVariant& v) { b.set(p, v); }, [] {});
+        stored, b.get(newFile()).typeId(), b.onNull, [&](const QVariant& v) { b.set(p, v); }, [] {});
 }
+
+namespace {
+
+// The fields of one stored row of a one-row table into `p`, then the values formed from it.
+void readOneRow(const OneRowTable& t, const Layout& at, const QVariantList& values, data::Person& p,
+                ReadReport& report) {
+    const Row row{&values};
+    for (size_t i = 0; i < t.fields.size(); ++i) {
+        const Binding& b = t.fields[i];
+        const int c = at.fields[i];
+        note(report, ReadField(b, p, row.at(c)), t.table, b.column, c >= 0);
+    }
+    if (t.afterRead) t.afterRead(p);
+}
+
+// The stored rows of one person in a repeating table, in the order saved, into fresh
+// records of `p`: the count on the first row is an upper bound. Returns the records read.
+size_t readRepeatingRows(const RepeatingTable& t, const Layout& at, const std::vector<const QVariantList*>& rows,
+                         data::Person& p, ReadReport& report) {
+    size_t count = 0;
+    if (!rows.empty()) {
+        const auto stored = Row{rows.front()}.at(at.count);
+        const auto n = stored ? convert(*stored, QMetaType::Int) : std::nullopt;
+        if (stored && !stored->isNull() && n) count = static_cast<size_t>(std::max(0, n->toInt()));
+        else count = rows.size(); // no count kept: every row saved is a record
+    }
+    count = std::min(count, rows.size());
+    t.resize(p, count);
+    if (!rows.empty()) {
+        const Row first{rows.front()};
+        for (size_t i = 0; i < t.perPerson.size(); ++i) {
+            const Binding& b = t.perPerson[i];
+            const int c = at.perPerson[i];
+            note(report, ReadField(b, p, first.at(c)), t.table, b.column, c >= 0);
+        }
+    }
+    const std::vector<int>& columns = at.fields;
+    for (size_t k = 0; k < count; ++k) {
+        const Row row{rows[k]};
+        for (size_t i = 0; i < t.fields.size(); ++i) {
+            const RecordField& f = t.fields[i];
+            const auto stored = row.at(columns[i]);
+            const ReadStatus s = readOne(
+                stored, f.type, f.onNull, [&](const QVariant& v) { f.set(p, k, v); },
+                [&] {
+                    if (f.nullRule) f.nullRule(p, k);
+                });
+            // A column is reported once, not for every record.
+            if (k == 0 || s != ReadStatus::Missing) note(report, s, t.table, f.column, columns[i] >= 0);
+        }
+    }
+    return count;
+}
+
+QString repeatingOrder(const RepeatingTable& t) {
+    if (t.numberColumn) return db::Quote(t.numberColumn) + QStringLiteral(", rowid");
+    return QStringLiteral("rowid");
+}
+
+} // namespace
 
 bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable& t, double key,
                      data::Person& p, ReadReport& report) {
@@ -125,54 +201,19 @@ bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable
     const db::QueryResult r = conn.Query(
         QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY rowid LIMIT 1").arg(qualified(alias, t.table)), {key});
     if (r.rows.empty()) return false;
-    const Columns columns(r);
-    const Row row{&r, &columns, 0};
-    for (const Binding& b : t.fields) {
-        const auto stored = row.value(b.column);
-        note(report, ReadField(b, p, stored), t.table, b.column, stored.has_value());
-    }
-    if (t.afterRead) t.afterRead(p);
+    readOneRow(t, layoutOf(t, r.columns), r.rows[0], p, report);
     return true;
 }
 
 size_t ReadRepeatingTable(db::Database& conn, const QString& alias, const RepeatingTable& t, double key,
                           data::Person& p, ReadReport& report) {
-    QString order = QStringLiteral("rowid");
-    if (t.numberColumn) order = db::Quote(t.numberColumn) + QStringLiteral(", rowid");
     const db::QueryResult r =
-        conn.Query(QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY %2").arg(qualified(alias, t.table), order),
+        conn.Query(QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY %2").arg(qualified(alias, t.table), repeatingOrder(t)),
                    {key});
-    const Columns columns(r);
-    size_t count = 0;
-    if (!r.rows.empty()) {
-        const auto stored = Row{&r, &columns, 0}.value(t.countColumn);
-        const auto n = stored ? convert(*stored, QMetaType::Int) : std::nullopt;
-        if (stored && !stored->isNull() && n) count = static_cast<size_t>(std::max(0, n->toInt()));
-        else count = r.rows.size(); // no count kept: every row saved is a record
-    }
-    count = std::min(count, r.rows.size());
-    t.resize(p, count);
-    if (!r.rows.empty()) {
-        const Row first{&r, &columns, 0};
-        for (const Binding& b : t.perPerson) {
-            const auto stored = first.value(b.column);
-            note(report, ReadField(b, p, stored), t.table, b.column, stored.has_value());
-        }
-    }
-    for (size_t k = 0; k < count; ++k) {
-        const Row row{&r, &columns, k};
-        for (const RecordField& f : t.fields) {
-            const auto stored = row.value(f.column);
-            const ReadStatus s = readOne(
-                stored, f.type, f.onNull, [&](const QVariant& v) { f.set(p, k, v); },
-                [&] {
-                    if (f.nullRule) f.nullRule(p, k);
-                });
-            // A column is reported once, not for every record.
-            if (k == 0 || s != ReadStatus::Missing) note(report, s, t.table, f.column, stored.has_value());
-        }
-    }
-    return count;
+    std::vector<const QVariantList*> rows;
+    rows.reserve(r.rows.size());
+    for (const QVariantList& row : r.rows) rows.push_back(&row);
+    return readRepeatingRows(t, layoutOf(t, r.columns), rows, p, report);
 }
 
 namespace {
@@ -207,6 +248,142 @@ data::Person readFrom(db::Database& conn, const QString& alias, double key, Read
 }
 
 } // namespace
+
+// ---- The walk over every person ----
+
+namespace {
+
+// One table stepped in DCLNO order beside the person rows.
+struct TableSteps {
+    const OneRowTable* one = nullptr;
+    const RepeatingTable* repeating = nullptr;
+    std::optional<db::Cursor> cursor;
+    Layout layout;
+    int keyColumn = -1;
+    QString failure; // "" while the table reads
+
+    const char* name() const { return one ? one->table : repeating->table; }
+
+    void open(db::Database& conn, const QString& alias) {
+        const QString order = repeating && repeating->numberColumn
+                                  ? QStringLiteral("DCLNO, %1, rowid").arg(db::Quote(repeating->numberColumn))
+                                  : QStringLiteral("DCLNO, rowid");
+        try {
+            cursor.emplace(conn.OpenCursor(
+                QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(qualified(alias, QString::fromLatin1(name())), order)));
+            layout = one ? layoutOf(*one, cursor->columns()) : layoutOf(*repeating, cursor->columns());
+            keyColumn = cursor->columnIndex(QStringLiteral("DCLNO"));
+        } catch (const db::Error& e) {
+            cursor.reset();
+            failure = e.description();
+        }
+    }
+
+    // The rows of `key` (the first only for a one-row table); rows of smaller numbers, or of
+    // none, are passed over.
+    std::vector<QVariantList> take(double key) {
+        std::vector<QVariantList> rows;
+        if (!cursor) return rows;
+        try {
+            while (!cursor->AtEnd()) {
+                const QVariant k = cursor->row().value(keyColumn);
+                if (!k.isNull() && k.toDouble() >= key) break;
+                cursor->MoveNext();
+            }
+            while (!cursor->AtEnd()) {
+                const QVariant k = cursor->row().value(keyColumn);
+                if (k.isNull() || k.toDouble() != key) break;
+                if (repeating || rows.empty()) rows.push_back(cursor->row());
+                cursor->MoveNext();
+            }
+        } catch (const db::Error& e) {
+            cursor.reset();
+            failure = e.description();
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+struct PersonWalk::Impl {
+    db::Cursor persons;
+    Layout personLayout;
+    int keyColumn = -1, lastUser = -1, lastSaved = -1;
+    std::vector<TableSteps> tables;
+    ColumnFinder find;
+    bool started = false;
+    double previousKey = 0;
+
+    explicit Impl(db::Cursor c) : persons(std::move(c)), find(persons.columns()) {}
+
+    // Passes over person rows without a number and rows that repeat the number before.
+    void settle() {
+        while (!persons.AtEnd()) {
+            const QVariant k = persons.row().value(keyColumn);
+            if (!k.isNull() && (!started || k.toDouble() != previousKey)) return;
+            persons.MoveNext();
+        }
+    }
+};
+
+PersonWalk::PersonWalk(db::Database& conn, const QString& alias)
+    : d_(std::make_unique<Impl>(conn.OpenCursor(
+          QStringLiteral("SELECT * FROM %1 ORDER BY DCLNO, rowid").arg(qualified(alias, personTable().table))))) {
+    d_->personLayout = layoutOf(personTable(), d_->persons.columns());
+    d_->keyColumn = d_->find("DCLNO");
+    d_->lastUser = d_->find("LastUserName");
+    d_->lastSaved = d_->find("DateLastSaved");
+    for (const OneRowTable& t : OneRowTables().subspan(1)) d_->tables.push_back(TableSteps{&t, nullptr, {}, {}, -1, {}});
+    for (const RepeatingTable& t : RepeatingTables()) d_->tables.push_back(TableSteps{nullptr, &t, {}, {}, -1, {}});
+    for (TableSteps& t : d_->tables) t.open(conn, alias);
+    d_->settle();
+}
+
+PersonWalk::~PersonWalk() = default;
+
+bool PersonWalk::AtEnd() const { return d_->persons.AtEnd(); }
+
+double PersonWalk::Key() const { return d_->persons.row().value(d_->keyColumn).toDouble(); }
+
+std::optional<QVariant> PersonWalk::Value(const QString& column) const {
+    const int c = d_->find(column.toLatin1().constData());
+    return Row{&d_->persons.row()}.at(c);
+}
+
+data::Person PersonWalk::Read(ReadReport& report) {
+    const double key = Key();
+    const QVariantList& row = d_->persons.row();
+    data::Person p;
+    report.key = key;
+    report.personRow = true;
+    readOneRow(personTable(), d_->personLayout, row, p, report);
+    // The head fields the save writes itself: who saved the file last, and when.
+    if (d_->lastUser >= 0 && !row.at(d_->lastUser).isNull()) p.PersonLastUserName = row.at(d_->lastUser).toString();
+    if (d_->lastSaved >= 0 && !row.at(d_->lastSaved).isNull()) p.PersonDateLastSaved = row.at(d_->lastSaved).toDouble();
+    for (TableSteps& t : d_->tables) {
+        const std::vector<QVariantList> rows = t.take(key);
+        if (!t.failure.isEmpty()) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(t.name()), t.failure);
+            continue;
+        }
+        if (t.one) {
+            if (!rows.empty()) readOneRow(*t.one, t.layout, rows.front(), p, report);
+        } else {
+            std::vector<const QVariantList*> mine;
+            mine.reserve(rows.size());
+            for (const QVariantList& r : rows) mine.push_back(&r);
+            readRepeatingRows(*t.repeating, t.layout, mine, p, report);
+        }
+    }
+    p.CurrentDclno = key;
+    p.SelectedDclno = key;
+    d_->started = true;
+    d_->previousKey = key;
+    d_->persons.MoveNext();
+    d_->settle();
+    return p;
+}
 
 data::Person ReadPerson(db::Database& conn, const QString& alias, double key, ReadReport& report) {
     return readFrom(conn, alias, key, report);

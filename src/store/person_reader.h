@@ -21,6 +21,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace db {
@@ -65,6 +66,33 @@ data::Person ReadPerson(db::Database& conn, const QString& alias, double key, Re
 // The same, entered at a row of the person table (the off-line row found by its flag): its
 // DCLNO is the key of every other table.
 data::Person ReadPersonAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report);
+
+// Every person of a file, in DCLNO order, read by one query per table stepped side by
+// side: the person rows and the rows of every other table come in the same order (DCLNO,
+// then the order saved), so each person's rows are taken as the steps reach them and go
+// through the same bindings as ReadPerson. It reads a whole database (the admin manager's
+// search over its snapshot) without a query per person. A person row whose number repeats
+// an earlier one is passed over: ReadPerson reads the first saved.
+class PersonWalk {
+  public:
+    // db::Error when the person table cannot be read; any other table that cannot be read
+    // is named in every person's report, as ReadPerson names it.
+    PersonWalk(db::Database& conn, const QString& alias);
+    ~PersonWalk();
+    PersonWalk(const PersonWalk&) = delete;
+    PersonWalk& operator=(const PersonWalk&) = delete;
+
+    bool AtEnd() const;
+    double Key() const; // the current person's DCLNO
+    // A column of the current person row as stored (nullopt: the file has no such column).
+    std::optional<QVariant> Value(const QString& column) const;
+    // The current person as ReadPerson reads him; the walk then stands on the next person.
+    data::Person Read(ReadReport& report);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
 
 // The readers by their old names, over the working copy the open has just filled.
 bool ReadPersonRow(db::Database& conn, double key, data::Person& p, ReadReport& report);

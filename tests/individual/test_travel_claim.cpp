@@ -157,3 +157,21 @@ TEST_F(TravelClaim, UntouchedVehicle) {
 }
 
 } // namespace
+
+namespace {
+// A person of the caller's is claimed on his own vehicles, whatever the open individual
+// holds (the admin search computes taxpayers beside the open one).
+TEST(TravelClaimOfAnotherPerson, LeavesTheOpenIndividualAlone) {
+    data::CD() = data::ClientData{};
+    data::Person other;
+    for (int16_t method : {0, 1}) {
+        other.Vehicles.assign(1, data::Vehicle{});
+        auto& v = other.Vehicles[0];
+        v.ta102 = method, v.ta103 = 350000, v.ta104 = 200000, v.ta105 = 30000, v.ta107 = 20000, v.ta108 = 60000;
+        individual::ComputeTravelClaim(other);
+        EXPECT_GT(other.ded8, 0) << method;
+        EXPECT_EQ(data::CD().person.TAClaim, 0) << method;
+        EXPECT_TRUE(data::CD().person.Vehicles.empty());
+    }
+}
+} // namespace

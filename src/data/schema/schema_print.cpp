@@ -2,6 +2,7 @@
 // tables in a function of its own (print_tables.h) and lists it here, one line each.
 
 #include "data/schema/formgen_documents.h"
+#include "data/schema/print_tables_admin.h"
 #include "data/schema/print_tables_assessment.h"
 #include "data/schema/print_tables_calculators.h"
 #include "data/schema/print_tables_cgt.h"
@@ -40,6 +41,7 @@ std::vector<PrintTableDef> AllPrintTables() {
              PrintTablesCGT(),
              PrintTablesTrends(),
              PrintTablesTrust(),
+             PrintTablesAdmin(),
          })
         all.insert(all.end(), part.begin(), part.end());
     return all;

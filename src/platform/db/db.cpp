@@ -43,10 +43,10 @@ Database::Database() : schema_(std::make_unique<Schema>()) {}
 
 Database::~Database() { Close(); }
 
-std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
+std::shared_ptr<Database> Database::openFile(const QString& path, bool create, bool readOnly) {
     std::shared_ptr<Database> d(new Database());
     d->path_ = path;
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const QByteArray native = QFile::encodeName(path);
     const int rc = sqlite3_open_v2(native.constData(), &d->db_, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -78,13 +78,23 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
     return d;
 }
 
-std::shared_ptr<Database> Database::Open(const QString& path) {
+namespace {
+// The file an open names, found without regard to case; 3024, 3044 or 3343 when it is not
+// a file that could be a database.
+QString existingDatabaseFile(const QString& path) {
     const QString p = ResolveNoCase(path);
     const QFileInfo fi(p);
     if (!fi.exists()) RaiseMissing(p);
     if (fi.isDir()) Raise(err::NetworkLost3044, QStringLiteral("'%1' is a folder, not a database file.").arg(p));
     if (fi.size() == 0) Raise(err::UnrecognisedFormat, QStringLiteral("Unrecognized database format '%1' (empty file).").arg(p));
-    return openFile(p, false);
+    return p;
+}
+} // namespace
+
+std::shared_ptr<Database> Database::Open(const QString& path) { return openFile(existingDatabaseFile(path), false); }
+
+std::shared_ptr<Database> Database::OpenReadOnly(const QString& path) {
+    return openFile(existingDatabaseFile(path), false, true);
 }
 
 std::shared_ptr<Database> Database::Create(const QString& path) {

@@ -100,6 +100,7 @@ struct IndexInfo {
 };
 
 class Recordset;
+class Cursor;
 
 // Rows of a query: columns by name (without regard to case) and values.
 class QueryResult {
@@ -120,6 +121,9 @@ class Database : public std::enable_shared_from_this<Database> {
     static std::shared_ptr<Database> Create(const QString& path);
     // Opens `path`, creating it when it does not exist.
     static std::shared_ptr<Database> OpenOrCreate(const QString& path);
+    // Opens an existing file that nothing through this connection can change (a copy of
+    // it can still be written elsewhere with CompactInto).
+    static std::shared_ptr<Database> OpenReadOnly(const QString& path);
 
     ~Database();
     Database(const Database&) = delete;
@@ -137,6 +141,10 @@ class Database : public std::enable_shared_from_this<Database> {
     int Execute(const QString& sql, const QVariantList& params = {});
     QueryResult Query(const QString& sql, const QVariantList& params = {});
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
+    // The rows of a query stepped one at a time, for reads too large to hold at once (every
+    // person of a whole database). The cursor keeps the database object alive; several
+    // cursors may step side by side on one connection.
+    Cursor OpenCursor(const QString& sql, const QVariantList& params = {});
 
     // A table-type recordset over `table` (3078 when the table does not exist).
     // The recordset keeps the database object alive; after Close() it raises 3420.
@@ -189,7 +197,7 @@ class Database : public std::enable_shared_from_this<Database> {
 
   private:
     Database();
-    static std::shared_ptr<Database> openFile(const QString& path, bool create);
+    static std::shared_ptr<Database> openFile(const QString& path, bool create, bool readOnly = false);
     void checkOpen() const;
     void ensureSchema() const;
     void invalidateSchema() const;
@@ -228,6 +236,26 @@ class Transaction {
     Database& db_;
     bool done_ = false;
     int depth_ = 0; // the level this guard began, so it never rolls back an outer one
+};
+
+// Rows of a query, one at a time: after opening, the first row is current (AtEnd when the
+// query gave none). Values as Query gives them; a step that fails raises db::Error.
+class Cursor {
+  public:
+    Cursor(Cursor&&) noexcept;
+    Cursor& operator=(Cursor&&) noexcept;
+    ~Cursor();
+    const QStringList& columns() const;
+    int columnIndex(const QString& name) const; // without regard to case, -1 when absent
+    bool AtEnd() const;
+    const QVariantList& row() const; // the current row (3021 at the end)
+    void MoveNext();                 // 3021 at the end
+
+  private:
+    friend class Database;
+    Cursor();
+    struct Impl;
+    std::unique_ptr<Impl> d_;
 };
 
 // A table-type recordset. With no index set, rows come in insertion order and the current

@@ -1,0 +1,174 @@
+// The admin manager's search of individual taxpayers over synthetic masters of 1 000 and
+// 10 000 taxpayers (two certificates and a vehicle each, three in ten with a company car):
+// Search to rows written (snapshot, computation, rows) for every kind of list, beside a
+// bare query that steps the person rows of the same snapshot.
+
+#include "admin/kam_person_search.h"
+#include "data/ClientData.h"
+#include "data/schema/schema.h"
+#include "platform/db/db.h"
+#include "platform/os/os.h"
+#include "platform/ui/Modal.h"
+#include "store/person_store.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+data::Person taxpayer(bool companyCar) {
+    data::Person p;
+    p.Surname = "Template";
+    p.pers2 = "T";
+    p.ProvTaxPayer = 1;
+    p.ded4 = 20000;
+    p.Certificates.assign(2, data::TaxCertificate{});
+    for (int k = 0; k < 2; ++k) {
+        p.Certificates[static_cast<size_t>(k)].CertIncomeRecCode[0] = 3601;
+        p.Certificates[static_cast<size_t>(k)].CertIncomeRec[0] = 180000 + 40000 * k;
+        p.Certificates[static_cast<size_t>(k)].CertIncomeRecCode[1] = 3701;
+        p.Certificates[static_cast<size_t>(k)].CertIncomeRec[1] = 30000;
+    }
+    p.Vehicles.assign(1, data::Vehicle{});
+    auto& v = p.Vehicles[0];
+    v.ta102 = 0, v.ta103 = 350000, v.ta104 = 60000, v.ta105 = 40000, v.ta106 = 10000, v.ta107 = 12000;
+    if (companyCar) {
+        p.CompanyCars.assign(2, data::CompanyCar{});
+        p.CompanyCars[1].CCPrice = 400000;
+        p.CompanyCars[1].EndMileage = 30000;
+        p.CompanyCars[1].BusDistance = 8000;
+    }
+    return p;
+}
+
+// Every keyed table's rows of file `from` copied under the numbers the pattern gives.
+void replicate(db::Database& m, int count) {
+    for (const char* table : {"Kelv2026", "Kelv2026Cont", "IRP5CodeChecker", "IRP5IncDed", "CARALL", "CMVDetails"}) {
+        QStringList cols;
+        for (const auto& c : m.Columns(table))
+            if (c.name.compare("DCLNO", Qt::CaseInsensitive) != 0) cols << db::Quote(c.name);
+        const QString list = cols.join(", ");
+        // Files 3.. : three in ten take file 1 (with a company car), the others file 2.
+        m.Execute(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 3 UNION ALL SELECT k + 1 FROM n WHERE k < %1) "
+                                 "INSERT INTO %2 (DCLNO, %3) SELECT n.k, %3 FROM n JOIN %2 t "
+                                 "ON t.DCLNO = CASE WHEN n.k % 10 < 3 THEN 1 ELSE 2 END")
+                      .arg(count)
+                      .arg(db::Quote(table), list));
+    }
+    m.Execute("UPDATE Kelv2026 SET Surname = 'S' || printf('%05d', (DCLNO * 7919) % 100003), "
+              "pers3 = printf('%010d', DCLNO * 31), IDNumSelf = printf('%013d', DCLNO * 17), "
+              "TPStatus = CASE WHEN DCLNO % 7 = 0 THEN 'Dormant' ELSE 'Active' END");
+}
+
+QString makeMaster(const QString& dir, int count) {
+    const QString master = QDir(dir).filePath(QStringLiteral("server%1/Kelv2026Lan.Mdb").arg(count));
+    QDir().mkpath(QFileInfo(master).path());
+    schema::MAKENEWDB({master, QDir(dir).filePath("t.Mdb"), QDir(dir).filePath("c.Mdb")});
+    auto m = db::Database::Open(master);
+    {
+        db::Transaction t(*m);
+        store::WritePersonRows(*m, taxpayer(true), {"", 46000, false}, 1, true);
+        store::WritePersonRows(*m, taxpayer(false), {"", 46000, false}, 2, true);
+        t.commit();
+    }
+    replicate(*m, count);
+    m->Close();
+    return master;
+}
+
+double bareQueryMs(const QString& path) {
+    QElapsedTimer t;
+    t.start();
+    auto d = db::Database::Open(path);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(d->handle(), "SELECT * FROM Kelv2026 ORDER BY DCLNO", -1, &st, nullptr);
+    double sum = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) sum += sqlite3_column_double(st, 0);
+    sqlite3_finalize(st);
+    d->Close();
+    (void)sum;
+    return t.nsecsElapsed() / 1e6;
+}
+
+struct Named {
+    const char* name;
+    admin::PersonSearchChoice choice;
+};
+
+double searchMs(const QString& master, const admin::PersonSearchChoice& choice, int* rows) {
+    const auto chosen = admin::PersonSearchList(choice);
+    admin::SearchRun run;
+    run.list = &chosen->list;
+    run.parameters = chosen->parameters;
+    run.order = admin::PersonListOrder(choice.order);
+    run.masterPath = master;
+    run.compute = [&choice](db::Database& print, const QString&) {
+        return !admin::FillComputedTaxpayerSearch(print, "snap", choice).cancelled;
+    };
+    QElapsedTimer t;
+    t.start();
+    const admin::SearchResult r = admin::MakeList(admin::PersonSearchKind(), run);
+    const double ms = t.nsecsElapsed() / 1e6;
+    *rows = r.rows;
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::script::Begin();
+    QTemporaryDir dir;
+    os::SetProgramFolder(dir.path());
+    data::CD().app.DbPathPrint = QDir(dir.path()).filePath("ZADARARI.mdb");
+    schema::MakePrintDatabase(data::CD().app.DbPathPrint);
+
+    std::vector<Named> lists;
+    auto add = [&](const char* name, int list, auto&& set) {
+        admin::PersonSearchChoice c;
+        c.list = list;
+        set(c);
+        lists.push_back({name, c});
+    };
+    auto none = [](admin::PersonSearchChoice&) {};
+    add("computed: status of all", admin::StatusOfAll, none);
+    add("computed: income range", admin::IncomeRange, [](admin::PersonSearchChoice& c) {
+        c.incomeFrom = 0;
+        c.incomeTo = 1e9;
+        c.incomeFromText = "0";
+        c.incomeToText = "1000000000";
+    });
+    add("computed: provisional", admin::ProvisionalTaxpayers, none);
+    add("computed: IRP6 P1", admin::IRP6Status, [](admin::PersonSearchChoice& c) { c.period = 1; });
+    add("computed: unutilised RF", admin::UnutilisedContributions, none);
+    add("stored: all taxpayers", admin::AllTaxpayers, none);
+    add("stored: IT12 status", admin::IT12Status, none);
+    add("stored: objections", admin::Objections, none);
+
+    const int sizes[] = {1000, 10000};
+    std::vector<std::vector<double>> times(std::size(sizes));
+    for (size_t s = 0; s < std::size(sizes); ++s) {
+        QElapsedTimer build;
+        build.start();
+        const QString master = makeMaster(dir.path(), sizes[s]);
+        std::printf("%d taxpayers (master built in %.0f ms); bare query of the person rows: %.1f ms\n", sizes[s],
+                    build.nsecsElapsed() / 1e6, bareQueryMs(master));
+        for (const Named& l : lists) {
+            int rows = 0;
+            const double ms = searchMs(master, l.choice, &rows);
+            times[s].push_back(ms);
+            std::printf("  %-26s %9.1f ms  %6d rows\n", l.name, ms, rows);
+        }
+    }
+    std::printf("t(10 000) / t(1 000):\n");
+    for (size_t i = 0; i < lists.size(); ++i)
+        std::printf("  %-26s %6.2f\n", lists[i].name, times[1][i] / times[0][i]);
+    std::printf("status / range at 10 000: %.2f\n", times[1][0] / times[1][1]);
+    ui::script::End();
+    return 0;
+}

@@ -1,0 +1,268 @@
+#include "admin/frmKAMPersonalSearch.h"
+
+#include "data/ClientData.h"
+#include "engine/Reset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Progress.h"
+#include "platform/vb/vb.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace admin {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// Layout in twips: one line per list, its own controls to the right of its option.
+constexpr int kLeft = 240;
+constexpr int kFirstLine = 540;
+constexpr int kLine = 360;
+constexpr int kLineHeight = 300;
+constexpr int kOptionWidth = 4560;
+constexpr int kExtras = kLeft + kOptionWidth + 60;
+int lineTop(int list) { return kFirstLine + (list - 1) * kLine; }
+
+} // namespace
+
+PersonalSearchServices& PersonalSearch() {
+    static PersonalSearchServices s;
+    return s;
+}
+
+frmKAMPersonalSearch::frmKAMPersonalSearch() {
+    setObjectName(QStringLiteral("frmKAMPersonalSearch"));
+    setCaption(QStringLiteral("Kelvor Admin Manager (Personal/Provisional):- Searches"));
+    setClientSize(9405, 6480);
+
+    auto name = [](QWidget* w, const char* n) { w->setObjectName(QString::fromLatin1(n)); };
+    Check1 = new ui::CheckBox(this, QStringLiteral("All searches to include active taxpayers only?"));
+    name(Check1, "Check1");
+    Check1->Move(kLeft, 120, 4800, kLineHeight);
+
+    struct ListLine {
+        ui::OptionButton** option;
+        const char* name;
+        const char* caption;
+        int width;
+    };
+    const ListLine lines[] = {
+        {&Option1, "Option1", "List all taxpayers", kOptionWidth},
+        {&Option2, "Option2", "List all Provisional taxpayers", kOptionWidth},
+        {&Option3, "Option3", "List status of all taxpayers", kOptionWidth},
+        {&Option4, "Option4", "List IRP6 status for. . .", 2100},
+        {&Option5, "Option5", "List status of all IT12's", kOptionWidth},
+        {&Option6, "Option6", "List supporting documents submitted", 3060},
+        {&Option7, "Option7", "List all IT12's submitted but no assessment back from SARS", kOptionWidth + 240},
+        {&Option8, "Option8", "List IT12 objection status", kOptionWidth},
+        {&Option9, "Option9", "Find service request number", kOptionWidth},
+        {&Option10, "Option10", "List Unutilised RF contributions", kOptionWidth},
+        {&Option11, "Option11", "Taxable income range between", 2760},
+    };
+    for (int i = 0; i < 11; ++i) {
+        auto* o = new ui::OptionButton(this, QString::fromLatin1(lines[i].caption));
+        name(o, lines[i].name);
+        o->Move(kLeft, lineTop(i + 1), lines[i].width, kLineHeight);
+        *lines[i].option = o;
+        const int list = i + 1;
+        connect(o, &ui::OptionButton::Click, this, [this, list] { ListOption_Click(list); });
+    }
+
+    // The IRP6 line: the period, then the not-submitted filter.
+    Frame1 = new ui::Frame(this);
+    name(Frame1, "Frame1");
+    Frame1->Move(kLeft + 2160, lineTop(4) - 60, 1920, kLineHeight + 90);
+    for (int i = 0; i < 3; ++i) {
+        auto* p = new ui::OptionButton(Frame1, QStringLiteral("P%1").arg(i + 1));
+        p->setObjectName(QStringLiteral("Option13(%1)").arg(i));
+        p->Move(90 + i * 600, 45, 570, kLineHeight - 30);
+        Option13.Set(i, p);
+    }
+    Check2 = new ui::CheckBox(this, QStringLiteral("Show only where IRP6 not yet submitted"));
+    name(Check2, "Check2");
+    Check2->Move(kLeft + 4200, lineTop(4), 3420, kLineHeight);
+
+    Check6 = new ui::CheckBox(this, QStringLiteral("(Show only not submitted)"));
+    name(Check6, "Check6");
+    Check6->Move(kExtras, lineTop(5), 2520, kLineHeight);
+
+    Check5 = new ui::CheckBox(this, QStringLiteral("(Date documents submitted?)"));
+    name(Check5, "Check5");
+    Check5->Move(kLeft + 3120, lineTop(6), 2640, kLineHeight);
+    connect(Check5, &ui::CheckBox::Click, this, [this] { Check5_Click(); });
+    dtBeginExtDue = new ui::DateEdit(this);
+    name(dtBeginExtDue, "dtBeginExtDue");
+    dtBeginExtDue->Move(kLeft + 5820, lineTop(6) - 15, 1320, kLineHeight + 15);
+    dtBeginExtDue->setValue(vb::NoDate);
+
+    Check4 = new ui::CheckBox(this, QStringLiteral("(Show Only Unresolved Objections?)"));
+    name(Check4, "Check4");
+    Check4->Move(kExtras, lineTop(8), 3120, kLineHeight);
+
+    txtServReqNo = new ui::TextBox(this);
+    name(txtServReqNo, "txtServReqNo");
+    txtServReqNo->setMaxLength(20);
+    txtServReqNo->Move(kExtras, lineTop(9) - 15, 2160, kLineHeight + 15);
+
+    auto* r = new ui::Label(this, QStringLiteral("R"));
+    r->setObjectName(QStringLiteral("Label1(5)"));
+    r->Move(kLeft + 2820, lineTop(11) + 30, 180, kLineHeight);
+    Label1.Set(5, r);
+    sidbEdit1 = new ui::NumberEdit(this);
+    name(sidbEdit1, "sidbEdit1");
+    sidbEdit1->Move(kLeft + 3030, lineTop(11) - 15, 1320, kLineHeight + 15);
+    auto* andR = new ui::Label(this, QStringLiteral("and R"));
+    andR->setObjectName(QStringLiteral("Label1(0)"));
+    andR->Move(kLeft + 4410, lineTop(11) + 30, 480, kLineHeight);
+    Label1.Set(0, andR);
+    sidbEdit2 = new ui::NumberEdit(this);
+    name(sidbEdit2, "sidbEdit2");
+    sidbEdit2->Move(kLeft + 4920, lineTop(11) - 15, 1320, kLineHeight + 15);
+    Check3 = new ui::CheckBox(this, QStringLiteral("(Provisional taxpayers only?)"));
+    name(Check3, "Check3");
+    Check3->Move(kLeft + 6360, lineTop(11), 2700, kLineHeight);
+
+    Frame2 = new ui::Frame(this, QStringLiteral("Order lists by : . . ."));
+    name(Frame2, "Frame2");
+    Frame2->Move(kLeft, lineTop(12) + 60, 6000, 630);
+    const char* orders[] = {"Last Name", "Tax Ref. Number", "ID Number"};
+    ui::OptionButton** orderOptions[] = {&Option15, &Option16, &Option17};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new ui::OptionButton(Frame2, QString::fromLatin1(orders[i]));
+        o->setObjectName(QStringLiteral("Option%1").arg(15 + i));
+        o->Move(180 + i * 1920, 270, 1800, kLineHeight - 30);
+        *orderOptions[i] = o;
+        const auto order = static_cast<PersonOrder>(i);
+        connect(o, &ui::OptionButton::Click, this, [this, order] { setOrder(order); });
+    }
+
+    cmdOK = new ui::CommandButton(this, QStringLiteral("&OK"));
+    name(cmdOK, "cmdOK");
+    cmdOK->Move(kLeft, 5880, 1200, 420);
+    connect(cmdOK, &ui::CommandButton::Click, this, [this] { Unload(); });
+    cmdSearch = new ui::CommandButton(this, QStringLiteral("&Search"));
+    name(cmdSearch, "cmdSearch");
+    cmdSearch->Move(9405 - kLeft - 1200, 5880, 1200, 420);
+    connect(cmdSearch, &ui::CommandButton::Click, this, [this] { cmdSearch_Click(); });
+}
+
+void frmKAMPersonalSearch::Form_Load() {
+    Check1->setValue(1);
+    Option15->setValue(true);
+    // The list-dependent controls start disabled; a list's Click enables its own.
+    for (int i = 0; i < 3; ++i) Option13[i]->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Check2, Check3, Check4, Check5, Check6, dtBeginExtDue, txtServReqNo,
+                                                      sidbEdit1, sidbEdit2, Label1[5], Label1[0]})
+        w->setEnabled(false);
+}
+
+void frmKAMPersonalSearch::Form_Activate() {
+    if (Option15->Value()) OrderKey = PersonOrderKey(PersonOrder::LastName);
+    if (Option16->Value()) OrderKey = PersonOrderKey(PersonOrder::TaxRefNumber);
+    if (Option17->Value()) OrderKey = PersonOrderKey(PersonOrder::IDNumber);
+}
+
+void frmKAMPersonalSearch::setOrder(PersonOrder order) { OrderKey = PersonOrderKey(order); }
+
+ui::OptionButton* frmKAMPersonalSearch::listOption(int list) const {
+    ui::OptionButton* const options[] = {Option1, Option2, Option3, Option4, Option5, Option6,
+                                         Option7, Option8, Option9, Option10, Option11};
+    return list >= 1 && list <= 11 ? options[list - 1] : nullptr;
+}
+
+void frmKAMPersonalSearch::ListOption_Click(int list) {
+    // Only enabled states change (and three lists choose the surname order): a value
+    // entered for one list waits in its control for the user's return.
+    for (int i = 0; i < 3; ++i) Option13[i]->setEnabled(list == IRP6Status);
+    Check2->setEnabled(list == IRP6Status);
+    Check6->setEnabled(list == IT12Status);
+    Check5->setEnabled(list == DocumentsSubmitted);
+    dtBeginExtDue->setEnabled(list == DocumentsSubmitted);
+    Check4->setEnabled(list == Objections);
+    txtServReqNo->setEnabled(list == ServiceRequest);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1[5], sidbEdit1, Label1[0], sidbEdit2, Check3})
+        w->setEnabled(list == IncomeRange);
+    if (list == IRP6Status || list == UnutilisedContributions || list == IncomeRange) Option15->setValue(true);
+}
+
+void frmKAMPersonalSearch::Check5_Click() { dtBeginExtDue->setEnabled(Check5->Value() == 1); }
+
+PersonSearchChoice frmKAMPersonalSearch::Choice() const {
+    PersonSearchChoice c;
+    for (int list = 1; list <= 11; ++list)
+        if (listOption(list)->Value()) c.list = list;
+    c.activeOnly = Check1->Value() == 1;
+    for (int i = 0; i < 3; ++i)
+        if (Option13[i]->Value()) c.period = i + 1;
+    c.irp6NotSubmitted = Check2->Value() == 1;
+    c.it12NotSubmitted = Check6->Value() == 1;
+    c.documentsOnDate = Check5->Value() == 1;
+    c.documentsDate = dtBeginExtDue->Value();
+    c.unresolvedOnly = Check4->Value() == 1;
+    c.serviceRequestNo = txtServReqNo->Text();
+    c.incomeFrom = sidbEdit1->Value();
+    c.incomeTo = sidbEdit2->Value();
+    c.incomeFromText = sidbEdit1->Text();
+    c.incomeToText = sidbEdit2->Text();
+    c.provisionalOnly = Check3->Value() == 1;
+    c.order = Option16->Value() ? PersonOrder::TaxRefNumber : Option17->Value() ? PersonOrder::IDNumber : PersonOrder::LastName;
+    return c;
+}
+
+void frmKAMPersonalSearch::cmdSearch_Click() {
+    const PersonSearchChoice choice = Choice();
+    // No list chosen, an IRP6 list without its period or a dated documents list without a
+    // date: there is nothing to search for, and nothing is touched.
+    const std::optional<ChosenList> chosen = PersonSearchList(choice);
+    if (!chosen) return;
+
+    // The data in memory is initialised as the File menu's Initialise does it: unsaved
+    // changes get its question (Cancel ends the search) and the open file is unloaded,
+    // its lock released.
+    auto& cd = data::CD();
+    cd.person.PersonFromKamSearch = 1;
+    if (PersonalSearch().NEW_SUB) PersonalSearch().NEW_SUB();
+    if (cd.app.PersonChanged == 1) {
+        cd.person.PersonFromKamSearch = 0;
+        ui::NormalPointer();
+        return;
+    }
+
+    SearchRun run;
+    run.list = &chosen->list;
+    run.parameters = chosen->parameters;
+    run.order = PersonListOrder(choice.order);
+    run.masterPath = cd.app.DbPathPersonMain;
+    run.compute = [this, &choice](db::Database& print, const QString& snapshot) {
+        SnapshotPath = snapshot;
+        std::unique_ptr<ui::ProgressWindow> progress;
+        const ComputedSearch done = FillComputedTaxpayerSearch(print, QStringLiteral("snap"), choice, [&](int k, int n) {
+            if (!progress)
+                progress = std::make_unique<ui::ProgressWindow>(QStringLiteral("KAM Search"),
+                                                                QStringLiteral("Computing taxpayer %1 of %2"), n);
+            return progress->Step(k);
+        });
+        progress.reset();
+        if (done.cancelled) return false;
+        if (!done.failed.isEmpty()) {
+            ui::NormalPointer();
+            ui::MsgBox(QStringLiteral("These taxpayers could not be computed and are not in the list:") + crlf +
+                           done.failed.join(crlf),
+                       ui::vbOKOnly | ui::vbExclamation, QStringLiteral("KAM Search"));
+        }
+        return true;
+    };
+    run.end = [] {
+        data::CD().person.PersonFromKamSearch = 0;
+        engine::ResetPersonGlobals();
+    };
+    const SearchResult r = RunSearch(PersonSearchKind(), run);
+    if (r.outcome == SearchOutcome::CopyFailed) cd.person.PersonFromKamSearch = 0;
+    ui::NormalPointer();
+}
+
+} // namespace admin

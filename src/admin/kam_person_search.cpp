@@ -1,0 +1,443 @@
+#include "admin/kam_person_search.h"
+
+#include "calculators/fringe/company_car.h"
+#include "data/PersonData.h"
+#include "engine/Assessment.h"
+#include "engine/CertificateTotals.h"
+#include "individual/business_statements.h"
+#include "individual/certificates.h"
+#include "individual/cgt.h"
+#include "individual/travel_claim.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+#include "store/person_reader.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace admin {
+
+namespace {
+
+constexpr double kProvisionalIncome = 50000; // taxable income from which the IRP6 of the third period is due
+const QString kActive = QStringLiteral("Active");
+
+using V = Value;
+
+// The identity columns every list starts with.
+std::vector<ListColumn> identity() {
+    return {{"Initials", "PERS2"}, {"Last Name", "Surname"}, {"Tax Reference Number", "pers3"}, {"IDNumSelf"}};
+}
+std::vector<ListColumn> operator+(std::vector<ListColumn> a, const std::vector<ListColumn>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The dialling codes of the continuation row, for the list of all taxpayers (the first
+// row saved, as the file open reads it; none gives a blank column).
+constexpr const char* kBusinessDialCode =
+    "(SELECT c.TelBussDialCode FROM snap.Kelv2026Cont c WHERE c.DCLNO = \"Kelv2026\".DCLNO ORDER BY c.rowid LIMIT 1)";
+constexpr const char* kHomeDialCode =
+    "(SELECT c.TelHomeDialCode FROM snap.Kelv2026Cont c WHERE c.DCLNO = \"Kelv2026\".DCLNO ORDER BY c.rowid LIMIT 1)";
+
+const std::vector<ListColumn>& statusTicks() {
+    static const std::vector<ListColumn> c = {
+        {"IRP6ReceivedCHK1"}, {"IRP6SubmittedCHK1"}, {"IRP6ReceivedCHK2"},       {"IRP6SubmittedCHK2"},
+        {"IRP6SubmittedCHK3"}, {"IT12ReceivedCHK1"}, {"IT12SubmittedCHK1"},      {"IT12RecAckCHK1"},
+        {"IT12ExtensionAppliedCHK1"}, {"AssBackFromSARSCHK1"}, {"ObjectLodgedCHK1"}, {"RecObjectLodgedCHK1"},
+        {"ObjectResolvedCHK1"}};
+    return c;
+}
+
+QString ending(bool activeOnly) {
+    return activeOnly ? QStringLiteral(" Active Taxpayers Only.") : QStringLiteral(" Including Dormant Taxpayers.");
+}
+
+// Stored-value conditions; the active rule is the same in every list: "Active" in any
+// letter case, and a status never stored counts as active, as it does on opening the file.
+QString yes(const char* c) { return QStringLiteral("COALESCE(%1, 0) <> 0").arg(QLatin1String(c)); }
+QString no(const char* c) { return QStringLiteral("COALESCE(%1, 0) = 0").arg(QLatin1String(c)); }
+
+bool isActive(const data::Person& p) { return p.TPStatus.compare(kActive, Qt::CaseInsensitive) == 0; }
+
+QVariant textOf(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return ListAmount(v.toDouble());
+    default:
+        return v.toString();
+    }
+}
+QVariant dateOf(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
+    return ListDate(v.toDouble());
+}
+// The person-row columns the computed rows copy as stored.
+constexpr const char* kStoredColumns[] = {
+    "PERS2", "Surname", "pers3", "IDNumSelf", "IT12", "ProvTaxPayer", "TPAssociatedWith", "TelWork", "TelHome",
+    "CelPhone", "Email75", "IRP6ReceivedCHK1", "IRP6SubmittedCHK1", "IRP6ReceivedCHK2", "IRP6SubmittedCHK2",
+    "IRP6SubmittedCHK3", "IT12ReceivedCHK1", "IT12SubmittedCHK1", "IT12RecAckCHK1", "IT12ExtensionAppliedCHK1",
+    "AssBackFromSARSCHK1", "ObjectLodgedCHK1", "RecObjectLodgedCHK1", "ObjectResolvedCHK1", "IRP6Received1Date",
+    "IRP6Received2Date", "IRP6Submitted1Date", "IRP6Submitted2Date", "IRP6Submitted3Date", "tp3", "tp4", "tp5"};
+
+bool ticked(const QVariant& v) { return v.isValid() && !v.isNull() && v.toDouble() != 0; }
+
+} // namespace
+
+const SearchKind& PersonSearchKind() {
+    static const SearchKind k{QStringLiteral("KAMCopy2022.Mdb"), QStringLiteral("Kelv2026"), QStringLiteral("KAMSearch"),
+                              QStringLiteral("KAMSearch1")};
+    return k;
+}
+
+QString PersonOrderKey(PersonOrder order) {
+    switch (order) {
+    case PersonOrder::TaxRefNumber:
+        return QStringLiteral("Kelv2026.pers3");
+    case PersonOrder::IDNumber:
+        return QStringLiteral("Kelv2026.IDNumSelf");
+    case PersonOrder::LastName:
+        break;
+    }
+    return QStringLiteral("Kelv2026.Surname, Kelv2026.PERS2");
+}
+
+ListOrder PersonListOrder(PersonOrder order) {
+    // Texts sort without regard to case; rows of one key in the order read.
+    switch (order) {
+    case PersonOrder::TaxRefNumber:
+        return {QStringLiteral("pers3 COLLATE NOCASE, rowid"), QStringLiteral("\"Tax Reference Number\" COLLATE NOCASE, rowid")};
+    case PersonOrder::IDNumber:
+        return {QStringLiteral("IDNumSelf COLLATE NOCASE, rowid"), QStringLiteral("IDNumSelf COLLATE NOCASE, rowid")};
+    case PersonOrder::LastName:
+        break;
+    }
+    return {QStringLiteral("Surname COLLATE NOCASE, PERS2 COLLATE NOCASE, rowid"),
+            QStringLiteral("\"Last Name\" COLLATE NOCASE, rowid")};
+}
+
+std::optional<ChosenList> PersonSearchList(const PersonSearchChoice& c) {
+    ChosenList out;
+    SearchList& l = out.list;
+    QStringList where;
+    auto stored = [&](const char* caption, const std::vector<ListColumn>& columns, const QString& heading,
+                      const char* templateName) {
+        l.caption = caption;
+        l.computed = false;
+        l.columns = columns;
+        l.heading = heading + ending(c.activeOnly);
+        l.templateName = templateName;
+    };
+    auto computed = [&](const char* caption, const std::vector<ListColumn>& columns, const QString& heading,
+                        const char* templateName) {
+        stored(caption, columns, heading, templateName);
+        l.computed = true;
+    };
+    const std::vector<ListColumn> tpAssoc{{"TPAssociatedWith"}, {"IT12"}};
+    const std::vector<ListColumn> objection{{"ObjectLodgedDate", nullptr, V::Date}, {"ObjectLodged"},
+                                            {"RecObjectLodgedDate", nullptr, V::Date}, {"ServReqNo"},
+                                            {"RecObjectLodged"}};
+    switch (c.list) {
+    case AllTaxpayers:
+        stored("List all taxpayers",
+               std::vector<ListColumn>{{"DCLNO"}} + identity() +
+                   std::vector<ListColumn>{{"IT12"},
+                                           {"ProvTaxPayer", nullptr, V::ProvFlag},
+                                           {"TelWork"},
+                                           {"Email", "Email75"},
+                                           {"IRP6Submitted1Date", "TelHome"},
+                                           {"IRP6Submitted2Date", "CelPhone"},
+                                           {"IRP6Received1Date", kBusinessDialCode, V::Sql},
+                                           {"IRP6Received2Date", kHomeDialCode, V::Sql}},
+               QStringLiteral("List of All Taxpayers In The Database."), "KAMAllTPs.rpt");
+        break;
+    case ProvisionalTaxpayers:
+        computed("List all Provisional taxpayers",
+                 std::vector<ListColumn>{{"DCLNO"}} + identity() +
+                     std::vector<ListColumn>{{"IT12"}, {"ProvTaxPayer"}, {"TelWork"}, {"Email"}, {"IRP6Submitted1Date"},
+                                             {"IRP6Submitted2Date"}, {"IRP6Received1Date"}, {"IRP6Received2Date"}},
+                 QStringLiteral("List of Provisional taxpayers."), "kamallprovtpayers.rpt");
+        break;
+    case StatusOfAll:
+        computed("List status of all taxpayers",
+                 identity() + std::vector<ListColumn>{{"IT12"}, {"ProvTaxPayer"}, {"TPAssociatedWith"}} + statusTicks(),
+                 QStringLiteral("List of Status of All Taxpayers In The Database."), "kamstatusalltps.rpt");
+        break;
+    case IRP6Status: {
+        static const char* const headings[] = {"1st", "2nd", "3rd"};
+        static const char* const templates[] = {"KAMIRP6StatusP1.rpt", "KAMIRP6StatusP2.rpt", "KAMIRP6StatusP3.rpt"};
+        if (c.period < 1 || c.period > 3) return std::nullopt;
+        std::vector<ListColumn> cols = identity() + std::vector<ListColumn>{{"TelWork"}, {"Email"}};
+        if (c.period == 1) cols = cols + std::vector<ListColumn>{{"IRP6Received1Date"}, {"ProvAmtPaid"}, {"IRP6Submitted1Date"}, {"ProvAmtDue"}};
+        if (c.period == 2) cols = cols + std::vector<ListColumn>{{"IRP6Received2Date"}, {"ProvAmtPaid"}, {"IRP6Submitted2Date"}, {"ProvAmtDue"}};
+        if (c.period == 3) cols = cols + std::vector<ListColumn>{{"ProvAmtPaid"}, {"IRP6Submitted3Date"}, {"ProvAmtDue"}, {"RefundPayRec"}};
+        computed("List IRP6 status for. . .", cols,
+                 QStringLiteral("List of All IRP6 %1 Period In The Database.").arg(QLatin1String(headings[c.period - 1])),
+                 templates[c.period - 1]);
+        break;
+    }
+    case IT12Status: {
+        std::vector<ListColumn> cols = identity();
+        if (c.it12NotSubmitted) cols.push_back({"TPAssociatedWith"});
+        cols = cols + std::vector<ListColumn>{{"IT12"},
+                                              {"IT12ReceivedDate", nullptr, V::Date},
+                                              {"IT12Waiting"},
+                                              {"AssExtAppliedDate", nullptr, V::Date},
+                                              {"AssExtGrantedDate", nullptr, V::Date},
+                                              {"AssesExtReason"}};
+        if (!c.it12NotSubmitted) cols.push_back({"IT12SubmittedDate", nullptr, V::Date});
+        if (c.it12NotSubmitted) where << no("IT12SubmittedCHK1");
+        stored("List status of all IT12's", cols,
+               c.it12NotSubmitted ? QStringLiteral("Status of IT12's Not Submitted Yet.") : QStringLiteral("Status of IT12's."),
+               c.it12NotSubmitted ? "kamit12notsubed.rpt" : "kamit12status.rpt");
+        break;
+    }
+    case DocumentsSubmitted: {
+        QString heading = QStringLiteral("IT12's List Documents submitted.");
+        if (c.documentsOnDate) {
+            if (c.documentsDate <= vb::NoDate) return std::nullopt; // no date entered: nothing runs
+            const double day = std::floor(c.documentsDate);
+            where << QStringLiteral("AssExtAppliedDate = ?");
+            out.parameters << day;
+            heading = QStringLiteral("IT12's List Documents submitted on %1.").arg(vb::FormatDate(day, QStringLiteral("dd/mm/yyyy")));
+        } else {
+            where << QStringLiteral("AssExtAppliedDate > ?");
+            out.parameters << vb::EmptyDate;
+        }
+        stored("List supporting documents submitted",
+               identity() + tpAssoc +
+                   std::vector<ListColumn>{{"ProvTaxPayer", nullptr, V::ProvFlag},
+                                           {"AssExtAppliedDate", nullptr, V::Date},
+                                           {"AssesExtReason"},
+                                           {"IT12SubmittedDate", nullptr, V::Date}},
+               heading, "KAMIT12Documents.rpt");
+        break;
+    }
+    case NotBackFromSARS:
+        where << yes("IT12SubmittedCHK1") << no("AssBackFromSARSCHK1");
+        stored("List all IT12's submitted but no assessment back from SARS",
+               identity() + tpAssoc + std::vector<ListColumn>{{"IT12SubmittedDate", nullptr, V::Date}},
+               QStringLiteral("List of all IT12's submitted but no assessment back from SARS."),
+               "kamit12NotBackFromSars.rpt");
+        break;
+    case Objections:
+        where << yes("ObjectLodgedCHK1");
+        if (c.unresolvedOnly) where << no("ObjectResolvedCHK1");
+        stored("List IT12 objection status",
+               identity() + tpAssoc + std::vector<ListColumn>{{"ProvTaxPayer", nullptr, V::ProvFlag}} + objection +
+                   std::vector<ListColumn>{{"ObjectResolvedDate", nullptr, V::Date}, {"ObjectResolved"}},
+               c.unresolvedOnly ? QStringLiteral("IT12's List Only Unresolved Objections.")
+                                : QStringLiteral("List IT12 objection status."),
+               "KAMIT12Objections.rpt");
+        break;
+    case ServiceRequest:
+        // The number as typed, a value of the statement: compared whole, in any letter case.
+        where << yes("RecObjectLodgedCHK1") << QStringLiteral("ServReqNo = ? COLLATE NOCASE");
+        out.parameters << c.serviceRequestNo;
+        stored("Find service request number",
+               identity() + tpAssoc + std::vector<ListColumn>{{"ProvTaxPayer", nullptr, V::ProvFlag}} + objection,
+               QStringLiteral("Service Request Number."), "kamitserviceReqno.rpt");
+        break;
+    case UnutilisedContributions:
+        computed("List Unutilised RF contributions",
+                 identity() + std::vector<ListColumn>{{"InvIncome"}, {"CurrentRA"}, {"AllowRA"}, {"UnusedCont"}},
+                 QStringLiteral("List of Clients with Unutilised RF contributions."), "kamUnUsedRADed.rpt");
+        break;
+    case IncomeRange: {
+        const QString opening = c.provisionalOnly ? (c.activeOnly ? QStringLiteral("List of Provisional with taxable incomes between ")
+                                                                  : QStringLiteral("List of Provisional TaxPayers with taxable incomes between "))
+                                                  : QStringLiteral("List of TaxPayers with taxable incomes between ");
+        computed("Taxable income range between", identity() + std::vector<ListColumn>{{"InvIncome"}},
+                 opening + c.incomeFromText + QStringLiteral(" and ") + c.incomeToText + QStringLiteral("."),
+                 "kamListTaxIncs.rpt");
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    if (!l.computed && c.activeOnly) {
+        where << QStringLiteral("(TPStatus IS NULL OR TPStatus = ? COLLATE NOCASE)");
+        out.parameters << kActive;
+    }
+    l.condition = where.join(QStringLiteral(" AND "));
+    return out;
+}
+
+Unutilised UnutilisedOf(const data::Person& p) {
+    Unutilised u;
+    // The room is the engine's own ceiling of the year: 27.5% of the base under the same
+    // limits as the deduction, so the list never works out a limit of its own.
+    u.room = p.RetFundCeiling;
+    const double claimed = p.RetFundContribsClaimed;
+    if (u.room - claimed > 0 && p.RetFundDeductionLimit >= claimed) u.unutilised = u.room - claimed;
+    const double share = 0.275 * p.RetFundBase;
+    double allowed = p.RetFundDeductionLimit;
+    if (p.RetFundTaxableIncome > p.RetFundDeductionLimit)
+        allowed = share > p.RetFundRemuneration ? p.RetFundDeductionLimit : share;
+    u.allowed = std::min(allowed, std::max(u.room, p.RetFundDeductionLimit));
+    return u;
+}
+
+std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data::Person& p, const StoredColumn& s) {
+    if (c.activeOnly && !isActive(p)) return std::nullopt;
+    const bool provisional = p.ProvTaxPayer == 1;
+    const double income = p.TaxableIncome;
+    ResultRow row{{"DCLNO", p.SelectedDclno},
+                  {"Initials", textOf(s("PERS2"))},
+                  {"Last Name", textOf(s("Surname"))},
+                  {"Tax Reference Number", textOf(s("pers3"))},
+                  {"IDNumSelf", textOf(s("IDNumSelf"))}};
+    auto add = [&](const char* column, const QVariant& v) { row.emplace_back(column, v); };
+    switch (c.list) {
+    case ProvisionalTaxpayers:
+        if (!provisional) return std::nullopt;
+        add("IT12", textOf(s("IT12")));
+        add("ProvTaxPayer", income >= kProvisionalIncome ? QStringLiteral("Y") : income > 0 ? QStringLiteral("N") : QStringLiteral(" "));
+        add("TelWork", textOf(s("TelWork")));
+        add("Email", textOf(s("Email75")));
+        add("IRP6Submitted1Date", textOf(s("TelHome")));
+        add("IRP6Submitted2Date", textOf(s("CelPhone")));
+        // The dialling codes as the file open reads them from the continuation row.
+        add("IRP6Received1Date", p.TelBussDialCode);
+        add("IRP6Received2Date", p.TelHomeDialCode);
+        return row;
+    case StatusOfAll: {
+        const QVariant stored = s("ProvTaxPayer");
+        const bool markP = ticked(stored) && stored.toDouble() == 1;
+        const bool markBlank = !stored.isNull() && stored.isValid() && stored.toDouble() == 0;
+        add("IT12", textOf(s("IT12")));
+        add("ProvTaxPayer", markP ? QStringLiteral("P") : markBlank ? QStringLiteral(" ") : textOf(stored));
+        add("TPAssociatedWith", textOf(s("TPAssociatedWith")));
+        // Provisional ticks show for a provisional taxpayer only; return ticks Y/N;
+        // objection ticks Y or blank.
+        for (const char* t : {"IRP6ReceivedCHK1", "IRP6SubmittedCHK1", "IRP6ReceivedCHK2", "IRP6SubmittedCHK2"})
+            add(t, !markP ? QStringLiteral(" ") : ticked(s(t)) ? QStringLiteral("Y") : QStringLiteral("N"));
+        QString third = QStringLiteral(" ");
+        if (p.IRP6SubmittedCHK3 != 0) third = QStringLiteral("Y");
+        else if (provisional && income >= kProvisionalIncome) third = QStringLiteral("N");
+        add("IRP6SubmittedCHK3", third);
+        for (const char* t : {"IT12ReceivedCHK1", "IT12SubmittedCHK1", "IT12RecAckCHK1"})
+            add(t, ticked(s(t)) ? QStringLiteral("Y") : QStringLiteral("N"));
+        add("IT12ExtensionAppliedCHK1", p.AssExtAppliedDate > vb::EmptyDate ? QStringLiteral("Y") : QStringLiteral("N"));
+        add("AssBackFromSARSCHK1", ticked(s("AssBackFromSARSCHK1")) ? QStringLiteral("Y") : QStringLiteral("N"));
+        for (const char* t : {"ObjectLodgedCHK1", "RecObjectLodgedCHK1", "ObjectResolvedCHK1"})
+            add(t, ticked(s(t)) ? QStringLiteral("Y") : QStringLiteral(" "));
+        return row;
+    }
+    case IRP6Status: {
+        if (!provisional || c.period < 1 || c.period > 3) return std::nullopt;
+        add("TelWork", textOf(s("TelWork")));
+        add("Email", textOf(s("Email75")));
+        if (c.period == 3) {
+            const bool submitted = p.IRP6SubmittedCHK3 != 0;
+            if (c.irp6NotSubmitted ? (submitted || income < kProvisionalIncome || ticked(s("IRP6SubmittedCHK3")))
+                                   : (!submitted && income < kProvisionalIncome))
+                return std::nullopt;
+            add("ProvAmtPaid", textOf(s("tp5")));
+            add("IRP6Submitted3Date", dateOf(s("IRP6Submitted3Date")));
+            add("ProvAmtDue", ListAmount(std::max(0.0, p.TopTaxDue3rd)));
+            add("RefundPayRec", ListAmount(p.RevisedTaxInc3d));
+            return row;
+        }
+        const bool first = c.period == 1;
+        if (c.irp6NotSubmitted && ticked(s(first ? "IRP6SubmittedCHK1" : "IRP6SubmittedCHK2"))) return std::nullopt;
+        add(first ? "IRP6Received1Date" : "IRP6Received2Date", dateOf(s(first ? "IRP6Received1Date" : "IRP6Received2Date")));
+        add("ProvAmtPaid", textOf(s(first ? "tp3" : "tp4")));
+        add(first ? "IRP6Submitted1Date" : "IRP6Submitted2Date", dateOf(s(first ? "IRP6Submitted1Date" : "IRP6Submitted2Date")));
+        add("ProvAmtDue", ListAmount(std::max(0.0, first ? p.TaxDue1stPeriod : p.TaxDue2nd)));
+        return row;
+    }
+    case UnutilisedContributions: {
+        const Unutilised u = UnutilisedOf(p);
+        if (!(u.unutilised > 0)) return std::nullopt;
+        add("CurrentRA", ListAmount(p.RetFundContribsClaimed));
+        add("AllowRA", ListAmount(u.allowed));
+        add("UnusedCont", ListAmount(u.unutilised));
+        return row;
+    }
+    case IncomeRange:
+        if (!(c.incomeFrom <= income && income <= c.incomeTo)) return std::nullopt;
+        if (c.provisionalOnly && !provisional) return std::nullopt;
+        add("InvIncome", ListAmount(income));
+        return row;
+    default:
+        return std::nullopt;
+    }
+}
+
+void ComputeLikeOpening(data::Person& p) {
+    // The steps and their order of opening the file from the list, each on this person.
+    engine::SumIRP5Codes(p);
+    individual::ComputeTravelClaim(p);
+    engine::assess(p);
+    individual::CalcAllStatements(p);
+    individual::ADDITCGTCALC(p);
+    fringe::CompCarCalc(p);
+    individual::CGTTotalCalc(p);
+    individual::AddTaxCertsTotals(p);
+    engine::assess(p);
+}
+
+ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& alias, const PersonSearchChoice& choice,
+                                          const std::function<bool(int, int)>& step) {
+    ComputedSearch out;
+    const int total = print.Scalar(QStringLiteral("SELECT COUNT(DISTINCT DCLNO) FROM %1.%2")
+                                       .arg(db::Quote(alias), db::Quote(PersonSearchKind().mainTable)))
+                          .toInt();
+    store::PersonWalk walk(print, alias);
+    int done = 0;
+    while (!walk.AtEnd()) {
+        if (step && !step(done + 1, total)) {
+            out.cancelled = true;
+            return out;
+        }
+        // The stored columns the rows copy, taken before the reader moves the walk on.
+        QHash<QByteArray, QVariant> kept;
+        for (const char* column : kStoredColumns) {
+            const std::optional<QVariant> v = walk.Value(QString::fromLatin1(column));
+            if (v) kept.insert(QByteArray(column), *v);
+        }
+        const StoredColumn stored = [&kept](const char* column) { return kept.value(QByteArray(column)); };
+        const QString who = QStringLiteral("%1 %2 (file %3)")
+                                .arg(stored("PERS2").toString().trimmed(), stored("Surname").toString().trimmed())
+                                .arg(walk.Key(), 0, 'f', 0);
+        std::optional<ResultRow> row;
+        try {
+            store::ReadReport report;
+            data::Person p = walk.Read(report);
+            if (report.ok()) {
+                ComputeLikeOpening(p);
+                row = PersonResultRow(choice, p, stored);
+            } else {
+                // Named, never listed with half its figures.
+                out.failed << who + QStringLiteral(": ") + report.failure();
+            }
+        } catch (const std::exception& e) {
+            out.failed << who + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        }
+        ++done;
+        if (!row) continue;
+        QStringList cols, marks;
+        QVariantList values;
+        for (const auto& [column, value] : *row) {
+            cols << db::Quote(QString::fromLatin1(column));
+            marks << QStringLiteral("?");
+            values << value;
+        }
+        print.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(db::Quote(PersonSearchKind().firstStageTable), cols.join(QStringLiteral(", ")),
+                               marks.join(QStringLiteral(", "))),
+                      values);
+        ++out.rows;
+    }
+    out.taxpayers = done;
+    return out;
+}
+
+} // namespace admin

@@ -1,0 +1,106 @@
+#pragma once
+// The admin manager's search of individual taxpayers, without its window: the eleven lists
+// as rows of data over the shared frame (kam_search_frame.h), and the computed search
+// FillComputedTaxpayerSearch, which reads every taxpayer of the snapshot by one query per
+// table stepped side by side (store::PersonWalk, the file open's reader), computes him on
+// a data::Person of his own as opening his file would, and writes his row of the chosen
+// list into KAMSearch1 converted as it prints. The client data module is never touched.
+
+#include "admin/kam_search_frame.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace data {
+struct Person;
+}
+
+namespace admin {
+
+// The eleven lists, by the number of their option (Option1 .. Option11).
+enum PersonList : int {
+    NoList = 0,
+    AllTaxpayers = 1,
+    ProvisionalTaxpayers = 2,
+    StatusOfAll = 3,
+    IRP6Status = 4,
+    IT12Status = 5,
+    DocumentsSubmitted = 6,
+    NotBackFromSARS = 7,
+    Objections = 8,
+    ServiceRequest = 9,
+    UnutilisedContributions = 10,
+    IncomeRange = 11,
+};
+
+enum class PersonOrder { LastName, TaxRefNumber, IDNumber };
+
+// What the search window hands over: its controls as the user left them.
+struct PersonSearchChoice {
+    int list = NoList;
+    bool activeOnly = true;        // Check1
+    int period = 0;                // Option13: 1, 2, 3; 0 none
+    bool irp6NotSubmitted = false; // Check2
+    bool it12NotSubmitted = false; // Check6
+    bool documentsOnDate = false;  // Check5
+    double documentsDate = -693959; // dtBeginExtDue (the empty date edit: no date)
+    bool unresolvedOnly = false;   // Check4
+    QString serviceRequestNo;      // txtServReqNo, as typed
+    double incomeFrom = 0, incomeTo = 0;     // sidbEdit1, sidbEdit2
+    QString incomeFromText, incomeToText;    // as the two fields show them
+    bool provisionalOnly = false;  // Check3
+    PersonOrder order = PersonOrder::LastName;
+};
+
+const SearchKind& PersonSearchKind();
+// The order key of the stored-value lists, as the window keeps it (OrderKey).
+QString PersonOrderKey(PersonOrder order);
+ListOrder PersonListOrder(PersonOrder order);
+
+// The list the choice names, with its condition's values; nullopt when nothing is to run
+// (no list; the IRP6 list without a period; the documents list by date without a date).
+struct ChosenList {
+    SearchList list;
+    QVariantList parameters;
+};
+std::optional<ChosenList> PersonSearchList(const PersonSearchChoice& choice);
+
+// The figures of the unutilised retirement-fund contributions of an assessed person: the
+// room (the engine's ceiling of the year) less the contributions claimed, and the
+// deduction allowed; `unutilised` 0 when nothing is left.
+struct Unutilised {
+    double room = 0;
+    double unutilised = 0;
+    double allowed = 0;
+};
+Unutilised UnutilisedOf(const data::Person& p);
+
+// The stored value of a column of the taxpayer's person row (a Null or missing column is an
+// invalid QVariant).
+using StoredColumn = std::function<QVariant(const char* column)>;
+using ResultRow = std::vector<std::pair<const char*, QVariant>>;
+// The taxpayer's KAMSearch1 row of the chosen computed list, converted as it prints; nullopt
+// when the list does not take him.
+std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& choice, const data::Person& assessed,
+                                         const StoredColumn& stored);
+
+// A taxpayer as opening his file computes him: the certificates' totals, the travel claim,
+// the statements, capital gains, company cars and the whole assessment, on `p` alone.
+void ComputeLikeOpening(data::Person& p);
+
+struct ComputedSearch {
+    bool cancelled = false;
+    int rows = 0;
+    int taxpayers = 0;
+    QStringList failed; // "initials surname (file n): why" of each taxpayer not computed
+};
+// Walks every taxpayer of the snapshot attached to `print` as `alias`, in file-number
+// order, and writes the chosen list's rows into KAMSearch1 (inside the caller's
+// transaction). `step(k, n)` is told of each taxpayer; false stops the walk (cancelled).
+ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& alias, const PersonSearchChoice& choice,
+                                          const std::function<bool(int done, int total)>& step = {});
+
+} // namespace admin

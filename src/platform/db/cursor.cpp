@@ -1,0 +1,63 @@
+// Rows of a query stepped one at a time (db::Cursor).
+
+#include "platform/db/internal.h"
+
+namespace db {
+
+struct Cursor::Impl {
+    std::shared_ptr<Database> db; // keeps the connection open while the cursor steps
+    detail::Stmt stmt;
+    QStringList columns;
+    QVariantList row;
+    bool atEnd = true;
+
+    void step() {
+        atEnd = !stmt.step();
+        row.clear();
+        if (atEnd) return;
+        const int n = static_cast<int>(columns.size());
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row << stmt.column(i);
+    }
+};
+
+Cursor::Cursor() : d_(std::make_unique<Impl>()) {}
+Cursor::Cursor(Cursor&&) noexcept = default;
+Cursor& Cursor::operator=(Cursor&&) noexcept = default;
+Cursor::~Cursor() = default;
+
+const QStringList& Cursor::columns() const { return d_->columns; }
+
+int Cursor::columnIndex(const QString& name) const {
+    const QString f = detail::Fold(name);
+    for (int i = 0; i < d_->columns.size(); ++i)
+        if (detail::Fold(d_->columns[i]) == f) return i;
+    return -1;
+}
+
+bool Cursor::AtEnd() const { return d_->atEnd; }
+
+const QVariantList& Cursor::row() const {
+    if (d_->atEnd) throw Error(err::NoCurrentRecord, QStringLiteral("No current record."));
+    return d_->row;
+}
+
+void Cursor::MoveNext() {
+    if (d_->atEnd) throw Error(err::NoCurrentRecord, QStringLiteral("No current record."));
+    d_->step();
+}
+
+Cursor Database::OpenCursor(const QString& sql, const QVariantList& params) {
+    checkOpen();
+    flushPending();
+    Cursor c;
+    c.d_->db = shared_from_this();
+    c.d_->stmt = detail::Stmt(db_, sql);
+    c.d_->stmt.bindAll(params);
+    const int n = c.d_->stmt.columnCount();
+    for (int i = 0; i < n; ++i) c.d_->columns << QString::fromUtf8(sqlite3_column_name(c.d_->stmt.get(), i));
+    c.d_->step();
+    return c;
+}
+
+} // namespace db

@@ -1,0 +1,421 @@
+// The search of individual taxpayers: its lists over a master of a few taxpayers, the
+// computed rows, the frame's snapshot, Cancel, and the window's controls.
+
+#include "admin/fixtures.h"
+
+#include "admin/frmKAMPersonalSearch.h"
+#include "admin/kam_person_search.h"
+#include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "engine/CertificateTotals.h"
+#include "individual/business_statements.h"
+#include "individual/certificates.h"
+#include "individual/cgt.h"
+#include "individual/travel_claim.h"
+#include "calculators/fringe/company_car.h"
+#include "platform/db/db.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Progress.h"
+#include "platform/vb/vb.h"
+#include "store/person_reader.h"
+#include "support/PdfText.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using admin::frmKAMPersonalSearch;
+
+namespace {
+
+QByteArray digest(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+frmKAMPersonalSearch& Window() {
+    auto& w = ui::Get<frmKAMPersonalSearch>();
+    return w;
+}
+
+QVariant StoredOf(const std::map<QString, QVariant>& m, const char* column) {
+    const auto i = m.find(QString::fromLatin1(column));
+    return i == m.end() ? QVariant() : i->second;
+}
+
+class PersonSearch : public KAMSearchTest {
+  protected:
+    void TearDown() override {
+        ui::Get<frmKAMPersonalSearch>().Unload();
+        KAMSearchTest::TearDown();
+    }
+};
+
+} // namespace
+
+// The computed rows of the provisional and IRP6 lists and the unutilised contributions,
+// from an assessed person's figures.
+TEST(PersonResultRow, ProvisionalFlagAndAmountsDue) {
+    struct Case {
+        int16_t provisional;
+        double income;
+        bool listed;
+        const char* flag;
+    } cases[] = {{1, 50000, true, "Y"}, {1, 49999.99, true, "N"}, {1, 0, true, " "}, {0, 80000, false, ""}};
+    admin::PersonSearchChoice c;
+    c.list = admin::ProvisionalTaxpayers;
+    const admin::StoredColumn none = [](const char*) { return QVariant(); };
+    for (const Case& k : cases) {
+        data::Person p;
+        p.ProvTaxPayer = k.provisional;
+        p.TaxableIncome = k.income;
+        const auto row = admin::PersonResultRow(c, p, none);
+        ASSERT_EQ(row.has_value(), k.listed) << k.income;
+        if (!row) continue;
+        for (const auto& [col, v] : *row)
+            if (QString::fromLatin1(col) == "ProvTaxPayer") {
+                EXPECT_EQ(v.toString(), QString::fromLatin1(k.flag)) << k.income;
+            }
+    }
+
+    // An amount due below 0 is listed as 0; an empty date is a blank column.
+    c.list = admin::IRP6Status;
+    c.period = 1;
+    data::Person p;
+    p.ProvTaxPayer = 1;
+    p.TaxDue1stPeriod = -500;
+    const auto row = admin::PersonResultRow(c, p, [](const char* col) {
+        return QString::fromLatin1(col) == "IRP6Received1Date" ? QVariant(vb::EmptyDate) : QVariant(1250.5);
+    });
+    ASSERT_TRUE(row);
+    std::map<QString, QVariant> m;
+    for (const auto& [col, v] : *row) m[QString::fromLatin1(col)] = v;
+    EXPECT_EQ(m["ProvAmtDue"].toString(), "0");
+    EXPECT_EQ(m["ProvAmtPaid"].toString(), "1250.5");
+    EXPECT_TRUE(m["IRP6Received1Date"].isNull());
+}
+
+TEST(PersonResultRow, ActiveInAnyCaseAndThirdPeriod) {
+    admin::PersonSearchChoice c;
+    c.list = admin::IRP6Status;
+    c.period = 3;
+    c.activeOnly = true;
+    const admin::StoredColumn none = [](const char*) { return QVariant(); };
+    data::Person p;
+    p.ProvTaxPayer = 1;
+    p.TaxableIncome = 60000;
+    for (const char* status : {"Active", "ACTIVE", "active"}) {
+        p.TPStatus = QString::fromLatin1(status);
+        EXPECT_TRUE(admin::PersonResultRow(c, p, none)) << status;
+    }
+    for (const char* status : {"Dormant", ""}) {
+        p.TPStatus = QString::fromLatin1(status);
+        EXPECT_FALSE(admin::PersonResultRow(c, p, none)) << status;
+    }
+    p.TPStatus = "Active";
+    p.TaxableIncome = 49999; // not submitted, below 50 000: not due
+    EXPECT_FALSE(admin::PersonResultRow(c, p, none));
+    p.IRP6SubmittedCHK3 = -1; // submitted: listed whatever the income
+    EXPECT_TRUE(admin::PersonResultRow(c, p, none));
+    c.irp6NotSubmitted = true;
+    EXPECT_FALSE(admin::PersonResultRow(c, p, none));
+}
+
+// The unutilised room is the engine's ceiling of the year: 27.5% of the base, at most
+// R350 000, less the contributions claimed.
+TEST(UnutilisedContributions, FromTheAssessment) {
+    struct Case {
+        double salary, contributions, unutilised;
+    } cases[] = {{400000, 100000, 10000}, {2000000, 300000, 50000}};
+    for (const Case& k : cases) {
+        data::Person p = KAMSearchTest::Taxpayer("Fund", "F", k.salary);
+        p.ded4 = k.contributions;
+        admin::ComputeLikeOpening(p);
+        const admin::Unutilised u = admin::UnutilisedOf(p);
+        EXPECT_NEAR(u.unutilised, k.unutilised, 0.005) << k.salary;
+        EXPECT_LE(u.allowed, 350000);
+        EXPECT_NEAR(u.room, std::min(0.275 * k.salary, 350000.0), 0.005);
+    }
+    // Half a year of assessment: the room is still the engine's own ceiling.
+    data::Person half = KAMSearchTest::Taxpayer("Half", "H", 2000000);
+    half.ded4 = 300000;
+    half.pers9 = vb::DateSerial(2025, 3, 1);
+    half.pers10 = vb::DateSerial(2025, 8, 31);
+    half.AssStartDateEntered = half.AssEndDateEntered = 1;
+    admin::ComputeLikeOpening(half);
+    EXPECT_NEAR(admin::UnutilisedOf(half).unutilised, half.RetFundCeiling - half.RetFundContribsClaimed, 0.005);
+}
+
+TEST_F(PersonSearch, TaxableIncomeIsTheOneOpeningTheFileShows) {
+    data::Person a = Taxpayer("Adams", "A", 250000);
+    a.Certificates.resize(2);
+    a.Certificates[1].CertIncomeRecCode[0] = 3601;
+    a.Certificates[1].CertIncomeRec[0] = 40000;
+    a.ded5 = 1200; // read by the file open, so by the search too
+    a.MarriageDet = "Married in c.o.p.";
+    AddTaxpayer(1, a);
+    AddTaxpayer(2, Taxpayer("Botha", "B", 0));
+    data::Person c = Taxpayer("Cele", "C", 900000);
+    c.Vehicles.assign(1, data::Vehicle{});
+    c.Vehicles[0].ta102 = 0;
+    c.Vehicles[0].ta103 = 300000;
+    c.Vehicles[0].ta104 = 60000;
+    c.Vehicles[0].ta105 = 30000;
+    c.Vehicles[0].ta106 = 10000;
+    c.Vehicles[0].ta107 = 8000;
+    AddTaxpayer(3, c);
+    // Adams's rows say three certificates where two are stored; Botha's follow.
+    SetStored(1, "TPStatus", QVariant());
+    {
+        auto m = db::Database::Open(master);
+        m->Execute("UPDATE IRP5IncDed SET MaxNum = 3 WHERE DCLNO = 1");
+        m->Close();
+    }
+
+    auto& w = Window();
+    w.Show();
+    w.Option11->setValue(true);
+    w.ListOption_Click(admin::IncomeRange);
+    w.sidbEdit1->setValue(0);
+    w.sidbEdit2->setValue(1e9);
+    w.cmdSearch_Click();
+
+    const auto rows = Rows("KAMSearch1");
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) {
+        const double key = StoredOf(row, "DCLNO").toDouble();
+        // Opened as the file list opens it, on the client data module.
+        auto m = db::Database::Open(master);
+        store::ReadReport report;
+        data::CD().person = store::ReadPerson(*m, "main", key, report);
+        m->Close();
+        ASSERT_TRUE(report.ok());
+        auto& p = data::CD().person;
+        engine::SumIRP5Codes();
+        individual::CarCalc();
+        engine::CalcAssessment();
+        individual::CalcAllStatements(p);
+        individual::ADDITCGTCALC(p);
+        fringe::CompCarCalc(p);
+        individual::CGTTotalCalc(p);
+        individual::AddTaxCertsTotals(p);
+        engine::CalcAssessment();
+        EXPECT_EQ(StoredOf(row, "InvIncome").toString(), admin::ListAmount(p.TaxableIncome)) << key;
+        if (key == 1) {
+            EXPECT_EQ(p.CertMaxNum(), 2); // none of Botha's certificates
+        }
+        if (key == 3) {
+            EXPECT_GT(p.ded8, 0);
+        }
+    }
+    // A status never stored counts as active; the heading shows the amounts as typed.
+    EXPECT_EQ(Heading(), "List of TaxPayers with taxable incomes between " + w.sidbEdit1->Text() + " and " +
+                             w.sidbEdit2->Text() + ". Active Taxpayers Only.");
+    EXPECT_EQ(Rows("KAMSearch").size(), 3u);
+}
+
+TEST_F(PersonSearch, CancelLeavesNoRowsAndNoReport) {
+    for (int k = 1; k <= 4; ++k) AddTaxpayer(k, Taxpayer(QStringLiteral("Name%1").arg(k), "X", 100000 * k));
+    const size_t previews = report::rptMainReport().OpenPreviews().size();
+    auto& w = Window();
+    w.Show();
+    w.Option3->setValue(true);
+    ui::script::QueueProgressCancel(3);
+    w.cmdSearch_Click();
+    EXPECT_TRUE(Rows("KAMSearch1").empty());
+    EXPECT_TRUE(Rows("KAMSearch").empty());
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), previews);
+    // Without the cancel the same list has every taxpayer and its report.
+    w.cmdSearch_Click();
+    EXPECT_EQ(Rows("KAMSearch").size(), 4u);
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), previews + 1);
+}
+
+TEST_F(PersonSearch, StatusFlags) {
+    data::Person p = Taxpayer("Dube", "D", 600000);
+    p.ProvTaxPayer = 1;
+    p.AssExtAppliedDate = vb::EmptyDate;
+    AddTaxpayer(1, p);
+    AddTaxpayer(2, Taxpayer("Essop", "E", 100000));
+    SetStored(1, "IRP6ReceivedCHK1", -1);
+    SetStored(1, "IT12ExtensionAppliedCHK1", -1); // the date decides
+    SetStored(1, "ObjectLodgedCHK1", -1);
+    SetStored(2, "IRP6ReceivedCHK1", -1); // not provisional: blank
+    auto& w = Window();
+    w.Show();
+    w.Check1->setValue(0);
+    w.Option3->setValue(true);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "List of Status of All Taxpayers In The Database. Including Dormant Taxpayers.");
+    const auto rows = Rows("KAMSearch");
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& d = rows[0];
+    EXPECT_EQ(StoredOf(d, "ProvTaxPayer").toString(), "P");
+    EXPECT_EQ(StoredOf(d, "IRP6ReceivedCHK1").toString(), "Y");
+    EXPECT_EQ(StoredOf(d, "IRP6SubmittedCHK1").toString(), "N");
+    EXPECT_EQ(StoredOf(d, "IRP6SubmittedCHK3").toString(), "N"); // due: above 50 000, not submitted
+    EXPECT_EQ(StoredOf(d, "IT12ExtensionAppliedCHK1").toString(), "N");
+    EXPECT_EQ(StoredOf(d, "IT12ReceivedCHK1").toString(), "N");
+    EXPECT_EQ(StoredOf(d, "ObjectLodgedCHK1").toString(), "Y");
+    EXPECT_EQ(StoredOf(d, "RecObjectLodgedCHK1").toString(), " ");
+    EXPECT_EQ(StoredOf(rows[1], "ProvTaxPayer").toString(), " ");
+    EXPECT_EQ(StoredOf(rows[1], "IRP6ReceivedCHK1").toString(), " ");
+}
+
+TEST_F(PersonSearch, AllTaxpayersHeadingsOrderAndDiallingCodes) {
+    data::Person a = Taxpayer("Zulu", "A", 0);
+    a.TelBussDialCode = "01'1";
+    a.TelHome = "555 1234";
+    a.ProvTaxPayer = 1;
+    AddTaxpayer(1, a);
+    AddTaxpayer(2, Taxpayer("adams", "B", 0));
+    data::Person dormant = Taxpayer("Moyo", "C", 0);
+    dormant.TPStatus = "Dormant";
+    AddTaxpayer(3, dormant);
+    auto& w = Window();
+    w.Show();
+    w.Option1->setValue(true);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "List of All Taxpayers In The Database. Active Taxpayers Only.");
+    auto rows = Rows("KAMSearch");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(StoredOf(rows[0], "Last Name").toString(), "adams"); // surnames in any letter case
+    EXPECT_EQ(StoredOf(rows[1], "IRP6Received1Date").toString(), "01'1");
+    EXPECT_EQ(StoredOf(rows[1], "IRP6Submitted1Date").toString(), "555 1234");
+    EXPECT_EQ(StoredOf(rows[1], "ProvTaxPayer").toString(), "P");
+    EXPECT_EQ(StoredOf(rows[0], "ProvTaxPayer").toString(), " ");
+
+    w.Check1->setValue(0);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "List of All Taxpayers In The Database. Including Dormant Taxpayers.");
+    EXPECT_EQ(Rows("KAMSearch").size(), 3u);
+
+    // The printout: the heading and the rows in the PDF's text.
+    auto& rpt = report::rptMainReport();
+    rpt.Destination = report::ToFile;
+    rpt.PrintFileName = folder.file("Printing/all.doc");
+    ASSERT_TRUE(rpt.Run().ok);
+    const QString text = PdfText(folder.file("Printing/all.pdf"));
+    EXPECT_TRUE(text.contains("List of All Taxpayers In The Database. Including Dormant Taxpayers.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Zulu"));
+    EXPECT_TRUE(text.contains("Moyo"));
+    rpt.Destination = report::ToWindow;
+}
+
+TEST_F(PersonSearch, ServiceRequestNumberAsTyped) {
+    const char* stored[] = {"SR-77a", "O'Brien 5", "SR-77a "};
+    for (int k = 0; k < 3; ++k) {
+        AddTaxpayer(k + 1, Taxpayer(QStringLiteral("Sr%1").arg(k), "S", 0));
+        SetStored(k + 1, "RecObjectLodgedCHK1", -1);
+        SetStored(k + 1, "ServReqNo", QString::fromLatin1(stored[k]));
+    }
+    auto& w = Window();
+    w.Show();
+    w.Option9->setValue(true);
+    struct Case {
+        const char* typed;
+        std::vector<QString> found;
+    } cases[] = {{"sr-77A", {"Sr0"}}, {"O'Brien 5", {"Sr1"}}, {"SR-77a ", {"Sr2"}}, {"SR-77", {}}};
+    for (const Case& c : cases) {
+        w.txtServReqNo->setText(QString::fromLatin1(c.typed));
+        w.cmdSearch_Click();
+        std::vector<QString> names;
+        for (const auto& r : Rows("KAMSearch")) names.push_back(StoredOf(r, "Last Name").toString());
+        EXPECT_EQ(names, c.found) << c.typed;
+        EXPECT_EQ(Heading(), "Service Request Number. Active Taxpayers Only.");
+    }
+}
+
+TEST_F(PersonSearch, EveryEmptyDatePrintsBlank) {
+    struct Case {
+        double date;
+        const char* shown;
+    } cases[] = {{vb::EmptyDate, ""}, {vb::DateSerial(1850, 2, 1), ""}, {vb::DateSerial(1850, 2, 2), "02/02/1850"},
+                 {vb::DateSerial(2026, 3, 31), "31/03/2026"}};
+    int k = 0;
+    for (const Case& c : cases) {
+        data::Person p = Taxpayer(QStringLiteral("D%1").arg(k), "X", 0);
+        p.AssExtGrantedDate = c.date;
+        p.IT12SubmittedDate = c.date;
+        AddTaxpayer(++k, p);
+        SetStored(k, "IT12SubmittedCHK1", -1);
+    }
+    auto& w = Window();
+    w.Show();
+    w.Option5->setValue(true);
+    w.cmdSearch_Click();
+    auto rows = Rows("KAMSearch");
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(StoredOf(rows[i], "AssExtGrantedDate").toString(), QString::fromLatin1(cases[i].shown)) << i;
+        EXPECT_EQ(StoredOf(rows[i], "AssExtGrantedDate").isNull(), QString(cases[i].shown).isEmpty()) << i;
+    }
+    // The outstanding list's submission date too.
+    w.Option7->setValue(true);
+    w.cmdSearch_Click();
+    rows = Rows("KAMSearch");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(StoredOf(rows[0], "IT12SubmittedDate").isNull());
+    EXPECT_EQ(StoredOf(rows[2], "IT12SubmittedDate").toString(), "02/02/1850");
+}
+
+TEST_F(PersonSearch, SnapshotLeavesTheMasterAndNoListNoSearch) {
+    AddTaxpayer(1, Taxpayer("Khumalo", "K", 0));
+    const QByteArray before = digest(master);
+    auto& w = Window();
+    w.Show();
+    w.cmdSearch_Click(); // no list chosen: nothing is copied
+    EXPECT_FALSE(QFile::exists(folder.file("KAMCopy2022.Mdb")));
+    w.Option1->setValue(true);
+    w.cmdSearch_Click();
+    EXPECT_TRUE(QFile::exists(folder.file("KAMCopy2022.Mdb")));
+    EXPECT_EQ(digest(master), before);
+    EXPECT_EQ(Rows("KAMSearch").size(), 1u);
+
+    // A master that cannot be read: the message, and Cancel ends the search.
+    data::CD().app.DbPathPersonMain = folder.file("server/missing.Mdb");
+    ui::script::ClearRecord();
+    ui::script::QueueAnswer(ui::vbCancel);
+    w.cmdSearch_Click();
+    ASSERT_FALSE(ui::script::MessageTexts().isEmpty());
+    EXPECT_TRUE(ui::script::MessageTexts().first().startsWith("There is a problem finding the Master Database!"));
+    EXPECT_EQ(Rows("KAMSearch").size(), 1u); // the last list stays
+}
+
+TEST_F(PersonSearch, ListOptionsEnableTheirControlsAndOrder) {
+    auto& w = Window();
+    w.Show();
+    EXPECT_EQ(w.Check1->Value(), 1);
+    EXPECT_EQ(w.OrderKey, "Kelv2026.Surname, Kelv2026.PERS2");
+    w.Option17->setValue(true);
+    EXPECT_EQ(w.OrderKey, "Kelv2026.IDNumSelf");
+    w.Option5->setValue(true);
+    EXPECT_TRUE(w.Option17->Value()); // the order stays
+    EXPECT_TRUE(w.Check6->isEnabled());
+    EXPECT_FALSE(w.Check2->isEnabled());
+    w.Option4->setValue(true);
+    EXPECT_TRUE(w.Option15->Value());
+    EXPECT_EQ(w.OrderKey, "Kelv2026.Surname, Kelv2026.PERS2");
+    EXPECT_TRUE(w.Option13[0]->isEnabled());
+    EXPECT_TRUE(w.Check2->isEnabled());
+    EXPECT_FALSE(w.Check6->isEnabled());
+    w.Option6->setValue(true);
+    EXPECT_TRUE(w.dtBeginExtDue->isEnabled());
+    w.Check5->setValue(1);
+    w.Check5->setValue(0);
+    EXPECT_FALSE(w.dtBeginExtDue->isEnabled());
+    w.txtServReqNo->setText("kept");
+    w.Option9->setValue(true);
+    EXPECT_TRUE(w.txtServReqNo->isEnabled());
+    w.Option1->setValue(true);
+    EXPECT_FALSE(w.txtServReqNo->isEnabled());
+    EXPECT_EQ(w.txtServReqNo->Text(), "kept");
+    w.Option11->setValue(true);
+    EXPECT_TRUE(w.sidbEdit1->isEnabled());
+    EXPECT_TRUE(w.Check3->isEnabled());
+}
