@@ -67,6 +67,7 @@
 #include "reports/frmSSumm.h"
 #include "reports/frmUnUseDed.h"
 #include "trust/TrustInput.h"
+#include "app/TrustFileCommands.h"
 
 #include <QPainter>
 #include <QStatusBar>
@@ -244,6 +245,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuTrustTrusBen", [] { trust::OpenTrusteeBenef(); });
     SetCommand("mnuTrustIncExp", [] { trust::OpenTrustIncExp(); });
     SetCommand("mnuTrustProvTaxPaid", [] { trust::OpenProvTaxPaidTrusts(); });
+    // The Trusts menu's File items and the trust's saves of the log-off.
+    InstallTrustFileCommands(*this);
 
     // The assessment summary; its print checks what is itemised through the main window.
     reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };

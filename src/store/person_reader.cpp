@@ -85,10 +85,17 @@ QString ReadReport::failure() const {
     return QStringLiteral("These parts of the file could not be read: %1.").arg(failedTables.join(QStringLiteral("; ")));
 }
 
-ReadStatus ReadField(const Binding& b, data::Person& p, const std::optional<QVariant>& stored) {
-    if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
-    return readOne(
-        stored, b.get(data::Person{}).typeId(), b.onNull, [&](const QVariant& v) { b.set(p, v); }, [] {});
+ReadStatus ReadStoredValue(const std::optional<QVariant>& stored, int type, const QVariant& onNull,
+                           const std::function<void(const QVariant&)>& set) {
+    return readOne(stored, type, onNull, set, [] {});
+}
+
+void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere) {
+    note(report, s, table, column, columnThere);
+}
+
+std::optional<QVariant> StoredColumn(const db::QueryResult& r, size_t row, const char* column) {
+    return Row{&r, row}.value(column);
 }
 
 bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable& t, double key,

@@ -21,10 +21,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace db {
 class Database;
+class QueryResult;
 }
 
 namespace store {
@@ -43,8 +45,21 @@ struct ReadReport {
     QString failure() const; // a sentence for the message ("" when ok)
 };
 
-// Reads one stored value (nullopt: the column is not there) into the binding's member.
-ReadStatus ReadField(const Binding& b, data::Person& p, const std::optional<QVariant>& stored);
+// The rule of every value read (nullopt: the column is not there): converted to the
+// member's QMetaType `type` and given by `set`; a Null gives `onNull` when it is valid.
+ReadStatus ReadStoredValue(const std::optional<QVariant>& stored, int type, const QVariant& onNull,
+                           const std::function<void(const QVariant&)>& set);
+// Counts a Null and names a missing or unreadable column in the report.
+void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere);
+// The value of `column` in row `row` of a query result (nullopt: no such column).
+std::optional<QVariant> StoredColumn(const db::QueryResult& r, size_t row, const char* column);
+
+// Reads one stored value into the binding's member.
+template <class Client>
+ReadStatus ReadField(const BindingOf<Client>& b, Client& c, const std::optional<QVariant>& stored) {
+    if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
+    return ReadStoredValue(stored, b.get(Client{}).typeId(), b.onNull, [&](const QVariant& v) { b.set(c, v); });
+}
 
 // Reads the one row of `key` of a one-row table into `p`; false when the person has no row
 // there. A table that cannot be read raises db::Error.

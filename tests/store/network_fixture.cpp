@@ -6,11 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
+#include <time.h>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -70,6 +74,22 @@ void NetworkTest::TearDown() {
     app.NetworkLoggedOn = false;
     app.CurrentUserName.clear();
     app.LogonToken.clear();
+}
+
+void NetworkTest::LogOnAs(const QString& name, const QString& token) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    app.CurrentUserName = name;
+    app.LogonToken = token;
+}
+
+void NetworkTest::MakeWorkingCopy(const QString& master, const QString& path, const char* clientTable) {
+    QDir().mkpath(QFileInfo(path).path());
+    // A master template holds the same tables as a working copy, and no client yet.
+    ASSERT_TRUE(QFile::copy(master, path));
+    auto d = db::Database::Open(path);
+    d->Execute(QString("DELETE FROM %1").arg(db::Quote(clientTable)));
+    d->Close();
 }
 
 void NetworkTest::AddUser(const QString& name) {
@@ -165,5 +185,36 @@ int Child::Wait(int timeoutMs) {
 }
 
 int RunInChild(const std::function<int()>& child, int timeoutMs) { return StartChild(child).Wait(timeoutMs); }
+
+void KillLoop(int kills, const std::function<bool(int)>& step, const std::function<void()>& check,
+              const QString& workDir, int maxDelayUs) {
+    std::mt19937 rng(testing::UnitTest::GetInstance()->random_seed() + 20);
+    int base = 0;
+    for (int i = 0; i < kills; ++i) {
+        base += 1000;
+        Child c = StartChild([&] {
+            for (int g = base + 1;; ++g)
+                if (!step(g)) return 3;
+        });
+        usleep(rng() % static_cast<unsigned>(maxDelayUs));
+        kill(c.pid, SIGKILL);
+        ASSERT_EQ(c.Wait(), -2) << "the child stopped on its own: a step failed";
+        ASSERT_TRUE(QDir().rename(workDir, workDir + ".away"));
+        check();
+        ASSERT_TRUE(QDir().rename(workDir + ".away", workDir));
+    }
+}
+
+double Now() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+int DelayFor(const std::function<void()>& step) {
+    const double start = Now();
+    step();
+    return std::max(60000, static_cast<int>((Now() - start) * 3e6));
+}
 
 } // namespace testing_support

@@ -31,6 +31,11 @@ class NetworkTest : public ProgramFolderTest {
     // How many rows of `table` carry `token`.
     int RowsOfToken(const QString& master, const char* table, const QString& token);
     bool UserLoggedOn(const QString& name);
+    // This workstation logged on as `name` under `token`.
+    static void LogOnAs(const QString& name, const QString& token);
+    // A fresh working database at `path` (its folder is made): a copy of the master
+    // `master` without the rows of `clientTable`.
+    static void MakeWorkingCopy(const QString& master, const QString& path, const char* clientTable);
 
     QString server;
     store::MasterPaths masters;
@@ -47,5 +52,17 @@ struct Child {
     int Wait(int timeoutMs = 20000); // exit code, -1 on timeout (killed)
 };
 Child StartChild(const std::function<int()>& child);
+
+// Kills a child that runs `step(g)` in a loop (g counting up from a fresh base each round)
+// at a random point within `maxDelayUs`, `kills` times; after each kill the folder
+// `workDir` is moved away while `check` judges what the files hold. A step that returns
+// false ends the child on its own, which fails the test.
+void KillLoop(int kills, const std::function<bool(int)>& step, const std::function<void()>& check,
+              const QString& workDir, int maxDelayUs = 60000);
+// A monotonic clock in seconds.
+double Now();
+// Three times what one run of `step` takes here (at least 60 ms), so some kills fall
+// after a step completed.
+int DelayFor(const std::function<void()>& step);
 
 } // namespace testing_support

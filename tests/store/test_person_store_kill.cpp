@@ -38,24 +38,9 @@ class PersonStoreKill : public PersonStoreTest {
         Lock(masters.person, "Kelv2026", "DCLNO", 2, "Anna", "tok-a");
     }
 
-    // Kills a child doing `step` in a loop at random points; after each kill the working
-    // folder is moved away and `check` judges what the files hold.
-    template <class Step, class Check> void KillLoop(int kills, Step step, Check check, int maxDelayUs = 60000) {
-        std::mt19937 rng(testing::UnitTest::GetInstance()->random_seed() + 20);
-        int base = 0;
-        for (int i = 0; i < kills; ++i) {
-            base += 1000;
-            Child c = StartChild([&] {
-                for (int g = base + 1;; ++g)
-                    if (!step(g)) return 3;
-            });
-            usleep(rng() % static_cast<unsigned>(maxDelayUs));
-            kill(c.pid, SIGKILL);
-            ASSERT_EQ(c.Wait(), -2) << "the child stopped on its own: a step failed";
-            ASSERT_TRUE(QDir().rename(workDir, workDir + ".away"));
-            check();
-            ASSERT_TRUE(QDir().rename(workDir + ".away", workDir));
-        }
+    void KillLoop(int kills, const std::function<bool(int)>& step, const std::function<void()>& check,
+                  int maxDelayUs = 60000) {
+        testing_support::KillLoop(kills, step, check, workDir, maxDelayUs);
     }
 };
 
@@ -142,12 +127,6 @@ TEST_F(PersonStoreKill, ADeleteKilledAnywhereRemovesThePersonWholeOrNotAtAll) {
         });
 }
 
-double Now() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
 // Every person of the master above `from` is whole, and no table holds rows of a number
 // that has no person row. Returns the highest number seen.
 double CheckNewPersons(const QString& master, double from, int& partial) {
@@ -182,13 +161,6 @@ void NewPerson(int g, const QString& work) {
     p.CurrentDclno = 0;
     p.PersonFileOpen = 0;
     data::CD().app.PersonSavedAsNew = 0;
-}
-
-// Three times what one step takes here, so some kills fall after a step completed.
-template <class Step> int DelayFor(Step step) {
-    const double start = Now();
-    step();
-    return std::max(60000, static_cast<int>((Now() - start) * 3e6));
 }
 
 TEST_F(PersonStoreKill, ASaveAsNewKilledAnywhereStoresThePersonWholeOrNotAtAll) {
