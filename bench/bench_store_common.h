@@ -1,8 +1,12 @@
 #pragma once
-// What the store benchmarks share: the median of a run's timings, and one line printing
-// the store's median beside bare SQLite's with their ratio.
+// The parts of the bench_store run (person saves, person open, company, trust), each
+// returning 0 when it ran through, and what they share (bench_bare.h: a client's rows
+// read table by table, the same work with the SQLite library alone, the printed
+// comparison).
 
-#include <vector>
+#include "bench_bare.h"
 
-double BenchMedian(std::vector<double> v);
-void BenchPrint(const char* what, const std::vector<double>& store, const std::vector<double>& bare);
+int benchStoreSave();
+int benchStoreOpen();
+int benchStoreCompany();
+int benchStoreTrust();

@@ -26,20 +26,11 @@ constexpr int kCompanies = 10000;
 constexpr int kLines = 10;
 constexpr int kRuns = 20;
 
-void exec(sqlite3* s, const QString& sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(s, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), err);
-        sqlite3_free(err);
-        std::exit(1);
-    }
-}
+using bench::Exec;
+
 sqlite3* openBare(const QString& path, const QString& attach = {}) {
-    sqlite3* s = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &s);
-    sqlite3_busy_timeout(s, 5000);
-    exec(s, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
-    if (!attach.isEmpty()) exec(s, QString("ATTACH DATABASE '%1' AS other").arg(attach));
+    sqlite3* s = bench::OpenBare(path);
+    if (!attach.isEmpty()) bench::Attach(s, attach, "other");
     return s;
 }
 
@@ -72,20 +63,20 @@ void fillMaster(const QString& master) {
 void bareOpen(const QString& work, const QString& master, const QString& detailCols, double key) {
     const QString k = QString::number(key, 'f', 0);
     sqlite3* m = openBare(master);
-    exec(m, "BEGIN IMMEDIATE");
-    exec(m, "UPDATE CompanyDetails SET UserName = 'Bench', LockToken = 'tok-bench' WHERE CDCLNO = " + k);
-    exec(m, "COMMIT");
+    Exec(m, "BEGIN IMMEDIATE");
+    Exec(m, "UPDATE CompanyDetails SET UserName = 'Bench', LockToken = 'tok-bench' WHERE CDCLNO = " + k);
+    Exec(m, "COMMIT");
     sqlite3_close(m);
     sqlite3* w = openBare(work, master);
-    exec(w, "BEGIN IMMEDIATE");
-    exec(w, "DELETE FROM main.CompanyDetails; DELETE FROM main.Adjustments");
-    exec(w, QString("INSERT INTO main.CompanyDetails (%1) SELECT %1 FROM other.CompanyDetails WHERE CDCLNO = %2").arg(detailCols, k));
-    exec(w, "INSERT INTO main.Adjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, Amount FROM other.Adjustments "
+    Exec(w, "BEGIN IMMEDIATE");
+    Exec(w, "DELETE FROM main.CompanyDetails; DELETE FROM main.Adjustments");
+    Exec(w, QString("INSERT INTO main.CompanyDetails (%1) SELECT %1 FROM other.CompanyDetails WHERE CDCLNO = %2").arg(detailCols, k));
+    Exec(w, "INSERT INTO main.Adjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, Amount FROM other.Adjustments "
             "WHERE CDCLNO = " + k + " ORDER BY rowid");
-    exec(w, "SELECT * FROM main.CompanyDetails WHERE CDCLNO = " + k);
-    exec(w, "DELETE FROM TempAdjustments; INSERT INTO TempAdjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, "
+    Exec(w, "SELECT * FROM main.CompanyDetails WHERE CDCLNO = " + k);
+    Exec(w, "DELETE FROM TempAdjustments; INSERT INTO TempAdjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, "
             "Amount FROM main.Adjustments WHERE CDCLNO = " + k);
-    exec(w, "COMMIT");
+    Exec(w, "COMMIT");
     sqlite3_close(w);
 }
 
@@ -96,27 +87,27 @@ void bareSave(const QString& work, const QString& master, const QString& detailC
     const QString k = QString::number(key, 'f', 0);
     if (allocate) {
         sqlite3* m = openBare(master);
-        exec(m, "BEGIN IMMEDIATE; SELECT max(CDCLNO) FROM CompanyDetails; "
+        Exec(m, "BEGIN IMMEDIATE; SELECT max(CDCLNO) FROM CompanyDetails; "
                 "UPDATE FileNumberCounter SET HighestDclno = HighestDclno + 1; COMMIT");
         sqlite3_close(m);
     }
     sqlite3* w = openBare(work);
-    exec(w, "BEGIN IMMEDIATE");
-    exec(w, "UPDATE CompanyDetails SET CompanyRegName = 'Bare', LastUserName = 'Bench' WHERE CDCLNO = " + k);
-    exec(w, "DELETE FROM Adjustments WHERE CDCLNO = " + k);
-    exec(w, "INSERT INTO Adjustments (CDCLNO, Source, Amount) SELECT " + k +
+    Exec(w, "BEGIN IMMEDIATE");
+    Exec(w, "UPDATE CompanyDetails SET CompanyRegName = 'Bare', LastUserName = 'Bench' WHERE CDCLNO = " + k);
+    Exec(w, "DELETE FROM Adjustments WHERE CDCLNO = " + k);
+    Exec(w, "INSERT INTO Adjustments (CDCLNO, Source, Amount) SELECT " + k +
                 ", Source, Amount FROM TempAdjustments ORDER BY rowid");
-    exec(w, "COMMIT");
+    Exec(w, "COMMIT");
     sqlite3_close(w);
     sqlite3* m = openBare(master, work);
-    exec(m, "BEGIN IMMEDIATE");
-    exec(m, "SELECT count(*) FROM main.CompanyDetails WHERE CDCLNO = " + k + " AND LockToken = 'tok-bench'");
-    exec(m, "DELETE FROM main.CompanyDetails WHERE CDCLNO = " + k + "; DELETE FROM main.Adjustments WHERE CDCLNO = " + k);
-    exec(m, QString("INSERT INTO main.CompanyDetails (%1) SELECT %1 FROM other.CompanyDetails WHERE CDCLNO = %2").arg(detailCols, k));
-    exec(m, "INSERT INTO main.Adjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, Amount FROM other.Adjustments "
+    Exec(m, "BEGIN IMMEDIATE");
+    Exec(m, "SELECT count(*) FROM main.CompanyDetails WHERE CDCLNO = " + k + " AND LockToken = 'tok-bench'");
+    Exec(m, "DELETE FROM main.CompanyDetails WHERE CDCLNO = " + k + "; DELETE FROM main.Adjustments WHERE CDCLNO = " + k);
+    Exec(m, QString("INSERT INTO main.CompanyDetails (%1) SELECT %1 FROM other.CompanyDetails WHERE CDCLNO = %2").arg(detailCols, k));
+    Exec(m, "INSERT INTO main.Adjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, Amount FROM other.Adjustments "
             "WHERE CDCLNO = " + k + " ORDER BY rowid");
-    exec(m, "UPDATE main.CompanyDetails SET UserName = 'Bench', LockToken = 'tok-bench' WHERE CDCLNO = " + k);
-    exec(m, "COMMIT");
+    Exec(m, "UPDATE main.CompanyDetails SET UserName = 'Bench', LockToken = 'tok-bench' WHERE CDCLNO = " + k);
+    Exec(m, "COMMIT");
     sqlite3_close(m);
 }
 
@@ -196,8 +187,8 @@ int benchStoreCompany() {
     }
     std::printf("A company with %d adjustment lines in a master of %d companies, median of %d runs:\n", kLines, kCompanies,
                 kRuns);
-    BenchPrint("company open", open, openBare);
-    BenchPrint("company save over the record", save, saveBare);
-    BenchPrint("company save as a new company", asNew, asNewBare);
+    bench::Print("company open", open, openBare);
+    bench::Print("company save over the record", save, saveBare);
+    bench::Print("company save as a new company", asNew, asNewBare);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "store/person_open.h"
 #include "store/person_reader.h"
 #include "store/person_store.h"
+#include "bench_store_common.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,11 +36,6 @@ double once(const std::function<void()>& f) {
     return t.nsecsElapsed() / 1e6;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // A figure and its baseline timed in turn, `runs` times each, so a workstation busy with
 // other work slows both alike; the medians.
 std::pair<double, double> beside(int runs, const std::function<void()>& f, const std::function<void()>& baseline) {
@@ -48,7 +44,7 @@ std::pair<double, double> beside(int runs, const std::function<void()>& f, const
         a.push_back(once(f));
         b.push_back(once(baseline));
     }
-    return {median(a), median(b)};
+    return {bench::Median(a), bench::Median(b)};
 }
 
 // Every binding of the full person given a value, with vehicles, statements and list rows.
@@ -164,7 +160,7 @@ int benchStoreOpen() {
     const double index = t.nsecsElapsed() / 1e6;
     std::vector<double> seeks;
     for (int i = 0; i < runs; ++i) seeks.push_back(once([&] { rs.Seek(">=", QString("Pil")); }));
-    const double seek = median(seeks);
+    const double seek = bench::Median(seeks);
 
     // The same person left in the working copy by an off-line save, recovered; beside the
     // reading step of its open (the reader and the list rows, one transaction).

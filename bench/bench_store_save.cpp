@@ -70,120 +70,7 @@ void fillMaster(const QString& master) {
     d->Close();
 }
 
-// The person's rows of the working copy, table by table.
-struct Rows {
-    QString table;
-    QStringList columns;
-    std::vector<QVariantList> rows;
-};
-std::vector<Rows> personRows(const QString& work, double key) {
-    std::vector<Rows> all;
-    auto d = db::Database::Open(work);
-    for (const auto& t : store::PersonDescriptor().keyed) {
-        Rows r{t.table, {}, {}};
-        const db::QueryResult q =
-            d->Query(QString("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY rowid").arg(db::Quote(t.table)), {key});
-        r.columns = q.columns;
-        for (const auto& row : q.rows) r.rows.push_back(row);
-        all.push_back(r);
-    }
-    d->Close();
-    return all;
-}
-
-void exec(sqlite3* s, const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(s, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, err);
-        sqlite3_free(err);
-        std::exit(1);
-    }
-}
-void bind(sqlite3_stmt* st, int i, const QVariant& v) {
-    if (v.isNull()) sqlite3_bind_null(st, i);
-    else if (v.typeId() == QMetaType::QString) {
-        const QByteArray b = v.toString().toUtf8();
-        sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-    } else sqlite3_bind_double(st, i, v.toDouble());
-}
-sqlite3* openBare(const QString& path) {
-    sqlite3* s = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &s);
-    sqlite3_busy_timeout(s, 5000);
-    exec(s, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
-    return s;
-}
-
-// The same rows under `key`, written with the library alone; `allocate` reads and raises
-// the counter first, as a save as a new file does.
-void bareSave(const QString& work, const QString& master, const std::vector<Rows>& rows, double key, bool allocate) {
-    if (allocate) {
-        sqlite3* m = openBare(master);
-        exec(m, "BEGIN IMMEDIATE");
-        exec(m, "SELECT max(DCLNO) FROM Kelv2026");
-        exec(m, "UPDATE FileNumberCounter SET HighestDclno = HighestDclno + 1");
-        exec(m, "COMMIT");
-        sqlite3_close(m);
-    }
-    sqlite3* w = openBare(work);
-    exec(w, "BEGIN IMMEDIATE");
-    for (const Rows& r : rows) {
-        sqlite3_stmt* del = nullptr;
-        sqlite3_prepare_v2(w, QString("DELETE FROM \"%1\" WHERE DCLNO = ?").arg(r.table).toUtf8().constData(), -1, &del, nullptr);
-        sqlite3_bind_double(del, 1, key);
-        sqlite3_step(del);
-        sqlite3_finalize(del);
-        if (r.rows.empty()) continue;
-        QStringList cols, marks;
-        for (const QString& c : r.columns) {
-            cols << "\"" + c + "\"";
-            marks << "?";
-        }
-        sqlite3_stmt* ins = nullptr;
-        sqlite3_prepare_v2(w, QString("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(r.table, cols.join(','), marks.join(','))
-                                  .toUtf8().constData(), -1, &ins, nullptr);
-        const int keyAt = static_cast<int>(r.columns.indexOf("DCLNO"));
-        for (const auto& row : r.rows) {
-            for (int i = 0; i < row.size(); ++i) bind(ins, i + 1, i == keyAt ? QVariant(key) : row[i]);
-            sqlite3_step(ins);
-            sqlite3_reset(ins);
-        }
-        sqlite3_finalize(ins);
-    }
-    exec(w, "COMMIT");
-    sqlite3_close(w);
-    sqlite3* m = openBare(master);
-    sqlite3_stmt* at = nullptr;
-    sqlite3_prepare_v2(m, "ATTACH DATABASE ? AS work", -1, &at, nullptr);
-    const QByteArray wp = work.toUtf8();
-    sqlite3_bind_text(at, 1, wp.constData(), static_cast<int>(wp.size()), SQLITE_TRANSIENT);
-    sqlite3_step(at);
-    sqlite3_finalize(at);
-    exec(m, "BEGIN IMMEDIATE");
-    for (const Rows& r : rows) {
-        QStringList cols;
-        for (const QString& c : r.columns) cols << "\"" + c + "\"";
-        const QString k = QString::number(key, 'f', 0);
-        exec(m, QString("DELETE FROM main.\"%1\" WHERE DCLNO = %2").arg(r.table, k).toUtf8().constData());
-        exec(m, QString("INSERT INTO main.\"%1\" (%2) SELECT %2 FROM work.\"%1\" WHERE DCLNO = %3 ORDER BY rowid")
-                    .arg(r.table, cols.join(','), k).toUtf8().constData());
-    }
-    exec(m, "COMMIT");
-    exec(m, "DETACH DATABASE work");
-    sqlite3_close(m);
-}
-
 } // namespace
-
-double BenchMedian(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void BenchPrint(const char* what, const std::vector<double>& store, const std::vector<double>& bare) {
-    const double s = BenchMedian(store), b = BenchMedian(bare);
-    std::printf("%-32s store %8.2f ms   bare SQLite %8.2f ms   ratio %.2f (goal <= 2)\n", what, s, b, s / b);
-}
 
 int benchStoreSave() {
     QTemporaryDir dir;
@@ -219,9 +106,9 @@ int benchStoreSave() {
             std::fprintf(stderr, "the save failed: %s\n", qPrintable(r.failure));
             return 1;
         }
-        const auto rows = personRows(work, key);
+        const auto rows = bench::ClientRows(store::PersonDescriptor(), work, key);
         t.start();
-        bareSave(work, master, rows, key, false);
+        bench::BareSave(store::PersonDescriptor(), work, master, rows, key, false);
         overBare.push_back(t.nsecsElapsed() / 1e6);
         {
             // The bare copy carries the working row's empty token: the file is held again.
@@ -238,13 +125,13 @@ int benchStoreSave() {
             std::fprintf(stderr, "the save as a new file failed: %s\n", qPrintable(n.failure));
             return 1;
         }
-        const auto newRows = personRows(work, n.number);
+        const auto newRows = bench::ClientRows(store::PersonDescriptor(), work, n.number);
         t.start();
-        bareSave(work, master, newRows, 20000 + i, true);
+        bench::BareSave(store::PersonDescriptor(), work, master, newRows, 20000 + i, true);
         asNewBare.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("A full person into a master of %d persons, median of %d runs:\n", kPersons, kRuns);
-    BenchPrint("save over the record", over, overBare);
-    BenchPrint("save as a new file", asNew, asNewBare);
+    bench::Print("save over the record", over, overBare);
+    bench::Print("save as a new file", asNew, asNewBare);
     return 0;
 }

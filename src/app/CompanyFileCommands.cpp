@@ -149,7 +149,7 @@ template <class Dialog> void showDialog(const QString& logOnText, bool needsLogO
         if (!askLogOn(logOnText, "Kelvor Company Section Save / Log-On ?")) return;
         if (!reachable(true)) return;
     }
-    ShowAtTop(ui::Get<Dialog>());
+    ShowFileDialogAtTop(ui::Get<Dialog>());
 }
 
 } // namespace
@@ -249,14 +249,8 @@ bool OpenChosenCompany(double key, ui::Form& window) {
     return true;
 }
 
-CompanyMenuShut::CompanyMenuShut() {
-    if (MDIForm1* main = MDIForm1::Instance())
-        if (QAction* a = main->Item("mnuCompanyTax")) a->setEnabled(false);
-}
-
-CompanyMenuShut::~CompanyMenuShut() {
-    if (MDIForm1* main = MDIForm1::Instance())
-        if (QAction* a = main->Item("mnuCompanyTax")) a->setEnabled(true);
+std::unique_ptr<FileCommandsShut> ShutCompanyCommands() {
+    return std::make_unique<FileCommandsShut>(std::vector<QString>{"mnuCompanyTax"}, std::vector<int>{});
 }
 
 void InstallCompanyFileCommands(MDIForm1& main) {

@@ -5,9 +5,11 @@
 // store's (store/company_store.h, store/company_open.h); here are the questions and
 // messages around it.
 
+#include "app/PersonOpenWindows.h"
 #include "store/company_store.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -48,15 +50,9 @@ bool OpenChosenCompany(double key, ui::Form& window);
 // The network message of the company list and delete windows (OK only).
 void ShowCompanyNetworkMessage();
 
-// Shuts the "   Company Tax" menu for as long as a company file dialog is loaded; it is
-// enabled again when the dialog goes, whatever closed it.
-class CompanyMenuShut {
-  public:
-    CompanyMenuShut();
-    ~CompanyMenuShut();
-    CompanyMenuShut(const CompanyMenuShut&) = delete;
-    CompanyMenuShut& operator=(const CompanyMenuShut&) = delete;
-};
+// Shuts the "   Company Tax" menu for as long as a company file dialog is loaded; its
+// state is put back when the dialog goes, whatever closed it.
+std::unique_ptr<FileCommandsShut> ShutCompanyCommands();
 
 // Connects the company File menu, the off-line recovery and the company's saves of the
 // log-off.

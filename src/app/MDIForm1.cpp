@@ -3,6 +3,7 @@
 #include "admin/frmKAMCaptureCards.h"
 #include "app/Calculator.h"
 #include "app/CompanyFileCommands.h"
+#include "app/TrustFileCommands.h"
 #include "app/HelpCommands.h"
 #include "app/KAMSearchCommands.h"
 #include "app/LaterRoutines.h"
@@ -254,6 +255,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     trust::InstallTrustReports(Later().CGTCalcTrust_cmdOk_Click);
     SetCommand("mnuTrustReport_Asses", [] { trust::OpenTrustReport(); });
     SetCommand("mnuTrustReport_Prov", [] { trust::OpenProvTaxTrust(); });
+    // The Trusts menu's File items and the trust's saves of the log-off.
+    InstallTrustFileCommands(*this);
 
     // The assessment summary; its print checks what is itemised through the main window.
     reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };

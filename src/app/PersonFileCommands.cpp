@@ -45,7 +45,7 @@ store::SaveResult SavePerson() {
 
 } // namespace
 
-void ShowAtTop(ui::Form& w) {
+void ShowFileDialogAtTop(ui::Form& w) {
     if (w.IsMinimized()) {
         ui::Beep();
     } else if (MDIForm1* main = MDIForm1::Instance()) {
@@ -67,9 +67,9 @@ void AskLogOn(const QString& text, const QString& title) {
     if (MDIForm1* main = MDIForm1::Instance()) main->ShowLogonWindow();
 }
 
-bool CheckMasterReachable(const QStringList& extraLines, const QString& path) {
-    const QString master = path.isEmpty() ? A().DbPathPersonMain : path;
-    const store::StepResult r = store::RunMasterStep([&] { store::OpenMasterForReading(master)->Close(); });
+bool CheckMasterReachable(const QStringList& extraLines, const QString& masterPath) {
+    const QString path = masterPath.isEmpty() ? A().DbPathPersonMain : masterPath;
+    const store::StepResult r = store::RunMasterStep([&] { store::OpenMasterForReading(path)->Close(); });
     if (r.ok() || !db::IsNetworkLoss(r.number)) return true;
     ui::NormalPointer();
     QStringList lines{"It appears that there is a problem with the Network!", "Re-establish the network link and try again?"};
@@ -89,7 +89,7 @@ template <class Dialog> void OpenFileDialog(const QString& logOnQuestion) {
         return;
     }
     if (!CheckMasterReachable()) return;
-    ShowAtTop(ui::Get<Dialog>());
+    ShowFileDialogAtTop(ui::Get<Dialog>());
 }
 } // namespace
 
@@ -97,11 +97,11 @@ void ReportSaveFailed(const QString& reason) {
     ui::MsgBox("The File has NOT been saved!" + crlf + reason, ui::vbOKOnly | ui::vbExclamation, "File Not Saved!");
 }
 
-bool AskKeepWorking(const QString& what) {
+bool AskKeepWorking(const QString& whose) {
     const QString question = QString(30, ' ') + "The File has been saved!!!" + QString(3, ' ') + crlf +
-                             "Do you want to continue working with this " + what + " data file or do you want" + crlf +
+                             "Do you want to continue working with this " + whose + " data file or do you want" + crlf +
                              "to unload this data file now and make the file available to other network users?" +
-                             crlf + crlf + "Do you want to continue working with this " + what + " data file?";
+                             crlf + crlf + "Do you want to continue working with this " + whose + " data file?";
     return ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, "File Saved Successfully?") == ui::vbYes;
 }
 
@@ -210,7 +210,7 @@ void DelRecord_Click() {
 void TempOfflineSave_Click() {
     ui::Hourglass();
     CloseSubWindows();
-    ShowAtTop(ui::Get<frmTempOfflineSaveNatPerson>());
+    ShowFileDialogAtTop(ui::Get<frmTempOfflineSaveNatPerson>());
 }
 
 bool LeaveOpenPerson(const QString& question) {

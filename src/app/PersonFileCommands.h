@@ -16,21 +16,20 @@ namespace app {
 
 class MDIForm1;
 
-// A file dialog at the left, 1200 twips down; only a beep while it is minimised.
-void ShowAtTop(ui::Form& w);
-
 void CloseSubWindows();
 // Not logged on: asks `text`; Yes shows the log-on window. The command ends either way.
 void AskLogOn(const QString& text, const QString& title);
-// Logged on: opens the master at `path` (empty: the person master) once; a lost network
-// shows the message with `lines` after the two standard ones and returns false.
-bool CheckMasterReachable(const QStringList& extraLines = {}, const QString& path = QString());
+// Logged on: opens the master (the person's unless `masterPath` is given) once; a lost
+// network shows the message with `lines` after the two standard ones and returns false.
+bool CheckMasterReachable(const QStringList& extraLines = {}, const QString& masterPath = {});
+// A file dialog at the left, 1200 twips down; only a beep while it is minimised.
+void ShowFileDialogAtTop(ui::Form& w);
 
 // "The File has NOT been saved!" with the reason; nothing is unloaded.
 void ReportSaveFailed(const QString& reason);
-// The saved question: true to go on working with the file, false to unload it. `what`
-// names the file in it ("taxpayer's", "Company").
-bool AskKeepWorking(const QString& what = QStringLiteral("taxpayer's"));
+// The saved question: true to go on working with the file, false to unload it. `whose`
+// names the file ("taxpayer's", "Trust", "Company").
+bool AskKeepWorking(const QString& whose = QStringLiteral("taxpayer's"));
 
 // Leaves the open person (the store's NEWUNLOAD) and shows Personal Details empty.
 void NEWUNLOAD();

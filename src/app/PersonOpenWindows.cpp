@@ -22,7 +22,9 @@ const std::vector<int>& FileCommandsShut::ToolbarPositions() {
     return p;
 }
 
-FileCommandsShut::FileCommandsShut() {
+FileCommandsShut::FileCommandsShut() : FileCommandsShut(Menus(), ToolbarPositions()) {}
+
+FileCommandsShut::FileCommandsShut(const std::vector<QString>& menus, const std::vector<int>& toolbarPositions) {
     MDIForm1* main = MDIForm1::Instance();
     if (!main) return;
     auto shut = [this](QAction* a) {
@@ -30,8 +32,8 @@ FileCommandsShut::FileCommandsShut() {
         saved_.emplace_back(a, a->isEnabled());
         a->setEnabled(false);
     };
-    for (const QString& m : Menus()) shut(main->Item(m));
-    for (int pos : ToolbarPositions()) shut(main->ToolbarButton(pos));
+    for (const QString& m : menus) shut(main->Item(m));
+    for (int pos : toolbarPositions) shut(main->ToolbarButton(pos));
 }
 
 FileCommandsShut::~FileCommandsShut() {

@@ -26,6 +26,8 @@ namespace app {
 class FileCommandsShut {
   public:
     FileCommandsShut();
+    // Shuts the given menus and toolbar positions instead.
+    FileCommandsShut(const std::vector<QString>& menus, const std::vector<int>& toolbarPositions);
     ~FileCommandsShut();
     FileCommandsShut(const FileCommandsShut&) = delete;
     FileCommandsShut& operator=(const FileCommandsShut&) = delete;

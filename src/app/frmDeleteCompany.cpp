@@ -71,7 +71,7 @@ void frmDeleteCompany::LoadCompanyList() {
 }
 
 void frmDeleteCompany::Form_Load() {
-    shut_ = std::make_unique<CompanyMenuShut>();
+    shut_ = ShutCompanyCommands();
     listClicked_ = 0;
     LoadCompanyList();
     cmdDelete->setEnabled(!lines_.empty());

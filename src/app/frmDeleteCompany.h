@@ -44,7 +44,7 @@ class frmDeleteCompany : public ui::Form {
     void LoadCompanyList();
     std::vector<store::CompanyListLine> lines_;
     int listClicked_ = 0;
-    std::unique_ptr<CompanyMenuShut> shut_;
+    std::unique_ptr<FileCommandsShut> shut_;
 };
 
 } // namespace app

@@ -47,7 +47,7 @@ frmSaveCompanyAs::frmSaveCompanyAs() {
 frmSaveCompanyAs::~frmSaveCompanyAs() = default;
 
 void frmSaveCompanyAs::Form_Load() {
-    shut_ = std::make_unique<CompanyMenuShut>();
+    shut_ = ShutCompanyCommands();
     const auto& c = data::CD().company;
     Text1->setText(c.CompanyRegName);
     Text2->setText(c.CompanyRegNo);

@@ -33,7 +33,7 @@ class frmSaveCompanyAs : public ui::Form {
 
   private:
     QString pendingName_, pendingNumber_;
-    std::unique_ptr<CompanyMenuShut> shut_;
+    std::unique_ptr<FileCommandsShut> shut_;
 };
 
 } // namespace app

@@ -69,7 +69,7 @@ void frmTempOfflineSaveCompany::showLogonState() {
 }
 
 void frmTempOfflineSaveCompany::Form_Load() {
-    shut_ = std::make_unique<CompanyMenuShut>();
+    shut_ = ShutCompanyCommands();
     const auto& cd = data::CD();
     Text1->setText(cd.company.CompanyRegName);
     Text2->setText(cd.company.CompanyRegNo);

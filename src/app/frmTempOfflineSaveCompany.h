@@ -36,7 +36,7 @@ class frmTempOfflineSaveCompany : public ui::Form {
 
   private:
     void showLogonState();
-    std::unique_ptr<CompanyMenuShut> shut_;
+    std::unique_ptr<FileCommandsShut> shut_;
 };
 
 } // namespace app

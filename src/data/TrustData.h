@@ -61,6 +61,9 @@ struct Trust {
     int16_t TrustSaveAsFlag = 0;
     int16_t TrustFromStore = 0; // 1 when opened from the store
     int16_t TrustUnloadAfterSave = 0;
+    // A temporary off-line save was asked for: the next save over the record writes the
+    // working copy only. Cleared when that save is done.
+    int16_t TempSaveRequested = 0;
     double NewTdclno = 0; // the master's highest trust number plus one
     QString TrustLastUserName;
 

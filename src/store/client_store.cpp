@@ -86,6 +86,17 @@ void RekeyWorkingTwins(db::Database& work, const worktables::Catalogue& cat, dou
     t.commit();
 }
 
+void InsertRow(db::Database& conn, const char* table, const QStringList& cols, const QVariantList& values) {
+    QStringList quoted, marks;
+    for (const QString& c : cols) {
+        quoted << db::Quote(c);
+        marks << QStringLiteral("?");
+    }
+    conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(db::Quote(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                 values);
+}
+
 QStringList CopiedColumns(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
                           const StoredTable& t) {
     QSet<QString> source;
@@ -250,7 +261,14 @@ OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, d
         return s;
     }
     s.tookFree = row.rows[0][0].toString().isEmpty();
-    if (!TakeClientLock(*master, d.lockTable(), key, name, token)) {
+    const bool taken =
+        d.openTakesFreeOnly
+            ? master->Execute(QStringLiteral("UPDATE main.%1 SET UserName = ?, LockToken = ? WHERE %2 = ? AND "
+                                             "COALESCE(UserName, '') = ''")
+                                  .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                              {name, token, key}) == 1
+            : TakeClientLock(*master, d.lockTable(), key, name, token);
+    if (!taken) {
         s.state = OpenLockStep::State::Locked;
         s.holder = row.rows[0][0].toString();
         return s;
@@ -268,6 +286,96 @@ bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, doub
                                  .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
                              {key, name, token});
     return n == 1;
+}
+
+StepResult RunEditSave(const EditSaveSteps& s) {
+    return RunMasterStep([&] {
+        if (!s.offline && s.networkLoggedOn) {
+            // Refuse before the working copy is touched when the lock is gone.
+            if (!CheckOrTakeLock(s.d, s.masterPath, s.key, s.lock, s.takeLock))
+                throw db::Error(db::err::LockedByOther,
+                                QStringLiteral("The %1 %2 is no longer held by this log-on.").arg(s.d.noun, number(s.key)));
+        }
+        {
+            auto work = db::Database::Open(s.workPath);
+            Closer closer{*work};
+            s.writeWorking(*work);
+        }
+        if (!s.offline) ReplaceClientInMaster(s.d, s.masterPath, s.workPath, s.key, s.lock);
+    });
+}
+
+SaveNewOutcome RunSaveNew(const SaveNewSteps& s, double& pendingNumber) {
+    SaveNewOutcome r;
+    if (pendingNumber == 0) {
+        r.step = RunMasterStep([&] { pendingNumber = AllocateClientNumber(s.d, s.masterPath); });
+        if (!r.step.ok()) return r;
+    }
+    const double key = pendingNumber;
+    r.number = key;
+    auto onWork = [&](const std::function<void(db::Database&)>& f) {
+        return RunMasterStep([&] {
+            auto work = db::Database::Open(s.workPath);
+            Closer closer{*work};
+            f(*work);
+        });
+    };
+    r.step = onWork([&](db::Database& work) {
+        db::Transaction t(work);
+        DeleteClientRows(work, QStringLiteral("main"), s.d, key);
+        s.writeRows(work, key);
+        if (s.saveAs) worktables::Rekey(work, s.lists, s.twinKey, key);
+        else worktables::Store(work, s.lists, key, key);
+        t.commit();
+    });
+    if (!r.step.ok()) return r;
+    r.step = RunMasterStep([&] { CopyNewClientToMaster(s.d, s.masterPath, s.workPath, key, s.lock, s.releaseKey); });
+    if (!r.step.ok()) {
+        // The screens look for the list rows where they were; the retry moves them again.
+        onWork([&](db::Database& work) { RekeyWorkingTwins(work, s.lists, key, s.twinKey); });
+        // A number another client holds is never tried again.
+        if (r.step.number == db::err::DuplicateKey) pendingNumber = 0;
+        return r;
+    }
+    pendingNumber = 0;
+    // The off-line save, now stored, leaves the working copy (so no later start offers it
+    // again).
+    if (s.dropPlaceholder)
+        onWork([&](db::Database& work) {
+            db::Transaction t(work);
+            DeleteClientRows(work, QStringLiteral("main"), s.d, worktables::PlaceholderKey);
+            t.commit();
+        });
+    return r;
+}
+
+OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QString& masterPath, double key,
+                  const LockHolder& lock, const std::function<void(db::Database& work)>& read) {
+    OpenSteps o;
+    o.step = RunMasterStep([&] { o.lock = TakeOpenLock(d, masterPath, key, lock.name, lock.token); });
+    if (!o.step.ok() || o.lock.state != OpenLockStep::State::Taken) return o;
+    o.step = RunMasterStep([&] {
+        auto work = db::Database::Open(workPath);
+        Closer closer{*work};
+        work->Attach(masterPath, QStringLiteral("master"));
+        {
+            db::Transaction t(*work);
+            if (work->Scalar(QStringLiteral("SELECT count(*) FROM main.%1 WHERE COALESCE(TempSave, 0) <> 0")
+                                 .arg(db::Quote(d.clientTable)))
+                    .toInt() > 0) {
+                o.offlineHeld = true;
+                return;
+            }
+            EmptyClientTables(*work, QStringLiteral("main"), d);
+            CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key);
+            read(*work);
+            t.commit();
+        }
+        work->Detach(QStringLiteral("master"));
+    });
+    if ((!o.step.ok() || o.offlineHeld) && o.lock.tookFree)
+        RunMasterStep([&] { ReleaseClientLock(d, masterPath, key, lock.name, lock.token); });
+    return o;
 }
 
 } // namespace store

@@ -12,6 +12,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -34,8 +36,20 @@ struct StoreDescriptor {
     std::vector<StoredTable> keyed; // every table holding the client's rows, the client row first
     const char* sharedTable;        // practice rows without a key, replaced whole ("" = none)
     QString noun = QStringLiteral("file"); // how messages name a client of this kind
+    // An open takes only a free row: a row this log-on already holds is refused too.
+    bool openTakesFreeOnly = false;
     ClientTable lockTable() const { return {clientTable, keyColumn}; }
 };
+
+// Head fields of a client's working row.
+struct SaveHead {
+    QString userName;   // UserName and LastUserName
+    double dateSaved;   // DateLastSaved, a day serial
+    bool tempSave;      // TempSave of the working row
+};
+
+// Adds one row of `values` under the quoted `cols` to `table` of the connection's main file.
+void InsertRow(db::Database& conn, const char* table, const QStringList& cols, const QVariantList& values);
 
 // Which lock a master write relies on.
 struct LockHolder {
@@ -96,6 +110,20 @@ struct OpenLockStep {
 OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
                           const QString& token);
 
+// The open of a stored client: (1) the lock, one short master transaction; (2) one
+// transaction on the working copy, the master attached: refused while the working client
+// table holds an off-line save, else the client's working tables emptied, its master rows
+// copied and `read` run on the filled copy. Any failure of (2) rolls it back and frees a
+// lock (1) took, so nothing is left open to be saved over the stored rows.
+struct OpenSteps {
+    StepResult step;         // a failure of (1) or (2)
+    OpenLockStep lock;       // how (1) ended
+    bool offlineHeld = false; // the working copy holds an off-line save
+    bool ok() const { return step.ok() && lock.state == OpenLockStep::State::Taken && !offlineHeld; }
+};
+OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QString& masterPath, double key,
+                  const LockHolder& lock, const std::function<void(db::Database& work)>& read);
+
 // Frees the master row `key` by its number and the log-on's token (a row another log-on
 // took over is left alone). True when a row was freed.
 bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
@@ -117,6 +145,50 @@ struct ConnectionCloser {
     db::Database& d;
     ~ConnectionCloser();
 };
+
+// ---- The two saves every client store runs, over its own writer of the working rows ----
+
+// The save over the open record. Network mode, not off-line: the master row must still
+// hold the log-on's lock (with `takeLock`, a client recovered from an off-line save: the
+// lock is taken now, free or this log-on's), else 3260 before anything is written. Then
+// `writeWorking` (one transaction of its own on the working copy), then, unless off-line,
+// the client's master rows replaced by the working ones.
+struct EditSaveSteps {
+    const StoreDescriptor& d;
+    QString workPath, masterPath;
+    double key = 0;
+    bool offline = false;
+    bool networkLoggedOn = false;
+    bool takeLock = false;
+    LockHolder lock;
+    std::function<void(db::Database& work)> writeWorking;
+};
+StepResult RunEditSave(const EditSaveSteps& s);
+
+// The save as a new record: (1) the number from the master, unless `pendingNumber` holds
+// one an earlier try was given; (2) one transaction on the working copy: the rows of the
+// number deleted, `writeRows` under it, the list twins stored under it (Save As: moved
+// from `twinKey`); (3) the copy into the master, the new row held by the log-on and
+// `releaseKey` released. A failed copy moves the list twins back to `twinKey`; a number
+// another client took is dropped. Once the copy committed, rows of the placeholder
+// (`dropPlaceholder`) leave the working copy and `pendingNumber` is cleared.
+struct SaveNewSteps {
+    const StoreDescriptor& d;
+    const worktables::Catalogue& lists;
+    QString workPath, masterPath;
+    LockHolder lock;
+    bool saveAs = false;
+    double twinKey = 0;
+    double releaseKey = 0;
+    bool dropPlaceholder = false;
+    std::function<void(db::Database& work, double key)> writeRows;
+};
+struct SaveNewOutcome {
+    StepResult step;
+    double number = 0;
+    bool ok() const { return step.ok(); }
+};
+SaveNewOutcome RunSaveNew(const SaveNewSteps& s, double& pendingNumber);
 
 // A save's result when it is refused before anything is written.
 template <class Result> Result Refused(const QString& why) {

@@ -919,9 +919,8 @@ int companyCarCount(const Person& p) { return p.CMVMaxNum(); }
 
 } // namespace
 
-QVariant StoredValue(const Binding& b, const data::Person& p) {
-    const QVariant v = b.get(p);
-    switch (b.conv) {
+QVariant ConvertForStore(Conv conv, const QVariant& v) {
+    switch (conv) {
     case Conv::Plain:
         return v;
     case Conv::EmptyDate:
@@ -932,6 +931,8 @@ QVariant StoredValue(const Binding& b, const data::Person& p) {
         return 0;
     case Conv::Whole:
         return static_cast<int>(vb::CInt(std::clamp(v.toDouble(), -32768.0, 32767.0)));
+    case Conv::Tick:
+        return v.toInt() != 0 ? -1 : 0;
     }
     return v;
 }

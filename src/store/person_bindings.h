@@ -26,6 +26,7 @@ enum class Conv : unsigned char {
     LossOnly,  // only a loss is stored: 0 or a gain stores 0 (capital loss carried forward)
     Zero,      // a retired column that always receives 0; nothing is read back
     Whole,     // a 16-bit integer column fed from a double: the whole number, half to even
+    Tick,      // a tick box held as True (-1, or any other non-zero) or False: stored as -1 or 0
 };
 
 // Which saves write a column.
@@ -34,17 +35,18 @@ enum class Writes : unsigned char {
     NewRecord, // only a new record's row: the save over the record keeps what the row holds
 };
 
-// One column of a one-row table and its member of the person.
-struct Binding {
+// One column of a one-row table and its member of the client (a person, a trust).
+template <class Client> struct BindingOf {
     const char* column;
-    QVariant (*get)(const data::Person&);
-    void (*set)(data::Person&, const QVariant&); // nullptr: not read back
+    QVariant (*get)(const Client&);
+    void (*set)(Client&, const QVariant&); // nullptr: not read back
     Conv conv = Conv::Plain;
     Writes writes = Writes::Always;
     // The value the member takes when the stored value is Null (an invalid QVariant: the
     // new file's value). A column missing from the table never gives it.
     QVariant onNull = QVariant();
 };
+using Binding = BindingOf<data::Person>;
 
 // One column of a repeating table (one row per element) and its member of the record.
 template <class R> struct RecBinding {
@@ -55,8 +57,12 @@ template <class R> struct RecBinding {
     void (*nullRule)(R&) = nullptr;        // a Null derived from the record's other members
 };
 
-// The value a binding stores for `p`, its conversion applied.
-QVariant StoredValue(const Binding& b, const data::Person& p);
+// A member's value as its column stores it, by the binding's conversion.
+QVariant ConvertForStore(Conv conv, const QVariant& held);
+// The value a binding stores for `c`, its conversion applied.
+template <class Client> QVariant StoredValue(const BindingOf<Client>& b, const Client& c) {
+    return ConvertForStore(b.conv, b.get(c));
+}
 // Gives the member the stored value; a missing value gives the new file's value.
 void ReadValue(const Binding& b, data::Person& p, const QVariant& v);
 

@@ -22,9 +22,7 @@ OpenChainRoutines& OpenChain() {
     return routines;
 }
 
-QString AlreadyOpenedMessage(const QString& holder) {
-    return QStringLiteral("This Assessment has already been opened by: ") + holder;
-}
+QString AlreadyOpenedMessage(const QString& holder) { return QString(kAlreadyOpened) + holder; }
 
 namespace {
 
@@ -59,42 +57,15 @@ double firstCarBenefit(const data::Person& p) { return p.CompanyCars.size() > 1 
 constexpr const char* kExclCOPSplitTables[] = {"InvestInterest", "ForIntDiv", "ForTaxCredits",
                                                "ForTaxCredCGT",  "CGTTrustOther", "REITS"};
 
-// Step 2: the working copy filled and read in one transaction.
+// What the working step of the open read.
 struct WorkingStep {
     data::Person person;
     worktables::LoadResult lists;
-    bool offlineHeld = false;
 };
 
-WorkingStep fillWorking(const QString& workPath, const QString& masterPath, double key) {
-    WorkingStep w;
-    const StoreDescriptor& d = PersonDescriptor();
-    auto work = db::Database::Open(workPath);
-    Closing closing{*work};
-    work->Attach(masterPath, QStringLiteral("master"));
-    {
-        db::Transaction t(*work);
-        if (work->Scalar(QStringLiteral("SELECT count(*) FROM main.Kelv2026 WHERE COALESCE(TempSave, 0) <> 0")).toInt() > 0) {
-            w.offlineHeld = true;
-            return w;
-        }
-        EmptyClientTables(*work, QStringLiteral("main"), d);
-        CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key);
-        for (const char* table : kExclCOPSplitTables)
-            if (work->ColumnExists(table, QStringLiteral("ExclCOPSplit")))
-                work->Execute(QStringLiteral("UPDATE main.%1 SET ExclCOPSplit = 0 WHERE ExclCOPSplit IS NULL")
-                                  .arg(db::Quote(table)));
-        ReadReport report;
-        w.person = ReadPerson(*work, QStringLiteral("main"), key, report);
-        if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
-        w.lists = worktables::Load(*work, worktables::PersonCatalogue(), key);
-        t.commit();
-    }
-    work->Detach(QStringLiteral("master"));
-    return w;
-}
+} // namespace
 
-OpenOutcome outcomeOf(const StepResult& r) {
+OpenOutcome OpenOutcomeOf(const StepResult& r) {
     switch (r.outcome) {
     case StepOutcome::NetworkLost:
         return OpenOutcome::NetworkLost;
@@ -105,7 +76,26 @@ OpenOutcome outcomeOf(const StepResult& r) {
     }
 }
 
-} // namespace
+std::optional<OpenResult> OpenRefusal(const OpenSteps& o, double key, const QString& alreadyOpened) {
+    if (o.ok()) return std::nullopt;
+    OpenResult r;
+    r.step = o.step;
+    if (o.offlineHeld) {
+        r.outcome = OpenOutcome::OfflineSaveHeld;
+        r.failure = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
+    } else if (!o.step.ok()) {
+        r.outcome = OpenOutcomeOf(o.step);
+        r.failure = o.step.description;
+    } else if (o.lock.state == OpenLockStep::State::Locked) {
+        r.outcome = OpenOutcome::Locked;
+        r.holder = o.lock.holder;
+        r.failure = alreadyOpened + o.lock.holder;
+    } else {
+        r.outcome = OpenOutcome::NoSuchFile;
+        r.failure = QStringLiteral("The file %1 is no longer in the database.").arg(key, 0, 'f', 0);
+    }
+    return r;
+}
 
 OpenResult OpenPerson(double key) {
     auto& cd = data::CD();
@@ -121,35 +111,21 @@ OpenResult OpenPerson(double key) {
         r.failure = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
         return r;
     }
-    OpenLockStep lock;
-    r.step = RunMasterStep(
-        [&] { lock = TakeOpenLock(PersonDescriptor(), app.DbPathPersonMain, key, app.CurrentUserName, app.LogonToken); });
-    if (!r.step.ok()) {
-        r.outcome = outcomeOf(r.step);
-        r.failure = r.step.description;
-        return r;
-    }
-    if (lock.state != OpenLockStep::State::Taken) {
-        r.outcome = lock.state == OpenLockStep::State::Locked ? OpenOutcome::Locked : OpenOutcome::NoSuchFile;
-        r.holder = lock.holder;
-        r.failure = r.outcome == OpenOutcome::Locked
-                        ? AlreadyOpenedMessage(lock.holder)
-                        : QStringLiteral("The file %1 is no longer in the database.").arg(key, 0, 'f', 0);
-        return r;
-    }
-
     WorkingStep w;
-    r.step = RunMasterStep([&] { w = fillWorking(app.DbPathPersonWork, app.DbPathPersonMain, key); });
-    if (!r.step.ok() || w.offlineHeld) {
-        if (lock.tookFree)
-            RunMasterStep([&] { ReleasePersonLock(app.DbPathPersonMain, key, app.CurrentUserName, app.LogonToken); });
-        if (w.offlineHeld) {
-            r.outcome = OpenOutcome::OfflineSaveHeld;
-            r.failure = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
-        } else {
-            r.outcome = outcomeOf(r.step);
-            r.failure = r.step.description;
-        }
+    const OpenSteps o = RunOpen(PersonDescriptor(), app.DbPathPersonWork, app.DbPathPersonMain, key,
+                                {app.CurrentUserName, app.LogonToken}, [&](db::Database& work) {
+                                    for (const char* table : kExclCOPSplitTables)
+                                        if (work.ColumnExists(table, QStringLiteral("ExclCOPSplit")))
+                                            work.Execute(QStringLiteral("UPDATE main.%1 SET ExclCOPSplit = 0 WHERE "
+                                                                        "ExclCOPSplit IS NULL")
+                                                             .arg(db::Quote(table)));
+                                    ReadReport report;
+                                    w.person = ReadPerson(work, QStringLiteral("main"), key, report);
+                                    if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
+                                    w.lists = worktables::Load(work, worktables::PersonCatalogue(), key);
+                                });
+    if (const auto refused = OpenRefusal(o, key)) {
+        r = *refused;
         return r;
     }
 

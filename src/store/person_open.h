@@ -16,11 +16,13 @@
 // A working copy that holds a temporary off-line save is never emptied: the open is
 // refused until that person has been saved.
 
+#include "store/client_store.h"
 #include "store/master_db.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace store {
@@ -36,6 +38,7 @@ struct OpenChainRoutines {
     std::function<void()> CompCarCalc;       // company-car fringe benefits
     std::function<void()> CGTTotalCalc;      // capital-gains totals
     std::function<void()> AddTaxCertsTotals; // the certificates' totals
+    std::function<void()> UnloadTrustForms;  // closes every window of a trust
 };
 OpenChainRoutines& OpenChain();
 
@@ -89,6 +92,12 @@ struct FileListLine {
 std::vector<FileListLine> ReadFileList(const QString& masterPath);
 
 // The message text "This Assessment has already been opened by: " and the holder.
+inline constexpr const char* kAlreadyOpened = "This Assessment has already been opened by: ";
 QString AlreadyOpenedMessage(const QString& holder);
+
+// How a failed step of an open is told (nullopt: the open may go on); a held row is named
+// after `alreadyOpened`.
+OpenOutcome OpenOutcomeOf(const StepResult& r);
+std::optional<OpenResult> OpenRefusal(const OpenSteps& o, double key, const QString& alreadyOpened = kAlreadyOpened);
 
 } // namespace store

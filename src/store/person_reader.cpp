@@ -45,6 +45,8 @@ std::optional<QVariant> ConvertStored(const QVariant& v, int type) {
     }
 }
 
+namespace {
+
 // Where each column of a table's bindings stands in the rows of a query over the table
 // (-1: the column is not in the file), worked out once per query.
 struct Layout {
@@ -88,24 +90,6 @@ struct Row {
     }
 };
 
-// The common rule of every read: Ok, Null (with the declared Null value) or Missing.
-template <class Set, class NullRule>
-ReadStatus readOne(const std::optional<QVariant>& stored, int type, const QVariant& onNull, Set set,
-                   NullRule nullRule) {
-    if (!stored) return ReadStatus::Missing;
-    if (stored->isNull()) {
-        if (onNull.isValid())
-            set(onNull);
-        else
-            nullRule();
-        return ReadStatus::Null;
-    }
-    const std::optional<QVariant> v = convert(*stored, type);
-    if (!v) return ReadStatus::Missing;
-    set(*v);
-    return ReadStatus::Ok;
-}
-
 void note(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere) {
     if (s == ReadStatus::Null) ++report.nulls;
     if (s != ReadStatus::Missing) return;
@@ -113,13 +97,6 @@ void note(ReadReport& report, ReadStatus s, const QString& table, const char* co
 }
 
 const OneRowTable& personTable() { return OneRowTables().front(); }
-
-// A new file's person, whose members tell each binding's type: made once, not for every
-// field read (a person is large, and a whole snapshot is read field by field).
-const data::Person& newFile() {
-    static const data::Person fresh;
-    return fresh;
-}
 
 } // namespace
 
@@ -129,10 +106,14 @@ QString ReadReport::failure() const {
     return QStringLiteral("These parts of the file could not be read: %1.").arg(failedTables.join(QStringLiteral("; ")));
 }
 
-ReadStatus ReadField(const Binding& b, data::Person& p, const std::optional<QVariant>& stored) {
-    if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
-    return readOne(
-        stored, b.get(newFile()).typeId(), b.onNull, [&](const QVariant& v) { b.set(p, v); }, [] {});
+void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere) {
+    note(report, s, table, column, columnThere);
+}
+
+std::optional<QVariant> StoredColumn(const db::QueryResult& r, size_t row, const char* column) {
+    const int c = r.columnIndex(QString::fromLatin1(column));
+    if (c < 0 || row >= r.rows.size()) return std::nullopt;
+    return r.rows[row].at(c);
 }
 
 namespace {
@@ -176,7 +157,7 @@ size_t readRepeatingRows(const RepeatingTable& t, const Layout& at, const std::v
         for (size_t i = 0; i < t.fields.size(); ++i) {
             const RecordField& f = t.fields[i];
             const auto stored = row.at(columns[i]);
-            const ReadStatus s = readOne(
+            const ReadStatus s = ReadStoredValue(
                 stored, f.type, f.onNull, [&](const QVariant& v) { f.set(p, k, v); },
                 [&] {
                     if (f.nullRule) f.nullRule(p, k);

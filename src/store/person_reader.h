@@ -21,11 +21,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace db {
 class Database;
+class QueryResult;
 }
 
 namespace store {
@@ -48,8 +51,44 @@ struct ReadReport {
 // to even); nullopt when the member cannot hold it. Every client's reader uses it.
 std::optional<QVariant> ConvertStored(const QVariant& v, int type);
 
-// Reads one stored value (nullopt: the column is not there) into the binding's member.
-ReadStatus ReadField(const Binding& b, data::Person& p, const std::optional<QVariant>& stored);
+// The rule of every value read (nullopt: the column is not there): converted to the
+// member's QMetaType `type` and given by `set`; a Null gives `onNull` when it is valid,
+// else runs `onNullNoValue` (the member keeps its new-file value, or a rule of its record
+// derives it).
+template <class Set, class NullRule>
+ReadStatus ReadStoredValue(const std::optional<QVariant>& stored, int type, const QVariant& onNull, Set&& set,
+                           NullRule&& onNullNoValue) {
+    if (!stored) return ReadStatus::Missing;
+    if (stored->isNull()) {
+        if (onNull.isValid())
+            set(onNull);
+        else
+            onNullNoValue();
+        return ReadStatus::Null;
+    }
+    const std::optional<QVariant> v = ConvertStored(*stored, type);
+    if (!v) return ReadStatus::Missing;
+    set(*v);
+    return ReadStatus::Ok;
+}
+template <class Set>
+ReadStatus ReadStoredValue(const std::optional<QVariant>& stored, int type, const QVariant& onNull, Set&& set) {
+    return ReadStoredValue(stored, type, onNull, std::forward<Set>(set), [] {});
+}
+// Counts a Null and names a missing or unreadable column in the report.
+void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere);
+// The value of `column` in row `row` of a query result (nullopt: no such column).
+std::optional<QVariant> StoredColumn(const db::QueryResult& r, size_t row, const char* column);
+
+// Reads one stored value into the binding's member. The member's type is told by a new
+// file's client, made once per kind of client (not for every field read: a person is
+// large, and a whole snapshot is read field by field).
+template <class Client>
+ReadStatus ReadField(const BindingOf<Client>& b, Client& c, const std::optional<QVariant>& stored) {
+    if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
+    static const Client fresh{};
+    return ReadStoredValue(stored, b.get(fresh).typeId(), b.onNull, [&](const QVariant& v) { b.set(c, v); });
+}
 
 // Reads the one row of `key` of a one-row table into `p`; false when the person has no row
 // there. A table that cannot be read raises db::Error.

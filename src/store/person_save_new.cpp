@@ -26,8 +26,6 @@ namespace {
 // in the master until a copy under it commits, and then it is forgotten.
 double gPendingNumber = 0;
 
-using Closer = ConnectionCloser;
-
 } // namespace
 
 double AllocateFileNumber(const QString& masterPath) { return AllocateClientNumber(PersonDescriptor(), masterPath); }
@@ -56,62 +54,21 @@ SaveNewResult SAVESUB() {
     const double twinKey = saveAs && storedOpen ? p.CurrentDclno : worktables::PlaceholderKey;
     const double releaseKey = saveAs && storedOpen ? p.CurrentDclno : 0;
 
-    // 1. The number, unless an earlier try was given one.
-    if (gPendingNumber == 0) {
-        r.step = RunMasterStep([&] { gPendingNumber = AllocateFileNumber(app.DbPathPersonMain); });
-        if (!r.step.ok()) {
-            r.failure = r.step.description;
-            return r;
-        }
-    }
-    const double key = gPendingNumber;
-    r.number = key;
     const SaveHead head{user, vb::FromQDate(QDate::currentDate()), false};
-
-    // 2. The working copy: the rows of the number, the list rows moved under it.
-    r.step = RunMasterStep([&] {
-        auto work = db::Database::Open(app.DbPathPersonWork);
-        Closer closer{*work};
-        db::Transaction t(*work);
-        DeleteClientRows(*work, QStringLiteral("main"), PersonDescriptor(), key);
-        WritePersonRows(*work, p, head, key, true);
-        if (saveAs) worktables::Rekey(*work, worktables::PersonCatalogue(), twinKey, key);
-        else worktables::Store(*work, worktables::PersonCatalogue(), key, key);
-        t.commit();
-    });
-    if (!r.step.ok()) {
+    const SaveNewOutcome o = RunSaveNew(
+        {PersonDescriptor(), worktables::PersonCatalogue(), app.DbPathPersonWork, app.DbPathPersonMain, lock, saveAs,
+         twinKey, releaseKey, !(saveAs && storedOpen) && p.CurrentDclno == worktables::PlaceholderKey,
+         [&](db::Database& work, double key) { WritePersonRows(work, p, head, key, true); }},
+        gPendingNumber);
+    r.step = o.step;
+    r.number = o.number;
+    if (!o.ok()) {
         r.failure = r.step.description;
         return r;
     }
-
-    // 3. The master, the new row held by this log-on, a Save As source released.
-    r.step = RunMasterStep([&] { CopyNewPersonToMaster(app.DbPathPersonMain, app.DbPathPersonWork, key, lock, releaseKey); });
-    if (!r.step.ok()) {
-        r.failure = r.step.description;
-        // The screens look for the list rows where they were; the retry moves them again.
-        RunMasterStep([&] {
-            auto work = db::Database::Open(app.DbPathPersonWork);
-            Closer closer{*work};
-            RekeyWorkingTwins(*work, worktables::PersonCatalogue(), key, twinKey);
-        });
-        // A number another file holds is never tried again.
-        if (r.step.number == db::err::DuplicateKey) gPendingNumber = 0;
-        return r;
-    }
-
-    // The person's off-line save, now stored, leaves the working copy (so no later start
-    // offers it again).
-    if (!(saveAs && storedOpen) && p.CurrentDclno == worktables::PlaceholderKey)
-        RunMasterStep([&] {
-            auto work = db::Database::Open(app.DbPathPersonWork);
-            Closer closer{*work};
-            db::Transaction t(*work);
-            DeleteClientRows(*work, QStringLiteral("main"), PersonDescriptor(), worktables::PlaceholderKey);
-            t.commit();
-        });
+    const double key = o.number;
 
     r.saved = true;
-    gPendingNumber = 0;
     p.NewDclno = key;
     p.SelectedDclno = key;
     p.TempRowsDclno = key;

@@ -40,24 +40,6 @@ const StoreDescriptor& PersonDescriptor() {
 
 namespace {
 
-QString marks(int n) {
-    QStringList m;
-    for (int i = 0; i < n; ++i) m << QStringLiteral("?");
-    return m.join(',');
-}
-
-QString quotedList(const QStringList& cols) {
-    QStringList q;
-    for (const QString& c : cols) q << db::Quote(c);
-    return q.join(',');
-}
-
-void insertRow(db::Database& work, const char* table, const QStringList& cols, const QVariantList& values) {
-    work.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(db::Quote(table), quotedList(cols), marks(static_cast<int>(cols.size()))),
-                 values);
-}
-
 void deleteRows(db::Database& work, const char* table, double key) {
     work.Execute(QStringLiteral("DELETE FROM %1 WHERE DCLNO = ?").arg(db::Quote(table)), {key});
 }
@@ -77,7 +59,7 @@ void writeOneRow(db::Database& work, const char* table, double key, const QStrin
     if (n == 1) return;
     QVariantList ins{key};
     ins << values;
-    insertRow(work, table, QStringList{QStringLiteral("DCLNO")} + cols, ins);
+    InsertRow(work, table, QStringList{QStringLiteral("DCLNO")} + cols, ins);
 }
 
 void writeRepeated(db::Database& work, const RepeatedTable& t, const data::Person& p, double key) {
@@ -95,7 +77,7 @@ void writeRepeated(db::Database& work, const RepeatedTable& t, const data::Perso
         QVariantList v{key, count};
         if (t.numberColumn) v << i;
         v << shared << t.values(p, i);
-        insertRow(work, t.table, cols, v);
+        InsertRow(work, t.table, cols, v);
     }
 }
 
@@ -187,25 +169,11 @@ EditSaveResult EDITSAVE() {
 
     const double previousKey = p.CurrentDclno;
     const SaveHead head{user, vb::FromQDate(QDate::currentDate()), offline};
-    r.step = RunMasterStep([&] {
-        auto work = db::Database::Open(app.DbPathPersonWork);
-        struct Closer {
-            db::Database& d;
-            ~Closer() { d.Close(); }
-        } closer{*work};
-        // A person off-line saved before it has a number is kept under the placeholder.
-        if (offline && p.CurrentDclno == 0) p.CurrentDclno = worktables::PlaceholderKey;
-        if (!offline && app.NetworkLoggedOn) {
-            // Refuse before the working copy is touched when the lock is gone; a person
-            // recovered from an off-line save holds no lock yet and takes it now.
-            if (!CheckOrTakeLock(PersonDescriptor(), app.DbPathPersonMain, p.CurrentDclno, lock, g_lockToTake))
-                throw db::Error(db::err::LockedByOther, QStringLiteral("The file %1 is no longer held by this log-on.")
-                                                            .arg(p.CurrentDclno, 0, 'f', 0));
-        }
-        WritePersonWorking(*work, p, head);
-        work->Close();
-        if (!offline) ReplacePersonInMaster(app.DbPathPersonMain, app.DbPathPersonWork, p.CurrentDclno, lock);
-    });
+    // A person off-line saved before it has a number is kept under the placeholder.
+    if (offline && p.CurrentDclno == 0) p.CurrentDclno = worktables::PlaceholderKey;
+    r.step = RunEditSave({PersonDescriptor(), app.DbPathPersonWork, app.DbPathPersonMain, p.CurrentDclno, offline,
+                          app.NetworkLoggedOn, g_lockToTake, lock,
+                          [&](db::Database& work) { WritePersonWorking(work, p, head); }});
     if (!r.step.ok()) {
         if (offline) p.CurrentDclno = previousKey;
         r.failure = r.step.description;

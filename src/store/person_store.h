@@ -29,13 +29,6 @@ namespace store {
 // GDIntermediarySetup.
 const StoreDescriptor& PersonDescriptor();
 
-// Head fields of the working person row.
-struct SaveHead {
-    QString userName;   // UserName and LastUserName
-    double dateSaved;   // DateLastSaved, a day serial
-    bool tempSave;      // TempSave of the working row
-};
-
 // The person's rows of the ten tables written field by field under `key`, inside the
 // caller's transaction: the one-row tables edited (added when missing), the repeating
 // tables replaced. A new record's row also receives the columns only a new record gets.

@@ -6,11 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -71,6 +74,22 @@ void NetworkTest::TearDown() {
     app.NetworkLoggedOn = false;
     app.CurrentUserName.clear();
     app.LogonToken.clear();
+}
+
+void NetworkTest::LogOnAs(const QString& name, const QString& token) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    app.CurrentUserName = name;
+    app.LogonToken = token;
+}
+
+void NetworkTest::MakeWorkingCopy(const QString& master, const QString& path, const char* clientTable) {
+    QDir().mkpath(QFileInfo(path).path());
+    // A master template holds the same tables as a working copy, and no client yet.
+    ASSERT_TRUE(QFile::copy(master, path));
+    auto d = db::Database::Open(path);
+    d->Execute(QString("DELETE FROM %1").arg(db::Quote(clientTable)));
+    d->Close();
 }
 
 void NetworkTest::AddUser(const QString& name) {

@@ -36,6 +36,11 @@ class NetworkTest : public ProgramFolderTest {
     // How many rows of `table` carry `token`.
     int RowsOfToken(const QString& master, const char* table, const QString& token);
     bool UserLoggedOn(const QString& name);
+    // This workstation logged on as `name` under `token`.
+    static void LogOnAs(const QString& name, const QString& token);
+    // A fresh working database at `path` (its folder is made): a copy of the master
+    // `master` without the rows of `clientTable`.
+    static void MakeWorkingCopy(const QString& master, const QString& path, const char* clientTable);
 
     QString server;
     store::MasterPaths masters;

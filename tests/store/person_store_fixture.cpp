@@ -37,19 +37,7 @@ void PersonStoreTest::TearDown() {
 }
 
 void PersonStoreTest::MakeWorking(const QString& path) {
-    QDir().mkpath(QFileInfo(path).path());
-    // The master template holds the same tables as a working copy, and no person yet.
-    ASSERT_TRUE(QFile::copy(data::CD().app.DbPathPersonMain, path));
-    auto d = db::Database::Open(path);
-    d->Execute("DELETE FROM Kelv2026");
-    d->Close();
-}
-
-void PersonStoreTest::LogOnAs(const QString& name, const QString& token) {
-    auto& app = data::CD().app;
-    app.NetworkLoggedOn = true;
-    app.CurrentUserName = name;
-    app.LogonToken = token;
+    MakeWorkingCopy(data::CD().app.DbPathPersonMain, path, "Kelv2026");
 }
 
 void FillGeneration(data::Person& p, double key, int g, const QString& workPath) {

@@ -19,8 +19,6 @@ class PersonStoreTest : public NetworkTest {
     void TearDown() override;
     // A fresh working database at `path` (its folder is made).
     static void MakeWorking(const QString& path);
-    // This workstation logged on as `name` under `token`.
-    static void LogOnAs(const QString& name, const QString& token);
 
     QString workDir;
     QString work;

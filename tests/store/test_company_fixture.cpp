@@ -39,13 +39,6 @@ void CompanyStoreTest::MakeCompanyWorking(const QString& path) {
     d->Close();
 }
 
-void CompanyStoreTest::LogOnAs(const QString& name, const QString& token) {
-    auto& app = data::CD().app;
-    app.NetworkLoggedOn = true;
-    app.CurrentUserName = name;
-    app.LogonToken = token;
-}
-
 void CompanyStoreTest::AddCompany(double key, const QString& name, int lines, const QString& user,
                                   const QString& token) {
     auto d = db::Database::Open(masters.company);

@@ -20,7 +20,6 @@ class CompanyStoreTest : public NetworkTest {
     void TearDown() override;
     // A fresh working company database at `path` (its folder is made).
     static void MakeCompanyWorking(const QString& path);
-    static void LogOnAs(const QString& name, const QString& token);
     // A company row of the master, with `lines` adjustment lines, locked by `user`/`token`.
     void AddCompany(double key, const QString& name, int lines = 0, const QString& user = {},
                     const QString& token = {});

@@ -145,8 +145,9 @@ constexpr FieldDef kTandBenDetails[] = {
     {"ExInc", Double, 0, 0},
     {"CGTIncome", Double, 0, 0},
 };
+// One row per trustee or beneficiary: several rows carry one trust number.
 constexpr IndexDef kTandBenDetailsIdx[] = {
-    {"TDCLNOIndex", "TDCLNO", true},
+    {"TDCLNOIndex", "TDCLNO"},
 };
 // Income and expenditure of the trust year, one row per trust.
 constexpr FieldDef kTRUSTIncExpend[] = {

@@ -1,0 +1,257 @@
+#include "app/TrustFileCommands.h"
+
+#include "app/LaterRoutines.h"
+#include "app/MDIForm1.h"
+#include "app/PersonFileCommands.h"
+#include "app/UnloadForms.h"
+#include "app/frmBrowseTrust.h"
+#include "app/frmDeleteTrust.h"
+#include "app/frmSaveTrustAs.h"
+#include "app/frmTempOfflineSaveTrust.h"
+#include "data/ClientData.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Modal.h"
+#include "store/person_open.h"
+#include "store/trust_open.h"
+#include "store/trust_store.h"
+#include "trust/TrustInput.h"
+#include "trust/frmTrustDetails.h"
+
+namespace app {
+
+namespace {
+data::AppState& A() { return data::CD().app; }
+data::Trust& T() { return data::CD().trust; }
+const QString crlf = QStringLiteral("\r\n");
+const char* const kProgramTitle = "Kelvor2026";
+const char* const kOfflineHint = "Or goto 'File' 'Temporary Off-Line Save' menu option.";
+} // namespace
+
+void CloseTrustCalculators() {
+    if (A().ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
+    if (A().PRICalcTrustOpen == 1) RunIfInstalled(Later().PRICalcTrust_cmdOk_Click);
+    if (A().CGTCalcTrustOpen == 1) RunIfInstalled(Later().CGTCalcTrust_cmdOk_Click);
+}
+
+bool TrustMasterReady(const QString& logOnQuestion, const QString& title, bool threeLines) {
+    if (!A().NetworkLoggedOn) {
+        ui::NormalPointer();
+        AskLogOn(logOnQuestion, title);
+        return false;
+    }
+    return CheckMasterReachable(threeLines ? QStringList{kOfflineHint} : QStringList{}, A().DbPathTrustMain);
+}
+
+bool SaveOpenTrust(bool alsoSavedAsNew) {
+    QString failure;
+    bool saved = false;
+    if (T().TrustFromStore == 1 || (alsoSavedAsNew && A().TrustSavedAsNew == 1)) {
+        const store::EditSaveResult r = store::EDITSAVETRUST();
+        saved = r.saved;
+        failure = r.failure;
+    } else {
+        const store::SaveNewResult r = store::SAVETRUSTSUB();
+        saved = r.saved;
+        failure = r.failure;
+    }
+    if (saved) return true;
+    // Nothing is unloaded: the trust, its lock and its working copy stay as they are.
+    T().TrustUnloadAfterSave = 0;
+    ui::NormalPointer();
+    if (failure == store::TrustSaveRefusal(data::Trust{}))
+        ui::MsgBox(failure, ui::vbOKOnly, "No Trust Name !");
+    else
+        ReportSaveFailed(failure);
+    return false;
+}
+
+void NEWUNLOADTRUST() {
+    CloseTrustCalculators();
+    store::NEWUNLOADTRUST();
+    ui::NormalPointer();
+}
+
+namespace {
+// Initialise, and the admin manager's prompt: the unsaved changes saved (and the trust
+// unloaded by the save), dropped, or kept on Cancel.
+void LeaveTrust(const QString& question, const QString& title, bool askLogOn, bool unloadSearch) {
+    if (A().TrustChanged == 1) {
+        const int answer = ui::MsgBox(question, ui::vbYesNoCancel | ui::vbQuestion, title);
+        if (answer == ui::vbCancel) return;
+        if (answer == ui::vbYes) {
+            if (askLogOn && !TrustMasterReady("Please Log-on to Network before you can Save File/s. Do you want to "
+                                              "Log-on now?",
+                                              "Kelvor Trust Section Initialise / Log-On ?", false))
+                return;
+            ui::Hourglass();
+            T().TrustUnloadAfterSave = 1;
+            if (!SaveOpenTrust(false)) return; // the trust stays loaded, unsaved
+            NEWUNLOADTRUST();
+            RunIfInstalled(Later().ClearTempTrustItemise);
+            ui::NormalPointer();
+            return;
+        }
+    }
+    NEWUNLOADTRUST();
+    RunIfInstalled(Later().ClearTempTrustItemise);
+    (void)unloadSearch; // the admin manager's trust search window is not part of this program yet
+}
+
+void Initialise() {
+    if (A().TrustTempSave) {
+        ui::MsgBox("There is a Temporary Off-Line Save Trust assessment saved in the database the program cannot "
+                   "Initialise now.",
+                   ui::vbOKOnly, kProgramTitle);
+        return;
+    }
+    CloseTrustCalculators();
+    LeaveTrust("Current Trust changes have not been saved. Do you want to save them. ?", "NEW ?", true, true);
+}
+
+void Browse() {
+    if (!TrustMasterReady("Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
+                          "Kelvor Trust Section Browse / Log-On ?", false))
+        return;
+    CloseTrustCalculators();
+    if (A().TrustChanged == 1) {
+        const int answer = ui::MsgBox("Current Trust changes have not been saved. Do you want to save them. ?",
+                                      ui::vbYesNoCancel | ui::vbQuestion, "BROWSE ?");
+        if (answer == ui::vbCancel) return;
+        if (answer == ui::vbYes) {
+            ui::Hourglass();
+            if (!SaveOpenTrust(false)) return;
+        }
+        NEWUNLOADTRUST();
+    }
+    auto& w = ui::Get<frmBrowseTrust>();
+    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&w, 0, 0);
+    else w.Show();
+}
+
+void Save() {
+    ui::Hourglass();
+    CloseTrustCalculators();
+    if (T().TrustName.trimmed().isEmpty()) {
+        ui::NormalPointer();
+        ui::MsgBox("To save a file a Trust Name is required !", ui::vbOKOnly, "No Trust Name !");
+        return;
+    }
+    if (!TrustMasterReady("Please Log-on to Network before you can Save Files. Do you want to Log-on now?",
+                          "Kelvor Trust Section Save / Log-On ?", true))
+        return;
+    if (!SaveOpenTrust(true)) return;
+    ui::NormalPointer();
+    if (AskKeepWorking("Trust")) return;
+    NEWUNLOADTRUST();
+}
+
+// Save As, Temporary Off-Line Save and Delete: their window at the left, 1200 twips down.
+template <class W> void ShowTrustDialog() {
+    ShowFileDialogAtTop(ui::Get<W>());
+}
+
+void SaveAs() {
+    ui::Hourglass();
+    CloseTrustCalculators();
+    if (!TrustMasterReady("Please Log-on to Network before you can Save File As. Do you want to Log-on now?",
+                          "Kelvor Trust Section Save / Log-On ?", true))
+        return;
+    ShowTrustDialog<frmSaveTrustAs>();
+}
+
+void TempOfflineSave() {
+    ui::Hourglass();
+    CloseTrustCalculators();
+    ShowTrustDialog<frmTempOfflineSaveTrust>();
+}
+
+void Delete() {
+    CloseTrustCalculators();
+    if (!TrustMasterReady("Please Log-on to Network before you can Delete File/s. Do you want to Log-on now?",
+                          "Kelvor Trust Section Delete / Log-On ?", true))
+        return;
+    ui::Hourglass();
+    ShowTrustDialog<frmDeleteTrust>();
+}
+
+// Import and the two remote-media items: only the unsaved-changes prompt.
+void PromptOnly() {
+    CloseTrustCalculators();
+    if (A().TrustChanged != 1) return;
+    if (ui::MsgBox("Current changes have not been saved. Do you want to save them. ?", ui::vbYesNoCancel | ui::vbQuestion,
+                   "Import Data ?") != ui::vbYes)
+        return;
+    ui::Hourglass();
+    if (SaveOpenTrust(false)) ui::NormalPointer();
+}
+} // namespace
+
+void SaveTrustUnsaved() {
+    CloseTrustCalculators();
+    LeaveTrust("Current changes have not been saved. Do you want to save them. ?", "NEW ?", false, false);
+}
+
+void mnuTrustFile_Click(int index) {
+    switch (index) {
+    case 1: return Initialise();
+    case 2: return Browse();
+    case 4: return Save();
+    case 5: return SaveAs();
+    case 6: return TempOfflineSave();
+    case 7: return Delete();
+    case 9: return PromptOnly();
+    default: return; // 3 and 8 have no command
+    }
+}
+
+void GET_TEMP_TRUST_DATA() {
+    ui::Hourglass();
+    const store::RecoverResult r = store::RecoverOfflineTrust();
+    ui::NormalPointer();
+    if (!r.failures.isEmpty())
+        ui::MsgBox("The Temporary Off-Line Saved trust could not be read completely. Not read:" + crlf +
+                       r.failures.join(crlf) + crlf + crlf + "The saved rows are kept unchanged in the local Kelvor database.",
+                   ui::vbOKOnly | ui::vbExclamation, "Temporary Off-Line Save");
+    if (!r.loaded) return;
+    auto& details = ui::Get<trust::frmTrustDetails>();
+    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&details, 0, 0);
+    else details.Show();
+}
+
+TrustFields AddTrustFields(QWidget* parent, int top, bool readOnly) {
+    TrustFields f;
+    const struct {
+        const char* caption;
+        const char* separator;
+        ui::TextBox** box;
+        int width;
+    } rows[] = {{"Trust Name     ", "Label11", &f.Text1, 4680},
+                {"Trust Reg No.", "Label1(9)", &f.Text2, 3000},
+                {"Tax No.", "Label1(40)", &f.Text3, 3000}};
+    int i = 0;
+    for (const auto& r : rows) {
+        const int y = top + i * 420;
+        auto* l = new ui::Label(parent, r.caption);
+        l->Move(120, y + 45, 1440, 255);
+        auto* colon = new ui::Label(parent, ":");
+        colon->setObjectName(r.separator);
+        colon->Move(1560, y + 45, 120, 255);
+        auto* t = new ui::TextBox(parent);
+        t->setObjectName(QString("Text%1").arg(++i));
+        t->setReadOnly(readOnly);
+        t->Move(1740, y, r.width, 315);
+        *r.box = t;
+    }
+    return f;
+}
+
+void InstallTrustFileCommands(MDIForm1& main) {
+    store::InstallTrustSaves();
+    store::OpenChain().UnloadTrustForms = [] { UnloadTrustForms(); };
+    if (!Later().GET_TEMP_TRUST_DATA) Later().GET_TEMP_TRUST_DATA = [] { GET_TEMP_TRUST_DATA(); };
+    main.SetArrayCommand("mnuTrustFile", [](int index) { mnuTrustFile_Click(index); });
+    main.SetCommand("mnuTrustFileSAveToA(1)", [] { mnuTrustFile_Click(9); });
+    main.SetCommand("mnuTrustFileReadFromA(1)", [] { mnuTrustFile_Click(9); });
+}
+
+} // namespace app

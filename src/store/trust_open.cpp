@@ -1,0 +1,139 @@
+#include "store/trust_open.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "engine/Reset.h"
+#include "platform/db/db.h"
+#include "store/trust_store.h"
+
+namespace store {
+
+namespace {
+constexpr const char* kTrustAlreadyOpened = "This Trust Assessment has already been opened by: ";
+} // namespace
+
+QString TrustAlreadyOpenedMessage(const QString& holder) { return QString(kTrustAlreadyOpened) + holder; }
+
+OpenResult OpenTrust(double key) {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    OpenResult r;
+    if (!app.NetworkLoggedOn || app.LogonToken.isEmpty()) {
+        r.outcome = OpenOutcome::NotLoggedOn;
+        r.failure = QStringLiteral("Please Log-on to Network before you can Browse Files.");
+        return r;
+    }
+    if (app.TrustTempSave) {
+        r.outcome = OpenOutcome::OfflineSaveHeld;
+        r.failure = QStringLiteral("This workstation holds a temporary off-line save of a trust. Save that trust first.");
+        return r;
+    }
+    data::Trust fresh;
+    const OpenSteps o = RunOpen(TrustDescriptor(), app.DbPathTrustWork, app.DbPathTrustMain, key,
+                                {app.CurrentUserName, app.LogonToken}, [&](db::Database& work) {
+                                    ReadReport report;
+                                    fresh = ReadTrust(work, QStringLiteral("main"), key, report);
+                                    if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
+                                    worktables::Load(work, worktables::TrustCatalogue(), key);
+                                });
+    if (const auto refused = OpenRefusal(o, key, kTrustAlreadyOpened)) return *refused;
+
+    // A stored trust still open gives its lock back: this log-on works on one trust.
+    const double previous = cd.trust.CurTDCLNO;
+    if (previous != 0 && previous != key && previous != worktables::PlaceholderKey)
+        RunMasterStep([&] {
+            ReleaseClientLock(TrustDescriptor(), app.DbPathTrustMain, previous, app.CurrentUserName, app.LogonToken);
+        });
+    // The old trust's windows close on the old trust; then the fresh one takes its place.
+    if (const auto& close = OpenChain().UnloadTrustForms) close();
+    engine::ResetTrustGlobals();
+    auto& t = cd.trust;
+    t = std::move(fresh);
+    t.CurTDCLNO = key;
+    t.TrustSelKey = key;
+    t.NewTdclno = key;
+    t.TrustItemiseKey = key;
+    t.TrustFromStore = 1;
+    SetTrustLockToTake(false);
+    app.TrustSavedAsNew = 0;
+    app.TrustChanged = 1;
+    r.outcome = OpenOutcome::Opened;
+    return r;
+}
+
+RecoverResult RecoverOfflineTrust() {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    RecoverResult r;
+    ReadReport report;
+    data::Trust fresh;
+    const StepResult step = RunMasterStep([&] {
+        auto work = db::Database::Open(app.DbPathTrustWork);
+        struct Closing {
+            db::Database& c;
+            ~Closing() {
+                try {
+                    if (c.InTransaction()) c.Rollback();
+                    c.Close();
+                } catch (...) {
+                }
+            }
+        } closing{*work};
+        const QVariant row = work->Scalar(
+            QStringLiteral("SELECT rowid FROM TRUSTDetails WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1"));
+        if (row.isNull()) return;
+        r.found = true;
+        {
+            db::Transaction t(*work); // one consistent reading of the rows
+            fresh = ReadTrustAtRow(*work, QStringLiteral("main"), row.toLongLong(), report);
+            t.commit();
+        }
+        if (!report.personRow) return;
+        try {
+            worktables::Load(*work, worktables::TrustCatalogue(), fresh.CurTDCLNO);
+        } catch (const db::Error& e) {
+            r.listsFailed = true;
+            r.failures << QStringLiteral("the itemised lines (%1)").arg(e.description());
+        }
+    });
+    if (!step.ok()) {
+        r.failures.prepend(QStringLiteral("the working database %1 (%2)").arg(app.DbPathTrustWork, step.description));
+        return r;
+    }
+    if (!r.found) return r;
+    r.failures = report.failedTables + r.failures;
+    if (!report.personRow) {
+        r.failures.prepend(QStringLiteral("the trust row of TRUSTDetails"));
+        return r;
+    }
+    auto& t = cd.trust;
+    const double key = fresh.CurTDCLNO;
+    t = std::move(fresh);
+    t.CurTDCLNO = key;
+    t.TrustSelKey = 0;
+    // Any number but the placeholder is a stored trust: the next Save writes over it.
+    const bool stored = key != worktables::PlaceholderKey && key != 0;
+    t.TrustFromStore = stored ? 1 : 0;
+    t.TrustItemiseKey = stored ? key : worktables::PlaceholderKey;
+    t.NewTdclno = 0;
+    SetTrustLockToTake(stored);
+    app.TrustTempSave = true;
+    app.TrustChanged = 1;
+    r.loaded = true;
+    return r;
+}
+
+std::vector<TrustListLine> ReadTrustList(const QString& masterPath) {
+    auto master = OpenMasterForReading(masterPath);
+    const db::QueryResult rows = master->Query(
+        QStringLiteral("SELECT TDCLNO, COALESCE(TrustName, ''), COALESCE(TrustRegNo, ''), COALESCE(TrustTaxNo, ''), "
+                       "COALESCE(UserName, '') FROM TRUSTDetails ORDER BY TrustName COLLATE NOCASE, rowid"));
+    master->Close();
+    std::vector<TrustListLine> lines;
+    lines.reserve(rows.rows.size());
+    for (const auto& row : rows.rows)
+        lines.push_back({row[0].toDouble(), row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString()});
+    return lines;
+}
+
+} // namespace store

@@ -1,0 +1,332 @@
+#include "store/trust_store.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "engine/Reset.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+#include "store/network_session.h"
+#include "store/person_open.h"
+#include "store/trust_bindings.h"
+
+#include <QDate>
+
+namespace store {
+
+const StoreDescriptor& TrustDescriptor() {
+    static const StoreDescriptor d = [] {
+        StoreDescriptor s{"TDCLNO", "TRUSTDetails", {}, ""};
+        s.noun = QStringLiteral("trust");
+        // TempSave stays empty in the master; the lock token is the master's own.
+        s.keyed.push_back({"TRUSTDetails", {"TempSave", "LockToken"}});
+        s.keyed.push_back({"TandBenDetails", {}});
+        s.keyed.push_back({"TRUSTIncExpend", {}});
+        // The itemise tables in their catalogue order, the rental properties between the
+        // maintenance lines and the capital gains cost lines, the assets last.
+        for (const auto& t : worktables::TrustCatalogue().tables) {
+            if (qstrcmp(t.table, "TrustCGTAcqCost") == 0) s.keyed.push_back({"TrustPropRentDetails", {}});
+            s.keyed.push_back({t.table, {}});
+        }
+        s.keyed.push_back({"TrustCGTDetails", {}});
+        s.openTakesFreeOnly = true;
+        return s;
+    }();
+    return d;
+}
+
+// ---------------------------------------------------------------- the working rows
+
+namespace {
+
+constexpr const char* kKey = "TDCLNO";
+
+void deleteRows(db::Database& work, const char* table, double key) {
+    work.Execute(QStringLiteral("DELETE FROM %1 WHERE TDCLNO = ?").arg(db::Quote(table)), {key});
+}
+
+// The trust's one row of `table`: the key, the head columns, then the bound ones.
+void writeOneRow(db::Database& work, const char* table, double key, QStringList cols, QVariantList values,
+                 std::span<const TrustBinding> fields, const data::Trust& t) {
+    deleteRows(work, table, key);
+    cols.prepend(kKey);
+    values.prepend(key);
+    for (const TrustBinding& b : fields) {
+        cols << b.column;
+        values << StoredValue(b, t);
+    }
+    InsertRow(work, table, cols, values);
+}
+
+void writeList(db::Database& work, const TrustList& l, const data::Trust& t, double key) {
+    deleteRows(work, l.table, key);
+    const size_t count = l.count(t);
+    QStringList cols{kKey, l.countColumn, l.numberColumn};
+    for (const TrustListField& f : l.fields) cols << f.column;
+    for (size_t k = 0; k < count; ++k) {
+        QVariantList v{key, static_cast<int>(count), static_cast<int>(k + 1)};
+        for (const TrustListField& f : l.fields) v << f.get(t, k);
+        InsertRow(work, l.table, cols, v);
+    }
+}
+
+QString qualified(const QString& alias, const char* table) {
+    return db::Quote(alias) + QLatin1Char('.') + db::Quote(table);
+}
+
+// The first row of `key` of a one-row table into `t`; false when there is none.
+bool readOneRow(db::Database& conn, const QString& alias, const char* table, double key,
+                std::span<const TrustBinding> fields, data::Trust& t, ReadReport& report) {
+    const db::QueryResult r = conn.Query(
+        QStringLiteral("SELECT * FROM %1 WHERE TDCLNO = ? ORDER BY rowid LIMIT 1").arg(qualified(alias, table)), {key});
+    if (r.rows.empty()) return false;
+    for (const TrustBinding& b : fields) {
+        const auto stored = StoredColumn(r, 0, b.column);
+        NoteRead(report, ReadField(b, t, stored), table, b.column, stored.has_value());
+    }
+    return true;
+}
+
+// The rows of `key` of a list, in the order saved (their number, then the order written);
+// the count of the first row bounds them, so no invented records come in.
+void readList(db::Database& conn, const QString& alias, const TrustList& l, double key, data::Trust& t,
+              ReadReport& report) {
+    const db::QueryResult r =
+        conn.Query(QStringLiteral("SELECT * FROM %1 WHERE TDCLNO = ? ORDER BY %2, rowid")
+                       .arg(qualified(alias, l.table), db::Quote(l.numberColumn)),
+                   {key});
+    if (r.rows.empty()) return;
+    size_t count = r.rows.size();
+    ReadStoredValue(StoredColumn(r, 0, l.countColumn), QMetaType::Int, QVariant(),
+                    [&](const QVariant& v) { count = std::min(count, static_cast<size_t>(std::max(0, v.toInt()))); });
+    l.resize(t, count);
+    for (size_t k = 0; k < count; ++k)
+        for (const TrustListField& f : l.fields) {
+            const auto stored = StoredColumn(r, k, f.column);
+            const ReadStatus s =
+                ReadStoredValue(stored, f.type, QVariant(), [&](const QVariant& v) { f.set(t, k, v); });
+            if (k == 0 || s != ReadStatus::Missing) NoteRead(report, s, l.table, f.column, stored.has_value());
+        }
+}
+
+data::Trust readFrom(db::Database& conn, const QString& alias, double key, ReadReport& report) {
+    data::Trust t;
+    report.key = key;
+    auto guarded = [&](const char* table, auto&& read) {
+        try {
+            read();
+        } catch (const db::Error& e) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(table), e.description());
+        }
+    };
+    guarded("TRUSTDetails",
+            [&] { report.personRow = readOneRow(conn, alias, "TRUSTDetails", key, TrustDetailsBindings(), t, report); });
+    if (!report.personRow) return t;
+    guarded("TRUSTDetails", [&] {
+        const db::QueryResult head = conn.Query(
+            QStringLiteral("SELECT LastUserName, DateLastSaved FROM %1 WHERE TDCLNO = ? ORDER BY rowid LIMIT 1")
+                .arg(qualified(alias, "TRUSTDetails")),
+            {key});
+        if (head.rows.empty()) return;
+        if (!head.rows[0][0].isNull()) t.TrustLastUserName = head.rows[0][0].toString();
+        if (!head.rows[0][1].isNull()) t.TrustDateLastSaved = head.rows[0][1].toDouble();
+    });
+    guarded("TRUSTIncExpend", [&] { readOneRow(conn, alias, "TRUSTIncExpend", key, TrustIncExpendBindings(), t, report); });
+    for (const TrustList& l : TrustLists()) guarded(l.table, [&] { readList(conn, alias, l, key, t, report); });
+    t.CurTDCLNO = key;
+    t.TrustSelKey = key;
+    return t;
+}
+
+bool g_lockToTake = false;
+// The trust number a save as a new trust was given and has not stored yet (its retry
+// stores the trust under the same number).
+double gPendingNumber = 0;
+
+} // namespace
+
+void WriteTrustRows(db::Database& work, const data::Trust& t, const SaveHead& head, double key) {
+    writeOneRow(work, "TRUSTDetails", key, {"UserName", "LastUserName", "TempSave", "DateLastSaved"},
+                {head.userName, head.userName, head.tempSave ? -1 : 0, head.dateSaved}, TrustDetailsBindings(), t);
+    writeOneRow(work, "TRUSTIncExpend", key, {}, {}, TrustIncExpendBindings(), t);
+    for (const TrustList& l : TrustLists()) writeList(work, l, t, key);
+}
+
+data::Trust ReadTrust(db::Database& conn, const QString& alias, double key, ReadReport& report) {
+    return readFrom(conn, alias, key, report);
+}
+
+data::Trust ReadTrustAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report) {
+    const QVariant key =
+        conn.Scalar(QStringLiteral("SELECT TDCLNO FROM %1 WHERE rowid = ?").arg(qualified(alias, "TRUSTDetails")), {rowid});
+    if (key.isNull()) {
+        report.personRow = false;
+        return data::Trust{};
+    }
+    return readFrom(conn, alias, key.toDouble(), report);
+}
+
+// ---------------------------------------------------------------- the saves
+
+QString TrustSaveRefusal(const data::Trust& t) {
+    if (t.TrustName.trimmed().isEmpty()) return QStringLiteral("To save a file a Trust Name is required !");
+    return {};
+}
+
+void SetTrustLockToTake(bool on) { g_lockToTake = on; }
+
+namespace {
+// After a save: the trust is unloaded when its caller asked for it.
+void unloadWhenAsked() {
+    if (data::CD().trust.TrustUnloadAfterSave == 1) NEWUNLOADTRUST();
+}
+} // namespace
+
+EditSaveResult EDITSAVETRUST() {
+    auto& cd = data::CD();
+    auto& t = cd.trust;
+    auto& app = cd.app;
+    EditSaveResult r;
+    auto refuse = [](const QString& why) { return Refused<EditSaveResult>(why); };
+    if (const QString why = TrustSaveRefusal(t); !why.isEmpty()) return refuse(why);
+    const bool offline = t.TempSaveRequested != 0;
+    const LockHolder lock = CurrentLockHolder();
+    if (!offline && (t.CurTDCLNO == 0 || t.CurTDCLNO == worktables::PlaceholderKey))
+        return refuse(QStringLiteral("This trust has no trust number yet: it is saved as a new trust."));
+    if (app.NetworkLoggedOn && !offline && app.LogonToken.isEmpty())
+        return refuse(QStringLiteral("This workstation holds no log-on for the trust."));
+
+    const double previousKey = t.CurTDCLNO;
+    // A trust off-line saved before it has a number is kept under the placeholder.
+    if (offline && t.CurTDCLNO == 0) t.CurTDCLNO = worktables::PlaceholderKey;
+    const double key = t.CurTDCLNO;
+    const SaveHead head{app.CurrentUserName, vb::FromQDate(QDate::currentDate()), offline};
+    const double twinKey = t.TrustItemiseKey == worktables::PlaceholderKey ? key : t.TrustItemiseKey;
+    r.step = RunEditSave({TrustDescriptor(), app.DbPathTrustWork, app.DbPathTrustMain, key, offline,
+                          app.NetworkLoggedOn, g_lockToTake, lock, [&](db::Database& work) {
+                              db::Transaction tr(work);
+                              WriteTrustRows(work, t, head, key);
+                              worktables::Store(work, worktables::TrustCatalogue(), key, twinKey);
+                              tr.commit();
+                          }});
+    if (!r.step.ok()) {
+        t.CurTDCLNO = previousKey;
+        r.failure = r.step.description;
+        return r;
+    }
+    r.saved = true;
+    r.offline = offline;
+    t.TrustItemiseKey = twinKey;
+    t.TrustLastUserName = head.userName;
+    t.TrustDateLastSaved = head.dateSaved;
+    app.TrustSavedFlag = 1;
+    if (offline) {
+        // The off-line save is held until a save reaches the master.
+        app.TrustTempSave = true;
+        t.TempSaveRequested = 0;
+    } else {
+        app.TrustTempSave = false;
+        app.TrustChanged = 0;
+        g_lockToTake = false;
+        unloadWhenAsked();
+    }
+    return r;
+}
+
+SaveNewResult SAVETRUSTSUB() {
+    auto& cd = data::CD();
+    auto& t = cd.trust;
+    auto& app = cd.app;
+    SaveNewResult r;
+    auto refuse = [](const QString& why) { return Refused<SaveNewResult>(why); };
+    if (const QString why = TrustSaveRefusal(t); !why.isEmpty()) return refuse(why);
+    const LockHolder lock = CurrentLockHolder();
+    if (app.NetworkLoggedOn && app.LogonToken.isEmpty())
+        return refuse(QStringLiteral("This workstation holds no log-on for the trust."));
+
+    const bool saveAs = t.TrustSaveAsFlag == 1;
+    const bool stored = t.TrustFromStore == 1 || app.TrustSavedAsNew == 1;
+    // Where the trust's working itemise rows are now: a Save As of a stored trust takes
+    // them over from its number, any other save from the placeholder.
+    const double twinKey = saveAs && stored ? t.CurTDCLNO : worktables::PlaceholderKey;
+    const double releaseKey = saveAs && stored ? t.CurTDCLNO : 0;
+    const SaveHead head{app.CurrentUserName, vb::FromQDate(QDate::currentDate()), false};
+    const SaveNewOutcome o = RunSaveNew(
+        {TrustDescriptor(), worktables::TrustCatalogue(), app.DbPathTrustWork, app.DbPathTrustMain, lock, saveAs,
+         twinKey, releaseKey, !(saveAs && stored) && t.CurTDCLNO == worktables::PlaceholderKey,
+         [&](db::Database& work, double key) { WriteTrustRows(work, t, head, key); }},
+        gPendingNumber);
+    r.step = o.step;
+    r.number = o.number;
+    if (!o.ok()) {
+        r.failure = r.step.description;
+        return r;
+    }
+    r.saved = true;
+    const double key = o.number;
+    t.NewTdclno = key;
+    app.NewTdclnoInt = static_cast<int>(key);
+    t.TrustItemiseKey = key;
+    t.TrustSelKey = key;
+    t.CurTDCLNO = key;
+    t.TrustLastUserName = head.userName;
+    t.TrustDateLastSaved = head.dateSaved;
+    app.TrustTempSave = false;
+    app.TrustChanged = 0;
+    t.TrustFromStore = 1;
+    app.TrustSavedAsNew = 1;
+    app.TrustSavedFlag = 1;
+    g_lockToTake = false;
+    unloadWhenAsked();
+    return r;
+}
+
+// ---------------------------------------------------------------- leaving a trust
+
+UnloadResult NEWUNLOADTRUST() {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    UnloadResult r;
+    const double key = cd.trust.CurTDCLNO;
+    if (app.NetworkLoggedOn && key != 0 && key != worktables::PlaceholderKey)
+        r.release = RunMasterStep([&] {
+            ReleaseClientLock(TrustDescriptor(), app.DbPathTrustMain, key, app.CurrentUserName, app.LogonToken);
+        });
+    if (app.TrustTempSave) {
+        r.keptOffline = true;
+    } else if (!app.DbPathTrustWork.isEmpty()) {
+        r.empty = RunMasterStep([&] {
+            auto work = db::Database::Open(app.DbPathTrustWork);
+            db::Transaction t(*work);
+            EmptyClientTables(*work, QStringLiteral("main"), TrustDescriptor());
+            worktables::Clear(*work, worktables::TrustCatalogue());
+            t.commit();
+            work->Close();
+        });
+    }
+    // The windows close on the trust they show; then the trust is a new, empty one.
+    if (const auto& close = OpenChain().UnloadTrustForms) close();
+    engine::ResetTrustGlobals();
+    g_lockToTake = false;
+    cd.trust.CurTDCLNO = 0;
+    cd.trust.TempSaveRequested = 0;
+    app.NewTdclnoInt = 0;
+    app.TrustSavedAsNew = 0;
+    return r;
+}
+
+void DeleteTrustFromMaster(const QString& masterPath, double key, const LockHolder& lock) {
+    DeleteClientFromMaster(TrustDescriptor(), masterPath, key, lock);
+}
+
+void InstallTrustSaves() {
+    Saves().EDITSAVETRUST = [] {
+        const EditSaveResult r = EDITSAVETRUST();
+        return SaveResult{r.saved, r.failure};
+    };
+    Saves().SAVETRUSTSUB = [] {
+        const SaveNewResult r = SAVETRUSTSUB();
+        return SaveResult{r.saved, r.failure};
+    };
+}
+
+} // namespace store

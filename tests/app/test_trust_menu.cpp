@@ -1,0 +1,212 @@
+// The Trusts menu's File items: the calculators closed first (A), the log-on asked for
+// (B), the master proved reachable (C), the unsaved-changes prompt (D), the saver chosen
+// (E) and the dialogs placed (F), scripted through the main window.
+
+#include "AppFixture.h"
+
+#include "app/LaterRoutines.h"
+#include "app/frmBrowseTrust.h"
+#include "app/frmDeleteTrust.h"
+#include "app/frmSaveTrustAs.h"
+#include "app/frmTempOfflineSaveTrust.h"
+#include "data/schema/schema.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "store/network_session.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using apptest::AppTest;
+
+namespace {
+
+class TrustMenuTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        const QString server = Path("server");
+        QDir().mkpath(server);
+        master = server + "/KelvTrust2026Lan.Mdb";
+        ASSERT_TRUE(schema::MAKENEWDB({server + "/Kelv2026Lan.Mdb", master, server + "/KelvCompany2026Lan.Mdb"}).ok);
+        work = Path("KelvTrust2026.Mdb");
+        QFile::remove(work);
+        ASSERT_TRUE(QFile::copy(master, work));
+        Exec(master, "INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName, LockToken) VALUES (3, 'Family Trust', 'Anna', 'tok-a')");
+        auto& app = data::CD().app;
+        app.DbPathTrustMain = master;
+        app.DbPathTrustWork = work;
+        app.NetworkLoggedOn = true;
+        app.CurrentUserName = "Anna";
+        app.LogonToken = "tok-a";
+        app.MasterBusyTimeoutMs = 1000;
+        app.TrustTempSave = false;
+        app.TrustSavedAsNew = 0;
+        auto& t = data::CD().trust;
+        t = data::Trust{};
+        t.CurTDCLNO = 3;
+        t.TrustItemiseKey = 3;
+        t.TrustFromStore = 1;
+        t.TrustName = "Family Trust (renamed)";
+        Window();
+        // The rental-income calculator's OK, counted (step A).
+        app::Later().PRICalcTrust_cmdOk_Click = [this] {
+            ++calculatorOks;
+            data::CD().app.PRICalcTrustOpen = 0;
+        };
+    }
+    void TearDown() override {
+        store::Saves() = {};
+        data::CD().trust = data::Trust{};
+        AppTest::TearDown();
+    }
+    void Exec(const QString& path, const QString& sql) {
+        auto d = db::Database::Open(path);
+        d->Execute(sql);
+        d->Close();
+    }
+    QVariant Value(const QString& path, const QString& sql) {
+        auto d = db::Database::Open(path);
+        const QVariant v = d->Scalar(sql);
+        d->Close();
+        return v;
+    }
+    QString master, work;
+    int calculatorOks = 0;
+};
+
+TEST_F(TrustMenuTest, SaveClosesTheCalculatorsSavesOverTheRecordAndKeepsOrReleases) {
+    data::CD().app.PRICalcTrustOpen = 1;
+    ui::script::QueueAnswer(ui::vbYes); // keep working
+    Window().RunItem("mnuTrustFile(4)");
+    EXPECT_EQ(calculatorOks, 1);
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts()[0].contains("Do you want to continue working with this Trust data file?"));
+    EXPECT_EQ(Titles(), QStringList{"File Saved Successfully?"});
+    EXPECT_EQ(Value(master, "SELECT TrustName FROM TRUSTDetails WHERE TDCLNO = 3").toString(), "Family Trust (renamed)");
+    EXPECT_EQ(data::CD().app.TrustChanged, 0);
+
+    ui::script::QueueAnswer(ui::vbNo); // release it
+    Window().Toolbar2_ButtonClick("savetrustfile");
+    EXPECT_EQ(Value(master, "SELECT COALESCE(UserName, '') FROM TRUSTDetails WHERE TDCLNO = 3").toString(), "");
+    EXPECT_EQ(Value(work, "SELECT count(*) FROM TRUSTDetails").toInt(), 0);
+    EXPECT_EQ(data::CD().trust.CurTDCLNO, 0);
+}
+
+TEST_F(TrustMenuTest, ANewTrustIsSavedAsNewAndItsSecondSaveGoesOverTheRecord) {
+    auto& t = data::CD().trust;
+    t = data::Trust{};
+    t.TrustName = "New Trust";
+    ui::script::QueueAnswer(ui::vbYes);
+    Window().RunItem("mnuTrustFile(4)");
+    EXPECT_EQ(t.CurTDCLNO, 4);
+    EXPECT_EQ(data::CD().app.TrustSavedAsNew, 1);
+    t.TrustName = "New Trust, renamed";
+    ui::script::QueueAnswer(ui::vbYes);
+    Window().RunItem("mnuTrustFile(4)");
+    EXPECT_EQ(Value(master, "SELECT count(*) FROM TRUSTDetails").toInt(), 2);
+    EXPECT_EQ(Value(master, "SELECT TrustName FROM TRUSTDetails WHERE TDCLNO = 4").toString(), "New Trust, renamed");
+}
+
+TEST_F(TrustMenuTest, RefusalsComeBeforeAnySave) {
+    // A name of blanks.
+    data::CD().trust.TrustName = "  ";
+    Window().RunItem("mnuTrustFile(4)");
+    EXPECT_EQ(Texts(), QStringList{"To save a file a Trust Name is required !"});
+    EXPECT_EQ(Titles(), QStringList{"No Trust Name !"});
+    // Not logged on: the question, No, nothing saved.
+    data::CD().trust.TrustName = "Family Trust (renamed)";
+    data::CD().app.NetworkLoggedOn = false;
+    ui::script::ClearRecord();
+    ui::script::QueueAnswer(ui::vbNo);
+    Window().RunItem("mnuTrustFile(4)");
+    EXPECT_EQ(Texts(), QStringList{"Please Log-on to Network before you can Save Files. Do you want to Log-on now?"});
+    EXPECT_EQ(Titles(), QStringList{"Kelvor Trust Section Save / Log-On ?"});
+    // The master gone: the three-line network message.
+    data::CD().app.NetworkLoggedOn = true;
+    data::CD().app.DbPathTrustMain = Path("gone/KelvTrust2026Lan.Mdb");
+    ui::script::ClearRecord();
+    Window().RunItem("mnuTrustFile(4)");
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts()[0].endsWith("Or goto 'File' 'Temporary Off-Line Save' menu option."));
+    EXPECT_EQ(Titles(), QStringList{"Network Error!"});
+    EXPECT_EQ(Value(master, "SELECT TrustName FROM TRUSTDetails WHERE TDCLNO = 3").toString(), "Family Trust");
+    // Initialise while an off-line save is held.
+    data::CD().app.TrustTempSave = true;
+    ui::script::ClearRecord();
+    Window().RunItem("mnuTrustFile(1)");
+    EXPECT_EQ(Texts(), QStringList{"There is a Temporary Off-Line Save Trust assessment saved in the database the "
+                                   "program cannot Initialise now."});
+    // Items without a command do nothing.
+    ui::script::ClearRecord();
+    app::mnuTrustFile_Click(3);
+    app::mnuTrustFile_Click(8);
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
+TEST_F(TrustMenuTest, InitialiseAsksAboutChangesAndUnloadsOnlyAfterASave) {
+    data::CD().app.TrustChanged = 1;
+    ui::script::QueueAnswer(ui::vbCancel);
+    Window().RunItem("mnuTrustFile(1)");
+    EXPECT_EQ(Titles(), QStringList{"NEW ?"});
+    EXPECT_EQ(data::CD().trust.CurTDCLNO, 3);
+    // Yes, and the save is refused (the lock taken over): the trust stays loaded.
+    Exec(master, "UPDATE TRUSTDetails SET UserName = 'Ben', LockToken = 'tok-b'");
+    ui::script::ClearRecord();
+    ui::script::QueueAnswer(ui::vbYes);
+    Window().RunItem("mnuTrustFile(1)");
+    ASSERT_EQ(Texts().size(), 2);
+    EXPECT_TRUE(Texts()[1].startsWith("The File has NOT been saved!"));
+    EXPECT_EQ(data::CD().trust.CurTDCLNO, 3);
+    EXPECT_EQ(data::CD().trust.TrustUnloadAfterSave, 0);
+    // No: dropped and unloaded.
+    ui::script::QueueAnswer(ui::vbNo);
+    Window().RunItem("mnuTrustFile(1)");
+    EXPECT_EQ(data::CD().trust.CurTDCLNO, 0);
+    EXPECT_EQ(data::CD().app.TrustChanged, 0);
+}
+
+TEST_F(TrustMenuTest, TheDialogsOpenAtTheLeftAndShutTheTrustCommands) {
+    Window().RunItem("mnuTrustFile(5)");
+    auto& saveAs = ui::Get<app::frmSaveTrustAs>();
+    ASSERT_TRUE(saveAs.isVisible());
+    EXPECT_EQ(saveAs.Caption(), "Save Trust File As...");
+    EXPECT_EQ(saveAs.Text1->text(), "Family Trust (renamed)");
+    EXPECT_FALSE(Window().Item("mnuTrust")->isEnabled());
+    saveAs.Unload();
+    EXPECT_TRUE(Window().Item("mnuTrust")->isEnabled());
+
+    Window().RunItem("mnuTrustFile(7)");
+    auto& del = ui::Get<app::frmDeleteTrust>();
+    ASSERT_TRUE(del.isVisible());
+    EXPECT_EQ(del.Caption(), "Delete A Trust File");
+    ASSERT_EQ(del.Lines().size(), 1u);
+    del.Unload();
+
+    Window().RunItem("mnuTrustFile(2)");
+    auto& browse = ui::Get<app::frmBrowseTrust>();
+    ASSERT_TRUE(browse.isVisible());
+    EXPECT_EQ(browse.Caption(), "Browse Through Trust Database.");
+    EXPECT_FALSE(Window().Item("FileMnu")->isEnabled());
+    // The trust this log-on holds is not opened a second time.
+    browse.List1->setCurrentRow(0);
+    browse.List1_Click();
+    browse.cmdOk_Click();
+    EXPECT_TRUE(Texts().back().startsWith("This Trust Assessment has already been opened by: Anna"));
+    browse.Unload();
+    EXPECT_TRUE(Window().Item("FileMnu")->isEnabled());
+
+    Window().RunItem("mnuTrustFile(6)");
+    auto& offline = ui::Get<app::frmTempOfflineSaveTrust>();
+    ASSERT_TRUE(offline.isVisible());
+    offline.cmdOk->DoClick();
+    EXPECT_EQ(Texts().back(), "The Temporary Trust File has been saved.");
+    EXPECT_EQ(data::CD().trust.TempSaveRequested, 0);
+    EXPECT_TRUE(data::CD().app.TrustTempSave);
+    EXPECT_EQ(Value(work, "SELECT TempSave FROM TRUSTDetails WHERE TDCLNO = 3").toInt(), -1);
+    EXPECT_EQ(Value(master, "SELECT TrustName FROM TRUSTDetails WHERE TDCLNO = 3").toString(), "Family Trust");
+}
+
+} // namespace
