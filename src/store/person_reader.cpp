@@ -45,6 +45,8 @@ std::optional<QVariant> ConvertStored(const QVariant& v, int type) {
     }
 }
 
+namespace {
+
 // Where each column of a table's bindings stands in the rows of a query over the table
 // (-1: the column is not in the file), worked out once per query.
 struct Layout {
