@@ -15,6 +15,7 @@
 #include "store/trust_open.h"
 #include "store/trust_store.h"
 #include "trust/TrustInput.h"
+#include "trust/trust_cgt.h"
 #include "trust/frmTrustDetails.h"
 
 namespace app {
@@ -248,6 +249,12 @@ TrustFields AddTrustFields(QWidget* parent, int top, bool readOnly) {
 void InstallTrustFileCommands(MDIForm1& main) {
     store::InstallTrustSaves();
     store::OpenChain().UnloadTrustForms = [] { UnloadTrustForms(); };
+    // The loss carried to next year stands right after an open, from the stored assets and
+    // the loss brought forward, not only after the capital gains calculator's OK.
+    store::OpenChain().TrustAfterRead = [] {
+        auto& t = data::CD().trust;
+        if (const auto carried = trust::CGLossCarriedForward(t)) t.CGLossNextYear = *carried;
+    };
     if (!Later().GET_TEMP_TRUST_DATA) Later().GET_TEMP_TRUST_DATA = [] { GET_TEMP_TRUST_DATA(); };
     main.SetArrayCommand("mnuTrustFile", [](int index) { mnuTrustFile_Click(index); });
     main.SetCommand("mnuTrustFileSAveToA(1)", [] { mnuTrustFile_Click(9); });

@@ -39,6 +39,7 @@ struct OpenChainRoutines {
     std::function<void()> CGTTotalCalc;      // capital-gains totals
     std::function<void()> AddTaxCertsTotals; // the certificates' totals
     std::function<void()> UnloadTrustForms;  // closes every window of a trust
+    std::function<void()> TrustAfterRead;    // the figures a trust's open forms from its stored rows
 };
 OpenChainRoutines& OpenChain();
 

@@ -55,6 +55,7 @@ OpenResult OpenTrust(double key) {
     t.TrustItemiseKey = key;
     t.TrustFromStore = 1;
     SetTrustLockToTake(false);
+    if (const auto& after = OpenChain().TrustAfterRead) after();
     app.TrustSavedAsNew = 0;
     app.TrustChanged = 1;
     r.outcome = OpenOutcome::Opened;
@@ -117,6 +118,7 @@ RecoverResult RecoverOfflineTrust() {
     t.TrustItemiseKey = stored ? key : worktables::PlaceholderKey;
     t.NewTdclno = 0;
     SetTrustLockToTake(stored);
+    if (const auto& after = OpenChain().TrustAfterRead) after();
     app.TrustTempSave = true;
     app.TrustChanged = 1;
     r.loaded = true;

@@ -13,6 +13,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "store/network_session.h"
+#include "store/trust_open.h"
+#include "store/trust_store.h"
 
 #include <QAction>
 #include <QDir>
@@ -93,6 +95,24 @@ TEST_F(TrustMenuTest, SaveClosesTheCalculatorsSavesOverTheRecordAndKeepsOrReleas
     EXPECT_EQ(Value(master, "SELECT COALESCE(UserName, '') FROM TRUSTDetails WHERE TDCLNO = 3").toString(), "");
     EXPECT_EQ(Value(work, "SELECT count(*) FROM TRUSTDetails").toInt(), 0);
     EXPECT_EQ(data::CD().trust.CurTDCLNO, 0);
+}
+
+TEST_F(TrustMenuTest, TheLossCarriedForwardStandsRightAfterAnOpen) {
+    // Gains of 50 000 against a loss of 80 000 brought forward carry 30 000 to next year,
+    // though the stored row still holds the 0 of a trust whose calculator was never run.
+    auto& t = data::CD().trust;
+    data::TrustCGTAsset a;
+    a.TCGTAsset = "OA";
+    a.TAssetDesc = "Shares";
+    a.TCapGain = 50000;
+    t.CGTAssets = {a};
+    t.CGLossPrevYear = -80000;
+    t.CGLossNextYear = 0;
+    ASSERT_TRUE(store::EDITSAVETRUST().saved);
+    ASSERT_TRUE(store::ReleaseClientLock(store::TrustDescriptor(), master, 3, "Anna", "tok-a"));
+    t = data::Trust{};
+    ASSERT_TRUE(store::OpenTrust(3).ok());
+    EXPECT_EQ(data::CD().trust.CGLossNextYear, -30000);
 }
 
 TEST_F(TrustMenuTest, ANewTrustIsSavedAsNewAndItsSecondSaveGoesOverTheRecord) {

@@ -82,7 +82,9 @@ void KillLoop(int kills, unsigned seed, const QString& workDir, Step step, Check
             for (int g = base + 1;; ++g)
                 if (!step(g)) return 3;
         });
-        usleep(rng() % static_cast<unsigned>(maxDelayUs));
+        // The last child runs ten times the longest delay, so on a loaded machine too at
+        // least one step completes and the checks see a save that reached its commit.
+        usleep(i + 1 == kills ? 10u * static_cast<unsigned>(maxDelayUs) : rng() % static_cast<unsigned>(maxDelayUs));
         kill(c.pid, SIGKILL);
         ASSERT_EQ(c.Wait(), -2) << "the child stopped on its own: a step failed";
         ASSERT_TRUE(QDir().rename(workDir, workDir + ".away"));
