@@ -106,7 +106,7 @@ QString MakeSnapshot(const QString& masterPath, const QString& snapshotFile, QSt
 SearchDatabases OpenSearchDatabases(const QString& snapshotPath) {
     SearchDatabases d;
     d.print = report::OpenPrintDatabase();
-    d.print->Attach(snapshotPath, kSnapshotAlias);
+    d.print->Attach(snapshotPath, kSnapshotAlias, db::Database::AttachMode::ReadOnly);
     d.snapshotPath = snapshotPath;
     return d;
 }

@@ -146,7 +146,7 @@ void ReplaceClientInMaster(const StoreDescriptor& d, const QString& masterPath, 
                            const LockHolder& lock) {
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
-    master->Attach(workPath, QStringLiteral("work"));
+    master->Attach(workPath, QStringLiteral("work"), db::Database::AttachMode::ReadOnly);
     {
         db::Transaction t(*master);
         const bool held =
@@ -213,7 +213,7 @@ void CopyNewClientToMaster(const StoreDescriptor& d, const QString& masterPath, 
                            const LockHolder& lock, double releaseKey) {
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
-    master->Attach(workPath, QStringLiteral("work"));
+    master->Attach(workPath, QStringLiteral("work"), db::Database::AttachMode::ReadOnly);
     {
         db::Transaction t(*master);
         const db::QueryResult there = master->Query(
@@ -357,7 +357,7 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
     o.step = RunMasterStep([&] {
         auto work = db::Database::Open(workPath);
         Closer closer{*work};
-        work->Attach(masterPath, QStringLiteral("master"));
+        work->Attach(masterPath, QStringLiteral("master"), db::Database::AttachMode::ReadOnly);
         {
             db::Transaction t(*work);
             if (work->Scalar(QStringLiteral("SELECT count(*) FROM main.%1 WHERE COALESCE(TempSave, 0) <> 0")

@@ -33,7 +33,7 @@ WorkingStep fillWorking(const QString& workPath, const QString& masterPath, doub
     const StoreDescriptor& d = CompanyDescriptor();
     auto work = db::Database::Open(workPath);
     ConnectionCloser closer{*work};
-    work->Attach(masterPath, QStringLiteral("master"));
+    work->Attach(masterPath, QStringLiteral("master"), db::Database::AttachMode::ReadOnly);
     {
         db::Transaction t(*work);
         if (work->Scalar(QStringLiteral("SELECT count(*) FROM main.CompanyDetails WHERE COALESCE(TempSave, 0) <> 0"))

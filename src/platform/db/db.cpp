@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace db {
 
@@ -46,7 +47,10 @@ Database::~Database() { Close(); }
 std::shared_ptr<Database> Database::openFile(const QString& path, bool create, bool readOnly) {
     std::shared_ptr<Database> d(new Database());
     d->path_ = path;
-    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // URI names are read only where this layer builds them (a read-only attach); every path
+    // it is given is absolute, never one beginning "file:".
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0)) |
+                SQLITE_OPEN_URI;
     const QByteArray native = QFile::encodeName(path);
     const int rc = sqlite3_open_v2(native.constData(), &d->db_, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -275,7 +279,7 @@ QVariant Database::Scalar(const QString& sql, const QVariantList& params) {
 
 // ---- Between files ----
 
-void Database::Attach(const QString& path, const QString& alias) {
+void Database::Attach(const QString& path, const QString& alias, AttachMode mode) {
     checkOpen();
     flushPending();
     const QString p = ResolveNoCase(path);
@@ -284,16 +288,37 @@ void Database::Attach(const QString& path, const QString& alias) {
     if (!fi.exists()) RaiseMissing(p);
     if (fi.isDir()) Raise(err::NetworkLost3044, QStringLiteral("'%1' is a folder, not a database file.").arg(p));
     if (fi.size() == 0) Raise(err::UnrecognisedFormat, QStringLiteral("Unrecognized database format '%1' (empty file).").arg(p));
-    run(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Quote(alias)), {p});
-    try {
-        run(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(Quote(alias)));
-    } catch (...) {
+    const bool readOnly = mode == AttachMode::ReadOnly;
+    const QString name =
+        readOnly ? QStringLiteral("file:%1?mode=ro")
+                       .arg(QString::fromLatin1(QUrl::toPercentEncoding(fi.absoluteFilePath(), QByteArrayLiteral("/"))))
+                 : p;
+    // False when a read-only file holds a journal it cannot roll back itself.
+    auto attach = [&] {
         try {
-            run(QStringLiteral("DETACH DATABASE %1").arg(Quote(alias)));
+            run(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Quote(alias)), {name});
         } catch (...) {
+            if (sqlite3_extended_errcode(db_) == SQLITE_READONLY_ROLLBACK) return false;
+            throw;
         }
-        throw;
-    }
+        try {
+            run(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(Quote(alias)));
+        } catch (...) {
+            const int ext = sqlite3_extended_errcode(db_);
+            try {
+                run(QStringLiteral("DETACH DATABASE %1").arg(Quote(alias)));
+            } catch (...) {
+            }
+            if (ext == SQLITE_READONLY_ROLLBACK) return false;
+            throw;
+        }
+        return true;
+    };
+    if (attach()) return;
+    // A read-only file cannot roll back the journal a crashed writer left: an ordinary
+    // opening does that, and the file is then attached as asked.
+    Open(p)->Close();
+    if (!attach()) Raise(err::NoPermission, QStringLiteral("Could not open '%1': its journal cannot be rolled back.").arg(p));
 }
 
 void Database::Detach(const QString& alias) {

@@ -176,7 +176,12 @@ class Database : public std::enable_shared_from_this<Database> {
     // Attaches another database file under `alias` (for INSERT INTO alias.table SELECT ...).
     // A missing file raises 3024 (it is never created), one that is not a database 3343.
     // SQLite attaches only outside a transaction: attach first, then BeginTrans.
-    void Attach(const QString& path, const QString& alias);
+    // A file the work only reads is attached ReadOnly: a transaction then writes one file
+    // alone and needs no super-journal. A super-journal lies beside the main file under that
+    // workstation's own path; after a crash another workstation (or the same folder moved)
+    // cannot find it and takes the half-written file's journal for a finished one.
+    enum class AttachMode { ReadWrite, ReadOnly };
+    void Attach(const QString& path, const QString& alias, AttachMode mode = AttachMode::ReadWrite);
     void Detach(const QString& alias);
 
     // ---- Transactions ----

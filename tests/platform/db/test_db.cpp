@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <functional>
 
 using db::ColumnDef;
@@ -760,6 +763,52 @@ TEST_F(DbTest, AttachCopiesBetweenFilesAndNeverCreatesAMissingOne) {
     EXPECT_EQ(work->Execute("INSERT INTO \"Master (LAN)\".\"TempSARS\" SELECT * FROM \"TempSARS\" ORDER BY rowid"), 2);
     work->Detach("Master (LAN)");
     auto m = db::Database::Open(file("Kelv2026Lan.Mdb"));
+    EXPECT_EQ(count(*m, "TempSARS"), 2);
+}
+
+// A master attached only to be read stays out of the working file's write: with both in
+// the write, the commit would lean on a super-journal beside the working file, which
+// nobody finds once the folder moves or another workstation recovers the master.
+TEST_F(DbTest, AFileAttachedToBeReadStaysOutOfTheWriteAndIsRolledBackFirst) {
+    auto work = fresh();
+    work->CreateTable("TempSARS", {InUse(), Col("DCLNo", FieldType::Long), Col("Name", FieldType::Text, 200)});
+    // A folder name that means something in a URI must not change the file attached.
+    ASSERT_TRUE(QDir().mkpath(file("Share #1 ?50% off")));
+    const QString masterPath = file("Share #1 ?50% off/Kelv2026Lan.Mdb");
+    auto master = db::Database::Create(masterPath);
+    master->CreateTable("TempSARS", {InUse(), Col("DCLNo", FieldType::Long), Col("Name", FieldType::Text, 200)});
+    master->Execute("INSERT INTO \"TempSARS\" (\"DCLNo\", \"Name\") VALUES (1, 'kept'), (2, 'kept')");
+    master->Close();
+
+    // A writer that dies mid-transaction leaves a hot journal and half-written pages.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto m = db::Database::Open(masterPath);
+        m->Execute("PRAGMA cache_size = 2"); // the changes reach the file before any commit
+        m->BeginTrans();
+        m->Execute("DELETE FROM \"TempSARS\"");
+        for (int i = 0; i < 300; ++i)
+            m->Execute("INSERT INTO \"TempSARS\" (\"DCLNo\", \"Name\") VALUES (?, ?)", {i, QString(150, 'h')});
+        _exit(0); // no commit, no close: the files stay as a crash leaves them
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(QFileInfo::exists(masterPath + "-journal"));
+
+    work->Attach(masterPath, "master", db::Database::AttachMode::ReadOnly);
+    {
+        db::Transaction t(*work);
+        EXPECT_EQ(work->Execute("INSERT INTO \"TempSARS\" SELECT * FROM \"master\".\"TempSARS\" ORDER BY rowid"), 2);
+        EXPECT_EQ(sqlite3_txn_state(work->handle(), "main"), SQLITE_TXN_WRITE);
+        EXPECT_NE(sqlite3_txn_state(work->handle(), "master"), SQLITE_TXN_WRITE);
+        EXPECT_NE(ErrorOf([&] { work->Execute("DELETE FROM \"master\".\"TempSARS\""); }), 0);
+        t.commit();
+    }
+    work->Detach("master");
+    EXPECT_EQ(work->Scalar("SELECT count(*) FROM \"TempSARS\" WHERE \"Name\" = 'kept'").toInt(), 2);
+    auto m = db::Database::Open(masterPath);
+    EXPECT_TRUE(m->IntegrityCheck());
     EXPECT_EQ(count(*m, "TempSARS"), 2);
 }
 
