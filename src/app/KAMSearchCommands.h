@@ -8,7 +8,11 @@ namespace app {
 class MDIForm1;
 
 void mnuKAMSearch_Click();
-// Connects the menu item and gives the search the File menu's initialise.
+// The same for trusts ("Trusts" > "KAM Search") and companies ("Companies/cc's" > "KAM Search").
+void mnuKAMTrustsSearch_Click();
+void mnuKAMCompSearch_Click();
+// Connects the three search items and gives each search its kind's unsaved-changes prompt
+// and unload.
 void InstallKAMPersonalSearch(MDIForm1& main);
 
 } // namespace app

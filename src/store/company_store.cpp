@@ -36,16 +36,36 @@ bool gLockToTake = false;
 // the company under the same number, so no number is used up by a failed try.
 double gPendingNumber = 0;
 
-void readRow(const db::QueryResult& r, data::Company& c) {
-    auto value = [&](const char* column) -> std::optional<QVariant> {
-        const int i = r.columnIndex(QString::fromLatin1(column));
+int columnIn(const QStringList& columns, const char* name) {
+    const QLatin1String n(name);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(n, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+// Where each bound column and the head columns stand among a query's columns (-1: the
+// file lacks it): found once per query, not once per company.
+struct RowLayout {
+    std::vector<int> fields;
+    int key = -1, lastUser = -1, lastSaved = -1;
+    explicit RowLayout(const QStringList& columns)
+        : key(columnIn(columns, "CDCLNO")), lastUser(columnIn(columns, "LastUserName")),
+          lastSaved(columnIn(columns, "DateLastSaved")) {
+        for (const CompanyBinding& b : CompanyRowBindings()) fields.push_back(columnIn(columns, b.column));
+    }
+};
+
+// A stored row, laid out as `at` says, into `c` through the bindings.
+void readRow(const RowLayout& at, const QVariantList& row, data::Company& c) {
+    auto value = [&](int i) -> std::optional<QVariant> {
         if (i < 0) return std::nullopt;
-        return r.rows[0].at(i);
+        return row.at(i);
     };
-    for (const CompanyBinding& b : CompanyRowBindings()) ReadCompanyField(b, c, value(b.column));
-    if (const auto k = value("CDCLNO"); k && !k->isNull()) c.CurCDCLNO = k->toDouble();
-    if (const auto u = value("LastUserName"); u && !u->isNull()) c.CompanyLastUserName = u->toString();
-    if (const auto d = value("DateLastSaved"); d && !d->isNull()) c.CompanyDateLastSaved = d->toDouble();
+    const auto bindings = CompanyRowBindings();
+    for (size_t i = 0; i < bindings.size(); ++i) ReadCompanyField(bindings[i], c, value(at.fields[i]));
+    if (const auto k = value(at.key); k && !k->isNull()) c.CurCDCLNO = k->toDouble();
+    if (const auto u = value(at.lastUser); u && !u->isNull()) c.CompanyLastUserName = u->toString();
+    if (const auto d = value(at.lastSaved); d && !d->isNull()) c.CompanyDateLastSaved = d->toDouble();
 }
 
 } // namespace
@@ -83,7 +103,7 @@ data::Company ReadCompany(db::Database& conn, const QString& alias, double key, 
         QStringLiteral("SELECT * FROM %1.CompanyDetails WHERE CDCLNO = ? ORDER BY rowid LIMIT 1").arg(db::Quote(alias)),
         {key});
     found = !r.rows.empty();
-    if (found) readRow(r, c);
+    if (found) readRow(RowLayout(r.columns), r.rows[0], c);
     return c;
 }
 
@@ -92,7 +112,53 @@ data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, bool& found) {
     data::Company c;
     const db::QueryResult r = conn.Query(QStringLiteral("SELECT * FROM CompanyDetails WHERE rowid = ?"), {rowid});
     found = !r.rows.empty();
-    if (found) readRow(r, c);
+    if (found) readRow(RowLayout(r.columns), r.rows[0], c);
+    return c;
+}
+
+struct CompanyWalk::Impl {
+    db::Cursor rows;
+    RowLayout layout{rows.columns()};
+    int keyColumn = layout.key;
+    bool started = false;
+    double previousKey = 0;
+    explicit Impl(db::Cursor c) : rows(std::move(c)) {}
+    // Passes over rows without a number and rows that repeat the number before.
+    void settle() {
+        while (!rows.AtEnd()) {
+            const QVariant k = rows.row().at(keyColumn);
+            if (!k.isNull() && (!started || k.toDouble() != previousKey)) return;
+            rows.MoveNext();
+        }
+    }
+};
+
+CompanyWalk::CompanyWalk(db::Database& conn, const QString& alias)
+    : d_(std::make_unique<Impl>(conn.OpenCursor(
+          QStringLiteral("SELECT * FROM %1.CompanyDetails ORDER BY CDCLNO, rowid").arg(db::Quote(alias))))) {
+    if (d_->keyColumn < 0) throw db::Error(db::err::IndexNotFound, QStringLiteral("CompanyDetails has no column CDCLNO."));
+    d_->settle();
+}
+
+CompanyWalk::~CompanyWalk() = default;
+
+bool CompanyWalk::AtEnd() const { return d_->rows.AtEnd(); }
+
+double CompanyWalk::Key() const { return d_->rows.row().at(d_->keyColumn).toDouble(); }
+
+std::optional<QVariant> CompanyWalk::Value(const char* column) const {
+    const int c = d_->rows.columnIndex(QString::fromLatin1(column));
+    if (c < 0) return std::nullopt;
+    return d_->rows.row().at(c);
+}
+
+data::Company CompanyWalk::Read() {
+    data::Company c;
+    readRow(d_->layout, d_->rows.row(), c);
+    d_->started = true;
+    d_->previousKey = Key();
+    d_->rows.MoveNext();
+    d_->settle();
     return c;
 }
 

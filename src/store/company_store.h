@@ -12,6 +12,10 @@
 #include "store/client_store.h"
 
 #include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -44,6 +48,29 @@ data::Company ReadCompany(db::Database& conn, const QString& alias, double key, 
 // The same, entered at a row of the working CompanyDetails (the off-line row found by its
 // flag): its CDCLNO comes back in CurCDCLNO.
 data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, bool& found);
+
+// Every company of the file `alias` of `conn` in company-number order, read through the
+// same bindings as ReadCompany by one query stepped row by row (the admin manager's search
+// over its snapshot). A row that repeats the number before is passed over: ReadCompany
+// reads the first saved.
+class CompanyWalk {
+  public:
+    CompanyWalk(db::Database& conn, const QString& alias); // db::Error when CompanyDetails cannot be read
+    ~CompanyWalk();
+    CompanyWalk(const CompanyWalk&) = delete;
+    CompanyWalk& operator=(const CompanyWalk&) = delete;
+
+    bool AtEnd() const;
+    double Key() const; // the current company's CDCLNO
+    // A column of the current row as stored (nullopt: the file has no such column).
+    std::optional<QVariant> Value(const char* column) const;
+    // The current company as ReadCompany reads it; the walk then stands on the next one.
+    data::Company Read();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
 
 // A line of the company lists (browse and delete): a company of the master as it stands.
 struct CompanyListLine {

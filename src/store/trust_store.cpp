@@ -11,6 +11,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace store {
 
 const StoreDescriptor& TrustDescriptor() {
@@ -73,39 +75,86 @@ QString qualified(const QString& alias, const char* table) {
     return db::Quote(alias) + QLatin1Char('.') + db::Quote(table);
 }
 
+int columnIn(const QStringList& columns, const char* name) {
+    const QLatin1String n(name);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(n, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+// Where each bound column stands among a query's columns (-1: the file lacks it): found
+// once per query, not once per trust.
+template <class Fields> std::vector<int> layoutOf(const QStringList& columns, const Fields& fields) {
+    std::vector<int> at;
+    at.reserve(fields.size());
+    for (const auto& f : fields) at.push_back(columnIn(columns, f.column));
+    return at;
+}
+
+std::optional<QVariant> valueAt(const QVariantList& row, int column) {
+    if (column < 0) return std::nullopt;
+    return row.at(column);
+}
+
+// One stored row of a one-row table (laid out as `at` says) into `t`.
+void readOneRowOf(const std::vector<int>& at, const QVariantList& row, const char* table,
+                  std::span<const TrustBinding> fields, data::Trust& t, ReadReport& report) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const auto stored = valueAt(row, at[i]);
+        NoteRead(report, ReadField(fields[i], t, stored), table, fields[i].column, stored.has_value());
+    }
+}
+
 // The first row of `key` of a one-row table into `t`; false when there is none.
 bool readOneRow(db::Database& conn, const QString& alias, const char* table, double key,
                 std::span<const TrustBinding> fields, data::Trust& t, ReadReport& report) {
     const db::QueryResult r = conn.Query(
         QStringLiteral("SELECT * FROM %1 WHERE TDCLNO = ? ORDER BY rowid LIMIT 1").arg(qualified(alias, table)), {key});
     if (r.rows.empty()) return false;
-    for (const TrustBinding& b : fields) {
-        const auto stored = StoredColumn(r, 0, b.column);
-        NoteRead(report, ReadField(b, t, stored), table, b.column, stored.has_value());
-    }
+    readOneRowOf(layoutOf(r.columns, fields), r.rows[0], table, fields, t, report);
     return true;
 }
 
-// The rows of `key` of a list, in the order saved (their number, then the order written);
+// Where a list's count and fields stand among a query's columns.
+struct ListLayout {
+    int count = -1;
+    std::vector<int> fields;
+};
+ListLayout listLayoutOf(const QStringList& columns, const TrustList& l) {
+    return {columnIn(columns, l.countColumn), layoutOf(columns, l.fields)};
+}
+
+// A trust's rows of a list, in the order saved (their number, then the order written);
 // the count of the first row bounds them, so no invented records come in.
-void readList(db::Database& conn, const QString& alias, const TrustList& l, double key, data::Trust& t,
-              ReadReport& report) {
-    const db::QueryResult r =
-        conn.Query(QStringLiteral("SELECT * FROM %1 WHERE TDCLNO = ? ORDER BY %2, rowid")
-                       .arg(qualified(alias, l.table), db::Quote(l.numberColumn)),
-                   {key});
-    if (r.rows.empty()) return;
-    size_t count = r.rows.size();
-    ReadStoredValue(StoredColumn(r, 0, l.countColumn), QMetaType::Int, QVariant(),
+void readListOf(const ListLayout& at, const std::vector<QVariantList>& rows, const TrustList& l, data::Trust& t,
+                ReadReport& report) {
+    if (rows.empty()) return;
+    size_t count = rows.size();
+    ReadStoredValue(valueAt(rows[0], at.count), QMetaType::Int, QVariant(),
                     [&](const QVariant& v) { count = std::min(count, static_cast<size_t>(std::max(0, v.toInt()))); });
     l.resize(t, count);
     for (size_t k = 0; k < count; ++k)
-        for (const TrustListField& f : l.fields) {
-            const auto stored = StoredColumn(r, k, f.column);
+        for (size_t i = 0; i < l.fields.size(); ++i) {
+            const TrustListField& f = l.fields[i];
+            const auto stored = valueAt(rows[k], at.fields[i]);
             const ReadStatus s =
                 ReadStoredValue(stored, f.type, QVariant(), [&](const QVariant& v) { f.set(t, k, v); });
             if (k == 0 || s != ReadStatus::Missing) NoteRead(report, s, l.table, f.column, stored.has_value());
         }
+}
+
+void readList(db::Database& conn, const QString& alias, const TrustList& l, double key, data::Trust& t,
+              ReadReport& report) {
+    const db::QueryResult r = conn.Query(QStringLiteral("SELECT * FROM %1 WHERE TDCLNO = ? ORDER BY %2, rowid")
+                                             .arg(qualified(alias, l.table), db::Quote(l.numberColumn)),
+                                         {key});
+    readListOf(listLayoutOf(r.columns, l), r.rows, l, t, report);
+}
+
+// The head fields the save writes itself: who saved the trust last, and when.
+void readHead(const QVariant& lastUser, const QVariant& lastSaved, data::Trust& t) {
+    if (lastUser.isValid() && !lastUser.isNull()) t.TrustLastUserName = lastUser.toString();
+    if (lastSaved.isValid() && !lastSaved.isNull()) t.TrustDateLastSaved = lastSaved.toDouble();
 }
 
 data::Trust readFrom(db::Database& conn, const QString& alias, double key, ReadReport& report) {
@@ -126,9 +175,7 @@ data::Trust readFrom(db::Database& conn, const QString& alias, double key, ReadR
             QStringLiteral("SELECT LastUserName, DateLastSaved FROM %1 WHERE TDCLNO = ? ORDER BY rowid LIMIT 1")
                 .arg(qualified(alias, "TRUSTDetails")),
             {key});
-        if (head.rows.empty()) return;
-        if (!head.rows[0][0].isNull()) t.TrustLastUserName = head.rows[0][0].toString();
-        if (!head.rows[0][1].isNull()) t.TrustDateLastSaved = head.rows[0][1].toDouble();
+        if (!head.rows.empty()) readHead(head.rows[0][0], head.rows[0][1], t);
     });
     guarded("TRUSTIncExpend", [&] { readOneRow(conn, alias, "TRUSTIncExpend", key, TrustIncExpendBindings(), t, report); });
     for (const TrustList& l : TrustLists()) guarded(l.table, [&] { readList(conn, alias, l, key, t, report); });
@@ -163,6 +210,130 @@ data::Trust ReadTrustAtRow(db::Database& conn, const QString& alias, qint64 rowi
         return data::Trust{};
     }
     return readFrom(conn, alias, key.toDouble(), report);
+}
+
+// ---------------------------------------------------------------- every trust of a file
+
+namespace {
+
+// The rows of one table in trust-number order, handed out a trust at a time.
+struct TrustRows {
+    const char* table;
+    const TrustList* list = nullptr; // nullptr: the income and expenditure row
+    std::optional<db::Cursor> cursor = std::nullopt;
+    int keyColumn = -1;
+    std::vector<int> rowLayout = {};
+    ListLayout listLayout = {};
+    QString failure = {}; // why the table could not be read (named in every trust's report)
+
+    void open(db::Database& conn, const QString& alias) {
+        try {
+            const QString order = list ? QStringLiteral("TDCLNO, %1, rowid").arg(db::Quote(list->numberColumn))
+                                       : QStringLiteral("TDCLNO, rowid");
+            cursor.emplace(conn.OpenCursor(QStringLiteral("SELECT * FROM %1 WHERE TDCLNO IS NOT NULL ORDER BY %2")
+                                               .arg(qualified(alias, table), order)));
+            keyColumn = columnIn(cursor->columns(), kKey);
+            if (list) listLayout = listLayoutOf(cursor->columns(), *list);
+            else rowLayout = layoutOf(cursor->columns(), TrustIncExpendBindings());
+        } catch (const db::Error& e) {
+            cursor.reset();
+            failure = e.description();
+        }
+    }
+    // The rows of `key`, in the order read; rows of smaller numbers (no such trust) are
+    // passed over.
+    std::vector<QVariantList> take(double key) {
+        std::vector<QVariantList> rows;
+        if (!cursor) return rows;
+        try {
+            while (!cursor->AtEnd()) {
+                const double k = cursor->row().at(keyColumn).toDouble();
+                if (k > key) break;
+                if (k == key) rows.push_back(cursor->row());
+                cursor->MoveNext();
+            }
+        } catch (const db::Error& e) {
+            failure = e.description();
+            cursor.reset();
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+struct TrustWalk::Impl {
+    db::Cursor details;
+    int keyColumn = -1, lastUser = -1, lastSaved = -1;
+    std::vector<int> layout;
+    std::vector<TrustRows> tables;
+    bool started = false;
+    double previousKey = 0;
+
+    explicit Impl(db::Cursor c) : details(std::move(c)) {}
+
+    // Passes over rows without a number and rows that repeat the number before.
+    void settle() {
+        while (!details.AtEnd()) {
+            const QVariant k = details.row().at(keyColumn);
+            if (!k.isNull() && (!started || k.toDouble() != previousKey)) return;
+            details.MoveNext();
+        }
+    }
+    QVariant at(int column) const { return column >= 0 ? details.row().at(column) : QVariant(); }
+};
+
+TrustWalk::TrustWalk(db::Database& conn, const QString& alias)
+    : d_(std::make_unique<Impl>(
+          conn.OpenCursor(QStringLiteral("SELECT * FROM %1 ORDER BY TDCLNO, rowid").arg(qualified(alias, "TRUSTDetails"))))) {
+    const QStringList& columns = d_->details.columns();
+    d_->keyColumn = columnIn(columns, kKey);
+    d_->lastUser = columnIn(columns, "LastUserName");
+    d_->lastSaved = columnIn(columns, "DateLastSaved");
+    if (d_->keyColumn < 0)
+        throw db::Error(db::err::IndexNotFound, QStringLiteral("TRUSTDetails has no column TDCLNO."));
+    d_->layout = layoutOf(columns, TrustDetailsBindings());
+    d_->tables.push_back(TrustRows{"TRUSTIncExpend"});
+    for (const TrustList& l : TrustLists()) d_->tables.push_back(TrustRows{l.table, &l});
+    for (TrustRows& t : d_->tables) t.open(conn, alias);
+    d_->settle();
+}
+
+TrustWalk::~TrustWalk() = default;
+
+bool TrustWalk::AtEnd() const { return d_->details.AtEnd(); }
+
+double TrustWalk::Key() const { return d_->details.row().at(d_->keyColumn).toDouble(); }
+
+std::optional<QVariant> TrustWalk::Value(const char* column) const {
+    const int c = d_->details.columnIndex(QString::fromLatin1(column));
+    if (c < 0) return std::nullopt;
+    return d_->details.row().at(c);
+}
+
+data::Trust TrustWalk::Read(ReadReport& report) {
+    const double key = Key();
+    data::Trust t;
+    report.key = key;
+    report.personRow = true;
+    readOneRowOf(d_->layout, d_->details.row(), "TRUSTDetails", TrustDetailsBindings(), t, report);
+    readHead(d_->at(d_->lastUser), d_->at(d_->lastSaved), t);
+    for (TrustRows& r : d_->tables) {
+        const std::vector<QVariantList> rows = r.take(key);
+        if (!r.failure.isEmpty()) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(r.table), r.failure);
+            continue;
+        }
+        if (r.list) readListOf(r.listLayout, rows, *r.list, t, report);
+        else if (!rows.empty()) readOneRowOf(r.rowLayout, rows.front(), r.table, TrustIncExpendBindings(), t, report);
+    }
+    t.CurTDCLNO = key;
+    t.TrustSelKey = key;
+    d_->started = true;
+    d_->previousKey = key;
+    d_->details.MoveNext();
+    d_->settle();
+    return t;
 }
 
 // ---------------------------------------------------------------- the saves

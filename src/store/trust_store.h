@@ -15,6 +15,10 @@
 #include "store/person_store.h"
 
 #include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
 
 namespace db {
 class Database;
@@ -39,6 +43,31 @@ void WriteTrustRows(db::Database& work, const data::Trust& t, const SaveHead& he
 data::Trust ReadTrust(db::Database& conn, const QString& alias, double key, ReadReport& report);
 // The same, entered at a row of TRUSTDetails (the off-line row found by its flag).
 data::Trust ReadTrustAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report);
+
+// Every trust of the file `alias` of `conn` in trust-number order, read through the same
+// bindings as ReadTrust by one query per table stepped side by side (the admin manager's
+// search over its snapshot), never a query per trust. A details row that repeats the
+// number before is passed over: ReadTrust reads the first saved.
+class TrustWalk {
+  public:
+    // db::Error when TRUSTDetails cannot be read; any other table that cannot be read is
+    // named in every trust's report.
+    TrustWalk(db::Database& conn, const QString& alias);
+    ~TrustWalk();
+    TrustWalk(const TrustWalk&) = delete;
+    TrustWalk& operator=(const TrustWalk&) = delete;
+
+    bool AtEnd() const;
+    double Key() const; // the current trust's TDCLNO
+    // A column of the current details row as stored (nullopt: the file has no such column).
+    std::optional<QVariant> Value(const char* column) const;
+    // The current trust as ReadTrust reads it; the walk then stands on the next trust.
+    data::Trust Read(ReadReport& report);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
 
 // "To save a file a Trust Name is required !" for a trust without a name; empty when it
 // can be stored.

@@ -4,6 +4,8 @@
 
 #include "admin/frmKAMCaptureCards.h"
 #include "individual/frmPersDetails.h"
+#include "platform/db/db.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Controls.h"
 
 #include <QAction>
@@ -33,8 +35,6 @@ TEST_F(AppTest, CaptureDataOpensTheCardOfEachKindOfClient) {
     EXPECT_EQ(data::CD().app.PersonChanged, 0);
     EXPECT_EQ(data::CD().app.TrustChanged, 0);
     EXPECT_EQ(data::CD().app.CompanyChanged, 0);
-    // The searches are not in the program yet: their items stay disabled.
-    EXPECT_FALSE(w.Item("mnuKAMTrustsSearch")->isEnabled());
 
     // The personal details' button opens the same card.
     ui::Get<admin::frmKAMPersonalCapture>().Unload();
@@ -45,4 +45,40 @@ TEST_F(AppTest, CaptureDataOpensTheCardOfEachKindOfClient) {
     ASSERT_TRUE(ui::IsLoaded<admin::frmKAMPersonalCapture>());
     EXPECT_EQ(ui::ActiveForm(), &ui::Get<admin::frmKAMPersonalCapture>());
     EXPECT_EQ(ui::Get<admin::frmKAMPersonalCapture>().Tick(admin::ReturnReceived)->Value(), 0);
+}
+
+// The trust and company search items: a log-on first, then a master that answers, then the
+// window of that kind.
+TEST_F(AppTest, SearchItemsNeedALogOnAndTheirMaster) {
+    app::MDIForm1& w = Window();
+    auto& a = data::CD().app;
+    const struct {
+        const char* item;
+        QString* master;
+        const char* form;
+    } items[] = {{"mnuKAMTrustsSearch", &a.DbPathTrustMain, "frmKAMTrustsSearch"},
+                 {"mnuKAMCompSearch", &a.DbPathCompanyMain, "frmKAMCompSearch"}};
+    db::Database::Create(Path("Master.Mdb"))->Close();
+    for (const auto& i : items) {
+        ui::script::ClearRecord();
+        a.NetworkLoggedOn = false;
+        ui::script::QueueAnswer(ui::vbNo);
+        w.RunItem(i.item);
+        ASSERT_FALSE(ui::script::MessageTexts().isEmpty()) << i.item;
+        EXPECT_TRUE(ui::script::MessageTexts().last().startsWith("Please Log-on to Network before you can do a KAM Search"));
+        a.NetworkLoggedOn = true;
+        *i.master = Path("missing/Master.Mdb");
+        w.RunItem(i.item);
+        EXPECT_TRUE(ui::script::MessageTexts().last().startsWith("It appears that there is a problem with the Network!"));
+        ui::Form* active = ui::ActiveForm();
+        EXPECT_TRUE(!active || active->objectName() != i.form) << i.item;
+        *i.master = Path("Master.Mdb");
+        w.RunItem(i.item);
+        active = ui::ActiveForm();
+        ASSERT_NE(active, nullptr) << i.item;
+        EXPECT_EQ(active->objectName(), i.form);
+        active->Unload();
+        i.master->clear();
+    }
+    a.NetworkLoggedOn = false;
 }

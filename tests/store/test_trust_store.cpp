@@ -156,6 +156,46 @@ TEST_F(TrustStore, EveryFieldWrittenIsReadBackAndNullsGiveTheNewTrustsValues) {
     EXPECT_EQ(empty.TBMaxNum(), 2);
 }
 
+// The admin manager's walk over a whole file reads each trust as the open reads it: lists
+// of one trust never reach another, and rows of a number without a trust are never taken
+// by the next.
+TEST_F(TrustStore, TheWalkReadsEveryTrustAsTheOpenDoes) {
+    auto d = db::Database::Open(work);
+    for (double key : {3.0, 1.0, 6.0}) {
+        data::Trust t;
+        t.TrustName = QString("Trust %1").arg(key);
+        t.TInterest = key * 1000;
+        t.Beneficiaries.assign(static_cast<size_t>(key) % 3 + 1, {});
+        for (size_t i = 0; i < t.Beneficiaries.size(); ++i)
+            t.Beneficiaries[i].TrustBenName = QString("B%1.%2").arg(key).arg(i + 1);
+        t.Properties.assign(key == 6 ? 2 : 0, {});
+        store::WriteTrustRows(*d, t, {"Anna", 46000, false}, key);
+    }
+    d->Execute("INSERT INTO TandBenDetails (TDCLNO, TBMaxNum, TrustNum, TrustBenName) VALUES (4, 1, 1, 'orphan')");
+    std::vector<double> keys;
+    store::TrustWalk walk(*d, "main");
+    while (!walk.AtEnd()) {
+        const double key = walk.Key();
+        keys.push_back(key);
+        store::ReadReport walked, opened;
+        const data::Trust w = walk.Read(walked);
+        const data::Trust o = store::ReadTrust(*d, "main", key, opened);
+        ASSERT_TRUE(walked.ok()) << walked.failure().toStdString();
+        for (const auto& b : store::TrustDetailsBindings())
+            if (b.set) {
+                EXPECT_EQ(store::StoredValue(b, w), store::StoredValue(b, o)) << key << " " << b.column;
+            }
+        for (const auto& b : store::TrustIncExpendBindings()) EXPECT_EQ(b.get(w), b.get(o)) << key << " " << b.column;
+        ASSERT_EQ(w.Beneficiaries.size(), o.Beneficiaries.size()) << key;
+        for (size_t i = 0; i < w.Beneficiaries.size(); ++i)
+            EXPECT_EQ(w.Beneficiaries[i].TrustBenName, o.Beneficiaries[i].TrustBenName) << key;
+        EXPECT_EQ(w.Properties.size(), o.Properties.size()) << key;
+        EXPECT_EQ(w.TrustSelKey, key);
+    }
+    d->Close();
+    EXPECT_EQ(keys, (std::vector<double>{1, 3, 6}));
+}
+
 TEST_F(TrustStore, TheNextTrustNumber) {
     const struct {
         std::vector<int> stored;

@@ -1,0 +1,295 @@
+#include "admin/frmKAMEntitySearch.h"
+
+#include "data/ClientData.h"
+#include "engine/Reset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Progress.h"
+#include "platform/vb/vb.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace admin {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// Layout in twips: one line per list, its own controls to the right of its option.
+constexpr int kLeft = 240;
+constexpr int kFirstLine = 120;
+constexpr int kLine = 330;
+constexpr int kLineHeight = 300;
+constexpr int kExtras = kLeft + 3060;
+int lineTop(int row) { return kFirstLine + (row - 1) * kLine; }
+
+bool isTrust(const EntityKind& kind) { return &kind == &TrustSearch(); }
+
+} // namespace
+
+EntitySearchServices& TrustSearchServices() {
+    static EntitySearchServices s;
+    return s;
+}
+EntitySearchServices& CompanySearchServices() {
+    static EntitySearchServices s;
+    return s;
+}
+
+frmKAMTrustsSearch::frmKAMTrustsSearch()
+    : frmKAMEntitySearch(TrustSearch(), TrustSearchServices(), QStringLiteral("frmKAMTrustsSearch"),
+                         QStringLiteral("Kelvor Admin Manager (Trusts):- Searches"), 9045) {}
+
+frmKAMCompSearch::frmKAMCompSearch()
+    : frmKAMEntitySearch(CompanySearch(), CompanySearchServices(), QStringLiteral("frmKAMCompSearch"),
+                         QStringLiteral("Kelvor Admin Manager (Company):- Searches"), 8700) {}
+
+frmKAMEntitySearch::frmKAMEntitySearch(const EntityKind& kind, EntitySearchServices& services, const QString& name,
+                                       const QString& caption, int width)
+    : kind_(kind), services_(services) {
+    setObjectName(name);
+    setCaption(caption);
+    setClientSize(width, 4830);
+
+    auto named = [](QWidget* w, const char* n) { w->setObjectName(QString::fromLatin1(n)); };
+    struct ListLine {
+        ui::OptionButton** option;
+        int list;
+        const char* name;
+        int width;
+    };
+    const ListLine lines[] = {
+        {&Option1, EntityAll, "Option1", 4800},          {&Option3, EntityStatus, "Option3", 4800},
+        {&Option4, EntityIRP6, "Option4", 2100},         {&Option5, EntityReturnStatus, "Option5", 2940},
+        {&Option6, EntityDocuments, "Option6", 3000},    {&Option7, EntityNotBack, "Option7", 5640},
+        {&Option8, EntityObjections, "Option8", 2940},   {&Option12, EntityFinancials, "Option12", 4800},
+        {&Option9, EntityServiceRequest, "Option9", 2940}, {&Option11, EntityIncomeRange, "Option11", 2700},
+    };
+    for (int i = 0; i < 10; ++i) {
+        const ListLine& l = lines[i];
+        auto* o = new ui::OptionButton(this, EntityListCaption(kind, l.list));
+        named(o, l.name);
+        o->Move(kLeft, lineTop(i + 1), l.width, kLineHeight);
+        *l.option = o;
+        const int list = l.list;
+        connect(o, &ui::OptionButton::Click, this, [this, list] { ListOption_Click(list); });
+    }
+
+    // The IRP6 line: the period, then the not-submitted filter.
+    Frame1 = new ui::Frame(this);
+    named(Frame1, "Frame1");
+    Frame1->Move(kLeft + 2160, lineTop(3) - 60, 1920, kLineHeight + 90);
+    for (int i = 0; i < 3; ++i) {
+        auto* p = new ui::OptionButton(Frame1, QStringLiteral("P%1").arg(i + 1));
+        p->setObjectName(QStringLiteral("Option13(%1)").arg(i));
+        p->Move(90 + i * 600, 45, 570, kLineHeight - 30);
+        Option13.Set(i, p);
+    }
+    Check2 = new ui::CheckBox(this, QStringLiteral("Show only where IRP6 not yet submitted"));
+    named(Check2, "Check2");
+    Check2->Move(kLeft + 4200, lineTop(3), 3420, kLineHeight);
+
+    Check6 = new ui::CheckBox(this, QStringLiteral("(Show only not submitted)"));
+    named(Check6, "Check6");
+    Check6->Move(kExtras, lineTop(4), 2520, kLineHeight);
+
+    Check5 = new ui::CheckBox(this, QStringLiteral("(Date documents submitted?)"));
+    named(Check5, "Check5");
+    Check5->Move(kExtras, lineTop(5), 2640, kLineHeight);
+    connect(Check5, &ui::CheckBox::Click, this, [this] { Check5_Click(); });
+    dtBeginExtDue = new ui::DateEdit(this);
+    named(dtBeginExtDue, "dtBeginExtDue");
+    dtBeginExtDue->Move(kExtras + 2700, lineTop(5) - 15, 1320, kLineHeight + 15);
+    dtBeginExtDue->setValue(vb::NoDate);
+
+    Check4 = new ui::CheckBox(this, QStringLiteral("(Show Only Unresolved Objections?)"));
+    named(Check4, "Check4");
+    Check4->Move(kExtras, lineTop(7), 3120, kLineHeight);
+
+    txtServReqNo = new ui::TextBox(this);
+    named(txtServReqNo, "txtServReqNo");
+    txtServReqNo->setMaxLength(20);
+    txtServReqNo->Move(kExtras, lineTop(9) - 15, 2160, kLineHeight + 15);
+
+    auto* r = new ui::Label(this, QStringLiteral("R"));
+    r->setObjectName(QStringLiteral("Label1(5)"));
+    r->Move(kLeft + 2760, lineTop(10) + 30, 180, kLineHeight);
+    Label1.Set(5, r);
+    sidbEdit1 = new ui::NumberEdit(this);
+    named(sidbEdit1, "sidbEdit1");
+    sidbEdit1->Move(kLeft + 2970, lineTop(10) - 15, 1320, kLineHeight + 15);
+    auto* andR = new ui::Label(this, QStringLiteral("and R"));
+    andR->setObjectName(QStringLiteral("Label1(0)"));
+    andR->Move(kLeft + 4350, lineTop(10) + 30, 480, kLineHeight);
+    Label1.Set(0, andR);
+    sidbEdit2 = new ui::NumberEdit(this);
+    named(sidbEdit2, "sidbEdit2");
+    sidbEdit2->Move(kLeft + 4860, lineTop(10) - 15, 1320, kLineHeight + 15);
+
+    Frame2 = new ui::Frame(this, QStringLiteral("Order lists by : . . ."));
+    named(Frame2, "Frame2");
+    Frame2->Move(kLeft, lineTop(11) + 60, 6000, 600);
+    ui::OptionButton** orderOptions[] = {&Option15, &Option16, &Option17};
+    for (int i = 0; i < 3; ++i) {
+        const auto order = static_cast<EntityOrder>(i);
+        auto* o = new ui::OptionButton(Frame2, EntityOrderCaption(kind, order));
+        o->setObjectName(QStringLiteral("Option%1").arg(15 + i));
+        o->Move(180 + i * 1920, 250, 1800, kLineHeight - 30);
+        *orderOptions[i] = o;
+        connect(o, &ui::OptionButton::Click, this, [this, order] { setOrder(order); });
+    }
+
+    cmdOK = new ui::CommandButton(this, QStringLiteral("&OK"));
+    named(cmdOK, "cmdOK");
+    cmdOK->Move(kLeft, 4260, 1200, 420);
+    connect(cmdOK, &ui::CommandButton::Click, this, [this] { Unload(); });
+    cmdSearch = new ui::CommandButton(this, QStringLiteral("&Search"));
+    named(cmdSearch, "cmdSearch");
+    cmdSearch->Move(width - kLeft - 1200, 4260, 1200, 420);
+    connect(cmdSearch, &ui::CommandButton::Click, this, [this] { cmdSearch_Click(); });
+}
+
+void frmKAMEntitySearch::Form_Load() {
+    Option15->setValue(true);
+    // The condition controls start disabled; a list's Click enables its own.
+    for (int i = 0; i < 3; ++i) Option13[i]->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Check2, Check4, Check5, Check6, dtBeginExtDue, txtServReqNo,
+                                                      sidbEdit1, sidbEdit2, Label1[5], Label1[0]})
+        w->setEnabled(false);
+}
+
+void frmKAMEntitySearch::Form_Activate() {
+    if (Option15->Value()) setOrder(EntityOrder::Name);
+    if (Option16->Value()) setOrder(EntityOrder::TaxNumber);
+    if (Option17->Value()) setOrder(EntityOrder::SARSOffice);
+}
+
+void frmKAMEntitySearch::setOrder(EntityOrder order) {
+    const OrderStrings s = EntityOrderStrings(kind_, order);
+    OrderByMaster = s.byMaster;
+    OrderBySearch = s.bySearch;
+}
+
+ui::OptionButton* frmKAMEntitySearch::listOption(int list) const {
+    switch (list) {
+    case EntityAll: return Option1;
+    case EntityStatus: return Option3;
+    case EntityIRP6: return Option4;
+    case EntityReturnStatus: return Option5;
+    case EntityDocuments: return Option6;
+    case EntityNotBack: return Option7;
+    case EntityObjections: return Option8;
+    case EntityServiceRequest: return Option9;
+    case EntityIncomeRange: return Option11;
+    case EntityFinancials: return Option12;
+    default: return nullptr;
+    }
+}
+
+void frmKAMEntitySearch::ListOption_Click(int list) {
+    // Only enabled states change: a value entered for one list waits in its control for
+    // the user's return to that list.
+    for (int i = 0; i < 3; ++i) Option13[i]->setEnabled(list == EntityIRP6);
+    Check2->setEnabled(list == EntityIRP6);
+    Check6->setEnabled(list == EntityReturnStatus);
+    Check5->setEnabled(list == EntityDocuments);
+    dtBeginExtDue->setEnabled(list == EntityDocuments);
+    Check4->setEnabled(list == EntityObjections);
+    txtServReqNo->setEnabled(list == EntityServiceRequest);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1[5], sidbEdit1, Label1[0], sidbEdit2})
+        w->setEnabled(list == EntityIncomeRange);
+}
+
+void frmKAMEntitySearch::Check5_Click() { dtBeginExtDue->setEnabled(Check5->Value() == 1); }
+
+EntitySearchChoice frmKAMEntitySearch::Choice() const {
+    EntitySearchChoice c;
+    for (int list : kEntityLists)
+        if (listOption(list)->Value()) c.list = list;
+    for (int i = 2; i >= 0; --i)
+        if (Option13[i]->Value()) c.period = i + 1;
+    c.irp6NotSubmitted = Check2->Value() == 1;
+    c.returnNotSubmitted = Check6->Value() == 1;
+    c.documentsOnDate = Check5->Value() == 1;
+    c.documentsDate = dtBeginExtDue->Value();
+    c.unresolvedOnly = Check4->Value() == 1;
+    c.serviceRequestNo = txtServReqNo->Text();
+    c.incomeFrom = sidbEdit1->Value();
+    c.incomeTo = sidbEdit2->Value();
+    c.incomeFromText = sidbEdit1->Text();
+    c.incomeToText = sidbEdit2->Text();
+    c.order = Option16->Value() ? EntityOrder::TaxNumber : Option17->Value() ? EntityOrder::SARSOffice : EntityOrder::Name;
+    return c;
+}
+
+void frmKAMEntitySearch::cmdSearch_Click() {
+    const EntitySearchChoice choice = Choice();
+    // No list chosen, an IRP6 list without its period or a dated documents list without a
+    // date: there is nothing to search for, and nothing is touched.
+    const std::optional<ChosenList> chosen = EntitySearchList(kind_, choice);
+    if (!chosen) return;
+
+    auto& app = data::CD().app;
+    const bool trust = isTrust(kind_);
+    int& changed = trust ? app.TrustChanged : app.CompanyChanged;
+    if (changed == 1) {
+        const QString noun = trust ? QStringLiteral("Trust") : QStringLiteral("Company");
+        const int answer = ui::MsgBox(
+            QStringLiteral("There cannot be any Kelvor %1 assessment/data currently in memory so an initialisation of "
+                           "data will now be performed and then the search will be continue!")
+                    .arg(noun) +
+                crlf + QStringLiteral("DO YOU WANT TO CONTINUE WITH THIS OPERATION ?"),
+            ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Search !!"));
+        if (answer != ui::vbYes) {
+            ui::NormalPointer();
+            return;
+        }
+        if (services_.SaveUnsaved) services_.SaveUnsaved();
+        // Cancel in the save question keeps the client and its changes: no search then.
+        if (changed == 1) {
+            ui::NormalPointer();
+            return;
+        }
+    }
+    // The search resets the client data: a client still open leaves through its store first,
+    // so its lock on the master is given back.
+    if (services_.Unload) services_.Unload();
+
+    SearchRun run;
+    run.list = &chosen->list;
+    run.parameters = chosen->parameters;
+    run.order = EntityListOrder(kind_, choice.order);
+    run.masterPath = trust ? app.DbPathTrustMain : app.DbPathCompanyMain;
+    run.compute = [this, trust, &choice](db::Database& print, const QString& snapshot) {
+        DbPathSearchCopy = snapshot;
+        std::unique_ptr<ui::ProgressWindow> progress;
+        const QString text = trust ? QStringLiteral("Computing trust %1 of %2") : QStringLiteral("Computing company %1 of %2");
+        auto step = [&](int k, int n) {
+            if (!progress) progress = std::make_unique<ui::ProgressWindow>(QStringLiteral("KAM Search"), text, n);
+            return progress->Step(k);
+        };
+        const ComputedSearch done = trust ? FillComputedTrustSearch(print, QStringLiteral("snap"), choice, step)
+                                          : FillComputedCompanySearch(print, QStringLiteral("snap"), choice, step);
+        progress.reset();
+        if (done.cancelled) return false;
+        if (!done.failed.isEmpty()) {
+            ui::NormalPointer();
+            ui::MsgBox((trust ? QStringLiteral("These trusts could not be computed and are not in the list:")
+                              : QStringLiteral("These companies could not be computed and are not in the list:")) +
+                           crlf + done.failed.join(crlf),
+                       ui::vbOKOnly | ui::vbExclamation, QStringLiteral("KAM Search"));
+        }
+        return true;
+    };
+    run.end = [trust] {
+        if (trust) engine::ResetTrustGlobals();
+        else engine::ResetCompanyGlobals();
+    };
+    RunSearch(SearchKindOf(kind_), run);
+    ui::NormalPointer();
+}
+
+} // namespace admin

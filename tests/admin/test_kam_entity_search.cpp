@@ -1,0 +1,497 @@
+// The searches of trusts and companies: the computed rows from a client's figures, the
+// lists over small masters written through the stores, Cancel, the unsaved-client
+// question, and the two windows' controls.
+
+#include "admin/fixtures.h"
+
+#include "admin/frmKAMEntitySearch.h"
+#include "admin/kam_entity_search.h"
+#include "company/company_tax.h"
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Progress.h"
+#include "platform/vb/vb.h"
+#include "store/company_store.h"
+#include "store/trust_store.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using admin::EntityFigures;
+using admin::EntitySearchChoice;
+
+namespace {
+
+std::map<QString, QVariant> asMap(const admin::ResultRow& row) {
+    std::map<QString, QVariant> m;
+    for (const auto& [column, value] : row) m[QString::fromLatin1(column)] = value;
+    return m;
+}
+
+QVariant at(const std::map<QString, QVariant>& m, const char* column) {
+    const auto i = m.find(QString::fromLatin1(column));
+    return i == m.end() ? QVariant() : i->second;
+}
+
+QByteArray digest(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the computed rows
+
+TEST(EntityResultRow, ProvisionalAmountsDueByPeriod) {
+    struct Case {
+        bool trust;
+        int period;
+        double tax, credits, paid1, paid2;
+        const char* due;
+    } cases[] = {
+        {true, 1, 10000, 1500, 0, 0, "3500"},       // half the tax less the credits
+        {true, 1, 10000, 6000, 0, 0, "0"},          // credits beyond half the tax
+        {true, 2, 10000, 1500, 2000, 0, "6500"},    // the tax less credits and the first payment
+        {true, 3, 10000, 1500, 2000, 3000, "3500"}, // ... and the second
+        {false, 1, 27000, 0, 99999, 0, "13500"},    // a company: half its tax, whatever it paid
+        {false, 2, 27000, 0, 10000, 0, "17000"},
+        {false, 2, 27000, 0, 30000, 0, "0"},
+        {false, 3, 27000, 0, 10000, 12000, "5000"},
+    };
+    const admin::StoredColumn none = [](const char*) { return QVariant(); };
+    for (const Case& k : cases) {
+        EntitySearchChoice c;
+        c.list = admin::EntityIRP6;
+        c.period = k.period;
+        EntityFigures x;
+        x.key = 7;
+        x.income = 80000;
+        x.tax = k.tax;
+        x.credits = k.credits;
+        x.paid1 = k.paid1;
+        x.paid2 = k.paid2;
+        const auto row = admin::EntityResultRow(k.trust ? admin::TrustSearch() : admin::CompanySearch(), c, x, none);
+        ASSERT_TRUE(row) << k.period;
+        const auto m = asMap(*row);
+        EXPECT_EQ(at(m, "ProvAmtDue").toString(), QString::fromLatin1(k.due)) << k.trust << " P" << k.period;
+        EXPECT_EQ(at(m, k.trust ? "DCLNO" : "CDCLNO").toDouble(), 7);
+        if (k.period == 3) {
+            EXPECT_EQ(at(m, "RefundPayRec").toString(), "80000");
+        }
+    }
+}
+
+TEST(EntityResultRow, WhoIsListed) {
+    // Stored ticks: the first period's and the third's submitted ticks.
+    bool tick1 = false, tick3 = false;
+    const admin::StoredColumn stored = [&](const char* column) {
+        const QString c = QString::fromLatin1(column);
+        if (c == "IRP6TrustsSubmittedCHK1") return QVariant(tick1 ? -1 : 0);
+        if (c == "IRP6TrustsSubmittedCHK3") return QVariant(tick3 ? -1 : 0);
+        if (c == "IRP6TrustsSubmitted3Date") return QVariant(vb::EmptyDate);
+        return QVariant();
+    };
+    struct Case {
+        int list, period;
+        bool notSubmitted, third;
+        double income, from, to;
+        bool listed;
+    } cases[] = {
+        {admin::EntityIRP6, 1, true, false, 0, 0, 0, true},       // not submitted: listed
+        {admin::EntityIRP6, 3, false, false, 49999.99, 0, 0, false}, // not due, not submitted
+        {admin::EntityIRP6, 3, false, false, 50000, 0, 0, true},  // due from R50 000
+        {admin::EntityIRP6, 3, false, true, 10, 0, 0, true},      // submitted: listed at any income
+        {admin::EntityIRP6, 3, true, true, 90000, 0, 0, false},   // only where not yet submitted
+        {admin::EntityIRP6, 3, true, false, 90000, 0, 0, true},
+        {admin::EntityIncomeRange, 0, false, false, 100000, 100000, 200000, true}, // bounds included
+        {admin::EntityIncomeRange, 0, false, false, 200000, 100000, 200000, true},
+        {admin::EntityIncomeRange, 0, false, false, 200000.01, 100000, 200000, false},
+        {admin::EntityIncomeRange, 0, false, false, 150000, 200000, 100000, false}, // from above to
+        {admin::EntityIncomeRange, 0, false, false, -5, -10, 0, true},              // a negative income
+    };
+    for (const Case& k : cases) {
+        EntitySearchChoice c;
+        c.list = k.list;
+        c.period = k.period;
+        c.irp6NotSubmitted = k.notSubmitted;
+        c.incomeFrom = k.from;
+        c.incomeTo = k.to;
+        EntityFigures x;
+        x.income = k.income;
+        x.thirdSubmitted = k.third;
+        tick3 = k.third;
+        const auto row = admin::EntityResultRow(admin::TrustSearch(), c, x, stored);
+        EXPECT_EQ(row.has_value(), k.listed) << k.list << " P" << k.period << " " << k.income;
+        if (row && k.period == 3) {
+            EXPECT_TRUE(at(asMap(*row), "IRP6Submitted3Date").isNull());
+        }
+    }
+    // With the first period ticked as submitted the not-submitted list passes the trust over.
+    tick1 = true;
+    EntitySearchChoice c;
+    c.list = admin::EntityIRP6;
+    c.period = 1;
+    c.irp6NotSubmitted = true;
+    EXPECT_FALSE(admin::EntityResultRow(admin::TrustSearch(), c, EntityFigures{}, stored));
+}
+
+TEST(EntityResultRow, StatusFlags) {
+    struct Case {
+        bool third;
+        double income;
+        const char* flag;
+    } cases[] = {{true, 0, "Y"}, {false, 50000, "N"}, {false, 49999.99, " "}};
+    const admin::StoredColumn stored = [](const char* column) {
+        const QString c = QString::fromLatin1(column);
+        if (c == "IRP6ReceivedCompanyCHK1" || c == "ObjectCompanyLodgedCHK1") return QVariant(-1);
+        if (c == "IT14CompanyExtensionAppliedCHK1") return QVariant(-1); // the date decides
+        return QVariant(0);
+    };
+    EntitySearchChoice c;
+    c.list = admin::EntityStatus;
+    for (const Case& k : cases) {
+        EntityFigures x;
+        x.income = k.income;
+        x.thirdSubmitted = k.third;
+        const auto m = asMap(*admin::EntityResultRow(admin::CompanySearch(), c, x, stored));
+        EXPECT_EQ(at(m, "IRP6SubmittedCHK3").toString(), QString::fromLatin1(k.flag)) << k.income;
+        EXPECT_EQ(at(m, "IRP6ReceivedCHK1").toString(), "Y");
+        EXPECT_EQ(at(m, "IRP6SubmittedCHK1").toString(), "N");
+        EXPECT_EQ(at(m, "IT12ExtensionAppliedCHK1").toString(), "N");
+        EXPECT_EQ(at(m, "ObjectLodgedCHK1").toString(), "Y");
+        EXPECT_EQ(at(m, "RecObjectLodgedCHK1").toString(), " ");
+        EXPECT_EQ(at(m, "TrustsFinsSignedCHK1").toString(), " ");
+    }
+    EntityFigures applied;
+    applied.extensionApplied = vb::EmptyDate + 1;
+    EXPECT_EQ(at(asMap(*admin::EntityResultRow(admin::CompanySearch(), c, applied, stored)), "IT12ExtensionAppliedCHK1")
+                  .toString(),
+              "Y");
+}
+
+// ---------------------------------------------------------------- the searches
+
+namespace {
+
+class EntitySearchTest : public KAMSearchTest {
+  protected:
+    void SetUp() override {
+        KAMSearchTest::SetUp();
+        auto& app = data::CD().app;
+        trustMaster = folder.file("work/KelvTrust2026.Mdb");
+        companyMaster = folder.file("work/KelvCompany2026.Mdb");
+        app.DbPathTrustMain = trustMaster;
+        app.DbPathCompanyMain = companyMaster;
+        app.TrustChanged = 0;
+        app.CompanyChanged = 0;
+    }
+    void TearDown() override {
+        for (auto* w : std::initializer_list<ui::Form*>{&ui::Get<admin::frmKAMTrustsSearch>(), &ui::Get<admin::frmKAMCompSearch>()})
+            w->Unload();
+        admin::TrustSearchServices() = {};
+        admin::CompanySearchServices() = {};
+        auto& app = data::CD().app;
+        app.DbPathTrustMain.clear();
+        app.DbPathCompanyMain.clear();
+        app.TrustChanged = 0;
+        app.CompanyChanged = 0;
+        data::CD().trust = data::Trust{};
+        data::CD().company = data::Company{};
+        KAMSearchTest::TearDown();
+    }
+    void AddTrust(double key, const data::Trust& t) {
+        auto m = db::Database::Open(trustMaster);
+        db::Transaction tr(*m);
+        store::WriteTrustRows(*m, t, store::SaveHead{QString(), 46000, false}, key);
+        tr.commit();
+        m->Close();
+    }
+    void AddCompany(double key, const data::Company& c) {
+        auto m = db::Database::Open(companyMaster);
+        db::Transaction tr(*m);
+        store::WriteCompanyRow(*m, c, store::CompanyHead{QString(), 46000, false}, key);
+        tr.commit();
+        m->Close();
+    }
+    void Sql(const QString& path, const QString& sql, const QVariantList& params = {}) {
+        auto m = db::Database::Open(path);
+        m->Execute(sql, params);
+        m->Close();
+    }
+    static data::Trust Trust(const QString& name, const QString& taxNo, double interest) {
+        data::Trust t;
+        t.TrustName = name;
+        t.TrustTaxNo = taxNo;
+        t.TInterest = interest;
+        return t;
+    }
+    static data::Company Company(const QString& name, const QString& taxNo, double netIncome) {
+        data::Company c;
+        c.CompanyRegName = name;
+        c.CompanyRegNo = taxNo;
+        c.TypeOfCompany = QString::fromLatin1(company::kTypeTexts[company::Basic]);
+        c.CompNetIncome = netIncome;
+        return c;
+    }
+    std::vector<QString> Column(const QString& table, const char* column) const {
+        std::vector<QString> v;
+        for (const auto& r : Rows(table)) v.push_back(at(r, column).toString());
+        return v;
+    }
+
+    QString trustMaster, companyMaster;
+};
+
+} // namespace
+
+TEST_F(EntitySearchTest, TrustComputedListsFromEachTrustsOwnFigures) {
+    data::Trust a = Trust("Zwane Family Trust", "9001", 100000); // retained 100 000, tax 45 000
+    a.TaxCreditForProv = 1000;
+    a.ForeignTaxCredits = 500;
+    a.ProvTaxPaidTrusts1 = 4000;
+    AddTrust(1, a);
+    data::Trust b = Trust("abrahams trust", "9003", 40000); // distributed in full: nothing retained
+    b.Beneficiaries.assign(1, data::TrustBeneficiary{});
+    b.Beneficiaries[0].IntForDiv = 40000;
+    AddTrust(2, b);
+    AddTrust(3, Trust("Moyo Trust", "9002", 50000));
+    // A trust whose income and expenditure row is missing reads as one without figures.
+    AddTrust(4, Trust("Naidoo Trust", "9004", 70000));
+    Sql(trustMaster, "DELETE FROM TRUSTIncExpend WHERE TDCLNO = 4");
+    const QByteArray before = digest(trustMaster);
+
+    auto& w = ui::Get<admin::frmKAMTrustsSearch>();
+    w.Show();
+    w.Option4->setValue(true);
+    w.Option13[0]->setValue(true);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "List of All IRP6 1st Period In The Database.");
+    EXPECT_EQ(Column("KAMSearch", "TrustName"),
+              (std::vector<QString>{"abrahams trust", "Moyo Trust", "Naidoo Trust", "Zwane Family Trust"}));
+    EXPECT_EQ(Column("KAMSearch", "ProvAmtDue"), (std::vector<QString>{"0", "11250", "0", "21000"}));
+    EXPECT_EQ(Column("KAMSearch", "ProvAmtPaid"), (std::vector<QString>{"0", "0", "0", "4000"}));
+
+    // The status list: the third period due from R50 000 retained.
+    w.Option3->setValue(true);
+    w.Option16->setValue(true);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "List of Status of All Trusts In The Database.");
+    EXPECT_EQ(Column("KAMSearch", "TrustTaxNo"), (std::vector<QString>{"9001", "9002", "9003", "9004"}));
+    EXPECT_EQ(Column("KAMSearch", "IRP6SubmittedCHK3"), (std::vector<QString>{"N", "N", " ", " "}));
+
+    // The income range, both ends included; the heading holds the amounts as shown.
+    w.Option11->setValue(true);
+    w.sidbEdit1->setValue(50000);
+    w.sidbEdit2->setValue(100000);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "List of Trusts with taxable incomes between " + w.sidbEdit1->Text() + " and " +
+                             w.sidbEdit2->Text() + ".");
+    EXPECT_EQ(Column("KAMSearch", "InvIncome"), (std::vector<QString>{"100000", "50000"}));
+    EXPECT_EQ(digest(trustMaster), before); // the master is only read
+}
+
+TEST_F(EntitySearchTest, TrustMasterListsConditionsDatesAndOrder) {
+    for (int k = 1; k <= 4; ++k) AddTrust(k, Trust(QStringLiteral("Trust %1").arg(k), QStringLiteral("T%1").arg(5 - k), 0));
+    Sql(trustMaster, "UPDATE TRUSTDetails SET IT12TrustsReceivedDate = ?, AssExtTrustsGrantedDate = ?",
+        {vb::EmptyDate, vb::EmptyDate});
+    Sql(trustMaster, "UPDATE TRUSTDetails SET IT12TrustsReceivedDate = -18229 WHERE TDCLNO = 2"); // 1 Feb 1850
+    Sql(trustMaster, "UPDATE TRUSTDetails SET IT12TrustsReceivedDate = -18228 WHERE TDCLNO = 3"); // 2 Feb 1850
+    Sql(trustMaster, "UPDATE TRUSTDetails SET IT12TrustsSubmittedCHK1 = -1 WHERE TDCLNO IN (1, 3)");
+    Sql(trustMaster, "UPDATE TRUSTDetails SET RecObjectTrustsLodgedCHK1 = -1, ServTrustsReqNo = ? WHERE TDCLNO = 2",
+        {"sr'12a"});
+
+    auto& w = ui::Get<admin::frmKAMTrustsSearch>();
+    w.Show();
+    w.Option5->setValue(true);
+    w.Option16->setValue(true); // by tax number: T1 is trust 4
+    EXPECT_EQ(w.OrderByMaster, "TRUSTDetails.TrustTaxNo");
+    EXPECT_EQ(w.OrderBySearch, "TrustTaxNo");
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "Status of IT12TR's.");
+    EXPECT_EQ(Column("KAMSearch", "TrustName"), (std::vector<QString>{"Trust 4", "Trust 3", "Trust 2", "Trust 1"}));
+    const auto rows = Rows("KAMSearch");
+    EXPECT_TRUE(at(rows[0], "IT12ReceivedDate").isNull());        // 1 January 1800
+    EXPECT_TRUE(at(rows[2], "IT12ReceivedDate").isNull());        // 1 February 1850
+    EXPECT_EQ(at(rows[1], "IT12ReceivedDate").toString(), "02/02/1850");
+    EXPECT_TRUE(at(rows[0], "AssExtGrantedDate").isNull());       // never an empty date printed as a day
+
+    w.Check6->setValue(1);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "Status of IT12TR's Not Submitted Yet.");
+    EXPECT_EQ(Column("KAMSearch", "TrustName"), (std::vector<QString>{"Trust 4", "Trust 2"}));
+
+    // The service request number as typed, in another letter case, apostrophe and all.
+    w.Option9->setValue(true);
+    w.txtServReqNo->setText("SR'12A");
+    w.cmdSearch_Click();
+    EXPECT_EQ(Column("KAMSearch", "TrustName"), (std::vector<QString>{"Trust 2"}));
+    EXPECT_EQ(Column("KAMSearch", "ServReqNo"), (std::vector<QString>{"sr'12a"}));
+    w.txtServReqNo->setText("sr'12");
+    w.cmdSearch_Click();
+    EXPECT_TRUE(Rows("KAMSearch").empty()); // the whole number, never a part
+}
+
+TEST_F(EntitySearchTest, CompanyListsFromTheCompanysOwnComputation) {
+    data::Company a = Company("Zeta (Pty) Ltd", "C2", 100000); // tax 27 000
+    a.CompanyProvTaxPaid1 = 10000;
+    AddCompany(1, a);
+    data::Company odd = Company("alpha cc", "C1", 500000);
+    odd.TypeOfCompany = "Partnership"; // no type the computation knows: no taxable income
+    AddCompany(2, odd);
+    Sql(companyMaster, "UPDATE CompanyDetails SET AssExtCompanyAppliedDate = 46100, AssExtCompanyGrantedDate = 46200 "
+                       "WHERE CDCLNO = 1");
+
+    auto& w = ui::Get<admin::frmKAMCompSearch>();
+    w.Show();
+    w.Option4->setValue(true);
+    w.Option13[1]->setValue(true);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "List of All IRP6 2nd Period In The Database.");
+    EXPECT_EQ(Column("KAMSearchComp", "CompanyRegName"), (std::vector<QString>{"alpha cc", "Zeta (Pty) Ltd"}));
+    EXPECT_EQ(Column("KAMSearchComp", "ProvAmtDue"), (std::vector<QString>{"0", "17000"}));
+
+    w.Option11->setValue(true);
+    w.sidbEdit1->setValue(0);
+    w.sidbEdit2->setValue(0);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Column("KAMSearchComp", "CompanyRegName"), (std::vector<QString>{"alpha cc"}));
+    EXPECT_EQ(Heading().left(47), "List of Companies with taxable incomes between ");
+
+    // The documents list of companies also shows the extension granted.
+    w.Option6->setValue(true);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "IT14's List Documents submitted.");
+    const auto rows = Rows("KAMSearchComp");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(at(rows[0], "AssExtGrantedDate").toString(), vb::FormatDate(46200, "dd/mm/yyyy"));
+    w.Check5->setValue(1);
+    w.dtBeginExtDue->setValue(46100);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Heading(), "IT14's List Documents submitted on " + vb::FormatDate(46100, "dd/mm/yyyy"));
+    EXPECT_TRUE(at(Rows("KAMSearchComp")[0], "AssExtGrantedDate").isNull());
+}
+
+TEST_F(EntitySearchTest, CancelAtAClientLeavesNoRowsAndNoReport) {
+    for (int k = 1; k <= 4; ++k) AddCompany(k, Company(QStringLiteral("Company %1").arg(k), "C", 1000 * k));
+    const size_t previews = report::rptMainReport().OpenPreviews().size();
+    auto& w = ui::Get<admin::frmKAMCompSearch>();
+    w.Show();
+    w.Option3->setValue(true);
+    ui::script::QueueProgressCancel(3);
+    w.cmdSearch_Click();
+    EXPECT_TRUE(Rows("KAMSearchComp1").empty());
+    EXPECT_TRUE(Rows("KAMSearchComp").empty());
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), previews);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Rows("KAMSearchComp").size(), 4u);
+}
+
+TEST_F(EntitySearchTest, AnUnsavedTrustIsAskedForAndAnOpenOneLeavesThroughItsStore) {
+    AddTrust(1, Trust("Only Trust", "1", 0));
+    int saves = 0, unloads = 0;
+    auto& app = data::CD().app;
+    admin::TrustSearchServices().SaveUnsaved = [&] { ++saves; }; // the save question cancelled
+    admin::TrustSearchServices().Unload = [&] { ++unloads; };
+    auto& w = ui::Get<admin::frmKAMTrustsSearch>();
+    w.Show();
+    w.Option1->setValue(true);
+
+    app.TrustChanged = 1;
+    ui::script::QueueAnswer(ui::vbNo);
+    w.cmdSearch_Click();
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(Rows("KAMSearch").empty());
+    ASSERT_FALSE(ui::script::MessageTexts().isEmpty());
+    EXPECT_TRUE(ui::script::MessageTexts().last().startsWith(
+        "There cannot be any Kelvor Trust assessment/data currently in memory"));
+
+    // Yes, then Cancel in the save question: the trust and its changes stay, no search.
+    ui::script::QueueAnswer(ui::vbYes);
+    w.cmdSearch_Click();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(unloads, 0);
+    EXPECT_TRUE(Rows("KAMSearch").empty());
+
+    // Saved (or dropped): the open trust leaves through its store before the search.
+    admin::TrustSearchServices().SaveUnsaved = [&] {
+        ++saves;
+        app.TrustChanged = 0;
+    };
+    ui::script::QueueAnswer(ui::vbYes);
+    w.cmdSearch_Click();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(Column("KAMSearch", "TrustName"), (std::vector<QString>{"Only Trust"}));
+}
+
+TEST_F(EntitySearchTest, WindowsEnableTheConditionsOfTheirListAndSetTheOrder) {
+    struct Expect {
+        int list;
+        std::vector<const char*> enabled;
+    } table[] = {
+        {admin::EntityAll, {}},
+        {admin::EntityStatus, {}},
+        {admin::EntityIRP6, {"Option13(0)", "Option13(1)", "Option13(2)", "Check2"}},
+        {admin::EntityReturnStatus, {"Check6"}},
+        {admin::EntityDocuments, {"Check5", "dtBeginExtDue"}},
+        {admin::EntityNotBack, {}},
+        {admin::EntityObjections, {"Check4"}},
+        {admin::EntityServiceRequest, {"txtServReqNo"}},
+        {admin::EntityIncomeRange, {"Label1(5)", "sidbEdit1", "Label1(0)", "sidbEdit2"}},
+        {admin::EntityFinancials, {}},
+    };
+    const char* conditions[] = {"Option13(0)", "Option13(1)", "Option13(2)", "Check2", "Check6", "Check5", "dtBeginExtDue",
+                                "Check4", "txtServReqNo", "Label1(5)", "sidbEdit1", "Label1(0)", "sidbEdit2"};
+    auto check = [&](admin::frmKAMEntitySearch& w, const QString& byName) {
+        w.Show();
+            EXPECT_EQ(w.OrderBySearch, byName);
+        for (const char* c : conditions) EXPECT_FALSE(w.findChild<QWidget*>(c)->isEnabled()) << c;
+        w.Option13[1]->setValue(true);
+        w.Check6->setValue(1);
+        for (const Expect& e : table) {
+            w.ListOption_Click(e.list);
+            for (const char* c : conditions) {
+                const bool on = std::find_if(e.enabled.begin(), e.enabled.end(),
+                                             [&](const char* x) { return qstrcmp(x, c) == 0; }) != e.enabled.end();
+                EXPECT_EQ(w.findChild<QWidget*>(c)->isEnabled(), on) << e.list << " " << c;
+            }
+        }
+        // Values wait in their controls while their list is not chosen.
+        EXPECT_EQ(w.Choice().period, 2);
+        EXPECT_TRUE(w.Choice().returnNotSubmitted);
+        // A tick of the documents date follows the date edit; the list's Click enables it again.
+        w.ListOption_Click(admin::EntityDocuments);
+        w.Check5->setValue(1);
+        w.Check5_Click();
+        w.Check5->setValue(0);
+        w.Check5_Click();
+        EXPECT_FALSE(w.dtBeginExtDue->isEnabled());
+        w.ListOption_Click(admin::EntityDocuments);
+        EXPECT_TRUE(w.dtBeginExtDue->isEnabled());
+        w.Unload();
+    };
+    auto& trust = ui::Get<admin::frmKAMTrustsSearch>();
+    EXPECT_EQ(trust.Caption(), "Kelvor Admin Manager (Trusts):- Searches");
+    EXPECT_EQ(trust.Option1->Caption(), "List all Trusts (for extension apps etc)");
+    check(trust, "TrustName");
+    auto& company = ui::Get<admin::frmKAMCompSearch>();
+    EXPECT_EQ(company.Caption(), "Kelvor Admin Manager (Company):- Searches");
+    EXPECT_EQ(company.Option5->Caption(), "List status of all IT14's");
+    EXPECT_EQ(company.Option16->Caption(), "Company tax no.");
+    check(company, "CompanyRegName");
+    // Reopened after OK: the name order again.
+    auto& again = ui::Get<admin::frmKAMCompSearch>();
+    again.Show();
+    again.Option16->setValue(true);
+    EXPECT_EQ(again.OrderByMaster, "CompanyDetails.CompanyRegNo");
+    again.cmdOK->DoClick();
+    auto& fresh = ui::Get<admin::frmKAMCompSearch>();
+    fresh.Show();
+    EXPECT_EQ(fresh.OrderByMaster, "CompanyDetails.CompanyRegName");
+}
