@@ -1,7 +1,8 @@
 // The admin manager's search of individual taxpayers over synthetic masters of 1 000 and
 // 10 000 taxpayers (two certificates and a vehicle each, three in ten with a company car):
 // Search to rows written (snapshot, computation, rows) for every kind of list, beside a
-// bare query that steps the person rows of the same snapshot.
+// bare query that steps the person rows of the same snapshot; then the trust and company
+// searches.
 
 #include "admin/kam_person_search.h"
 #include "data/ClientData.h"
@@ -119,6 +120,9 @@ double searchMs(const QString& master, const admin::PersonSearchChoice& choice, 
 
 } // namespace
 
+// The trust and company searches (bench_kam_search_entities.cpp).
+void RunEntitySearchBenchmarks(const QString& dir);
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -169,6 +173,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < lists.size(); ++i)
         std::printf("  %-26s %6.2f\n", lists[i].name, times[1][i] / times[0][i]);
     std::printf("status / range at 10 000: %.2f\n", times[1][0] / times[1][1]);
+    RunEntitySearchBenchmarks(dir.path());
     ui::script::End();
     return 0;
 }
