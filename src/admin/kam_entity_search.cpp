@@ -87,23 +87,7 @@ std::vector<ListColumn> operator+(std::vector<ListColumn> a, const std::vector<L
 
 QString yes(const char* c) { return QStringLiteral("COALESCE(%1, 0) <> 0").arg(db::Quote(QLatin1String(c))); }
 QString no(const char* c) { return QStringLiteral("COALESCE(%1, 0) = 0").arg(db::Quote(QLatin1String(c))); }
-bool ticked(const QVariant& v) { return v.isValid() && !v.isNull() && v.toDouble() != 0; }
 
-QVariant textOf(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return ListAmount(v.toDouble());
-    default:
-        return v.toString();
-    }
-}
-QVariant dateOf(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
-    return ListDate(v.toDouble());
-}
 
 // A heading with the kind's words: %1 the clients ("Trusts"), %2 the return ("IT12TR").
 QString words(const char* pattern, const EntityKind& k) {
@@ -334,14 +318,14 @@ std::optional<ChosenList> EntitySearchList(const EntityKind& k, const EntitySear
 std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearchChoice& c, const EntityFigures& x,
                                          const StoredColumn& s) {
     ResultRow row{{k.firstStageKey, x.key}};
-    for (const ListColumn& i : k.identity) row.emplace_back(i.target, textOf(s(i.source ? i.source : i.target)));
+    for (const ListColumn& i : k.identity) row.emplace_back(i.target, ListText(s(i.source ? i.source : i.target)));
     auto add = [&](const char* column, const QVariant& v) { row.emplace_back(column, v); };
     const auto due = [](double amount) { return ListAmount(std::max(0.0, amount)); };
     switch (c.list) {
     case EntityStatus: {
         // Provisional and return ticks Y or N; the objection and financials ticks Y or blank.
         for (int i = 0; i < 14; ++i) {
-            const bool on = ticked(s(k.flags[i]));
+            const bool on = StoredTicked(s(k.flags[i]));
             QString v = on ? QStringLiteral("Y") : i >= 10 ? QStringLiteral(" ") : QStringLiteral("N");
             if (i == 4) // the third period: due only from R50 000 of taxable income
                 v = x.thirdSubmitted ? QStringLiteral("Y")
@@ -356,20 +340,20 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearch
         if (c.period < 1 || c.period > 3) return std::nullopt;
         if (c.period == 3) {
             const bool listed = c.irp6NotSubmitted
-                                    ? !x.thirdSubmitted && x.income >= kProvisionalIncome && !ticked(s(k.submittedTick[2]))
+                                    ? !x.thirdSubmitted && x.income >= kProvisionalIncome && !StoredTicked(s(k.submittedTick[2]))
                                     : x.thirdSubmitted || x.income >= kProvisionalIncome;
             if (!listed) return std::nullopt;
-            add("ProvAmtPaid", textOf(s(k.paid[2])));
-            add("IRP6Submitted3Date", dateOf(s(k.submitted[2])));
+            add("ProvAmtPaid", ListText(s(k.paid[2])));
+            add("IRP6Submitted3Date", ListStoredDate(s(k.submitted[2])));
             add("ProvAmtDue", due(x.tax - (x.credits + x.paid1 + x.paid2)));
             add("RefundPayRec", ListAmount(x.income));
             return row;
         }
         const int p = c.period - 1;
-        if (c.irp6NotSubmitted && ticked(s(k.submittedTick[p]))) return std::nullopt;
-        add(p == 0 ? "IRP6Received1Date" : "IRP6Received2Date", dateOf(s(k.received[p])));
-        add("ProvAmtPaid", textOf(s(k.paid[p])));
-        add(p == 0 ? "IRP6Submitted1Date" : "IRP6Submitted2Date", dateOf(s(k.submitted[p])));
+        if (c.irp6NotSubmitted && StoredTicked(s(k.submittedTick[p]))) return std::nullopt;
+        add(p == 0 ? "IRP6Received1Date" : "IRP6Received2Date", ListStoredDate(s(k.received[p])));
+        add("ProvAmtPaid", ListText(s(k.paid[p])));
+        add(p == 0 ? "IRP6Submitted1Date" : "IRP6Submitted2Date", ListStoredDate(s(k.submitted[p])));
         add("ProvAmtDue", due(p == 0 ? x.tax / 2 - x.credits : x.tax - (x.credits + x.paid1)));
         return row;
     }

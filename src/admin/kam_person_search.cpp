@@ -63,21 +63,6 @@ QString no(const char* c) { return QStringLiteral("COALESCE(%1, 0) = 0").arg(QLa
 
 bool isActive(const data::Person& p) { return p.TPStatus.compare(kActive, Qt::CaseInsensitive) == 0; }
 
-QVariant textOf(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return ListAmount(v.toDouble());
-    default:
-        return v.toString();
-    }
-}
-QVariant dateOf(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
-    return ListDate(v.toDouble());
-}
 // The person-row columns the computed rows copy as stored.
 constexpr const char* kStoredColumns[] = {
     "PERS2", "Surname", "pers3", "IDNumSelf", "IT12", "ProvTaxPayer", "TPAssociatedWith", "TelWork", "TelHome",
@@ -86,7 +71,6 @@ constexpr const char* kStoredColumns[] = {
     "AssBackFromSARSCHK1", "ObjectLodgedCHK1", "RecObjectLodgedCHK1", "ObjectResolvedCHK1", "IRP6Received1Date",
     "IRP6Received2Date", "IRP6Submitted1Date", "IRP6Submitted2Date", "IRP6Submitted3Date", "tp3", "tp4", "tp5"};
 
-bool ticked(const QVariant& v) { return v.isValid() && !v.isNull() && v.toDouble() != 0; }
 
 } // namespace
 
@@ -289,67 +273,67 @@ std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data
     const bool provisional = p.ProvTaxPayer == 1;
     const double income = p.TaxableIncome;
     ResultRow row{{"DCLNO", p.SelectedDclno},
-                  {"Initials", textOf(s("PERS2"))},
-                  {"Last Name", textOf(s("Surname"))},
-                  {"Tax Reference Number", textOf(s("pers3"))},
-                  {"IDNumSelf", textOf(s("IDNumSelf"))}};
+                  {"Initials", ListText(s("PERS2"))},
+                  {"Last Name", ListText(s("Surname"))},
+                  {"Tax Reference Number", ListText(s("pers3"))},
+                  {"IDNumSelf", ListText(s("IDNumSelf"))}};
     auto add = [&](const char* column, const QVariant& v) { row.emplace_back(column, v); };
     switch (c.list) {
     case ProvisionalTaxpayers:
         if (!provisional) return std::nullopt;
-        add("IT12", textOf(s("IT12")));
+        add("IT12", ListText(s("IT12")));
         add("ProvTaxPayer", income >= kProvisionalIncome ? QStringLiteral("Y") : income > 0 ? QStringLiteral("N") : QStringLiteral(" "));
-        add("TelWork", textOf(s("TelWork")));
-        add("Email", textOf(s("Email75")));
-        add("IRP6Submitted1Date", textOf(s("TelHome")));
-        add("IRP6Submitted2Date", textOf(s("CelPhone")));
+        add("TelWork", ListText(s("TelWork")));
+        add("Email", ListText(s("Email75")));
+        add("IRP6Submitted1Date", ListText(s("TelHome")));
+        add("IRP6Submitted2Date", ListText(s("CelPhone")));
         // The dialling codes as the file open reads them from the continuation row.
         add("IRP6Received1Date", p.TelBussDialCode);
         add("IRP6Received2Date", p.TelHomeDialCode);
         return row;
     case StatusOfAll: {
         const QVariant stored = s("ProvTaxPayer");
-        const bool markP = ticked(stored) && stored.toDouble() == 1;
+        const bool markP = StoredTicked(stored) && stored.toDouble() == 1;
         const bool markBlank = !stored.isNull() && stored.isValid() && stored.toDouble() == 0;
-        add("IT12", textOf(s("IT12")));
-        add("ProvTaxPayer", markP ? QStringLiteral("P") : markBlank ? QStringLiteral(" ") : textOf(stored));
-        add("TPAssociatedWith", textOf(s("TPAssociatedWith")));
+        add("IT12", ListText(s("IT12")));
+        add("ProvTaxPayer", markP ? QStringLiteral("P") : markBlank ? QStringLiteral(" ") : ListText(stored));
+        add("TPAssociatedWith", ListText(s("TPAssociatedWith")));
         // Provisional ticks show for a provisional taxpayer only; return ticks Y/N;
         // objection ticks Y or blank.
         for (const char* t : {"IRP6ReceivedCHK1", "IRP6SubmittedCHK1", "IRP6ReceivedCHK2", "IRP6SubmittedCHK2"})
-            add(t, !markP ? QStringLiteral(" ") : ticked(s(t)) ? QStringLiteral("Y") : QStringLiteral("N"));
+            add(t, !markP ? QStringLiteral(" ") : StoredTicked(s(t)) ? QStringLiteral("Y") : QStringLiteral("N"));
         QString third = QStringLiteral(" ");
         if (p.IRP6SubmittedCHK3 != 0) third = QStringLiteral("Y");
         else if (provisional && income >= kProvisionalIncome) third = QStringLiteral("N");
         add("IRP6SubmittedCHK3", third);
         for (const char* t : {"IT12ReceivedCHK1", "IT12SubmittedCHK1", "IT12RecAckCHK1"})
-            add(t, ticked(s(t)) ? QStringLiteral("Y") : QStringLiteral("N"));
+            add(t, StoredTicked(s(t)) ? QStringLiteral("Y") : QStringLiteral("N"));
         add("IT12ExtensionAppliedCHK1", p.AssExtAppliedDate > vb::EmptyDate ? QStringLiteral("Y") : QStringLiteral("N"));
-        add("AssBackFromSARSCHK1", ticked(s("AssBackFromSARSCHK1")) ? QStringLiteral("Y") : QStringLiteral("N"));
+        add("AssBackFromSARSCHK1", StoredTicked(s("AssBackFromSARSCHK1")) ? QStringLiteral("Y") : QStringLiteral("N"));
         for (const char* t : {"ObjectLodgedCHK1", "RecObjectLodgedCHK1", "ObjectResolvedCHK1"})
-            add(t, ticked(s(t)) ? QStringLiteral("Y") : QStringLiteral(" "));
+            add(t, StoredTicked(s(t)) ? QStringLiteral("Y") : QStringLiteral(" "));
         return row;
     }
     case IRP6Status: {
         if (!provisional || c.period < 1 || c.period > 3) return std::nullopt;
-        add("TelWork", textOf(s("TelWork")));
-        add("Email", textOf(s("Email75")));
+        add("TelWork", ListText(s("TelWork")));
+        add("Email", ListText(s("Email75")));
         if (c.period == 3) {
             const bool submitted = p.IRP6SubmittedCHK3 != 0;
-            if (c.irp6NotSubmitted ? (submitted || income < kProvisionalIncome || ticked(s("IRP6SubmittedCHK3")))
+            if (c.irp6NotSubmitted ? (submitted || income < kProvisionalIncome || StoredTicked(s("IRP6SubmittedCHK3")))
                                    : (!submitted && income < kProvisionalIncome))
                 return std::nullopt;
-            add("ProvAmtPaid", textOf(s("tp5")));
-            add("IRP6Submitted3Date", dateOf(s("IRP6Submitted3Date")));
+            add("ProvAmtPaid", ListText(s("tp5")));
+            add("IRP6Submitted3Date", ListStoredDate(s("IRP6Submitted3Date")));
             add("ProvAmtDue", ListAmount(std::max(0.0, p.TopTaxDue3rd)));
             add("RefundPayRec", ListAmount(p.RevisedTaxInc3d));
             return row;
         }
         const bool first = c.period == 1;
-        if (c.irp6NotSubmitted && ticked(s(first ? "IRP6SubmittedCHK1" : "IRP6SubmittedCHK2"))) return std::nullopt;
-        add(first ? "IRP6Received1Date" : "IRP6Received2Date", dateOf(s(first ? "IRP6Received1Date" : "IRP6Received2Date")));
-        add("ProvAmtPaid", textOf(s(first ? "tp3" : "tp4")));
-        add(first ? "IRP6Submitted1Date" : "IRP6Submitted2Date", dateOf(s(first ? "IRP6Submitted1Date" : "IRP6Submitted2Date")));
+        if (c.irp6NotSubmitted && StoredTicked(s(first ? "IRP6SubmittedCHK1" : "IRP6SubmittedCHK2"))) return std::nullopt;
+        add(first ? "IRP6Received1Date" : "IRP6Received2Date", ListStoredDate(s(first ? "IRP6Received1Date" : "IRP6Received2Date")));
+        add("ProvAmtPaid", ListText(s(first ? "tp3" : "tp4")));
+        add(first ? "IRP6Submitted1Date" : "IRP6Submitted2Date", ListStoredDate(s(first ? "IRP6Submitted1Date" : "IRP6Submitted2Date")));
         add("ProvAmtDue", ListAmount(std::max(0.0, first ? p.TaxDue1stPeriod : p.TaxDue2nd)));
         return row;
     }

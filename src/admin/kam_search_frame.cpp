@@ -77,6 +77,25 @@ QString ListAmount(double amount) {
     return QString::number(amount, 'g', 15);
 }
 
+QVariant ListText(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return ListAmount(v.toDouble());
+    default:
+        return v.toString();
+    }
+}
+
+QVariant ListStoredDate(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
+    return ListDate(v.toDouble());
+}
+
+bool StoredTicked(const QVariant& v) { return v.isValid() && !v.isNull() && v.toDouble() != 0; }
+
 QString MakeSnapshot(const QString& masterPath, const QString& snapshotFile, QString* failure) {
     const QString target = QDir(os::ProgramFolder()).filePath(snapshotFile);
     const QString fresh = target + QStringLiteral(".new");

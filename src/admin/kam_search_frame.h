@@ -72,6 +72,13 @@ struct ListOrder {
 QVariant ListDate(double serial);
 // An amount as the lists print it: plain decimal text, no grouping, up to 15 digits.
 QString ListAmount(double amount);
+// A stored value as a list prints it: a number as ListAmount, a text as it stands, a
+// missing or Null value as a Null text.
+QVariant ListText(const QVariant& stored);
+// A stored date as a list prints it (ListDate; a missing or Null value as a Null text).
+QVariant ListStoredDate(const QVariant& stored);
+// A stored tick: any value but 0 ticks it; a missing or Null value does not.
+bool StoredTicked(const QVariant& stored);
 
 // The master's snapshot in the program folder; the master is only read. Returns the
 // snapshot's path, or "" with `failure` set when the copy could not be made.
