@@ -22,6 +22,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace testing_support;
 using admin::EntityFigures;
 using admin::EntitySearchChoice;
@@ -494,4 +497,36 @@ TEST_F(EntitySearchTest, WindowsEnableTheConditionsOfTheirListAndSetTheOrder) {
     auto& fresh = ui::Get<admin::frmKAMCompSearch>();
     fresh.Show();
     EXPECT_EQ(fresh.OrderByMaster, "CompanyDetails.CompanyRegName");
+}
+
+// A snapshot made while another workstation saves holds each save whole or not at all.
+TEST_F(EntitySearchTest, ASnapshotTakenWhileAnotherWorkstationSavesIsConsistent) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto m = db::Database::Open(trustMaster);
+        for (int k = 1; k <= 400; ++k) {
+            db::Transaction t(*m);
+            m->Execute("INSERT INTO TRUSTDetails (TDCLNO, TrustName) VALUES (?, 'saved')", {k});
+            m->Execute("INSERT INTO TRUSTIncExpend (TDCLNO, Interest) VALUES (?, 1)", {k});
+            t.commit();
+        }
+        m->Close();
+        _exit(0);
+    }
+    int snapshots = 0;
+    for (int i = 0; i < 40; ++i) {
+        QString why;
+        const QString copy = admin::MakeSnapshot(trustMaster, "KAMTrustCopy2014.Mdb", &why);
+        ASSERT_FALSE(copy.isEmpty()) << why.toStdString();
+        auto d = db::Database::OpenReadOnly(copy);
+        EXPECT_TRUE(d->IntegrityCheck());
+        EXPECT_EQ(d->Scalar("SELECT count(*) FROM TRUSTDetails").toInt(), d->Scalar("SELECT count(*) FROM TRUSTIncExpend").toInt());
+        d->Close();
+        ++snapshots;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(snapshots, 40);
 }
