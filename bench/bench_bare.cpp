@@ -3,6 +3,7 @@
 #include "data/schema/schema_tables.h"
 #include "platform/db/db.h"
 
+#include <QUrl>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -31,13 +32,16 @@ void Exec(sqlite3* s, const QString& sql) {
 }
 sqlite3* OpenBare(const QString& path) {
     sqlite3* s = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &s);
+    sqlite3_open_v2(path.toUtf8().constData(), &s, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     sqlite3_busy_timeout(s, 5000);
     Exec(s, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
     return s;
 }
+// Attached to be read only, as the stores attach the file a copy reads: each transaction
+// writes one file and needs no super-journal.
 void Attach(sqlite3* s, const QString& path, const char* alias) {
-    Exec(s, QString("ATTACH DATABASE '%1' AS %2").arg(QString(path).replace("'", "''"), alias));
+    const QString uri = "file:" + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + "?mode=ro";
+    Exec(s, QString("ATTACH DATABASE '%1' AS %2").arg(QString(uri).replace("'", "''"), alias));
 }
 
 std::vector<Rows> ClientRows(const store::StoreDescriptor& d, const QString& path, double key) {

@@ -124,13 +124,16 @@ int benchStoreOpen() {
                << QString("INSERT INTO main.%1 (%2) SELECT %2 FROM master.%1 ORDER BY rowid").arg(shared, quoted.join(','));
         w->Close();
     }
-    const QByteArray attach = QString("ATTACH DATABASE '%1' AS master").arg(master).toUtf8();
+    // The master attached to be read only, as the open attaches it: the copy writes the
+    // working file alone.
+    const QByteArray attach = QString("ATTACH DATABASE 'file:%1?mode=ro' AS master").arg(master).toUtf8();
     const auto [open, bareCopy] = beside(runs, [] {
         if (!store::OpenPerson(kFull).ok()) std::fprintf(stderr, "open failed\n");
     }, [&] {
         sqlite3* h = nullptr;
-        sqlite3_open_v2(work.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(h, attach.constData(), nullptr, nullptr, nullptr);
+        sqlite3_open_v2(work.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+        if (sqlite3_exec(h, attach.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "bare attach failed: %s\n", sqlite3_errmsg(h));
         sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (const QString& sql : copies)
             if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
