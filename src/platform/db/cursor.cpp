@@ -2,12 +2,15 @@
 
 #include "platform/db/internal.h"
 
+#include <QHash>
+
 namespace db {
 
 struct Cursor::Impl {
     std::shared_ptr<Database> db; // keeps the connection open while the cursor steps
     detail::Stmt stmt;
     QStringList columns;
+    QHash<QString, int> byName; // folded name -> first column of that name, made at the first lookup
     QVariantList row;
     bool atEnd = true;
 
@@ -29,10 +32,10 @@ Cursor::~Cursor() = default;
 const QStringList& Cursor::columns() const { return d_->columns; }
 
 int Cursor::columnIndex(const QString& name) const {
-    const QString f = detail::Fold(name);
-    for (int i = 0; i < d_->columns.size(); ++i)
-        if (detail::Fold(d_->columns[i]) == f) return i;
-    return -1;
+    // A reader looks columns up for every row it converts: the names are folded once.
+    if (d_->byName.isEmpty() && !d_->columns.isEmpty())
+        for (int i = static_cast<int>(d_->columns.size()) - 1; i >= 0; --i) d_->byName.insert(detail::Fold(d_->columns[i]), i);
+    return d_->byName.value(detail::Fold(name), -1);
 }
 
 bool Cursor::AtEnd() const { return d_->atEnd; }
