@@ -54,6 +54,14 @@ void requireWorkingRow(db::Database& master, const StoreDescriptor& d, double ke
 
 } // namespace
 
+void DetachAfterCommit(db::Database& conn, const QString& alias) {
+    try {
+        conn.Detach(alias);
+    } catch (const db::Error&) {
+        // Closing the connection lets the file go all the same.
+    }
+}
+
 ConnectionCloser::~ConnectionCloser() {
     try {
         if (d.InTransaction()) d.Rollback();
@@ -165,7 +173,7 @@ void ReplaceClientInMaster(const StoreDescriptor& d, const QString& masterPath, 
         markHeld(*master, d, key, lock);
         t.commit();
     }
-    master->Detach(QStringLiteral("work"));
+    DetachAfterCommit(*master, QStringLiteral("work"));
 }
 
 void DeleteClientFromMaster(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock) {
@@ -239,11 +247,7 @@ void CopyNewClientToMaster(const StoreDescriptor& d, const QString& masterPath, 
                             {releaseKey, lock.name, lock.token});
         t.commit();
     }
-    // The copy has committed: nothing after it may report the save as failed.
-    try {
-        master->Detach(QStringLiteral("work"));
-    } catch (const db::Error&) {
-    }
+    DetachAfterCommit(*master, QStringLiteral("work"));
 }
 
 OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
@@ -371,7 +375,7 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
             read(*work);
             t.commit();
         }
-        work->Detach(QStringLiteral("master"));
+        DetachAfterCommit(*work, QStringLiteral("master"));
     });
     if ((!o.step.ok() || o.offlineHeld) && o.lock.tookFree)
         RunMasterStep([&] { ReleaseClientLock(d, masterPath, key, lock.name, lock.token); });

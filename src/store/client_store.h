@@ -141,6 +141,11 @@ bool CheckOrTakeLock(const StoreDescriptor& d, const QString& masterPath, double
 void RekeyWorkingTwins(db::Database& work, const worktables::Catalogue& cat, double from, double to);
 
 // Closes a connection however a step ends; an open transaction is rolled back.
+// Lets an attached file go once the step's work has committed: a failure there is not the
+// step's (closing the connection lets the file go all the same), so it never reports a
+// committed save or open as failed.
+void DetachAfterCommit(db::Database& conn, const QString& alias);
+
 struct ConnectionCloser {
     db::Database& d;
     ~ConnectionCloser();

@@ -51,7 +51,7 @@ WorkingStep fillWorking(const QString& workPath, const QString& masterPath, doub
         worktables::Load(*work, worktables::CompanyCatalogue(), key);
         t.commit();
     }
-    work->Detach(QStringLiteral("master"));
+    DetachAfterCommit(*work, QStringLiteral("master"));
     return w;
 }
 
