@@ -179,6 +179,40 @@ TEST(EntityResultRow, StatusFlags) {
               "Y");
 }
 
+// Nothing to search for runs nothing; the headings carry each kind's words.
+TEST(EntitySearchList, WhatRunsAndItsHeading) {
+    struct Case {
+        bool trust;
+        int list, period;
+        bool documentsOnDate;
+        double date;
+        const char* heading; // nullptr: nothing runs
+    } cases[] = {
+        {true, admin::EntityNoList, 0, false, 0, nullptr},
+        {true, admin::EntityIRP6, 0, false, 0, nullptr},                   // no period chosen
+        {false, admin::EntityDocuments, 0, true, -693959, nullptr},        // no date entered
+        {true, admin::EntityIRP6, 3, false, 0, "List of All IRP6 3rd Period In The Database."},
+        {true, admin::EntityNotBack, 0, false, 0, "List of all IT12TR's submitted but no assessment back from SARS."},
+        {false, admin::EntityNotBack, 0, false, 0, "List of all IT14's submitted but no assessment back from SARS."},
+        {false, admin::EntityObjections, 0, false, 0, "List IT14 objection status."},
+        {true, admin::EntityAll, 0, false, 0, "List of All Trusts In The Database."},
+        {false, admin::EntityStatus, 0, false, 0, "List of Status of All Companies In The Database."},
+        {true, admin::EntityFinancials, 0, false, 0, "List of Financials Status."},
+    };
+    for (const Case& k : cases) {
+        EntitySearchChoice c;
+        c.list = k.list;
+        c.period = k.period;
+        c.documentsOnDate = k.documentsOnDate;
+        c.documentsDate = k.date;
+        const auto chosen = admin::EntitySearchList(k.trust ? admin::TrustSearch() : admin::CompanySearch(), c);
+        ASSERT_EQ(chosen.has_value(), k.heading != nullptr) << k.list;
+        if (chosen) {
+            EXPECT_EQ(chosen->list.heading, QString::fromLatin1(k.heading));
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the searches
 
 namespace {
