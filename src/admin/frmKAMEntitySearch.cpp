@@ -78,56 +78,10 @@ frmKAMEntitySearch::frmKAMEntitySearch(const EntityKind& kind, EntitySearchServi
         connect(o, &ui::OptionButton::Click, this, [this, list] { ListOption_Click(list); });
     }
 
-    // The IRP6 line: the period, then the not-submitted filter.
-    Frame1 = new ui::Frame(this);
-    named(Frame1, "Frame1");
-    Frame1->Move(kLeft + 2160, lineTop(3) - 60, 1920, kLineHeight + 90);
-    for (int i = 0; i < 3; ++i) {
-        auto* p = new ui::OptionButton(Frame1, QStringLiteral("P%1").arg(i + 1));
-        p->setObjectName(QStringLiteral("Option13(%1)").arg(i));
-        p->Move(90 + i * 600, 45, 570, kLineHeight - 30);
-        Option13.Set(i, p);
-    }
-    Check2 = new ui::CheckBox(this, QStringLiteral("Show only where IRP6 not yet submitted"));
-    named(Check2, "Check2");
-    Check2->Move(kLeft + 4200, lineTop(3), 3420, kLineHeight);
-
-    Check6 = new ui::CheckBox(this, QStringLiteral("(Show only not submitted)"));
-    named(Check6, "Check6");
-    Check6->Move(kExtras, lineTop(4), 2520, kLineHeight);
-
-    Check5 = new ui::CheckBox(this, QStringLiteral("(Date documents submitted?)"));
-    named(Check5, "Check5");
-    Check5->Move(kExtras, lineTop(5), 2640, kLineHeight);
+    MakeConditionControls(this, *this,
+                          {kLeft + 2160, lineTop(3), kExtras, lineTop(4), kExtras, lineTop(5), kExtras, lineTop(7),
+                           kExtras, lineTop(9), kLeft + 2760, lineTop(10)});
     connect(Check5, &ui::CheckBox::Click, this, [this] { Check5_Click(); });
-    dtBeginExtDue = new ui::DateEdit(this);
-    named(dtBeginExtDue, "dtBeginExtDue");
-    dtBeginExtDue->Move(kExtras + 2700, lineTop(5) - 15, 1320, kLineHeight + 15);
-    dtBeginExtDue->setValue(vb::NoDate);
-
-    Check4 = new ui::CheckBox(this, QStringLiteral("(Show Only Unresolved Objections?)"));
-    named(Check4, "Check4");
-    Check4->Move(kExtras, lineTop(7), 3120, kLineHeight);
-
-    txtServReqNo = new ui::TextBox(this);
-    named(txtServReqNo, "txtServReqNo");
-    txtServReqNo->setMaxLength(20);
-    txtServReqNo->Move(kExtras, lineTop(9) - 15, 2160, kLineHeight + 15);
-
-    auto* r = new ui::Label(this, QStringLiteral("R"));
-    r->setObjectName(QStringLiteral("Label1(5)"));
-    r->Move(kLeft + 2760, lineTop(10) + 30, 180, kLineHeight);
-    Label1.Set(5, r);
-    sidbEdit1 = new ui::NumberEdit(this);
-    named(sidbEdit1, "sidbEdit1");
-    sidbEdit1->Move(kLeft + 2970, lineTop(10) - 15, 1320, kLineHeight + 15);
-    auto* andR = new ui::Label(this, QStringLiteral("and R"));
-    andR->setObjectName(QStringLiteral("Label1(0)"));
-    andR->Move(kLeft + 4350, lineTop(10) + 30, 480, kLineHeight);
-    Label1.Set(0, andR);
-    sidbEdit2 = new ui::NumberEdit(this);
-    named(sidbEdit2, "sidbEdit2");
-    sidbEdit2->Move(kLeft + 4860, lineTop(10) - 15, 1320, kLineHeight + 15);
 
     Frame2 = new ui::Frame(this, QStringLiteral("Order lists by : . . ."));
     named(Frame2, "Frame2");
@@ -155,10 +109,7 @@ frmKAMEntitySearch::frmKAMEntitySearch(const EntityKind& kind, EntitySearchServi
 void frmKAMEntitySearch::Form_Load() {
     Option15->setValue(true);
     // The condition controls start disabled; a list's Click enables its own.
-    for (int i = 0; i < 3; ++i) Option13[i]->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, Check4, Check5, Check6, dtBeginExtDue, txtServReqNo,
-                                                      sidbEdit1, sidbEdit2, Label1[5], Label1[0]})
-        w->setEnabled(false);
+    EnableConditions(*this, Conditions::None);
 }
 
 void frmKAMEntitySearch::Form_Activate() {
@@ -190,17 +141,13 @@ ui::OptionButton* frmKAMEntitySearch::listOption(int list) const {
 }
 
 void frmKAMEntitySearch::ListOption_Click(int list) {
-    // Only enabled states change: a value entered for one list waits in its control for
-    // the user's return to that list.
-    for (int i = 0; i < 3; ++i) Option13[i]->setEnabled(list == EntityIRP6);
-    Check2->setEnabled(list == EntityIRP6);
-    Check6->setEnabled(list == EntityReturnStatus);
-    Check5->setEnabled(list == EntityDocuments);
-    dtBeginExtDue->setEnabled(list == EntityDocuments);
-    Check4->setEnabled(list == EntityObjections);
-    txtServReqNo->setEnabled(list == EntityServiceRequest);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1[5], sidbEdit1, Label1[0], sidbEdit2})
-        w->setEnabled(list == EntityIncomeRange);
+    EnableConditions(*this, list == EntityIRP6             ? Conditions::IRP6
+                            : list == EntityReturnStatus   ? Conditions::Return
+                            : list == EntityDocuments      ? Conditions::Documents
+                            : list == EntityObjections     ? Conditions::Objections
+                            : list == EntityServiceRequest ? Conditions::ServiceRequest
+                            : list == EntityIncomeRange    ? Conditions::IncomeRange
+                                                           : Conditions::None);
 }
 
 void frmKAMEntitySearch::Check5_Click() { dtBeginExtDue->setEnabled(Check5->Value() == 1); }

@@ -5,20 +5,15 @@
 // description (kam_entity_search.h does the work; the window only holds the user's choice).
 
 #include "admin/kam_entity_search.h"
-#include "platform/ui/ControlArray.h"
+#include "admin/kam_search_controls.h"
 #include "platform/ui/Form.h"
 
 #include <functional>
 
 namespace ui {
-class CheckBox;
 class CommandButton;
-class DateEdit;
 class Frame;
-class Label;
-class NumberEdit;
 class OptionButton;
-class TextBox;
 } // namespace ui
 
 namespace admin {
@@ -34,7 +29,7 @@ struct EntitySearchServices {
 EntitySearchServices& TrustSearchServices();
 EntitySearchServices& CompanySearchServices();
 
-class frmKAMEntitySearch : public ui::Form {
+class frmKAMEntitySearch : public ui::Form, public ConditionControls {
     Q_OBJECT
   public:
     ui::OptionButton* Option1 = nullptr;
@@ -47,17 +42,6 @@ class frmKAMEntitySearch : public ui::Form {
     ui::OptionButton* Option9 = nullptr;
     ui::OptionButton* Option11 = nullptr;
     ui::OptionButton* Option12 = nullptr;
-    ui::Frame* Frame1 = nullptr;
-    ui::ControlArray<ui::OptionButton> Option13; // "P1", "P2", "P3"
-    ui::CheckBox* Check2 = nullptr;
-    ui::CheckBox* Check6 = nullptr;
-    ui::CheckBox* Check5 = nullptr;
-    ui::DateEdit* dtBeginExtDue = nullptr;
-    ui::CheckBox* Check4 = nullptr;
-    ui::TextBox* txtServReqNo = nullptr;
-    ui::ControlArray<ui::Label> Label1; // (5) "R", (0) "and R"
-    ui::NumberEdit* sidbEdit1 = nullptr;
-    ui::NumberEdit* sidbEdit2 = nullptr;
     ui::Frame* Frame2 = nullptr;
     ui::OptionButton* Option15 = nullptr; // the name order
     ui::OptionButton* Option16 = nullptr; // the tax number order

@@ -72,56 +72,10 @@ frmKAMPersonalSearch::frmKAMPersonalSearch() {
         connect(o, &ui::OptionButton::Click, this, [this, list] { ListOption_Click(list); });
     }
 
-    // The IRP6 line: the period, then the not-submitted filter.
-    Frame1 = new ui::Frame(this);
-    name(Frame1, "Frame1");
-    Frame1->Move(kLeft + 2160, lineTop(4) - 60, 1920, kLineHeight + 90);
-    for (int i = 0; i < 3; ++i) {
-        auto* p = new ui::OptionButton(Frame1, QStringLiteral("P%1").arg(i + 1));
-        p->setObjectName(QStringLiteral("Option13(%1)").arg(i));
-        p->Move(90 + i * 600, 45, 570, kLineHeight - 30);
-        Option13.Set(i, p);
-    }
-    Check2 = new ui::CheckBox(this, QStringLiteral("Show only where IRP6 not yet submitted"));
-    name(Check2, "Check2");
-    Check2->Move(kLeft + 4200, lineTop(4), 3420, kLineHeight);
-
-    Check6 = new ui::CheckBox(this, QStringLiteral("(Show only not submitted)"));
-    name(Check6, "Check6");
-    Check6->Move(kExtras, lineTop(5), 2520, kLineHeight);
-
-    Check5 = new ui::CheckBox(this, QStringLiteral("(Date documents submitted?)"));
-    name(Check5, "Check5");
-    Check5->Move(kLeft + 3120, lineTop(6), 2640, kLineHeight);
+    MakeConditionControls(this, *this,
+                          {kLeft + 2160, lineTop(4), kExtras, lineTop(5), kLeft + 3120, lineTop(6), kExtras, lineTop(8),
+                           kExtras, lineTop(9), kLeft + 2820, lineTop(11)});
     connect(Check5, &ui::CheckBox::Click, this, [this] { Check5_Click(); });
-    dtBeginExtDue = new ui::DateEdit(this);
-    name(dtBeginExtDue, "dtBeginExtDue");
-    dtBeginExtDue->Move(kLeft + 5820, lineTop(6) - 15, 1320, kLineHeight + 15);
-    dtBeginExtDue->setValue(vb::NoDate);
-
-    Check4 = new ui::CheckBox(this, QStringLiteral("(Show Only Unresolved Objections?)"));
-    name(Check4, "Check4");
-    Check4->Move(kExtras, lineTop(8), 3120, kLineHeight);
-
-    txtServReqNo = new ui::TextBox(this);
-    name(txtServReqNo, "txtServReqNo");
-    txtServReqNo->setMaxLength(20);
-    txtServReqNo->Move(kExtras, lineTop(9) - 15, 2160, kLineHeight + 15);
-
-    auto* r = new ui::Label(this, QStringLiteral("R"));
-    r->setObjectName(QStringLiteral("Label1(5)"));
-    r->Move(kLeft + 2820, lineTop(11) + 30, 180, kLineHeight);
-    Label1.Set(5, r);
-    sidbEdit1 = new ui::NumberEdit(this);
-    name(sidbEdit1, "sidbEdit1");
-    sidbEdit1->Move(kLeft + 3030, lineTop(11) - 15, 1320, kLineHeight + 15);
-    auto* andR = new ui::Label(this, QStringLiteral("and R"));
-    andR->setObjectName(QStringLiteral("Label1(0)"));
-    andR->Move(kLeft + 4410, lineTop(11) + 30, 480, kLineHeight);
-    Label1.Set(0, andR);
-    sidbEdit2 = new ui::NumberEdit(this);
-    name(sidbEdit2, "sidbEdit2");
-    sidbEdit2->Move(kLeft + 4920, lineTop(11) - 15, 1320, kLineHeight + 15);
     Check3 = new ui::CheckBox(this, QStringLiteral("(Provisional taxpayers only?)"));
     name(Check3, "Check3");
     Check3->Move(kLeft + 6360, lineTop(11), 2700, kLineHeight);
@@ -154,10 +108,8 @@ void frmKAMPersonalSearch::Form_Load() {
     Check1->setValue(1);
     Option15->setValue(true);
     // The list-dependent controls start disabled; a list's Click enables its own.
-    for (int i = 0; i < 3; ++i) Option13[i]->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Check2, Check3, Check4, Check5, Check6, dtBeginExtDue, txtServReqNo,
-                                                      sidbEdit1, sidbEdit2, Label1[5], Label1[0]})
-        w->setEnabled(false);
+    EnableConditions(*this, Conditions::None);
+    Check3->setEnabled(false);
 }
 
 void frmKAMPersonalSearch::Form_Activate() {
@@ -177,15 +129,15 @@ ui::OptionButton* frmKAMPersonalSearch::listOption(int list) const {
 void frmKAMPersonalSearch::ListOption_Click(int list) {
     // Only enabled states change (and three lists choose the surname order): a value
     // entered for one list waits in its control for the user's return.
-    for (int i = 0; i < 3; ++i) Option13[i]->setEnabled(list == IRP6Status);
-    Check2->setEnabled(list == IRP6Status);
-    Check6->setEnabled(list == IT12Status);
-    Check5->setEnabled(list == DocumentsSubmitted);
-    dtBeginExtDue->setEnabled(list == DocumentsSubmitted);
-    Check4->setEnabled(list == Objections);
-    txtServReqNo->setEnabled(list == ServiceRequest);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1[5], sidbEdit1, Label1[0], sidbEdit2, Check3})
-        w->setEnabled(list == IncomeRange);
+    const Conditions which = list == IRP6Status         ? Conditions::IRP6
+                             : list == IT12Status       ? Conditions::Return
+                             : list == DocumentsSubmitted ? Conditions::Documents
+                             : list == Objections       ? Conditions::Objections
+                             : list == ServiceRequest   ? Conditions::ServiceRequest
+                             : list == IncomeRange      ? Conditions::IncomeRange
+                                                        : Conditions::None;
+    EnableConditions(*this, which);
+    Check3->setEnabled(list == IncomeRange);
     if (list == IRP6Status || list == UnutilisedContributions || list == IncomeRange) Option15->setValue(true);
 }
 

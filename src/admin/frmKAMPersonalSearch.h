@@ -4,7 +4,7 @@
 // Search (kam_person_search.h does the work; this window only holds the user's choice).
 
 #include "admin/kam_person_search.h"
-#include "platform/ui/ControlArray.h"
+#include "admin/kam_search_controls.h"
 #include "platform/ui/Form.h"
 
 #include <functional>
@@ -12,12 +12,8 @@
 namespace ui {
 class CheckBox;
 class CommandButton;
-class DateEdit;
 class Frame;
-class Label;
-class NumberEdit;
 class OptionButton;
-class TextBox;
 } // namespace ui
 
 namespace admin {
@@ -30,7 +26,7 @@ struct PersonalSearchServices {
 };
 PersonalSearchServices& PersonalSearch();
 
-class frmKAMPersonalSearch : public ui::Form {
+class frmKAMPersonalSearch : public ui::Form, public ConditionControls {
     Q_OBJECT
   public:
     frmKAMPersonalSearch();
@@ -47,18 +43,7 @@ class frmKAMPersonalSearch : public ui::Form {
     ui::OptionButton* Option9 = nullptr;
     ui::OptionButton* Option10 = nullptr;
     ui::OptionButton* Option11 = nullptr;
-    ui::Frame* Frame1 = nullptr;
-    ui::ControlArray<ui::OptionButton> Option13; // "P1", "P2", "P3"
-    ui::CheckBox* Check2 = nullptr;
-    ui::CheckBox* Check6 = nullptr;
-    ui::CheckBox* Check5 = nullptr;
-    ui::DateEdit* dtBeginExtDue = nullptr;
-    ui::CheckBox* Check4 = nullptr;
-    ui::TextBox* txtServReqNo = nullptr;
-    ui::ControlArray<ui::Label> Label1; // (5) "R", (0) "and R"
-    ui::NumberEdit* sidbEdit1 = nullptr;
-    ui::NumberEdit* sidbEdit2 = nullptr;
-    ui::CheckBox* Check3 = nullptr;
+    ui::CheckBox* Check3 = nullptr; // beside the income range
     ui::Frame* Frame2 = nullptr;
     ui::OptionButton* Option15 = nullptr; // "Last Name"
     ui::OptionButton* Option16 = nullptr; // "Tax Ref. Number"
