@@ -4,9 +4,11 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <mutex>
 
 namespace store {
 
@@ -28,6 +30,81 @@ QStringList columnsOf(db::Database& conn, const QString& alias, const QString& t
         throw db::Error(db::err::TableNotFound, QStringLiteral("The table '%1' is missing in %2.").arg(table, alias));
     return names;
 }
+
+// The CREATE text of every table of the file `alias`, by folded name: one read of the
+// schema table, where asking each table for its columns would be a query a table.
+QHash<QString, QString> createTexts(db::Database& conn, const QString& alias) {
+    QHash<QString, QString> texts;
+    const db::QueryResult r = conn.Query(
+        QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'table'").arg(db::Quote(alias)));
+    for (const auto& row : r.rows) texts.insert(row.at(0).toString().toLower(), row.at(1).toString());
+    return texts;
+}
+
+QStringList copiedColumnsOf(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
+                            const StoredTable& t) {
+    QSet<QString> source;
+    for (const QString& c : columnsOf(conn, sourceAlias, t.table)) source.insert(c.toLower());
+    QSet<QString> out{QStringLiteral("in use")};
+    for (const QString& c : t.leftOut) out.insert(c.toLower());
+    QStringList cols;
+    for (const QString& c : columnsOf(conn, targetAlias, t.table))
+        if (source.contains(c.toLower()) && !out.contains(c.toLower())) cols << c;
+    return cols;
+}
+
+// The columns a copy names, worked out once for each pair of table layouts. A table's
+// columns are fixed by its CREATE text, so the same two texts (and left-outs) give the same
+// list in any file: a master or working copy changed by an upgrade has new texts and is
+// worked out afresh.
+struct CopiedLayout {
+    QStringList columns;
+    QString quoted; // the columns quoted and joined, as the copy's statement names them
+};
+
+class CopyLayouts {
+  public:
+    CopyLayouts(db::Database& conn, const QString& targetAlias, const QString& sourceAlias)
+        : conn_(conn), targetAlias_(targetAlias), sourceAlias_(sourceAlias),
+          target_(createTexts(conn, targetAlias)), source_(createTexts(conn, sourceAlias)) {}
+
+    CopiedLayout of(const StoredTable& t) {
+        const QString name = QString::fromLatin1(t.table).toLower();
+        const auto target = target_.constFind(name), source = source_.constFind(name);
+        if (target == target_.cend() || source == source_.cend() || target->isEmpty() || source->isEmpty())
+            return worked(t); // names what is missing
+        const QString key = *target + QChar(0) + *source + QChar(0) + t.leftOut.join(QChar(0));
+        {
+            std::lock_guard<std::mutex> hold(mutex());
+            const auto known = cache().constFind(key);
+            if (known != cache().cend()) return *known;
+        }
+        CopiedLayout l = worked(t);
+        std::lock_guard<std::mutex> hold(mutex());
+        cache().insert(key, l);
+        return l;
+    }
+
+  private:
+    CopiedLayout worked(const StoredTable& t) {
+        CopiedLayout l{copiedColumnsOf(conn_, targetAlias_, sourceAlias_, t), {}};
+        QStringList quoted;
+        for (const QString& c : l.columns) quoted << db::Quote(c);
+        l.quoted = quoted.join(QLatin1Char(','));
+        return l;
+    }
+    static QHash<QString, CopiedLayout>& cache() {
+        static QHash<QString, CopiedLayout> c;
+        return c;
+    }
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    db::Database& conn_;
+    QString targetAlias_, sourceAlias_;
+    QHash<QString, QString> target_, source_;
+};
 
 using Closer = ConnectionCloser;
 
@@ -107,14 +184,7 @@ void InsertRow(db::Database& conn, const char* table, const QStringList& cols, c
 
 QStringList CopiedColumns(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
                           const StoredTable& t) {
-    QSet<QString> source;
-    for (const QString& c : columnsOf(conn, sourceAlias, t.table)) source.insert(c.toLower());
-    QSet<QString> out{QStringLiteral("in use")};
-    for (const QString& c : t.leftOut) out.insert(c.toLower());
-    QStringList cols;
-    for (const QString& c : columnsOf(conn, targetAlias, t.table))
-        if (source.contains(c.toLower()) && !out.contains(c.toLower())) cols << c;
-    return cols;
+    return CopyLayouts(conn, targetAlias, sourceAlias).of(t).columns;
 }
 
 void DeleteClientRows(db::Database& conn, const QString& alias, const StoreDescriptor& d, double key) {
@@ -124,15 +194,17 @@ void DeleteClientRows(db::Database& conn, const QString& alias, const StoreDescr
 }
 
 void EmptyClientTables(db::Database& conn, const QString& alias, const StoreDescriptor& d) {
-    for (const auto& t : d.keyed) conn.Execute(QStringLiteral("DELETE FROM %1").arg(qualified(alias, t.table)));
+    // Row by row (`WHERE 1`), not the engine's wholesale clearing, which rewrites the root
+    // page of every table and index even when empty: most of a person's tables are, and
+    // those pages would all go through the journal at every open.
+    for (const auto& t : d.keyed) conn.Execute(QStringLiteral("DELETE FROM %1 WHERE 1").arg(qualified(alias, t.table)));
 }
 
 void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QString& targetAlias,
                     const StoreDescriptor& d, double key) {
+    CopyLayouts layouts(conn, targetAlias, sourceAlias);
     auto copy = [&](const StoredTable& t, bool keyed) {
-        QStringList quoted;
-        for (const QString& c : CopiedColumns(conn, targetAlias, sourceAlias, t)) quoted << db::Quote(c);
-        const QString list = quoted.join(QLatin1Char(','));
+        const QString list = layouts.of(t).quoted;
         QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
                           .arg(qualified(targetAlias, t.table), list, qualified(sourceAlias, t.table));
         if (keyed) sql += QStringLiteral(" WHERE %1 = ?").arg(db::Quote(d.keyColumn));
@@ -250,35 +322,43 @@ void CopyNewClientToMaster(const StoreDescriptor& d, const QString& masterPath, 
     DetachAfterCommit(*master, QStringLiteral("work"));
 }
 
-OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
-                          const QString& token) {
+OpenLockStep TakeOpenLock(db::Database& conn, const QString& schema, const StoreDescriptor& d, double key,
+                          const QString& name, const QString& token) {
     OpenLockStep s;
-    auto master = OpenMaster(masterPath);
-    Closer closer{*master};
-    db::Transaction t(*master);
-    const db::QueryResult row =
-        master->Query(QStringLiteral("SELECT COALESCE(UserName, '') FROM main.%1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                          .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
-                      {key});
+    const QString table = qualified(schema, d.clientTable), keyColumn = db::Quote(d.keyColumn);
+    // Deferred, so that only the master enters the write; its first statement is the
+    // write, which waits for another workstation's save to end.
+    db::Transaction t(conn, db::Database::Begin::Deferred);
+    if (conn.Execute(QStringLiteral("UPDATE %1 SET UserName = ?, LockToken = ? WHERE %2 = ? AND "
+                                    "COALESCE(UserName, '') = ''")
+                         .arg(table, keyColumn),
+                     {name, token, key}) == 1) {
+        s.tookFree = true;
+        t.commit();
+        return s;
+    }
+    const db::QueryResult row = conn.Query(
+        QStringLiteral("SELECT COALESCE(UserName, '') FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1").arg(table, keyColumn),
+        {key});
     if (row.rows.empty()) {
         s.state = OpenLockStep::State::NoSuchClient;
         return s;
     }
-    s.tookFree = row.rows[0][0].toString().isEmpty();
-    const bool taken =
-        d.openTakesFreeOnly
-            ? master->Execute(QStringLiteral("UPDATE main.%1 SET UserName = ?, LockToken = ? WHERE %2 = ? AND "
-                                             "COALESCE(UserName, '') = ''")
-                                  .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
-                              {name, token, key}) == 1
-            : TakeClientLock(*master, d.lockTable(), key, name, token);
-    if (!taken) {
+    // Held: this log-on may open its own row again, unless the kind opens free rows only.
+    if (d.openTakesFreeOnly || !TakeClientLock(conn, d.lockTable(), key, name, token, schema)) {
         s.state = OpenLockStep::State::Locked;
         s.holder = row.rows[0][0].toString();
         return s;
     }
     t.commit();
     return s;
+}
+
+OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
+                          const QString& token) {
+    auto master = OpenMaster(masterPath);
+    Closer closer{*master};
+    return TakeOpenLock(*master, QStringLiteral("main"), d, key, name, token);
 }
 
 bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
@@ -356,14 +436,21 @@ SaveNewOutcome RunSaveNew(const SaveNewSteps& s, double& pendingNumber) {
 OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QString& masterPath, double key,
                   const LockHolder& lock, const std::function<void(db::Database& work)>& read) {
     OpenSteps o;
-    o.step = RunMasterStep([&] { o.lock = TakeOpenLock(d, masterPath, key, lock.name, lock.token); });
-    if (!o.step.ok() || o.lock.state != OpenLockStep::State::Taken) return o;
+    bool tookFree = false;
+    // One connection for both steps, the working copy its main file and the master attached
+    // to be written: each step writes one of the two files alone.
     o.step = RunMasterStep([&] {
         auto work = db::Database::Open(workPath);
         Closer closer{*work};
-        work->Attach(masterPath, QStringLiteral("master"), db::Database::AttachMode::ReadOnly);
+        AttachMasterToWrite(*work, masterPath, QStringLiteral("master"));
+        o.lock = TakeOpenLock(*work, QStringLiteral("master"), d, key, lock.name, lock.token);
+        if (o.lock.state != OpenLockStep::State::Taken) return;
+        tookFree = o.lock.tookFree;
         {
-            db::Transaction t(*work);
+            // Deferred: the master is only read, so the working file is the one file written.
+            // The working file is this workstation's own; were another program writing it
+            // just then, the emptying below would be refused as busy, not wait.
+            db::Transaction t(*work, db::Database::Begin::Deferred);
             if (work->Scalar(QStringLiteral("SELECT count(*) FROM main.%1 WHERE COALESCE(TempSave, 0) <> 0")
                                  .arg(db::Quote(d.clientTable)))
                     .toInt() > 0) {
@@ -377,7 +464,7 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
         }
         DetachAfterCommit(*work, QStringLiteral("master"));
     });
-    if ((!o.step.ok() || o.offlineHeld) && o.lock.tookFree)
+    if ((!o.step.ok() || o.offlineHeld) && tookFree)
         RunMasterStep([&] { ReleaseClientLock(d, masterPath, key, lock.name, lock.token); });
     return o;
 }

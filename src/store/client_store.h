@@ -109,9 +109,14 @@ struct OpenLockStep {
 };
 OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
                           const QString& token);
+// The same on a connection where the master is the file `schema` (written alone, in a
+// deferred transaction of its own).
+OpenLockStep TakeOpenLock(db::Database& conn, const QString& schema, const StoreDescriptor& d, double key,
+                          const QString& name, const QString& token);
 
-// The open of a stored client: (1) the lock, one short master transaction; (2) one
-// transaction on the working copy, the master attached: refused while the working client
+// The open of a stored client, on one connection (the working copy its main file, the
+// master attached): (1) the lock, one short transaction writing the master alone; (2) one
+// transaction writing the working copy alone, the master only read: refused while the working client
 // table holds an off-line save, else the client's working tables emptied, its master rows
 // copied and `read` run on the filled copy. Any failure of (2) rolls it back and frees a
 // lock (1) took, so nothing is left open to be saved over the stored rows.

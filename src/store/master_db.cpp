@@ -11,27 +11,41 @@ namespace store {
 
 namespace {
 
-void Configure(db::Database& d) {
+void Configure(db::Database& d, const QString& schema, const QString& path) {
     sqlite3_busy_timeout(d.handle(), std::max(0, data::CD().app.MasterBusyTimeoutMs));
     // A file once put in WAL mode stays so until it is set back; it is set back here, and
     // a file that cannot be (another connection holds it in WAL) is not used.
-    const QString mode = d.Scalar(QStringLiteral("PRAGMA journal_mode=DELETE")).toString().toLower();
+    const QString mode =
+        d.Scalar(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(db::Quote(schema))).toString().toLower();
     if (mode != QLatin1String("delete"))
         throw db::Error(db::err::GeneralFailure,
                         QStringLiteral("The database %1 keeps its journal as '%2' and cannot be shared over the "
-                                       "network.").arg(d.path(), mode));
-    d.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
-    if (d.Scalar(QStringLiteral("PRAGMA synchronous")).toInt() != 2)
+                                       "network.").arg(path, mode));
+    d.Execute(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(db::Quote(schema)));
+    if (d.Scalar(QStringLiteral("PRAGMA %1.synchronous").arg(db::Quote(schema))).toInt() != 2)
         throw db::Error(db::err::GeneralFailure,
-                        QStringLiteral("The database %1 cannot be written safely (synchronous).").arg(d.path()));
+                        QStringLiteral("The database %1 cannot be written safely (synchronous).").arg(path));
 }
 
 } // namespace
 
 std::shared_ptr<db::Database> OpenMaster(const QString& path) {
     auto d = db::Database::Open(path);
-    Configure(*d);
+    Configure(*d, QStringLiteral("main"), d->path());
     return d;
+}
+
+void AttachMasterToWrite(db::Database& conn, const QString& path, const QString& alias) {
+    conn.Attach(path, alias, db::Database::AttachMode::ReadWrite);
+    try {
+        Configure(conn, alias, path);
+    } catch (...) {
+        try {
+            conn.Detach(alias);
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 std::shared_ptr<db::Database> OpenMasterForReading(const QString& path) {

@@ -19,6 +19,11 @@ namespace store {
 
 // Opens the file for reading and writing, with the journal and sync settings checked.
 std::shared_ptr<db::Database> OpenMaster(const QString& path);
+// Attaches the file under `alias` of a connection whose main file is another (the working
+// copy), with the same journal, sync and waiting settings. Write to it in a deferred
+// transaction that writes it alone: a transaction writing two files commits through a
+// super-journal (see db::Database::Attach).
+void AttachMasterToWrite(db::Database& conn, const QString& path, const QString& alias);
 // Opens the file for the reach and version checks: it reads, never writes, and takes no
 // lock that would keep another workstation from browsing or saving.
 std::shared_ptr<db::Database> OpenMasterForReading(const QString& path);

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <mutex>
 #include <cmath>
 
 namespace store {
@@ -66,20 +67,48 @@ class ColumnFinder {
     QHash<QString, int> at_;
 };
 
-Layout layoutOf(const OneRowTable& t, const QStringList& columns) {
+// A table's bindings laid out over the columns a file gives, kept for the next read of
+// the same columns: matching a few hundred names costs more than reading the row, and a
+// file's columns change only with an upgrade (a new list is laid out afresh). Only the
+// tables of the bindings table itself are kept, by their place in it.
+template <class Table, class Catalogue>
+Layout laidOut(const Table& t, const Catalogue& tables, const QStringList& columns,
+               Layout (*lay)(const Table&, const QStringList&)) {
+    if (tables.empty() || &t < tables.data() || &t >= tables.data() + tables.size()) return lay(t, columns);
+    static std::mutex m;
+    static QHash<const Table*, std::pair<QStringList, Layout>> known;
+    {
+        std::lock_guard<std::mutex> hold(m);
+        const auto it = known.constFind(&t);
+        if (it != known.cend() && it->first == columns) return it->second;
+    }
+    Layout l = lay(t, columns);
+    std::lock_guard<std::mutex> hold(m);
+    known.insert(&t, {columns, l});
+    return l;
+}
+
+Layout matchColumns(const OneRowTable& t, const QStringList& columns) {
     const ColumnFinder find(columns);
     Layout l;
     for (const Binding& b : t.fields) l.fields.push_back(find(b.column));
     return l;
 }
 
-Layout layoutOf(const RepeatingTable& t, const QStringList& columns) {
+Layout matchColumns(const RepeatingTable& t, const QStringList& columns) {
     const ColumnFinder find(columns);
     Layout l;
     for (const RecordField& f : t.fields) l.fields.push_back(find(f.column));
     for (const Binding& b : t.perPerson) l.perPerson.push_back(find(b.column));
     l.count = find(t.countColumn);
     return l;
+}
+
+Layout layoutOf(const OneRowTable& t, const QStringList& columns) {
+    return laidOut(t, OneRowTables(), columns, &matchColumns);
+}
+Layout layoutOf(const RepeatingTable& t, const QStringList& columns) {
+    return laidOut(t, RepeatingTables(), columns, &matchColumns);
 }
 
 struct Row {

@@ -198,10 +198,11 @@ bool LogonIsCurrent(const QString& sysPath, const QString& name, const QString& 
     return u.found && u.loggedOn && u.token == token;
 }
 
-bool TakeClientLock(db::Database& master, ClientTable t, double key, const QString& name, const QString& token) {
-    const QString sql = QStringLiteral("UPDATE %1 SET UserName = ?, LockToken = ? WHERE %2 = ? AND "
+bool TakeClientLock(db::Database& master, ClientTable t, double key, const QString& name, const QString& token,
+                    const QString& schema) {
+    const QString sql = QStringLiteral("UPDATE %1.%2 SET UserName = ?, LockToken = ? WHERE %3 = ? AND "
                                        "(COALESCE(UserName, '') = '' OR (UserName = ? COLLATE NOCASE AND LockToken = ?))")
-                            .arg(db::Quote(t.table), db::Quote(t.key));
+                            .arg(db::Quote(schema), db::Quote(t.table), db::Quote(t.key));
     return master.Execute(sql, {name, token, key, name, token}) == 1;
 }
 

@@ -72,8 +72,10 @@ inline constexpr ClientTable CompanyTable{"CompanyDetails", "CDCLNO"};
 
 // Locks the client row `key` for the log-on: one conditional update (the row is free, or
 // already this log-on's) that must change exactly one row. Run it inside the write's
-// transaction. False when another user holds the row or it does not exist.
-bool TakeClientLock(db::Database& master, ClientTable t, double key, const QString& name, const QString& token);
+// transaction. False when another user holds the row or it does not exist. `schema` names
+// the master's file on a connection where it is attached.
+bool TakeClientLock(db::Database& master, ClientTable t, double key, const QString& name, const QString& token,
+                    const QString& schema = QStringLiteral("main"));
 // The check a save makes inside its transaction before it writes: the row is still locked
 // by this log-on (a forced take-over elsewhere has released it).
 bool HoldsClientLock(db::Database& master, ClientTable t, double key, const QString& name, const QString& token);

@@ -14,7 +14,10 @@
 #include "store/sysadmin.h"
 #include "support/OtherProcess.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -411,6 +414,44 @@ TEST_F(PersonOpenTest, TwoWorkstationsOpenOneFreeFileAndOneGetsIt) {
         EXPECT_EQ(holder, "Ben");
         EXPECT_EQ(mine.failure, "This Assessment has already been opened by: Ben");
     }
+}
+
+TEST_F(PersonOpenTest, AnOpenWaitsForAnotherWorkstationsSaveToEnd) {
+    Store(data::Person{}, 1);
+    Store(data::Person{}, 2);
+    const QString held = folder.file("held");
+    OtherProcess ben([&] {
+        auto m = db::Database::Open(masters.person);
+        db::Transaction t(*m);
+        m->Execute("UPDATE Kelv2026 SET Surname = 'Saved by Ben' WHERE DCLNO = 2");
+        QFile(held).open(QIODevice::WriteOnly);
+        QThread::msleep(400);
+        t.commit();
+        m->Close();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(held) && waited.elapsed() < 5000) QThread::msleep(5);
+    ASSERT_TRUE(QFileInfo::exists(held));
+
+    const store::OpenResult r = store::OpenPerson(1);
+    EXPECT_TRUE(r.ok()) << r.failure.toStdString();
+    EXPECT_TRUE(ben.finished());
+    EXPECT_EQ(LockOf(masters.person, "Kelv2026", "DCLNO", 1), (QStringList{"Anna", "tok-a"}));
+    EXPECT_EQ(Value(masters.person, "SELECT Surname FROM Kelv2026 WHERE DCLNO = 2").toString(), "Saved by Ben");
+}
+
+TEST_F(PersonOpenTest, AColumnAddedToBothFilesAfterAnOpenIsCopiedByTheNext) {
+    Store(data::Person{}, 1);
+    ASSERT_TRUE(store::OpenPerson(1).ok());
+    for (const QString& path : {masters.person, work}) {
+        auto d = db::Database::Open(path);
+        d->AddColumn("Kelv2026", {"UpgradeNote", db::FieldType::Text, 20});
+        d->Close();
+    }
+    Exec(masters.person, "UPDATE Kelv2026 SET UpgradeNote = 'carried' WHERE DCLNO = 1");
+    ASSERT_TRUE(store::OpenPerson(1).ok());
+    EXPECT_EQ(Value(work, "SELECT UpgradeNote FROM Kelv2026 WHERE DCLNO = 1").toString(), "carried");
 }
 
 TEST_F(PersonOpenTest, TheFileListIsInSurnameOrderWithoutRegardToCase) {

@@ -127,8 +127,9 @@ LoadResult Load(db::Database& work, const Catalogue& cat, double key) {
     LoadResult r;
     try {
         db::Transaction tr(work);
+        // Row by row, so a twin already empty writes no page.
         for (const auto& t : cat.tables)
-            if (work.TableExists(t.twin)) work.Execute(QString("DELETE FROM %1").arg(db::Quote(t.twin)));
+            if (work.TableExists(t.twin)) work.Execute(QString("DELETE FROM %1 WHERE 1").arg(db::Quote(t.twin)));
         for (const auto& t : cat.tables) {
             if (!work.TableExists(t.table) || !work.TableExists(t.twin)) continue;
             // Most clients have rows in few of the lists: a list without any is passed over

@@ -328,13 +328,12 @@ void Database::Detach(const QString& alias) {
 }
 
 // ---- Transactions ----
-// The outermost level is BEGIN IMMEDIATE: a writer takes the write lock at the start, so two
-// workstations writing a master never deadlock half-way; inner levels are savepoints.
+// The outermost level is BEGIN IMMEDIATE or DEFERRED; inner levels are savepoints.
 
-void Database::BeginTrans() {
+void Database::BeginTrans(Begin begin) {
     checkOpen();
     flushPending();
-    if (transDepth_ == 0) run(QStringLiteral("BEGIN IMMEDIATE"));
+    if (transDepth_ == 0) run(begin == Begin::Immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"));
     else run(QStringLiteral("SAVEPOINT kelvor_%1").arg(transDepth_));
     ++transDepth_;
 }
@@ -380,8 +379,8 @@ bool Database::InTransaction() const { return db_ && transDepth_ > 0; }
 
 int Database::TransactionDepth() const { return db_ ? transDepth_ : 0; }
 
-Transaction::Transaction(Database& db) : db_(db) {
-    db_.BeginTrans();
+Transaction::Transaction(Database& db, Database::Begin begin) : db_(db) {
+    db_.BeginTrans(begin);
     depth_ = db_.transDepth_;
 }
 

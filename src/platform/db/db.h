@@ -185,7 +185,14 @@ class Database : public std::enable_shared_from_this<Database> {
     void Detach(const QString& alias);
 
     // ---- Transactions ----
-    void BeginTrans();
+    // Immediate takes the write lock of every file of the connection at the start, so two
+    // workstations writing one master never deadlock half-way. Deferred takes each file's
+    // at the first statement that writes it: a transaction that writes one of several
+    // attached files read-write then commits that file alone, with no super-journal. In a
+    // deferred transaction the first statement on a file it writes must be the write: a
+    // file read first and then written does not wait for another workstation's write.
+    enum class Begin { Immediate, Deferred };
+    void BeginTrans(Begin begin = Begin::Immediate);
     void CommitTrans();
     void Rollback();
     bool InTransaction() const;
@@ -231,7 +238,7 @@ QString Quote(const QString& identifier);
 // One transaction for as long as the guard lives: rolled back unless commit() is called.
 class Transaction {
   public:
-    explicit Transaction(Database& db);
+    explicit Transaction(Database& db, Database::Begin begin = Database::Begin::Immediate);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

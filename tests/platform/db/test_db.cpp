@@ -812,6 +812,36 @@ TEST_F(DbTest, AFileAttachedToBeReadStaysOutOfTheWriteAndIsRolledBackFirst) {
     EXPECT_EQ(count(*m, "TempSARS"), 2);
 }
 
+TEST_F(DbTest, ADeferredTransactionWritesOnlyTheFilesItsStatementsWrite) {
+    auto work = fresh();
+    work->CreateTable("TempSARS", {InUse(), Col("DCLNo", FieldType::Long)});
+    const QString masterPath = file("Kelv2026Lan.Mdb");
+    auto master = db::Database::Create(masterPath);
+    master->CreateTable("TempSARS", {InUse(), Col("DCLNo", FieldType::Long)});
+    master->Close();
+    work->Attach(masterPath, "master");
+    // Immediate: both files enter the write at once, so their commit takes a super-journal.
+    {
+        db::Transaction t(*work);
+        EXPECT_EQ(sqlite3_txn_state(work->handle(), "main"), SQLITE_TXN_WRITE);
+        EXPECT_EQ(sqlite3_txn_state(work->handle(), "master"), SQLITE_TXN_WRITE);
+    }
+    // Deferred: the file written alone is in the write; the one read is not.
+    {
+        db::Transaction t(*work, db::Database::Begin::Deferred);
+        EXPECT_EQ(sqlite3_txn_state(work->handle(), "master"), SQLITE_TXN_NONE);
+        work->Execute("INSERT INTO \"master\".\"TempSARS\" (\"DCLNo\") VALUES (7)");
+        EXPECT_EQ(work->Scalar("SELECT count(*) FROM \"main\".\"TempSARS\"").toInt(), 0);
+        EXPECT_EQ(sqlite3_txn_state(work->handle(), "master"), SQLITE_TXN_WRITE);
+        EXPECT_NE(sqlite3_txn_state(work->handle(), "main"), SQLITE_TXN_WRITE);
+        t.commit();
+    }
+    EXPECT_FALSE(work->InTransaction());
+    work->Detach("master");
+    auto m = db::Database::Open(masterPath);
+    EXPECT_EQ(m->Scalar("SELECT \"DCLNo\" FROM \"TempSARS\"").toInt(), 7);
+}
+
 TEST_F(DbTest, CompactKeepsEveryRowTheTablesAndTheIndexes) {
     auto d = fresh();
     d->CreateTable("Kelv2026", {InUse(), Col("DCLNo", FieldType::Long), Col("Surname", FieldType::Text, 30)});
