@@ -444,9 +444,13 @@ TEST_F(PersonOpenTest, AnOpenWaitsForAnotherWorkstationsSaveToEnd) {
 TEST_F(PersonOpenTest, AColumnAddedToBothFilesAfterAnOpenIsCopiedByTheNext) {
     Store(data::Person{}, 1);
     ASSERT_TRUE(store::OpenPerson(1).ok());
+    db::ColumnDef note;
+    note.name = "UpgradeNote";
+    note.type = db::FieldType::Text;
+    note.size = 20;
     for (const QString& path : {masters.person, work}) {
         auto d = db::Database::Open(path);
-        d->AddColumn("Kelv2026", {"UpgradeNote", db::FieldType::Text, 20});
+        d->AddColumn("Kelv2026", note);
         d->Close();
     }
     Exec(masters.person, "UPDATE Kelv2026 SET UpgradeNote = 'carried' WHERE DCLNO = 1");
