@@ -30,18 +30,6 @@ void run(const std::function<void()>& f) {
     if (f) f();
 }
 
-// Rolls back what a failure left open and closes the connection when the step ends.
-struct Closing {
-    db::Database& c;
-    ~Closing() {
-        try {
-            if (c.InTransaction()) c.Rollback();
-            c.Close();
-        } catch (...) {
-        }
-    }
-};
-
 // The company-car calculation spreads the benefit over the cars by itself; the first car's
 // benefit as stored is the one the file keeps, so it is put back after the calculation.
 void companyCarsKeepingTheFirstCarsBenefit(const OpenChainRoutines& chain, double storedFirstCar) {
@@ -168,6 +156,45 @@ OpenResult OpenPerson(double key) {
     return r;
 }
 
+bool ReadOfflineSave(const QString& workPath, const char* clientTable, const QString& rowNoun,
+                     const worktables::Catalogue& cat, const QString& listsNoun, ReadReport& report,
+                     RecoverResult& r, worktables::LoadResult& lists,
+                     const std::function<double(db::Database& work, qint64 row)>& readAtRow) {
+    const StepResult step = RunMasterStep([&] {
+        auto work = db::Database::Open(workPath);
+        ConnectionCloser closing{*work};
+        const QVariant row = work->Scalar(
+            QStringLiteral("SELECT rowid FROM %1 WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1")
+                .arg(db::Quote(clientTable)));
+        if (row.isNull()) return;
+        r.found = true;
+        double key = 0;
+        {
+            db::Transaction t(*work); // one consistent reading of the rows
+            key = readAtRow(*work, row.toLongLong());
+            t.commit();
+        }
+        if (!report.personRow) return;
+        try {
+            lists = worktables::Load(*work, cat, key);
+        } catch (const db::Error& e) {
+            r.listsFailed = true;
+            r.failures << QStringLiteral("%1 (%2)").arg(listsNoun, e.description());
+        }
+    });
+    if (!step.ok()) {
+        r.failures.prepend(QStringLiteral("the working database %1 (%2)").arg(workPath, step.description));
+        return false;
+    }
+    if (!r.found) return false;
+    r.failures = report.failedTables + r.failures;
+    if (!report.personRow) {
+        r.failures.prepend(rowNoun);
+        return false;
+    }
+    return true;
+}
+
 RecoverResult RecoverOfflinePerson() {
     auto& cd = data::CD();
     auto& app = cd.app;
@@ -175,36 +202,13 @@ RecoverResult RecoverOfflinePerson() {
     ReadReport report;
     data::Person fresh;
     worktables::LoadResult lists;
-    const StepResult step = RunMasterStep([&] {
-        auto work = db::Database::Open(app.DbPathPersonWork);
-        Closing closing{*work};
-        const QVariant row =
-            work->Scalar(QStringLiteral("SELECT rowid FROM Kelv2026 WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1"));
-        if (row.isNull()) return;
-        r.found = true;
-        {
-            db::Transaction t(*work); // one consistent reading of the rows
-            fresh = ReadPersonAtRow(*work, QStringLiteral("main"), row.toLongLong(), report);
-            t.commit();
-        }
-        if (!report.personRow) return;
-        try {
-            lists = worktables::Load(*work, worktables::PersonCatalogue(), fresh.CurrentDclno);
-        } catch (const db::Error& e) {
-            r.listsFailed = true;
-            r.failures << QStringLiteral("the itemised lists (%1)").arg(e.description());
-        }
-    });
-    if (!step.ok()) {
-        r.failures.prepend(QStringLiteral("the working database %1 (%2)").arg(app.DbPathPersonWork, step.description));
+    if (!ReadOfflineSave(app.DbPathPersonWork, "Kelv2026", QStringLiteral("the person row of Kelv2026"),
+                         worktables::PersonCatalogue(), QStringLiteral("the itemised lists"), report, r, lists,
+                         [&](db::Database& work, qint64 row) {
+                             fresh = ReadPersonAtRow(work, QStringLiteral("main"), row, report);
+                             return fresh.CurrentDclno;
+                         }))
         return r;
-    }
-    if (!r.found) return r;
-    r.failures = report.failedTables + r.failures;
-    if (!report.personRow) {
-        r.failures.prepend(QStringLiteral("the person row of Kelv2026"));
-        return r;
-    }
 
     const OpenChainRoutines& chain = OpenChain();
     auto& p = cd.person;
@@ -239,7 +243,7 @@ RecoverResult RecoverOfflinePerson() {
 
 std::vector<FileListLine> ReadFileList(const QString& masterPath) {
     auto master = OpenMasterForReading(masterPath);
-    Closing closing{*master};
+    ConnectionCloser closing{*master};
     // Stepped straight off the engine in the table's own order and sorted here: the list of
     // a large practice is read at every showing of the window, a row of six texts needs no
     // QVariant on the way, and a walk of the surname index would visit the table's pages

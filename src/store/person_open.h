@@ -2,9 +2,10 @@
 // Opening a stored individual from the master, shared by the file list (frmBrowse) and the
 // search by surname (frmRetrieve). Headless: it shows nothing and returns how it ended.
 //
-//  1. The lock, one short master transaction: the conditional update that must change the
-//     person's one row (free, or already this log-on's). Refused, nothing else happens.
-//  2. One transaction on the working copy, the master attached: the person's tables
+//  1. The lock, one short transaction writing the master alone: the conditional update that
+//     must change the person's one row (free, or already this log-on's). Refused, nothing
+//     else happens.
+//  2. One transaction writing the working copy alone, the master only read: the person's tables
 //     emptied, the copier's copies of every keyed table, the practice's intermediaries
 //     replaced, the reader (store/person_reader.h) into a fresh person, and the working
 //     list twins loaded. Any failure rolls the whole step back and frees the lock, so the
@@ -24,6 +25,10 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace worktables {
+struct LoadResult;
+}
 
 namespace store {
 
@@ -81,6 +86,18 @@ struct RecoverResult {
 // its file (a stored number) or stores a new file (999999). The master is not opened, no
 // lock is taken, and the off-line rows are left as they are, whatever fails.
 RecoverResult RecoverOfflinePerson();
+
+struct ReadReport;
+// The reading step of a recovery, on the working file `workPath` alone: the first row of
+// `clientTable` flagged TempSave, read by `readAtRow` in one transaction (it fills the
+// caller's client and `report` and gives the client's number), then the client's list rows
+// loaded into the twins (`lists`). What could not be read goes into `r`, named by
+// `rowNoun` (the client row) and `listsNoun` (the lists). True when the client row was
+// read, so the caller puts the client in place.
+bool ReadOfflineSave(const QString& workPath, const char* clientTable, const QString& rowNoun,
+                     const worktables::Catalogue& cat, const QString& listsNoun, ReadReport& report,
+                     RecoverResult& r, worktables::LoadResult& lists,
+                     const std::function<double(db::Database& work, qint64 row)>& readAtRow);
 
 // A line of the file list: a person of the master as it stands at the reading.
 struct FileListLine {

@@ -68,45 +68,14 @@ RecoverResult RecoverOfflineTrust() {
     RecoverResult r;
     ReadReport report;
     data::Trust fresh;
-    const StepResult step = RunMasterStep([&] {
-        auto work = db::Database::Open(app.DbPathTrustWork);
-        struct Closing {
-            db::Database& c;
-            ~Closing() {
-                try {
-                    if (c.InTransaction()) c.Rollback();
-                    c.Close();
-                } catch (...) {
-                }
-            }
-        } closing{*work};
-        const QVariant row = work->Scalar(
-            QStringLiteral("SELECT rowid FROM TRUSTDetails WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1"));
-        if (row.isNull()) return;
-        r.found = true;
-        {
-            db::Transaction t(*work); // one consistent reading of the rows
-            fresh = ReadTrustAtRow(*work, QStringLiteral("main"), row.toLongLong(), report);
-            t.commit();
-        }
-        if (!report.personRow) return;
-        try {
-            worktables::Load(*work, worktables::TrustCatalogue(), fresh.CurTDCLNO);
-        } catch (const db::Error& e) {
-            r.listsFailed = true;
-            r.failures << QStringLiteral("the itemised lines (%1)").arg(e.description());
-        }
-    });
-    if (!step.ok()) {
-        r.failures.prepend(QStringLiteral("the working database %1 (%2)").arg(app.DbPathTrustWork, step.description));
+    worktables::LoadResult lists;
+    if (!ReadOfflineSave(app.DbPathTrustWork, "TRUSTDetails", QStringLiteral("the trust row of TRUSTDetails"),
+                         worktables::TrustCatalogue(), QStringLiteral("the itemised lines"), report, r, lists,
+                         [&](db::Database& work, qint64 row) {
+                             fresh = ReadTrustAtRow(work, QStringLiteral("main"), row, report);
+                             return fresh.CurTDCLNO;
+                         }))
         return r;
-    }
-    if (!r.found) return r;
-    r.failures = report.failedTables + r.failures;
-    if (!report.personRow) {
-        r.failures.prepend(QStringLiteral("the trust row of TRUSTDetails"));
-        return r;
-    }
     auto& t = cd.trust;
     const double key = fresh.CurTDCLNO;
     t = std::move(fresh);
