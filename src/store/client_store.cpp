@@ -354,13 +354,6 @@ OpenLockStep TakeOpenLock(db::Database& conn, const QString& schema, const Store
     return s;
 }
 
-OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
-                          const QString& token) {
-    auto master = OpenMaster(masterPath);
-    Closer closer{*master};
-    return TakeOpenLock(*master, QStringLiteral("main"), d, key, name, token);
-}
-
 bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
                        const QString& token) {
     auto m = OpenMaster(masterPath);

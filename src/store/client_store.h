@@ -107,10 +107,8 @@ struct OpenLockStep {
     QString holder;        // Locked: the name in the master row
     bool tookFree = false; // the row was free: a failure later frees it again
 };
-OpenLockStep TakeOpenLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
-                          const QString& token);
-// The same on a connection where the master is the file `schema` (written alone, in a
-// deferred transaction of its own).
+// On a connection where the master is the file `schema`, in a deferred transaction of its
+// own that writes the master alone, its first statement the conditional update.
 OpenLockStep TakeOpenLock(db::Database& conn, const QString& schema, const StoreDescriptor& d, double key,
                           const QString& name, const QString& token);
 

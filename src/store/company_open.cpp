@@ -23,38 +23,6 @@ namespace {
 const QString kOfflineHeld = QStringLiteral(
     "This workstation holds a Temporary Off-Line Save of a company. Save that company first.");
 
-struct WorkingStep {
-    data::Company company;
-    bool offlineHeld = false;
-};
-
-WorkingStep fillWorking(const QString& workPath, const QString& masterPath, double key) {
-    WorkingStep w;
-    const StoreDescriptor& d = CompanyDescriptor();
-    auto work = db::Database::Open(workPath);
-    ConnectionCloser closer{*work};
-    work->Attach(masterPath, QStringLiteral("master"), db::Database::AttachMode::ReadOnly);
-    {
-        db::Transaction t(*work);
-        if (work->Scalar(QStringLiteral("SELECT count(*) FROM main.CompanyDetails WHERE COALESCE(TempSave, 0) <> 0"))
-                .toInt() > 0) {
-            w.offlineHeld = true;
-            return w;
-        }
-        EmptyClientTables(*work, QStringLiteral("main"), d);
-        CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key);
-        bool found = false;
-        w.company = ReadCompany(*work, QStringLiteral("main"), key, found);
-        if (!found)
-            throw db::Error(db::err::NoCurrentRecord,
-                            QStringLiteral("The company %1 is no longer in the database.").arg(key, 0, 'f', 0));
-        worktables::Load(*work, worktables::CompanyCatalogue(), key);
-        t.commit();
-    }
-    DetachAfterCommit(*work, QStringLiteral("master"));
-    return w;
-}
-
 CompanyOpenOutcome outcomeOf(const StepResult& r) {
     switch (r.outcome) {
     case StepOutcome::NetworkLost:
@@ -77,34 +45,34 @@ CompanyOpenResult OpenCompany(double key) {
         r.failure = QStringLiteral("Please Log-on to Network before you can Browse Files.");
         return r;
     }
-    OpenLockStep lock;
-    r.step = RunMasterStep(
-        [&] { lock = TakeOpenLock(CompanyDescriptor(), app.DbPathCompanyMain, key, app.CurrentUserName, app.LogonToken); });
-    if (!r.step.ok()) {
-        r.outcome = outcomeOf(r.step);
-        r.failure = r.step.description;
+    data::Company opened;
+    const OpenSteps o = RunOpen(CompanyDescriptor(), app.DbPathCompanyWork, app.DbPathCompanyMain, key,
+                                {app.CurrentUserName, app.LogonToken}, [&](db::Database& work) {
+                                    bool found = false;
+                                    opened = ReadCompany(work, QStringLiteral("main"), key, found);
+                                    if (!found)
+                                        throw db::Error(db::err::NoCurrentRecord,
+                                                        QStringLiteral("The company %1 is no longer in the database.")
+                                                            .arg(key, 0, 'f', 0));
+                                    worktables::Load(work, worktables::CompanyCatalogue(), key);
+                                });
+    r.step = o.step;
+    if (!o.step.ok()) {
+        r.outcome = outcomeOf(o.step);
+        r.failure = o.step.description;
         return r;
     }
-    if (lock.state != OpenLockStep::State::Taken) {
-        const bool locked = lock.state == OpenLockStep::State::Locked;
+    if (o.lock.state != OpenLockStep::State::Taken) {
+        const bool locked = o.lock.state == OpenLockStep::State::Locked;
         r.outcome = locked ? CompanyOpenOutcome::Locked : CompanyOpenOutcome::NoSuchCompany;
-        r.holder = lock.holder;
-        r.failure = locked ? CompanyAlreadyOpenedMessage(lock.holder)
+        r.holder = o.lock.holder;
+        r.failure = locked ? CompanyAlreadyOpenedMessage(o.lock.holder)
                            : QStringLiteral("The company %1 is no longer in the database.").arg(key, 0, 'f', 0);
         return r;
     }
-
-    WorkingStep w;
-    r.step = RunMasterStep([&] { w = fillWorking(app.DbPathCompanyWork, app.DbPathCompanyMain, key); });
-    if (!r.step.ok() || w.offlineHeld) {
-        if (lock.tookFree) RunMasterStep([&] { ReleaseCompanyLock(key); });
-        if (w.offlineHeld) {
-            r.outcome = CompanyOpenOutcome::OfflineSaveHeld;
-            r.failure = kOfflineHeld;
-        } else {
-            r.outcome = outcomeOf(r.step);
-            r.failure = r.step.description;
-        }
+    if (o.offlineHeld) {
+        r.outcome = CompanyOpenOutcome::OfflineSaveHeld;
+        r.failure = kOfflineHeld;
         return r;
     }
 
@@ -117,7 +85,7 @@ CompanyOpenResult OpenCompany(double key) {
 
     if (const auto& unload = CompanyOpenHook().UnloadCompanyForms) unload();
     engine::ResetCompanyGlobals();
-    c = std::move(w.company);
+    c = std::move(opened);
     c.CurCDCLNO = key;
     c.CompanySelKey = key;
     c.CompanyItemiseKey = key;
