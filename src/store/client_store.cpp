@@ -129,6 +129,16 @@ void requireWorkingRow(db::Database& master, const StoreDescriptor& d, double ke
                         QStringLiteral("The working copy holds no row for the %1 %2.").arg(d.noun, number(key)));
 }
 
+// The one-row count of the numbers given, raised to `to` and never lowered.
+void raiseNumberCounter(db::Database& master, double to) {
+    const QString counter = db::Quote(schema::FileNumberTable);
+    const QString column = db::Quote(schema::FileNumberColumn);
+    if (master.Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(counter)).toInt() == 0)
+        master.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(counter, column), {to});
+    else
+        master.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE COALESCE(%2, 0) < ?").arg(counter, column), {to, to});
+}
+
 } // namespace
 
 void DetachAfterCommit(db::Database& conn, const QString& alias) {
@@ -263,6 +273,10 @@ void DeleteClientFromMaster(const StoreDescriptor& d, const QString& masterPath,
     if (!mineOrFree(holder, row.rows[0][1].toString(), lock))
         throw db::Error(db::err::LockedByOther, QStringLiteral("The %1 is in use by %2.").arg(d.noun, holder));
     DeleteClientRows(*master, QStringLiteral("main"), d, key);
+    // The number of a deleted client is never given again, also one the counter has not
+    // seen yet (a client stored before the counter, or the highest deleted before any new
+    // number was given): the counter is raised past it in the same transaction.
+    if (master->TableExists(schema::FileNumberTable)) raiseNumberCounter(*master, key);
     t.commit();
 }
 
@@ -272,8 +286,6 @@ double AllocateClientNumber(const StoreDescriptor& d, const QString& masterPath)
     const QString counter = db::Quote(schema::FileNumberTable);
     const QString column = db::Quote(schema::FileNumberColumn);
     db::Transaction t(*master);
-    if (master->Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(counter)).toInt() == 0)
-        master->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (0)").arg(counter, column));
     const double counted =
         master->Scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, counter)).toDouble();
     const double stored = master->Scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
@@ -284,7 +296,7 @@ double AllocateClientNumber(const StoreDescriptor& d, const QString& masterPath)
         throw db::Error(db::err::Overflow, QStringLiteral("The master holds %1 number %2, the highest a %1 can have: "
                                                           "no new number is left.")
                                                .arg(d.noun, number(next - 1)));
-    master->Execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(counter, column), {next});
+    raiseNumberCounter(*master, next);
     t.commit();
     return next;
 }

@@ -114,15 +114,17 @@ struct NumberCase {
     const char* name;
     std::vector<double> stored;  // master rows before
     std::vector<double> deleted; // then deleted through the store
+    bool counted;                // the counter had already given the highest stored number
     double expected;             // the number given; 0: refused
 };
 
 TEST_F(CompanyStore, NewCompaniesAreNumberedOneAboveEveryNumberEverGiven) {
     const NumberCase cases[] = {
-        {"empty master", {}, {}, 1},
-        {"1, 2 and 7", {1, 2, 7}, {}, 8},
-        {"the highest deleted", {1, 2, 7}, {7}, 8},
-        {"32767 stored", {32767}, {}, 0},
+        {"empty master", {}, {}, false, 1},
+        {"1, 2 and 7", {1, 2, 7}, {}, false, 8},
+        {"the highest deleted", {1, 2, 7}, {7}, true, 8},
+        {"the highest deleted before any number was counted", {1, 2, 7}, {7}, false, 8},
+        {"32767 stored", {32767}, {}, false, 0},
     };
     for (const NumberCase& t : cases) {
         SCOPED_TRACE(t.name);
@@ -136,7 +138,7 @@ TEST_F(CompanyStore, NewCompaniesAreNumberedOneAboveEveryNumberEverGiven) {
         data::CD().app.CompanySavedAsNew = 0;
         for (double k : t.stored) AddCompany(k, QString("Stored %1").arg(k));
         // A number given once is counted even when its company is deleted later.
-        if (!t.deleted.empty()) {
+        if (t.counted) {
             auto m = db::Database::Open(masters.company);
             m->Execute("INSERT INTO FileNumberCounter (HighestDclno) VALUES (7)");
             m->Close();
