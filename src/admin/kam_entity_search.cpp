@@ -403,17 +403,7 @@ ComputedSearch fillComputed(db::Database& print, const QString& alias, const Ent
         }
         ++done;
         if (!row) continue;
-        QStringList cols, marks;
-        QVariantList values;
-        for (const auto& [column, value] : *row) {
-            cols << db::Quote(QString::fromLatin1(column));
-            marks << QStringLiteral("?");
-            values << value;
-        }
-        print.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(db::Quote(k.search.firstStageTable), cols.join(QStringLiteral(", ")),
-                               marks.join(QStringLiteral(", "))),
-                      values);
+        WriteResultRow(print, k.search.firstStageTable, *row);
         ++out.rows;
     }
     out.taxpayers = done;

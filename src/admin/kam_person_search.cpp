@@ -268,6 +268,19 @@ Unutilised UnutilisedOf(const data::Person& p) {
     return u;
 }
 
+void WriteResultRow(db::Database& print, const QString& table, const ResultRow& row) {
+    QStringList cols, marks;
+    QVariantList values;
+    for (const auto& [column, value] : row) {
+        cols << db::Quote(QString::fromLatin1(column));
+        marks << QStringLiteral("?");
+        values << value;
+    }
+    print.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(db::Quote(table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                  values);
+}
+
 std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data::Person& p, const StoredColumn& s) {
     if (c.activeOnly && !isActive(p)) return std::nullopt;
     const bool provisional = p.ProvTaxPayer == 1;
@@ -407,17 +420,7 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
         }
         ++done;
         if (!row) continue;
-        QStringList cols, marks;
-        QVariantList values;
-        for (const auto& [column, value] : *row) {
-            cols << db::Quote(QString::fromLatin1(column));
-            marks << QStringLiteral("?");
-            values << value;
-        }
-        print.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(db::Quote(PersonSearchKind().firstStageTable), cols.join(QStringLiteral(", ")),
-                               marks.join(QStringLiteral(", "))),
-                      values);
+        WriteResultRow(print, PersonSearchKind().firstStageTable, *row);
         ++out.rows;
     }
     out.taxpayers = done;

@@ -17,6 +17,9 @@
 namespace data {
 struct Person;
 }
+namespace db {
+class Database;
+}
 
 namespace admin {
 
@@ -86,6 +89,8 @@ using ResultRow = std::vector<std::pair<const char*, QVariant>>;
 // when the list does not take him.
 std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& choice, const data::Person& assessed,
                                          const StoredColumn& stored);
+// Adds one result row to `table` of the print database, every value bound.
+void WriteResultRow(db::Database& print, const QString& table, const ResultRow& row);
 
 // A taxpayer as opening his file computes him: the certificates' totals, the travel claim,
 // the statements, capital gains, company cars and the whole assessment, on `p` alone.
