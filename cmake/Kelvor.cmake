@@ -138,15 +138,21 @@ function(kelvor_test_target name)
   _kelvor_defer_pch(${name} tests)
 endfunction()
 
-# kelvor_test(name dir main deps...): one GoogleTest executable of every .cpp
-# in tests/dir, with the given main (test_support_core or test_support_gui).
+# kelvor_test(name dir main deps... [COST n]): one GoogleTest executable of every .cpp
+# in tests/dir, with the given main (test_support_core or test_support_gui). A parallel
+# test run starts the tests of a higher COST first (CTest's default is 0): given to the
+# executables that hold tests of minutes, so that the run never ends waiting for one.
 function(kelvor_test name dir main)
+  cmake_parse_arguments(PARSE_ARGV 3 _kt "" "COST" "")
+  if(NOT DEFINED _kt_COST)
+    set(_kt_COST 0)
+  endif()
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT _src)
     return()
   endif()
   add_executable(${name} ${_src})
-  target_link_libraries(${name} PRIVATE ${main} ${ARGN} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${main} ${_kt_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   kelvor_test_target(${name})
   _kelvor_unity(${name})
@@ -155,5 +161,5 @@ function(kelvor_test name dir main)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST ${_kt_COST})
 endfunction()

@@ -6,6 +6,7 @@
 #include "data/schema/print_tables_medical.h"
 #include "data/schema/schema.h"
 #include "engine/Assessment.h"
+#include "individual/frmDeduct.h"
 #include "individual/frmMTC.h"
 #include "individual/frmMTC_open.h"
 #include "individual/frmProvTax.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/ui_keys.h"
 #include "platform/vb/vb.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -166,6 +168,24 @@ TEST_F(MedicalWindows, OkSetsTheMedicalIndicator) {
     individual::OpenMedicalCredits(0, 0);
     ui::Get<frmMTC>().cmdOKMedCalculator->DoClick();
     EXPECT_EQ(P().MedContCalc, 1);
+}
+
+// The calculator's OK shows the credits it worked out on the deductions screen at once.
+TEST_F(MedicalWindows, OkShowsTheNewCreditOnTheDeductionsScreen) {
+    familyOfTwo();
+    auto& deduct = ui::Get<individual::frmDeduct>();
+    deduct.Show();
+    QApplication::processEvents();
+    const double before = deduct.num4008TotMedExp->Value();
+    EXPECT_EQ(before, 10625);
+    individual::OpenMedicalCredits(0, 0);
+    auto& w = ui::Get<frmMTC>();
+    for (int m = 1; m <= 12; ++m) w.numNoDepBen[m]->setValue(4); // two more dependants
+    w.cmdOKMedCalculator->DoClick();
+    QApplication::processEvents();
+    EXPECT_GT(deduct.num4008TotMedExp->Value(), before);
+    EXPECT_EQ(deduct.num4008TotMedExp->Value(), P().AllowableMedClaim);
+    deduct.Unload();
 }
 
 TEST_F(MedicalWindows, MedicalPrintoutInBothLanguages) {
