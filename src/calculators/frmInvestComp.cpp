@@ -114,7 +114,8 @@ frmInvestComp::frmInvestComp()
     cmdVideo = AddButton(this, QStringLiteral("cmdVideo"), QStringLiteral("Play"), 6600, top);
     fraPrint = new CalcPrintPanel(this, CalcPrintPanel::Options{});
 
-    StoreOnChange(sitxEdit1, [](const QString& s) { P().Surname = s; });
+    // The name is the comparison's own, for its printout: a name typed here (a prospect's,
+    // a spouse's) never renames the open client, who would be saved under it.
     StoreOnChange(silgEdit1, [](double v) { P().InvestCompAge = static_cast<int16_t>(std::clamp(v, 0.0, 32767.0)); });
     StoreOnChange(silgEdit2, [](double v) { P().CTaxFreeI = v; });
     StoreOnChange(silgEdit3, [](double v) { P().CTaxInc = v; });
@@ -223,7 +224,7 @@ void frmInvestComp::Printout() {
         return;
     }
     InvestCompPrint print;
-    print.Name = p.Surname;
+    print.Name = sitxEdit1->text();
     print.age = p.InvestCompAge;
     print.AnnDet = p.AnnDet;
     print.FXDet = p.FXDet;

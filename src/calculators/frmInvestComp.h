@@ -13,7 +13,7 @@ class frmInvestComp : public CalculatorWindow {
   public:
     frmInvestComp();
 
-    ui::TextBox* sitxEdit1 = nullptr;     // Surname
+    ui::TextBox* sitxEdit1 = nullptr;     // the name printed: the client's surname at each activation
     ui::IntegerEdit* silgEdit1 = nullptr; // InvestCompAge
     ui::IntegerEdit* silgEdit2 = nullptr; // CTaxFreeI
     ui::IntegerEdit* silgEdit3 = nullptr; // CTaxInc

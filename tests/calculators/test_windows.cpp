@@ -206,6 +206,15 @@ TEST_F(Windows, InvestmentComparisonWorkedExampleAndPrintout) {
     EXPECT_EQ(report::rptMainReport().WindowTitle,
               "Investment Comparison - To export printout click on the suitcase button or goto Kelvor Help");
     EXPECT_TRUE(reportText().contains("5 711.50"));
+    // A name typed here is the comparison's own: it prints, and the client keeps his surname.
+    P().Surname = "Mokoena";
+    w.Refill();
+    EXPECT_EQ(w.sitxEdit1->text(), "Mokoena");
+    w.sitxEdit1->setText("Prospect Naidoo");
+    w.cmdPrint->DoClick();
+    EXPECT_EQ(printed("InvComp", "Name").toString(), "Prospect Naidoo");
+    w.fraPrint->cmdCancel->DoClick();
+    EXPECT_EQ(P().Surname, "Mokoena");
     // A zero input leaves the window as it was.
     w.sidbEdit6->setValue(0);
     w.Calculate();
