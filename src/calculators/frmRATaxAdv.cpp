@@ -2,6 +2,7 @@
 
 #include "calculators/VideoPage.h"
 #include "data/ClientData.h"
+#include "engine/TaxTable.h"
 #include "platform/ui/Look.h"
 
 namespace calculators {
@@ -131,7 +132,7 @@ void frmRATaxAdv::Calculate() {
     in.taxableIncome = p.TaxIncRA;
     in.capitalGains = p.PortInvestPaySarsPA;
     in.proposed = p.TaxSavingPM;
-    in.solarCredit = p.SolarDed;
+    in.solarCredit = engine::kSolarEnergyCredit2026; // s6C: no credit in 2026
     last_ = RATaxAdvantage(in);
     thresholdLabel->setVisible(last_.belowThreshold);
     numMaxBen->setValue(last_.RAMaxContribution);

@@ -281,7 +281,7 @@ void assess(data::Person& p) {
     }
 
     // Rebates, pro-rated for a part year and for a deceased taxpayer.
-    const Rebates reb = rebates2026(p.PERS5, p.AssessmentDays, deceased, p.SolarDed);
+    const Rebates reb = rebates2026(p.PERS5, p.AssessmentDays, deceased, kSolarEnergyCredit2026);
     p.PrimaryRebate = reb.PrimaryRebate;
     p.AgeRebate = reb.AgeRebate;
     p.TotalRebates = reb.TotalRebates;

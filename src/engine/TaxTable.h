@@ -43,6 +43,12 @@ struct Rebates {
 // solarCredit is added into the total before it is rounded down.
 Rebates rebates2026(int age, double assessmentDays, bool prorateAlways = false, double solarCredit = 0);
 
+// The solar energy tax credit of s6C counted in the 2026 rebates: none. The section gave it
+// only for years of assessment beginning on 1 March 2023 and ending on 29 February 2024
+// (25% of new solar PV panels, at most R15 000), so a figure typed on the deductions
+// screen, or kept in an older file, is stored as typed and not taken off the 2026 tax.
+inline constexpr double kSolarEnergyCredit2026 = 0;
+
 // The quick assessment of a taxable income.
 struct QuickTaxInput {
     double TaxableIncome = 0;

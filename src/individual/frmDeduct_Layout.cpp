@@ -307,6 +307,8 @@ void frmDeduct::connectDeductionFields() {
     store(num4016OthDedRF, &data::Person::ODAMT2A);
     store(num4041OthDedRF, &data::Person::OthDedRF4041);
     store(numSolarDed, &data::Person::SolarDed);
+    numSolarDed->setToolTip(QStringLiteral("The s6C solar energy credit was allowed for the 2024 year of assessment "
+                                           "only: a figure here is kept with the file and takes nothing off the 2026 tax."));
     store(num4019ForSubAllowance, &data::Person::ForSubAllowance4019);
     // The employer's contributions are read from the field's text as a plain number, so
     // a figure shown with blanks between the thousands stores the same number.

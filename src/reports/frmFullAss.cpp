@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
+#include "engine/TaxTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Line.h"
@@ -532,7 +533,7 @@ void frmFullAss::Form_Activate() {
     // Page 7.
     set("sidbEdit1(51)", p.PrimaryRebate);
     set("sidbEdit1(52)", p.AgeRebate);
-    set("sidbEdit1(47)", p.SolarDed);
+    set("sidbEdit1(47)", engine::kSolarEnergyCredit2026); // the s6C credit counted in the rebates
     set("sidbEdit1(53)", p.TotalRebates);
     set("sidbEdit1(54)", a.incomeExclGains);
     set("sidbEdit1(55)", p.TotalDeductions);

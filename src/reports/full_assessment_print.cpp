@@ -1,6 +1,7 @@
 #include "reports/full_assessment_print.h"
 
 #include "data/ClientData.h"
+#include "engine/TaxTable.h"
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
 #include "platform/report/FinalReportFiles.h"
@@ -220,7 +221,7 @@ report::Fields FullAss1Fields(const data::Person& p, int language) {
                        static_cast<int>(p.NoRelation[static_cast<size_t>(m)]));
     put("TotContRelation", p.TotContRelation);
     put("TotContRelation4034", p.TotContRelation4034);
-    put("SolarDed", p.SolarDed);
+    put("SolarDed", engine::kSolarEnergyCredit2026); // the s6C credit counted in the rebates
     return f;
 }
 

@@ -59,6 +59,29 @@ TEST_F(Assessment, EmptyPersonGivesNothing) {
     EXPECT_EQ(p.DueCaption, "Due to you(allowable)");
 }
 
+// s6C gave the solar energy credit for the 2024 year of assessment only: a figure typed on
+// the deductions screen changes nothing in 2026. Salary 400 000: tax 86 507 before rebates.
+TEST_F(Assessment, ASolarPanelFigureTakesNothingOffThe2026Tax) {
+    struct Case {
+        int age;
+        double solar;
+        double rebates, tax; // 17 235; 17 235 + 9 444 at 65 and over
+    } cases[] = {{40, 0, 17235, 69272}, {40, 15000, 17235, 69272}, {40, 3750, 17235, 69272},
+                 {70, 15000, 26679, 59828}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "age " << c.age << ", solar " << c.solar);
+        data::Person p;
+        p.PERS5 = c.age;
+        p.SolarDed = c.solar;
+        withCertificates(p, {certificate(3601, 400000)});
+        assess(p);
+        EXPECT_EQ(p.TaxBeforeRebates, 86507);
+        EXPECT_EQ(p.TotalRebates, c.rebates);
+        EXPECT_EQ(p.TaxAfterRebates, c.tax);
+        EXPECT_EQ(p.SolarDed, c.solar); // kept as typed
+    }
+}
+
 TEST_F(Assessment, SalaryOnly) {
     // Salary 400 000 (code 3601), PAYE 80 000, aged 40, the full year.
     //   total income 400 000, no deductions, taxable income 400 000
