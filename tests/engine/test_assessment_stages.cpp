@@ -316,6 +316,28 @@ TEST_F(AssessmentStage, AmountDueOrRefund) {
     EXPECT_EQ(foreign.AmountDue, 0);
 }
 
+TEST_F(AssessmentStage, ClosingTaxableIncomeAndTheRateAfterRebates) {
+    // Taxable income 400 000: tax 86 507 less the primary rebate 17 235 is 69 272, 17.318%
+    // of it; a loss floors at nil and is kept for the retirement-fund step.
+    data::Person p;
+    p.TotalIncome = 500000;
+    p.TotalDeductions = 100000;
+    p.TotalRebates = 17235;
+    stage::Run run;
+    stage::closingTaxableIncome(p, run);
+    EXPECT_EQ(p.TaxableIncome, 400000);
+    EXPECT_EQ(p.TaxBeforeRebates, 86507);
+    EXPECT_NEAR(p.AverageRateAfterRebates, 17.318, 1e-9);
+
+    data::Person loss;
+    loss.TotalIncome = 10000;
+    loss.TotalDeductions = 25000;
+    stage::Run lossRun;
+    stage::closingTaxableIncome(loss, lossRun);
+    EXPECT_EQ(loss.TaxableIncome, 0);
+    EXPECT_EQ(lossRun.negativeTaxableIncome, -15000);
+}
+
 TEST_F(AssessmentStage, RetirementFundDeductionMakesNoLoss) {
     // Income 20 000 against an allowed contribution of 25 000: 20 000 of it is deducted,
     // 5 000 is carried to the next year.
