@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "engine/AssessmentDisplay.h"
+#include "engine/AssessmentStages.h"
 #include "engine/ForeignCredits.h"
 #include "engine/LumpSums.h"
 #include "engine/RetirementFund.h"
@@ -31,6 +32,9 @@ constexpr double kInterestExemptionAged = 34500;
 
 // Arrear fund contributions allowed each year.
 constexpr double kArrearLimit = 1800;
+
+// The code-3901 severance benefit enters only through the retrenchment lump-sum column.
+constexpr double kCode3901 = 0;
 
 bool inCommunityOfProperty(const data::Person& p) { return p.MarriageDet == kCommunityOfProperty; }
 
@@ -64,7 +68,9 @@ double taxableWithGain(const data::Person& p, double extra, double capGainInclud
     return ti;
 }
 
-void annualTrends(data::Person& p) {
+} // namespace
+
+void stage::annualTrends(data::Person& p) {
     const bool cop = inCommunityOfProperty(p);
     p.AT2026SalRem = p.MCode3699;
     p.AT2026LocInt = p.InterestInc4201;
@@ -97,8 +103,6 @@ void annualTrends(data::Person& p) {
     p.AT2026AllowTaxPaid = p.TaxesPaid;
 }
 
-} // namespace
-
 void SetMedicalCreditsCalculator(MedicalCreditsCalculator calculator) { medicalCalculator() = std::move(calculator); }
 
 namespace {
@@ -125,52 +129,54 @@ double netBusinessProfit(const data::Person& p) { return foreignProfitsLessLosse
 
 double foreignIncomeGross(const data::Person& p) { return foreignProfitsLessLosses(p) + p.RemOffShore4220; }
 
-void assess(data::Person& p) {
-    const bool cop = inCommunityOfProperty(p);
-    const bool deceased = p.MPERSDECEASED == 1;
-    const double credit4114 = cgtCredit4114(p);
-    // The code-3901 severance benefit enters only through the retrenchment lump-sum column.
-    const double code3901 = 0;
+namespace stage {
 
-    // Contributions brought forward exempt the same amount of annuity income.
-    p.ExemptBFRF = exemptBroughtForward(p.ExcessRAPremsPrevYear, p.IRP5AnnuityTotal);
-
-    // Results of the run start from nothing.
+Run start(data::Person& p) {
+    Run run;
+    run.communityOfProperty = inCommunityOfProperty(p);
+    run.deceased = p.MPERSDECEASED == 1;
     p.RetFundContribsClaimed = p.RetFundDeductionLimit = p.RetFundCeiling = p.RetFundTaxableIncome = p.RetFundBase = 0;
     p.LumpSumTax = p.LumpSumTableBase = p.OtherLumpSumTax = 0;
     p.ForeignTaxCredit = p.ForeignCreditLimit = p.ForeignCGTCreditLimit = 0;
     p.ForeignTaxCreditLimited = 0;
     p.MarginalRatePercent = 0;
     p.AverageTaxRate = 0;
+    p.TaxBeforeRebates = p.TaxSubtotal = p.TaxAfterRebates = 0;
     p.TaxFreeXemptAfter = p.TaxExemptPreRet;
-    double negativeTaxableIncome = 0;
+    return run;
+}
 
-    // Business results: a net loss never reduces other income.
+void period(data::Person& p) {
+    p.pers9 = periodFirstDay(p);
+    p.pers10 = periodLastDay(p);
+    p.AssessmentDays = p.pers10 - p.pers9 + 1;
+}
+
+void income(data::Person& p, Run& run) {
+    const bool cop = run.communityOfProperty;
     p.NetBusinessProfit = netBusinessProfit(p);
     p.ForeignIncomeGross = foreignIncomeGross(p);
     p.TaxableBusinessProfit = std::max(0.0, p.NetBusinessProfit);
 
-    // The taxpayer's shares (community of property halves the shared amounts). Only 20/45
-    // of foreign dividends is taxable.
     p.InterestIncShare = copShare(cop, p.InterestInc4201, p.ExclCOP4201);
     p.ForDivShare = copShare(cop, p.ForDivInc4216 / 45 * 20, p.ExclCOP4216 / 45 * 20);
     p.ForInterestShare = copShare(cop, p.ForInterest4218, p.ExclCOP4218);
     p.ForTaxCredDivShare = copShare(cop, p.TP6D, p.ExclCOP4112);
     p.ForTaxCredIntShare = copShare(cop, p.TP6I, p.ExclCOP4113);
-    p.ForTaxCredCGTShare = copShare(cop, credit4114, p.ExclCOP4114);
+    p.ForTaxCredCGTShare = copShare(cop, cgtCredit4114(p), p.ExclCOP4114);
     p.ForTaxCredShare = p.TP6;
     // The additional foreign gain of the calculator is split; the rest of the code-4252 gain
     // is taken whole.
-    const double foreignCapGainShare =
-        copShare(cop, p.AdditCapGainForeign, p.ExclCOPAdditCapGainForeign) + (p.ForeignCapGain4252 - p.AdditCapGainForeign);
-    const double reit = reitShare(p);
+    run.foreignCapGainShare = copShare(cop, p.AdditCapGainForeign, p.ExclCOPAdditCapGainForeign) +
+                              (p.ForeignCapGain4252 - p.AdditCapGainForeign);
+    run.capGainIncluded = std::max(0.0, p.TACapGain);
 
-    // Earlier years' lump sums: added to taxable income and taken off again below.
+    // Earlier years' lump sums: added to taxable income and taken off again by the tax stages.
     p.LumpSumTotal = std::max(0.0, earlierLumpSums(p));
+}
 
-    // Assessment period: the tax year unless the client's own dates were entered.
-    p.pers9 = periodFirstDay(p);
-    p.pers10 = periodLastDay(p);
+void exemptions(data::Person& p) {
+    p.ExemptBFRF = exemptBroughtForward(p.ExcessRAPremsPrevYear, p.IRP5AnnuityTotal);
 
     // Foreign dividends and interest with their credits.
     p.ForDivTaxable = std::max(0.0, p.ForDivShare);
@@ -180,7 +186,6 @@ void assess(data::Person& p) {
         p.ForInterestShare > 0 ? vb::Round(p.ForTaxCredIntShare * p.ForInterestTaxable / p.ForInterestShare, 2) : 0;
 
     // Interest exemption, local interest only, for the days of the assessment period.
-    p.AssessmentDays = p.pers10 - p.pers9 + 1;
     p.InterestTaxable = 0;
     if (p.InterestIncShare != 0) {
         const double exemption = vb::Round(p.AssessmentDays / 365 *
@@ -192,19 +197,27 @@ void assess(data::Person& p) {
     p.InterestExemption = (p.InterestIncShare - p.InterestTaxable) + (p.ForInterestShare - p.ForInterestTaxable) +
                           (p.ForDivShare - p.ForDivTaxable);
     p.InvestIncTaxable = p.ForDivTaxable + p.ForInterestTaxable + p.InterestTaxable;
-    const double capGainIncluded = std::max(0.0, p.TACapGain);
+}
 
-    // Gross income and total income.
-    double gross = p.MCode3699 + p.InterestIncShare + p.ForInterestShare + p.TaxableBusinessProfit + capGainIncluded +
-                   p.RoyalOther + p.Other4214 + reit - p.IRP5TOT3906 - p.ExemptBFRF + p.ForDivShare;
+void totalIncome(data::Person& p, const Run& run) {
+    double gross = p.MCode3699 + p.InterestIncShare + p.ForInterestShare + p.TaxableBusinessProfit +
+                   run.capGainIncluded + p.RoyalOther + p.Other4214 + reitShare(p) - p.IRP5TOT3906 - p.ExemptBFRF +
+                   p.ForDivShare;
     gross += p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698;
     gross += farmingIncome(p);
     if (p.RolatyRingFenceYesNo == 2) gross -= p.Royal4213;
     p.GrossIncomeTotal = gross;
     p.TotalIncome = std::max(0.0, vb::Round(gross - p.InterestExemption));
     p.TotalIncomeWithLumpSums = p.TotalIncome + p.LumpSumTotal;
+}
 
-    // Retirement-fund deduction.
+} // namespace stage
+
+namespace {
+
+// The s11F deduction on this run's total income; the figures the later steps need are
+// written into the person.
+RetFundResult retirementFunds(data::Person& p, bool deceased) {
     RetFundInput rf;
     rf.ExcessRAPremsPrevYear = p.ExcessRAPremsPrevYear;
     rf.ExemptBFRF = p.ExemptBFRF;
@@ -233,9 +246,11 @@ void assess(data::Person& p) {
     p.RetFundBase = fund.RetFundBase;
     p.RetFundDeductionLimit = fund.RetFundDeductionLimit;
     p.RetFundCeiling = fund.RetFundCeiling;
+    return fund;
+}
 
-    // Deductions claimed and allowed.
-    const double travel = vb::Round(p.ded8 + p.TravelComInc4015);
+// Deductions claimed, and those allowed before donations.
+void claimedAndAllowed(data::Person& p, double travel) {
     p.DeductionsClaimed = p.RetFundContribsClaimed + p.ded5 + p.ded7 + p.ded2 + p.ded3 + p.SubAllowance4017 +
                           p.Depreciation4027 + p.HomeOffice4028 + travel + p.ODAMT2A + p.ForSubAllowance4019 +
                           p.LearnReg4498Copy + p.LearnComp4499Copy + p.UDZ4480 + p.OthDedRF4041;
@@ -246,9 +261,10 @@ void assess(data::Person& p) {
                         p.LearnReg4498Copy + p.LearnComp4499Copy + p.UDZ4480 + p.OthDedRF4041;
     p.ArrearPensionAllowed = p.ded5 > kArrearLimit ? kArrearLimit : p.ded5;
     p.ArrearRAAllowed = p.ded7 > kArrearLimit ? kArrearLimit : p.ded7;
-    p.ExcessRAPremsNextYear = fund.ExcessRAPremsNextYear;
+}
 
-    // Donations: at most 10% of the income before donations.
+// Donations (s18A): at most 10% of the income before donations.
+void donations(data::Person& p) {
     const double withoutDonations = p.ded2 + p.ArrearPensionAllowed + p.RetFundDeductionAllowed + p.ArrearRAAllowed +
                                     p.TravelClaimTotal + p.OtherDeductions;
     const double beforeDonations =
@@ -256,7 +272,11 @@ void assess(data::Person& p) {
     p.DonationsBase = std::max(0.0, beforeDonations);
     p.DonationsLimit = std::max(0.0, 0.1 * beforeDonations);
     p.DonationsAllowed = p.DonationsLimit >= p.ded3 ? p.ded3 : p.DonationsLimit;
+}
 
+// The income after the deductions allowed (the earlier years' lump-sum columns out), at
+// least nil.
+void incomeAfterDeductions(data::Person& p) {
     const double allowed = p.ded2 + p.DonationsAllowed + p.RetFundAllowed + p.ArrearPensionAllowed + p.ArrearRAAllowed +
                            p.TravelClaimTotal + p.OtherDeductions;
     p.DeductionsAllowedTotal = allowed;
@@ -264,48 +284,62 @@ void assess(data::Person& p) {
     double earlierColumns = 0;
     for (int y = data::Person::FirstLumpYear; y <= 2025; ++y)
         earlierColumns += p.lumps(y).RRExGrtCTY0204 + p.lumps(y).RetireDeathAfter;
-    double afterDeductions = p.TotalIncomeWithLumpSums + p.IRP5TOT3906 + code3901 - p.ExemptPorExGrat - earlierColumns +
-                             p.TotAdjustTaxableInc;
+    double afterDeductions = p.TotalIncomeWithLumpSums + p.IRP5TOT3906 + kCode3901 - p.ExemptPorExGrat -
+                             earlierColumns + p.TotAdjustTaxableInc;
     if (p.TotalIncomeWithLumpSums - allowed >= 0) afterDeductions -= allowed;
     p.IncomeAfterDeductions = std::max(0.0, afterDeductions);
+}
 
+// A taxable income below nil is kept as the run's loss and floored.
+double floored(double ti, stage::Run& run) {
+    if (ti < 0) {
+        run.negativeTaxableIncome = ti;
+        return 0;
+    }
+    return ti;
+}
+
+} // namespace
+
+namespace stage {
+
+void deductions(data::Person& p, Run& run) {
+    const RetFundResult fund = retirementFunds(p, run.deceased);
+    run.travelClaim = vb::Round(p.ded8 + p.TravelComInc4015);
+    claimedAndAllowed(p, run.travelClaim);
+    p.ExcessRAPremsNextYear = fund.ExcessRAPremsNextYear;
+    donations(p);
+    incomeAfterDeductions(p);
     p.TotalDeductions = vb::Int(p.ded2 + p.DonationsAllowed + p.RetFundAllowed + p.ArrearPensionAllowed +
-                                p.ArrearRAAllowed + travel + p.OtherDeductions);
+                                p.ArrearRAAllowed + run.travelClaim + p.OtherDeductions);
+}
 
-    // Taxable income without the capital gain and the lump sums.
+void taxableIncome(data::Person& p, Run& run) {
     double ti = p.TotalIncome - p.TotalDeductions + p.LumpSumTotal + p.TotAdjustTaxableInc;
     if (ti < 0 && p.TACapGain > 0) ti += p.TACapGain;
-    if (ti < 0) {
-        negativeTaxableIncome = ti;
-        ti = 0;
-    }
+    ti = floored(ti, run);
+    if (ti > 0) ti -= run.capGainIncluded;
+    ti -= p.LumpSumTotal;
+    p.TaxableIncome = floored(ti, run);
+}
 
-    // Rebates, pro-rated for a part year and for a deceased taxpayer.
-    const Rebates reb = rebates2026(p.PERS5, p.AssessmentDays, deceased, kSolarEnergyCredit2026);
+void medicalCredits(data::Person& p) {
+    if (!medicalCalculator()) return;
+    MedicalCreditIncome income;
+    income.TotalIncome = p.TotalIncome;
+    income.DeductionsAllowedTotal = p.DeductionsAllowedTotal;
+    income.IRP5TOT3906 = p.IRP5TOT3906;
+    income.IRP5TOT3901 = kCode3901;
+    income.ExemptPorExGrat = p.ExemptPorExGrat;
+    income.TotAdjustTaxableInc = p.TotAdjustTaxableInc;
+    medicalCalculator()(p, income);
+}
+
+void normalTaxAndRebates(data::Person& p, Run& run) {
+    const Rebates reb = rebates2026(p.PERS5, p.AssessmentDays, run.deceased, kSolarEnergyCredit2026);
     p.PrimaryRebate = reb.PrimaryRebate;
     p.AgeRebate = reb.AgeRebate;
     p.TotalRebates = reb.TotalRebates;
-
-    p.TaxBeforeRebates = p.LumpSumTax = p.TaxSubtotal = p.TaxAfterRebates = 0;
-    if (ti > 0) ti -= capGainIncluded;
-    ti -= p.LumpSumTotal;
-    if (ti < 0) {
-        negativeTaxableIncome = ti;
-        ti = 0;
-    }
-    p.TaxableIncome = ti;
-
-    // Medical tax credits on this run's income and deductions.
-    if (medicalCalculator()) {
-        MedicalCreditIncome income;
-        income.TotalIncome = p.TotalIncome;
-        income.DeductionsAllowedTotal = p.DeductionsAllowedTotal;
-        income.IRP5TOT3906 = p.IRP5TOT3906;
-        income.IRP5TOT3901 = code3901;
-        income.ExemptPorExGrat = p.ExemptPorExGrat;
-        income.TotAdjustTaxableInc = p.TotAdjustTaxableInc;
-        medicalCalculator()(p, income);
-    }
 
     // Average rate on the taxable income without capital gain and lump sums.
     const TableTax first = taxFromTable(p.TaxableIncome);
@@ -315,39 +349,42 @@ void assess(data::Person& p) {
                            : first.MarginalRate;
 
     // Tax on the taxable income with the capital gain.
-    double withGain = taxableWithGain(p, 0, capGainIncluded);
-    if (withGain < 0) {
-        negativeTaxableIncome = withGain;
-        withGain = 0;
-    }
-    p.TaxableIncome = withGain;
-    const TableTax second = taxFromTable(withGain);
-    StoreTableTax(p, second);
+    p.TaxableIncome = floored(taxableWithGain(p, 0, run.capGainIncluded), run);
+    StoreTableTax(p, taxFromTable(p.TaxableIncome));
+}
 
-    // Lump sums.
-    const LumpSumResult lump = lumpSumTax(p, p.AverageTaxRate, code3901);
+void lumpSums(data::Person& p) {
+    const LumpSumResult lump = lumpSumTax(p, p.AverageTaxRate, kCode3901);
     p.LumpSumTotal = lump.LumpSumTotal;
     p.OtherLumpSumTax = lump.OtherLumpSumTax;
     p.LumpSumTax = lump.LumpSumTax;
     p.LumpSumTableBase = lump.LumpSumTableBase;
-
-    // Tax after rebates and medical credits, which never reduce the lump-sum tax.
-    p.TaxSubtotal = std::max(0.0, (p.TableTaxCopy2 + p.TFITax4114) - (p.TotalRebates + p.AllowableMedClaim));
-    p.TaxAfterRebates = std::max(0.0, p.TaxSubtotal + p.LumpSumTax);
-
+    // Last year's retirement-fund lump sums bring the earlier ones back into the closing
+    // taxable income.
     const data::LumpSumYear& last = p.lumps(2025);
     if (last.RRExGrtCTY0204 > 0 || last.RetrenchmentLumps > 0 || last.RetireDeathAfter > 0)
         p.LumpSumTotal = earlierLumpSums(p);
+}
 
-    // Foreign tax credits on the working taxable income (with the gain, not floored).
+void taxAfterRebates(data::Person& p) {
+    p.TaxSubtotal = std::max(0.0, (p.TableTaxCopy2 + p.TFITax4114) - (p.TotalRebates + p.AllowableMedClaim));
+    p.TaxAfterRebates = std::max(0.0, p.TaxSubtotal + p.LumpSumTax);
+}
+
+} // namespace stage
+
+namespace {
+
+// What the s6quat credit is worked out from: the working taxable income (with the gain,
+// not floored) and the run's foreign figures.
+ForeignCreditInput foreignCreditInput(const data::Person& p, const stage::Run& run) {
     ForeignCreditInput fc;
-    fc.TaxableIncome = taxableWithGain(p, 0, capGainIncluded);
-    p.TaxableIncome = fc.TaxableIncome;
+    fc.TaxableIncome = taxableWithGain(p, 0, run.capGainIncluded);
     fc.TotalIncome = p.TotalIncome;
     fc.DeductionsClaimed = p.DeductionsClaimed;
     fc.TACapGain = p.TACapGain;
     fc.TableTaxCopy2 = p.TableTaxCopy2;
-    fc.ForeignCapGainShare = foreignCapGainShare;
+    fc.ForeignCapGainShare = run.foreignCapGainShare;
     fc.CapGain4250 = p.CapGain4250;
     // The capital-gains credit is capped at the foreign tax the taxpayer bore: his share of
     // it in community of property, not the whole typed amount.
@@ -368,6 +405,16 @@ void assess(data::Person& p) {
     fc.LBTCalcedTotal3697 = p.LBTCalcedTotal3697;
     fc.FarmProfitLoss = p.FarmProfitLoss;
     fc.FarmRingFenceYesNo = p.FarmRingFenceYesNo;
+    return fc;
+}
+
+} // namespace
+
+namespace stage {
+
+void foreignTaxCredit(data::Person& p, const Run& run) {
+    const ForeignCreditInput fc = foreignCreditInput(p, run);
+    p.TaxableIncome = fc.TaxableIncome;
     const ForeignCreditResult credits = foreignTaxCredits(fc);
     p.ForTaxCredCGTShare = credits.ForTaxCredCGTShare;
     p.ForDivTaxCredit = credits.ForDivTaxCredit;
@@ -375,14 +422,15 @@ void assess(data::Person& p) {
     p.ForeignCreditLimit = credits.ForeignCreditLimit;
     p.ForeignTaxCredit = credits.ForeignTaxCredit;
     p.ForeignTaxCreditLimited = static_cast<int16_t>(credits.ForeignTaxCreditLimited);
+}
 
-    // Taxes paid, the tax on code-3906 income and the amount due. The total tax already holds
-    // the tax on excess tax-free investment contributions.
+void amountDue(data::Person& p, Run& run) {
+    // The total tax already holds the tax on excess tax-free investment contributions.
     p.TaxesPaid = p.tp1 + p.tp2 + p.PAYE4115Total + p.tp3 + p.tp4 + p.tp5 + p.ForeignTaxCredit;
     p.EXTRATaxPenLumpT2N1 = p.IRP5TOT3906 * p.AverageTaxRate / 100;
     const double totalTax = p.TaxAfterRebates + p.EXTRATaxPenLumpT2N1;
-    const bool owes = totalTax > p.TaxesPaid;
-    if (owes) {
+    run.owes = totalTax > p.TaxesPaid;
+    if (run.owes) {
         p.AmountDue = totalTax - p.TaxesPaid;
     } else {
         // A refund never exceeds the taxes paid other than the foreign tax credit.
@@ -392,47 +440,58 @@ void assess(data::Person& p) {
             if (totalTax < p.ForeignTaxCredit) p.AmountDue = p.TaxesPaid - p.ForeignTaxCredit;
         }
     }
-
-    // The taxable income the run leaves, and the average rate after rebates.
-    double finalTi = taxableWithGain(p, p.LumpSumTotal, capGainIncluded) - p.LumpSumTotal;
-    if (finalTi < 0) {
-        negativeTaxableIncome = finalTi;
-        finalTi = 0;
-    }
-    p.TaxableIncome = finalTi;
-    const TableTax third = taxFromTable(finalTi);
-    StoreTableTax(p, third);
-    const double taxWithTfi = third.TaxBeforeRebates + p.TFITax4114;
-    p.AverageRateAfterRebates = taxWithTfi > 0 && finalTi > 0
-                                    ? (taxWithTfi - p.TotalRebates - p.AllowableMedClaim) / finalTi * 100
-                                    : third.MarginalRate;
-    if (p.AverageRateAfterRebates < 0) p.AverageRateAfterRebates = 0;
-
-    // A nil taxable income: the retirement-fund deduction may not create a loss; what it
-    // loses is carried forward.
-    if (p.TaxableIncome <= 0) {
-        const double n = negativeTaxableIncome;
-        const double a = p.RetFundDeductionAllowed;
-        bool changed = false;
-        if (n + a >= 0 && p.GrossIncomeTotal + a > 0) {
-            p.TotalDeductions = p.TotalDeductions - a + (n + a);
-            p.RetFundDeductionAllowed = n + a;
-            changed = true;
-        } else if (n + a <= 0) {
-            p.TotalDeductions = p.TotalDeductions - a;
-            p.RetFundDeductionAllowed = 0;
-            changed = true;
-        }
-        if (changed)
-            p.ExcessRAPremsNextYear =
-                excessCarriedForward(p.RetFundContribsClaimed, p.RetFundDeductionAllowed, p.ExemptBFRF, deceased);
-    }
-
-    p.DueToTaxpayer = owes ? 0 : 1;
-    p.DueCaption = owes ? QStringLiteral("Due by you") : QStringLiteral("Due to you(allowable)");
+    p.DueToTaxpayer = run.owes ? 0 : 1;
+    p.DueCaption = run.owes ? QStringLiteral("Due by you") : QStringLiteral("Due to you(allowable)");
     if (p.AmountDue < 0) p.AmountDue = 0;
+}
 
-    annualTrends(p);
+void closingTaxableIncome(data::Person& p, Run& run) {
+    p.TaxableIncome = floored(taxableWithGain(p, p.LumpSumTotal, run.capGainIncluded) - p.LumpSumTotal, run);
+    const TableTax table = taxFromTable(p.TaxableIncome);
+    StoreTableTax(p, table);
+    const double taxWithTfi = table.TaxBeforeRebates + p.TFITax4114;
+    p.AverageRateAfterRebates = taxWithTfi > 0 && p.TaxableIncome > 0
+                                    ? (taxWithTfi - p.TotalRebates - p.AllowableMedClaim) / p.TaxableIncome * 100
+                                    : table.MarginalRate;
+    if (p.AverageRateAfterRebates < 0) p.AverageRateAfterRebates = 0;
+}
+
+void retirementFundLossCarriedForward(data::Person& p, const Run& run) {
+    if (p.TaxableIncome > 0) return;
+    const double n = run.negativeTaxableIncome;
+    const double a = p.RetFundDeductionAllowed;
+    if (n + a >= 0 && p.GrossIncomeTotal + a > 0) {
+        p.TotalDeductions = p.TotalDeductions - a + (n + a);
+        p.RetFundDeductionAllowed = n + a;
+    } else if (n + a <= 0) {
+        p.TotalDeductions = p.TotalDeductions - a;
+        p.RetFundDeductionAllowed = 0;
+    } else {
+        return;
+    }
+    p.ExcessRAPremsNextYear =
+        excessCarriedForward(p.RetFundContribsClaimed, p.RetFundDeductionAllowed, p.ExemptBFRF, run.deceased);
+}
+
+} // namespace stage
+
+void assess(data::Person& p) {
+    stage::Run run = stage::start(p);
+    stage::period(p);
+    stage::income(p, run);
+    stage::exemptions(p);
+    stage::totalIncome(p, run);
+    stage::deductions(p, run);
+    stage::taxableIncome(p, run);
+    stage::medicalCredits(p);
+    stage::normalTaxAndRebates(p, run);
+    stage::lumpSums(p);
+    stage::taxAfterRebates(p);
+    stage::foreignTaxCredit(p, run);
+    stage::amountDue(p, run);
+    stage::closingTaxableIncome(p, run);
+    stage::retirementFundLossCarriedForward(p, run);
+    stage::annualTrends(p);
 }
 
 void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
