@@ -98,7 +98,7 @@ report::Fields CompanyFinReviewFields(const data::Company& c, const CompanyFigur
         {"PE1CompanyProvTaxCalced", c.PE1CompanyProvTaxCalced},
         {"PE2CompanyProvTaxCalced", c.PE2CompanyProvTaxCalced},
         {"CompanyTaxableInc", c.CompTaxableIncome},
-        {"CompanyTaxDue", c.CompTaxOnIncome},
+        {"CompanyTaxDue", CompanyTaxDue(c)},
         {"Company1stPerPayDue", f.Company1stPerPayDue},
         {"Company2ndPerPayDue", f.Company2ndPerPayDue},
         // The third period's payment due has no column of its own.
@@ -111,6 +111,15 @@ report::Fields CompanyFinReviewFields(const data::Company& c, const CompanyFigur
                                                     : QStringLiteral("Verlies Oorgedra"))
                                        : QStringLiteral("  ")},
         {"CompAsseLossCF", carried ? c.CompAsseLossCF : 0.0},
+        // Capital gains and the foreign tax credit; none of them under the turnover tax.
+        {"CompCapGains", type == Turnover ? 0.0 : c.CompCapGains},
+        {"CompCapLossBF", c.CompCapLossBF},
+        {"CompTaxableCapGain", c.CompTaxableCapGain},
+        {"CompCapLossCF", c.CompCapLossCF},
+        {"CompNormalTax", c.CompTaxOnIncome},
+        {"CompForeignIncome", type == Turnover ? 0.0 : c.CompForeignIncome},
+        {"CompForeignTax", type == Turnover ? 0.0 : c.CompForeignTax},
+        {"CompForTaxCredit", c.CompForTaxCredit},
     };
     r.insert(r.end(), amounts.begin(), amounts.end());
     return r;
@@ -184,14 +193,15 @@ EstimateFigures ProvisionalEstimate(const data::Company& c, int period) {
     e.TaxOnInc = t;
     e.NetTax = t;
     e.TaxPeriod = period == 1 ? t / 2 : t;
+    e.TaxesPaid = c.CompForTaxCredit;
     e.ProvTax = period == 1 ? 0 : period == 2 ? p1 : p1 + p2;
-    e.TotTax = e.ProvTax;
-    const double due = period == 1 ? t / 2 : t - e.ProvTax;
+    e.TotTax = e.TaxesPaid + e.ProvTax;
+    const double due = e.TaxPeriod - e.TotTax;
     e.PaymentDue = due < 0 ? 0 : due;
     if (period == 2) {
         // The overpayment weighs both periods' payments and the assessment payments
-        // against the whole year's tax.
-        const double d = t - (p1 + p2) - c.CompanyAssTaxesPaid;
+        // against the whole year's tax after the foreign tax credit.
+        const double d = CompanyTaxDue(c) - (p1 + p2) - c.CompanyAssTaxesPaid;
         e.overpaid = d < 0;
         e.OverPaidTaxes = e.overpaid ? -d : 0;
     }
@@ -216,7 +226,7 @@ report::Fields ProvTaxCompFields(const data::Company& c, const data::AppState& a
         {"NetTax", e.NetTax},
         {"TaxPeriod", e.TaxPeriod},
         {"ProvTax", e.ProvTax},
-        {"SITE", 0.0},
+        {"SITE", e.TaxesPaid},
         {"TotTax", e.TotTax},
         {"PaymentDue", e.PaymentDue},
         {"TextOverPaidTaxes", e.overpaid ? (english ? QStringLiteral("Taxes overpaid")

@@ -79,6 +79,7 @@ report::Outcome PrintAdjustmentSchedule(const AdjustmentSchedule& schedule);
 // taxable income, its first two payments and its assessment payments.
 struct EstimateFigures {
     double EstInc = 0, TaxOnInc = 0, NetTax = 0, TaxPeriod = 0;
+    double TaxesPaid = 0; // the s6quat credit allowed (Fourth Schedule par 23(1)(ii))
     double ProvTax = 0, TotTax = 0, PaymentDue = 0;
     double OverPaidTaxes = 0; // second period only
     bool overpaid = false;

@@ -2,7 +2,7 @@
 // Fixtures of the company's windows and printouts: a program folder with a print
 // database holding the company's print tables and the itemised particulars' two tables,
 // the company templates beside the program, a working company database with
-// TempAdjustments, and a clean client data module. The itemised-list writer is stood in
+// TempAdjustments and TempCompanyCapGains, and a clean client data module. The itemised-list writer is stood in
 // by a minimal one, so the schedule of adjustments can run.
 
 #include "support/PdfText.h"

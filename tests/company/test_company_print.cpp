@@ -9,6 +9,7 @@
 #include "platform/db/db.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
@@ -95,6 +96,80 @@ TEST(ProvTaxComp, EstimatesOfThePeriods) {
     EXPECT_DOUBLE_EQ(third.PaymentDue, 0);
     c.CompanyAssTaxesPaid = -30; // exactly the tax: nothing overpaid
     EXPECT_FALSE(company::ProvisionalEstimate(c, 2).overpaid);
+}
+
+// The foreign tax credit allowed is a tax already paid for each period's estimate (Fourth
+// Schedule par 23(1)). Net income 1 000 000, a gain of 300 000 less a capital loss of
+// 50 000 brought forward: 200 000 included, tax 324 000 on 1 200 000, credit 70 000 cut
+// to 324 000 x 200 000 / 1 200 000 = 54 000.
+data::Company withGainsAndForeignTax() {
+    data::Company c;
+    c.CompanyRegName = "Mokoena Exports (Pty) Ltd";
+    c.TypeOfCompany = "Basic type of company";
+    c.CompNetIncome = 1000000;
+    c.CompCapGains = 300000;
+    c.CompCapLossBF = -50000;
+    c.CompForeignIncome = 200000;
+    c.CompForeignTax = 70000;
+    c.vdtCompFinYearEndDate = vb::FromQDate(QDate(2026, 2, 28));
+    return c;
+}
+
+TEST(ProvTaxComp, TheForeignTaxCreditIsATaxPaid) {
+    data::Company c = withGainsAndForeignTax();
+    c.CompanyProvTaxPaid1 = 100000;
+    company::ComputeCompanyTax(c);
+    const struct {
+        int period;
+        double taxPeriod, paid, due;
+    } cases[] = {{1, 162000, 54000, 108000}, {2, 324000, 154000, 170000}, {3, 324000, 154000, 170000}};
+    for (const auto& k : cases) {
+        const auto e = company::ProvisionalEstimate(c, k.period);
+        EXPECT_DOUBLE_EQ(e.TaxPeriod, k.taxPeriod) << k.period;
+        EXPECT_DOUBLE_EQ(e.TaxesPaid, 54000) << k.period;
+        EXPECT_DOUBLE_EQ(e.TotTax, k.paid) << k.period;
+        EXPECT_DOUBLE_EQ(e.PaymentDue, k.due) << k.period;
+    }
+}
+
+TEST_F(CompanyFolderTest, AssessmentShowsTheCapitalGainAndTheForeignCredit) {
+    data::Company& c = data::CD().company;
+    c = withGainsAndForeignTax();
+    auto& w = ui::Get<company::frmCompanyReport>();
+    w.Show();
+    EXPECT_DOUBLE_EQ(w.fields.numCompTaxableCapGain->Value(), 200000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxableInc->Value(), 1200000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompForTaxCredit->Value(), 54000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxDue->Value(), 270000);
+    const struct {
+        int language;
+        std::vector<const char*> texts;
+    } cases[] = {
+        {0, {"Capital gains less losses of the year", "300 000.00", "Assessed capital loss brought forward",
+             "-50 000.00", "Taxable capital gain (80%)", "200 000.00", "1 200 000.00", "Normal tax", "324 000.00",
+             "Foreign taxes proved payable", "70 000.00", "Foreign tax credit (s6quat)", "54 000.00", "270 000.00"}},
+        {1, {"Kapitaalwinste min verliese van die jaar", "Berekende kapitaalverlies oorgebring",
+             "Belasbare kapitaalwins (80%)", "Normale belasting", "Buitelandse belasting bewys betaalbaar",
+             "Buitelandse belastingkrediet (art. 6quat)", "54 000.00", "270 000.00"}},
+    };
+    for (const auto& k : cases) {
+        data::CD().print.PrintLanguage = static_cast<int16_t>(k.language);
+        data::CD().print.PrintDestination = 0;
+        w.Check1->setValue(1);
+        ASSERT_TRUE(w.CompanyReportPrint().ok);
+        EXPECT_DOUBLE_EQ(printed("CompanyFinReview", "CompForTaxCredit").toDouble(), 54000);
+        EXPECT_DOUBLE_EQ(printed("CompanyFinReview", "CompanyTaxDue").toDouble(), 270000);
+        const QString text = lastPreviewText(QStringLiteral("gains%1.pdf").arg(k.language));
+        for (const char* s : k.texts) EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+    }
+    // The estimate of the first period prints the credit as a tax paid.
+    data::CD().print.PrintLanguage = 0;
+    data::CD().print.PrintDestination = 0;
+    ASSERT_TRUE(company::PrintProvisionalEstimate(c, 1).ok);
+    EXPECT_DOUBLE_EQ(printed("ProvTaxComp", "SITE").toDouble(), 54000);
+    const QString estimate = lastPreviewText(QStringLiteral("gainsProv.pdf"));
+    for (const char* s : {"Foreign tax credit (s6quat)", "54 000.00", "108 000.00"})
+        EXPECT_TRUE(estimate.contains(QLatin1String(s))) << s << "\n" << estimate.toStdString();
 }
 
 TEST_F(CompanyFolderTest, EachEstimateWritesEveryColumn) {
