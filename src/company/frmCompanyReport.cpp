@@ -99,7 +99,9 @@ void frmCompanyReport::Form_Activate() {
 
 CompanyFigures frmCompanyReport::CompanyCALC() {
     figures_ = ComputeCompanyTax(C());
+    // A loss typed as a positive amount shows as the loss it is.
     fields.numCompAsseLossBF->setValue(C().CompAsseLossBF);
+    fields.numCompCapLossBF->setValue(C().CompCapLossBF);
     ShowFigures(fields, C(), figures_);
     return figures_;
 }

@@ -135,8 +135,10 @@ TEST(ProvTaxComp, TheForeignTaxCreditIsATaxPaid) {
 TEST_F(CompanyFolderTest, AssessmentShowsTheCapitalGainAndTheForeignCredit) {
     data::Company& c = data::CD().company;
     c = withGainsAndForeignTax();
+    c.CompCapLossBF = 50000; // typed as a positive amount: the report shows it as the loss
     auto& w = ui::Get<company::frmCompanyReport>();
     w.Show();
+    EXPECT_DOUBLE_EQ(w.fields.numCompCapLossBF->Value(), -50000);
     EXPECT_DOUBLE_EQ(w.fields.numCompTaxableCapGain->Value(), 200000);
     EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxableInc->Value(), 1200000);
     EXPECT_DOUBLE_EQ(w.fields.numCompForTaxCredit->Value(), 54000);
