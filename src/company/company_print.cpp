@@ -136,14 +136,27 @@ report::Outcome PrintCompanyDetails() { return runTemplate(QStringLiteral("CompD
 
 // ---------------------------------------------------------------- schedule of adjustments
 
-std::vector<AdjustmentLine> ReadAdjustmentLines(db::Database& work, double key) {
-    const db::QueryResult q = work.Query(QStringLiteral("SELECT Source, Amount FROM TempAdjustments WHERE CDCLNO = ? "
-                                                        "ORDER BY Source, rowid"),
-                                         {key});
+namespace {
+
+std::vector<AdjustmentLine> readLines(db::Database& work, const char* table, double key) {
+    const db::QueryResult q =
+        work.Query(QStringLiteral("SELECT Source, Amount FROM %1 WHERE CDCLNO = ? ORDER BY Source, rowid")
+                       .arg(db::Quote(QString::fromLatin1(table))),
+                   {key});
     std::vector<AdjustmentLine> lines;
     lines.reserve(q.rows.size());
     for (const QVariantList& row : q.rows) lines.push_back({row.value(0).toString(), row.value(1).toDouble()});
     return lines;
+}
+
+} // namespace
+
+std::vector<AdjustmentLine> ReadAdjustmentLines(db::Database& work, double key) {
+    return readLines(work, "TempAdjustments", key);
+}
+
+std::vector<AdjustmentLine> ReadCapitalGainLines(db::Database& work, double key) {
+    return readLines(work, "TempCompanyCapGains", key);
 }
 
 AdjustmentSchedule MakeAdjustmentSchedule(const QString& registeredName, bool itemised,
@@ -157,6 +170,21 @@ AdjustmentSchedule MakeAdjustmentSchedule(const QString& registeredName, bool it
     s.amountCaption = english ? QStringLiteral("Amount") : QStringLiteral("Bedrag");
     s.itemised = itemised;
     if (itemised) s.lines = std::move(lines);
+    return s;
+}
+
+AdjustmentSchedule MakeCapitalGainsSchedule(const QString& registeredName, std::vector<AdjustmentLine> lines,
+                                            int lang) {
+    const bool english = lang == 0;
+    AdjustmentSchedule s = MakeAdjustmentSchedule(registeredName, true, std::move(lines), lang);
+    s.heading = (english ? QStringLiteral("Schedule of capital gains and losses for ")
+                         : QStringLiteral("Tabel van kapitaalwinste en -verliese vir ")) +
+                registeredName;
+    s.title = english ? QStringLiteral("Capital gains less losses of the year")
+                      : QStringLiteral("Kapitaalwinste min verliese van die jaar");
+    s.sourceCaption = english ? QStringLiteral("Asset disposed of") : QStringLiteral("Bate van die hand gesit");
+    s.amountCaption = english ? QStringLiteral("Gain or loss") : QStringLiteral("Wins of verlies");
+    s.windowTitle = QStringLiteral("Itemised List of Capital Gains");
     return s;
 }
 
@@ -174,7 +202,7 @@ report::Outcome PrintAdjustmentSchedule(const AdjustmentSchedule& schedule) {
     auto& rpt = report::rptMainReport();
     rpt.ReportFileName = report::TemplatePath(QStringLiteral("PrintAdjust.rpt"));
     if (data::CD().print.PrintDestination == 0) {
-        rpt.WindowTitle = QStringLiteral("Itemised List of Adjustments") + QLatin1String(report::kExportHint);
+        rpt.WindowTitle = schedule.windowTitle + QLatin1String(report::kExportHint);
         rpt.Destination = report::ToWindow;
     } else {
         rpt.Destination = report::ToPrinter;

@@ -108,7 +108,8 @@ CompanyFigures frmCompanyReport::CompanyCALC() {
 
 void frmCompanyReport::Check1_Click() {
     const bool on = Check1->Value() == 1;
-    Check2->setEnabled(on && C().ItemiseAdjustments == 1 && static_cast<bool>(ItemisedWriter()));
+    const bool itemised = C().ItemiseAdjustments == 1 || itemisedGains();
+    Check2->setEnabled(on && itemised && static_cast<bool>(ItemisedWriter()));
     Check8->setEnabled(on);
 }
 
@@ -143,7 +144,22 @@ report::Outcome frmCompanyReport::TempCompanyPrint() {
             CompAdjAmount.push_back(l.amount);
         }
     }
-    return PrintCompanyItemise();
+    // The schedule of adjustments as before (its heading alone while nothing is itemised),
+    // then the itemised capital gains, which belong to normal tax only.
+    report::Outcome out;
+    if (c.ItemiseAdjustments == 1 || !itemisedGains()) out = PrintCompanyItemise();
+    if (out && itemisedGains()) {
+        auto work = db::Database::Open(data::CD().app.DbPathCompanyWork);
+        std::vector<AdjustmentLine> gains = ReadCapitalGainLines(*work, c.CompanyItemiseKey);
+        work->Close();
+        out = PrintAdjustmentSchedule(
+            MakeCapitalGainsSchedule(c.CompanyRegName, std::move(gains), data::CD().print.PrintLanguage));
+    }
+    return out;
+}
+
+bool frmCompanyReport::itemisedGains() const {
+    return C().ItemiseCapGains == 1 && TypeOf(C().TypeOfCompany) != Turnover;
 }
 
 report::Outcome frmCompanyReport::PrintCompanyItemise() {

@@ -100,6 +100,12 @@ void CompanyFolderTest::addAdjustment(double key, const QString& source, double 
     work->Close();
 }
 
+void CompanyFolderTest::addCapitalGain(double key, const QString& source, double amount) const {
+    auto work = db::Database::Open(data::CD().app.DbPathCompanyWork);
+    work->Execute("INSERT INTO TempCompanyCapGains (CDCLNO, Source, Amount) VALUES (?, ?, ?)", {key, source, amount});
+    work->Close();
+}
+
 QString CompanyFolderTest::lastPreviewText(const QString& name) const {
     report::PreviewWindow* preview = report::rptMainReport().LastPreview();
     if (!preview) return QString();

@@ -21,6 +21,8 @@ class CompanyFolderTest : public testing_support::ProgramFolderTest {
     QVariant printed(const QString& table, const QString& column) const;
     // Adds an adjustment line to the working TempAdjustments.
     void addAdjustment(double key, const QString& source, double amount) const;
+    // A line of the itemised capital gains (TempCompanyCapGains).
+    void addCapitalGain(double key, const QString& source, double amount) const;
     // The text of the preview of the last run, exported as a PDF.
     QString lastPreviewText(const QString& name) const;
 };

@@ -287,6 +287,56 @@ TEST_F(CompanyFolderTest, ScheduleOfAdjustmentsInSourceOrder) {
     EXPECT_EQ(print->Scalar("SELECT COUNT(*) FROM ItemisePrint").toInt(), 0);
 }
 
+// The itemised capital gains print a schedule of their own after the adjustments', their
+// lines in Source order; under the turnover tax they play no part and print nothing.
+TEST_F(CompanyFolderTest, ScheduleOfCapitalGainsAfterTheAdjustments) {
+    data::Company& c = data::CD().company;
+    c = sample();
+    c.CompanyRegName = "Acme CC";
+    c.ItemiseCapGains = 1;
+    addCapitalGain(999999, "Shares in Alpha Ltd", 50000);
+    addCapitalGain(999999, "Plant sold", -20000);
+    addCapitalGain(17, "Another company's disposal", 1);
+    auto& w = ui::Get<company::frmCompanyReport>();
+    w.Show();
+    w.cmdPrint->click();
+    w.Check1->setValue(1);
+    EXPECT_TRUE(w.Check2->isEnabled()); // the adjustments are not itemised, the gains are
+    for (int language : {0, 1}) {
+        data::CD().print.PrintLanguage = static_cast<int16_t>(language);
+        data::CD().print.PrintDestination = 0;
+        const size_t before = report::rptMainReport().OpenPreviews().size();
+        ASSERT_TRUE(w.TempCompanyPrint().ok);
+        EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), before + 1); // the gains alone
+        const QString text = lastPreviewText(QStringLiteral("gainsSchedule%1.pdf").arg(language));
+        EXPECT_TRUE(text.contains(language == 0 ? "Schedule of capital gains and losses for Acme CC"
+                                                : "Tabel van kapitaalwinste en -verliese vir Acme CC"))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(language == 0 ? "Asset disposed of" : "Bate van die hand gesit"));
+        const qsizetype plant = text.indexOf("Plant sold"), shares = text.indexOf("Shares in Alpha Ltd");
+        EXPECT_TRUE(plant >= 0 && plant < shares) << text.toStdString();
+        EXPECT_FALSE(text.contains("Another company's disposal"));
+    }
+    EXPECT_EQ(report::rptMainReport().WindowTitle,
+              "Itemised List of Capital Gains - To export printout click on the suitcase button or goto Kelvor Help");
+
+    // Both itemised: the adjustments first, then the gains.
+    c.ItemiseAdjustments = 1;
+    addAdjustment(999999, "Donations", 1200);
+    const size_t before = report::rptMainReport().OpenPreviews().size();
+    ASSERT_TRUE(w.TempCompanyPrint().ok);
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), before + 2);
+
+    // Under the turnover tax the gains print no schedule.
+    c.ItemiseAdjustments = 0;
+    c.TypeOfCompany = "Small business corporation (Turnover-based system)";
+    const size_t turnover = report::rptMainReport().OpenPreviews().size();
+    ASSERT_TRUE(w.TempCompanyPrint().ok);
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), turnover + 1);
+    EXPECT_EQ(report::rptMainReport().WindowTitle,
+              "Itemised List of Adjustments - To export printout click on the suitcase button or goto Kelvor Help");
+}
+
 TEST_F(CompanyFolderTest, PrintChoicesRunTheReportsInOrder) {
     data::Company& c = data::CD().company;
     c = sample();
