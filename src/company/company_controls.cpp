@@ -141,7 +141,7 @@ constexpr int kCarriedLeft = 9600; // "Assessed loss C/Fwd" beside the taxable i
 
 } // namespace
 
-int ReviewFieldsBottom(int top) { return top + 16 * kPitch; }
+int ReviewFieldsBottom(int top) { return top + 23 * kPitch; }
 
 void BuildReviewFields(QWidget* parent, ReviewFields& f, int top, bool inputs) {
     enum Column { L, M, R };
@@ -157,17 +157,28 @@ void BuildReviewFields(QWidget* parent, ReviewFields& f, int top, bool inputs) {
     };
     f.numCompNetIncome = row(13, QStringLiteral("Net Income per Financials"), "numCompNetIncome", R, false);
     f.numCompAdjustments = row(23, QStringLiteral("Adjustments"), "numCompAdjustments", R, false);
+    // A caption and field beside the row just laid, shown only while it holds an amount.
+    auto beside = [&](int label, const QString& caption, const QString& name) {
+        const int y = top + (line - 1) * kPitch;
+        auto* l = CaptionLabel(parent, caption, kCarriedLeft, y - 270, kFieldWidth + 240);
+        l->setObjectName(QStringLiteral("Label1(%1)").arg(label));
+        f.Label1.Set(label, l);
+        ui::NumberEdit* e = AmountField(parent, name, kCarriedLeft, y, kFieldWidth, true);
+        l->setVisible(false);
+        e->setVisible(false);
+        return e;
+    };
+    f.numCompCapGains = row(40, QStringLiteral("Capital gains less losses of the year"), "numCompCapGains", R, false);
+    f.numCompCapLossBF = row(41, QStringLiteral("Assessed capital loss B/Fwd"), "numCompCapLossBF", R, false);
+    f.numCompTaxableCapGain = row(42, QStringLiteral("Taxable capital gain (80%)"), "numCompTaxableCapGain", R, true);
+    f.numCompCapLossCF = beside(43, QStringLiteral("Assessed capital loss C/Fwd"), "numCompCapLossCF");
     f.numCompAsseLossBF = row(15, QStringLiteral("Assessed loss B/Fwd"), "numCompAsseLossBF", R, false);
     f.numCompanyTaxableInc = row(26, QStringLiteral("Taxable Income"), "numCompanyTaxableInc", R, true);
-    {
-        const int y = top + (line - 1) * kPitch;
-        auto* l = CaptionLabel(parent, QStringLiteral("Assessed loss C/Fwd"), kCarriedLeft, y - 270, kFieldWidth);
-        l->setObjectName(QStringLiteral("Label1(5)"));
-        f.Label1.Set(5, l);
-        f.numCompAssLossCF = AmountField(parent, "numCompAssLossCF", kCarriedLeft, y, kFieldWidth, true);
-        l->setVisible(false);
-        f.numCompAssLossCF->setVisible(false);
-    }
+    f.numCompAssLossCF = beside(5, QStringLiteral("Assessed loss C/Fwd"), "numCompAssLossCF");
+    f.numCompNormalTax = row(44, QStringLiteral("Normal tax"), "numCompNormalTax", R, true);
+    f.numCompForeignIncome = row(45, QStringLiteral("Foreign taxable income"), "numCompForeignIncome", R, false);
+    f.numCompForeignTax = row(46, QStringLiteral("Foreign taxes proved payable"), "numCompForeignTax", R, false);
+    f.numCompForTaxCredit = row(47, QStringLiteral("Foreign tax credit (s6quat)"), "numCompForTaxCredit", R, true);
     f.numCompanyTaxDue = row(16, QStringLiteral("Total tax due"), "numCompanyTaxDue", R, true);
     f.numCompany1stPerPayDue = row(29, QStringLiteral("1st Period payment due"), "numCompany1stPerPayDue", L, true);
     f.numCompany1stPayMade = row(28, QStringLiteral("1st Period payment made"), "numCompany1stPayMade", M, false);
@@ -195,7 +206,14 @@ void ShowFigures(ReviewFields& f, const data::Company& c, const CompanyFigures& 
     f.Label1[5]->setVisible(figures.LossCarriedForward);
     f.numCompAssLossCF->setVisible(figures.LossCarriedForward);
     f.numCompAssLossCF->setValue(c.CompAsseLossCF);
-    f.numCompanyTaxDue->setValue(c.CompTaxOnIncome);
+    const bool capitalLoss = c.CompCapLossCF != 0;
+    f.Label1[43]->setVisible(capitalLoss);
+    f.numCompCapLossCF->setVisible(capitalLoss);
+    f.numCompCapLossCF->setValue(c.CompCapLossCF);
+    f.numCompTaxableCapGain->setValue(c.CompTaxableCapGain);
+    f.numCompNormalTax->setValue(c.CompTaxOnIncome);
+    f.numCompForTaxCredit->setValue(c.CompForTaxCredit);
+    f.numCompanyTaxDue->setValue(CompanyTaxDue(c));
     f.numCompany1stPerPayDue->setValue(figures.Company1stPerPayDue);
     f.numCompany2ndPerPayDue->setValue(figures.Company2ndPerPayDue);
     f.numCompany3ndPerPayDue->setValue(figures.Company3ndPerPayDue);

@@ -73,10 +73,20 @@ struct ReviewFields {
     ui::ControlArray<ui::Label> Label1;
     ui::NumberEdit* numCompNetIncome = nullptr;
     ui::NumberEdit* numCompAdjustments = nullptr;
+    // Capital gains (Eighth Schedule): Label1(40) to (43).
+    ui::NumberEdit* numCompCapGains = nullptr;
+    ui::NumberEdit* numCompCapLossBF = nullptr;
+    ui::NumberEdit* numCompTaxableCapGain = nullptr;
+    ui::NumberEdit* numCompCapLossCF = nullptr; // beside the taxable capital gain, while there is one
     ui::NumberEdit* numCompAsseLossBF = nullptr;
     ui::NumberEdit* numCompanyTaxableInc = nullptr;
     ui::NumberEdit* numCompAssLossCF = nullptr;
-    ui::NumberEdit* numCompanyTaxDue = nullptr;
+    // The normal tax and the foreign tax credit (s6quat): Label1(44) to (47).
+    ui::NumberEdit* numCompNormalTax = nullptr;
+    ui::NumberEdit* numCompForeignIncome = nullptr;
+    ui::NumberEdit* numCompForeignTax = nullptr;
+    ui::NumberEdit* numCompForTaxCredit = nullptr;
+    ui::NumberEdit* numCompanyTaxDue = nullptr; // the normal tax less the credit
     ui::NumberEdit* numCompany1stPerPayDue = nullptr;
     ui::NumberEdit* numCompany1stPayMade = nullptr;
     ui::NumberEdit* numCompany2ndPerPayDue = nullptr;
@@ -94,8 +104,10 @@ struct ReviewFields {
 void BuildReviewFields(QWidget* parent, ReviewFields& f, int top, bool inputs);
 // The row just below the review fields.
 int ReviewFieldsBottom(int top);
-// Shows a run of the computation: taxable income, tax, the loss carried forward (its
-// caption and field only while the set-off is limited), the payments due and balances.
+// Shows a run of the computation: the taxable capital gain and the assessed capital loss
+// carried forward (while there is one), taxable income, the normal tax, the foreign tax
+// credit, the tax due, the loss carried forward (its caption and field only while there
+// is a balance), the payments due and balances.
 void ShowFigures(ReviewFields& f, const data::Company& c, const CompanyFigures& figures);
 
 } // namespace company

@@ -98,7 +98,7 @@ report::Fields CompanyFinReviewFields(const data::Company& c, const CompanyFigur
         {"PE1CompanyProvTaxCalced", c.PE1CompanyProvTaxCalced},
         {"PE2CompanyProvTaxCalced", c.PE2CompanyProvTaxCalced},
         {"CompanyTaxableInc", c.CompTaxableIncome},
-        {"CompanyTaxDue", c.CompTaxOnIncome},
+        {"CompanyTaxDue", CompanyTaxDue(c)},
         {"Company1stPerPayDue", f.Company1stPerPayDue},
         {"Company2ndPerPayDue", f.Company2ndPerPayDue},
         // The third period's payment due has no column of its own.
@@ -111,6 +111,15 @@ report::Fields CompanyFinReviewFields(const data::Company& c, const CompanyFigur
                                                     : QStringLiteral("Verlies Oorgedra"))
                                        : QStringLiteral("  ")},
         {"CompAsseLossCF", carried ? c.CompAsseLossCF : 0.0},
+        // Capital gains and the foreign tax credit; none of them under the turnover tax.
+        {"CompCapGains", type == Turnover ? 0.0 : c.CompCapGains},
+        {"CompCapLossBF", c.CompCapLossBF},
+        {"CompTaxableCapGain", c.CompTaxableCapGain},
+        {"CompCapLossCF", c.CompCapLossCF},
+        {"CompNormalTax", c.CompTaxOnIncome},
+        {"CompForeignIncome", type == Turnover ? 0.0 : c.CompForeignIncome},
+        {"CompForeignTax", type == Turnover ? 0.0 : c.CompForeignTax},
+        {"CompForTaxCredit", c.CompForTaxCredit},
     };
     r.insert(r.end(), amounts.begin(), amounts.end());
     return r;
@@ -127,14 +136,27 @@ report::Outcome PrintCompanyDetails() { return runTemplate(QStringLiteral("CompD
 
 // ---------------------------------------------------------------- schedule of adjustments
 
-std::vector<AdjustmentLine> ReadAdjustmentLines(db::Database& work, double key) {
-    const db::QueryResult q = work.Query(QStringLiteral("SELECT Source, Amount FROM TempAdjustments WHERE CDCLNO = ? "
-                                                        "ORDER BY Source, rowid"),
-                                         {key});
+namespace {
+
+std::vector<AdjustmentLine> readLines(db::Database& work, const char* table, double key) {
+    const db::QueryResult q =
+        work.Query(QStringLiteral("SELECT Source, Amount FROM %1 WHERE CDCLNO = ? ORDER BY Source, rowid")
+                       .arg(db::Quote(QString::fromLatin1(table))),
+                   {key});
     std::vector<AdjustmentLine> lines;
     lines.reserve(q.rows.size());
     for (const QVariantList& row : q.rows) lines.push_back({row.value(0).toString(), row.value(1).toDouble()});
     return lines;
+}
+
+} // namespace
+
+std::vector<AdjustmentLine> ReadAdjustmentLines(db::Database& work, double key) {
+    return readLines(work, "TempAdjustments", key);
+}
+
+std::vector<AdjustmentLine> ReadCapitalGainLines(db::Database& work, double key) {
+    return readLines(work, "TempCompanyCapGains", key);
 }
 
 AdjustmentSchedule MakeAdjustmentSchedule(const QString& registeredName, bool itemised,
@@ -148,6 +170,21 @@ AdjustmentSchedule MakeAdjustmentSchedule(const QString& registeredName, bool it
     s.amountCaption = english ? QStringLiteral("Amount") : QStringLiteral("Bedrag");
     s.itemised = itemised;
     if (itemised) s.lines = std::move(lines);
+    return s;
+}
+
+AdjustmentSchedule MakeCapitalGainsSchedule(const QString& registeredName, std::vector<AdjustmentLine> lines,
+                                            int lang) {
+    const bool english = lang == 0;
+    AdjustmentSchedule s = MakeAdjustmentSchedule(registeredName, true, std::move(lines), lang);
+    s.heading = (english ? QStringLiteral("Schedule of capital gains and losses for ")
+                         : QStringLiteral("Tabel van kapitaalwinste en -verliese vir ")) +
+                registeredName;
+    s.title = english ? QStringLiteral("Capital gains less losses of the year")
+                      : QStringLiteral("Kapitaalwinste min verliese van die jaar");
+    s.sourceCaption = english ? QStringLiteral("Asset disposed of") : QStringLiteral("Bate van die hand gesit");
+    s.amountCaption = english ? QStringLiteral("Gain or loss") : QStringLiteral("Wins of verlies");
+    s.windowTitle = QStringLiteral("Itemised List of Capital Gains");
     return s;
 }
 
@@ -165,7 +202,7 @@ report::Outcome PrintAdjustmentSchedule(const AdjustmentSchedule& schedule) {
     auto& rpt = report::rptMainReport();
     rpt.ReportFileName = report::TemplatePath(QStringLiteral("PrintAdjust.rpt"));
     if (data::CD().print.PrintDestination == 0) {
-        rpt.WindowTitle = QStringLiteral("Itemised List of Adjustments") + QLatin1String(report::kExportHint);
+        rpt.WindowTitle = schedule.windowTitle + QLatin1String(report::kExportHint);
         rpt.Destination = report::ToWindow;
     } else {
         rpt.Destination = report::ToPrinter;
@@ -184,14 +221,15 @@ EstimateFigures ProvisionalEstimate(const data::Company& c, int period) {
     e.TaxOnInc = t;
     e.NetTax = t;
     e.TaxPeriod = period == 1 ? t / 2 : t;
+    e.TaxesPaid = c.CompForTaxCredit;
     e.ProvTax = period == 1 ? 0 : period == 2 ? p1 : p1 + p2;
-    e.TotTax = e.ProvTax;
-    const double due = period == 1 ? t / 2 : t - e.ProvTax;
+    e.TotTax = e.TaxesPaid + e.ProvTax;
+    const double due = e.TaxPeriod - e.TotTax;
     e.PaymentDue = due < 0 ? 0 : due;
     if (period == 2) {
         // The overpayment weighs both periods' payments and the assessment payments
-        // against the whole year's tax.
-        const double d = t - (p1 + p2) - c.CompanyAssTaxesPaid;
+        // against the whole year's tax after the foreign tax credit.
+        const double d = CompanyTaxDue(c) - (p1 + p2) - c.CompanyAssTaxesPaid;
         e.overpaid = d < 0;
         e.OverPaidTaxes = e.overpaid ? -d : 0;
     }
@@ -216,7 +254,7 @@ report::Fields ProvTaxCompFields(const data::Company& c, const data::AppState& a
         {"NetTax", e.NetTax},
         {"TaxPeriod", e.TaxPeriod},
         {"ProvTax", e.ProvTax},
-        {"SITE", 0.0},
+        {"SITE", e.TaxesPaid},
         {"TotTax", e.TotTax},
         {"PaymentDue", e.PaymentDue},
         {"TextOverPaidTaxes", e.overpaid ? (english ? QStringLiteral("Taxes overpaid")

@@ -49,6 +49,9 @@ struct AdjustmentLine {
 // The open company's itemised adjustments: the rows of TempAdjustments under `key`, in
 // Source order.
 std::vector<AdjustmentLine> ReadAdjustmentLines(db::Database& work, double key);
+// The open company's itemised capital gains and losses: the rows of TempCompanyCapGains
+// under `key`, in Source order.
+std::vector<AdjustmentLine> ReadCapitalGainLines(db::Database& work, double key);
 
 // What the schedule prints, in the print language: the heading in ItemisePrintName.Name,
 // and in ItemisePrint the title row, the caption row and one row per line (all with
@@ -60,9 +63,13 @@ struct AdjustmentSchedule {
     QString amountCaption;
     bool itemised = false;
     std::vector<AdjustmentLine> lines;
+    QString windowTitle = QStringLiteral("Itemised List of Adjustments"); // of the preview
 };
 AdjustmentSchedule MakeAdjustmentSchedule(const QString& registeredName, bool itemised,
                                           std::vector<AdjustmentLine> lines, int language);
+// The same schedule of the itemised capital gains and losses of the year.
+AdjustmentSchedule MakeCapitalGainsSchedule(const QString& registeredName, std::vector<AdjustmentLine> lines,
+                                            int language);
 
 // The one itemised-list writer of the program fills ItemisePrintName and ItemisePrint
 // for the schedule; it is installed by the itemised particulars printout. While none is
@@ -79,6 +86,7 @@ report::Outcome PrintAdjustmentSchedule(const AdjustmentSchedule& schedule);
 // taxable income, its first two payments and its assessment payments.
 struct EstimateFigures {
     double EstInc = 0, TaxOnInc = 0, NetTax = 0, TaxPeriod = 0;
+    double TaxesPaid = 0; // the s6quat credit allowed (Fourth Schedule par 23(1)(ii))
     double ProvTax = 0, TotTax = 0, PaymentDue = 0;
     double OverPaidTaxes = 0; // second period only
     bool overpaid = false;

@@ -47,20 +47,50 @@ double TurnoverTax(double t) {
     return 6650 + 0.03 * (t - 750000);
 }
 
+namespace {
+
+// Par 8 and 9: the gains less the losses of the year meet the assessed capital loss
+// brought forward; a net capital gain is included at 80% (par 10), a net loss carried on.
+void capitalGain(data::Company& c) {
+    const double net = c.CompCapGains + c.CompCapLossBF;
+    c.CompTaxableCapGain = net > 0 ? net * kCompanyGainInclusion : 0;
+    c.CompCapLossCF = std::min(net, 0.0);
+}
+
+// s6quat(1B)(a): the credit is the foreign tax proved payable, at most the normal tax in
+// the proportion of the foreign taxable income to the whole taxable income.
+double foreignCredit(const data::Company& c) {
+    const double taxable = c.CompTaxableIncome, tax = c.CompTaxOnIncome;
+    if (c.CompForeignTax <= 0 || c.CompForeignIncome <= 0 || taxable <= 0 || tax <= 0) return 0;
+    const double limit = tax * std::min(c.CompForeignIncome, taxable) / taxable;
+    return std::min(c.CompForeignTax, limit);
+}
+
+} // namespace
+
+double CompanyTaxDue(const data::Company& c) { return c.CompTaxOnIncome - c.CompForTaxCredit; }
+
 CompanyFigures ComputeCompanyTax(data::Company& c) {
     CompanyFigures f;
     c.CompTaxableIncome = 0;
     c.CompTaxOnIncome = 0;
     if (c.CompAsseLossBF > 0) c.CompAsseLossBF = -c.CompAsseLossBF;
+    if (c.CompCapLossBF > 0) c.CompCapLossBF = -c.CompCapLossBF;
     c.CompAsseLossSetOff = 0;
     c.CompAsseLossCF = 0;
+    c.CompTaxableCapGain = 0;
+    c.CompCapLossCF = 0;
+    c.CompForTaxCredit = 0;
 
     const CompanyType type = TypeOf(c.TypeOfCompany);
     switch (type) {
     case Basic:
     case Labour:
     case SmallBusiness: {
-        const double income = c.CompNetIncome + c.CompAdjustments;
+        // The taxable capital gain is part of the taxable income (s26A), before an assessed
+        // loss is set off.
+        capitalGain(c);
+        const double income = c.CompNetIncome + c.CompAdjustments + c.CompTaxableCapGain;
         double setOff = 0;
         if (c.CompAsseLossBF != 0) {
             // Above R1 000 000 the set-off is limited; at or below it the loss still sets
@@ -84,7 +114,9 @@ CompanyFigures ComputeCompanyTax(data::Company& c) {
     }
     case Turnover:
         // Turnover tax is levied on the turnover itself: neither the adjustments nor an
-        // assessed loss play a part.
+        // assessed loss play a part, nor the capital gains and foreign tax of normal tax;
+        // an assessed capital loss brought forward is kept as it was.
+        c.CompCapLossCF = c.CompCapLossBF;
         c.CompTaxableIncome = c.CompNetIncome;
         c.CompTaxOnIncome = TurnoverTax(c.CompTaxableIncome);
         break;
@@ -92,15 +124,19 @@ CompanyFigures ComputeCompanyTax(data::Company& c) {
         break;
     }
     c.CompTaxOnIncome = notBelowZero(c.CompTaxOnIncome);
+    if (type != Turnover) c.CompForTaxCredit = foreignCredit(c);
 
-    const double tax = c.CompTaxOnIncome;
-    f.Company1stPerPayDue = 0.5 * tax;
-    f.Company2ndPerPayDue = notBelowZero(tax - c.CompanyProvTaxPaid1);
-    f.Company3ndPerPayDue = notBelowZero(tax - c.CompanyProvTaxPaid1 - c.CompanyProvTaxPaid2);
+    // Each period's payment is the tax for the period less the foreign tax credit and the
+    // earlier payments (Fourth Schedule par 23(1)), as the provisional estimates give it;
+    // the balances weigh the year's tax after the credit.
+    const double tax = c.CompTaxOnIncome, credit = c.CompForTaxCredit;
+    f.Company1stPerPayDue = notBelowZero(0.5 * tax - credit);
+    f.Company2ndPerPayDue = notBelowZero(tax - credit - c.CompanyProvTaxPaid1);
+    f.Company3ndPerPayDue = notBelowZero(tax - credit - c.CompanyProvTaxPaid1 - c.CompanyProvTaxPaid2);
     f.CompanyTotalTaxPaid = c.CompanyProvTaxPaid1 + c.CompanyProvTaxPaid2 + c.CompanyProvTaxPaid3;
-    f.CompanyBalTaxDue = notBelowZero(tax - f.CompanyTotalTaxPaid);
+    f.CompanyBalTaxDue = notBelowZero(CompanyTaxDue(c) - f.CompanyTotalTaxPaid);
     f.CompanyBalOfTaxesDue = notBelowZero(f.CompanyBalTaxDue - c.CompanyAssTaxesPaid);
-    const double d = tax - f.CompanyTotalTaxPaid - c.CompanyAssTaxesPaid;
+    const double d = CompanyTaxDue(c) - f.CompanyTotalTaxPaid - c.CompanyAssTaxesPaid;
     f.OverPaidTaxes = d < 0 ? -d : 0;
     return f;
 }

@@ -44,8 +44,19 @@ struct CompanyFigures {
     double OverPaidTaxes = 0;
 };
 
-// One run on `c`. An assessed loss typed as a positive amount is first made negative in
-// CompAsseLossBF. Every result is overwritten; nothing else of `c` changes.
+// One run on `c`. An assessed loss (or assessed capital loss) typed as a positive amount is
+// first made negative in CompAsseLossBF (CompCapLossBF). Every result is overwritten;
+// nothing else of `c` changes. Under the first three types the taxable capital gain
+// (80% of the net capital gain, Eighth Schedule par 8, 10) is part of the taxable income,
+// and the s6quat credit (the foreign taxes proved payable, limited to the normal tax on
+// the taxable income in the proportion of the foreign taxable income to it) is taken
+// off the normal tax before the payments due; the turnover tax has neither.
 CompanyFigures ComputeCompanyTax(data::Company& c);
+
+// The tax the company owes for the year: the normal tax less the s6quat credit allowed.
+double CompanyTaxDue(const data::Company& c);
+
+// A company's inclusion rate of a net capital gain (par 10).
+inline constexpr double kCompanyGainInclusion = 0.8;
 
 } // namespace company

@@ -33,17 +33,21 @@ frmCompanyIncExp::frmCompanyIncExp() {
     const int adjustmentsTop = fields.numCompAdjustments->Top();
     cmdItemise = Button(this, QStringLiteral("cmdItemise"), QStringLiteral("Itemise"), 9420, adjustmentsTop - 30, 975,
                         345);
-    auto picture = [this, adjustmentsTop](int index, QStyle::StandardPixmap which, bool shown) {
+    const int gainsTop = fields.numCompCapGains->Top();
+    cmdItemiseCapGains = Button(this, QStringLiteral("cmdItemiseCapGains"), QStringLiteral("Itemise"), 9420,
+                                gainsTop - 30, 975, 345);
+    auto picture = [this](int index, QStyle::StandardPixmap which, bool shown, int top) {
         auto* img = new ui::Image(this);
         img->setObjectName(QStringLiteral("Image1(%1)").arg(index));
         img->setPicture(QApplication::style()->standardIcon(which).pixmap(16, 16));
-        img->Move(10500, adjustmentsTop, 285, kRowHeight);
+        img->Move(10500, top, 285, kRowHeight);
         img->setVisible(shown);
         Image1.Set(index, img);
     };
-    picture(0, QStyle::SP_DialogCancelButton, true);
-    picture(20, QStyle::SP_DialogApplyButton, false);  // the adjustments are itemised
-    picture(21, QStyle::SP_DialogCancelButton, false); // typed as one amount
+    picture(0, QStyle::SP_DialogCancelButton, true, adjustmentsTop);
+    picture(1, QStyle::SP_DialogCancelButton, true, gainsTop);
+    picture(20, QStyle::SP_DialogApplyButton, false, adjustmentsTop);  // the amount is itemised
+    picture(21, QStyle::SP_DialogCancelButton, false, adjustmentsTop); // typed as one amount
 
     const int buttonsTop = ReviewFieldsBottom(kFieldsTop) + 180;
     cmdOk = Button(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 3360, buttonsTop, 1215);
@@ -56,6 +60,10 @@ frmCompanyIncExp::frmCompanyIncExp() {
     };
     store(fields.numCompAdjustments, &data::Company::CompAdjustments);
     store(fields.numCompAsseLossBF, &data::Company::CompAsseLossBF);
+    store(fields.numCompCapGains, &data::Company::CompCapGains);
+    store(fields.numCompCapLossBF, &data::Company::CompCapLossBF);
+    store(fields.numCompForeignIncome, &data::Company::CompForeignIncome);
+    store(fields.numCompForeignTax, &data::Company::CompForeignTax);
     store(fields.numCompany1stPayMade, &data::Company::CompanyProvTaxPaid1);
     store(fields.numCompany2ndPayMade, &data::Company::CompanyProvTaxPaid2);
     store(fields.numCompany3rdPayMade, &data::Company::CompanyProvTaxPaid3);
@@ -67,10 +75,12 @@ frmCompanyIncExp::frmCompanyIncExp() {
         if (TypeOf(C().TypeOfCompany) == Turnover) ui::MsgBox(QString::fromLatin1(kTurnoverLimitMessage), ui::vbOKOnly);
     });
     connect(cmdItemise, &ui::CommandButton::Click, this, [this] { cmdItemise_Click(); });
+    connect(cmdItemiseCapGains, &ui::CommandButton::Click, this, [this] { cmdItemiseCapGains_Click(); });
     connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { CompanyCALC(); });
     connect(cmdOk, &ui::CommandButton::Click, this, [this] { Unload(); });
     connect(cmdHelp, &ui::CommandButton::Click, this, [this] { ui::OpenHelp(objectName()); });
     cmdItemise->setEnabled(static_cast<bool>(individual::Services().Itemise));
+    cmdItemiseCapGains->setEnabled(static_cast<bool>(individual::Services().Itemise));
 }
 
 void frmCompanyIncExp::Form_Activate() {
@@ -81,6 +91,10 @@ void frmCompanyIncExp::Form_Activate() {
     fields.numCompNetIncome->setValue(c.CompNetIncome);
     fields.numCompAdjustments->setValue(c.CompAdjustments);
     fields.numCompAsseLossBF->setValue(c.CompAsseLossBF);
+    fields.numCompCapGains->setValue(c.CompCapGains);
+    fields.numCompCapLossBF->setValue(c.CompCapLossBF);
+    fields.numCompForeignIncome->setValue(c.CompForeignIncome);
+    fields.numCompForeignTax->setValue(c.CompForeignTax);
     fields.numCompany1stPayMade->setValue(c.CompanyProvTaxPaid1);
     fields.numCompany2ndPayMade->setValue(c.CompanyProvTaxPaid2);
     fields.numCompany3rdPayMade->setValue(c.CompanyProvTaxPaid3);
@@ -100,6 +114,7 @@ CompanyFigures frmCompanyIncExp::CompanyCALC() {
     figures_ = ComputeCompanyTax(c);
     // A loss typed as a positive amount now shows as the loss it is.
     fields.numCompAsseLossBF->setValue(c.CompAsseLossBF);
+    fields.numCompCapLossBF->setValue(c.CompCapLossBF);
     ShowFigures(fields, c, figures_);
     return figures_;
 }
@@ -125,25 +140,48 @@ void frmCompanyIncExp::applyEnabling() {
     fields.Label1[23]->setEnabled(!turnover);
     cmdItemise->setEnabled(!turnover && static_cast<bool>(individual::Services().Itemise));
     fields.numCompAdjustments->setEnabled(!turnover && C().ItemiseAdjustments != 1);
+    // Capital gains and the foreign tax credit belong to normal tax, not the turnover tax.
+    for (int label : {40, 41, 45, 46}) fields.Label1[label]->setEnabled(!turnover);
+    cmdItemiseCapGains->setEnabled(!turnover && static_cast<bool>(individual::Services().Itemise));
+    fields.numCompCapGains->setEnabled(!turnover && C().ItemiseCapGains != 1);
+    for (ui::NumberEdit* e : {fields.numCompCapLossBF, fields.numCompForeignIncome, fields.numCompForeignTax})
+        e->setEnabled(!turnover);
     // Under the turnover-based system a typed turnover may not pass the scheme's maximum.
     fields.numCompNetIncome->setMaxValue(turnover ? kTurnoverLimit : 1e13);
 }
 
 void frmCompanyIncExp::CompanyItemiseCheck() {
-    const bool itemised = C().ItemiseAdjustments == 1;
-    Image1[0]->setPicture(Image1[itemised ? 20 : 21]->Picture());
-    Image1[0]->setToolTip(itemised ? QStringLiteral("Itemised") : QStringLiteral("Not itemised"));
-    fields.numCompAdjustments->setEnabled(!itemised && TypeOf(C().TypeOfCompany) != Turnover);
+    const bool turnover = TypeOf(C().TypeOfCompany) == Turnover;
+    const struct {
+        int image;
+        int16_t flag;
+        ui::NumberEdit* field;
+    } amounts[] = {{0, C().ItemiseAdjustments, fields.numCompAdjustments},
+                   {1, C().ItemiseCapGains, fields.numCompCapGains}};
+    for (const auto& a : amounts) {
+        const bool itemised = a.flag == 1;
+        Image1[a.image]->setPicture(Image1[itemised ? 20 : 21]->Picture());
+        Image1[a.image]->setToolTip(itemised ? QStringLiteral("Itemised") : QStringLiteral("Not itemised"));
+        a.field->setEnabled(!itemised && !turnover);
+    }
 }
 
 void frmCompanyIncExp::cmdItemise_Click() {
+    openGrid(QStringLiteral("CompanyIncExp"), QStringLiteral("Itemising of Company - Adjustments"));
+}
+
+void frmCompanyIncExp::cmdItemiseCapGains_Click() {
+    openGrid(QStringLiteral("CompanyCapGains"), QStringLiteral("Itemising of Company - Capital Gains"));
+}
+
+void frmCompanyIncExp::openGrid(const QString& caller, const QString& caption) {
     if (!individual::Services().Itemise) return;
     data::Person& p = data::CD().person;
-    p.ItemiseCaller = QStringLiteral("CompanyIncExp");
+    p.ItemiseCaller = caller;
     p.ItemiseTrustCompanyTable = 0;
     ui::Form* grid = individual::Services().Itemise(); // an open grid is closed first
     if (!grid) return;
-    grid->setCaption(QStringLiteral("Itemising of Company - Adjustments"));
+    grid->setCaption(caption);
     grid->Show();
     grid->ZOrder();
     grid->setLeft(Left() + 280);
@@ -154,6 +192,7 @@ void frmCompanyIncExp::cmdItemise_Click() {
 void frmCompanyIncExp::AdjustmentsItemised() {
     setEnabled(true);
     fields.numCompAdjustments->setValue(C().CompAdjustments);
+    fields.numCompCapGains->setValue(C().CompCapGains);
     CompanyItemiseCheck();
     CompanyCALC();
 }

@@ -22,7 +22,8 @@ class frmCompanyIncExp : public ui::Form {
     CompanyFigures CompanyCALC();
     // The itemised or typed picture beside the adjustments, and the lock of the field.
     void CompanyItemiseCheck();
-    // The itemisation grid's OK took the adjustments' total into the company record.
+    // The itemisation grid's OK took the adjustments' (or the capital gains') total into
+    // the company record.
     void AdjustmentsItemised();
     const CompanyFigures& Figures() const { return figures_; }
 
@@ -30,7 +31,8 @@ class frmCompanyIncExp : public ui::Form {
     ui::ControlArray<ui::OptionButton> optTypeOfCompany;
     ReviewFields fields;
     ui::CommandButton* cmdItemise = nullptr;
-    ui::ControlArray<ui::Image> Image1; // 0 shown; 20 itemised and 21 typed pictures
+    ui::CommandButton* cmdItemiseCapGains = nullptr; // the capital gains in the grid
+    ui::ControlArray<ui::Image> Image1; // 0 adjustments, 1 capital gains shown; 20 itemised and 21 typed pictures
     ui::CommandButton *cmdOk = nullptr, *cmdCalculate = nullptr, *cmdHelp = nullptr;
 
   protected:
@@ -41,6 +43,8 @@ class frmCompanyIncExp : public ui::Form {
     void optTypeOfCompany_Click(int index);
     void numCompNetIncome_Change();
     void cmdItemise_Click();
+    void cmdItemiseCapGains_Click();
+    void openGrid(const QString& caller, const QString& caption);
     void applyEnabling();
     int shownType_ = -1;     // the option switched on before the current click
     bool refusing_ = false;  // putting back a refused choice

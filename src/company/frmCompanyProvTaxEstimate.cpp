@@ -92,7 +92,7 @@ void frmCompanyProvTaxEstimate::Form_Activate() {
     ui::ControlArray<ui::NumberEdit>* pages[3] = {&sidbEdit1, &sidbEdit2, &sidbEdit3};
     for (int period = 1; period <= 3; ++period) {
         const EstimateFigures e = ProvisionalEstimate(data::CD().company, period);
-        const double values[10] = {e.EstInc, e.TaxOnInc, 0, e.NetTax, e.TaxPeriod, 0,
+        const double values[10] = {e.EstInc, e.TaxOnInc, 0, e.NetTax, e.TaxPeriod, e.TaxesPaid,
                                    e.ProvTax, e.TotTax, e.TotTax, e.PaymentDue};
         for (int i = 0; i < 10; ++i) (*pages[period - 1])[i]->setValue(values[i]);
         if (period == 2) numOverPaidTaxes->setValue(e.OverPaidTaxes);

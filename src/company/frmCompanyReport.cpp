@@ -26,11 +26,11 @@ ui::TextBox* display(QWidget* page, const QString& caption, const QString& name,
 frmCompanyReport::frmCompanyReport() {
     setObjectName(QStringLiteral("frmCompanyReport"));
     setCaption(QStringLiteral("Company Report"));
-    setClientSize(12360, 7500);
+    setClientSize(12360, 10080);
 
     SSIndexTab1 = new ui::TabControl(this);
     SSIndexTab1->setObjectName(QStringLiteral("SSIndexTab1"));
-    SSIndexTab1->Move(60, 60, 12240, 6840);
+    SSIndexTab1->Move(60, 60, 12240, 9420);
     QWidget* details = SSIndexTab1->AddTab(QStringLiteral("Details"));
     txtCompanyRegName = display(details, QStringLiteral("Registered name"), "txtCompanyRegName", 360, 5400);
     txtCompTradeName = display(details, QStringLiteral("Trade name"), "txtCompTradeName", 720, 5400);
@@ -47,8 +47,8 @@ frmCompanyReport::frmCompanyReport() {
 
     BuildReviewFields(SSIndexTab1->AddTab(QStringLiteral(" Financial Review")), fields, 360, false);
 
-    cmdPrint = Button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4200, 7020, 1335);
-    cmdOk = Button(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 6360, 7020, 1335);
+    cmdPrint = Button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4200, 9600, 1335);
+    cmdOk = Button(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 6360, 9600, 1335);
 
     constexpr int kChecks = 3 * 330;
     Frame5 = BuildPrintFrame(this, QStringLiteral("Frame5"), 4560, 1080, kChecks);
@@ -83,6 +83,11 @@ void frmCompanyReport::Form_Activate() {
     }
     fields.numCompNetIncome->setValue(c.CompNetIncome);
     fields.numCompAsseLossBF->setValue(c.CompAsseLossBF);
+    const bool turnover = type == Turnover; // neither capital gains nor foreign tax
+    fields.numCompCapGains->setValue(turnover ? 0.0 : c.CompCapGains);
+    fields.numCompCapLossBF->setValue(c.CompCapLossBF);
+    fields.numCompForeignIncome->setValue(turnover ? 0.0 : c.CompForeignIncome);
+    fields.numCompForeignTax->setValue(turnover ? 0.0 : c.CompForeignTax);
     fields.numCompany1stPayMade->setValue(c.CompanyProvTaxPaid1);
     fields.numCompany2ndPayMade->setValue(c.CompanyProvTaxPaid2);
     fields.numCompany3rdPayMade->setValue(c.CompanyProvTaxPaid3);
@@ -94,14 +99,17 @@ void frmCompanyReport::Form_Activate() {
 
 CompanyFigures frmCompanyReport::CompanyCALC() {
     figures_ = ComputeCompanyTax(C());
+    // A loss typed as a positive amount shows as the loss it is.
     fields.numCompAsseLossBF->setValue(C().CompAsseLossBF);
+    fields.numCompCapLossBF->setValue(C().CompCapLossBF);
     ShowFigures(fields, C(), figures_);
     return figures_;
 }
 
 void frmCompanyReport::Check1_Click() {
     const bool on = Check1->Value() == 1;
-    Check2->setEnabled(on && C().ItemiseAdjustments == 1 && static_cast<bool>(ItemisedWriter()));
+    const bool itemised = C().ItemiseAdjustments == 1 || itemisedGains();
+    Check2->setEnabled(on && itemised && static_cast<bool>(ItemisedWriter()));
     Check8->setEnabled(on);
 }
 
@@ -136,7 +144,22 @@ report::Outcome frmCompanyReport::TempCompanyPrint() {
             CompAdjAmount.push_back(l.amount);
         }
     }
-    return PrintCompanyItemise();
+    // The schedule of adjustments as before (its heading alone while nothing is itemised),
+    // then the itemised capital gains, which belong to normal tax only.
+    report::Outcome out;
+    if (c.ItemiseAdjustments == 1 || !itemisedGains()) out = PrintCompanyItemise();
+    if (out && itemisedGains()) {
+        auto work = db::Database::Open(data::CD().app.DbPathCompanyWork);
+        std::vector<AdjustmentLine> gains = ReadCapitalGainLines(*work, c.CompanyItemiseKey);
+        work->Close();
+        out = PrintAdjustmentSchedule(
+            MakeCapitalGainsSchedule(c.CompanyRegName, std::move(gains), data::CD().print.PrintLanguage));
+    }
+    return out;
+}
+
+bool frmCompanyReport::itemisedGains() const {
+    return C().ItemiseCapGains == 1 && TypeOf(C().TypeOfCompany) != Turnover;
 }
 
 report::Outcome frmCompanyReport::PrintCompanyItemise() {

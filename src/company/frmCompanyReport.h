@@ -25,12 +25,15 @@ class frmCompanyReport : public ui::Form {
     // report, all in the print language and to the print destination. Stops at the first
     // failure.
     report::Outcome CompanyReportPrint();
-    // Reads the open company's itemised adjustments, then prints the schedule.
+    // Reads the open company's itemised adjustments, then prints the schedule; then the
+    // schedule of its itemised capital gains and losses, when they are itemised.
     report::Outcome TempCompanyPrint();
     report::Outcome PrintCompanyItemise();
     // This window's run of the company computation, shown on its Financial Review tab.
     CompanyFigures CompanyCALC();
     const CompanyFigures& Figures() const { return figures_; }
+    // The capital gains come from the itemisation grid (and count: not under turnover tax).
+    bool itemisedGains() const;
 
     ui::TabControl* SSIndexTab1 = nullptr;
     ui::TextBox *txtCompanyRegName = nullptr, *txtCompTradeName = nullptr, *txtCompanyRegNo = nullptr;

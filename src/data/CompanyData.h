@@ -65,11 +65,23 @@ struct Company {
     double CompanyAssTaxesPaid = 0;
     int16_t ItemiseAdjustments = 0; // 1 when the adjustments come from the itemisation grid
     double CompAsseLossBF = 0;      // assessed loss brought forward
+    // Capital gains (Eighth Schedule): the gains less the losses of the year, typed or the
+    // total of the itemisation grid (ItemiseCapGains 1), and the assessed capital loss
+    // brought forward (0 or negative).
+    double CompCapGains = 0;
+    int16_t ItemiseCapGains = 0;
+    double CompCapLossBF = 0;
+    // Foreign tax (s6quat): the foreign taxable income included in the income above, and
+    // the foreign taxes proved payable on it.
+    double CompForeignIncome = 0, CompForeignTax = 0;
     // Results of the company computation (company/company_tax.h), never saved: the taxable
     // income after the loss set off, the normal tax, the loss set off this year (0 or
-    // negative) and the loss carried forward (negative while the set-off is limited).
+    // negative) and the balance of assessed loss carried forward (0 or negative).
     double CompTaxableIncome = 0, CompTaxOnIncome = 0;
     double CompAsseLossSetOff = 0, CompAsseLossCF = 0;
+    // The taxable capital gain included (80%), the assessed capital loss carried forward
+    // (0 or negative) and the s6quat credit allowed against the normal tax.
+    double CompTaxableCapGain = 0, CompCapLossCF = 0, CompForTaxCredit = 0;
 
     // ---------------------------------------------------------------- provisional tax
     double CompanyProvTaxPaid1 = 0, CompanyProvTaxPaid2 = 0, CompanyProvTaxPaid3 = 0;

@@ -31,7 +31,7 @@ struct PersDetailsServices {
 
     // The company's financial review, run after the grid's OK has taken the total of the
     // company's adjustments into the company record: it shows it and recalculates.
-    std::function<void()> CompanyAdjustmentsTaken;
+    std::function<void()> CompanyAdjustmentsTaken; // the adjustments or the capital gains
 };
 
 PersDetailsServices& Services();

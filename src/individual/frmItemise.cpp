@@ -206,7 +206,8 @@ void frmItemise::cmdOKItemise_Click() {
     Data1.List = nullptr;
     setWindowOpen(0);
     Unload();
-    if (tag == QLatin1String("CompanyIncExp") && Services().CompanyAdjustmentsTaken)
+    if ((tag == QLatin1String("CompanyIncExp") || tag == QLatin1String("CompanyCapGains")) &&
+        Services().CompanyAdjustmentsTaken)
         Services().CompanyAdjustmentsTaken();
     running_ = false;
 }
@@ -266,9 +267,11 @@ void frmItemise::singleListTotals() {
         return;
     }
     if (l.client == itemise::Client::Company) {
-        if (auto t = itemise::CompanyAdjustments(*Data1.Database, Data1.Key)) {
-            CD().company.CompAdjustments = t->total;
-            CD().company.ItemiseAdjustments = t->flag;
+        data::Company& c = CD().company;
+        const bool gains = QLatin1String(l.tag) == QLatin1String("CompanyCapGains");
+        if (auto t = itemise::CompanyLines(*Data1.Database, QString::fromLatin1(l.table), Data1.Key)) {
+            (gains ? c.CompCapGains : c.CompAdjustments) = t->total;
+            (gains ? c.ItemiseCapGains : c.ItemiseAdjustments) = t->flag;
         } else {
             reportUnread();
         }

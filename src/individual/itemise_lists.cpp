@@ -276,6 +276,14 @@ std::vector<List> build() {
                   num("Amount", 1215, "# ### ### ###", "Amount",
                       amount(-9999999999., 9999999999.,
                              "Only a value between -R 9 999 999 999 and R 9 999 999 999 can be accepted!"))}});
+    // The company's capital gains and losses of the year, one line per disposal.
+    v.push_back({"CompanyCapGains", -1, "Itemising of Company - Capital Gains", Client::Company, "TempCompanyCapGains",
+                 nullptr,
+                 {col("Source", 7400, "Asset disposed of", text()),
+                  num("Amount", 1215, "# ### ### ###", "Gain or Loss",
+                      amount(-9999999999., 9999999999.,
+                             "Only a value between -R 9 999 999 999 and R 9 999 999 999 can be accepted!"),
+                      "Gain/Loss")}});
     return v;
 }
 

@@ -320,7 +320,14 @@ std::optional<AdditionalGains> AdditionalCapitalGains(db::Database& work, double
 }
 
 std::optional<SingleTotal> CompanyAdjustments(db::Database& work, double key) {
-    const QString table = QStringLiteral("TempAdjustments");
+    return CompanyLines(work, QStringLiteral("TempAdjustments"), key);
+}
+
+std::optional<SingleTotal> CompanyCapitalGains(db::Database& work, double key) {
+    return CompanyLines(work, QStringLiteral("TempCompanyCapGains"), key);
+}
+
+std::optional<SingleTotal> CompanyLines(db::Database& work, const QString& table, double key) {
     const QString keyCol = QStringLiteral("CDCLNO");
     const Selection amount{"Amount", {}};
     auto s = sum(work, table, keyCol, key, amount);

@@ -58,5 +58,9 @@ std::optional<AdditionalGains> AdditionalCapitalGains(db::Database& work, double
 
 // The company's adjustments total.
 std::optional<SingleTotal> CompanyAdjustments(db::Database& work, double key);
+// The company's itemised capital gains and losses (TempCompanyCapGains), the same way.
+std::optional<SingleTotal> CompanyCapitalGains(db::Database& work, double key);
+// The sum of Amount over a company working table's lines of `key`, and whether any is not 0.
+std::optional<SingleTotal> CompanyLines(db::Database& work, const QString& table, double key);
 
 } // namespace itemise

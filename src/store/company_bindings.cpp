@@ -114,6 +114,11 @@ const CompanyBinding kCompanyDetails[] = {
     CB_I("CompanyFinsSignedCHK1", CompanyFinsSignedCHK1, K::Boolean),
     CB_T("CompanyFinsSigned", CompanyFinsSigned),
     CB_T("KAMCompanyNote", KAMCompanyNote),
+    CB_N("CompCapGains", CompCapGains, K::Number),
+    CB_I("ItemiseCapGains", ItemiseCapGains, K::Integer),
+    CB_N("CompCapLossBF", CompCapLossBF, K::Number),
+    CB_N("CompForeignIncome", CompForeignIncome, K::Number),
+    CB_N("CompForeignTax", CompForeignTax, K::Number),
 };
 
 int memberType(CompanyKind k) {

@@ -1,5 +1,5 @@
 #pragma once
-// The row binding of the company record: the 116 detail columns of CompanyDetails, each
+// The row binding of the company record: the 121 detail columns of CompanyDetails, each
 // with its member of data::Company and the kind of value the column holds, in the order
 // the saves write them. Both saves write through this one list, and the open, the
 // recovery of an off-line save and the admin manager's company search read back through
@@ -24,7 +24,7 @@ enum class CompanyKind : unsigned char {
     Text,    // Text and Memo columns
     Number,  // Double columns, stored as held (vdtCompFinYearEndDate keeps -693959)
     Date,    // the 16 Date columns: a cleared date edit (-693959) is stored as 1 January 1800
-    Integer, // POYN and ItemiseAdjustments, 16-bit
+    Integer, // POYN, ItemiseAdjustments and ItemiseCapGains, 16-bit
     Boolean, // the CHK ticks: -1 ticked, 0 not
 };
 
@@ -36,7 +36,8 @@ struct CompanyBinding {
     const char* member = nullptr; // the member kept ("Members[3].CompMemberID"), store/kept_members.h
 };
 
-// The detail columns from CompanyRegName to KAMCompanyNote.
+// The detail columns from CompanyRegName to KAMCompanyNote, then the capital gains and
+// foreign tax columns the upgrade added.
 std::span<const CompanyBinding> CompanyRowBindings();
 
 // The value the save stores for `c` (a cleared date as the empty date).

@@ -21,6 +21,7 @@ const StoreDescriptor& CompanyDescriptor() {
         // (the working row of an opened company has no holder), BaseStamp the file's own.
         s.keyed.push_back({"CompanyDetails", {"TempSave", "UserName", "LockToken", "BaseStamp"}});
         s.keyed.push_back({"Adjustments", {}});
+        s.keyed.push_back({"CompanyCapGains", {}});
         s.noun = QStringLiteral("company");
         return s;
     }();

@@ -119,7 +119,8 @@ const NotKept kCompany[] = {
     {B::OpenFile, "the head columns LastUserName and DateLastSaved: every save writes them, every reader reads them",
      names("CompanyLastUserName CompanyDateLastSaved")},
     {B::WorkedOut, "the company computation's results, worked out from the stored review",
-     names("CompTaxableIncome CompTaxOnIncome CompAsseLossSetOff CompAsseLossCF")},
+     names("CompTaxableIncome CompTaxOnIncome CompAsseLossSetOff CompAsseLossCF CompTaxableCapGain CompCapLossCF "
+           "CompForTaxCredit")},
 };
 
 } // namespace

@@ -38,7 +38,8 @@ const char* const kTrustWorkTables[] = {
     "TempTrustPropRIMainExp", "TempTrustCGTAcqCost",     "TempTrustCGTImproveMade", "TempTrustCGTSaleCost",
     "TempTrustCGTImproveMadeBefore",
 };
-const char* const kCompanyWorkTables[] = {"CompanyDetails", "Adjustments", "TempAdjustments"};
+const char* const kCompanyWorkTables[] = {"CompanyDetails", "Adjustments", "TempAdjustments", "CompanyCapGains",
+                                          "TempCompanyCapGains"};
 
 template <size_t N> bool EmptyTables(const QString& path, const char* const (&tables)[N]) {
     try {

@@ -462,6 +462,34 @@ TEST_F(EntitySearchTest, CompanyListsFromTheCompanysOwnComputation) {
     EXPECT_TRUE(at(Rows("KAMSearchComp")[0], "AssExtGrantedDate").isNull());
 }
 
+// The lists take a company's capital gain into its taxable income and its s6quat credit
+// off its tax: net income 1 000 000, a gain of 300 000 less a capital loss of 50 000
+// brought forward gives 1 200 000 and a tax of 324 000; the foreign tax of 70 000 is
+// credited at 54 000, so the first period is 162 000 - 54 000.
+TEST_F(EntitySearchTest, CompanyListsTakeTheCapitalGainAndTheForeignCredit) {
+    data::Company a = Company("Mokoena Exports (Pty) Ltd", "C3", 1000000);
+    a.CompCapGains = 300000;
+    a.CompCapLossBF = -50000;
+    a.CompForeignIncome = 200000;
+    a.CompForeignTax = 70000;
+    AddCompany(1, a);
+    AddCompany(2, Company("Plain (Pty) Ltd", "C4", 1000000));
+    auto& w = ui::Get<admin::frmKAMCompSearch>();
+    w.Show();
+    w.Option4->setValue(true);
+    w.Option13[0]->setValue(true);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Column("KAMSearchComp", "CompanyRegName"),
+              (std::vector<QString>{"Mokoena Exports (Pty) Ltd", "Plain (Pty) Ltd"}));
+    EXPECT_EQ(Column("KAMSearchComp", "ProvAmtDue"), (std::vector<QString>{"108000", "135000"}));
+    w.Option11->setValue(true);
+    w.sidbEdit1->setValue(1100000);
+    w.sidbEdit2->setValue(1300000);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Column("KAMSearchComp", "CompanyRegName"), (std::vector<QString>{"Mokoena Exports (Pty) Ltd"}));
+    EXPECT_EQ(Column("KAMSearchComp", "InvIncome"), (std::vector<QString>{"1200000"}));
+}
+
 TEST_F(EntitySearchTest, CancelAtAClientLeavesNoRowsAndNoReport) {
     for (int k = 1; k <= 4; ++k) AddCompany(k, Company(QStringLiteral("Company %1").arg(k), "C", 1000 * k));
     const size_t previews = report::rptMainReport().OpenPreviews().size();

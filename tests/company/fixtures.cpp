@@ -63,9 +63,9 @@ void CompanyFolderTest::SetUp() {
         QFile::copy(templates.filePath(name), folder.file(name));
 
     auto work = db::Database::Create(app.DbPathCompanyWork);
-    work->CreateTable("TempAdjustments", {column("CDCLNO", db::FieldType::Double),
-                                          column("Source", db::FieldType::Text, 60),
-                                          column("Amount", db::FieldType::Double)});
+    for (const char* table : {"TempAdjustments", "TempCompanyCapGains"})
+        work->CreateTable(table, {column("CDCLNO", db::FieldType::Double), column("Source", db::FieldType::Text, 60),
+                                  column("Amount", db::FieldType::Double)});
     work->Close();
 
     // A stand-in for the itemised-list writer: the heading row, then the rows as given.
@@ -97,6 +97,12 @@ QVariant CompanyFolderTest::printed(const QString& table, const QString& column)
 void CompanyFolderTest::addAdjustment(double key, const QString& source, double amount) const {
     auto work = db::Database::Open(data::CD().app.DbPathCompanyWork);
     work->Execute("INSERT INTO TempAdjustments (CDCLNO, Source, Amount) VALUES (?, ?, ?)", {key, source, amount});
+    work->Close();
+}
+
+void CompanyFolderTest::addCapitalGain(double key, const QString& source, double amount) const {
+    auto work = db::Database::Open(data::CD().app.DbPathCompanyWork);
+    work->Execute("INSERT INTO TempCompanyCapGains (CDCLNO, Source, Amount) VALUES (?, ?, ?)", {key, source, amount});
     work->Close();
 }
 

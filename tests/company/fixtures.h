@@ -2,7 +2,7 @@
 // Fixtures of the company's windows and printouts: a program folder with a print
 // database holding the company's print tables and the itemised particulars' two tables,
 // the company templates beside the program, a working company database with
-// TempAdjustments, and a clean client data module. The itemised-list writer is stood in
+// TempAdjustments and TempCompanyCapGains, and a clean client data module. The itemised-list writer is stood in
 // by a minimal one, so the schedule of adjustments can run.
 
 #include "support/PdfText.h"
@@ -21,6 +21,8 @@ class CompanyFolderTest : public testing_support::ProgramFolderTest {
     QVariant printed(const QString& table, const QString& column) const;
     // Adds an adjustment line to the working TempAdjustments.
     void addAdjustment(double key, const QString& source, double amount) const;
+    // A line of the itemised capital gains (TempCompanyCapGains).
+    void addCapitalGain(double key, const QString& source, double amount) const;
     // The text of the preview of the last run, exported as a PDF.
     QString lastPreviewText(const QString& name) const;
 };

@@ -9,6 +9,7 @@
 #include "platform/db/db.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
@@ -95,6 +96,82 @@ TEST(ProvTaxComp, EstimatesOfThePeriods) {
     EXPECT_DOUBLE_EQ(third.PaymentDue, 0);
     c.CompanyAssTaxesPaid = -30; // exactly the tax: nothing overpaid
     EXPECT_FALSE(company::ProvisionalEstimate(c, 2).overpaid);
+}
+
+// The foreign tax credit allowed is a tax already paid for each period's estimate (Fourth
+// Schedule par 23(1)). Net income 1 000 000, a gain of 300 000 less a capital loss of
+// 50 000 brought forward: 200 000 included, tax 324 000 on 1 200 000, credit 70 000 cut
+// to 324 000 x 200 000 / 1 200 000 = 54 000.
+data::Company withGainsAndForeignTax() {
+    data::Company c;
+    c.CompanyRegName = "Mokoena Exports (Pty) Ltd";
+    c.TypeOfCompany = "Basic type of company";
+    c.CompNetIncome = 1000000;
+    c.CompCapGains = 300000;
+    c.CompCapLossBF = -50000;
+    c.CompForeignIncome = 200000;
+    c.CompForeignTax = 70000;
+    c.vdtCompFinYearEndDate = vb::FromQDate(QDate(2026, 2, 28));
+    return c;
+}
+
+TEST(ProvTaxComp, TheForeignTaxCreditIsATaxPaid) {
+    data::Company c = withGainsAndForeignTax();
+    c.CompanyProvTaxPaid1 = 100000;
+    company::ComputeCompanyTax(c);
+    const struct {
+        int period;
+        double taxPeriod, paid, due;
+    } cases[] = {{1, 162000, 54000, 108000}, {2, 324000, 154000, 170000}, {3, 324000, 154000, 170000}};
+    for (const auto& k : cases) {
+        const auto e = company::ProvisionalEstimate(c, k.period);
+        EXPECT_DOUBLE_EQ(e.TaxPeriod, k.taxPeriod) << k.period;
+        EXPECT_DOUBLE_EQ(e.TaxesPaid, 54000) << k.period;
+        EXPECT_DOUBLE_EQ(e.TotTax, k.paid) << k.period;
+        EXPECT_DOUBLE_EQ(e.PaymentDue, k.due) << k.period;
+    }
+}
+
+TEST_F(CompanyFolderTest, AssessmentShowsTheCapitalGainAndTheForeignCredit) {
+    data::Company& c = data::CD().company;
+    c = withGainsAndForeignTax();
+    c.CompCapLossBF = 50000; // typed as a positive amount: the report shows it as the loss
+    auto& w = ui::Get<company::frmCompanyReport>();
+    w.Show();
+    EXPECT_DOUBLE_EQ(w.fields.numCompCapLossBF->Value(), -50000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompTaxableCapGain->Value(), 200000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxableInc->Value(), 1200000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompForTaxCredit->Value(), 54000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxDue->Value(), 270000);
+    const struct {
+        int language;
+        std::vector<const char*> texts;
+    } cases[] = {
+        {0, {"Capital gains less losses of the year", "300 000.00", "Assessed capital loss brought forward",
+             "-50 000.00", "Taxable capital gain (80%)", "200 000.00", "1 200 000.00", "Normal tax", "324 000.00",
+             "Foreign taxes proved payable", "70 000.00", "Foreign tax credit (s6quat)", "54 000.00", "270 000.00"}},
+        {1, {"Kapitaalwinste min verliese van die jaar", "Berekende kapitaalverlies oorgebring",
+             "Belasbare kapitaalwins (80%)", "Normale belasting", "Buitelandse belasting bewys betaalbaar",
+             "Buitelandse belastingkrediet (art. 6quat)", "54 000.00", "270 000.00"}},
+    };
+    for (const auto& k : cases) {
+        data::CD().print.PrintLanguage = static_cast<int16_t>(k.language);
+        data::CD().print.PrintDestination = 0;
+        w.Check1->setValue(1);
+        ASSERT_TRUE(w.CompanyReportPrint().ok);
+        EXPECT_DOUBLE_EQ(printed("CompanyFinReview", "CompForTaxCredit").toDouble(), 54000);
+        EXPECT_DOUBLE_EQ(printed("CompanyFinReview", "CompanyTaxDue").toDouble(), 270000);
+        const QString text = lastPreviewText(QStringLiteral("gains%1.pdf").arg(k.language));
+        for (const char* s : k.texts) EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+    }
+    // The estimate of the first period prints the credit as a tax paid.
+    data::CD().print.PrintLanguage = 0;
+    data::CD().print.PrintDestination = 0;
+    ASSERT_TRUE(company::PrintProvisionalEstimate(c, 1).ok);
+    EXPECT_DOUBLE_EQ(printed("ProvTaxComp", "SITE").toDouble(), 54000);
+    const QString estimate = lastPreviewText(QStringLiteral("gainsProv.pdf"));
+    for (const char* s : {"Foreign tax credit (s6quat)", "54 000.00", "108 000.00"})
+        EXPECT_TRUE(estimate.contains(QLatin1String(s))) << s << "\n" << estimate.toStdString();
 }
 
 TEST_F(CompanyFolderTest, EachEstimateWritesEveryColumn) {
@@ -208,6 +285,56 @@ TEST_F(CompanyFolderTest, ScheduleOfAdjustmentsInSourceOrder) {
     ASSERT_TRUE(w.TempCompanyPrint().ok);
     auto print = db::Database::Open(data::CD().app.DbPathPrint);
     EXPECT_EQ(print->Scalar("SELECT COUNT(*) FROM ItemisePrint").toInt(), 0);
+}
+
+// The itemised capital gains print a schedule of their own after the adjustments', their
+// lines in Source order; under the turnover tax they play no part and print nothing.
+TEST_F(CompanyFolderTest, ScheduleOfCapitalGainsAfterTheAdjustments) {
+    data::Company& c = data::CD().company;
+    c = sample();
+    c.CompanyRegName = "Acme CC";
+    c.ItemiseCapGains = 1;
+    addCapitalGain(999999, "Shares in Alpha Ltd", 50000);
+    addCapitalGain(999999, "Plant sold", -20000);
+    addCapitalGain(17, "Another company's disposal", 1);
+    auto& w = ui::Get<company::frmCompanyReport>();
+    w.Show();
+    w.cmdPrint->click();
+    w.Check1->setValue(1);
+    EXPECT_TRUE(w.Check2->isEnabled()); // the adjustments are not itemised, the gains are
+    for (int language : {0, 1}) {
+        data::CD().print.PrintLanguage = static_cast<int16_t>(language);
+        data::CD().print.PrintDestination = 0;
+        const size_t before = report::rptMainReport().OpenPreviews().size();
+        ASSERT_TRUE(w.TempCompanyPrint().ok);
+        EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), before + 1); // the gains alone
+        const QString text = lastPreviewText(QStringLiteral("gainsSchedule%1.pdf").arg(language));
+        EXPECT_TRUE(text.contains(language == 0 ? "Schedule of capital gains and losses for Acme CC"
+                                                : "Tabel van kapitaalwinste en -verliese vir Acme CC"))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(language == 0 ? "Asset disposed of" : "Bate van die hand gesit"));
+        const qsizetype plant = text.indexOf("Plant sold"), shares = text.indexOf("Shares in Alpha Ltd");
+        EXPECT_TRUE(plant >= 0 && plant < shares) << text.toStdString();
+        EXPECT_FALSE(text.contains("Another company's disposal"));
+    }
+    EXPECT_EQ(report::rptMainReport().WindowTitle,
+              "Itemised List of Capital Gains - To export printout click on the suitcase button or goto Kelvor Help");
+
+    // Both itemised: the adjustments first, then the gains.
+    c.ItemiseAdjustments = 1;
+    addAdjustment(999999, "Donations", 1200);
+    const size_t before = report::rptMainReport().OpenPreviews().size();
+    ASSERT_TRUE(w.TempCompanyPrint().ok);
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), before + 2);
+
+    // Under the turnover tax the gains print no schedule.
+    c.ItemiseAdjustments = 0;
+    c.TypeOfCompany = "Small business corporation (Turnover-based system)";
+    const size_t turnover = report::rptMainReport().OpenPreviews().size();
+    ASSERT_TRUE(w.TempCompanyPrint().ok);
+    EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), turnover + 1);
+    EXPECT_EQ(report::rptMainReport().WindowTitle,
+              "Itemised List of Adjustments - To export printout click on the suitcase button or goto Kelvor Help");
 }
 
 TEST_F(CompanyFolderTest, PrintChoicesRunTheReportsInOrder) {

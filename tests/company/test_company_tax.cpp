@@ -127,6 +127,93 @@ TEST(CompanyTax, ALossOfTheYearJoinsTheBalanceCarriedForward) {
     }
 }
 
+// Eighth Schedule par 8-10 and s26A: the year's gains less losses meet the assessed capital
+// loss brought forward; a net capital gain is included in the taxable income at 80%, a net
+// loss is carried forward and never reduces the other income. A basic company with a net
+// income of 1 000 000 (tax at 27%).
+TEST(CompanyTax, TaxableCapitalGainInTheTaxableIncome) {
+    struct Case {
+        const char* what;
+        double gains, capitalLossBF, assessedLossBF;
+        double taxableGain, capitalLossCF, taxable, assessedLossCF;
+    } cases[] = {
+        {"a gain", 300000, 0, 0, 240000, 0, 1240000, 0},
+        {"a gain less the loss brought forward", 300000, -50000, 0, 200000, 0, 1200000, 0},
+        {"the loss brought forward typed positive", 300000, 50000, 0, 200000, 0, 1200000, 0},
+        {"a loss brought forward larger than the gain", 100000, -150000, 0, 0, -50000, 1000000, 0},
+        {"a loss of the year joins the loss brought forward", -30000, -10000, 0, 0, -40000, 1000000, 0},
+        {"a loss of the year alone", -30000, 0, 0, 0, -30000, 1000000, 0},
+        {"no gains", 0, 0, 0, 0, 0, 1000000, 0},
+        // 1 200 000 above R1 000 000: the set-off is the greater of R1 000 000 and 80% of it
+        // (960 000) (s20(1)(a)).
+        {"with an assessed loss", 300000, -50000, -2000000, 200000, 0, 200000, -1000000},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        data::Company c = companyOf(company::Basic, 1000000, 0, k.assessedLossBF);
+        c.CompCapGains = k.gains;
+        c.CompCapLossBF = k.capitalLossBF;
+        ComputeCompanyTax(c);
+        EXPECT_DOUBLE_EQ(c.CompTaxableCapGain, k.taxableGain);
+        EXPECT_DOUBLE_EQ(c.CompCapLossCF, k.capitalLossCF);
+        EXPECT_DOUBLE_EQ(c.CompTaxableIncome, k.taxable);
+        EXPECT_DOUBLE_EQ(c.CompAsseLossCF, k.assessedLossCF);
+        EXPECT_NEAR(c.CompTaxOnIncome, 0.27 * k.taxable, 1e-6);
+        EXPECT_LE(c.CompCapLossBF, 0);
+    }
+}
+
+// s6quat(1B)(a): the credit is the foreign taxes proved payable, at most the normal tax on
+// the taxable income in the proportion of the foreign taxable income to the taxable income.
+// It is taken off the tax before the provisional payments (Fourth Schedule par 23(1)).
+TEST(CompanyTax, ForeignTaxCreditLimitedByTheTaxableIncome) {
+    struct Case {
+        const char* what;
+        double net, assessedLossBF, foreignIncome, foreignTax;
+        double tax, credit, due, firstPayment;
+    } cases[] = {
+        // Tax 27 000; limit 27 000 x 20 000 / 100 000 = 5 400.
+        {"within the limit", 100000, 0, 20000, 5000, 27000, 5000, 22000, 8500},
+        {"beyond the limit", 100000, 0, 20000, 6000, 27000, 5400, 21600, 8100},
+        {"foreign tax without foreign income", 100000, 0, 0, 5000, 27000, 0, 27000, 13500},
+        // Taxable income 40 000 after the loss set off (tax 10 800): the foreign income of
+        // 50 000 is more than all of it, so the whole tax may be credited, no more.
+        {"foreign income beyond the taxable income", 100000, -60000, 50000, 15000, 10800, 10800, 0, 0},
+        {"a credit beyond half the tax", 100000, 0, 100000, 20000, 27000, 20000, 7000, 0},
+        {"no taxable income", -50000, 0, 20000, 5000, 0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        data::Company c = companyOf(company::Basic, k.net, 0, k.assessedLossBF);
+        c.CompForeignIncome = k.foreignIncome;
+        c.CompForeignTax = k.foreignTax;
+        const auto f = ComputeCompanyTax(c);
+        EXPECT_NEAR(c.CompTaxOnIncome, k.tax, 1e-6);
+        EXPECT_NEAR(c.CompForTaxCredit, k.credit, 1e-6);
+        EXPECT_NEAR(company::CompanyTaxDue(c), k.due, 1e-6);
+        EXPECT_NEAR(f.Company1stPerPayDue, k.firstPayment, 1e-6);
+        EXPECT_NEAR(f.Company3ndPerPayDue, k.due, 1e-6);
+        EXPECT_NEAR(f.CompanyBalTaxDue, k.due, 1e-6);
+    }
+}
+
+// The turnover tax is on the turnover alone: neither the capital gains nor a foreign credit
+// of normal tax touch it, and the assessed capital loss brought forward is carried on.
+TEST(CompanyTax, TurnoverTaxHasNoCapitalGainNorForeignCredit) {
+    data::Company c = companyOf(company::Turnover, 600000);
+    c.CompCapGains = 300000;
+    c.CompCapLossBF = -20000;
+    c.CompForeignIncome = 100000;
+    c.CompForeignTax = 1000;
+    const auto f = ComputeCompanyTax(c);
+    EXPECT_DOUBLE_EQ(c.CompTaxableIncome, 600000);
+    EXPECT_NEAR(c.CompTaxOnIncome, 3650, 1e-6);
+    EXPECT_EQ(c.CompTaxableCapGain, 0);
+    EXPECT_EQ(c.CompForTaxCredit, 0);
+    EXPECT_EQ(c.CompCapLossCF, -20000);
+    EXPECT_NEAR(f.Company1stPerPayDue, 1825, 1e-6);
+}
+
 TEST(CompanyTax, ProvisionalPaymentsAndBalances) {
     struct {
         double p1, p2, p3, assessment;

@@ -11,6 +11,10 @@
 #include "company/frmCompanyReport.h"
 #include "data/ClientData.h"
 #include "engine/Reset.h"
+#include "individual/PersDetailsServices.h"
+#include "individual/frmItemise.h"
+#include "platform/db/db.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Form.h"
@@ -78,6 +82,97 @@ TEST_F(CompanyFolderTest, ReviewShowsALossOfTheYearInTheBalanceCarriedForward) {
     w.cmdCalculate->DoClick();
     EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxableInc->Value(), 0);
     EXPECT_DOUBLE_EQ(w.fields.numCompAssLossCF->Value(), -100000);
+}
+
+// The review takes the capital gains and the foreign tax typed: 80% of the net capital
+// gain in the taxable income (par 10), a net capital loss carried forward beside it, and
+// the s6quat credit off the normal tax.
+TEST_F(CompanyFolderTest, ReviewTakesTheCapitalGainAndTheForeignTaxCredit) {
+    C().TypeOfCompany = "Basic type of company";
+    C().CompNetIncome = 1000000;
+    auto& w = ui::Get<company::frmCompanyIncExp>();
+    w.Show();
+    typeInto(w.fields.numCompCapGains, "300000");
+    typeInto(w.fields.numCompCapLossBF, "50000"); // a loss typed as a positive amount
+    typeInto(w.fields.numCompForeignIncome, "200000");
+    typeInto(w.fields.numCompForeignTax, "70000");
+    w.cmdCalculate->DoClick();
+    EXPECT_DOUBLE_EQ(C().CompCapGains, 300000);
+    EXPECT_DOUBLE_EQ(C().CompCapLossBF, -50000);
+    EXPECT_DOUBLE_EQ(C().CompForeignIncome, 200000);
+    EXPECT_DOUBLE_EQ(C().CompForeignTax, 70000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompCapLossBF->Value(), -50000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompTaxableCapGain->Value(), 200000);
+    EXPECT_FALSE(w.fields.numCompCapLossCF->Visible());
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxableInc->Value(), 1200000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompNormalTax->Value(), 324000);
+    // 324 000 x 200 000 / 1 200 000 = 54 000 of the 70 000.
+    EXPECT_DOUBLE_EQ(w.fields.numCompForTaxCredit->Value(), 54000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxDue->Value(), 270000);
+    EXPECT_DOUBLE_EQ(w.Figures().Company1stPerPayDue, 108000);
+
+    // A loss of the year: nothing included; 80 000 carried forward, shown beside.
+    typeInto(w.fields.numCompCapGains, "-30000");
+    w.cmdCalculate->DoClick();
+    EXPECT_DOUBLE_EQ(w.fields.numCompTaxableCapGain->Value(), 0);
+    EXPECT_TRUE(w.fields.numCompCapLossCF->Visible());
+    EXPECT_TRUE(w.fields.Label1[43]->Visible());
+    EXPECT_DOUBLE_EQ(w.fields.numCompCapLossCF->Value(), -80000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxableInc->Value(), 1000000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompForTaxCredit->Value(), 54000); // 270 000 x 200 000 / 1 000 000
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxDue->Value(), 216000);
+
+    // The turnover tax has neither: their fields close and no credit is taken.
+    typeInto(w.fields.numCompNetIncome, "800000");
+    w.optTypeOfCompany[3]->click();
+    for (ui::NumberEdit* e : {w.fields.numCompCapGains, w.fields.numCompCapLossBF, w.fields.numCompForeignIncome,
+                              w.fields.numCompForeignTax})
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+    EXPECT_FALSE(w.cmdItemiseCapGains->isEnabled());
+    EXPECT_DOUBLE_EQ(w.fields.numCompForTaxCredit->Value(), 0);
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxDue->Value(), C().CompTaxOnIncome);
+    w.optTypeOfCompany[0]->click();
+    EXPECT_TRUE(w.fields.numCompCapGains->isEnabled());
+    EXPECT_TRUE(w.fields.numCompForeignTax->isEnabled());
+}
+
+// The capital gains itemised in the grid, as the adjustments are: the grid's OK takes the
+// total of the lines into the record, the field locks, and the review recomputes.
+TEST_F(CompanyFolderTest, CapitalGainsItemisedInTheGrid) {
+    std::function<void()> commandsOk;
+    individual::InstallItemiseGrid(commandsOk);
+    company::InstallCompanyItemise();
+    C().TypeOfCompany = "Basic type of company";
+    C().CompNetIncome = 1000000;
+    C().CompanyItemiseKey = 999999;
+    auto& w = ui::Get<company::frmCompanyIncExp>();
+    w.Show();
+    ASSERT_TRUE(w.cmdItemiseCapGains->isEnabled());
+    w.cmdItemiseCapGains->DoClick();
+    ASSERT_TRUE(ui::IsLoaded<individual::frmItemise>());
+    auto& g = ui::Get<individual::frmItemise>();
+    EXPECT_EQ(g.Caption(), "Itemising of Company - Capital Gains");
+    EXPECT_FALSE(w.isEnabled());
+    ASSERT_TRUE(g.dbgItemise->EnterText(0, 1, "Shares in Alpha Ltd"));
+    ASSERT_TRUE(g.dbgItemise->EnterText(0, 2, "50000"));
+    ASSERT_TRUE(g.dbgItemise->EnterText(1, 1, "Plant sold"));
+    ASSERT_TRUE(g.dbgItemise->EnterText(1, 2, "-20000"));
+    g.cmdOKItemise->DoClick();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_DOUBLE_EQ(C().CompCapGains, 30000);
+    EXPECT_EQ(C().ItemiseCapGains, 1);
+    EXPECT_EQ(C().ItemiseAdjustments, 0); // the adjustments are untouched
+    EXPECT_FALSE(w.fields.numCompCapGains->isEnabled());
+    EXPECT_TRUE(w.fields.numCompAdjustments->isEnabled());
+    EXPECT_DOUBLE_EQ(w.fields.numCompCapGains->Value(), 30000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompTaxableCapGain->Value(), 24000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxableInc->Value(), 1024000);
+    auto work = db::Database::Open(data::CD().app.DbPathCompanyWork);
+    EXPECT_EQ(work->Scalar("SELECT count(*) FROM TempCompanyCapGains WHERE CDCLNO = 999999").toInt(), 2);
+    EXPECT_EQ(work->Scalar("SELECT count(*) FROM TempAdjustments").toInt(), 0);
+    work->Close();
+    individual::Services().Itemise = nullptr;
+    individual::Services().CompanyAdjustmentsTaken = nullptr;
 }
 
 TEST_F(CompanyFolderTest, TurnoverTypeRefusedAboveTheMaximum) {

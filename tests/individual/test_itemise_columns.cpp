@@ -112,8 +112,8 @@ TEST(ItemiseColumns, RulesByListAndColumn) {
     }
 }
 
-TEST(ItemiseLists, FiftyKindsEachOnce) {
-    EXPECT_EQ(itemise::Lists().size(), 50u);
+TEST(ItemiseLists, FiftyOneKindsEachOnce) {
+    EXPECT_EQ(itemise::Lists().size(), 51u); // the company's capital gains the last
     for (const auto& l : itemise::Lists()) EXPECT_EQ(itemise::Find(QString::fromLatin1(l.tag), l.index), &l) << l.tag;
     EXPECT_EQ(itemise::Find("IncomeScreen", 10), nullptr);
     EXPECT_EQ(itemise::Find("incomescreen", 1), nullptr);

@@ -199,6 +199,16 @@ TEST_F(ItemiseTotals, SingleListsOfOneAssetGainsAndAdjustments) {
     auto adj = itemise::CompanyAdjustments(*company, kKey);
     ASSERT_TRUE(adj);
     EXPECT_EQ(adj->flag, 0);
+
+    // The capital gains lines sum gains and losses alike, apart from the adjustments.
+    row(*company, "TempCompanyCapGains", "CDCLNO", kKey, {{"Amount", 50000.0}});
+    row(*company, "TempCompanyCapGains", "CDCLNO", kKey, {{"Amount", -20000.0}});
+    row(*company, "TempCompanyCapGains", "CDCLNO", kOther, {{"Amount", 9.0}});
+    auto gainLines = itemise::CompanyCapitalGains(*company, kKey);
+    ASSERT_TRUE(gainLines);
+    EXPECT_EQ(gainLines->total, 30000);
+    EXPECT_EQ(gainLines->flag, 1);
+    EXPECT_EQ(itemise::CompanyAdjustments(*company, kKey)->total, 0);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ void CompanyStoreTest::MakeCompanyWorking(const QString& path) {
     auto d = db::Database::Open(path);
     d->Execute("DELETE FROM CompanyDetails");
     d->Execute("DELETE FROM Adjustments");
+    d->Execute("DELETE FROM CompanyCapGains");
     d->Close();
 }
 
@@ -44,8 +45,11 @@ void CompanyStoreTest::AddCompany(double key, const QString& name, int lines, co
     auto d = db::Database::Open(masters.company);
     d->Execute("INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName, LockToken) VALUES (?, ?, ?, ?)",
                {key, name, user, token.isEmpty() ? QVariant() : QVariant(token)});
-    for (int i = 1; i <= lines; ++i)
+    for (int i = 1; i <= lines; ++i) {
         d->Execute("INSERT INTO Adjustments (CDCLNO, Source, Amount) VALUES (?, ?, ?)", {key, QString("Line %1").arg(i), i});
+        d->Execute("INSERT INTO CompanyCapGains (CDCLNO, Source, Amount) VALUES (?, ?, ?)",
+                   {key, QString("Disposal %1").arg(i), -i});
+    }
     d->Close();
 }
 
@@ -58,10 +62,17 @@ void FillCompanyGeneration(data::Company& c, double key, int g, const QString& w
     c.CompanyRegName = QString::number(g);
     c.CompNetIncome = g;
     c.ItemiseAdjustments = g % 4 ? 1 : 0;
+    c.CompCapGains = g;
+    c.ItemiseCapGains = g % 3 ? 1 : 0;
+    c.CompForeignTax = g;
     auto d = db::Database::Open(workPath);
     d->Execute("DELETE FROM TempAdjustments");
     for (int i = 0; i < g % 4; ++i)
         d->Execute("INSERT INTO TempAdjustments (CDCLNO, Source, Amount) VALUES (?, 'Adjustment', ?)",
+                   {c.CompanyItemiseKey, g});
+    d->Execute("DELETE FROM TempCompanyCapGains");
+    for (int i = 0; i < g % 3; ++i)
+        d->Execute("INSERT INTO TempCompanyCapGains (CDCLNO, Source, Amount) VALUES (?, 'Shares', ?)",
                    {c.CompanyItemiseKey, g});
     d->Close();
 }
@@ -73,9 +84,11 @@ int StoredCompanyGeneration(const QString& path, double key, QString* why) {
         d->Close();
         return -1;
     };
-    const db::QueryResult row = d->Query("SELECT CompanyRegName, CompNetIncome FROM CompanyDetails WHERE CDCLNO = ?", {key});
+    const db::QueryResult row = d->Query(
+        "SELECT CompanyRegName, CompNetIncome, CompCapGains, CompForeignTax FROM CompanyDetails WHERE CDCLNO = ?", {key});
     if (row.rows.empty()) {
-        const int lines = d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ?", {key}).toInt();
+        const int lines = d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ?", {key}).toInt() +
+                          d->Scalar("SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = ?", {key}).toInt();
         d->Close();
         if (lines) return fail("lines without a row");
         return -2;
@@ -83,6 +96,14 @@ int StoredCompanyGeneration(const QString& path, double key, QString* why) {
     if (row.rows.size() > 1) return fail("two company rows");
     const int g = row.rows[0][0].toInt();
     if (row.rows[0][1].toInt() != g) return fail("the row");
+    // A generation stored before the capital gains columns were bound has none.
+    const auto capital = row.rows[0][2], foreign = row.rows[0][3];
+    if ((!capital.isNull() && capital.toInt() != 0 && capital.toInt() != g) || foreign.toInt() != capital.toInt())
+        return fail("the capital gains and foreign tax");
+    if (d->Scalar("SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = ? AND Amount = ?", {key, g}).toInt() !=
+            (capital.toInt() == g ? g % 3 : 0) ||
+        d->Scalar("SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = ?", {key}).toInt() != (capital.toInt() == g ? g % 3 : 0))
+        return fail("capital gains lines");
     if (d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ? AND Amount = ?", {key, g}).toInt() != g % 4 ||
         d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ?", {key}).toInt() != g % 4)
         return fail("adjustment lines");
@@ -94,7 +115,8 @@ double CheckNewCompanies(const QString& master, double from, int& partial) {
     auto d = db::Database::Open(master);
     EXPECT_TRUE(d->IntegrityCheck());
     const int orphans =
-        d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO NOT IN (SELECT CDCLNO FROM CompanyDetails)").toInt();
+        d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO NOT IN (SELECT CDCLNO FROM CompanyDetails)").toInt() +
+        d->Scalar("SELECT count(*) FROM CompanyCapGains WHERE CDCLNO NOT IN (SELECT CDCLNO FROM CompanyDetails)").toInt();
     if (orphans) ++partial;
     EXPECT_EQ(orphans, 0);
     const db::QueryResult keys =

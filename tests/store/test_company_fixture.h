@@ -20,7 +20,8 @@ class CompanyStoreTest : public NetworkTest {
     void TearDown() override;
     // A fresh working company database at `path` (its folder is made).
     static void MakeCompanyWorking(const QString& path);
-    // A company row of the master, with `lines` adjustment lines, locked by `user`/`token`.
+    // A company row of the master, with `lines` adjustment lines and as many capital gains
+    // lines, locked by `user`/`token`.
     void AddCompany(double key, const QString& name, int lines = 0, const QString& user = {},
                     const QString& token = {});
 
@@ -29,8 +30,9 @@ class CompanyStoreTest : public NetworkTest {
 };
 
 // Fills the open company (number `key`, stored when not 0 or 999999) as generation `g`:
-// the registered name, the net income and g % 4 adjustment lines in TempAdjustments (under
-// the company's itemise key) all carry g.
+// the registered name, the net income, the capital gains, the foreign tax, g % 4
+// adjustment lines in TempAdjustments and g % 3 capital gains lines in TempCompanyCapGains
+// (under the company's itemise key) all carry g.
 void FillCompanyGeneration(data::Company& c, double key, int g, const QString& workPath);
 
 // The generation the file at `path` holds whole for company `key`; -1 when its row and

@@ -56,9 +56,9 @@ QVariant sample(const store::CompanyBinding& b, int i) {
 
 TEST_F(CompanyStore, EveryBoundColumnComesBackThroughTheSaveAndTheOpen) {
     const auto bindings = store::CompanyRowBindings();
-    ASSERT_EQ(bindings.size(), 116u);
+    ASSERT_EQ(bindings.size(), 121u);
     EXPECT_STREQ(bindings.front().column, "CompanyRegName");
-    EXPECT_STREQ(bindings.back().column, "KAMCompanyNote");
+    EXPECT_STREQ(bindings.back().column, "CompForeignTax");
     AddCompany(3, "Old name", 0, "Anna", "tok-a");
     auto& c = data::CD().company;
     c.CurCDCLNO = 3;
@@ -191,7 +191,7 @@ TEST_F(CompanyStore, NewCompaniesAreNumberedOneAboveEveryNumberEverGiven) {
         for (const QString& path : {masters.company, work}) {
             auto d = db::Database::Open(path);
             d->Execute("DELETE FROM CompanyDetails; DELETE FROM Adjustments; DELETE FROM TempAdjustments; "
-                       "DELETE FROM FileNumberCounter");
+                       "DELETE FROM CompanyCapGains; DELETE FROM TempCompanyCapGains; DELETE FROM FileNumberCounter");
             d->Close();
         }
         data::CD().company = data::Company{};
@@ -221,6 +221,8 @@ TEST_F(CompanyStore, NewCompaniesAreNumberedOneAboveEveryNumberEverGiven) {
         EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", t.expected), (QStringList{"Anna", "tok-a"}));
         // The placeholder lines went under the new number.
         EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments WHERE CDCLNO = ?", {t.expected}), 5 % 4);
+        EXPECT_EQ(count(work, "SELECT count(*) FROM TempCompanyCapGains WHERE CDCLNO = ?", {t.expected}), 5 % 3);
+        EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = ?", {t.expected}), 5 % 3);
     }
 }
 
@@ -236,6 +238,8 @@ TEST_F(CompanyStore, SaveAsOfAStoredCompanyCopiesItUnderANewNumberAndLeavesItUnt
     EXPECT_EQ(r.number, 10);
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 10"), 3);
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 5"), 3);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = 10"), 3);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = 5"), 3);
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 5 AND CompanyRegName = 'Five'"), 1);
     // The source is given back; the copy is held.
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 5), (QStringList{"", ""}));
@@ -317,6 +321,8 @@ TEST_F(CompanyStore, OpeningAnotherCompanyGivesTheFirstOneBack) {
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 2), (QStringList{"Anna", "tok-a"}));
     EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails"), 1);
     EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments WHERE CDCLNO = 2"), 2);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM TempCompanyCapGains WHERE CDCLNO = 2"), 2);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM TempCompanyCapGains WHERE CDCLNO = 1"), 0);
 }
 
 TEST_F(CompanyStore, TheUnloadFreesTheOpenCompanyByItsNumberAndToken) {
@@ -327,7 +333,9 @@ TEST_F(CompanyStore, TheUnloadFreesTheOpenCompanyByItsNumberAndToken) {
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 2), (QStringList{"", ""}));
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 1), (QStringList{"Anna", "tok-old"}));
     EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails") + count(work, "SELECT count(*) FROM Adjustments") +
-                  count(work, "SELECT count(*) FROM TempAdjustments"),
+                  count(work, "SELECT count(*) FROM TempAdjustments") +
+                  count(work, "SELECT count(*) FROM CompanyCapGains") +
+                  count(work, "SELECT count(*) FROM TempCompanyCapGains"),
               0);
     EXPECT_FALSE(data::CD().app.CompanyTempSave);
     EXPECT_EQ(data::CD().company.CurCDCLNO, 0);
@@ -351,6 +359,8 @@ TEST_F(CompanyStore, ADeleteRefusesAnotherLogOnsCompanyAndTakesRowAndLinesTogeth
     store::DeleteCompanyFromMaster(masters.company, 2, {"Anna", "tok-a"});
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2"), 0);
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 2"), 0);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = 2"), 0);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = 1"), 2);
 }
 
 TEST_F(CompanyStore, TheListsAreInRegisteredNameOrder) {
@@ -391,9 +401,13 @@ TEST_F(CompanyStore, AnOfflineSaveOfANewCompanyIsKeptAs999999AndNumberedAtTheNex
     EXPECT_EQ(c.CompanyRegName, "7");
     EXPECT_EQ(app.CompanyChanged, 1);
     EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments WHERE CDCLNO = 999999"), 7 % 4);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM TempCompanyCapGains WHERE CDCLNO = 999999"), 7 % 3);
+    EXPECT_EQ(c.CompCapGains, 7);
+    EXPECT_EQ(c.CompForeignTax, 7);
     const store::CompanySaveResult saved = store::SAVECOMPANYSUB();
     ASSERT_TRUE(saved.saved) << saved.failure.toStdString();
     EXPECT_EQ(saved.number, 1);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = 1"), 7 % 3);
     EXPECT_EQ(StoredCompanyGeneration(masters.company, 1), 7);
     EXPECT_FALSE(app.CompanyTempSave);
     // No later start offers the stored off-line save again.
@@ -420,10 +434,12 @@ TEST_F(CompanyStore, AnOfflineSaveOfAStoredCompanyLeavesTheMasterUntilTheNextSav
     EXPECT_EQ(c.CompanyFromStore, 1);
     EXPECT_EQ(c.CompanyItemiseKey, 12);
     EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments WHERE CDCLNO = 12"), 1);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM TempCompanyCapGains WHERE CDCLNO = 12"), 1);
     const store::CompanySaveResult r = store::EDITSAVECOMPANY();
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND CompanyRegName = 'Twelve off-line'"), 1);
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 12"), 1);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = 12"), 1);
     EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND COALESCE(TempSave, 0) = 0"), 1);
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 12), (QStringList{"Anna", "tok-a2"}));
 }

@@ -46,7 +46,8 @@ std::vector<PrintTableDef> PrintTablesCompany() {
                      "Company2ndPerPayDue", "PE3CompanyProvTaxCalced", "CompanyTotalTaxPaid", "CompanyBalTaxDue",
                      "CompanyBalOfTaxesDue", "OverPaidTaxes"});
     texts(review, {"CompAsseLossCFText"});
-    amounts(review, {"CompAsseLossCF"});
+    amounts(review, {"CompAsseLossCF", "CompCapGains", "CompCapLossBF", "CompTaxableCapGain", "CompCapLossCF",
+                     "CompNormalTax", "CompForeignIncome", "CompForeignTax", "CompForTaxCredit"});
     t.push_back(std::move(review));
 
     PrintTableDef prov{QStringLiteral("ProvTaxComp"), true, {}};

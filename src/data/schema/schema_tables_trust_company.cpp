@@ -475,6 +475,14 @@ constexpr FieldDef kCompanyDetails[] = {
     // Network mode: the stamps of the saves (see Kelv2026).
     {"SaveStamp", Text, 32, 0},
     {"BaseStamp", Text, 32, 0},
+    // Added by the upgrade: the capital gains of the year and the assessed capital loss
+    // brought forward (Eighth Schedule), the foreign taxable income and the foreign taxes
+    // proved payable (s6quat). A company stored before has none (0).
+    {"CompCapGains", Double, 0, 11},
+    {"ItemiseCapGains", Integer, 0, 11},
+    {"CompCapLossBF", Double, 0, 11},
+    {"CompForeignIncome", Double, 0, 11},
+    {"CompForeignTax", Double, 0, 11},
 };
 constexpr IndexDef kCompanyDetailsIdx[] = {
     {"CDCLNOIndex", "CDCLNO", true},
@@ -541,6 +549,9 @@ constexpr TableDef kCompanyTables[] = {
     {"CompanyDetails", kCompanyDetails, kCompanyDetailsIdx},
     {"Adjustments", kAdjustments, {}},
     {"TempAdjustments", kAdjustments, {}},
+    // The itemised capital gains and losses of the year, lines like the adjustments'.
+    {"CompanyCapGains", kAdjustments, {}},
+    {"TempCompanyCapGains", kAdjustments, {}},
     {FileNumberTable, kNumberCounter, {}},
 };
 

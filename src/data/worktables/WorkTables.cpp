@@ -67,6 +67,7 @@ constexpr ListTable kTrust[] = {
 
 constexpr ListTable kCompany[] = {
     {"Adjustments", "TempAdjustments"},
+    {"CompanyCapGains", "TempCompanyCapGains"},
 };
 
 // The columns a copy names: those of the list table other than "In Use" that the twin

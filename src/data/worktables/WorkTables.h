@@ -36,7 +36,7 @@ struct Catalogue {
 
 const Catalogue& PersonCatalogue();  // the 37 list tables of an individual
 const Catalogue& TrustCatalogue();   // the 14 itemise tables of a trust
-const Catalogue& CompanyCatalogue(); // the company's adjustments
+const Catalogue& CompanyCatalogue(); // the company's adjustments and capital gains lines
 
 // Empties every twin of the catalogue.
 void Clear(db::Database& work, const Catalogue& cat);

@@ -309,7 +309,7 @@ TEST_F(Build, AFailureInANewDatabaseLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(paths().trustWork));
     EXPECT_TRUE(leftovers().isEmpty());
     EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 90);
-    EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 4);
+    EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 6);
 }
 
 TEST_F(Build, TheExtensionBuildRunsOnItsOwn) {
@@ -323,7 +323,7 @@ TEST_F(Build, TheExtensionBuildRunsOnItsOwn) {
     ASSERT_TRUE(MAKENEWDB_EXTENDED(paths()).ok);
     EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames(), NamesOf({PersonTables(), PersonExtensionTables()}));
     EXPECT_EQ(db::Database::Open(paths().trustWork)->TableNames().size(), 38);
-    EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 4);
+    EXPECT_EQ(db::Database::Open(paths().companyWork)->TableNames().size(), 6);
 }
 
 TEST_F(Build, AnUnopenableTrustDatabaseStopsTheRunAndIsReported) {

@@ -44,7 +44,8 @@ TEST(SchemaTables, CountsOfEachBuild) {
         {"person extension", PersonExtensionTables(), 9, 181, 0, 4},
         // Trusts and companies: their tables and the one-row number counter each.
         {"trust", TrustTables(), 38, 316, 0, 10},
-        {"company", CompanyTables(), 4, 132, 0, 5},
+        // The company: its details, the adjustments and the capital gains lines with their twins.
+        {"company", CompanyTables(), 6, 143, 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,7 +69,7 @@ TEST(SchemaTables, ColumnsOfTablesBuiltFromNothing) {
         {PersonTables(), "IRP5CodeChecker", 89}, {PersonTables(), "IRP5IncDed", 144},
         {PersonTables(), "DefInvOpt", 10},       {PersonTables(), "CGTDetails", 30},
         {PersonTables(), "CMVDetails", 32},      {PersonExtensionTables(), "AnnualTrends", 147},
-        {TrustTables(), "TRUSTDetails", 105},    {CompanyTables(), "CompanyDetails", 125},
+        {TrustTables(), "TRUSTDetails", 105},    {CompanyTables(), "CompanyDetails", 130},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);

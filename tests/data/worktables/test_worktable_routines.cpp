@@ -259,7 +259,8 @@ TEST_F(WorkTableRoutines, ClearEmptiesEveryTwinOfEachKind) {
         for (const auto& x : worktables::TrustCatalogue().tables)
             addRow(*t, x.twin, "TDCLNO", 3, 1);
         auto c = open(data::CD().app.DbPathCompanyWork);
-        addRow(*c, "TempAdjustments", "CDCLNO", 3, 1);
+        for (const auto& x : worktables::CompanyCatalogue().tables)
+            addRow(*c, x.twin, "CDCLNO", 3, 1);
     }
     worktables::ClearTempListTables();
     worktables::ClearTempListTables();
@@ -271,7 +272,9 @@ TEST_F(WorkTableRoutines, ClearEmptiesEveryTwinOfEachKind) {
     auto t = open(data::CD().app.DbPathTrustWork);
     for (const auto& x : worktables::TrustCatalogue().tables)
         EXPECT_EQ(count(*t, x.twin), 0) << x.twin;
-    EXPECT_EQ(count(*open(data::CD().app.DbPathCompanyWork), "TempAdjustments"), 0);
+    auto c = open(data::CD().app.DbPathCompanyWork);
+    for (const auto& x : worktables::CompanyCatalogue().tables)
+        EXPECT_EQ(count(*c, x.twin), 0) << x.twin;
 }
 
 TEST_F(WorkTableRoutines, TrustRoutinesUseTheTrustsKeys) {

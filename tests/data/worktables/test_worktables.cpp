@@ -158,7 +158,7 @@ TEST_F(WorkTablesTest, ClearOfEmptyTwinsWritesNothing) {
 TEST(WorkTablesCatalogue, HasEveryTwin) {
     EXPECT_EQ(worktables::PersonCatalogue().tables.size(), 37u);
     EXPECT_EQ(worktables::TrustCatalogue().tables.size(), 14u);
-    EXPECT_EQ(worktables::CompanyCatalogue().tables.size(), 1u);
+    EXPECT_EQ(worktables::CompanyCatalogue().tables.size(), 2u); // the adjustments and the capital gains
     for (const auto* cat : {&worktables::PersonCatalogue(), &worktables::TrustCatalogue(),
                             &worktables::CompanyCatalogue()})
         for (const auto& t : cat->tables) EXPECT_EQ(QString(t.twin), QString("Temp") + t.table);

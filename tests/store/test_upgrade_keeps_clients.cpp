@@ -1,0 +1,141 @@
+// An existing trust and company file upgraded in place: every client is kept, and the
+// columns added for the beneficiaries' residence and the company's capital gains and
+// foreign tax read as their defaults (resident; none).
+
+#include "data/CompanyData.h"
+#include "data/TrustData.h"
+#include "data/schema/MDBFunction.h"
+#include "data/schema/schema.h"
+#include "platform/db/db.h"
+#include "store/company_store.h"
+#include "store/trust_store.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::ProgramFolderTest;
+
+// The table list of the previous version: today's tables without the columns and the
+// tables added since. The field lists live as long as the object.
+struct OldTables {
+    OldTables(std::span<const schema::TableDef> now, std::set<std::string> addedColumns,
+              std::set<std::string> addedTables) {
+        for (const schema::TableDef& t : now) {
+            if (addedTables.count(t.name)) continue;
+            std::vector<schema::FieldDef> f;
+            for (const schema::FieldDef& d : t.fields)
+                if (!addedColumns.count(std::string(t.name) + '.' + d.name)) f.push_back(d);
+            fields.push_back(std::move(f));
+            tables.push_back({t.name, {}, t.indexes});
+        }
+        for (size_t i = 0; i < tables.size(); ++i) tables[i].fields = fields[i];
+    }
+    std::vector<std::vector<schema::FieldDef>> fields;
+    std::vector<schema::TableDef> tables;
+};
+
+// A database at `path` built from `tables` alone, as the previous version built it.
+void BuildOld(const QString& path, const OldTables& old) {
+    schema::MDBFunction builder;
+    builder.MakeDatabase(path);
+    schema::BuildTables(builder, old.tables);
+    ASSERT_TRUE(builder.Finish().ok);
+}
+
+class UpgradeKeepsClients : public ProgramFolderTest {
+  protected:
+    schema::DatabasePaths paths() const {
+        return {folder.file(schema::PersonWorkFile), folder.file(schema::TrustWorkFile),
+                folder.file(schema::CompanyWorkFile)};
+    }
+};
+
+TEST_F(UpgradeKeepsClients, AnOlderTrustAndCompanyFileKeepsEveryRowAndReadsTheNewColumnsAsDefaults) {
+    // The files as the previous version built them: no residence, no capital gains, no
+    // foreign tax, no capital gains lines.
+    const OldTables oldTrust(schema::TrustTables(), {"TandBenDetails.TBResident"}, {});
+    const OldTables oldCompany(schema::CompanyTables(),
+                               {"CompanyDetails.CompCapGains", "CompanyDetails.ItemiseCapGains",
+                                "CompanyDetails.CompCapLossBF", "CompanyDetails.CompForeignIncome",
+                                "CompanyDetails.CompForeignTax"},
+                               {"CompanyCapGains", "TempCompanyCapGains"});
+    ASSERT_EQ(oldCompany.tables.size() + 2, schema::CompanyTables().size());
+    BuildOld(paths().trustWork, oldTrust);
+    BuildOld(paths().companyWork, oldCompany);
+    {
+        auto trust = db::Database::Open(paths().trustWork);
+        ASSERT_FALSE(trust->ColumnExists("TandBenDetails", "TBResident"));
+        trust->Execute("INSERT INTO TRUSTDetails (TDCLNO, TrustName, TrustIntTest) VALUES (5, 'Old Trust', 'Testamentary')");
+        for (int i = 1; i <= 2; ++i)
+            trust->Execute("INSERT INTO TandBenDetails (TDCLNO, TBMaxNum, TrustNum, TrustBenName, CGTIncome) "
+                           "VALUES (5, 2, ?, ?, ?)",
+                           {i, QStringLiteral("Beneficiary %1").arg(i), 1000.0 * i});
+        trust->Execute("INSERT INTO TRUSTIncExpend (TDCLNO, Interest, TrustCapGain, LessCGPort) VALUES (5, 1000, 3000, 3000)");
+        trust->Close();
+        auto company = db::Database::Open(paths().companyWork);
+        ASSERT_FALSE(company->ColumnExists("CompanyDetails", "CompCapGains"));
+        ASSERT_FALSE(company->TableExists("CompanyCapGains"));
+        for (int k = 1; k <= 3; ++k) {
+            company->Execute("INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, CompNetIncome, CompAsseLossBF) "
+                             "VALUES (?, ?, ?, ?)",
+                             {k, QStringLiteral("Old Co %1").arg(k), 1000.0 * k, -500.0 * k});
+            company->Execute("INSERT INTO Adjustments (CDCLNO, Source, Amount) VALUES (?, 'Fines', ?)", {k, 50.0 * k});
+        }
+        company->Execute("INSERT INTO TempAdjustments (CDCLNO, Source, Amount) VALUES (2, 'Fines', 100)");
+        company->Close();
+    }
+    ASSERT_TRUE(schema::MAKENEWDB(paths()).ok);
+
+    auto trust = db::Database::Open(paths().trustWork);
+    store::ReadReport report;
+    const data::Trust t = store::ReadTrust(*trust, QStringLiteral("main"), 5, report);
+    ASSERT_TRUE(report.ok()) << report.failure().toStdString();
+    EXPECT_EQ(t.TrustName, "Old Trust");
+    EXPECT_EQ(t.TrustIntTest, "Testamentary");
+    ASSERT_EQ(t.Beneficiaries.size(), 2u);
+    for (const data::TrustBeneficiary& b : t.Beneficiaries) EXPECT_EQ(b.TBResident, 1) << b.TrustBenName.toStdString();
+    EXPECT_EQ(t.Beneficiaries[1].CGTIncome, 2000);
+    EXPECT_EQ(t.TrustCapGain, 3000);
+    EXPECT_EQ(trust->Scalar("SELECT count(*) FROM TandBenDetails WHERE TBResident = 1").toInt(), 2);
+    trust->Close();
+
+    auto company = db::Database::Open(paths().companyWork);
+    EXPECT_EQ(company->Scalar("SELECT count(*) FROM CompanyDetails").toInt(), 3);
+    EXPECT_EQ(company->Scalar("SELECT count(*) FROM Adjustments").toInt(), 3);
+    EXPECT_EQ(company->Scalar("SELECT count(*) FROM TempAdjustments").toInt(), 1);
+    EXPECT_TRUE(company->TableExists("CompanyCapGains"));
+    EXPECT_TRUE(company->TableExists("TempCompanyCapGains"));
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        store::ReadReport read;
+        const data::Company c = store::ReadCompany(*company, QStringLiteral("main"), k, read);
+        ASSERT_TRUE(read.ok()) << read.failure().toStdString();
+        EXPECT_TRUE(read.missingColumns.isEmpty()) << read.missingColumns.join(", ").toStdString();
+        EXPECT_EQ(c.CompanyRegName, QStringLiteral("Old Co %1").arg(k));
+        EXPECT_EQ(c.CompNetIncome, 1000 * k);
+        EXPECT_EQ(c.CompAsseLossBF, -500 * k);
+        EXPECT_EQ(c.CompCapGains, 0);
+        EXPECT_EQ(c.ItemiseCapGains, 0);
+        EXPECT_EQ(c.CompCapLossBF, 0);
+        EXPECT_EQ(c.CompForeignIncome, 0);
+        EXPECT_EQ(c.CompForeignTax, 0);
+        EXPECT_EQ(company->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ? AND Amount = ?", {k, 50.0 * k})
+                      .toInt(),
+                  1);
+    }
+    // The new columns hold 0 in the stored rows themselves, not only in what is read.
+    EXPECT_EQ(company->Scalar("SELECT count(*) FROM CompanyDetails WHERE CompCapGains = 0 AND ItemiseCapGains = 0 "
+                              "AND CompCapLossBF = 0 AND CompForeignIncome = 0 AND CompForeignTax = 0")
+                  .toInt(),
+              3);
+    company->Close();
+}
+
+} // namespace
