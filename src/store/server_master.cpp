@@ -440,6 +440,27 @@ Upload ReadUpload(const QString& workPath, const StoreDescriptor& d, double key,
     return u;
 }
 
+// The client's rows replaced by the working ones and held by the log-on, inside the
+// step's transaction (a save over the record and the copy of a new client alike).
+void WriteUpload(ServerMaster::State& s, const StoreDescriptor& d, const Upload& u, double key,
+                 const LockHolder& lock) {
+    if (!u.clientRow)
+        throw db::Error(db::err::NoCurrentRecord,
+                        QStringLiteral("The working copy holds no row for the %1 %2.").arg(d.noun, Number(key)));
+    const QString k = Q(d.keyColumn);
+    for (const auto& [t, rows] : u.keyed) {
+        s.conn->Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s.table(t->table), k), {key});
+        InsertRows(*s.conn, s.table(t->table), rows);
+    }
+    if (*d.sharedTable && !u.shared.rows.empty()) {
+        s.conn->Exec(QStringLiteral("DELETE FROM ") + s.table(d.sharedTable));
+        InsertRows(*s.conn, s.table(d.sharedTable), u.shared);
+    }
+    s.conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %3 = $3")
+                     .arg(s.table(d.clientTable), k),
+                 {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
+}
+
 } // namespace
 
 void ServerMaster::replaceClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
@@ -466,19 +487,7 @@ void ServerMaster::replaceClient(const StoreDescriptor& d, const QString& workPa
             if (n.found && !acceptedStamps->contains(n.stamp))
                 throw db::Error(SavedElsewhereNumber, NewerSaveText(d, n) + QStringLiteral(" It was not replaced."));
         }
-        if (!u.clientRow)
-            throw db::Error(db::err::NoCurrentRecord,
-                            QStringLiteral("The working copy holds no row for the %1 %2.").arg(d.noun, Number(key)));
-        for (const auto& [t, rows] : u.keyed) {
-            s_->conn->Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s_->table(t->table), k), {key});
-            InsertRows(*s_->conn, s_->table(t->table), rows);
-        }
-        if (*d.sharedTable && !u.shared.rows.empty()) {
-            s_->conn->Exec(QStringLiteral("DELETE FROM ") + s_->table(d.sharedTable));
-            InsertRows(*s_->conn, s_->table(d.sharedTable), u.shared);
-        }
-        s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %3 = $3").arg(client, k),
-                       {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
+        WriteUpload(*s_, d, u, key, lock);
     });
 }
 
@@ -572,19 +581,7 @@ void ServerMaster::copyNewClient(const StoreDescriptor& d, const QString& workPa
             throw db::Error(db::err::DuplicateKey,
                             QStringLiteral("The %1 number %2 is already in use in the master.").arg(d.noun, Number(key)));
         }
-        if (!u.clientRow)
-            throw db::Error(db::err::NoCurrentRecord,
-                            QStringLiteral("The working copy holds no row for the %1 %2.").arg(d.noun, Number(key)));
-        for (const auto& [t, rows] : u.keyed) {
-            s_->conn->Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s_->table(t->table), k), {key});
-            InsertRows(*s_->conn, s_->table(t->table), rows);
-        }
-        if (*d.sharedTable && !u.shared.rows.empty()) {
-            s_->conn->Exec(QStringLiteral("DELETE FROM ") + s_->table(d.sharedTable));
-            InsertRows(*s_->conn, s_->table(d.sharedTable), u.shared);
-        }
-        s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %3 = $3").arg(client, k),
-                       {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
+        WriteUpload(*s_, d, u, key, lock);
         if (releaseKey != 0 && !lock.name.isEmpty())
             s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 = $1 AND "
                                           "lower(\"UserName\") = lower($2) AND COALESCE(\"LockToken\", '') = $3")

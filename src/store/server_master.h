@@ -67,8 +67,9 @@ class ServerMaster {
     void copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
                        double releaseKey, const QString& stamp);
 
-  private:
     struct State;
+
+  private:
     explicit ServerMaster(std::unique_ptr<State> s);
     std::unique_ptr<State> s_;
 };

@@ -5,6 +5,7 @@
 #include "support/PgServer.h"
 
 #include <QFile>
+#include <QHash>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -53,24 +54,31 @@ QString SnapshotOf(const QString& location, const QString& templateFile, const Q
     auto c = pg::Connection::Connect(address);
     c->Begin(false);
     c->Exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+    // Every column of the schema in one read, by table.
+    QHash<QString, QStringList> columns;
+    for (const auto& r : c->Exec(QStringLiteral("SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON "
+                                                "c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                                "WHERE n.nspname = $1 AND c.relkind = 'r' AND a.attnum > 0 AND NOT "
+                                                "a.attisdropped AND a.attname <> $2 ORDER BY c.relname, a.attnum"),
+                                 {schemaName, QString::fromUtf8(schema::ServerRowColumn)})
+                              .rows)
+        columns[r[0].toString()] << r[1].toString();
     auto d = db::Database::Open(path);
     db::Transaction t(*d);
     for (const QString& table : d->TableNames()) {
         d->Execute(QStringLiteral("DELETE FROM %1").arg(db::Quote(table)));
-        const pg::Rows cols = c->Exec(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
-                                                     "table_schema = $1 AND table_name = $2 AND column_name <> $3 "
-                                                     "ORDER BY ordinal_position"),
-                                      {schemaName, table, QString::fromUtf8(schema::ServerRowColumn)});
-        if (cols.rows.empty())
+        if (!columns.contains(table))
             continue;
         QStringList pgCols, dbCols, marks;
-        for (const auto& r : cols.rows) {
-            if (!d->ColumnExists(table, r[0].toString()))
+        for (const QString& col : columns[table]) {
+            if (!d->ColumnExists(table, col))
                 continue;
-            pgCols << pg::QuoteIdentifier(r[0].toString());
-            dbCols << db::Quote(r[0].toString());
+            pgCols << pg::QuoteIdentifier(col);
+            dbCols << db::Quote(col);
             marks << QStringLiteral("?");
         }
+        if (pgCols.isEmpty())
+            continue;
         const pg::Rows rows = c->Exec(QStringLiteral("SELECT %1 FROM %2.%3 ORDER BY %4")
                                           .arg(pgCols.join(QLatin1Char(',')), pg::QuoteIdentifier(schemaName),
                                                pg::QuoteIdentifier(table),

@@ -13,6 +13,7 @@
 #include "store/person_open.h"
 #include "store/person_store.h"
 #include "store/server_master.h"
+#include "support/PgServer.h"
 
 #include <QDate>
 #include <QFile>
@@ -213,6 +214,41 @@ TEST_P(PersonOnServer, ARowHeldByAnotherSaveIsBusyNeverSaved) {
     other->Rollback();
     EXPECT_EQ(StoredGeneration(Snapshot(), 2), 5);
     // Once the other save ended, the same save goes through.
+    const auto again = store::EDITSAVE();
+    ASSERT_TRUE(again.saved) << again.failure.toStdString();
+    EXPECT_EQ(StoredGeneration(Snapshot(), 2), 6);
+}
+
+// The server stopped at the moment the save commits (every server process ended at once):
+// the save is reported failed, the person stays open, the server keeps the save before
+// whole; once the server is back, the same save goes through.
+TEST_P(PersonOnServer, TheServerStoppedMidSaveFailsTheSaveAndTheNextSucceeds) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 5, work);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    static bool stopped;
+    stopped = false;
+    const pg::CommitHook before = pg::SetCommitHook([] {
+        if (!stopped) {
+            stopped = true;
+            PgServer::Shared().kill();
+        }
+    });
+    FillGeneration(p, 2, 6, work);
+    const auto r = store::EDITSAVE();
+    pg::SetCommitHook(before);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.step.outcome, store::StepOutcome::NetworkLost) << r.failure.toStdString();
+    EXPECT_TRUE(r.failure.contains("server")) << r.failure.toStdString();
+    EXPECT_EQ(p.CurrentDclno, 2);
+    EXPECT_EQ(p.PersonFileOpen, 1);
+    PgServer::Shared(); // started again
+    EXPECT_EQ(StoredGeneration(Snapshot(), 2), 5);
+    EXPECT_EQ(LockOfRow(2), (QStringList{"Anna", "tok-a"}));
     const auto again = store::EDITSAVE();
     ASSERT_TRUE(again.saved) << again.failure.toStdString();
     EXPECT_EQ(StoredGeneration(Snapshot(), 2), 6);

@@ -259,7 +259,11 @@ void Connection::Begin(bool serializable) {
     inTransaction_ = true;
 }
 
-void SetCommitHook(CommitHook hook) { commitHook = hook; }
+CommitHook SetCommitHook(CommitHook hook) {
+    const CommitHook previous = commitHook;
+    commitHook = hook;
+    return previous;
+}
 
 void Connection::Commit() {
     inTransaction_ = false;

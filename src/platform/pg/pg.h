@@ -113,7 +113,8 @@ class Connection {
 // For tests: called just before each COMMIT goes to the server (a test kills the process
 // there: the server rolls the transaction back when the link drops).
 using CommitHook = void (*)();
-void SetCommitHook(CommitHook hook);
+// Returns the hook it replaces.
+CommitHook SetCommitHook(CommitHook hook);
 
 // Runs `step` (which begins and commits its own transaction on `conn`) up to `tries`
 // times while it fails with a serialization failure or a deadlock; rolls back after each
