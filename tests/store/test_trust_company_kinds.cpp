@@ -2,6 +2,7 @@
 // a refused save after a take-over, an open from another workstation and a new number,
 // judged by the same checks on the server folder's file or on a snapshot of the server.
 
+#include "store/commit_kill.h"
 #include "store/server_fixture.h"
 #include "store/test_company_fixture.h"
 #include "store/trust_store_fixture.h"
@@ -151,6 +152,52 @@ TEST_P(CompanyOnBothKinds, SavedOpenedElsewhereAndRefusedAfterATakeOver) {
     EXPECT_EQ(refused.step.number, db::err::LockedByOther);
     EXPECT_EQ(StoredCompanyGeneration(on.Snapshot(), 3), 5);
     EXPECT_EQ(store::AllocateClientNumber(store::CompanyDescriptor(), on.location), 4);
+}
+
+// A save killed at every commit, on both kinds: the master keeps the old client or the
+// new one whole, and the lock stays the log-on's.
+TEST_P(TrustOnBothKinds, ASaveKilledAtEveryCommitLeavesTheOldTrustOrTheNewWhole) {
+    data::CD().app.MasterBusyTimeoutMs = 60000; // a killed save's transaction ends when its link drops
+    auto& t = data::CD().trust;
+    const int commits = KillAtEveryCommit(
+        [&] {
+            FillTrustGeneration(t, 7, 1, work);
+            data::CD().app.TrustChanged = 1;
+            ASSERT_TRUE(store::EDITSAVETRUST().saved);
+        },
+        [&] {
+            FillTrustGeneration(t, 7, 7, work);
+            data::CD().app.TrustChanged = 1;
+            return store::EDITSAVETRUST().saved ? 0 : 5;
+        },
+        [&](int k) {
+            const int g = StoredTrustGeneration(on.Snapshot(), 7);
+            if (k == 0) EXPECT_EQ(g, 7);
+            else EXPECT_TRUE(g == 1 || g == 7) << g;
+            EXPECT_EQ(on.LockOf("TRUSTDetails", "TDCLNO", 7), (QStringList{"Anna", "tok-a"}));
+        });
+    EXPECT_GE(commits, 2);
+}
+
+TEST_P(CompanyOnBothKinds, ASaveKilledAtEveryCommitLeavesTheOldCompanyOrTheNewWhole) {
+    data::CD().app.MasterBusyTimeoutMs = 60000;
+    auto& c = data::CD().company;
+    const int commits = KillAtEveryCommit(
+        [&] {
+            FillCompanyGeneration(c, 3, 1, work);
+            ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
+        },
+        [&] {
+            FillCompanyGeneration(c, 3, 7, work);
+            return store::EDITSAVECOMPANY().saved ? 0 : 5;
+        },
+        [&](int k) {
+            const int g = StoredCompanyGeneration(on.Snapshot(), 3);
+            if (k == 0) EXPECT_EQ(g, 7);
+            else EXPECT_TRUE(g == 1 || g == 7) << g;
+            EXPECT_EQ(on.LockOf("CompanyDetails", "CDCLNO", 3), (QStringList{"Anna", "tok-a"}));
+        });
+    EXPECT_GE(commits, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TrustOnBothKinds, testing::Values(Kind::Folder, Kind::Server), KindName);
