@@ -4,6 +4,7 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
+#include "store/server_master.h"
 
 #include <QHash>
 #include <QSet>
@@ -231,6 +232,7 @@ ConnectionCloser::~ConnectionCloser() {
 
 bool CheckOrTakeLock(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock,
                      bool take) {
+    if (auto server = ServerMaster::At(masterPath)) return server->checkOrTakeLock(d, key, lock, take);
     auto m = OpenMaster(masterPath);
     Closer closer{*m};
     if (lock.name.isEmpty())
@@ -306,6 +308,7 @@ void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QStrin
 
 void ReplaceClientInMaster(const StoreDescriptor& d, const QString& masterPath, const QString& workPath, double key,
                            const LockHolder& lock, const QStringList* acceptedStamps) {
+    if (auto server = ServerMaster::At(masterPath)) return server->replaceClient(d, workPath, key, lock, acceptedStamps);
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
     master->Attach(workPath, QStringLiteral("work"), db::Database::AttachMode::ReadOnly);
@@ -336,6 +339,7 @@ void ReplaceClientInMaster(const StoreDescriptor& d, const QString& masterPath, 
 }
 
 void DeleteClientFromMaster(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock) {
+    if (auto server = ServerMaster::At(masterPath)) return server->deleteClient(d, key, lock);
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
     db::Transaction t(*master);
@@ -358,6 +362,7 @@ void DeleteClientFromMaster(const StoreDescriptor& d, const QString& masterPath,
 }
 
 double AllocateClientNumber(const StoreDescriptor& d, const QString& masterPath) {
+    if (auto server = ServerMaster::At(masterPath)) return server->allocateNumber(d);
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
     const QString counter = db::Quote(schema::FileNumberTable);
@@ -380,6 +385,8 @@ double AllocateClientNumber(const StoreDescriptor& d, const QString& masterPath)
 
 void CopyNewClientToMaster(const StoreDescriptor& d, const QString& masterPath, const QString& workPath, double key,
                            const LockHolder& lock, double releaseKey, const QString& stamp) {
+    if (auto server = ServerMaster::At(masterPath))
+        return server->copyNewClient(d, workPath, key, lock, releaseKey, stamp);
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
     master->Attach(workPath, QStringLiteral("work"), db::Database::AttachMode::ReadOnly);
@@ -455,6 +462,7 @@ OpenLockStep TakeOpenLock(db::Database& conn, const QString& schema, const Store
 
 bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
                        const QString& token) {
+    if (auto server = ServerMaster::At(masterPath)) return server->releaseLock(d, key, name, token);
     auto m = OpenMaster(masterPath);
     Closer closer{*m};
     const int n = m->Execute(QStringLiteral("UPDATE main.%1 SET UserName = '', LockToken = NULL WHERE %2 = ? AND "
@@ -526,7 +534,9 @@ StepResult RunEditSave(const EditSaveSteps& s) {
             // Refuse before the working copy is touched when the lock is gone.
             if (!CheckOrTakeLock(s.d, s.masterPath, s.key, s.lock, s.takeLock)) {
                 QString holder;
-                if (s.takeLock) {
+                if (s.takeLock && IsServerLocation(s.masterPath)) {
+                    holder = ServerMaster::At(s.masterPath)->holderOf(s.d, s.key);
+                } else if (s.takeLock) {
                     auto m = OpenMasterForReading(s.masterPath);
                     Closer c{*m};
                     holder = m->Scalar(QStringLiteral("SELECT COALESCE(UserName, '') FROM main.%1 WHERE %2 = ?")
@@ -573,7 +583,11 @@ StepResult RunEditSave(const EditSaveSteps& s) {
             accepted << before.base;
             if (before.pending()) accepted << before.save;
             NewerSave seen;
-            {
+            if (IsServerLocation(s.masterPath)) {
+                bool kept = false;
+                seen = ServerMaster::At(s.masterPath)->lastSave(s.d, s.key, &kept);
+                if (kept) check = &accepted;
+            } else {
                 auto m = OpenMasterForReading(s.masterPath);
                 Closer c{*m};
                 if (hasStamps(*m, QStringLiteral("main"), s.d.clientTable)) {
@@ -625,6 +639,11 @@ SaveNewOutcome RunSaveNew(const SaveNewSteps& s, double& pendingNumber) {
         if (!r.step.ok()) return r;
         if (!stamp.isEmpty() && pendingNumber == 0) {
             r.step = RunMasterStep([&] {
+                if (IsServerLocation(s.masterPath)) {
+                    const QVariant k = ServerMaster::At(s.masterPath)->keyOfStamp(s.d, stamp);
+                    if (!k.isNull()) pendingNumber = k.toDouble();
+                    return;
+                }
                 auto m = OpenMasterForReading(s.masterPath);
                 Closer c{*m};
                 if (!hasStamps(*m, QStringLiteral("main"), s.d.clientTable)) return;
@@ -693,8 +712,13 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
     o.step = RunMasterStep([&] {
         auto work = db::Database::Open(workPath);
         Closer closer{*work};
-        AttachMasterToWrite(*work, masterPath, QStringLiteral("master"));
-        o.lock = TakeOpenLock(*work, QStringLiteral("master"), d, key, lock.name, lock.token);
+        // A server master: the same two steps, the rows coming over the server's connection.
+        const auto server = ServerMaster::At(masterPath);
+        if (server) o.lock = server->takeOpenLock(d, key, lock);
+        else {
+            AttachMasterToWrite(*work, masterPath, QStringLiteral("master"));
+            o.lock = TakeOpenLock(*work, QStringLiteral("master"), d, key, lock.name, lock.token);
+        }
         if (o.lock.state != OpenLockStep::State::Taken) return;
         tookFree = o.lock.tookFree;
         {
@@ -709,7 +733,8 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
                 return;
             }
             EmptyClientTables(*work, QStringLiteral("main"), d);
-            CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key);
+            if (server) server->copyToWorking(d, *work, key);
+            else CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key);
             // The master row this copy was read from: the next save tells by it whether
             // someone else saved the client since.
             if (hasStamps(*work, QStringLiteral("main"), d.clientTable))
@@ -717,7 +742,7 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
             read(*work);
             t.commit();
         }
-        DetachAfterCommit(*work, QStringLiteral("master"));
+        if (!server) DetachAfterCommit(*work, QStringLiteral("master"));
     });
     if ((!o.step.ok() || o.offlineHeld) && tookFree)
         RunMasterStep([&] { ReleaseClientLock(d, masterPath, key, lock.name, lock.token); });

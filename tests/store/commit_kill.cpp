@@ -2,6 +2,8 @@
 
 #include "store/network_fixture.h"
 
+#include "platform/pg/pg.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -31,6 +33,8 @@ int installHook(sqlite3* db, const char**, const void*) {
 void ensureInstalled() {
     static const bool done = [] {
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&installHook));
+        // A practice server's commits count too: the kill comes before the COMMIT is sent.
+        pg::SetCommitHook([] { onCommit(nullptr); });
         return true;
     }();
     (void)done;

@@ -1,6 +1,7 @@
 #pragma once
 // A workstation killed at every commit. Every connection this test program opens counts
-// the commits it makes (SQLite's commit hook, set on each connection as it opens); a child
+// the commits it makes (SQLite's commit hook, set on each connection as it opens, and the
+// practice server's COMMITs through pg::SetCommitHook); a child
 // armed with k dies by SIGKILL inside its k-th commit, before the commit reaches the file
 // (its journal is left hot for the next reader to roll back). Run for k = 1, 2, ... until
 // the child runs through, the kills leave the files in every state a crash can: after

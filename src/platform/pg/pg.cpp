@@ -1,0 +1,294 @@
+#include "platform/pg/pg.h"
+
+#include <QByteArray>
+#include <QUrl>
+#include <QUrlQuery>
+#include <cmath>
+#include <libpq-fe.h>
+
+namespace pg {
+
+namespace {
+
+// The type codes (pg_type OIDs) a result is converted by.
+constexpr Oid BoolOid = 16;
+constexpr Oid Int8Oid = 20;
+constexpr Oid Int2Oid = 21;
+constexpr Oid Int4Oid = 23;
+constexpr Oid Float4Oid = 700;
+constexpr Oid Float8Oid = 701;
+constexpr Oid NumericOid = 1700;
+
+const QStringList SslModes = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                              QStringLiteral("require"), QStringLiteral("verify-ca"),
+                              QStringLiteral("verify-full")};
+
+bool Fail(QString* why, const QString& text) {
+    if (why)
+        *why = text;
+    return false;
+}
+
+CommitHook commitHook = nullptr;
+
+QString Trimmed(const char* message) { return QString::fromUtf8(message).trimmed(); }
+
+// SQLSTATE class 08 (connection exception) and the server's shut-downs (57P01 to 57P03)
+// mean the link is gone.
+bool LinkState(const QString& s) {
+    return s.startsWith(QLatin1String("08")) || s == QLatin1String("57P01") || s == QLatin1String("57P02") ||
+           s == QLatin1String("57P03");
+}
+
+QVariant Convert(const PGresult* r, int row, int col) {
+    if (PQgetisnull(r, row, col))
+        return {};
+    const char* v = PQgetvalue(r, row, col);
+    switch (PQftype(r, col)) {
+    case BoolOid:
+        return QVariant(v[0] == 't');
+    case Int2Oid:
+    case Int4Oid:
+    case Int8Oid:
+        return QVariant(QByteArray(v).toLongLong());
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid: {
+        bool ok = false;
+        const double d = QByteArray(v).toDouble(&ok);
+        if (ok)
+            return QVariant(d);
+        const QByteArray t = QByteArray(v).toLower();
+        if (t == "nan")
+            return QVariant(std::nan(""));
+        if (t == "infinity")
+            return QVariant(HUGE_VAL);
+        if (t == "-infinity")
+            return QVariant(-HUGE_VAL);
+        return QVariant(QString::fromUtf8(v));
+    }
+    default:
+        return QVariant(QString::fromUtf8(v));
+    }
+}
+
+QByteArray ParamText(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (std::isnan(d))
+            return QByteArrayLiteral("NaN");
+        if (std::isinf(d))
+            return d > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity");
+        return QByteArray::number(d, 'g', 17);
+    }
+    default:
+        return v.toString().toUtf8();
+    }
+}
+
+} // namespace
+
+QString Address::text() const {
+    QUrl url;
+    url.setScheme(QStringLiteral("postgresql"));
+    url.setHost(host);
+    url.setPort(port);
+    url.setPath(QLatin1Char('/') + database);
+    QUrlQuery q;
+    if (!user.isEmpty())
+        q.addQueryItem(QStringLiteral("user"), user);
+    if (sslmode != QLatin1String("prefer"))
+        q.addQueryItem(QStringLiteral("sslmode"), sslmode);
+    url.setQuery(q);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+bool IsAddress(const QString& text) {
+    const QString t = text.trimmed();
+    return t.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+bool ParseAddress(const QString& text, Address& out, QString* why) {
+    if (!IsAddress(text))
+        return Fail(why, QStringLiteral("The address must begin with postgresql://"));
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!url.isValid())
+        return Fail(why, QStringLiteral("The address is not well formed: ") + url.errorString());
+    if (!url.password().isEmpty())
+        return Fail(why, QStringLiteral("The address holds a password. A password is never kept in a file: "
+                                        "put it in ~/.pgpass, or give it when you log on."));
+    Address a;
+    a.host = url.host();
+    if (a.host.isEmpty())
+        return Fail(why, QStringLiteral("The address names no server."));
+    a.port = url.port(5432);
+    if (a.port <= 0 || a.port > 65535)
+        return Fail(why, QStringLiteral("The address's port is out of range."));
+    a.database = url.path(QUrl::FullyDecoded);
+    if (a.database.startsWith(QLatin1Char('/')))
+        a.database.remove(0, 1);
+    if (a.database.isEmpty() || a.database.contains(QLatin1Char('/')))
+        return Fail(why, QStringLiteral("The address names no database."));
+    a.user = url.userName(QUrl::FullyDecoded);
+    const QUrlQuery q(url);
+    for (const auto& [key, value] : q.queryItems(QUrl::FullyDecoded)) {
+        if (key == QLatin1String("user")) {
+            a.user = value;
+        } else if (key == QLatin1String("sslmode")) {
+            if (!SslModes.contains(value))
+                return Fail(why, QStringLiteral("The address's sslmode \"%1\" is not one libpq knows.").arg(value));
+            a.sslmode = value;
+        } else if (key == QLatin1String("password")) {
+            return Fail(why, QStringLiteral("The address holds a password. A password is never kept in a file: "
+                                            "put it in ~/.pgpass, or give it when you log on."));
+        } else {
+            return Fail(why, QStringLiteral("The address's setting \"%1\" is not one Kelvor uses.").arg(key));
+        }
+    }
+    out = a;
+    return true;
+}
+
+Error::Error(const QString& sqlState, const QString& reason, bool connectionLost)
+    : std::runtime_error(reason.toStdString()), sqlState_(sqlState), connectionLost_(connectionLost) {}
+
+bool IsRetryableState(const QString& s) { return s == QLatin1String("40001") || s == QLatin1String("40P01"); }
+
+bool Error::retryable() const { return IsRetryableState(sqlState_); }
+
+int Rows::columnIndex(const QString& name) const {
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i] == name)
+            return i;
+    return -1;
+}
+
+QString QuoteIdentifier(const QString& name) {
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+std::unique_ptr<Connection> Connection::Connect(const Address& a, const QString& password) {
+    const QByteArray host = a.host.toUtf8(), port = QByteArray::number(a.port), db = a.database.toUtf8(),
+                     user = a.user.toUtf8(), pass = password.toUtf8(), ssl = a.sslmode.toUtf8();
+    // The server's notices ("does not exist, skipping") are kept off the workstation's output.
+    std::vector<const char*> keys = {"host", "port", "dbname", "sslmode", "connect_timeout", "application_name",
+                                     "client_encoding", "options"};
+    std::vector<const char*> values = {host.constData(), port.constData(), db.constData(), ssl.constData(), "15",
+                                       "Kelvor", "UTF8", "-c client_min_messages=warning"};
+    if (!a.user.isEmpty()) {
+        keys.push_back("user");
+        values.push_back(user.constData());
+    }
+    if (!password.isEmpty()) {
+        keys.push_back("password");
+        values.push_back(pass.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (!c)
+        throw Error({}, QStringLiteral("out of memory"), true);
+    if (PQstatus(c) != CONNECTION_OK) {
+        const QString reason = Trimmed(PQerrorMessage(c));
+        PQfinish(c);
+        throw Error({}, reason, true);
+    }
+    std::unique_ptr<Connection> conn(new Connection(c));
+    // Every statement's own text, not the server's locale, decides how numbers read.
+    conn->Exec(QStringLiteral("SET extra_float_digits = 3"));
+    return conn;
+}
+
+Connection::~Connection() {
+    if (conn_)
+        PQfinish(conn_);
+}
+
+Rows Connection::Exec(const QString& sql, const QVariantList& params) {
+    std::vector<QByteArray> texts;
+    std::vector<const char*> values;
+    texts.reserve(params.size());
+    for (const QVariant& p : params) {
+        if (p.isNull()) {
+            texts.emplace_back();
+            values.push_back(nullptr);
+        } else {
+            texts.push_back(ParamText(p));
+            values.push_back(texts.back().constData());
+        }
+    }
+    const QByteArray text = sql.toUtf8();
+    PGresult* r = PQexecParams(conn_, text.constData(), static_cast<int>(values.size()), nullptr, values.data(),
+                               nullptr, nullptr, 0);
+    const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        const QString state = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
+        const QString reason = Trimmed(r ? PQresultErrorMessage(r) : PQerrorMessage(conn_));
+        if (r)
+            PQclear(r);
+        const bool lost = PQstatus(conn_) == CONNECTION_BAD || LinkState(state);
+        throw Error(state, reason.isEmpty() ? Trimmed(PQerrorMessage(conn_)) : reason, lost);
+    }
+    Rows out;
+    const int nc = PQnfields(r), nr = PQntuples(r);
+    for (int c = 0; c < nc; ++c)
+        out.columns << QString::fromUtf8(PQfname(r, c));
+    out.rows.reserve(nr);
+    for (int i = 0; i < nr; ++i) {
+        QVariantList row;
+        row.reserve(nc);
+        for (int c = 0; c < nc; ++c)
+            row << Convert(r, i, c);
+        out.rows.push_back(std::move(row));
+    }
+    out.affected = QByteArray(PQcmdTuples(r)).toLongLong();
+    out.command = QString::fromUtf8(PQcmdStatus(r));
+    PQclear(r);
+    return out;
+}
+
+void Connection::Begin(bool serializable) {
+    Exec(serializable ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE") : QStringLiteral("BEGIN"));
+    inTransaction_ = true;
+}
+
+CommitHook SetCommitHook(CommitHook hook) {
+    const CommitHook previous = commitHook;
+    commitHook = hook;
+    return previous;
+}
+
+void Connection::Commit() {
+    inTransaction_ = false;
+    if (commitHook)
+        commitHook();
+    const Rows r = Exec(QStringLiteral("COMMIT"));
+    if (r.command != QLatin1String("COMMIT"))
+        throw Error(QStringLiteral("25P02"), QStringLiteral("the transaction was rolled back, not committed"), false);
+}
+
+void Connection::Rollback() noexcept {
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        inTransaction_ = false;
+        return;
+    }
+    if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+        PGresult* r = PQexec(conn_, "ROLLBACK");
+        if (r)
+            PQclear(r);
+    }
+    inTransaction_ = false;
+}
+
+bool Connection::usesTls() const { return PQsslInUse(conn_) == 1; }
+
+int Connection::backendPid() const { return PQbackendPID(conn_); }
+
+} // namespace pg

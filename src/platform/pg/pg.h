@@ -1,0 +1,135 @@
+#pragma once
+// A thin connection to a PostgreSQL practice server, through libpq. The only way the
+// stores reach such a server: SQL takes bound parameters only (PQexecParams), identifiers
+// are quoted by QuoteIdentifier, and a failure carries the server's own reason and its
+// SQLSTATE, so a serialization failure or a deadlock can be told from the rest and the
+// step tried again.
+//
+// A password is never part of an address and is never written anywhere by Kelvor: libpq
+// finds it in ~/.pgpass or PGPASSWORD, or the log-on window asks for it and the caller
+// keeps it in memory for the run and passes it to Connect.
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace pg {
+
+// Where a practice server is: "postgresql://host:port/database?user=name[&sslmode=require]".
+struct Address {
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+    // "prefer": TLS whenever the server offers it; "require" when the practice's setting
+    // asks for it always (an address may also ask for "verify-ca" or "verify-full").
+    QString sslmode = QStringLiteral("prefer");
+    // The address as it is written in a path file (never with a password).
+    QString text() const;
+};
+
+// True when `text` is written as a connection address rather than a folder.
+bool IsAddress(const QString& text);
+// Reads an address. False, with `why` in words, for one that is not well formed or that
+// holds a password (a password in a path file would lie in the clear).
+bool ParseAddress(const QString& text, Address& out, QString* why = nullptr);
+
+// A failure on the server or of the link to it.
+class Error : public std::runtime_error {
+  public:
+    Error(const QString& sqlState, const QString& reason, bool connectionLost);
+    // The server's five-character code ("40001"); empty when no server answered.
+    const QString& sqlState() const { return sqlState_; }
+    // The server's reason, as libpq gives it.
+    QString reason() const { return QString::fromUtf8(what()); }
+    // The link is gone (never reached, or lost): the network message.
+    bool connectionLost() const { return connectionLost_; }
+    // A serialization failure (40001) or a deadlock (40P01): the transaction was rolled
+    // back whole and may be run again.
+    bool retryable() const;
+
+  private:
+    QString sqlState_;
+    bool connectionLost_;
+};
+
+bool IsRetryableState(const QString& sqlState);
+
+// The rows of a query, each value converted by its column's type: smallint, integer and
+// bigint to qlonglong, double precision and numeric to double, the rest to QString; SQL
+// NULL to a null QVariant.
+struct Rows {
+    QStringList columns;
+    std::vector<QVariantList> rows;
+    qlonglong affected = 0; // rows an INSERT, UPDATE or DELETE changed
+    QString command;        // the server's tag of the statement ("COMMIT", "ROLLBACK", "UPDATE 1")
+    int columnIndex(const QString& name) const;
+};
+
+// "name" quoted as a PostgreSQL identifier (every double quote doubled), whatever it holds:
+// blanks, capitals and "In Use" stay as they are.
+QString QuoteIdentifier(const QString& name);
+
+class Connection {
+  public:
+    // Connects with libpq (a connect timeout keeps an unreachable host from hanging the
+    // window); `password` empty: libpq's own means. Raises Error, connectionLost set, with
+    // the server's reason (a wrong password, an unknown database, no route to the host).
+    static std::unique_ptr<Connection> Connect(const Address& address, const QString& password = {});
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs one statement with its parameters bound ($1, $2, ...): a double is sent with
+    // the 17 significant digits that give it back exactly, a bool as 1/0, a null QVariant
+    // as NULL, the rest as text.
+    Rows Exec(const QString& sql, const QVariantList& params = {});
+
+    // A transaction: BEGIN ISOLATION LEVEL SERIALIZABLE unless asked otherwise.
+    void Begin(bool serializable = true);
+    // A COMMIT the server answers with ROLLBACK (the transaction had failed) raises Error:
+    // a rolled-back save is never taken for a stored one.
+    void Commit();
+    void Rollback() noexcept; // after a failure; a lost link is let go quietly
+    bool inTransaction() const { return inTransaction_; }
+
+    // The TLS state of the link (for the log-on window and the tests).
+    bool usesTls() const;
+    // The server process of this connection (a test ends it to cut the link).
+    int backendPid() const;
+
+  private:
+    explicit Connection(pg_conn* c) : conn_(c) {}
+    pg_conn* conn_;
+    bool inTransaction_ = false;
+};
+
+// For tests: called just before each COMMIT goes to the server (a test kills the process
+// there: the server rolls the transaction back when the link drops).
+using CommitHook = void (*)();
+// Returns the hook it replaces.
+CommitHook SetCommitHook(CommitHook hook);
+
+// Runs `step` (which begins and commits its own transaction on `conn`) up to `tries`
+// times while it fails with a serialization failure or a deadlock; rolls back after each
+// failure. The last such failure is raised again: never reported as success.
+template <class F> void RunRetrying(Connection& conn, F&& step, int tries = 5) {
+    for (int i = 1;; ++i) {
+        try {
+            step();
+            return;
+        } catch (const Error& e) {
+            conn.Rollback();
+            if (!e.retryable() || i >= tries)
+                throw;
+        }
+    }
+}
+
+} // namespace pg

@@ -1,0 +1,593 @@
+#include "store/server_master.h"
+
+#include "data/ClientData.h"
+#include "data/schema/schema_tables.h"
+#include "platform/db/db.h"
+#include "platform/pg/pg.h"
+
+#include <QHash>
+#include <QSet>
+#include <QUrl>
+#include <algorithm>
+
+namespace store {
+
+namespace {
+
+QString& Password() {
+    static QString p;
+    return p;
+}
+
+QString Q(const QString& name) { return pg::QuoteIdentifier(name); }
+QString Q(const char* name) { return pg::QuoteIdentifier(QString::fromUtf8(name)); }
+QString Number(double key) { return QString::number(key, 'f', 0); }
+
+// A failure of the server as the window's messages know it: a lost link is the network
+// message, retries used up are "busy", the rest the server's refusal; each with its reason.
+[[noreturn]] void Raise(const pg::Error& e) {
+    if (e.connectionLost())
+        throw db::Error(db::err::NetworkLost3043, QStringLiteral("The practice server cannot be reached: ") + e.reason());
+    // 55P03: a row lock not granted within lock_timeout.
+    if (e.retryable() || e.sqlState() == QLatin1String("55P03"))
+        throw db::Error(db::err::LockedByOther, QStringLiteral("The practice server is busy: ") + e.reason());
+    throw db::Error(db::err::GeneralFailure, QStringLiteral("The practice server refused the step: ") + e.reason());
+}
+
+bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool MineOrFree(const QString& holder, const QString& token, const LockHolder& lock) {
+    if (holder.isEmpty())
+        return true;
+    return !lock.token.isEmpty() && token == lock.token && SameName(holder, lock.name);
+}
+
+// Rows inserted in one statement at most (PostgreSQL binds 65 535 parameters).
+constexpr int MaxParameters = 60000;
+
+} // namespace
+
+struct ServerMaster::State {
+    std::unique_ptr<pg::Connection> conn;
+    QString schema;
+    QHash<QString, QStringList> columns; // by lowered table name, in stored order
+
+    QString table(const char* name) const { return Q(schema) + QLatin1Char('.') + Q(name); }
+
+    const QStringList& columnsOf(const char* name) const {
+        const auto it = columns.constFind(QString::fromUtf8(name).toLower());
+        if (it == columns.cend())
+            throw db::Error(db::err::TableNotFound,
+                            QStringLiteral("The table '%1' is missing on the practice server (%2).")
+                                .arg(QString::fromUtf8(name), schema));
+        return *it;
+    }
+    bool hasColumn(const char* table, const char* column) const {
+        const auto it = columns.constFind(QString::fromUtf8(table).toLower());
+        if (it == columns.cend())
+            return false;
+        return std::any_of(it->begin(), it->end(), [&](const QString& c) { return SameName(c, QLatin1String(column)); });
+    }
+    bool stamps(const StoreDescriptor& d) const {
+        return hasColumn(d.clientTable, "SaveStamp") && hasColumn(d.clientTable, "BaseStamp");
+    }
+
+    // One transaction, tried again on a serialization failure or a deadlock.
+    template <class F> void step(F&& f) {
+        try {
+            pg::RunRetrying(
+                *conn,
+                [&] {
+                    conn->Begin(false);
+                    f();
+                    conn->Commit();
+                },
+                ServerStepTries);
+        } catch (const pg::Error& e) {
+            conn->Rollback();
+            Raise(e);
+        } catch (...) {
+            conn->Rollback();
+            throw;
+        }
+    }
+};
+
+namespace {
+
+// The working file's columns of `table` (stored order).
+QStringList WorkColumns(db::Database& work, const char* table) {
+    const db::QueryResult r =
+        work.Query(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {QString::fromUtf8(table)});
+    QStringList names;
+    for (const auto& row : r.rows)
+        names << row.at(0).toString();
+    if (names.isEmpty())
+        throw db::Error(db::err::TableNotFound,
+                        QStringLiteral("The table '%1' is missing in the working copy.").arg(QString::fromUtf8(table)));
+    return names;
+}
+
+// The columns copied: those both hold, less "In Use", the left-outs and the server's row
+// column, in the order of `target`.
+QStringList Copied(const QStringList& target, const QStringList& source, const QStringList& leftOut) {
+    QSet<QString> from;
+    for (const QString& c : source)
+        from.insert(c.toLower());
+    QSet<QString> out{QStringLiteral("in use"), QString::fromUtf8(schema::ServerRowColumn)};
+    for (const QString& c : leftOut)
+        out.insert(c.toLower());
+    QStringList cols;
+    for (const QString& c : target)
+        if (from.contains(c.toLower()) && !out.contains(c.toLower()))
+            cols << c;
+    return cols;
+}
+
+QString Joined(const QStringList& cols, QString (*quote)(const QString&)) {
+    QStringList q;
+    for (const QString& c : cols)
+        q << quote(c);
+    return q.join(QLatin1Char(','));
+}
+QString PgQuote(const QString& c) { return pg::QuoteIdentifier(c); }
+QString DbQuote(const QString& c) { return db::Quote(c); }
+
+} // namespace
+
+bool IsServerLocation(const QString& location) { return pg::IsAddress(location); }
+
+QString ServerLocation(const pg::Address& address, schema::ServerPart part) {
+    return address.text() + QLatin1Char('#') + QString::fromUtf8(QUrl::toPercentEncoding(schema::ServerSchemaName(part)));
+}
+
+void SetServerPassword(const QString& password) { Password() = password; }
+
+ServerMaster::ServerMaster(std::unique_ptr<State> s) : s_(std::move(s)) {}
+ServerMaster::~ServerMaster() = default;
+
+std::unique_ptr<ServerMaster> ServerMaster::At(const QString& location) {
+    if (!IsServerLocation(location))
+        return nullptr;
+    const QString trimmed = location.trimmed();
+    const qsizetype hash = trimmed.indexOf(QLatin1Char('#'));
+    pg::Address address;
+    QString why;
+    if (!pg::ParseAddress(hash < 0 ? trimmed : trimmed.left(hash), address, &why))
+        throw db::Error(db::err::NetworkLost3044, QStringLiteral("The practice server's address is not usable: ") + why);
+    auto s = std::make_unique<State>();
+    s->schema = hash < 0 ? schema::ServerSchemaName(schema::ServerPart::Person)
+                         : QUrl::fromPercentEncoding(trimmed.mid(hash + 1).toUtf8());
+    try {
+        s->conn = pg::Connection::Connect(address, Password());
+        // A row another workstation's save holds is waited for as long as a file would be,
+        // then the step is reported busy.
+        s->conn->Exec(QStringLiteral("SELECT set_config('lock_timeout', $1, false)"),
+                      {QString::number(std::max(1, data::CD().app.MasterBusyTimeoutMs))});
+        const pg::Rows cols = s->conn->Exec(
+            QStringLiteral("SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                           "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' "
+                           "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum"),
+            {s->schema});
+        for (const auto& r : cols.rows)
+            s->columns[r[0].toString().toLower()] << r[1].toString();
+    } catch (const pg::Error& e) {
+        Raise(e);
+    }
+    return std::unique_ptr<ServerMaster>(new ServerMaster(std::move(s)));
+}
+
+double ServerMaster::readVersion() {
+    try {
+        return schema::ReadServerVersion(*s_->conn);
+    } catch (const pg::Error& e) {
+        Raise(e);
+    }
+}
+
+OpenLockStep ServerMaster::takeOpenLock(const StoreDescriptor& d, double key, const LockHolder& lock) {
+    OpenLockStep out;
+    const QString t = s_->table(d.clientTable), k = Q(d.keyColumn);
+    s_->step([&] {
+        out = {};
+        if (s_->conn
+                ->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %2 = $3 AND "
+                                      "COALESCE(\"UserName\", '') = ''")
+                           .arg(t, k),
+                       {lock.name, lock.token, key})
+                .affected == 1) {
+            out.tookFree = true;
+            return;
+        }
+        const pg::Rows row = s_->conn->Exec(
+            QStringLiteral("SELECT COALESCE(\"UserName\", '') FROM %1 WHERE %2 = $1 ORDER BY %3 LIMIT 1")
+                .arg(t, k, Q(schema::ServerRowColumn)),
+            {key});
+        if (row.rows.empty()) {
+            out.state = OpenLockStep::State::NoSuchClient;
+            return;
+        }
+        // Held: this log-on may open its own row again, unless the kind opens free rows only.
+        const bool mine =
+            !d.openTakesFreeOnly && !lock.token.isEmpty() &&
+            s_->conn
+                    ->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %2 = $3 AND "
+                                          "lower(\"UserName\") = lower($1) AND \"LockToken\" = $2")
+                               .arg(t, k),
+                           {lock.name, lock.token, key})
+                    .affected == 1;
+        if (!mine) {
+            out.state = OpenLockStep::State::Locked;
+            out.holder = row.rows[0][0].toString();
+        }
+    });
+    return out;
+}
+
+bool ServerMaster::releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) {
+    bool freed = false;
+    s_->step([&] {
+        freed = s_->conn
+                    ->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 = $1 AND "
+                                          "lower(\"UserName\") = lower($2) AND COALESCE(\"LockToken\", '') = $3")
+                               .arg(s_->table(d.clientTable), Q(d.keyColumn)),
+                           {key, name, token})
+                    .affected == 1;
+    });
+    return freed;
+}
+
+bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) {
+    bool held = false;
+    const QString t = s_->table(d.clientTable), k = Q(d.keyColumn);
+    s_->step([&] {
+        if (lock.name.isEmpty()) {
+            held = s_->conn
+                       ->Exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND COALESCE(\"UserName\", '') = ''")
+                                  .arg(t, k),
+                              {key})
+                       .rows.size() == 1;
+        } else if (!take) {
+            held = !lock.token.isEmpty() &&
+                   s_->conn
+                           ->Exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND lower(\"UserName\") = lower($2) "
+                                                 "AND \"LockToken\" = $3")
+                                      .arg(t, k),
+                                  {key, lock.name, lock.token})
+                           .rows.size() == 1;
+        } else {
+            held = s_->conn
+                       ->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %2 = $3 AND "
+                                             "(COALESCE(\"UserName\", '') = '' OR (lower(\"UserName\") = lower($1) "
+                                             "AND \"LockToken\" = $2))")
+                                  .arg(t, k),
+                              {lock.name, lock.token, key})
+                       .affected == 1;
+        }
+    });
+    return held;
+}
+
+QString ServerMaster::holderOf(const StoreDescriptor& d, double key) {
+    QString holder;
+    s_->step([&] {
+        const pg::Rows r = s_->conn->Exec(QStringLiteral("SELECT COALESCE(\"UserName\", '') FROM %1 WHERE %2 = $1")
+                                              .arg(s_->table(d.clientTable), Q(d.keyColumn)),
+                                          {key});
+        holder = r.rows.empty() ? QString() : r.rows[0][0].toString();
+    });
+    return holder;
+}
+
+namespace {
+
+NewerSave LastSaveOn(pg::Connection& conn, const QString& table, const StoreDescriptor& d, double key) {
+    NewerSave n;
+    n.key = key;
+    const pg::Rows r = conn.Exec(
+        QStringLiteral("SELECT COALESCE(\"SaveStamp\", ''), COALESCE(\"LastUserName\", ''), "
+                       "COALESCE(\"DateLastSaved\", 0) FROM %1 WHERE %2 = $1 ORDER BY %3 LIMIT 1")
+            .arg(table, Q(d.keyColumn), Q(schema::ServerRowColumn)),
+        {key});
+    if (r.rows.empty() || r.rows[0][0].toString().isEmpty())
+        return n;
+    n.found = true;
+    n.stamp = r.rows[0][0].toString();
+    n.user = r.rows[0][1].toString();
+    n.dateSaved = r.rows[0][2].toDouble();
+    return n;
+}
+
+} // namespace
+
+NewerSave ServerMaster::lastSave(const StoreDescriptor& d, double key, bool* stamps) {
+    const bool has = s_->stamps(d);
+    if (stamps)
+        *stamps = has;
+    NewerSave n;
+    if (!has)
+        return n;
+    s_->step([&] { n = LastSaveOn(*s_->conn, s_->table(d.clientTable), d, key); });
+    return n;
+}
+
+QVariant ServerMaster::keyOfStamp(const StoreDescriptor& d, const QString& stamp) {
+    QVariant k;
+    if (!s_->stamps(d))
+        return k;
+    s_->step([&] {
+        const pg::Rows r = s_->conn->Exec(QStringLiteral("SELECT %1 FROM %2 WHERE \"SaveStamp\" = $1 ORDER BY %3 LIMIT 1")
+                                              .arg(Q(d.keyColumn), s_->table(d.clientTable), Q(schema::ServerRowColumn)),
+                                          {stamp});
+        k = r.rows.empty() ? QVariant() : r.rows[0][0];
+    });
+    return k;
+}
+
+void ServerMaster::copyToWorking(const StoreDescriptor& d, db::Database& work, double key) {
+    struct Read {
+        const StoredTable* table;
+        bool keyed;
+        QStringList columns;
+        std::vector<QVariantList> rows;
+    };
+    const StoredTable shared{d.sharedTable, {}};
+    std::vector<Read> reads;
+    for (const auto& t : d.keyed)
+        reads.push_back({&t, true, Copied(WorkColumns(work, t.table), s_->columnsOf(t.table), t.leftOut), {}});
+    if (*d.sharedTable)
+        reads.push_back({&shared, false, Copied(WorkColumns(work, d.sharedTable), s_->columnsOf(d.sharedTable), {}), {}});
+    // One read-only transaction on the server, so every table shows the same save; the
+    // working copy is written only after it, so a retried read never writes twice.
+    s_->step([&] {
+        s_->conn->Exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+        for (auto& r : reads) {
+            r.rows.clear();
+            if (r.columns.isEmpty())
+                continue;
+            QString sql = QStringLiteral("SELECT %1 FROM %2").arg(Joined(r.columns, PgQuote), s_->table(r.table->table));
+            if (r.keyed)
+                sql += QStringLiteral(" WHERE %1 = $1").arg(Q(d.keyColumn));
+            sql += QStringLiteral(" ORDER BY ") + Q(schema::ServerRowColumn);
+            r.rows = s_->conn->Exec(sql, r.keyed ? QVariantList{key} : QVariantList{}).rows;
+        }
+    });
+    for (const auto& r : reads) {
+        if (r.columns.isEmpty() || (!r.keyed && r.rows.empty()))
+            continue; // the practice's rows stay as the working copy holds them when the server has none
+        if (!r.keyed)
+            work.Execute(QStringLiteral("DELETE FROM main.%1").arg(db::Quote(r.table->table)));
+        QStringList marks;
+        for (qsizetype i = 0; i < r.columns.size(); ++i)
+            marks << QStringLiteral("?");
+        const QString insert = QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                                   .arg(db::Quote(r.table->table), Joined(r.columns, DbQuote), marks.join(QLatin1Char(',')));
+        for (const auto& row : r.rows)
+            work.Execute(insert, row);
+    }
+}
+
+namespace {
+
+// The working rows of the client, table by table, read in one transaction of the file.
+struct WorkingRows {
+    QStringList columns;
+    std::vector<QVariantList> rows;
+};
+
+WorkingRows ReadWorking(db::Database& work, const StoredTable& t, const QStringList& serverColumns, const char* key,
+                        const double* value) {
+    WorkingRows w;
+    w.columns = Copied(serverColumns, WorkColumns(work, t.table), t.leftOut);
+    if (w.columns.isEmpty())
+        return w;
+    QString sql = QStringLiteral("SELECT %1 FROM main.%2").arg(Joined(w.columns, DbQuote), db::Quote(t.table));
+    if (value)
+        sql += QStringLiteral(" WHERE %1 = ?").arg(db::Quote(key));
+    sql += QStringLiteral(" ORDER BY rowid");
+    w.rows = work.Query(sql, value ? QVariantList{*value} : QVariantList{}).rows;
+    return w;
+}
+
+void InsertRows(pg::Connection& conn, const QString& table, const WorkingRows& w) {
+    if (w.rows.empty())
+        return;
+    const int n = static_cast<int>(w.columns.size());
+    const int perStatement = std::max(1, MaxParameters / std::max(1, n));
+    for (size_t start = 0; start < w.rows.size(); start += perStatement) {
+        const size_t end = std::min(w.rows.size(), start + perStatement);
+        QStringList groups;
+        QVariantList params;
+        int p = 0;
+        for (size_t i = start; i < end; ++i) {
+            QStringList marks;
+            for (int c = 0; c < n; ++c)
+                marks << QStringLiteral("$%1").arg(++p);
+            groups << QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+            params << w.rows[i];
+        }
+        conn.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                      .arg(table, Joined(w.columns, PgQuote), groups.join(QLatin1Char(','))),
+                  params);
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct Upload {
+    std::vector<std::pair<const StoredTable*, WorkingRows>> keyed;
+    WorkingRows shared;
+    bool clientRow = false;
+};
+
+Upload ReadUpload(const QString& workPath, const StoreDescriptor& d, double key,
+                  const std::function<const QStringList&(const char*)>& serverColumns) {
+    auto work = db::Database::Open(workPath);
+    ConnectionCloser closer{*work};
+    db::Transaction t(*work, db::Database::Begin::Deferred);
+    Upload u;
+    for (const auto& table : d.keyed) {
+        WorkingRows w = ReadWorking(*work, table, serverColumns(table.table), d.keyColumn, &key);
+        if (qstrcmp(table.table, d.clientTable) == 0)
+            u.clientRow = w.rows.size() == 1;
+        u.keyed.emplace_back(&table, std::move(w));
+    }
+    if (*d.sharedTable)
+        u.shared = ReadWorking(*work, {d.sharedTable, {}}, serverColumns(d.sharedTable), nullptr, nullptr);
+    t.commit();
+    return u;
+}
+
+// The client's rows replaced by the working ones and held by the log-on, inside the
+// step's transaction (a save over the record and the copy of a new client alike).
+void WriteUpload(ServerMaster::State& s, const StoreDescriptor& d, const Upload& u, double key,
+                 const LockHolder& lock) {
+    if (!u.clientRow)
+        throw db::Error(db::err::NoCurrentRecord,
+                        QStringLiteral("The working copy holds no row for the %1 %2.").arg(d.noun, Number(key)));
+    const QString k = Q(d.keyColumn);
+    for (const auto& [t, rows] : u.keyed) {
+        s.conn->Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s.table(t->table), k), {key});
+        InsertRows(*s.conn, s.table(t->table), rows);
+    }
+    if (*d.sharedTable && !u.shared.rows.empty()) {
+        s.conn->Exec(QStringLiteral("DELETE FROM ") + s.table(d.sharedTable));
+        InsertRows(*s.conn, s.table(d.sharedTable), u.shared);
+    }
+    s.conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %3 = $3")
+                     .arg(s.table(d.clientTable), k),
+                 {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
+}
+
+} // namespace
+
+void ServerMaster::replaceClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
+                                 const QStringList* acceptedStamps) {
+    const Upload u = ReadUpload(workPath, d, key, [&](const char* t) -> const QStringList& { return s_->columnsOf(t); });
+    const QString client = s_->table(d.clientTable), k = Q(d.keyColumn);
+    s_->step([&] {
+        // The client row locked for the transaction: the lock and the stamps are checked on
+        // what no other save can change before this one commits.
+        const pg::Rows row = s_->conn->Exec(
+            QStringLiteral("SELECT COALESCE(\"UserName\", ''), COALESCE(\"LockToken\", '') FROM %1 WHERE %2 = $1 FOR "
+                           "UPDATE")
+                .arg(client, k),
+            {key});
+        const bool held = row.rows.size() == 1 &&
+                          (lock.name.isEmpty() ? row.rows[0][0].toString().isEmpty()
+                                               : !lock.token.isEmpty() && SameName(row.rows[0][0].toString(), lock.name) &&
+                                                     row.rows[0][1].toString() == lock.token);
+        if (!held)
+            throw db::Error(db::err::LockedByOther,
+                            QStringLiteral("The %1 %2 is no longer held by this log-on.").arg(d.noun, Number(key)));
+        if (acceptedStamps && s_->stamps(d)) {
+            const NewerSave n = LastSaveOn(*s_->conn, client, d, key);
+            if (n.found && !acceptedStamps->contains(n.stamp))
+                throw db::Error(SavedElsewhereNumber, NewerSaveText(d, n) + QStringLiteral(" It was not replaced."));
+        }
+        WriteUpload(*s_, d, u, key, lock);
+    });
+}
+
+namespace {
+
+void RaiseCounter(pg::Connection& conn, const QString& counter, double to) {
+    const QString col = Q(schema::FileNumberColumn);
+    if (conn.Exec(QStringLiteral("UPDATE %1 SET %2 = $1 WHERE COALESCE(%2, 0) < $1").arg(counter, col), {to}).affected ==
+            0 &&
+        conn.Exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(counter)).rows.empty())
+        conn.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ($1)").arg(counter, col), {to});
+}
+
+} // namespace
+
+void ServerMaster::deleteClient(const StoreDescriptor& d, double key, const LockHolder& lock) {
+    s_->step([&] {
+        const pg::Rows row = s_->conn->Exec(
+            QStringLiteral("SELECT COALESCE(\"UserName\", ''), COALESCE(\"LockToken\", '') FROM %1 WHERE %2 = $1 FOR "
+                           "UPDATE")
+                .arg(s_->table(d.clientTable), Q(d.keyColumn)),
+            {key});
+        if (row.rows.empty())
+            throw db::Error(db::err::NoCurrentRecord,
+                            QStringLiteral("The %1 %2 is not in the master.").arg(d.noun, Number(key)));
+        const QString holder = row.rows[0][0].toString();
+        if (!MineOrFree(holder, row.rows[0][1].toString(), lock))
+            throw db::Error(db::err::LockedByOther, QStringLiteral("The %1 is in use by %2.").arg(d.noun, holder));
+        for (const auto& t : d.keyed)
+            s_->conn->Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s_->table(t.table), Q(d.keyColumn)), {key});
+        // The number of a deleted client is never given again.
+        if (s_->columns.contains(QString::fromUtf8(schema::FileNumberTable).toLower()))
+            RaiseCounter(*s_->conn, s_->table(schema::FileNumberTable), key);
+    });
+}
+
+double ServerMaster::allocateNumber(const StoreDescriptor& d) {
+    double next = 0;
+    const QString counter = s_->table(schema::FileNumberTable), col = Q(schema::FileNumberColumn);
+    s_->columnsOf(schema::FileNumberTable);
+    s_->step([&] {
+        // The counter row locked first: two workstations asking at once take turns here,
+        // and the highest stored number is read after the turn came (a fresh snapshot).
+        pg::Rows c = s_->conn->Exec(QStringLiteral("SELECT COALESCE(%1, 0) FROM %2 FOR UPDATE").arg(col, counter));
+        if (c.rows.empty()) {
+            s_->conn->Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (0)").arg(counter, col));
+            c = s_->conn->Exec(QStringLiteral("SELECT COALESCE(%1, 0) FROM %2 FOR UPDATE").arg(col, counter));
+        }
+        double counted = 0;
+        for (const auto& r : c.rows)
+            counted = std::max(counted, r[0].toDouble());
+        const double stored = s_->conn
+                                  ->Exec(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
+                                             .arg(Q(d.keyColumn), s_->table(d.clientTable)))
+                                  .rows[0][0]
+                                  .toDouble();
+        next = std::max(counted, stored) + 1;
+        if (next > HighestFileNumber)
+            throw db::Error(db::err::Overflow,
+                            QStringLiteral("The master holds %1 number %2, the highest a %1 can have: no new number "
+                                           "is left.")
+                                .arg(d.noun, Number(next - 1)));
+        s_->conn->Exec(QStringLiteral("UPDATE %1 SET %2 = $1").arg(counter, col), {next});
+    });
+    return next;
+}
+
+void ServerMaster::copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
+                                 double releaseKey, const QString& stamp) {
+    const Upload u = ReadUpload(workPath, d, key, [&](const char* t) -> const QStringList& { return s_->columnsOf(t); });
+    const QString client = s_->table(d.clientTable), k = Q(d.keyColumn);
+    const bool stamps = !stamp.isEmpty() && s_->stamps(d);
+    s_->step([&] {
+        const pg::Rows there = s_->conn->Exec(
+            QStringLiteral("SELECT COALESCE(\"UserName\", ''), COALESCE(\"LockToken\", ''), %3 FROM %1 WHERE %2 = $1 "
+                           "FOR UPDATE")
+                .arg(client, k, stamps ? QStringLiteral("COALESCE(\"SaveStamp\", '')") : QStringLiteral("''")),
+            {key});
+        for (const auto& row : there.rows) {
+            // Only the row an earlier try of this save committed may be written over.
+            const QString holder = row[0].toString();
+            const bool mine = !lock.token.isEmpty() && row[1].toString() == lock.token && SameName(holder, lock.name);
+            const bool ours = stamps && row[2].toString() == stamp;
+            if (mine)
+                continue;
+            if (ours && (holder.isEmpty() || SameName(holder, lock.name)))
+                continue;
+            if (ours)
+                throw db::Error(db::err::LockedByOther,
+                                QStringLiteral("The %1 %2 is in use by %3.").arg(d.noun, Number(key), holder));
+            throw db::Error(db::err::DuplicateKey,
+                            QStringLiteral("The %1 number %2 is already in use in the master.").arg(d.noun, Number(key)));
+        }
+        WriteUpload(*s_, d, u, key, lock);
+        if (releaseKey != 0 && !lock.name.isEmpty())
+            s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 = $1 AND "
+                                          "lower(\"UserName\") = lower($2) AND COALESCE(\"LockToken\", '') = $3")
+                               .arg(client, k),
+                           {releaseKey, lock.name, lock.token});
+    });
+}
+
+} // namespace store

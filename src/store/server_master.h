@@ -1,0 +1,77 @@
+#pragma once
+// The second kind of master: a schema of a practice server on PostgreSQL. Every shared
+// step of the client stores (store/client_store.h) takes a master's location; a file of a
+// server folder runs today's steps on SQLite, a server location runs the same steps here,
+// so nothing above the stores knows which kind it works on. The working copies stay
+// SQLite files on the workstation: the rows travel between the two by bound parameters.
+//
+// A location is the server's address with the master's schema as its fragment:
+// "postgresql://host:port/database?user=name#Kelv2026Lan" (schema::ServerSchemaName).
+//
+// Each step is one transaction on its own connection. The lock is the same one
+// conditional UPDATE that must change one row; a save first locks the client row
+// (SELECT ... FOR UPDATE) and checks the lock and the stamps on it, then replaces the rows;
+// a new number comes from the counter row, locked and raised in the same transaction. A
+// serialization failure or a deadlock is retried a few times and then raised as busy
+// (3260), never taken for success; a lost link is the network message (3043), a refusal
+// of the server db::err::GeneralFailure, each with the server's reason.
+
+#include "data/schema/server_schema.h"
+#include "store/client_store.h"
+
+#include <QString>
+#include <memory>
+
+namespace pg {
+struct Address;
+}
+
+namespace store {
+
+// True for a master location on a server (an address), false for a file.
+bool IsServerLocation(const QString& location);
+// The location of a part of the server at `address`.
+QString ServerLocation(const pg::Address& address, schema::ServerPart part);
+
+// The server's password when the log-on asked for it, kept in memory for the run only
+// (empty: libpq's ~/.pgpass or PGPASSWORD).
+void SetServerPassword(const QString& password);
+
+// Tries of a step that meets a serialization failure or a deadlock.
+inline constexpr int ServerStepTries = 5;
+
+class ServerMaster {
+  public:
+    // Null when `location` is not a server location; raises db::Error (3043, with the
+    // server's reason) when the server cannot be reached.
+    static std::unique_ptr<ServerMaster> At(const QString& location);
+    ~ServerMaster();
+
+    // UpdateDB of the person master's DefInvOpt row (0 when missing).
+    double readVersion();
+    OpenLockStep takeOpenLock(const StoreDescriptor& d, double key, const LockHolder& lock);
+    bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token);
+    bool checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take);
+    QString holderOf(const StoreDescriptor& d, double key);
+    // Who saved the client last; `stamps` says whether the master keeps stamps at all.
+    NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr);
+    // The key of the client whose row carries `stamp` (null: none).
+    QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp);
+    // Copies the client's rows into the main file of `work` (its tables emptied first by
+    // the caller), in the order they were written; inside the caller's working transaction.
+    void copyToWorking(const StoreDescriptor& d, db::Database& work, double key);
+    void replaceClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
+                       const QStringList* acceptedStamps);
+    void deleteClient(const StoreDescriptor& d, double key, const LockHolder& lock);
+    double allocateNumber(const StoreDescriptor& d);
+    void copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
+                       double releaseKey, const QString& stamp);
+
+    struct State;
+
+  private:
+    explicit ServerMaster(std::unique_ptr<State> s);
+    std::unique_ptr<State> s_;
+};
+
+} // namespace store

@@ -1,0 +1,494 @@
+// The person store on both kinds of practice server: the server folder's SQLite files and
+// a PostgreSQL server. The same saves, opens, numbers and deletes, judged by the same
+// checks (a server master is judged through a snapshot in a file of the master's layout).
+
+#include "store/commit_kill.h"
+#include "store/network_fixture.h"
+#include "store/person_store_fixture.h"
+#include "store/server_fixture.h"
+
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+#include "store/person_open.h"
+#include "store/person_store.h"
+#include "store/server_master.h"
+#include "support/PgServer.h"
+
+#include <QDate>
+#include <QFile>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+#include <unistd.h>
+
+using namespace testing_support;
+
+namespace {
+
+enum class Kind { Folder, Server };
+
+std::string KindName(const testing::TestParamInfo<Kind>& i) {
+    return i.param == Kind::Folder ? "ServerFolder" : "PostgreSQL";
+}
+
+class PersonOnBothKinds : public PersonStoreTest, public testing::WithParamInterface<Kind> {
+  protected:
+    void SetUp() override {
+        PersonStoreTest::SetUp();
+        folderPerson = masters.person;
+        if (GetParam() == Kind::Server) {
+            ServerMasters s = MakeServerMasters();
+            ASSERT_FALSE(HasFailure());
+            location = s.masters.person;
+            data::CD().app.DbPathPersonMain = location;
+        } else {
+            location = masters.person;
+        }
+    }
+    bool onServer() const { return GetParam() == Kind::Server; }
+    // A fresh working copy, made from the folder's master file (a server has no file).
+    void MakeWorking(const QString& path) { MakeWorkingCopy(folderPerson, path, "Kelv2026"); }
+
+    void AddPersons(int n) {
+        for (int i = 1; i <= n; ++i) {
+            if (onServer())
+                OnServer(location, "INSERT INTO \"Kelv2026\" (\"DCLNO\", \"Surname\") VALUES ($1, $2)",
+                         {double(i), QString("Client %1").arg(i)});
+            else {
+                auto d = db::Database::Open(location);
+                d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (?, ?)", {i, QString("Client %1").arg(i)});
+                d->Close();
+            }
+        }
+    }
+    void LockRow(double key, const QString& name, const QString& token) {
+        if (onServer())
+            OnServer(location, "UPDATE \"Kelv2026\" SET \"UserName\" = $1, \"LockToken\" = $2 WHERE \"DCLNO\" = $3",
+                     {name, token, key});
+        else
+            Lock(location, "Kelv2026", "DCLNO", key, name, token);
+    }
+    // The master as a file the folder's checks read.
+    QString Snapshot() {
+        if (!onServer())
+            return location;
+        return SnapshotOf(location, folderPerson, folder.file("snapshot.mdb"));
+    }
+    QVariant Value(const QString& sql, const QVariantList& params = {}) {
+        auto d = db::Database::Open(Snapshot());
+        const QVariant v = d->Scalar(sql, params);
+        d->Close();
+        return v;
+    }
+    QStringList LockOfRow(double key) {
+        auto d = db::Database::Open(Snapshot());
+        const auto q = d->Query("SELECT COALESCE(UserName, ''), COALESCE(LockToken, '') FROM Kelv2026 WHERE DCLNO = ?", {key});
+        d->Close();
+        if (q.rows.empty()) return {};
+        return {q.rows[0][0].toString(), q.rows[0][1].toString()};
+    }
+
+    QString folderPerson, location;
+};
+
+TEST_P(PersonOnBothKinds, ASaveReplacesTheMasterRowsWholeAndKeepsTheLock) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 5, work);
+    auto r = store::EDITSAVE();
+    ASSERT_TRUE(r.saved) << r.failure.toStdString();
+    EXPECT_EQ(StoredGeneration(Snapshot(), 2), 5);
+    EXPECT_EQ(StoredGeneration(work, 2), 5);
+    EXPECT_EQ(LockOfRow(2), (QStringList{"Anna", "tok-a"}));
+    EXPECT_EQ(Value("SELECT LastUserName FROM Kelv2026 WHERE DCLNO = 2").toString(), "Anna");
+    EXPECT_EQ(Value("SELECT DateLastSaved FROM Kelv2026 WHERE DCLNO = 2").toDouble(), vb::FromQDate(QDate::currentDate()));
+    EXPECT_EQ(Value("SELECT Surname FROM Kelv2026 WHERE DCLNO = 1").toString(), "Client 1");
+    // A list emptied since loses its master rows; a second save never doubles rows.
+    FillGeneration(p, 2, 8, work);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    EXPECT_EQ(StoredGeneration(Snapshot(), 2), 8);
+    EXPECT_EQ(Value("SELECT count(*) FROM SITEPAYE WHERE DCLNO = 2").toInt(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM Kelv2026 WHERE DCLNO = 2").toInt(), 1);
+}
+
+TEST_P(PersonOnBothKinds, ASaveAfterATakeOverIsRefusedAndWritesNothing) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 5, work);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    LockRow(2, "Ben", "tok-b"); // Ben took the file over elsewhere
+    FillGeneration(p, 2, 6, work);
+    const auto r = store::EDITSAVE();
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.step.number, db::err::LockedByOther);
+    EXPECT_EQ(StoredGeneration(Snapshot(), 2), 5);
+    EXPECT_EQ(LockOfRow(2), (QStringList{"Ben", "tok-b"}));
+}
+
+TEST_P(PersonOnBothKinds, AnOpenTakesTheLockCopiesThePersonAndARefusedOneSaysWhoHoldsIt) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 7, work);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    ASSERT_TRUE(store::ReleaseClientLock(store::PersonDescriptor(), location, 2, "Anna", "tok-a"));
+    EXPECT_EQ(LockOfRow(2), (QStringList{"", ""}));
+    // Another workstation's working copy: empty, the person comes from the master.
+    MakeWorking(work + ".fresh");
+    data::CD().app.DbPathPersonWork = work + ".fresh";
+    LogOnAs("Ben", "tok-b");
+    const auto opened = store::OpenPerson(2);
+    ASSERT_TRUE(opened.ok()) << opened.failure.toStdString();
+    EXPECT_EQ(data::CD().person.Surname, "7");
+    EXPECT_EQ(StoredGeneration(work + ".fresh", 2), 7);
+    EXPECT_EQ(LockOfRow(2), (QStringList{"Ben", "tok-b"}));
+    LogOnAs("Anna", "tok-a");
+    const auto refused = store::OpenPerson(2);
+    EXPECT_EQ(refused.outcome, store::OpenOutcome::Locked);
+    EXPECT_EQ(refused.holder, "Ben");
+    EXPECT_EQ(store::OpenPerson(99).outcome, store::OpenOutcome::NoSuchFile);
+}
+
+TEST_P(PersonOnBothKinds, NewNumbersClimbPastEveryNumberGivenOrDeleted) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    EXPECT_EQ(store::AllocateFileNumber(location), 4);
+    EXPECT_EQ(store::AllocateFileNumber(location), 5);
+    LockRow(3, "Anna", "tok-a");
+    store::DeletePersonFromMaster(location, 3, {"Anna", "tok-a"});
+    EXPECT_EQ(Value("SELECT count(*) FROM Kelv2026 WHERE DCLNO = 3").toInt(), 0);
+    // A deleted number is never given again.
+    LockRow(1, "Ben", "tok-b");
+    try {
+        store::DeletePersonFromMaster(location, 1, {"Anna", "tok-a"});
+        FAIL() << "deleted a file Ben holds";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::LockedByOther);
+        EXPECT_TRUE(e.description().contains("Ben")) << e.what();
+    }
+    EXPECT_EQ(store::AllocateFileNumber(location), 6);
+}
+
+TEST_P(PersonOnBothKinds, ASaveAsNewStoresThePersonUnderANewNumberHeldByTheLogOn) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    NewPerson(4, work);
+    const auto r = store::SAVESUB();
+    ASSERT_TRUE(r.saved) << r.failure.toStdString();
+    EXPECT_EQ(r.number, 4);
+    EXPECT_EQ(StoredGeneration(Snapshot(), 4), 4);
+    EXPECT_EQ(LockOfRow(4), (QStringList{"Anna", "tok-a"}));
+}
+
+// A file the folder's other workstation holds is busy by SQLite's own lock
+// (test_master_db); a server holds rows, and waits for one as long as for a file.
+class PersonOnServer : public PersonOnBothKinds {};
+
+TEST_P(PersonOnServer, ARowHeldByAnotherSaveIsBusyNeverSaved) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    data::CD().app.MasterBusyTimeoutMs = 200;
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 5, work);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    // Another workstation's save holds the row (its transaction not yet ended).
+    pg::Address a;
+    ASSERT_TRUE(pg::ParseAddress(location.left(location.indexOf('#')), a));
+    auto other = pg::Connection::Connect(a);
+    other->Begin(false);
+    other->Exec("SELECT 1 FROM \"Kelv2026Lan\".\"Kelv2026\" WHERE \"DCLNO\" = 2 FOR UPDATE");
+    FillGeneration(p, 2, 6, work);
+    const auto r = store::EDITSAVE();
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.step.outcome, store::StepOutcome::Busy) << r.failure.toStdString();
+    other->Rollback();
+    EXPECT_EQ(StoredGeneration(Snapshot(), 2), 5);
+    // Once the other save ended, the same save goes through.
+    const auto again = store::EDITSAVE();
+    ASSERT_TRUE(again.saved) << again.failure.toStdString();
+    EXPECT_EQ(StoredGeneration(Snapshot(), 2), 6);
+}
+
+// The server stopped at the moment the save commits (every server process ended at once):
+// the save is reported failed, the person stays open, the server keeps the save before
+// whole; once the server is back, the same save goes through.
+TEST_P(PersonOnServer, TheServerStoppedMidSaveFailsTheSaveAndTheNextSucceeds) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 5, work);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    static bool stopped;
+    stopped = false;
+    const pg::CommitHook before = pg::SetCommitHook([] {
+        if (!stopped) {
+            stopped = true;
+            PgServer::Shared().kill();
+        }
+    });
+    FillGeneration(p, 2, 6, work);
+    const auto r = store::EDITSAVE();
+    pg::SetCommitHook(before);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.step.outcome, store::StepOutcome::NetworkLost) << r.failure.toStdString();
+    EXPECT_TRUE(r.failure.contains("server")) << r.failure.toStdString();
+    EXPECT_EQ(p.CurrentDclno, 2);
+    EXPECT_EQ(p.PersonFileOpen, 1);
+    PgServer::Shared(); // started again
+    EXPECT_EQ(StoredGeneration(Snapshot(), 2), 5);
+    EXPECT_EQ(LockOfRow(2), (QStringList{"Anna", "tok-a"}));
+    const auto again = store::EDITSAVE();
+    ASSERT_TRUE(again.saved) << again.failure.toStdString();
+    EXPECT_EQ(StoredGeneration(Snapshot(), 2), 6);
+}
+
+// ---------------------------------------------------------------- killed workstations
+
+// The whole person master: each person whole, as one save left it, and no rows of a number
+// without its person row. The highest number seen.
+double CheckEveryPerson(const QString& snapshot, int& partial) {
+    auto d = db::Database::Open(snapshot);
+    double highest = 0;
+    for (const auto& tbl : store::PersonDescriptor().keyed)
+        EXPECT_EQ(d->Scalar(QString("SELECT count(*) FROM %1 WHERE DCLNO NOT IN (SELECT DCLNO FROM Kelv2026)")
+                                .arg(db::Quote(tbl.table)))
+                      .toInt(),
+                  0)
+            << tbl.table;
+    const db::QueryResult keys = d->Query("SELECT DCLNO, count(*) FROM Kelv2026 GROUP BY DCLNO");
+    d->Close();
+    for (const auto& k : keys.rows) {
+        EXPECT_EQ(k[1].toInt(), 1) << "two rows of " << k[0].toDouble();
+        if (k[0].toDouble() <= 3)
+            continue; // the bare rows the test began with
+        QString why;
+        const int g = StoredGeneration(snapshot, k[0].toDouble(), &why);
+        if (g < 1)
+            ++partial;
+        EXPECT_GE(g, 1) << k[0].toDouble() << " " << why.toStdString();
+        highest = std::max(highest, k[0].toDouble());
+    }
+    return highest;
+}
+
+class PersonOnServerKilled : public PersonOnServer {
+  protected:
+    void SetUp() override {
+        PersonOnServer::SetUp();
+        AddPersons(3);
+        LogOnAs("Anna", "tok-a");
+        LockRow(2, "Anna", "tok-a");
+        // A killed workstation's transaction ends when the server sees its link drop;
+        // the next one waits for that as long as a loaded machine may need.
+        data::CD().app.MasterBusyTimeoutMs = 60000;
+    }
+    template <class Step, class Check> void Kill(int kills, Step step, Check check, int maxDelayUs = 60000) {
+        testing_support::KillLoop(kills, testing::UnitTest::GetInstance()->random_seed() + 56, workDir, step, check,
+                                  maxDelayUs);
+    }
+};
+
+TEST_P(PersonOnServerKilled, ASaveKilledAnywhereLeavesThePersonWhole) {
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 1, work);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    const int delay = DelayFor([&] {
+        FillGeneration(p, 2, 2, work);
+        ASSERT_TRUE(store::EDITSAVE().saved);
+    });
+    int partial = 0;
+    Kill(
+        60,
+        [&](int g) {
+            FillGeneration(p, 2, g, work);
+            return store::EDITSAVE().saved;
+        },
+        [&] {
+            QString why;
+            const QString snap = Snapshot();
+            const int g = StoredGeneration(snap, 2, &why);
+            if (g < 1) ++partial;
+            EXPECT_GE(g, 1) << why.toStdString();
+            EXPECT_EQ(Value("SELECT count(*) FROM Kelv2026").toInt(), 3);
+            EXPECT_EQ(LockOfRow(2), (QStringList{"Anna", "tok-a"}));
+        },
+        delay);
+    EXPECT_EQ(partial, 0);
+    EXPECT_GE(StoredGeneration(work, 2), 1);
+}
+
+TEST_P(PersonOnServerKilled, ASaveAsNewKilledAnywhereStoresThePersonWholeOrNotAtAll) {
+    const int delay = DelayFor([&] {
+        NewPerson(1, work);
+        ASSERT_TRUE(store::SAVESUB().saved);
+    });
+    int partial = 0;
+    double highest = 4;
+    Kill(
+        60,
+        [&](int g) {
+            NewPerson(g, work);
+            return store::SAVESUB().saved;
+        },
+        [&] { highest = std::max(highest, CheckEveryPerson(Snapshot(), partial)); }, delay);
+    EXPECT_EQ(partial, 0);
+    EXPECT_GT(highest, 4); // saves completed in the children too
+}
+
+TEST_P(PersonOnServerKilled, ASaveKilledAtEveryCommitLeavesTheOldPersonOrTheNewWhole) {
+    auto& p = data::CD().person;
+    const int commits = KillAtEveryCommit(
+        [&] {
+            data::CD().app.DbPathPersonWork = work;
+            FillGeneration(p, 2, 1, work);
+            ASSERT_TRUE(store::EDITSAVE().saved);
+        },
+        [&] {
+            FillGeneration(p, 2, 7, work);
+            return store::EDITSAVE().saved ? 0 : 5;
+        },
+        [&](int k) {
+            const int g = StoredGeneration(Snapshot(), 2);
+            if (k == 0) EXPECT_EQ(g, 7);
+            else EXPECT_TRUE(g == 1 || g == 7) << g;
+            EXPECT_EQ(LockOfRow(2), (QStringList{"Anna", "tok-a"}));
+            const int w = StoredGeneration(work, 2);
+            EXPECT_TRUE(w == 1 || w == 7) << w;
+        });
+    // The working transaction, the server's transaction, the flag cleared after it.
+    EXPECT_GE(commits, 2);
+}
+
+TEST_P(PersonOnServerKilled, ASaveAsNewKilledAtEveryCommitStoresThePersonOnceOrNotAtAll) {
+    const int commits = KillAtEveryCommit(
+        [&] {
+            OnServer(location, "DELETE FROM \"Kelv2026\" WHERE \"DCLNO\" > 3");
+            for (const auto& t : store::PersonDescriptor().keyed)
+                if (QString(t.table) != "Kelv2026")
+                    OnServer(location, QString("DELETE FROM %1").arg(pg::QuoteIdentifier(t.table)));
+            MakeWorking(work + ".new");
+            QFile::remove(work);
+            QFile::rename(work + ".new", work);
+            NewPerson(9, work);
+        },
+        [&] { return store::SAVESUB().saved ? 0 : 5; },
+        [&](int k) {
+            int partial = 0;
+            const QString snap = Snapshot();
+            CheckEveryPerson(snap, partial);
+            EXPECT_EQ(partial, 0);
+            const int stored = Value("SELECT count(*) FROM Kelv2026 WHERE DCLNO > 3").toInt();
+            if (k == 0) EXPECT_EQ(stored, 1);
+            else EXPECT_LE(stored, 1);
+        });
+    EXPECT_GE(commits, 2);
+}
+
+// ---------------------------------------------------------------- two workstations
+
+TEST_P(PersonOnServerKilled, TwoWorkstationsNeverLoseAnUpdateNorGiveANumberTwice) {
+    LockRow(2, "", "");
+    const QString log = folder.file("saves.log");
+    auto workstation = [&](int proc, const QString& user, int steps) {
+        return [=, this] {
+            auto& app = data::CD().app;
+            app.CurrentUserName = user;
+            app.LogonToken = QString("tok-%1").arg(proc);
+            app.DbPathPersonWork = folder.file(QString("ws%1/Kelv2026.mdb").arg(proc));
+            MakeWorking(app.DbPathPersonWork);
+            std::mt19937 rng(proc * 7919 + testing::UnitTest::GetInstance()->random_seed());
+            const int fd = open(log.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+            auto note = [&](const QString& line) {
+                const QByteArray b = (line + "\n").toLatin1();
+                return write(fd, b.constData(), b.size()) == b.size();
+            };
+            double held = 0;
+            for (int seq = 1; seq <= steps; ++seq) {
+                const double key = 1 + rng() % 3;
+                const int action = rng() % 5;
+                const int g = proc * 100000 + seq;
+                if (held == 0 && action < 2) {
+                    if (store::CheckOrTakeLock(store::PersonDescriptor(), app.DbPathPersonMain, key,
+                                               {user, app.LogonToken}, true))
+                        held = key;
+                } else if (action < 3) {
+                    // A save: of the held file, or of a file not held (must be refused).
+                    const double target = held != 0 && rng() % 4 ? held : key;
+                    FillGeneration(data::CD().person, target, g, app.DbPathPersonWork);
+                    const auto r = store::EDITSAVE();
+                    if (r.saved) {
+                        if (!note(QString("save %1 %2 %3").arg(target).arg(g).arg(Now(), 0, 'f', 9))) return 4;
+                        if (target != held) return 5; // a save without the lock got through
+                    }
+                } else if (action < 4) {
+                    NewPerson(g, app.DbPathPersonWork);
+                    const auto r = store::SAVESUB();
+                    if (r.saved && !note(QString("new %1 %2 0").arg(r.number).arg(g))) return 4;
+                    // The new file stays held by this log-on; free it for the next round.
+                    if (r.saved) store::ReleaseClientLock(store::PersonDescriptor(), app.DbPathPersonMain, r.number, user, app.LogonToken);
+                } else if (held != 0) {
+                    const auto released = store::RunMasterStep([&] {
+                        store::ReleaseClientLock(store::PersonDescriptor(), app.DbPathPersonMain, held, user,
+                                                 app.LogonToken);
+                    });
+                    if (released.ok()) held = 0;
+                }
+            }
+            close(fd);
+            return 0;
+        };
+    };
+    Child a = StartChild(workstation(1, "Anna", 150));
+    Child b = StartChild(workstation(2, "Ben", 150));
+    EXPECT_EQ(a.Wait(), 0);
+    EXPECT_EQ(b.Wait(), 0);
+
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::map<int, std::pair<double, int>> last; // key -> (time, generation) of the last reported save
+    std::set<int> numbers;
+    int saves = 0, news = 0;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 4) continue;
+        const int key = parts[1].toInt();
+        if (parts[0] == "new") {
+            ++news;
+            EXPECT_TRUE(numbers.insert(key).second) << "number " << key << " given twice";
+            last[key] = {0, parts[2].toInt()};
+            continue;
+        }
+        ++saves;
+        const double t = parts[3].toDouble();
+        if (!last.count(key) || last[key].first < t) last[key] = {t, parts[2].toInt()};
+    }
+    EXPECT_GT(saves, 5);
+    EXPECT_GT(news, 5);
+    const QString snap = Snapshot();
+    for (const auto& [key, seen] : last) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(StoredGeneration(snap, key), seen.second); // the last success stands, whole
+    }
+    int partial = 0;
+    CheckEveryPerson(snap, partial);
+    EXPECT_EQ(partial, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PersonOnServerKilled, testing::Values(Kind::Server), KindName);
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PersonOnBothKinds, testing::Values(Kind::Folder, Kind::Server), KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, PersonOnServer, testing::Values(Kind::Server), KindName);
+
+} // namespace
