@@ -219,31 +219,34 @@ void GET_TEMP_TRUST_DATA() {
     else details.Show();
 }
 
-TrustFields AddTrustFields(QWidget* parent, int top, bool readOnly) {
-    TrustFields f;
-    const struct {
-        const char* caption;
-        const char* separator;
-        ui::TextBox** box;
-        int width;
-    } rows[] = {{"Trust Name     ", "Label11", &f.Text1, 4680},
-                {"Trust Reg No.", "Label1(9)", &f.Text2, 3000},
-                {"Tax No.", "Label1(40)", &f.Text3, 3000}};
-    int i = 0;
-    for (const auto& r : rows) {
-        const int y = top + i * 420;
-        auto* l = new ui::Label(parent, r.caption);
-        l->Move(120, y + 45, 1440, 255);
-        auto* colon = new ui::Label(parent, ":");
-        colon->setObjectName(r.separator);
-        colon->Move(1560, y + 45, 120, 255);
-        auto* t = new ui::TextBox(parent);
-        t->setObjectName(QString("Text%1").arg(++i));
-        t->setReadOnly(readOnly);
-        t->Move(1740, y, r.width, 315);
-        *r.box = t;
+std::unique_ptr<FileCommandsShut> ShutTrustCommands() {
+    return std::make_unique<FileCommandsShut>(std::vector<QString>{"mnuTrust"}, std::vector<int>{19, 20, 21});
+}
+
+bool OpenChosenTrust(double key, ui::Form& window) {
+    CloseTrustCalculators();
+    ui::Hourglass();
+    const store::OpenResult r = store::OpenTrust(key);
+    ui::NormalPointer();
+    switch (r.outcome) {
+    case store::OpenOutcome::Opened:
+        break;
+    case store::OpenOutcome::NetworkLost:
+        ShowOpenNetworkMessage();
+        return false;
+    case store::OpenOutcome::Locked:
+        ui::MsgBox(store::TrustAlreadyOpenedMessage(r.holder), ui::vbOKOnly);
+        return false;
+    default:
+        ui::MsgBox("The Trust File has NOT been opened!\r\n" + r.failure, ui::vbOKOnly | ui::vbExclamation,
+                   "File Not Opened!");
+        return false;
     }
-    return f;
+    window.Unload();
+    auto& details = ui::Get<trust::frmTrustDetails>();
+    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&details, 0, 0);
+    else details.Show();
+    return true;
 }
 
 void InstallTrustFileCommands(MDIForm1& main) {

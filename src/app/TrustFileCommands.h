@@ -4,14 +4,13 @@
 // share (the grid and the trust calculators closed through their OK, the log-on asked
 // for, the master trust database proved reachable), and the leaving of a trust.
 
-#include <QString>
+#include "app/PersonOpenWindows.h"
 
-class QWidget;
+#include <QString>
+#include <memory>
 
 namespace ui {
 class Form;
-class Label;
-class TextBox;
 } // namespace ui
 
 namespace app {
@@ -37,12 +36,14 @@ void mnuTrustFile_Click(int index);
 // asked), or the master unreachable (false, the network message with `threeLines`).
 bool TrustMasterReady(const QString& logOnQuestion, const QString& title, bool threeLines);
 
-// The three fields every trust file window shows: "Trust Name", "Trust Reg No." and
-// "Tax No.", each with its ":" separator, from `top` down in `parent`.
-struct TrustFields {
-    ui::TextBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
-};
-TrustFields AddTrustFields(QWidget* parent, int top, bool readOnly);
+// The OK of the trust list: the calculators closed through their OK, the open of `key`; a
+// refusal is shown and leaves `window` open; an open unloads `window` and shows the trust
+// details. True when the trust was opened.
+bool OpenChosenTrust(double key, ui::Form& window);
+
+// Shuts the Trusts menu and the trust toolbar buttons (19 to 21) for as long as a trust
+// file dialog is loaded.
+std::unique_ptr<FileCommandsShut> ShutTrustCommands();
 
 // Connects the items and installs the trust's saves among the log-off's saves.
 void InstallTrustFileCommands(MDIForm1& main);

@@ -1,51 +1,20 @@
 #pragma once
 // "Delete A Company File": the companies of the company master in registered-name order;
 // the chosen one is deleted with its adjustment lines, in one transaction, after a
-// confirmation, unless another log-on holds it (he is named).
+// confirmation, unless another log-on holds it (he is named). The delete list of every
+// kind (DeleteListWindow) with the company's descriptor.
 
 #include "app/CompanyFileCommands.h"
-#include "platform/ui/Form.h"
-
-#include <memory>
-#include <vector>
-
-namespace ui {
-class CommandButton;
-class Frame;
-class ListBox;
-class TextBox;
-} // namespace ui
+#include "app/DeleteListWindow.h"
+#include "store/company_store.h"
 
 namespace app {
 
-class frmDeleteCompany : public ui::Form {
+class frmDeleteCompany : public TypedDeleteList<store::CompanyListLine> {
     Q_OBJECT
   public:
     frmDeleteCompany();
-    ~frmDeleteCompany() override;
-
-    ui::ListBox* List1 = nullptr;
-    ui::Frame* Frame1 = nullptr;
-    ui::TextBox *Text1 = nullptr, *Text2 = nullptr;
-    ui::CommandButton *cmdOk = nullptr, *cmdDelete = nullptr;
-
-    const std::vector<store::CompanyListLine>& Lines() const { return lines_; }
-    int ListClicked() const { return listClicked_; }
-
-    void List1_Click();
-    void cmdDelete_Click();
-
-  protected:
-    void Form_Load() override;
-    void Form_Unload(int& cancel) override;
-
-  private:
-    // LoadCompanyList: the list filled again from the master.
-    void LoadCompanyList();
-    std::vector<store::CompanyListLine> lines_;
-    int listClicked_ = 0;
-    int shown_ = -1; // the company whose details are shown; Delete acts on it alone
-    std::unique_ptr<FileCommandsShut> shut_;
+    int ListClicked() const { return chosen(); }
 };
 
 } // namespace app
