@@ -7,6 +7,7 @@
 // (FileListWindow, DeleteListWindow, OfflineSaveWindow, SaveAsWindow) and the commands
 // (ClientFileCommands) are written once over it.
 
+#include "store/client_open.h"
 #include "store/master_db.h"
 
 #include <QString>
@@ -143,7 +144,6 @@ struct ClientKind {
     FileListLayout list;
     DeleteListLayout deleteList;
     std::function<void(double key)> select;   // the selected client's key
-    std::function<bool(double key, ui::Form& window)> open; // OK of the list
     std::function<void(double key)> remove;   // the delete from the master, one transaction
 
     OfflineSaveLayout offline;
@@ -159,7 +159,26 @@ struct ClientKind {
     // the client back its own values.
     std::function<ClientSaveOutcome(const QStringList& typed)> saveAsNew;
     std::function<void()> afterSaveAs;
-    std::function<void()> unload; // leaves the open client
+    std::function<void()> unload; // leaves the open client (Save, Save As)
+
+    // ---- the file commands (ClientFileCommands) ----
+    std::function<void()> closeSubWindows; // the grid and the kind's calculators, through their OK
+    std::function<QString()> masterPath;
+    bool hintOnDialogs = true;             // Save As and Delete point to the off-line save on a lost network
+    bool closeBeforeLogOnCheck = false;    // Browse closes the sub-windows before it asks for the log-on
+    std::function<bool()> changed;         // the open client has unsaved changes
+    std::function<bool()> offlineHeld;     // an off-line save of the kind is held
+    QString offlineHeldText;               // Initialise refused while it is
+    std::function<QString()> name;         // the open client's name, required by Save
+    // The save over the record once the client has one (with `alsoSavedAsNew`, Save alone:
+    // one saved as new this session too), else as new.
+    std::function<ClientSaveOutcome(bool alsoSavedAsNew)> save;
+    std::function<void()> leaveForOpen; // leaves the client before another one is opened
+    std::function<store::OpenResult(double key)> openStored;
+    std::function<QString(const QString& holder)> alreadyOpened;
+    QString lockedTitle;                // "" = the program's
+    QString notOpened;                  // "The File has NOT been opened!"
+    std::function<void()> showDetails;  // the opened client's details window
 };
 
 const ClientKind& PersonKind();

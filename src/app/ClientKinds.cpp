@@ -4,19 +4,25 @@
 #include "app/ClientKind.h"
 
 #include "app/CompanyFileCommands.h"
+#include "app/LaterRoutines.h"
 #include "app/MDIForm1.h"
 #include "app/PersonFileCommands.h"
 #include "app/PersonOpenWindows.h"
 #include "app/TrustFileCommands.h"
 #include "app/frmTempOfflineSaveNatPerson.h"
+#include "company/frmCompanyDetails.h"
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
+#include "store/company_open.h"
 #include "store/company_store.h"
 #include "store/file_commands.h"
 #include "store/person_store.h"
+#include "store/person_open.h"
+#include "store/trust_open.h"
 #include "store/trust_store.h"
+#include "trust/frmTrustDetails.h"
 
 #include <QAction>
 
@@ -47,6 +53,9 @@ std::vector<ui::TextBox*> AddFieldRows(QWidget* parent, const std::vector<FieldR
 namespace {
 
 using data::A;
+
+const char* const kOfflineHeldNoInitialise =
+    "There is a Temporary Off-Line Save assessment saved in the database the program cannot Initialise now.";
 
 // "Trust Name", "Trust Reg No." and "Tax No.", each with its ":" apart, from `top` down.
 std::vector<FieldRow> trustRows(int top, bool readOnly) {
@@ -112,7 +121,26 @@ ClientKind makePerson() {
     k.shutForSaveAs = shutPersonItems(false, false, true);
     k.networkMessage = [] { ShowOpenNetworkMessage(); };
     k.select = [](double key) { data::CD().person.SelectedDclno = key; };
-    k.open = [](double key, ui::Form& w) { return OpenChosenPerson(key, w); };
+    k.closeSubWindows = [] { CloseSubWindows(); };
+    k.masterPath = [] { return A().DbPathPersonMain; };
+    k.hintOnDialogs = false;
+    k.closeBeforeLogOnCheck = true;
+    k.changed = [] { return A().PersonChanged == 1; };
+    k.offlineHeld = [] { return A().PersonTempSave; };
+    k.offlineHeldText = kOfflineHeldNoInitialise;
+    k.name = [] { return data::CD().person.Surname; };
+    // Over its record once it has one, else as a new file.
+    k.save = [](bool) {
+        if (data::CD().person.PersonFileOpen == 1 || A().PersonSavedAsNew == 1) return outcomeOf(store::EDITSAVE());
+        return outcomeOf(store::SAVESUB());
+    };
+    k.leaveForOpen = [] { store::NEWUNLOAD(); };
+    k.openStored = [](double key) { return store::OpenPerson(key); };
+    k.alreadyOpened = [](const QString& holder) { return store::AlreadyOpenedMessage(holder); };
+    k.notOpened = "The File has NOT been opened!";
+    k.showDetails = [] {
+        if (MDIForm1* main = MDIForm1::Instance()) main->OpenPersDetails();
+    };
     k.remove = [](double key) {
         const auto& app = A();
         store::DeletePersonFromMaster(app.DbPathPersonMain, key, {app.CurrentUserName, app.LogonToken});
@@ -216,7 +244,34 @@ ClientKind makeTrust() {
     k.shutForDelete = k.shutForOffline = k.shutForSaveAs = ShutWith([] { return ShutTrustCommands(); });
     k.networkMessage = [] { ShowOpenNetworkMessage(); };
     k.select = [](double key) { data::CD().trust.TrustSelKey = key; };
-    k.open = [](double key, ui::Form& w) { return OpenChosenTrust(key, w); };
+    k.closeSubWindows = [] { CloseTrustCalculators(); };
+    k.masterPath = [] { return A().DbPathTrustMain; };
+    k.changed = [] { return A().TrustChanged == 1; };
+    k.offlineHeld = [] { return A().TrustTempSave; };
+    k.offlineHeldText = "There is a Temporary Off-Line Save Trust assessment saved in the database the program cannot "
+                        "Initialise now.";
+    k.name = [] { return data::CD().trust.TrustName; };
+    k.save = [](bool alsoSavedAsNew) {
+        auto& t = data::CD().trust;
+        ClientSaveOutcome r;
+        if (t.TrustFromStore == 1 || (alsoSavedAsNew && A().TrustSavedAsNew == 1)) r = outcomeOf(store::EDITSAVETRUST());
+        else r = outcomeOf(store::SAVETRUSTSUB());
+        if (!r.saved) {
+            // Nothing is unloaded: the trust, its lock and its working copy stay as they are.
+            t.TrustUnloadAfterSave = 0;
+            r.noName = r.failure == store::TrustSaveRefusal(data::Trust{});
+        }
+        return r;
+    };
+    k.leaveForOpen = [] { NEWUNLOADTRUST(); };
+    k.openStored = [](double key) { return store::OpenTrust(key); };
+    k.alreadyOpened = [](const QString& holder) { return store::TrustAlreadyOpenedMessage(holder); };
+    k.notOpened = "The Trust File has NOT been opened!";
+    k.showDetails = [] {
+        auto& details = ui::Get<trust::frmTrustDetails>();
+        if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&details, 0, 0);
+        else details.Show();
+    };
     k.remove = [](double key) {
         const auto& app = A();
         store::DeleteTrustFromMaster(app.DbPathTrustMain, key, {app.CurrentUserName, app.LogonToken});
@@ -275,7 +330,38 @@ ClientKind makeCompany() {
     k.shutForDelete = k.shutForOffline = k.shutForSaveAs = ShutWith([] { return ShutCompanyCommands(); });
     k.networkMessage = [] { ShowCompanyNetworkMessage(); };
     k.select = [](double key) { data::CD().company.CompanySelKey = key; };
-    k.open = [](double key, ui::Form& w) { return OpenChosenCompany(key, w); };
+    k.closeSubWindows = [] {
+        if (A().ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
+    };
+    k.masterPath = [] { return A().DbPathCompanyMain; };
+    k.changed = [] { return A().CompanyChanged == 1; };
+    k.offlineHeld = [] { return A().CompanyTempSave; };
+    k.offlineHeldText = kOfflineHeldNoInitialise;
+    k.name = [] { return data::CD().company.CompanyRegName; };
+    // Over the stored record once the company has one, else as a new company.
+    k.save = [](bool) {
+        const store::CompanySaveResult r = SaveCompany();
+        return ClientSaveOutcome{r.saved, r.noName, r.failure};
+    };
+    k.leaveForOpen = [] { NEWUNLOADCOMPANY(); };
+    k.openStored = [](double key) {
+        const store::CompanyOpenResult c = store::OpenCompany(key);
+        store::OpenResult r;
+        r.outcome = c.outcome == store::CompanyOpenOutcome::Opened        ? store::OpenOutcome::Opened
+                    : c.outcome == store::CompanyOpenOutcome::NetworkLost ? store::OpenOutcome::NetworkLost
+                    : c.outcome == store::CompanyOpenOutcome::Locked      ? store::OpenOutcome::Locked
+                                                                          : store::OpenOutcome::Failed;
+        r.holder = c.holder;
+        r.failure = c.failure;
+        r.step = c.step;
+        return r;
+    };
+    k.alreadyOpened = [](const QString& holder) { return store::CompanyAlreadyOpenedMessage(holder); };
+    k.lockedTitle = "Kelvor2026";
+    k.notOpened = "The File has NOT been opened!";
+    k.showDetails = [] {
+        if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&ui::Get<company::frmCompanyDetails>(), 0, 0);
+    };
     k.remove = [](double key) {
         const auto& app = A();
         store::DeleteCompanyFromMaster(app.DbPathCompanyMain, key, {app.CurrentUserName, app.LogonToken});

@@ -1,5 +1,6 @@
 #include "app/CompanyFileCommands.h"
 
+#include "app/ClientFileCommands.h"
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1.h"
 #include "app/PersonFileCommands.h"
@@ -24,35 +25,22 @@ namespace {
 using data::A;
 using data::C;
 const QString crlf = QStringLiteral("\r\n");
-const char* const kProgramTitle = "Kelvor2026";
-const char* const kNoName = "To save a file a Company Name is required !";
 
-void closeGrid() {
-    if (A().ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
-}
+void closeGrid() { CompanyKind().closeSubWindows(); }
 
-// The company master reachable; a lost network gives the short message (Initialise,
-// Browse) or the long one that points to the off-line save (Save, Save As, Delete).
-bool reachable(bool longMessage) {
-    QStringList extra;
-    if (longMessage) extra << "Or goto 'File' 'Temporary Off-Line Save' menu option.";
-    return CheckMasterReachable(extra, A().DbPathCompanyMain);
-}
-
-bool askLogOn(const QString& text, const QString& title) {
-    if (A().NetworkLoggedOn) return true;
-    ui::NormalPointer();
-    AskLogOn(text, title);
-    return false;
+// The company master reachable; a lost network gives the short message (Initialise)
+// or the long one that points to the off-line save.
+bool ready(const QString& logOnText, const QString& title, bool longMessage) {
+    return MasterReady(CompanyKind(), logOnText, title, longMessage);
 }
 
 // The save asked for before the company is left; false (with its message) when it failed,
 // and then nothing is unloaded.
 bool saveBeforeLeaving() {
-    const store::CompanySaveResult r = SaveCompany();
+    const ClientSaveOutcome r = CompanyKind().save(false);
     if (r.saved) return true;
     ui::NormalPointer();
-    ReportCompanySaveFailed(r);
+    ReportClientSaveFailed(CompanyKind(), r);
     return false;
 }
 
@@ -69,26 +57,19 @@ bool saveAndUnload() {
     return true;
 }
 
-void showDetails() {
-    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&ui::Get<company::frmCompanyDetails>(), 0, 0);
-}
+void showDetails() { CompanyKind().showDetails(); }
 
 void Initialise() {
-    if (A().CompanyTempSave) {
-        ui::MsgBox("There is a Temporary Off-Line Save assessment saved in the database the program cannot Initialise now.",
-                   ui::vbOKOnly, kProgramTitle);
-        return;
-    }
+    if (RefusedWhileOfflineHeld(CompanyKind())) return;
     closeGrid();
     if (A().CompanyChanged == 1) {
         const int answer = ui::MsgBox("Current Company changes have not been saved. Do you want to save them. ?",
                                       ui::vbYesNoCancel | ui::vbQuestion, "NEW ?");
         if (answer == ui::vbCancel) return;
         if (answer == ui::vbYes) {
-            if (!askLogOn("Please Log-on to Network before you can Save File/s. Do you want to Log-on now?",
-                          "Kelvor Company Section Initialise / Log-On ?"))
+            if (!ready("Please Log-on to Network before you can Save File/s. Do you want to Log-on now?",
+                       "Kelvor Company Section Initialise / Log-On ?", false))
                 return;
-            if (!reachable(false)) return;
             saveAndUnload();
             return;
         }
@@ -97,59 +78,19 @@ void Initialise() {
 }
 
 void Browse() {
-    if (!askLogOn("Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
-                  "Kelvor Company Section Browse / Log-On ?"))
-        return;
-    if (!reachable(false)) return;
-    closeGrid();
-    if (A().CompanyChanged == 1) {
-        const int answer = ui::MsgBox("Current Company changes have not been saved. Do you want to save them. ?",
-                                      ui::vbYesNoCancel | ui::vbQuestion, "BROWSE Company ?");
-        if (answer == ui::vbCancel) return;
-        if (answer == ui::vbYes) {
-            ui::Hourglass();
-            if (!saveBeforeLeaving()) return;
-            ui::NormalPointer();
-        }
-        NEWUNLOADCOMPANY();
-    }
-    auto& w = ui::Get<frmBrowseCompany>();
-    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&w, 0, 0);
-    else w.Show();
+    ShowClientList(CompanyKind(), ui::Get<frmBrowseCompany>(),
+                   "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
+                   "Kelvor Company Section Browse / Log-On ?",
+                   "Current Company changes have not been saved. Do you want to save them. ?", "BROWSE Company ?", 0);
 }
 
 void Save() {
-    ui::Hourglass();
-    closeGrid();
-    if (C().CompanyRegName.trimmed().isEmpty()) {
-        ui::MsgBox(kNoName, ui::vbOKOnly, "No Company Name !");
-        ui::NormalPointer();
-        return;
-    }
-    if (!askLogOn("Please Log-on to Network before you can Save Files. Do you want to Log-on now?",
-                  "Kelvor Company Section Save / Log-On ?"))
-        return;
-    if (!reachable(true)) return;
-    const store::CompanySaveResult r = SaveCompany();
-    ui::NormalPointer();
-    if (!r.saved) {
-        // The company, its lock and its working copy stay as they are.
-        ReportCompanySaveFailed(r);
-        return;
-    }
-    if (AskKeepWorking("Company")) return;
-    // The unload frees the company's row by its number and this log-on's token.
-    NEWUNLOADCOMPANY();
+    SaveClient(CompanyKind(), "Please Log-on to Network before you can Save Files. Do you want to Log-on now?",
+               "Kelvor Company Section Save / Log-On ?");
 }
 
-template <class Dialog> void showDialog(const QString& logOnText, bool needsLogOn) {
-    ui::Hourglass();
-    closeGrid();
-    if (needsLogOn) {
-        if (!askLogOn(logOnText, "Kelvor Company Section Save / Log-On ?")) return;
-        if (!reachable(true)) return;
-    }
-    ShowFileDialogAtTop(ui::Get<Dialog>());
+void showDialog(ui::Form& dialog, const QString& logOnText) {
+    ShowClientDialog(CompanyKind(), dialog, logOnText, "Kelvor Company Section Save / Log-On ?");
 }
 
 } // namespace
@@ -160,8 +101,7 @@ store::CompanySaveResult SaveCompany() {
 }
 
 void ReportCompanySaveFailed(const store::CompanySaveResult& r) {
-    if (r.noName) ui::MsgBox(kNoName, ui::vbOKOnly, "No Company Name !");
-    else ReportSaveFailed(r.failure);
+    ReportClientSaveFailed(CompanyKind(), {r.saved, r.noName, r.failure});
 }
 
 void mnuCompFile_Click(int index) {
@@ -176,13 +116,15 @@ void mnuCompFile_Click(int index) {
         Save();
         break;
     case 4:
-        showDialog<frmSaveCompanyAs>("Please Log-on to Network before you can Save File As. Do you want to Log-on now?", true);
+        showDialog(ui::Get<frmSaveCompanyAs>(),
+                   "Please Log-on to Network before you can Save File As. Do you want to Log-on now?");
         break;
     case 5:
-        showDialog<frmTempOfflineSaveCompany>(QString(), false);
+        showDialog(ui::Get<frmTempOfflineSaveCompany>(), QString());
         break;
     case 6:
-        showDialog<frmDeleteCompany>("Please Log-on to Network before you can Delete Files. Do you want to Log-on now?", true);
+        showDialog(ui::Get<frmDeleteCompany>(),
+                   "Please Log-on to Network before you can Delete Files. Do you want to Log-on now?");
         break;
     default:
         break; // the hidden entries carry no command
@@ -225,29 +167,7 @@ void GET_TEMP_COMPANY_DATA() {
 
 void ShowCompanyNetworkMessage() { ShowOpenNetworkMessage(); }
 
-bool OpenChosenCompany(double key, ui::Form& window) {
-    closeGrid();
-    ui::Hourglass();
-    const store::CompanyOpenResult r = store::OpenCompany(key);
-    ui::NormalPointer();
-    switch (r.outcome) {
-    case store::CompanyOpenOutcome::Opened:
-        break;
-    case store::CompanyOpenOutcome::NetworkLost:
-        ShowCompanyNetworkMessage();
-        return false;
-    case store::CompanyOpenOutcome::Locked:
-        ui::MsgBox(store::CompanyAlreadyOpenedMessage(r.holder), ui::vbOKOnly, kProgramTitle);
-        return false;
-    default:
-        ui::MsgBox("The File has NOT been opened!" + crlf + r.failure, ui::vbOKOnly | ui::vbExclamation,
-                   "File Not Opened!");
-        return false;
-    }
-    window.Unload();
-    showDetails();
-    return true;
-}
+bool OpenChosenCompany(double key, ui::Form& window) { return OpenChosenClient(CompanyKind(), key, window); }
 
 std::unique_ptr<FileCommandsShut> ShutCompanyCommands() {
     return std::make_unique<FileCommandsShut>(std::vector<QString>{"mnuCompanyTax"}, std::vector<int>{});

@@ -1,5 +1,7 @@
 #include "app/FileListWindow.h"
 
+#include "app/ClientFileCommands.h"
+
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
@@ -112,7 +114,7 @@ void FileListWindow::cmdOk_Click() {
     if (pos < 0) return;
     const double key = rows_[static_cast<size_t>(pos)].key;
     kind_.select(key);
-    OpenWithCountdownPaused(*Timer1, [&] { return kind_.open(key, *this); });
+    OpenWithCountdownPaused(*Timer1, [&] { return OpenChosenClient(kind_, key, *this); });
 }
 
 void FileListWindow::cmdCancel_Click() { Unload(); }

@@ -1,5 +1,6 @@
 #include "app/PersonFileCommands.h"
 
+#include "app/ClientFileCommands.h"
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1.h"
 #include "app/frmDelete.h"
@@ -31,15 +32,10 @@ namespace app {
 namespace {
 using data::A;
 const QString crlf = QStringLiteral("\r\n");
-const char* const kProgramTitle = "Kelvor2026";
 
 // The save of the open person: over its record once it has one, else as a new file.
 store::SaveResult SavePerson() {
-    if (data::CD().person.PersonFileOpen == 1 || A().PersonSavedAsNew == 1) {
-        const store::EditSaveResult r = store::EDITSAVE();
-        return {r.saved, r.failure};
-    }
-    const store::SaveNewResult r = store::SAVESUB();
+    const ClientSaveOutcome r = PersonKind().save(false);
     return {r.saved, r.failure};
 }
 
@@ -77,21 +73,6 @@ bool CheckMasterReachable(const QStringList& extraLines, const QString& masterPa
     ui::MsgBox(lines.join(crlf), ui::vbOKOnly | ui::vbExclamation, "Network Error!");
     return false;
 }
-
-namespace {
-// A file dialog of the master, loaded only for a log-on that reaches the master.
-template <class Dialog> void OpenFileDialog(const QString& logOnQuestion) {
-    ui::Hourglass();
-    CloseSubWindows();
-    if (!A().NetworkLoggedOn) {
-        ui::NormalPointer();
-        AskLogOn(logOnQuestion, "Save / Log-On ?");
-        return;
-    }
-    if (!CheckMasterReachable()) return;
-    ShowFileDialogAtTop(ui::Get<Dialog>());
-}
-} // namespace
 
 void ReportSaveFailed(const QString& reason) {
     ui::MsgBox("The File has NOT been saved!" + crlf + reason, ui::vbOKOnly | ui::vbExclamation, "File Not Saved!");
@@ -164,101 +145,41 @@ void NEW_SUB() {
 }
 
 void New_Click() {
-    if (A().PersonTempSave) {
-        ui::MsgBox("There is a Temporary Off-Line Save assessment saved in the database the program cannot Initialise now.",
-                   ui::vbOKOnly, kProgramTitle);
-        return;
-    }
+    if (RefusedWhileOfflineHeld(PersonKind())) return;
     NEW_SUB();
     if (MDIForm1* main = MDIForm1::Instance()) main->ShowAutoSummaryTopRight();
 }
 
 void Save_Click() {
-    auto& p = data::CD().person;
-    ui::Hourglass();
-    CloseSubWindows();
-    if (p.Surname.trimmed().isEmpty()) {
-        ui::MsgBox("To save a file a surname is required !", ui::vbOKOnly, "No Surname !");
-        ui::NormalPointer();
-        return;
-    }
-    if (!A().NetworkLoggedOn) {
-        ui::NormalPointer();
-        AskLogOn("Please Log-on to Network before you Save this File. Do you want to Log-on now?", "Save / Log-On ?");
-        return;
-    }
-    if (!CheckMasterReachable({"Or goto 'File' 'Temporary Off-Line Save' menu option."})) return;
-    const store::SaveResult saved = SavePerson();
-    ui::NormalPointer();
-    if (!saved.saved) {
-        // Nothing is unloaded: the working copy, the lock and the open person stay.
-        ReportSaveFailed(saved.failure);
-        return;
-    }
-    if (AskKeepWorking()) return;
-    NEWUNLOAD();
+    SaveClient(PersonKind(), "Please Log-on to Network before you Save this File. Do you want to Log-on now?",
+               "Save / Log-On ?");
 }
 
 void SavefileAs_Click() {
-    OpenFileDialog<frmSaveFileAs>("Please Log-on to Network before you Save File As. Do you want to Log-on now?");
+    ShowClientDialog(PersonKind(), ui::Get<frmSaveFileAs>(),
+                     "Please Log-on to Network before you Save File As. Do you want to Log-on now?", "Save / Log-On ?");
 }
 
 void DelRecord_Click() {
-    OpenFileDialog<frmDelete>("Please Log-on to Network before you Delete File/s. Do you want to Log-on now?");
+    ShowClientDialog(PersonKind(), ui::Get<frmDelete>(),
+                     "Please Log-on to Network before you Delete File/s. Do you want to Log-on now?", "Save / Log-On ?");
 }
 
-void TempOfflineSave_Click() {
-    ui::Hourglass();
-    CloseSubWindows();
-    ShowFileDialogAtTop(ui::Get<frmTempOfflineSaveNatPerson>());
-}
+void TempOfflineSave_Click() { ShowClientDialog(PersonKind(), ui::Get<frmTempOfflineSaveNatPerson>(), {}, {}); }
 
-bool LeaveOpenPerson(const QString& question) {
-    if (A().PersonChanged != 1) return true;
-    const int answer = ui::MsgBox(question, ui::vbYesNoCancel | ui::vbQuestion, "BROWSE ?");
-    if (answer == ui::vbCancel) return false;
-    if (answer == ui::vbYes) {
-        ui::Hourglass();
-        const store::SaveResult saved = SavePerson();
-        ui::NormalPointer();
-        if (!saved.saved) {
-            // The open person, its lock and its working copy stay as they are.
-            ui::MsgBox("The File has NOT been saved!" + crlf + saved.failure, ui::vbOKOnly | ui::vbExclamation,
-                       "File Not Saved!");
-            return false;
-        }
-    }
-    store::NEWUNLOAD();
-    return true;
-}
-
-namespace {
-// The two doors to a stored person share their checks; they differ in their texts and place.
-template <class W>
-void OpenPersonWindow(const QString& logOnText, const QString& question, int topTwips) {
-    CloseSubWindows();
-    if (!A().NetworkLoggedOn) {
-        AskLogOn(logOnText, "Browse / Log-On ?");
-        return;
-    }
-    if (!CheckMasterReachable()) return;
-    if (!LeaveOpenPerson(question)) return;
-    W& w = ui::Get<W>();
-    if (MDIForm1* main = MDIForm1::Instance())
-        main->PlaceAndShow(&w, 0, topTwips);
-    else
-        w.Show();
-}
-} // namespace
+bool LeaveOpenPerson(const QString& question) { return LeaveForAnother(PersonKind(), question, "BROWSE ?"); }
 
 void Browse_Click() {
-    OpenPersonWindow<frmBrowse>("Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
-                                "Current changes have not been saved. Do you want to save them. ?", 0);
+    ShowClientList(PersonKind(), ui::Get<frmBrowse>(),
+                   "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?", "Browse / Log-On ?",
+                   "Current changes have not been saved. Do you want to save them. ?", "BROWSE ?", 0);
 }
 
 void Retrieve_Click() {
-    OpenPersonWindow<frmRetrieve>("Please Log-on to Network before you can Retrieve Files. Do you want to Log-on now?",
-                                  "Current Personal Tax changes have not been saved. Do you want to save them. ?", 600);
+    ShowClientList(PersonKind(), ui::Get<frmRetrieve>(),
+                   "Please Log-on to Network before you can Retrieve Files. Do you want to Log-on now?",
+                   "Browse / Log-On ?", "Current Personal Tax changes have not been saved. Do you want to save them. ?",
+                   "BROWSE ?", 600);
 }
 
 void InstallOpenChain() {

@@ -1,5 +1,6 @@
 #include "app/PersonOpenWindows.h"
 
+#include "app/ClientFileCommands.h"
 #include "app/MDIForm1.h"
 #include "app/PersonFileCommands.h"
 #include "platform/ui/Controls.h"
@@ -69,28 +70,6 @@ void ShowOpenNetworkMessage() {
                ui::vbOKOnly | ui::vbExclamation, "Network Error!");
 }
 
-bool OpenChosenPerson(double key, ui::Form& window) {
-    CloseSubWindows();
-    ui::Hourglass();
-    const store::OpenResult r = store::OpenPerson(key);
-    ui::NormalPointer();
-    switch (r.outcome) {
-    case store::OpenOutcome::Opened:
-        break;
-    case store::OpenOutcome::NetworkLost:
-        ShowOpenNetworkMessage();
-        return false;
-    case store::OpenOutcome::Locked:
-        ui::MsgBox(store::AlreadyOpenedMessage(r.holder), ui::vbOKOnly);
-        return false;
-    default:
-        ui::MsgBox("The File has NOT been opened!\r\n" + r.failure, ui::vbOKOnly | ui::vbExclamation,
-                   "File Not Opened!");
-        return false;
-    }
-    window.Unload();
-    if (MDIForm1* main = MDIForm1::Instance()) main->OpenPersDetails();
-    return true;
-}
+bool OpenChosenPerson(double key, ui::Form& window) { return OpenChosenClient(PersonKind(), key, window); }
 
 } // namespace app

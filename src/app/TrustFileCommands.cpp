@@ -1,5 +1,6 @@
 #include "app/TrustFileCommands.h"
 
+#include "app/ClientFileCommands.h"
 #include "app/LaterRoutines.h"
 #include "app/MDIForm1.h"
 #include "app/PersonFileCommands.h"
@@ -24,8 +25,6 @@ namespace {
 using data::A;
 using data::T;
 const QString crlf = QStringLiteral("\r\n");
-const char* const kProgramTitle = "Kelvor2026";
-const char* const kOfflineHint = "Or goto 'File' 'Temporary Off-Line Save' menu option.";
 } // namespace
 
 void CloseTrustCalculators() {
@@ -35,34 +34,14 @@ void CloseTrustCalculators() {
 }
 
 bool TrustMasterReady(const QString& logOnQuestion, const QString& title, bool threeLines) {
-    if (!A().NetworkLoggedOn) {
-        ui::NormalPointer();
-        AskLogOn(logOnQuestion, title);
-        return false;
-    }
-    return CheckMasterReachable(threeLines ? QStringList{kOfflineHint} : QStringList{}, A().DbPathTrustMain);
+    return MasterReady(TrustKind(), logOnQuestion, title, threeLines);
 }
 
 bool SaveOpenTrust(bool alsoSavedAsNew) {
-    QString failure;
-    bool saved = false;
-    if (T().TrustFromStore == 1 || (alsoSavedAsNew && A().TrustSavedAsNew == 1)) {
-        const store::EditSaveResult r = store::EDITSAVETRUST();
-        saved = r.saved;
-        failure = r.failure;
-    } else {
-        const store::SaveNewResult r = store::SAVETRUSTSUB();
-        saved = r.saved;
-        failure = r.failure;
-    }
-    if (saved) return true;
-    // Nothing is unloaded: the trust, its lock and its working copy stay as they are.
-    T().TrustUnloadAfterSave = 0;
+    const ClientSaveOutcome r = TrustKind().save(alsoSavedAsNew);
+    if (r.saved) return true;
     ui::NormalPointer();
-    if (failure == store::TrustSaveRefusal(data::Trust{}))
-        ui::MsgBox(failure, ui::vbOKOnly, "No Trust Name !");
-    else
-        ReportSaveFailed(failure);
+    ReportClientSaveFailed(TrustKind(), r);
     return false;
 }
 
@@ -99,80 +78,36 @@ void LeaveTrust(const QString& question, const QString& title, bool askLogOn, bo
 }
 
 void Initialise() {
-    if (A().TrustTempSave) {
-        ui::MsgBox("There is a Temporary Off-Line Save Trust assessment saved in the database the program cannot "
-                   "Initialise now.",
-                   ui::vbOKOnly, kProgramTitle);
-        return;
-    }
+    if (RefusedWhileOfflineHeld(TrustKind())) return;
     CloseTrustCalculators();
     LeaveTrust("Current Trust changes have not been saved. Do you want to save them. ?", "NEW ?", true, true);
 }
 
 void Browse() {
-    if (!TrustMasterReady("Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
-                          "Kelvor Trust Section Browse / Log-On ?", false))
-        return;
-    CloseTrustCalculators();
-    if (A().TrustChanged == 1) {
-        const int answer = ui::MsgBox("Current Trust changes have not been saved. Do you want to save them. ?",
-                                      ui::vbYesNoCancel | ui::vbQuestion, "BROWSE ?");
-        if (answer == ui::vbCancel) return;
-        if (answer == ui::vbYes) {
-            ui::Hourglass();
-            if (!SaveOpenTrust(false)) return;
-        }
-        NEWUNLOADTRUST();
-    }
-    auto& w = ui::Get<frmBrowseTrust>();
-    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&w, 0, 0);
-    else w.Show();
+    ShowClientList(TrustKind(), ui::Get<frmBrowseTrust>(),
+                   "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
+                   "Kelvor Trust Section Browse / Log-On ?",
+                   "Current Trust changes have not been saved. Do you want to save them. ?", "BROWSE ?", 0);
 }
 
 void Save() {
-    ui::Hourglass();
-    CloseTrustCalculators();
-    if (T().TrustName.trimmed().isEmpty()) {
-        ui::NormalPointer();
-        ui::MsgBox("To save a file a Trust Name is required !", ui::vbOKOnly, "No Trust Name !");
-        return;
-    }
-    if (!TrustMasterReady("Please Log-on to Network before you can Save Files. Do you want to Log-on now?",
-                          "Kelvor Trust Section Save / Log-On ?", true))
-        return;
-    if (!SaveOpenTrust(true)) return;
-    ui::NormalPointer();
-    if (AskKeepWorking("Trust")) return;
-    NEWUNLOADTRUST();
+    SaveClient(TrustKind(), "Please Log-on to Network before you can Save Files. Do you want to Log-on now?",
+               "Kelvor Trust Section Save / Log-On ?");
 }
 
 // Save As, Temporary Off-Line Save and Delete: their window at the left, 1200 twips down.
-template <class W> void ShowTrustDialog() {
-    ShowFileDialogAtTop(ui::Get<W>());
-}
-
 void SaveAs() {
-    ui::Hourglass();
-    CloseTrustCalculators();
-    if (!TrustMasterReady("Please Log-on to Network before you can Save File As. Do you want to Log-on now?",
-                          "Kelvor Trust Section Save / Log-On ?", true))
-        return;
-    ShowTrustDialog<frmSaveTrustAs>();
+    ShowClientDialog(TrustKind(), ui::Get<frmSaveTrustAs>(),
+                     "Please Log-on to Network before you can Save File As. Do you want to Log-on now?",
+                     "Kelvor Trust Section Save / Log-On ?");
 }
 
-void TempOfflineSave() {
-    ui::Hourglass();
-    CloseTrustCalculators();
-    ShowTrustDialog<frmTempOfflineSaveTrust>();
-}
+void TempOfflineSave() { ShowClientDialog(TrustKind(), ui::Get<frmTempOfflineSaveTrust>(), {}, {}); }
 
 void Delete() {
-    CloseTrustCalculators();
-    if (!TrustMasterReady("Please Log-on to Network before you can Delete File/s. Do you want to Log-on now?",
-                          "Kelvor Trust Section Delete / Log-On ?", true))
-        return;
-    ui::Hourglass();
-    ShowTrustDialog<frmDeleteTrust>();
+    ShowClientDialog(TrustKind(), ui::Get<frmDeleteTrust>(),
+                     "Please Log-on to Network before you can Delete File/s. Do you want to Log-on now?",
+                     "Kelvor Trust Section Delete / Log-On ?");
 }
 
 // Import and the two remote-media items: only the unsaved-changes prompt.
@@ -223,31 +158,7 @@ std::unique_ptr<FileCommandsShut> ShutTrustCommands() {
     return std::make_unique<FileCommandsShut>(std::vector<QString>{"mnuTrust"}, std::vector<int>{19, 20, 21});
 }
 
-bool OpenChosenTrust(double key, ui::Form& window) {
-    CloseTrustCalculators();
-    ui::Hourglass();
-    const store::OpenResult r = store::OpenTrust(key);
-    ui::NormalPointer();
-    switch (r.outcome) {
-    case store::OpenOutcome::Opened:
-        break;
-    case store::OpenOutcome::NetworkLost:
-        ShowOpenNetworkMessage();
-        return false;
-    case store::OpenOutcome::Locked:
-        ui::MsgBox(store::TrustAlreadyOpenedMessage(r.holder), ui::vbOKOnly);
-        return false;
-    default:
-        ui::MsgBox("The Trust File has NOT been opened!\r\n" + r.failure, ui::vbOKOnly | ui::vbExclamation,
-                   "File Not Opened!");
-        return false;
-    }
-    window.Unload();
-    auto& details = ui::Get<trust::frmTrustDetails>();
-    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&details, 0, 0);
-    else details.Show();
-    return true;
-}
+bool OpenChosenTrust(double key, ui::Form& window) { return OpenChosenClient(TrustKind(), key, window); }
 
 void InstallTrustFileCommands(MDIForm1& main) {
     store::InstallTrustSaves();
