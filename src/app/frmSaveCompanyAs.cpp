@@ -1,7 +1,0 @@
-#include "app/frmSaveCompanyAs.h"
-
-namespace app {
-
-frmSaveCompanyAs::frmSaveCompanyAs() : SaveAsWindow(CompanyKind()) {}
-
-} // namespace app

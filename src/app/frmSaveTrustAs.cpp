@@ -1,7 +1,0 @@
-#include "app/frmSaveTrustAs.h"
-
-namespace app {
-
-frmSaveTrustAs::frmSaveTrustAs() : SaveAsWindow(TrustKind()) {}
-
-} // namespace app

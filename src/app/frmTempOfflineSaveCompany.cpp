@@ -1,7 +1,0 @@
-#include "app/frmTempOfflineSaveCompany.h"
-
-namespace app {
-
-frmTempOfflineSaveCompany::frmTempOfflineSaveCompany() : OfflineSaveWindow(CompanyKind()) {}
-
-} // namespace app

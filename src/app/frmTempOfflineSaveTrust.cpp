@@ -1,7 +1,0 @@
-#include "app/frmTempOfflineSaveTrust.h"
-
-namespace app {
-
-frmTempOfflineSaveTrust::frmTempOfflineSaveTrust() : OfflineSaveWindow(TrustKind()) {}
-
-} // namespace app
