@@ -54,6 +54,30 @@ struct ClientListRow {
     QString confirmName; // how the delete's confirmation names the client
 };
 
+// The typed lines of one kind's list, read again at each showing (`Args`: what the reading
+// is told), and the rows the window shows of them.
+template <class L, class... Args> class ListLines {
+  public:
+    ListLines(std::function<std::vector<L>(Args...)> read, std::function<ClientListRow(const L&)> row)
+        : read_(std::move(read)), row_(std::move(row)) {}
+    const std::vector<L>& lines() const { return lines_; }
+    std::vector<ClientListRow> read(Args... args);
+
+  private:
+    std::vector<L> lines_;
+    std::function<std::vector<L>(Args...)> read_;
+    std::function<ClientListRow(const L&)> row_;
+};
+
+template <class L, class... Args> std::vector<ClientListRow> ListLines<L, Args...>::read(Args... args) {
+    lines_.clear();
+    lines_ = read_(args...);
+    std::vector<ClientListRow> rows;
+    rows.reserve(lines_.size());
+    for (const L& l : lines_) rows.push_back(row_(l));
+    return rows;
+}
+
 // Undoes what a file window shut when it was loaded (the commands it turned off).
 using ShutCommands = std::function<std::function<void()>()>;
 

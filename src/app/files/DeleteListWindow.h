@@ -55,25 +55,16 @@ class DeleteListWindow : public ui::Form {
 // The delete list over the typed lines of one kind's list (`Lines()`).
 template <class L> class TypedDeleteList : public DeleteListWindow {
   public:
-    const std::vector<L>& Lines() const { return lines_; }
+    const std::vector<L>& Lines() const { return lines_.lines(); }
 
   protected:
     TypedDeleteList(const ClientKind& kind, std::function<std::vector<L>(bool again)> readLines,
                     std::function<ClientListRow(const L&)> row)
-        : DeleteListWindow(kind), readLines_(std::move(readLines)), row_(std::move(row)) {}
-    std::vector<ClientListRow> read(bool again) override {
-        lines_.clear();
-        lines_ = readLines_(again);
-        std::vector<ClientListRow> rows;
-        rows.reserve(lines_.size());
-        for (const L& l : lines_) rows.push_back(row_(l));
-        return rows;
-    }
+        : DeleteListWindow(kind), lines_(std::move(readLines), std::move(row)) {}
+    std::vector<ClientListRow> read(bool again) override { return lines_.read(again); }
 
   private:
-    std::vector<L> lines_;
-    std::function<std::vector<L>(bool)> readLines_;
-    std::function<ClientListRow(const L&)> row_;
+    ListLines<L, bool> lines_;
 };
 
 // The confirmation of the delete lists, naming the file that would go (its number and

@@ -67,25 +67,16 @@ class FileListWindow : public ui::Form {
 template <class L> class TypedFileList : public FileListWindow {
   public:
     using Line = L;
-    const std::vector<L>& Lines() const { return lines_; }
+    const std::vector<L>& Lines() const { return lines_.lines(); }
 
   protected:
     TypedFileList(const ClientKind& kind, std::function<std::vector<L>()> readLines,
                   std::function<ClientListRow(const L&)> row)
-        : FileListWindow(kind), readLines_(std::move(readLines)), row_(std::move(row)) {}
-    std::vector<ClientListRow> read() override {
-        lines_.clear();
-        lines_ = readLines_();
-        std::vector<ClientListRow> rows;
-        rows.reserve(lines_.size());
-        for (const L& l : lines_) rows.push_back(row_(l));
-        return rows;
-    }
+        : FileListWindow(kind), lines_(std::move(readLines), std::move(row)) {}
+    std::vector<ClientListRow> read() override { return lines_.read(); }
 
   private:
-    std::vector<L> lines_;
-    std::function<std::vector<L>()> readLines_;
-    std::function<ClientListRow(const L&)> row_;
+    ListLines<L> lines_;
 };
 
 } // namespace app
