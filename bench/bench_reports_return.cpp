@@ -16,7 +16,7 @@
 #include "platform/vb/vb.h"
 #include "reports/return/return_print.h"
 #include "reports/return/review_lists.h"
-#include "app/frmIT12Report.h"
+#include "app/review/frmIT12Report.h"
 #include "platform/ui/Form.h"
 
 #include "bench_print_bare.h"

@@ -1,3 +1,3 @@
-#include "app/Application.h"
+#include "app/main/Application.h"
 
 int main(int argc, char** argv) { return app::RunApplication(argc, argv); }

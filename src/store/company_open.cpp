@@ -4,6 +4,7 @@
 #include "data/worktables/WorkTables.h"
 #include "engine/Reset.h"
 #include "platform/db/db.h"
+#include "store/client_open.h"
 #include "store/client_store.h"
 #include "store/company_store.h"
 
@@ -23,12 +24,22 @@ namespace {
 const QString kOfflineHeld = QStringLiteral(
     "This workstation holds a Temporary Off-Line Save of a company. Save that company first.");
 
-CompanyOpenOutcome outcomeOf(const StepResult& r) {
-    switch (r.outcome) {
-    case StepOutcome::NetworkLost:
+CompanyOpenOutcome outcomeOf(OpenOutcome o) {
+    switch (o) {
+    case OpenOutcome::Opened:
+        return CompanyOpenOutcome::Opened;
+    case OpenOutcome::NotLoggedOn:
+        return CompanyOpenOutcome::NotLoggedOn;
+    case OpenOutcome::NoSuchFile:
+        return CompanyOpenOutcome::NoSuchCompany;
+    case OpenOutcome::Locked:
+        return CompanyOpenOutcome::Locked;
+    case OpenOutcome::NetworkLost:
         return CompanyOpenOutcome::NetworkLost;
-    case StepOutcome::Busy:
+    case OpenOutcome::Busy:
         return CompanyOpenOutcome::Busy;
+    case OpenOutcome::OfflineSaveHeld:
+        return CompanyOpenOutcome::OfflineSaveHeld;
     default:
         return CompanyOpenOutcome::Failed;
     }
@@ -39,47 +50,27 @@ CompanyOpenOutcome outcomeOf(const StepResult& r) {
 CompanyOpenResult OpenCompany(double key) {
     auto& cd = data::CD();
     auto& app = cd.app;
-    CompanyOpenResult r;
-    if (!app.NetworkLoggedOn || app.LogonToken.isEmpty()) {
-        r.outcome = CompanyOpenOutcome::NotLoggedOn;
-        r.failure = QStringLiteral("Please Log-on to Network before you can Browse Files.");
-        return r;
-    }
-    data::Company opened;
-    const OpenSteps o = RunOpen(CompanyDescriptor(), app.DbPathCompanyWork, app.DbPathCompanyMain, key,
-                                {app.CurrentUserName, app.LogonToken}, [&](db::Database& work) {
-                                    ReadReport report;
-                                    opened = ReadCompany(work, QStringLiteral("main"), key, report);
-                                    if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
-                                    r.unreadable = report.unreadable;
-                                    worktables::Load(work, worktables::CompanyCatalogue(), key);
-                                });
-    r.step = o.step;
-    if (!o.step.ok()) {
-        r.outcome = outcomeOf(o.step);
-        r.failure = o.step.description;
-        return r;
-    }
-    if (o.lock.state != OpenLockStep::State::Taken) {
-        const bool locked = o.lock.state == OpenLockStep::State::Locked;
-        r.outcome = locked ? CompanyOpenOutcome::Locked : CompanyOpenOutcome::NoSuchCompany;
-        r.holder = o.lock.holder;
-        r.failure = locked ? CompanyAlreadyOpenedMessage(o.lock.holder)
-                           : QStringLiteral("The company %1 is no longer in the database.").arg(key, 0, 'f', 0);
-        return r;
-    }
-    if (o.offlineHeld) {
-        r.outcome = CompanyOpenOutcome::OfflineSaveHeld;
-        r.failure = kOfflineHeld;
-        return r;
-    }
-
-    // A stored company still open without changes gives its lock back: this log-on works
-    // on one company at a time.
     auto& c = cd.company;
-    const double previous = c.CompanyFromStore == 1 || app.CompanySavedAsNew == 1 ? c.CurCDCLNO : 0;
-    if (previous != 0 && previous != key && previous != worktables::PlaceholderKey)
-        RunMasterStep([&] { ReleaseCompanyLock(previous); });
+    CompanyOpenResult r;
+    data::Company opened;
+    const OpenResult o = OpenClient(
+        {CompanyDescriptor(), app.DbPathCompanyWork, app.DbPathCompanyMain, key, {app.CurrentUserName, app.LogonToken},
+         app.NetworkLoggedOn, QStringLiteral("Please Log-on to Network before you can Browse Files."), false, QString(),
+         kOfflineHeld, CompanyAlreadyOpenedMessage(QString()),
+         QStringLiteral("The company %1 is no longer in the database."),
+         // A stored company still open without changes gives its lock back.
+         c.CompanyFromStore == 1 || app.CompanySavedAsNew == 1 ? c.CurCDCLNO : 0, [&](db::Database& work) {
+             ReadReport report;
+             opened = ReadCompany(work, QStringLiteral("main"), key, report);
+             if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
+             r.unreadable = report.unreadable;
+             worktables::Load(work, worktables::CompanyCatalogue(), key);
+         }});
+    r.step = o.step;
+    r.outcome = outcomeOf(o.outcome);
+    r.holder = o.holder;
+    r.failure = o.failure;
+    if (!o.ok()) return r;
 
     if (const auto& unload = CompanyOpenHook().UnloadCompanyForms) unload();
     engine::ResetCompanyGlobals();
@@ -92,7 +83,6 @@ CompanyOpenResult OpenCompany(double key) {
     SetCompanyLockToTake(false);
     app.CompanySavedAsNew = 0;
     app.CompanyChanged = 1;
-    r.outcome = CompanyOpenOutcome::Opened;
     return r;
 }
 
@@ -102,29 +92,19 @@ CompanyRecoverResult RecoverOfflineCompany() {
     CompanyRecoverResult r;
     data::Company fresh;
     ReadReport report;
-    bool read = false;
-    const StepResult step = RunMasterStep([&] {
-        auto work = db::Database::Open(app.DbPathCompanyWork);
-        ConnectionCloser closer{*work};
-        const QVariant row = work->Scalar(
-            QStringLiteral("SELECT rowid FROM CompanyDetails WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1"));
-        if (row.isNull()) return;
-        r.found = true;
-        db::Transaction t(*work); // one consistent reading of the row and its lines
-        fresh = ReadCompanyAtRow(*work, row.toLongLong(), report);
-        read = report.personRow;
-        if (read) worktables::Load(*work, worktables::CompanyCatalogue(), fresh.CurCDCLNO);
-        t.commit();
-    });
-    if (!step.ok()) {
-        r.failures << QStringLiteral("the working database %1 (%2)").arg(app.DbPathCompanyWork, step.description);
-        return r;
-    }
-    if (!r.found) return r;
-    if (!read) {
-        r.failures << QStringLiteral("the company row of CompanyDetails");
-        return r;
-    }
+    RecoverResult read;
+    worktables::LoadResult lines;
+    // The company's adjustment lines are loaded in the one reading of its row.
+    const bool ok = ReadOfflineSave(app.DbPathCompanyWork, "CompanyDetails", QStringLiteral("the company row of CompanyDetails"),
+                                    nullptr, QString(), report, read, lines, [&](db::Database& work, qint64 row) {
+                                        fresh = ReadCompanyAtRow(work, row, report);
+                                        if (report.personRow)
+                                            worktables::Load(work, worktables::CompanyCatalogue(), fresh.CurCDCLNO);
+                                        return fresh.CurCDCLNO;
+                                    });
+    r.found = read.found;
+    r.failures = read.failures;
+    if (!ok) return r;
     r.unreadable = report.unreadable;
     auto& c = cd.company;
     const double key = fresh.CurCDCLNO;

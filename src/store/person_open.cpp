@@ -53,74 +53,27 @@ struct WorkingStep {
 
 } // namespace
 
-OpenOutcome OpenOutcomeOf(const StepResult& r) {
-    switch (r.outcome) {
-    case StepOutcome::NetworkLost:
-        return OpenOutcome::NetworkLost;
-    case StepOutcome::Busy:
-        return OpenOutcome::Busy;
-    default:
-        return OpenOutcome::Failed;
-    }
-}
-
-std::optional<OpenResult> OpenRefusal(const OpenSteps& o, double key, const QString& alreadyOpened) {
-    if (o.ok()) return std::nullopt;
-    OpenResult r;
-    r.step = o.step;
-    if (o.offlineHeld) {
-        r.outcome = OpenOutcome::OfflineSaveHeld;
-        r.failure = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
-    } else if (!o.step.ok()) {
-        r.outcome = OpenOutcomeOf(o.step);
-        r.failure = o.step.description;
-    } else if (o.lock.state == OpenLockStep::State::Locked) {
-        r.outcome = OpenOutcome::Locked;
-        r.holder = o.lock.holder;
-        r.failure = alreadyOpened + o.lock.holder;
-    } else {
-        r.outcome = OpenOutcome::NoSuchFile;
-        r.failure = QStringLiteral("The file %1 is no longer in the database.").arg(key, 0, 'f', 0);
-    }
-    return r;
-}
-
 OpenResult OpenPerson(double key) {
     auto& cd = data::CD();
     auto& app = cd.app;
-    OpenResult r;
-    if (!app.NetworkLoggedOn || app.LogonToken.isEmpty()) {
-        r.outcome = OpenOutcome::NotLoggedOn;
-        r.failure = QStringLiteral("Please Log-on to Network before you open a file.");
-        return r;
-    }
-    if (app.PersonTempSave) {
-        r.outcome = OpenOutcome::OfflineSaveHeld;
-        r.failure = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
-        return r;
-    }
     WorkingStep w;
-    const OpenSteps o = RunOpen(PersonDescriptor(), app.DbPathPersonWork, app.DbPathPersonMain, key,
-                                {app.CurrentUserName, app.LogonToken}, [&](db::Database& work) {
-                                    for (const char* table : kExclCOPSplitTables)
-                                        if (work.ColumnExists(table, QStringLiteral("ExclCOPSplit")))
-                                            work.Execute(QStringLiteral("UPDATE main.%1 SET ExclCOPSplit = 0 WHERE "
-                                                                        "ExclCOPSplit IS NULL")
-                                                             .arg(db::Quote(table)));
-                                    ReadReport report;
-                                    w.person = ReadPerson(work, QStringLiteral("main"), key, report);
-                                    if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
-                                    w.lists = worktables::Load(work, worktables::PersonCatalogue(), key);
-                                });
-    if (const auto refused = OpenRefusal(o, key)) {
-        r = *refused;
-        return r;
-    }
-
-    // A file still open without changes gives its lock back: this log-on works on one person.
-    const double previous = cd.person.PersonFileOpen == 1 ? cd.person.CurrentDclno : 0;
-    if (previous != 0 && previous != key && previous != worktables::PlaceholderKey)
-        RunMasterStep([&] { ReleasePersonLock(app.DbPathPersonMain, previous, app.CurrentUserName, app.LogonToken); });
+    const QString offlineHeld = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
+    const OpenResult r = OpenClient(
+        {PersonDescriptor(), app.DbPathPersonWork, app.DbPathPersonMain, key, {app.CurrentUserName, app.LogonToken},
+         app.NetworkLoggedOn, QStringLiteral("Please Log-on to Network before you open a file."), app.PersonTempSave,
+         offlineHeld, offlineHeld, kAlreadyOpened, QStringLiteral("The file %1 is no longer in the database."),
+         // A file still open without changes gives its lock back.
+         cd.person.PersonFileOpen == 1 ? cd.person.CurrentDclno : 0, [&](db::Database& work) {
+             for (const char* table : kExclCOPSplitTables)
+                 if (work.ColumnExists(table, QStringLiteral("ExclCOPSplit")))
+                     work.Execute(
+                         QStringLiteral("UPDATE main.%1 SET ExclCOPSplit = 0 WHERE ExclCOPSplit IS NULL").arg(db::Quote(table)));
+             ReadReport report;
+             w.person = ReadPerson(work, QStringLiteral("main"), key, report);
+             if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
+             w.lists = worktables::Load(work, worktables::PersonCatalogue(), key);
+         }});
+    if (!r.ok()) return r;
 
     // The old person's windows close on the old person; then the fresh one takes its place.
     const OpenChainRoutines& chain = OpenChain();
@@ -152,47 +105,7 @@ OpenResult OpenPerson(double key) {
     app.PersonChanged = 1;
     app.PersonSavedAsNew = 0;
     p.NewDclno = key;
-    r.outcome = OpenOutcome::Opened;
     return r;
-}
-
-bool ReadOfflineSave(const QString& workPath, const char* clientTable, const QString& rowNoun,
-                     const worktables::Catalogue& cat, const QString& listsNoun, ReadReport& report,
-                     RecoverResult& r, worktables::LoadResult& lists,
-                     const std::function<double(db::Database& work, qint64 row)>& readAtRow) {
-    const StepResult step = RunMasterStep([&] {
-        auto work = db::Database::Open(workPath);
-        ConnectionCloser closing{*work};
-        const QVariant row = work->Scalar(
-            QStringLiteral("SELECT rowid FROM %1 WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1")
-                .arg(db::Quote(clientTable)));
-        if (row.isNull()) return;
-        r.found = true;
-        double key = 0;
-        {
-            db::Transaction t(*work); // one consistent reading of the rows
-            key = readAtRow(*work, row.toLongLong());
-            t.commit();
-        }
-        if (!report.personRow) return;
-        try {
-            lists = worktables::Load(*work, cat, key);
-        } catch (const db::Error& e) {
-            r.listsFailed = true;
-            r.failures << QStringLiteral("%1 (%2)").arg(listsNoun, e.description());
-        }
-    });
-    if (!step.ok()) {
-        r.failures.prepend(QStringLiteral("the working database %1 (%2)").arg(workPath, step.description));
-        return false;
-    }
-    if (!r.found) return false;
-    r.failures = report.failedTables + r.failures;
-    if (!report.personRow) {
-        r.failures.prepend(rowNoun);
-        return false;
-    }
-    return true;
 }
 
 RecoverResult RecoverOfflinePerson() {
@@ -203,7 +116,7 @@ RecoverResult RecoverOfflinePerson() {
     data::Person fresh;
     worktables::LoadResult lists;
     if (!ReadOfflineSave(app.DbPathPersonWork, "Kelv2026", QStringLiteral("the person row of Kelv2026"),
-                         worktables::PersonCatalogue(), QStringLiteral("the itemised lists"), report, r, lists,
+                         &worktables::PersonCatalogue(), QStringLiteral("the itemised lists"), report, r, lists,
                          [&](db::Database& work, qint64 row) {
                              fresh = ReadPersonAtRow(work, QStringLiteral("main"), row, report);
                              return fresh.CurrentDclno;

@@ -17,13 +17,13 @@
 // A working copy that holds a temporary off-line save is never emptied: the open is
 // refused until that person has been saved.
 
+#include "store/client_open.h"
 #include "store/client_store.h"
 #include "store/master_db.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace worktables {
@@ -48,25 +48,6 @@ struct OpenChainRoutines {
 };
 OpenChainRoutines& OpenChain();
 
-enum class OpenOutcome {
-    Opened,
-    NotLoggedOn,     // no log-on: nothing can be locked
-    NoSuchFile,      // the master has no row of that number (deleted since the list was made)
-    Locked,          // another log-on holds the file: `holder`
-    NetworkLost,     // the master cannot be reached
-    Busy,            // another workstation writes the master longer than we wait
-    OfflineSaveHeld, // the working copy holds a temporary off-line save
-    Failed,          // a copy, the read or the list rows failed: `failure`
-};
-
-struct OpenResult {
-    OpenOutcome outcome = OpenOutcome::Failed;
-    QString holder;  // Locked: the name in the master row
-    QString failure; // what went wrong, for the message
-    StepResult step; // the database failure behind it
-    bool ok() const { return outcome == OpenOutcome::Opened; }
-};
-
 // Opens the person `key` of the master DbPathPersonMain into the working copy
 // DbPathPersonWork and the client data module, under the current log-on. Opened, the
 // person is loaded and marked changed, with CurrentDclno = TempRowsDclno = SelectedDclno =
@@ -74,30 +55,12 @@ struct OpenResult {
 OpenResult OpenPerson(double key);
 
 // ---- The recovery of a temporary off-line save at start-up ----
-struct RecoverResult {
-    bool found = false;       // the working copy holds an off-line person
-    bool loaded = false;      // the person is in the client data
-    bool listsFailed = false; // its itemised lists could not be loaded: a Save is refused
-    QStringList failures;     // what could not be read, by name, for the message
-};
 // The person a temporary off-line save left in the working copy, found by its TempSave
 // flag (after a Save As the copy holds two persons), read through the reader entered at
 // that row, recalculated and flagged so that the next Save writes over the master rows of
 // its file (a stored number) or stores a new file (999999). The master is not opened, no
 // lock is taken, and the off-line rows are left as they are, whatever fails.
 RecoverResult RecoverOfflinePerson();
-
-struct ReadReport;
-// The reading step of a recovery, on the working file `workPath` alone: the first row of
-// `clientTable` flagged TempSave, read by `readAtRow` in one transaction (it fills the
-// caller's client and `report` and gives the client's number), then the client's list rows
-// loaded into the twins (`lists`). What could not be read goes into `r`, named by
-// `rowNoun` (the client row) and `listsNoun` (the lists). True when the client row was
-// read, so the caller puts the client in place.
-bool ReadOfflineSave(const QString& workPath, const char* clientTable, const QString& rowNoun,
-                     const worktables::Catalogue& cat, const QString& listsNoun, ReadReport& report,
-                     RecoverResult& r, worktables::LoadResult& lists,
-                     const std::function<double(db::Database& work, qint64 row)>& readAtRow);
 
 // A line of the file list: a person of the master as it stands at the reading.
 struct FileListLine {
@@ -112,10 +75,5 @@ std::vector<FileListLine> ReadFileList(const QString& masterPath);
 // The message text "This Assessment has already been opened by: " and the holder.
 inline constexpr const char* kAlreadyOpened = "This Assessment has already been opened by: ";
 QString AlreadyOpenedMessage(const QString& holder);
-
-// How a failed step of an open is told (nullopt: the open may go on); a held row is named
-// after `alreadyOpened`.
-OpenOutcome OpenOutcomeOf(const StepResult& r);
-std::optional<OpenResult> OpenRefusal(const OpenSteps& o, double key, const QString& alreadyOpened = kAlreadyOpened);
 
 } // namespace store

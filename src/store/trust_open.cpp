@@ -17,33 +17,21 @@ QString TrustAlreadyOpenedMessage(const QString& holder) { return QString(kTrust
 OpenResult OpenTrust(double key) {
     auto& cd = data::CD();
     auto& app = cd.app;
-    OpenResult r;
-    if (!app.NetworkLoggedOn || app.LogonToken.isEmpty()) {
-        r.outcome = OpenOutcome::NotLoggedOn;
-        r.failure = QStringLiteral("Please Log-on to Network before you can Browse Files.");
-        return r;
-    }
-    if (app.TrustTempSave) {
-        r.outcome = OpenOutcome::OfflineSaveHeld;
-        r.failure = QStringLiteral("This workstation holds a temporary off-line save of a trust. Save that trust first.");
-        return r;
-    }
     data::Trust fresh;
-    const OpenSteps o = RunOpen(TrustDescriptor(), app.DbPathTrustWork, app.DbPathTrustMain, key,
-                                {app.CurrentUserName, app.LogonToken}, [&](db::Database& work) {
-                                    ReadReport report;
-                                    fresh = ReadTrust(work, QStringLiteral("main"), key, report);
-                                    if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
-                                    worktables::Load(work, worktables::TrustCatalogue(), key);
-                                });
-    if (const auto refused = OpenRefusal(o, key, kTrustAlreadyOpened)) return *refused;
-
-    // A stored trust still open gives its lock back: this log-on works on one trust.
-    const double previous = cd.trust.CurTDCLNO;
-    if (previous != 0 && previous != key && previous != worktables::PlaceholderKey)
-        RunMasterStep([&] {
-            ReleaseClientLock(TrustDescriptor(), app.DbPathTrustMain, previous, app.CurrentUserName, app.LogonToken);
-        });
+    const OpenResult r = OpenClient(
+        {TrustDescriptor(), app.DbPathTrustWork, app.DbPathTrustMain, key, {app.CurrentUserName, app.LogonToken},
+         app.NetworkLoggedOn, QStringLiteral("Please Log-on to Network before you can Browse Files."), app.TrustTempSave,
+         QStringLiteral("This workstation holds a temporary off-line save of a trust. Save that trust first."),
+         QStringLiteral("This workstation holds a temporary off-line save. Save that file first."), kTrustAlreadyOpened,
+         QStringLiteral("The file %1 is no longer in the database."),
+         // A stored trust still open gives its lock back.
+         cd.trust.CurTDCLNO, [&](db::Database& work) {
+             ReadReport report;
+             fresh = ReadTrust(work, QStringLiteral("main"), key, report);
+             if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
+             worktables::Load(work, worktables::TrustCatalogue(), key);
+         }});
+    if (!r.ok()) return r;
     // The old trust's windows close on the old trust; then the fresh one takes its place.
     if (const auto& close = OpenChain().UnloadTrustForms) close();
     engine::ResetTrustGlobals();
@@ -58,7 +46,6 @@ OpenResult OpenTrust(double key) {
     if (const auto& after = OpenChain().TrustAfterRead) after();
     app.TrustSavedAsNew = 0;
     app.TrustChanged = 1;
-    r.outcome = OpenOutcome::Opened;
     return r;
 }
 
@@ -70,7 +57,7 @@ RecoverResult RecoverOfflineTrust() {
     data::Trust fresh;
     worktables::LoadResult lists;
     if (!ReadOfflineSave(app.DbPathTrustWork, "TRUSTDetails", QStringLiteral("the trust row of TRUSTDetails"),
-                         worktables::TrustCatalogue(), QStringLiteral("the itemised lines"), report, r, lists,
+                         &worktables::TrustCatalogue(), QStringLiteral("the itemised lines"), report, r, lists,
                          [&](db::Database& work, qint64 row) {
                              fresh = ReadTrustAtRow(work, QStringLiteral("main"), row, report);
                              return fresh.CurTDCLNO;

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "app/frmDisclaimerYesNo.h"
+#include "app/main/frmDisclaimerYesNo.h"
 #include "platform/ui/Controls.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // A fresh program folder, fresh client data and a scripted modal responder for each test
 // of the main window; helpers that start the program the way main() does.
 
-#include "app/LaterRoutines.h"
-#include "app/MDIForm1.h"
+#include "app/main/LaterRoutines.h"
+#include "app/main/MDIForm1.h"
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "platform/ui/Modal.h"

@@ -2,7 +2,7 @@
 // window show it: the layout without and with code-3906 income.
 #include "AppFixture.h"
 
-#include "app/frmAutoSummary.h"
+#include "app/main/frmAutoSummary.h"
 #include "engine/AssessmentDisplay.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Look.h"

@@ -2,10 +2,10 @@
 // the calculator.
 #include "AppFixture.h"
 
-#include "app/Calculator.h"
-#include "app/frmAbout.h"
-#include "app/frmAutoSummary.h"
-#include "app/frmIT12Report.h"
+#include "app/main/Calculator.h"
+#include "app/help/frmAbout.h"
+#include "app/main/frmAutoSummary.h"
+#include "app/review/frmIT12Report.h"
 #include "data/schema/schema.h"
 #include "individual/frmPersDetails.h"
 #include "platform/ui/Form.h"

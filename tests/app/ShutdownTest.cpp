@@ -1,7 +1,7 @@
 // The shut-down: the questions, their three answers, and the refusals.
 #include "AppFixture.h"
 
-#include "app/frmAutoSummary.h"
+#include "app/main/frmAutoSummary.h"
 #include "platform/ui/Form.h"
 
 #include <gtest/gtest.h>

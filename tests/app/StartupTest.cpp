@@ -2,10 +2,10 @@
 // version, the refusals that end the program, the settings row, off-line saves.
 #include "AppFixture.h"
 
-#include "app/ProgramVersion.h"
-#include "app/UnloadForms.h"
-#include "app/frmAbout.h"
-#include "app/frmAutoSummary.h"
+#include "app/main/ProgramVersion.h"
+#include "app/main/UnloadForms.h"
+#include "app/help/frmAbout.h"
+#include "app/main/frmAutoSummary.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Controls.h"

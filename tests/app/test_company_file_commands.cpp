@@ -3,10 +3,10 @@
 
 #include "AppFixture.h"
 
-#include "app/CompanyFileCommands.h"
-#include "app/frmBrowseCompany.h"
-#include "app/frmSaveCompanyAs.h"
-#include "app/frmTempOfflineSaveCompany.h"
+#include "app/files/CompanyFileCommands.h"
+#include "app/files/frmBrowseCompany.h"
+#include "app/files/frmSaveCompanyAs.h"
+#include "app/files/frmTempOfflineSaveCompany.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"

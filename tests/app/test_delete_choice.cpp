@@ -4,9 +4,9 @@
 
 #include "AppFixture.h"
 
-#include "app/frmDelete.h"
-#include "app/frmDeleteCompany.h"
-#include "app/frmDeleteTrust.h"
+#include "app/files/frmDelete.h"
+#include "app/files/frmDeleteCompany.h"
+#include "app/files/frmDeleteTrust.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"

@@ -5,11 +5,11 @@
 
 #include "AppFixture.h"
 
-#include "app/UnloadForms.h"
-#include "app/frmBrowse.h"
-#include "app/frmBrowseCompany.h"
-#include "app/frmBrowseTrust.h"
-#include "app/frmLogon.h"
+#include "app/main/UnloadForms.h"
+#include "app/files/frmBrowse.h"
+#include "app/files/frmBrowseCompany.h"
+#include "app/files/frmBrowseTrust.h"
+#include "app/network/frmLogon.h"
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "engine/AssessmentDisplay.h"

@@ -2,7 +2,7 @@
 // the resize rule, a missing or damaged document, the search item and the shut-down.
 #include "AppFixture.h"
 
-#include "app/frmHelpBrowser.h"
+#include "app/help/frmHelpBrowser.h"
 #include "platform/report/Render.h"
 #include "platform/ui/HelpHook.h"
 #include "platform/ui/Look.h"

@@ -4,7 +4,7 @@
 // bookmarks lead; the index of source codes is there.
 #include "AppFixture.h"
 
-#include "app/frmHelpBrowser.h"
+#include "app/help/frmHelpBrowser.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmItemise.h"
 #include "platform/report/PdfOutline.h"

@@ -1,8 +1,8 @@
 // The return review window "ITR12 Report": paging on the shared positions, the panels'
 // fields and questions, the statement of assets and liabilities, the dividends panel and
 // the print frame that runs the return and the schedules the last Print filled.
-#include "app/frmIT12Report.h"
-#include "app/it12_review_panels.h"
+#include "app/review/frmIT12Report.h"
+#include "app/review/it12_review_panels.h"
 #include "data/ClientData.h"
 #include "data/schema/print_tables_return.h"
 #include "data/schema/schema.h"

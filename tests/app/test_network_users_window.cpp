@@ -4,7 +4,7 @@
 
 #include "AppFixture.h"
 
-#include "app/frmNetworkUsers.h"
+#include "app/network/frmNetworkUsers.h"
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"

@@ -3,10 +3,10 @@
 
 #include "AppFixture.h"
 
-#include "app/NetworkCommands.h"
-#include "app/frmLogOff.h"
-#include "app/frmLogon.h"
-#include "app/frmMasterDBLocator.h"
+#include "app/network/NetworkCommands.h"
+#include "app/network/frmLogOff.h"
+#include "app/network/frmLogon.h"
+#include "app/network/frmMasterDBLocator.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"

@@ -3,7 +3,7 @@
 // weekly, daily and annual checks, not the fortnightly one.
 #include "AppFixture.h"
 
-#include "app/UnloadForms.h"
+#include "app/main/UnloadForms.h"
 #include "calculators/paye_check_window.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Form.h"

@@ -2,10 +2,10 @@
 
 #include "AppFixture.h"
 
-#include "app/PersonFileCommands.h"
-#include "app/frmDelete.h"
-#include "app/frmSaveFileAs.h"
-#include "app/frmTempOfflineSaveNatPerson.h"
+#include "app/files/PersonFileCommands.h"
+#include "app/files/frmDelete.h"
+#include "app/files/frmSaveFileAs.h"
+#include "app/files/frmTempOfflineSaveNatPerson.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"

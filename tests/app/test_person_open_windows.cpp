@@ -3,10 +3,10 @@
 
 #include "AppFixture.h"
 
-#include "app/PersonFileCommands.h"
-#include "app/PersonOpenWindows.h"
-#include "app/frmBrowse.h"
-#include "app/frmRetrieve.h"
+#include "app/files/PersonFileCommands.h"
+#include "app/files/PersonOpenWindows.h"
+#include "app/files/frmBrowse.h"
+#include "app/files/frmRetrieve.h"
 #include "data/schema/schema.h"
 #include "individual/frmPersDetails.h"
 #include "platform/ui/Controls.h"

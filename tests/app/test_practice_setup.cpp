@@ -4,10 +4,10 @@
 // intermediary is blank, and the About window's contact lines.
 #include "AppFixture.h"
 
-#include "app/PracticeDetails.h"
-#include "app/frmAbout.h"
-#include "app/frmAboutContacts.h"
-#include "app/frmIntermediarySetup.h"
+#include "app/setup/PracticeDetails.h"
+#include "app/help/frmAbout.h"
+#include "app/help/frmAboutContacts.h"
+#include "app/setup/frmIntermediarySetup.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ui_keys.h"
 #include "reports/attachments.h"

@@ -1,10 +1,10 @@
 // Whole printouts through the report control, on a print database built in a temporary
 // program folder: the disclaimer to the file and to the preview, the language pairs, the
 // settings that persist, failures, and the header and footer window.
-#include "app/CheckPrintInc.h"
+#include "app/review/CheckPrintInc.h"
 #include "reports/itemised/itemised_lists.h"
-#include "app/GrendaleDisclaimer.h"
-#include "app/frmHeadFoot.h"
+#include "app/main/GrendaleDisclaimer.h"
+#include "app/setup/frmHeadFoot.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"

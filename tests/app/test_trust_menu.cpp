@@ -4,11 +4,11 @@
 
 #include "AppFixture.h"
 
-#include "app/LaterRoutines.h"
-#include "app/frmBrowseTrust.h"
-#include "app/frmDeleteTrust.h"
-#include "app/frmSaveTrustAs.h"
-#include "app/frmTempOfflineSaveTrust.h"
+#include "app/main/LaterRoutines.h"
+#include "app/files/frmBrowseTrust.h"
+#include "app/files/frmDeleteTrust.h"
+#include "app/files/frmSaveTrustAs.h"
+#include "app/files/frmTempOfflineSaveTrust.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"

@@ -1,6 +1,6 @@
 // The last resort for an error no routine handled: reported in a message box, and the
 // program goes on with the next event.
-#include "app/UnexpectedError.h"
+#include "app/main/UnexpectedError.h"
 
 #include "platform/db/db.h"
 #include "platform/ui/Modal.h"

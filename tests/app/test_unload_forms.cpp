@@ -1,7 +1,7 @@
 // Closing a kind of client's windows by name, in the list's order, and the individual's
 // reset closing its own seven windows through the hook the window layer installs.
-#include "app/LaterRoutines.h"
-#include "app/UnloadForms.h"
+#include "app/main/LaterRoutines.h"
+#include "app/main/UnloadForms.h"
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "engine/AssessmentDisplay.h"

@@ -1,8 +1,8 @@
 // The video lectures: the lecture web page, VideoSource.Dll and the lecture player window.
 #include "AppFixture.h"
 
-#include "app/frmVideo.h"
-#include "app/video_lectures.h"
+#include "app/help/frmVideo.h"
+#include "app/help/video_lectures.h"
 #include "platform/os/WebAddress.h"
 #include "platform/ui/Controls.h"
 

@@ -1,0 +1,61 @@
+#pragma once
+// The company File menu of the main window (mnuCompFile 1-6; 7-10 are hidden and do
+// nothing) with the checks its commands share, and the routines of the main window that
+// leave the open company or bring back its off-line save. The work on the files is the
+// store's (store/company_store.h, store/company_open.h); here are the questions and
+// messages around it.
+
+#include "app/files/PersonOpenWindows.h"
+#include "store/company_store.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QAction;
+
+namespace ui {
+class Form;
+}
+
+namespace app {
+
+class MDIForm1;
+
+// The Click handler of mnuCompFile, by entry: 1 Initialise, 2 Browse, 3 Save, 4 Save As,
+// 5 Temporary Off-Line Save, 6 Delete; any other index does nothing.
+void mnuCompFile_Click(int index);
+
+// Leaves the open company: the grid closed through its OK, the company windows closed,
+// its lock freed by number and token, the working company tables emptied, the company reset.
+void NEWUNLOADCOMPANY();
+// Offers to save unsaved changes ("NEW ?"), then leaves the open company; a save that
+// fails or is refused leaves it open.
+void NEW_Company_SUB();
+// The start-up's recovery of a company's temporary off-line save: what could not be read
+// is named in a message and the off-line save stays; a loaded company is shown in its
+// details window.
+void GET_TEMP_COMPANY_DATA();
+
+// The save the commands choose: over the stored record once the company has one, else
+// as a new company.
+store::CompanySaveResult SaveCompany();
+// A save's failure in its message: the no-name refusal, or "The File has NOT been saved!".
+void ReportCompanySaveFailed(const store::CompanySaveResult& r);
+
+// The OK of the company list: the grid applied, the open of `key`; a refusal is shown and
+// leaves `window` open; an open unloads `window` and shows the company details.
+bool OpenChosenCompany(double key, ui::Form& window);
+
+// The network message of the company list and delete windows (OK only).
+void ShowCompanyNetworkMessage();
+
+// Shuts the "   Company Tax" menu for as long as a company file dialog is loaded; its
+// state is put back when the dialog goes, whatever closed it.
+std::unique_ptr<FileCommandsShut> ShutCompanyCommands();
+
+// Connects the company File menu, the off-line recovery and the company's saves of the
+// log-off.
+void InstallCompanyFileCommands(MDIForm1& main);
+
+} // namespace app

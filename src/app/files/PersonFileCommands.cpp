@@ -1,0 +1,246 @@
+#include "app/files/PersonFileCommands.h"
+
+#include "app/files/ClientFileCommands.h"
+#include "app/main/LaterRoutines.h"
+#include "app/main/MDIForm1.h"
+#include "app/files/frmDelete.h"
+#include "app/files/frmSaveFileAs.h"
+#include "app/main/UnloadForms.h"
+#include "app/files/frmBrowse.h"
+#include "app/files/frmRetrieve.h"
+#include "app/files/frmTempOfflineSaveNatPerson.h"
+#include "individual/frmPersDetails.h"
+#include "calculators/fringe/company_car.h"
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "platform/ui/Modal.h"
+#include "store/file_commands.h"
+#include "store/master_db.h"
+#include "store/network_session.h"
+#include "store/person_open.h"
+#include "store/person_store.h"
+#include "individual/business_statements.h"
+#include "individual/certificates.h"
+#include "individual/cgt.h"
+#include "individual/travel_claim.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace app {
+
+namespace {
+using data::A;
+const QString crlf = QStringLiteral("\r\n");
+
+// The save of the open person: over its record once it has one, else as a new file.
+store::SaveResult SavePerson() {
+    const ClientSaveOutcome r = PersonKind().save(false);
+    return {r.saved, r.failure};
+}
+
+} // namespace
+
+void ShowFileDialogAtTop(ui::Form& w) {
+    if (w.IsMinimized()) {
+        ui::Beep();
+    } else if (MDIForm1* main = MDIForm1::Instance()) {
+        main->PlaceAndShow(&w, 0, 1200);
+    } else {
+        w.Show();
+    }
+    ui::NormalPointer();
+}
+
+void CloseSubWindows() {
+    if (A().ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
+    if (A().CGTCalcOpen == 1) RunIfInstalled(Later().CGTCalcIncome_cmdOk_Click);
+}
+
+void AskLogOn(const QString& text, const QString& title) {
+    if (A().NetworkLoggedOn) return;
+    if (ui::MsgBox(text, ui::vbYesNo | ui::vbQuestion, title) != ui::vbYes) return;
+    if (MDIForm1* main = MDIForm1::Instance()) main->ShowLogonWindow();
+}
+
+bool CheckMasterReachable(const QStringList& extraLines, const QString& masterPath) {
+    const QString path = masterPath.isEmpty() ? A().DbPathPersonMain : masterPath;
+    const store::StepResult r = store::RunMasterStep([&] { store::OpenMasterForReading(path)->Close(); });
+    if (r.ok() || !db::IsNetworkLoss(r.number)) return true;
+    ui::NormalPointer();
+    QStringList lines{"It appears that there is a problem with the Network!", "Re-establish the network link and try again?"};
+    lines << extraLines;
+    ui::MsgBox(lines.join(crlf), ui::vbOKOnly | ui::vbExclamation, "Network Error!");
+    return false;
+}
+
+void ReportSaveFailed(const QString& reason) {
+    ui::MsgBox("The File has NOT been saved!" + crlf + reason, ui::vbOKOnly | ui::vbExclamation, "File Not Saved!");
+}
+
+bool AskKeepWorking(const QString& whose) {
+    const QString question = QString(30, ' ') + "The File has been saved!!!" + QString(3, ' ') + crlf +
+                             "Do you want to continue working with this " + whose + " data file or do you want" + crlf +
+                             "to unload this data file now and make the file available to other network users?" +
+                             crlf + crlf + "Do you want to continue working with this " + whose + " data file?";
+    return ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, "File Saved Successfully?") == ui::vbYes;
+}
+
+void NEWUNLOAD() {
+    CloseSubWindows();
+    const bool fromSearch = data::CD().person.PersonFromKamSearch == 1;
+    // The store frees the file by its number and this log-on's token, empties the working
+    // copy (never an off-line save) and resets the person, closing its windows.
+    store::NEWUNLOAD();
+    auto& details = ui::Get<individual::frmPersDetails>();
+    if (details.IsMinimized()) {
+        ui::Beep();
+    } else if (MDIForm1* main = MDIForm1::Instance()) {
+        if (!fromSearch) main->PlaceAndShow(&details, 0, 0);
+        for (int panel = 2; panel <= 4; ++panel)
+            if (QLabel* l = main->StatusPanel(panel)) l->setVisible(false);
+    }
+    ui::NormalPointer();
+}
+
+void NEW_SUB() {
+    auto& p = data::CD().person;
+    CloseSubWindows();
+    if (A().PersonChanged == 1) {
+        const int answer = ui::MsgBox("Current Personal Tax changes have not been saved. Do you want to save them. ?",
+                                      ui::vbYesNoCancel | ui::vbQuestion, "NEW ?");
+        if (answer == ui::vbCancel) return;
+        if (answer == ui::vbYes) {
+            if (!A().NetworkLoggedOn) {
+                ui::NormalPointer();
+                AskLogOn("Please Log-on to Network before you Save File/s. Do you want to Log-on now?",
+                         "Initialise / Log-On ?");
+                return;
+            }
+            if (!CheckMasterReachable()) return;
+            ui::Hourglass();
+            if (p.Surname.trimmed().isEmpty()) {
+                ui::MsgBox("To save a file a surname is required !", ui::vbOKOnly, "No Surname !");
+            } else {
+                p.NewPersonFile = 1;
+                const store::SaveResult saved = SavePerson();
+                if (!saved.saved) {
+                    // Nothing is unloaded: the person stays open, unsaved.
+                    p.NewPersonFile = 0;
+                    ui::NormalPointer();
+                    ReportSaveFailed(saved.failure);
+                    return;
+                }
+            }
+            if (p.Surname.trimmed().isEmpty()) {
+                if (MDIForm1* main = MDIForm1::Instance())
+                    main->PlaceAndShow(&ui::Get<individual::frmPersDetails>(), 0, 0);
+                ui::NormalPointer();
+                return;
+            }
+        }
+    }
+    NEWUNLOAD();
+    RunIfInstalled(Later().ClearTempListTables);
+}
+
+void New_Click() {
+    if (RefusedWhileOfflineHeld(PersonKind())) return;
+    NEW_SUB();
+    if (MDIForm1* main = MDIForm1::Instance()) main->ShowAutoSummaryTopRight();
+}
+
+void Save_Click() {
+    SaveClient(PersonKind(), "Please Log-on to Network before you Save this File. Do you want to Log-on now?",
+               "Save / Log-On ?");
+}
+
+void SavefileAs_Click() {
+    ShowClientDialog(PersonKind(), ui::Get<frmSaveFileAs>(),
+                     "Please Log-on to Network before you Save File As. Do you want to Log-on now?", "Save / Log-On ?");
+}
+
+void DelRecord_Click() {
+    ShowClientDialog(PersonKind(), ui::Get<frmDelete>(),
+                     "Please Log-on to Network before you Delete File/s. Do you want to Log-on now?", "Save / Log-On ?");
+}
+
+void TempOfflineSave_Click() { ShowClientDialog(PersonKind(), ui::Get<frmTempOfflineSaveNatPerson>(), {}, {}); }
+
+bool LeaveOpenPerson(const QString& question) { return LeaveForAnother(PersonKind(), question, "BROWSE ?"); }
+
+void Browse_Click() {
+    ShowClientList(PersonKind(), ui::Get<frmBrowse>(),
+                   "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?", "Browse / Log-On ?",
+                   "Current changes have not been saved. Do you want to save them. ?", "BROWSE ?", 0);
+}
+
+void Retrieve_Click() {
+    ShowClientList(PersonKind(), ui::Get<frmRetrieve>(),
+                   "Please Log-on to Network before you can Retrieve Files. Do you want to Log-on now?",
+                   "Browse / Log-On ?", "Current Personal Tax changes have not been saved. Do you want to save them. ?",
+                   "BROWSE ?", 600);
+}
+
+void InstallOpenChain() {
+    auto& c = store::OpenChain();
+    c.UnloadPersonForms = [] { UnloadPersonForms(); };
+    c.CarCalc = [] { individual::CarCalc(); };
+    c.GLOBAL_LBTCALC = [] { individual::CalcAllStatements(data::CD().person); };
+    c.ADDITCGTCALC = [] { individual::ADDITCGTCALC(data::CD().person); };
+    c.CGTTotalCalc = [] { individual::CGTTotalCalc(data::CD().person); };
+    c.CompCarCalc = [] { fringe::CompCarCalc(data::CD().person); };
+    c.AddTaxCertsTotals = [] { individual::AddTaxCertsTotals(data::CD().person); };
+}
+
+void LoadPersDetailTables(const store::RecoverResult& r) {
+    if (!r.failures.isEmpty()) {
+        QString text = "The Temporary Off-Line Saved file could not be read completely. Not read:" + crlf +
+                       r.failures.join(crlf) + crlf + crlf +
+                       "The saved rows are kept unchanged in the local Kelvor database.";
+        if (r.listsFailed) text += crlf + "This file cannot be saved until its itemised lists can be loaded.";
+        ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, "Temporary Off-Line Save");
+    }
+    if (!r.loaded) return;
+    // The recovered person's own details, at the top left and in front.
+    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&ui::Get<individual::frmPersDetails>(), 0, 0);
+}
+
+void GET_TEMP_PERS_DATA() {
+    ui::Hourglass();
+    const store::RecoverResult r = store::RecoverOfflinePerson();
+    ui::NormalPointer();
+    LoadPersDetailTables(r);
+}
+
+bool AskReplaceNewerSave(const store::StoreDescriptor& d, const store::NewerSave& n) {
+    ui::NormalPointer();
+    const QString who = n.user.isEmpty() ? QString("the other user") : n.user;
+    const QString text = store::NewerSaveText(d, n) + crlf + crlf + "Saving now replaces what " + who +
+                         " saved with the data on this workstation, and " + who + "'s changes are lost." + crlf +
+                         crlf + "Do you want to replace the saved " + d.noun + "?";
+    const bool yes = ui::MsgBox(text, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Saved by Another User") ==
+                     ui::vbYes;
+    if (yes) ui::Hourglass();
+    return yes;
+}
+
+void InstallPersonFileCommands(MDIForm1& main) {
+    store::InstallPersonSaves();
+    // The question before a save replaces a save someone else made since this workstation
+    // read the client (an off-line save brought back), for every kind of client.
+    store::AskBeforeReplacingNewerSave() = [](const store::StoreDescriptor& d, const store::NewerSave& n) {
+        return AskReplaceNewerSave(d, n);
+    };
+    main.SetCommand("New", [] { New_Click(); });
+    InstallOpenChain();
+    if (!Later().GET_TEMP_PERS_DATA) Later().GET_TEMP_PERS_DATA = [] { GET_TEMP_PERS_DATA(); };
+    main.SetCommand("BROWSE", [] { Browse_Click(); });
+    main.SetCommand("Retrieve", [] { Retrieve_Click(); });
+    main.SetCommand("Save", [] { Save_Click(); });
+    main.SetCommand("SavefileAs", [] { SavefileAs_Click(); });
+    main.SetCommand("DelRecord", [] { DelRecord_Click(); });
+    main.SetCommand("TempOfflineSave", [] { TempOfflineSave_Click(); });
+}
+
+} // namespace app

@@ -1,0 +1,75 @@
+#include "app/files/PersonOpenWindows.h"
+
+#include "app/files/ClientFileCommands.h"
+#include "app/main/MDIForm1.h"
+#include "app/files/PersonFileCommands.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Timer.h"
+#include "store/person_open.h"
+
+#include <QAction>
+
+namespace app {
+
+const std::vector<QString>& FileCommandsShut::Menus() {
+    static const std::vector<QString> m{"FileMnu", "mnuTrust", "mnuCompanyTax"};
+    return m;
+}
+
+const std::vector<int>& FileCommandsShut::ToolbarPositions() {
+    static const std::vector<int> p{1, 2, 3, 19, 20, 21, 23, 24, 25};
+    return p;
+}
+
+FileCommandsShut::FileCommandsShut() : FileCommandsShut(Menus(), ToolbarPositions()) {}
+
+FileCommandsShut::FileCommandsShut(const std::vector<QString>& menus, const std::vector<int>& toolbarPositions) {
+    MDIForm1* main = MDIForm1::Instance();
+    if (!main) return;
+    auto shut = [this](QAction* a) {
+        if (!a) return;
+        saved_.emplace_back(a, a->isEnabled());
+        a->setEnabled(false);
+    };
+    for (const QString& m : menus) shut(main->Item(m));
+    for (int pos : toolbarPositions) shut(main->ToolbarButton(pos));
+}
+
+FileCommandsShut::~FileCommandsShut() {
+    if (!MDIForm1::Instance()) return; // the main window and its actions are gone
+    for (auto& [action, enabled] : saved_) action->setEnabled(enabled);
+}
+
+bool Countdown::tick(ui::Timer& timer, ui::Label& seconds, ui::Label& notice, ui::Form& window) {
+    TimeLeftMs -= timer.Interval();
+    seconds.setCaption(QString::number(TimeLeftMs / 1000));
+    if (TimeLeftMs > 0) return false;
+    notice.setCaption("Times Up");
+    timer.setEnabled(false);
+    ui::Beep();
+    window.Unload();
+    return true;
+}
+
+int ChosenLine(ui::ListBox& list, bool clicked, size_t lines) {
+    const int pos = list.ListIndex();
+    if (clicked && pos >= 0 && pos < static_cast<int>(lines)) return pos;
+    list.SetFocus();
+    return -1;
+}
+
+void OpenWithCountdownPaused(ui::Timer& timer, const std::function<bool()>& open) {
+    timer.setEnabled(false);
+    if (!open()) timer.setEnabled(true);
+}
+
+void ShowOpenNetworkMessage() {
+    ui::MsgBox("It appears that there is a problem with the Network!\r\nRe-establish the network link and try again?",
+               ui::vbOKOnly | ui::vbExclamation, "Network Error!");
+}
+
+bool OpenChosenPerson(double key, ui::Form& window) { return OpenChosenClient(PersonKind(), key, window); }
+
+} // namespace app

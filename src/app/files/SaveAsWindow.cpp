@@ -1,0 +1,81 @@
+#include "app/files/SaveAsWindow.h"
+
+#include "app/files/PersonFileCommands.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Modal.h"
+
+#include <utility>
+
+namespace app {
+
+SaveAsWindow::SaveAsWindow(const ClientKind& kind) : kind_(kind) {
+    const SaveAsLayout& k = kind.saveAs;
+    setObjectName(k.objectName);
+    setCaption(k.caption);
+    setClientSize(k.width, k.height);
+    boxes_ = AddFieldRows(this, k.fields);
+    for (ui::TextBox* t : boxes_) {
+        ui::TextBox** named[] = {&Text1, &Text2, &Text3, &Text4};
+        for (int i = 0; i < 4; ++i)
+            if (t->objectName() == QStringLiteral("Text%1").arg(i + 1)) *named[i] = t;
+    }
+    auto button = [this](const char* name, const char* caption, const Twips& at) {
+        auto* b = new ui::CommandButton(this, caption);
+        b->setObjectName(name);
+        b->Move(at.left, at.top, at.width, at.height);
+        return b;
+    };
+    cmdOk = button("cmdOk", "&OK", k.ok);
+    cmdEdit = button("cmdEdit", "&Edit", k.edit);
+    cmdCancel = button("cmdCancel", "&Cancel", k.cancel);
+    connect(cmdOk, &ui::CommandButton::Click, this, [this] { cmdOk_Click(); });
+    connect(cmdEdit, &ui::CommandButton::Click, this, [this] { Text1->SetFocus(); });
+    connect(cmdCancel, &ui::CommandButton::Click, this, [this] { Unload(); });
+}
+
+SaveAsWindow::~SaveAsWindow() {
+    if (reopen_) reopen_();
+}
+
+void SaveAsWindow::addBoxes(const std::vector<ui::TextBox*>& boxes) {
+    boxes_.insert(boxes_.end(), boxes.begin(), boxes.end());
+}
+
+void SaveAsWindow::Form_Load() {
+    reopen_ = kind_.shutForSaveAs();
+    const QStringList values = kind_.saveAsFields();
+    for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(values.value(static_cast<qsizetype>(i)));
+}
+
+void SaveAsWindow::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (reopen_) std::exchange(reopen_, nullptr)();
+}
+
+void SaveAsWindow::cmdOk_Click() {
+    if (Text1->text().trimmed().isEmpty()) {
+        ui::MsgBox(kind_.noNameText, ui::vbOKOnly, kind_.noNameTitle);
+        Text1->SetFocus();
+        return;
+    }
+    ui::Hourglass();
+    if (kind_.beforeSaveAs && !kind_.beforeSaveAs(*this)) return;
+    // The typed values become the client's only now its checks have passed; a save that
+    // fails gives the client back its own.
+    QStringList typed;
+    for (ui::TextBox* t : boxes_) typed << t->text();
+    const ClientSaveOutcome r = kind_.saveAsNew(typed);
+    ui::NormalPointer();
+    if (!r.saved) {
+        // The window stays open for another try; nothing was stored.
+        if (r.noName) ui::MsgBox(kind_.noNameText, ui::vbOKOnly, kind_.noNameTitle);
+        else ReportSaveFailed(r.failure);
+        return;
+    }
+    if (kind_.afterSaveAs) kind_.afterSaveAs();
+    if (!AskKeepWorking(kind_.whose)) kind_.unload();
+    Unload();
+    ui::NormalPointer();
+}
+
+} // namespace app

@@ -1,0 +1,17 @@
+#include "app/files/frmBrowseCompany.h"
+
+#include "data/ClientData.h"
+
+namespace app {
+
+QString CompanyListText(const store::CompanyListLine& l) { return l.regName + ' ' + l.regNo + ' ' + l.user; }
+
+frmBrowseCompany::frmBrowseCompany()
+    : TypedFileList(
+          CompanyKind(), [] { return store::ReadCompanyList(data::CD().app.DbPathCompanyMain); },
+          [](const Line& l) {
+              // The third box, "Tax No.", stays empty.
+              return ClientListRow{l.key, CompanyListText(l), {l.regName, l.regNo, QString(), l.user}, {}};
+          }) {}
+
+} // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+// "Retrieve A Saved Assessment": the start of a surname typed, the master's persons stepped
+// through in surname order (Search, Next, Previous, wrapping round) and the one shown opened
+// with OK (store::OpenPerson). After the first Search 21 seconds run down, and each Next or
+// Previous gives them back.
+
+#include "app/files/PersonOpenWindows.h"
+#include "platform/ui/Form.h"
+
+#include <memory>
+#include <optional>
+
+namespace db {
+class Database;
+class Recordset;
+} // namespace db
+namespace ui {
+class CommandButton;
+class Label;
+class TextBox;
+class Timer;
+} // namespace ui
+
+namespace app {
+
+class frmRetrieve : public ui::Form {
+    Q_OBJECT
+  public:
+    frmRetrieve();
+    ~frmRetrieve() override;
+
+    ui::TextBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
+    ui::Label* Label1[5] = {};
+    ui::CommandButton *cmdSearch = nullptr, *cmdPrevious = nullptr, *cmdNext = nullptr, *cmdOk = nullptr,
+                      *cmdCancel = nullptr;
+    ui::Label *Label2 = nullptr, *Label3 = nullptr;
+    ui::Timer* Timer1 = nullptr;
+
+    int TimeLeftMs() const { return countdown_.TimeLeftMs; }
+    int SearchFound() const { return searchFound_; }
+
+    void Text1_Change();
+    void cmdSearch_Click();
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void cmdOk_Click();
+    void cmdCancel_Click();
+    void Timer1_Timer();
+    // Public, as it always was; nothing to do.
+    void CLEARLOAD_TEMP() {}
+
+  protected:
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+
+  private:
+    void showRow();
+    void step(bool forward);
+    void release();
+
+    std::shared_ptr<db::Database> master_;
+    std::unique_ptr<db::Recordset> rs_;
+    QString searchText_;
+    int searchFound_ = 0;
+    std::optional<double> shown_; // the file shown and opened by OK (none after a failed Search)
+    Countdown countdown_;
+    std::unique_ptr<FileCommandsShut> shut_;
+};
+
+} // namespace app

@@ -1,0 +1,7 @@
+#include "app/files/frmSaveCompanyAs.h"
+
+namespace app {
+
+frmSaveCompanyAs::frmSaveCompanyAs() : SaveAsWindow(CompanyKind()) {}
+
+} // namespace app

@@ -1,0 +1,7 @@
+#include "app/files/frmTempOfflineSaveCompany.h"
+
+namespace app {
+
+frmTempOfflineSaveCompany::frmTempOfflineSaveCompany() : OfflineSaveWindow(CompanyKind()) {}
+
+} // namespace app

@@ -1,0 +1,7 @@
+#include "app/files/frmTempOfflineSaveTrust.h"
+
+namespace app {
+
+frmTempOfflineSaveTrust::frmTempOfflineSaveTrust() : OfflineSaveWindow(TrustKind()) {}
+
+} // namespace app

@@ -1,0 +1,54 @@
+#include "app/main/KAMSearchCommands.h"
+
+#include "admin/frmKAMEntitySearch.h"
+#include "admin/frmKAMPersonalSearch.h"
+#include "app/files/CompanyFileCommands.h"
+#include "app/main/MDIForm1.h"
+#include "app/files/PersonFileCommands.h"
+#include "app/files/TrustFileCommands.h"
+#include "data/ClientData.h"
+#include "platform/ui/Modal.h"
+
+namespace app {
+
+namespace {
+
+// The search command of one kind of client: a logged-on user whose master answers gets
+// the search window (only a beep when it is minimised).
+template <class Window> void ShowSearch(const QString& masterPath) {
+    if (!data::CD().app.NetworkLoggedOn) {
+        // The log-on window opens over the main window; the search waits for the next choice.
+        AskLogOn("Please Log-on to Network before you can do a KAM Search. Do you want to Log-on now?",
+                 "KAM Search / Log-On ?");
+        return;
+    }
+    if (!CheckMasterReachable({}, masterPath)) return;
+    ui::Hourglass();
+    auto& w = ui::Get<Window>();
+    if (w.IsMinimized()) {
+        ui::Beep();
+    } else {
+        w.Show();
+        w.ZOrder();
+    }
+    ui::NormalPointer();
+}
+
+} // namespace
+
+void mnuKAMSearch_Click() { ShowSearch<admin::frmKAMPersonalSearch>(data::CD().app.DbPathPersonMain); }
+void mnuKAMTrustsSearch_Click() { ShowSearch<admin::frmKAMTrustsSearch>(data::CD().app.DbPathTrustMain); }
+void mnuKAMCompSearch_Click() { ShowSearch<admin::frmKAMCompSearch>(data::CD().app.DbPathCompanyMain); }
+
+void InstallKAMPersonalSearch(MDIForm1& main) {
+    admin::PersonalSearch().NEW_SUB = [] { NEW_SUB(); };
+    main.SetCommand("mnuKAMSearch", [] { mnuKAMSearch_Click(); });
+    admin::TrustSearchServices().SaveUnsaved = [] { SaveTrustUnsaved(); };
+    admin::TrustSearchServices().Unload = [] { NEWUNLOADTRUST(); };
+    admin::CompanySearchServices().SaveUnsaved = [] { NEW_Company_SUB(); };
+    admin::CompanySearchServices().Unload = [] { NEWUNLOADCOMPANY(); };
+    main.SetCommand("mnuKAMTrustsSearch", [] { mnuKAMTrustsSearch_Click(); });
+    main.SetCommand("mnuKAMCompSearch", [] { mnuKAMCompSearch_Click(); });
+}
+
+} // namespace app

@@ -1,0 +1,718 @@
+#include "app/main/MDIForm1.h"
+
+#include "admin/frmKAMCaptureCards.h"
+#include "app/main/Calculator.h"
+#include "app/files/CompanyFileCommands.h"
+#include "app/files/TrustFileCommands.h"
+#include "app/help/HelpCommands.h"
+#include "app/main/KAMSearchCommands.h"
+#include "app/main/LaterRoutines.h"
+#include "app/main/MDIForm1_States.h"
+#include "app/network/NetworkCommands.h"
+#include "app/files/PersonFileCommands.h"
+#include "app/setup/PracticeDetails.h"
+#include "app/setup/PrintSetupCommands.h"
+#include "app/main/SchemaCalls.h"
+#include "app/help/frmAbout.h"
+#include "app/help/frmAboutContacts.h"
+#include "app/main/frmAutoSummary.h"
+#include "app/review/frmIT12Report.h"
+#include "app/setup/frmIntermediarySetup.h"
+#include "calculators/paye_check_window.h"
+// Side tax calculators
+#include "calculators/frmDDLivAnn.h"
+#include "calculators/frmEstateDutyEst.h"
+#include "calculators/frmInvestComp.h"
+#include "calculators/frmCompCar.h"
+#include "calculators/frmFringeBenefits.h"
+#include "calculators/frmLOCap.h"
+#include "calculators/frmOffShore.h"
+#include "calculators/frmRRRNEW.h"
+#include "calculators/frmUnitTrusts.h"
+#include "calculators/frmKwikTax.h"
+#include "calculators/frmLumpSum.h"
+#include "calculators/frmRATaxAdv.h"
+// The loan tools and the form generator.
+#include "calculators/frmFormGen.h"
+#include "calculators/frmLoanTools.h"
+#include "calculators/frmLoans.h"
+#include "company/frmCompanyDetails.h"
+#include "company/frmCompanyIncExp.h"
+#include "company/frmCompanyProvTaxEstimate.h"
+#include "company/frmCompanyProvTaxPaid.h"
+#include "company/frmCompanyReport.h"
+#include "company/company_print.h"
+#include "data/ClientData.h"
+#include "data/schema/schema.h"
+#include "engine/AssessmentDisplay.h"
+#include "individual/IndividualCommands.h"
+#include "individual/PersDetailsServices.h"
+#include "individual/frmIncome.h"
+#include "individual/frmCGTCalcIncome.h"
+#include "individual/frmItemise.h"
+#include "individual/frmMTC_open.h"
+#include "individual/frmDeduct.h"
+#include "individual/frmPersDetails.h"
+#include "individual/frmProvTax.h"
+#include "individual/frmProvTaxPaid.h"
+#include "individual/medical_credits.h"
+#include "platform/os/os.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/Modal.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include "app/review/CheckPrintInc.h"
+#include "platform/report/PrintDatabase.h"
+#include "reports/itemised/itemised_print.h"
+#include "reports/attachments.h"
+#include "reports/frmAnnualTrend.h"
+#include "reports/frmFullAss.h"
+#include "reports/frmSSumm.h"
+#include "reports/frmUnUseDed.h"
+#include "trust/TrustInput.h"
+#include "trust/frmTrustReport.h"
+
+#include <QPainter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <algorithm>
+#include <vector>
+
+namespace app {
+
+LaterRoutines& Later() {
+    static LaterRoutines routines;
+    return routines;
+}
+
+namespace {
+
+MDIForm1*& TheMainWindow() {
+    static MDIForm1* w = nullptr;
+    return w;
+}
+
+// The window-opening commands: placement at the top left and when the open individual is
+// marked as changed.
+struct OpenerRow {
+    bool topLeft;
+    MarkChanged mark;
+};
+const std::map<QString, OpenerRow>& Openers() {
+    static const std::map<QString, OpenerRow> rows = {
+        {"Page1", {false, MarkChanged::After}},
+        {"Page2", {false, MarkChanged::Before}},
+        {"Page3", {false, MarkChanged::Before}},
+        {"ProvTaxPaid", {false, MarkChanged::Before}},
+        {"mnuCompCar", {false, MarkChanged::Before}},
+        {"mnuRATaxAdv", {true, MarkChanged::No}},
+        {"mnuDDLivAnn", {false, MarkChanged::No}},
+        {"mnuCarComparison", {false, MarkChanged::Before}},
+        {"InvestOpt", {true, MarkChanged::Before}},
+        {"LowIntLoan", {false, MarkChanged::Before}},
+        {"CompHouse", {false, MarkChanged::Before}},
+        {"Lumpsums", {false, MarkChanged::Before}},
+        {"mnuEstateDutyEstimator", {false, MarkChanged::After}}, // its own variant
+        {"KwikTax", {true, MarkChanged::No}},
+        {"UnitTrusts", {false, MarkChanged::No}},
+        {"mnuInflaPro1", {false, MarkChanged::No}},
+        {"mnuLoans1", {false, MarkChanged::No}},
+        {"mnuLoanBuster1", {false, MarkChanged::No}},
+        {"mnuLoanComp1", {false, MarkChanged::No}},
+        {"mnuLOCap1", {false, MarkChanged::No}},
+        {"mnuOffShore1", {false, MarkChanged::No}},
+        {"mnuDailyBal1", {false, MarkChanged::No}},
+        {"mnuNomEff1", {false, MarkChanged::No}},
+        {"mnuFormGen1", {false, MarkChanged::No}},
+        {"mnuRRR", {false, MarkChanged::No}},
+        {"SSummary", {true, MarkChanged::No}},
+        {"FullAsses", {true, MarkChanged::No}},
+        {"ITR12Report", {true, MarkChanged::No}},
+        {"PerEst1", {true, MarkChanged::Before}},
+        {"AnnualTrend", {true, MarkChanged::No}}, // a report: it stores nothing
+        {"UnuseDed", {true, MarkChanged::No}},
+        {"Annual", {false, MarkChanged::No}},
+        {"Monthly", {false, MarkChanged::No}},
+        {"Fortnightly", {false, MarkChanged::No}},
+        {"Weekly", {false, MarkChanged::No}},
+        {"Daily", {false, MarkChanged::No}},
+        {"mnuVideoPlayer", {false, MarkChanged::No}}, // the lecture player places itself
+        {"mnuCompDetails", {false, MarkChanged::CompanyAfter}},
+        {"mnuCompIncExp", {false, MarkChanged::CompanyAfter}},
+        {"mnuCompProvTaxPaid", {false, MarkChanged::CompanyAfter}},
+        {"mnuCompProvEstReport", {false, MarkChanged::No}},
+        {"mnuCompAssReport", {false, MarkChanged::No}},
+    };
+    return rows;
+}
+
+// The multiple-document area with the background picture drawn in its middle.
+// The picture is the area's property "kelvorPicture", set by the start-up.
+class BackgroundArea : public QMdiArea {
+  public:
+    using QMdiArea::QMdiArea;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        QMdiArea::paintEvent(e);
+        const QPixmap picture = property("kelvorPicture").value<QPixmap>();
+        if (picture.isNull()) return;
+        QPainter p(viewport());
+        const QSize s = picture.size();
+        p.drawPixmap((viewport()->width() - s.width()) / 2, (viewport()->height() - s.height()) / 2, picture);
+    }
+};
+
+// A status bar panel that reports its clicks.
+class Panel : public QLabel {
+  public:
+    Panel(int index, MDIForm1* owner, std::function<void(int)>* handler)
+        : QLabel(owner), index_(index), handler_(handler) {
+        setObjectName(QString("Panel%1").arg(index));
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setMinimumWidth(40);
+        setContentsMargins(4, 0, 4, 0);
+    }
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLabel::mouseReleaseEvent(e);
+        if (*handler_) (*handler_)(index_);
+    }
+
+  private:
+    int index_;
+    std::function<void(int)>* handler_;
+};
+
+const char* const kProgramTitle = "Kelvor2026";
+
+} // namespace
+
+MDIForm1* MDIForm1::Instance() { return TheMainWindow(); }
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+    TheMainWindow() = this;
+    setObjectName("MDIForm1");
+    setWindowTitle("Kelvor2026 Professional  NetWork");
+    auto* area = new BackgroundArea(this);
+    area->setObjectName("MdiArea");
+    area->setBackground(QColor(128, 128, 128));
+    mdi_ = area;
+    setCentralWidget(mdi_);
+    ui::SetMdiArea(mdi_); // child windows live in this area
+    BuildMenus();
+    BuildToolbar();
+    BuildStatusBar();
+
+    // The commands of this subsystem.
+    SetCommand("Exit", [this] { Exit_Click(); });
+    SetCommand("Calculator", [this] { Calculator_Click(); });
+    SetCommand("ResortData", [this] { ResortData_Click(); });
+    SetCommand("About", [this] { About_Click(); });
+    SetCommand("mnuKelvTrainCourse", [this] { mnuKelvTrainCourse_Click(); });
+    SetCommand("mnuAutoSummarySettings", [this] { mnuAutoSummarySettings_Click(); });
+    SetCommand("mnuToolBarView", [this] { mnuToolBarView_Click(); });
+    SetCommand("mnuCascade", [this] { mnuCascade_Click(); });
+    SetCommand("mnuIcons", [this] { mnuIcons_Click(); });
+    SetCommand("Printer", [] { OpenPrinterSetup(); });
+    SetCommand("HeadFoot", [] { OpenHeadFootWindow(); });
+    SetCommand("GDIntermediarySetup", [] { OpenIntermediarySetup(); });
+    SetCommand("mnuAboutContacts", [] { OpenAboutContacts(); });
+
+    // Network mode: the Network Utilities menu, the status bar's log-on and log-off panels
+    // and the log-on window of the start-up.
+    InstallNetworkMode(*this);
+
+    // Help and video lectures: the help window, its hooks and the lecture commands.
+    InstallHelpAndVideo(*this);
+    // The individual's Save and Temporary Off-Line Save, and the person's save of the log-off.
+    InstallPersonFileCommands(*this);
+
+    // The input windows of an individual.
+    SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
+    SetWindow("Page2", [] { return &ui::Get<individual::frmIncome>(); });
+    individual::InstallIncomeServices();
+    Later().CGTCalcIncome_cmdOk_Click = individual::InstallCGTCalculator(); // capital gains calculator
+    individual::InstallItemiseGrid(Later().cmdOKItemise_Click);
+    SetWindow("Page3", [] { return &ui::Get<individual::frmDeduct>(); });
+    // Medical tax credits and provisional tax: every assessment runs MedCalc.
+    individual::InstallMedicalCredits();
+    individual::InstallMedicalCreditsWindow();
+    SetWindow("PerEst1", [] { return &ui::Get<individual::frmProvTaxPaid>(); });
+    SetWindow("ProvTaxPaid", [] { return &ui::Get<individual::frmProvTax>(); });
+
+    // The trust's input windows.
+    trust::InstallTrustInput(Later().PRICalcTrust_cmdOk_Click);
+    SetCommand("mnuTrustTrustDetails", [] { trust::OpenTrustDetails(); });
+    SetCommand("mnuTrustTrusBen", [] { trust::OpenTrusteeBenef(); });
+    SetCommand("mnuTrustIncExp", [] { trust::OpenTrustIncExp(); });
+    SetCommand("mnuTrustProvTaxPaid", [] { trust::OpenProvTaxPaidTrusts(); });
+    trust::InstallTrustReports(Later().CGTCalcTrust_cmdOk_Click);
+    SetCommand("mnuTrustReport_Asses", [] { trust::OpenTrustReport(); });
+    SetCommand("mnuTrustReport_Prov", [] { trust::OpenProvTaxTrust(); });
+    // The Trusts menu's File items and the trust's saves of the log-off.
+    InstallTrustFileCommands(*this);
+
+    // The assessment summary; its print checks what is itemised through the main window.
+    reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };
+    reports::Attachments().itemisedParticulars = [] { itemised::PrintItemisedParticulars(); };
+    reports::Attachments().cgtPrint = [](bool withOther) { individual::CGTPrintAttachment(withOther); };
+    SetWindow("SSummary", [] { return &ui::Get<reports::frmSSumm>(); });
+    // Annual trends and unutilised deductions.
+    SetWindow("AnnualTrend", [] { return &ui::Get<reports::frmAnnualTrend>(); });
+    SetWindow("UnuseDed", [] { return &ui::Get<reports::frmUnUseDed>(); });
+    SetWindow("ITR12Report", [] { return &ui::Get<frmIT12Report>(); });
+    SetWindow("FullAsses", [] { return &ui::Get<reports::frmFullAss>(); });
+    reports::Attachments().disclaimer = [] { app::GrendaleDisclaimerPrint(); };
+    reports::Attachments().intermediary = [] { AskIntermediaryOnce(); };
+
+    // The PAYE (EMP10) checks.
+    SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });
+    SetWindow("Weekly", [] { return &ui::Get<paye::frmWeekly>(); });
+    SetWindow("Fortnightly", [] { return &ui::Get<paye::frmFortNight>(); });
+    SetWindow("Daily", [] { return &ui::Get<paye::frmDaily>(); });
+    SetWindow("Annual", [] { return &ui::Get<paye::frmAnnual>(); });
+
+    // The side tax calculators.
+    SetWindow("KwikTax", [] { return &ui::Get<calculators::frmKwikTax>(); });
+    SetWindow("Lumpsums", [] { return &ui::Get<calculators::frmLumpSum>(); });
+    SetWindow("InvestOpt", [] { return &ui::Get<calculators::frmInvestComp>(); });
+    SetWindow("mnuRATaxAdv", [] { return &ui::Get<calculators::frmRATaxAdv>(); });
+    SetWindow("mnuEstateDutyEstimator", [] { return &ui::Get<calculators::frmEstateDutyEst>(); });
+    SetWindow("mnuDDLivAnn", [] { return &ui::Get<calculators::frmDDLivAnn>(); });
+
+    // The vehicle and fringe-benefit calculators.
+    SetWindow("mnuCompCar", [] { return &ui::Get<calculators::frmCompCar>(); });
+    SetWindow("mnuCarComparison", [] { return &ui::Get<calculators::frmCarComparison>(); });
+    SetWindow("CompHouse", [] { return &ui::Get<calculators::frmCompHouse>(); });
+    SetWindow("LowIntLoan", [] { return &ui::Get<calculators::frmLowLoan>(); });
+
+    // The loan tools and the form generator.
+    SetWindow("mnuLoans1", [] { return &ui::Get<calculators::frmLoans>(); });
+    SetWindow("mnuLoanBuster1", [] { return &ui::Get<calculators::frmLoanBuster>(); });
+    SetWindow("mnuLoanComp1", [] { return &ui::Get<calculators::frmLoanComp>(); });
+    SetWindow("mnuNomEff1", [] { return &ui::Get<calculators::frmNomEffec>(); });
+    SetWindow("mnuDailyBal1", [] { return &ui::Get<calculators::frmDayBal>(); });
+    SetWindow("mnuInflaPro1", [] { return &ui::Get<calculators::frmInflation>(); });
+    SetWindow("mnuFormGen1", [] { return &ui::Get<calculators::frmFormGen>(); });
+
+    // The investment projections.
+    SetWindow("mnuLOCap1", [] { return &ui::Get<calculators::frmLOCap>(); });
+    SetWindow("mnuOffShore1", [] { return &ui::Get<calculators::frmOffShore>(); });
+    SetWindow("UnitTrusts", [] { return &ui::Get<calculators::frmUnitTrusts>(); });
+    SetWindow("mnuRRR", [] { return &ui::Get<calculators::frmRRRNEW>(); });
+
+    // The admin manager's search of individual taxpayers.
+    InstallKAMPersonalSearch(*this);
+
+    // The company's return and tax computation (the open company; its file store comes later).
+    company::InstallCompanyItemise();
+    // The company's schedule of adjustments is written by the one section writer of the
+    // itemised schedules: its title, caption row and one row per adjustment.
+    company::ItemisedWriter() = [](db::Database& print, const company::AdjustmentSchedule& s) {
+        report::WriteHeadingRow(print, QStringLiteral("ItemisePrintName"), {{QStringLiteral("Name"), s.heading}});
+        std::vector<report::Fields> rows;
+        if (s.itemised) {
+            // The schedule's words are already in the print language: both languages of
+            // the section carry them.
+            const QByteArray title = s.title.toUtf8(), source = s.sourceCaption.toUtf8(), amount = s.amountCaption.toUtf8();
+            const itemised::Section section{itemised::kMainSchedule, 1, title.constData(), title.constData(),
+                                            {{"Source", source.constData(), source.constData(), "Source"},
+                                             {"Amount", amount.constData(), amount.constData(), "Amount"}}};
+            itemised::GatheredList lines;
+            lines.columns = {QStringLiteral("Source"), QStringLiteral("Amount")};
+            for (const auto& l : s.lines) lines.rows.push_back({l.source, l.amount});
+            rows = itemised::SectionRows(section, lines, 0);
+        }
+        report::RefillListTable(print, QStringLiteral("ItemisePrint"), rows);
+    };
+    // The company File menu (its toolbar keys CompBrowse and CompanySave run entries 2 and 3).
+    InstallCompanyFileCommands(*this);
+    SetWindow("mnuCompDetails", [] { return &ui::Get<company::frmCompanyDetails>(); });
+    SetWindow("mnuCompIncExp", [] { return &ui::Get<company::frmCompanyIncExp>(); });
+    SetWindow("mnuCompProvTaxPaid", [] { return &ui::Get<company::frmCompanyProvTaxPaid>(); });
+    SetWindow("mnuCompProvEstReport", [] { return &ui::Get<company::frmCompanyProvTaxEstimate>(); });
+    SetWindow("mnuCompAssReport", [] { return &ui::Get<company::frmCompanyReport>(); });
+
+    // The admin manager's register cards of the open individual, trust and company.
+    SetCommand("mnuKAMCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMPersonalCapture>()); });
+    SetCommand("mnuKAMTrustsCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMTrustsCapture>()); });
+    SetCommand("mnuKAMCompCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMCompCapture>()); });
+    individual::Services().KAMPersonalCapture = []() -> ui::Form* { return &ui::Get<admin::frmKAMPersonalCapture>(); };
+
+    // The whole-assessment calculation publishes its results; this window shows them.
+    engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {
+        if (MDIForm1* w = MDIForm1::Instance()) w->ShowAssessment(d);
+    });
+    resize(ui::TwipsToPixelsX(15360), ui::TwipsToPixelsY(10800));
+}
+
+MDIForm1::~MDIForm1() {
+    if (TheMainWindow() == this) {
+        TheMainWindow() = nullptr;
+        engine::SetAssessmentListener(nullptr);
+        if (ui::MdiArea() == mdi_) ui::SetMdiArea(nullptr);
+    }
+}
+
+void MDIForm1::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar1");
+    bar->setSizeGripEnabled(true);
+    for (int i = 0; i < 7; ++i) {
+        panels_[i] = new Panel(i + 1, this, &panelClick_);
+        bar->addPermanentWidget(panels_[i], i == 0 ? 1 : 0);
+    }
+    panels_[5]->hide(); // panel 6 shows only while a user is logged on
+}
+
+QLabel* MDIForm1::StatusPanel(int index) const {
+    return index >= 1 && index <= 7 ? panels_[index - 1] : nullptr;
+}
+
+void MDIForm1::SetStatusPanelClick(std::function<void(int)> handler) { panelClick_ = std::move(handler); }
+
+QAction* MDIForm1::Item(const QString& name) const {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+QMenu* MDIForm1::Menu(const QString& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void MDIForm1::RefreshAvailability(const QString& itemName) {
+    const bool has = commands_.count(itemName) && commands_.at(itemName);
+    if (QAction* a = Item(itemName)) {
+        const unsigned state = designState_[itemName];
+        if (!(state & (kSubmenu | kSeparator))) a->setEnabled(has && !(state & kDisabled));
+    }
+    for (const auto& [key, item] : ToolbarRuns()) {
+        if (item != itemName) continue;
+        for (const ToolEntry& t : tools_)
+            if (t.key == key && t.action) t.action->setEnabled(has);
+    }
+}
+
+void MDIForm1::SetCommand(const QString& itemName, std::function<void()> command) {
+    commands_[itemName] = std::move(command);
+    RefreshAvailability(itemName);
+}
+
+void MDIForm1::SetArrayCommand(const QString& arrayName, std::function<void(int)> command) {
+    const QString prefix = arrayName + "(";
+    for (const QString& name : itemOrder_) {
+        if (!name.startsWith(prefix) || Menu(name)) continue;
+        const int n = name.mid(prefix.size()).chopped(1).toInt();
+        SetCommand(name, [command, n] { command(n); });
+    }
+}
+
+void MDIForm1::SetWindow(const QString& itemName, std::function<QWidget*()> window) {
+    auto row = Openers().find(itemName);
+    if (row == Openers().end() || !window) return;
+    const OpenerRow r = row->second;
+    if (itemName == "mnuEstateDutyEstimator") {
+        // The estate-duty estimator's own steps: the main window's pointer, no test of
+        // the window state, no beep.
+        SetCommand(itemName, [this, window] {
+            setCursor(Qt::WaitCursor);
+            if (QWidget* w = window()) {
+                if (auto* f = qobject_cast<ui::Form*>(w)) {
+                    f->Show();
+                    f->ZOrder();
+                } else {
+                    QWidget* frame = ChildFrame(w);
+                    w->show();
+                    frame->show();
+                    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) mdi_->setActiveSubWindow(sub);
+                    frame->raise();
+                }
+                data::CD().app.PersonChanged = 1;
+            }
+            unsetCursor();
+        });
+        return;
+    }
+    SetCommand(itemName, [this, window, r] { OpenChildWindow(window(), r.topLeft, r.mark); });
+}
+
+void MDIForm1::RunItem(const QString& itemName) {
+    QAction* a = Item(itemName);
+    if (!a || !a->isEnabled() || !a->isVisible()) return;
+    auto c = commands_.find(itemName);
+    if (c != commands_.end() && c->second) c->second();
+}
+
+QWidget* MDIForm1::ChildFrame(QWidget* window) {
+    if (!window) return nullptr;
+    if (auto* f = qobject_cast<ui::Form*>(window)) {
+        if (f->SubWindow()) return f->SubWindow();
+        return window;
+    }
+    if (qobject_cast<QMdiSubWindow*>(window)) return window;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sub;
+    return window;
+}
+
+QMdiSubWindow* MDIForm1::AddChild(QWidget* window, bool fixedBorder) {
+    if (!window) return nullptr;
+    if (auto* f = qobject_cast<ui::Form*>(window)) {
+        f->EnsureLoaded();
+        return f->SubWindow();
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sub;
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if (fixedBorder)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    QMdiSubWindow* sub = mdi_->addSubWindow(window, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(window->windowTitle());
+    sub->adjustSize();
+    sub->hide();
+    return sub;
+}
+
+int MDIForm1::WidthTwips() const { return ui::PixelsToTwipsX(frameGeometry().width()); }
+int MDIForm1::HeightTwips() const { return ui::PixelsToTwipsY(frameGeometry().height()); }
+
+namespace {
+bool IsMinimised(QWidget* window) {
+    if (auto* f = qobject_cast<ui::Form*>(window)) return f->IsMinimized();
+    QWidget* frame = MDIForm1::ChildFrame(window);
+    return frame && frame->isMinimized();
+}
+} // namespace
+
+int MDIForm1::OuterWidthTwips(QWidget* window) {
+    if (auto* f = qobject_cast<ui::Form*>(window)) return f->Width();
+    return ui::PixelsToTwipsX(MDIForm1::ChildFrame(window)->frameGeometry().width());
+}
+int MDIForm1::OuterHeightTwips(QWidget* window) {
+    if (auto* f = qobject_cast<ui::Form*>(window)) return f->Height();
+    return ui::PixelsToTwipsY(MDIForm1::ChildFrame(window)->frameGeometry().height());
+}
+
+void MDIForm1::PlaceAndShow(QWidget* window, int leftTwips, int topTwips) {
+    if (auto* f = qobject_cast<ui::Form*>(window)) {
+        f->EnsureLoaded();
+        f->Move(leftTwips, topTwips); // refused while minimised or maximised
+        f->Show();
+        f->ZOrder();
+        return;
+    }
+    QWidget* frame = ChildFrame(window);
+    if (!frame->isMinimized() && !frame->isMaximized())
+        frame->move(ui::TwipsToPixelsX(leftTwips), ui::TwipsToPixelsY(topTwips));
+    window->show();
+    frame->show();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) mdi_->setActiveSubWindow(sub);
+    frame->raise();
+}
+
+void MDIForm1::OpenChildWindow(QWidget* window, bool topLeft, MarkChanged mark) {
+    ui::Hourglass();
+    // Getting the window created and loaded it on first use, before it is placed.
+    if (!window) {
+        ui::NormalPointer();
+        return;
+    }
+    if (IsMinimised(window)) {
+        // It stays minimised where it is; nothing is marked.
+        ui::Beep();
+    } else {
+        if (mark == MarkChanged::Before) data::CD().app.PersonChanged = 1;
+        auto* f = qobject_cast<ui::Form*>(window);
+        if (topLeft) {
+            if (f) f->Move(0, 0);
+            else ChildFrame(window)->move(0, 0);
+        }
+        if (f) {
+            f->Show();
+            f->ZOrder();
+        } else {
+            QWidget* frame = ChildFrame(window);
+            window->show();
+            frame->show();
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) mdi_->setActiveSubWindow(sub);
+            frame->raise();
+        }
+        if (mark == MarkChanged::After) data::CD().app.PersonChanged = 1;
+        if (mark == MarkChanged::CompanyAfter) data::CD().app.CompanyChanged = 1;
+    }
+    ui::NormalPointer();
+}
+
+void MDIForm1::OpenPersDetails() { RunItem("Page1"); }
+void MDIForm1::OpenIncome() { RunItem("Page2"); }
+void MDIForm1::OpenDeduct() { RunItem("Page3"); }
+
+void MDIForm1::Exit_Click() { close(); }
+
+void MDIForm1::Calculator_Click() {
+    if (!StartCalculator()) ui::MsgBox(NoCalculatorMessage(), ui::vbOKOnly, kProgramTitle);
+}
+
+void MDIForm1::ResortData_Click() {
+    ui::Hourglass();
+    const auto& app = data::CD().app;
+    if (app.ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
+    if (app.CGTCalcOpen == 1) RunIfInstalled(Later().CGTCalcIncome_cmdOk_Click);
+    const schema::ResortResult r = schema::ResortData(app.DbPathPersonWork);
+    ui::NormalPointer();
+    ui::MsgBox(r.message, ui::vbOKOnly, kProgramTitle);
+}
+
+// ---- Child windows of this subsystem ----
+
+frmAutoSummary* MDIForm1::AutoSummary() { return &ui::Get<frmAutoSummary>(); }
+bool MDIForm1::AutoSummaryLoaded() const { return ui::IsLoaded<frmAutoSummary>(); }
+frmAbout* MDIForm1::About() { return &ui::Get<frmAbout>(); }
+frmKelvTrainCourse* MDIForm1::KelvTrainCourse() { return &ui::Get<frmKelvTrainCourse>(); }
+
+void MDIForm1::ShowAutoSummaryTopRight() {
+    frmAutoSummary* w = AutoSummary();
+    PlaceAndShow(w, WidthTwips() - w->Width() - 300, 0);
+}
+
+void MDIForm1::ShowAssessment(const engine::AssessmentDisplay& d) {
+    // Panels 3 and 4: the due caption and amount, or hidden (their texts stay).
+    if (d.dueVisible) {
+        panels_[2]->setText(d.dueCaption);
+        panels_[3]->setText(d.dueAmount);
+    }
+    panels_[2]->setVisible(d.dueVisible);
+    panels_[3]->setVisible(d.dueVisible);
+    if (d.taxpayerVisible) panels_[1]->setText(d.taxpayerText);
+    panels_[1]->setVisible(d.taxpayerVisible);
+    // The auto-summary window is written also when hidden; it is created when unloaded
+    // but neither shown nor brought to the front here.
+    AutoSummary()->ShowAssessment(d);
+}
+
+void MDIForm1::About_Click() {
+    ui::Hourglass();
+    frmAbout* w = About();
+    // The contact lines as File, Setup left them, also when the window stayed loaded.
+    w->FillContacts(ReadAboutContacts(data::CD().app.DbPathSettings));
+    PlaceAndShow(w, (WidthTwips() - w->Width()) / 2, (HeightTwips() - w->Height()) / 2);
+    ui::NormalPointer();
+}
+
+void MDIForm1::mnuKelvTrainCourse_Click() {
+    ui::Hourglass();
+    frmKelvTrainCourse* w = KelvTrainCourse();
+    if (w->IsMinimized()) ui::Beep();
+    else PlaceAndShow(w, (WidthTwips() - w->Width()) / 2, (HeightTwips() - w->Height()) / 2);
+    ui::NormalPointer();
+}
+
+// ---- Window menu ----
+
+void MDIForm1::mnuAutoSummarySettings_Click() {
+    QAction* mark = Item("mnuAutoSummarySettings");
+    if (!mark->isChecked()) {
+        ShowAutoSummaryTopRight();
+        mark->setChecked(true);
+    } else {
+        // Hidden, not unloaded: the calculation keeps writing into it.
+        if (AutoSummaryLoaded()) AutoSummary()->Hide();
+        mark->setChecked(false);
+    }
+}
+
+void MDIForm1::mnuToolBarView_Click() {
+    QAction* mark = Item("mnuToolBarView");
+    if (mark->isChecked()) {
+        toolbar_->setVisible(false);
+        mark->setChecked(false);
+    } else {
+        toolbar_->setVisible(true);
+        mark->setChecked(true);
+    }
+}
+
+void MDIForm1::mnuCascade_Click() {
+    // One under the other, each a title bar lower and to the right, the active window last
+    // and in front. Every window keeps its size: the area's own cascade would shrink the
+    // fixed-size windows to their title bars.
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    std::vector<QMdiSubWindow*> order;
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::StackingOrder))
+        if (!sub->isHidden() && !sub->isMinimized() && sub != active) order.push_back(sub);
+    if (active && !active->isHidden() && !active->isMinimized()) order.push_back(active);
+    const QSize area = mdi_->viewport()->size();
+    int x = 0, y = 0;
+    for (QMdiSubWindow* sub : order) {
+        if (sub->isMaximized()) sub->showNormal();
+        const int step = sub->widget() ? std::max(sub->widget()->geometry().top(), 8) : 24;
+        if ((x > 0 && x + sub->width() > area.width()) || (y > 0 && y + sub->height() > area.height())) x = y = 0;
+        sub->move(x, y);
+        sub->raise();
+        x += step;
+        y += step;
+    }
+    if (active && !order.empty() && order.back() == active) mdi_->setActiveSubWindow(active);
+}
+
+void MDIForm1::mnuIcons_Click() {
+    // The icons of minimised windows go in a row along the bottom of the client area;
+    // windows that are not minimised stay where they are.
+    int x = 0;
+    const int bottom = mdi_->viewport()->height();
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized() || sub->isHidden()) continue;
+        const QSize s = sub->size();
+        sub->move(x, bottom - s.height());
+        x += s.width();
+    }
+}
+
+void MDIForm1::UpdateWindowList() {
+    for (QAction* a : windowList_) {
+        windowMenu_->removeAction(a);
+        a->deleteLater();
+    }
+    windowList_.clear();
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    int n = 0;
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (sub->isHidden()) continue;
+        if (n == 0) windowList_.push_back(windowMenu_->addSeparator());
+        ++n;
+        QString title = sub->windowTitle();
+        title.replace("&", "&&");
+        QAction* a = windowMenu_->addAction(QString("&%1 %2").arg(n).arg(title));
+        a->setCheckable(true);
+        a->setChecked(sub == active);
+        QPointer<QMdiSubWindow> target = sub;
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (target) mdi_->setActiveSubWindow(target);
+        });
+        windowList_.push_back(a);
+    }
+}
+
+// ---- Public routines ----
+
+void MDIForm1::MAKENEWDB() { schemacalls::MAKENEWDB(); }
+void MDIForm1::MAKENEWDB_EXTENDED() { schemacalls::MAKENEWDB_EXTENDED(); }
+void MDIForm1::MAKESETUPUT() { schemacalls::MAKESETUPUT(); }
+// The intermediary's details (File, Setup) from the working copy, for the disclaimer.
+void MDIForm1::GD_Intermediary_Setup() { LoadIntermediary(); }
+void MDIForm1::GrendaleDisclaimerPrint() { app::GrendaleDisclaimerPrint(); }
+void MDIForm1::GET_TEMP_PERS_DATA() { RunIfInstalled(Later().GET_TEMP_PERS_DATA); }
+void MDIForm1::GET_TEMP_TRUST_DATA() { RunIfInstalled(Later().GET_TEMP_TRUST_DATA); }
+void MDIForm1::GET_TEMP_COMPANY_DATA() { RunIfInstalled(Later().GET_TEMP_COMPANY_DATA); }
+
+} // namespace app

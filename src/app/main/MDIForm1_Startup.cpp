@@ -1,0 +1,293 @@
+// The start-up: what loading the main window does, once per run, in this order.
+#include "app/main/MDIForm1.h"
+
+#include "app/main/LaterRoutines.h"
+#include "app/main/ProgramVersion.h"
+#include "app/main/SchemaCalls.h"
+#include "app/main/StartupDatabases.h"
+#include "app/main/YearTexts.h"
+#include "app/help/frmAbout.h"
+#include "app/main/frmDisclaimerYesNo.h"
+#include "data/ClientData.h"
+#include "data/schema/schema.h"
+#include "platform/db/db.h"
+#include "platform/os/os.h"
+#include "platform/ui/Modal.h"
+#include "store/server_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointer>
+
+namespace app {
+
+namespace {
+
+using data::A;
+
+const char* const kProgramTitle = "Kelvor2026";
+
+// The background area's picture setter (the area is ours: see MDIForm1.cpp).
+bool LoadPicture(QMdiArea* area, const QString& path) {
+    QPixmap pm;
+    if (path.isEmpty() || !pm.load(path)) return false;
+    // The area draws it in its middle, over the plain background.
+    area->setProperty("kelvorPicture", pm);
+    area->viewport()->update();
+    return true;
+}
+
+// The program's own icon for the main window and every window it opens (the toolkit's
+// would show otherwise): the picture beside the program or in its share folder, else the
+// one the installation put in the desktop's icon theme. The desktop entry is named so a
+// Wayland desktop matches the windows to it.
+void SetProgramIcon() {
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelvor"));
+    const QString png = os::FindResource(QStringLiteral("kelvor.png"));
+    QIcon icon = png.isEmpty() ? QIcon() : QIcon(png);
+    if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("kelvor"));
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
+} // namespace
+
+bool MDIForm1::DressWindow() {
+    // The About item's caption, the background picture, the caption; then the window
+    // shows and paints before the database work begins. A missing picture skips the rest.
+    Item("About")->setText("&About Kelvor2026 Professional NetWork...");
+    if (!LoadPicture(mdi_, os::FindResource("kelvorbv.jpg"))) {
+        ui::MsgBox("It appears that there are files missing from the program.  Please ensure that the Kelvor "
+                   "program has been installed correctly.",
+                   ui::vbCritical | ui::vbOKOnly, "Missing Files!!!");
+        return false;
+    }
+    setWindowTitle("Kelvor2026 Professional NetWork Ver: " + VersionText(ProgramVersion()));
+    show();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+StartupResult MDIForm1::Form_Load() {
+    SetProgramIcon();
+
+    // 1. Hourglass.
+    ui::Hourglass();
+
+    // 2. A second copy on this program folder is refused before anything is touched. The
+    // hold is the operating system's, so a copy that crashed never blocks the next start.
+    instance_ = std::make_unique<os::SingleInstance>(os::ProgramFolder());
+    if (!instance_->IsFirst()) {
+        ui::NormalPointer();
+        ui::MsgBox("Kelvor2026 is already running(open) on this computer!\r\n"
+                   "The First Instance of the program is probably minimised.  Check your Taskbar.\r\n"
+                   "Having the program open twice will cause errors in the working of the program.  \r\n"
+                   "This second instance will now be closed down!",
+                   ui::vbCritical | ui::vbOKOnly, "Kelvor2026 Currently Loaded!!!!!");
+        A().ExitWithoutPrompt = 1;
+        close();
+        return StartupResult::SecondCopy;
+    }
+
+    // 3. Year-of-assessment texts.
+    SetYearTexts(A());
+
+    // 4. The look of the main window.
+    const bool shown = DressWindow();
+
+    // A program folder that cannot be written (an installation under /opt, a read-only
+    // share) still opens, but is said once, first, before any message that follows from it.
+    const bool writable = os::FolderWritable(os::ProgramFolder());
+    if (!writable)
+        ui::MsgBox("The program folder " + QDir::toNativeSeparators(os::ProgramFolder()) +
+                       " cannot be written to: changes cannot be saved.\r\n\r\n"
+                       "Start Kelvor with a folder of your own (--program-folder or KELVOR_HOME) to "
+                       "keep your work.",
+                   ui::vbExclamation | ui::vbOKOnly, kProgramTitle);
+
+    // 5. Paths of the working and settings databases.
+    startup::SetWorkingPaths();
+
+    // 6. Probe of the working databases: build the missing, make the damaged anew with
+    // what can still be read of them.
+    const startup::ProbeResult probe = startup::ProbeWorkingDatabases(writable);
+    if (!probe.buildFailure.isEmpty()) {
+        // The build leaves the stored schema version alone, so the next start builds again.
+        ui::MsgBox(probe.buildFailure, ui::vbInformation | ui::vbOKOnly, "Operation Unsuccessful");
+    }
+
+    // 7. Paths of the print and form-generator databases.
+    startup::SetPrintPaths();
+    // A damaged print or form-generator database is made anew like the working ones, so
+    // the next printout works without anyone deleting files by hand.
+    std::vector<schema::RebuildResult> rebuilt = probe.rebuilt;
+    for (auto& r : startup::RebuildDamagedPrintDatabases(writable)) rebuilt.push_back(std::move(r));
+    // The print and form-generator databases are built like the others, so every
+    // printout's table is there before the header and footer lines are copied in.
+    try {
+        schemacalls::MakePrintDatabases();
+    } catch (const db::Error& e) {
+        ui::MsgBox(e.description(), ui::vbInformation | ui::vbOKOnly, "Operation Unsuccessful");
+    }
+    if (const QString told = startup::RebuiltMessage(rebuilt); !told.isEmpty())
+        ui::MsgBox(told, ui::vbExclamation | ui::vbOKOnly, "Database Repaired!");
+    // A person database made anew without its header and footer lines takes them back
+    // from the print database's copy, before any copy the other way could wipe them.
+    if (probe.personMadeAnew) {
+        try {
+            schema::RestoreHeadFootFromPrint(A().DbPathPersonWork, A().DbPathPrint);
+        } catch (const db::Error&) {
+            // No print database or table: there is nothing to take back.
+        }
+    }
+
+    // 8. to 10. The settings row, the schema version and the loan-tool values.
+    startup::ReadSettingsRow();
+    startup::CheckSchemaVersion();
+    startup::ReadLoanValues();
+
+    // 11. The individual's reset, which runs the first calculation.
+    RunIfInstalled(Later().ResetPersonGlobals);
+
+    // 12. The auto-summary window, at the top right, at every start.
+    ShowAutoSummaryTopRight();
+
+    // 13. The trust's and the company's reset.
+    RunIfInstalled(Later().ResetTrustGlobals);
+    RunIfInstalled(Later().ResetCompanyGlobals);
+
+    // 14. The printout header and footer lines.
+    try {
+        schemacalls::CopyHeadFootTable();
+        startup::ReadHeaderFooterLines();
+    } catch (const std::exception&) {
+        // Printouts then carry empty header and footer lines; the header and footer
+        // window writes both copies again.
+    }
+
+    // 15. and 16. Estate-duty rates and the practitioner defaults (errors ignored).
+    startup::EstateDutyRates();
+    startup::ReadPractitionerDefaults();
+
+    // 17. The working tables and the save flags.
+    RunIfInstalled(Later().ClearTempListTables);
+    A().PersonWasSaved = 0;
+    A().NewDclnoInt = 0;
+    A().PersonSavedAsNew = 0;
+    RunIfInstalled(Later().ClearTempTrustItemise);
+    A().TrustSavedFlag = 0;
+    A().NewTdclnoInt = 0;
+    A().TrustSavedAsNew = 0;
+    RunIfInstalled(Later().ClearTempAdjustments);
+    A().CompanySavedFlag = 0;
+    A().NewCdclnoInt = 0;
+    A().CompanySavedAsNew = 0;
+
+    // 18. The display settings.
+    startup::ReadDisplaySettings();
+
+    // 19. The disclaimer; refusing it ends the program here, without a question.
+    ShowDisclaimer();
+    if (disclaimerRefused_) {
+        ui::NormalPointer();
+        A().ExitWithoutPrompt = 1;
+        close();
+        return StartupResult::DisclaimerRefused;
+    }
+
+    // 20. and 21. The About window, then the normal pointer.
+    ShowAboutAtStartup();
+    ui::NormalPointer();
+    // The intermediary the disclaimer printout names, from the working copy.
+    GD_Intermediary_Setup();
+
+    // 22. Temporary off-line saves.
+    RecoverOfflineSaves();
+
+    // The practice's own server folder at its first start: with neither path file the
+    // program makes "Server" in the program folder (the three masters and the system
+    // database, its login name the first user and supervisor) and points both path files
+    // at it, so the log-on below can keep clients at once. A program folder that cannot be
+    // written was said above; a failure here is said once and the program works on
+    // stand-alone.
+    if (writable) {
+        ui::Hourglass();
+        const store::ServerFolderResult server = store::MakeEmbeddedServer(store::DesktopLoginName());
+        ui::NormalPointer();
+        if (server.outcome == store::ServerFolderResult::Outcome::Failed)
+            ui::MsgBox(store::ServerFolderMessage(server, true), ui::vbExclamation | ui::vbOKOnly, "Server Folder Not Made");
+    }
+
+    // 23. The status bar: not logged on.
+    panels_[4]->setText("User Not Logged On  ");
+    panels_[4]->show();
+    panels_[5]->hide();
+    panels_[6]->show();
+
+    // 24. The log-on window, centred across and a third of the way down.
+    ShowLogonWindow();
+
+    // 25. and 26.
+    A().NetworkLoggedOn = false;
+    startup::ReadDbVersionLocal();
+
+    // With the picture missing the window keeps its first caption and shows now.
+    if (!shown) show();
+    return StartupResult::Completed;
+}
+
+void MDIForm1::ShowLogonWindow() {
+    if (!Later().Logon) return;
+    QWidget* logon = Later().Logon();
+    if (!logon) return;
+    PlaceAndShow(logon, (WidthTwips() - OuterWidthTwips(logon)) / 2, (HeightTwips() - OuterHeightTwips(logon)) / 3);
+}
+
+void MDIForm1::ShowDisclaimer() {
+    disclaimerRefused_ = false;
+    if (!(ProgramVersionNumber() > A().DisclaimerVersion || !A().DisclaimerYesNo)) return;
+    // Closed by its close box the window unloads itself, so it is held by a guarded pointer.
+    QPointer<frmDisclaimerYesNo> dialog = &ui::Get<frmDisclaimerYesNo>();
+    dialog->ShowModal();
+    const bool accepted = dialog && dialog->Accepted();
+    const bool storeFailed = dialog && dialog->StoreFailed();
+    if (dialog) dialog->Unload(); // the window exists only while the start-up asks
+    if (!accepted) {
+        // Cancel, Esc, the close box: whatever closed it without OK refuses the disclaimer,
+        // also when it came up only because of a newer version.
+        A().DisclaimerYesNo = false;
+        A().ExitWithoutPrompt = 1;
+        disclaimerRefused_ = true;
+        return;
+    }
+    if (storeFailed)
+        ui::MsgBox("Your acceptance of the disclaimer could not be stored in the Kelvor database.  The "
+                   "disclaimer will be shown again at the next start.",
+                   ui::vbExclamation | ui::vbOKOnly, kProgramTitle);
+}
+
+void MDIForm1::ShowAboutAtStartup() {
+    if (!(A().ViewAbout.has_value() && *A().ViewAbout)) return;
+    ui::Hourglass();
+    frmAbout* w = About();
+    PlaceAndShow(w, (WidthTwips() - w->Width()) / 2, (HeightTwips() - w->Height()) / 4);
+    ui::NormalPointer();
+}
+
+void MDIForm1::RecoverOfflineSaves() {
+    const startup::OfflineSaves found = startup::FindOfflineSaves();
+    if (!found.any()) return;
+    ui::MsgBox(found.Message(found.userName), ui::vbOKOnly, kProgramTitle);
+    if (A().PersonTempSave) GET_TEMP_PERS_DATA();
+    if (A().TrustTempSave) GET_TEMP_TRUST_DATA();
+    if (A().CompanyTempSave) GET_TEMP_COMPANY_DATA();
+}
+
+} // namespace app

@@ -1,0 +1,115 @@
+#include "app/network/NetworkCommands.h"
+
+#include "app/main/LaterRoutines.h"
+#include "app/main/MDIForm1.h"
+#include "app/network/frmLogOff.h"
+#include "app/network/frmLogon.h"
+#include "app/network/frmMasterDBLocator.h"
+#include "app/network/frmNetworkUsers.h"
+#include "data/ClientData.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/Modal.h"
+
+#include <QLabel>
+
+namespace app {
+
+namespace {
+using data::A;
+const QString crlf = QStringLiteral("\r\n");
+} // namespace
+
+void ShowLoggedOnState(const QString& user) {
+    MDIForm1* main = MDIForm1::Instance();
+    if (!main) return;
+    QLabel* p5 = main->StatusPanel(5);
+    p5->setText("User Logged On As : " + user);
+    p5->setMinimumWidth(p5->width() + ui::TwipsToPixelsX(80));
+    p5->show();
+    main->StatusPanel(6)->show();
+    main->StatusPanel(7)->hide();
+}
+
+void ShowLoggedOffState() {
+    MDIForm1* main = MDIForm1::Instance();
+    if (!main) return;
+    main->StatusPanel(5)->setText("User Not Logged On  ");
+    main->StatusPanel(5)->show();
+    main->StatusPanel(6)->hide();
+    main->StatusPanel(7)->show();
+}
+
+void ShowDatabaseNotFound() {
+    ui::MsgBox("Database, path or default folder can not be found!" + crlf +
+                   "Please ensure that the network is connected and running correctly" + crlf +
+                   "Use the 'Master DataBase Locator' form to check path.",
+               ui::vbOKOnly, "The Client Database not found!");
+}
+
+void mnuNetWorkBDLocator_Click() { frmMasterDBLocator::OpenFromMenu(); }
+
+namespace {
+
+bool RefuseSecondLogon() {
+    if (!A().NetworkLoggedOn) return false;
+    ui::MsgBox("You are already Logged on to the Kelvor network as User : " + A().CurrentUserName + "." + crlf +
+                   "Please use the Log Off function first if you want to Log-on again.",
+               ui::vbOKOnly);
+    return true;
+}
+
+} // namespace
+
+void mnuNetworkLogin_Click() {
+    if (RefuseSecondLogon()) return;
+    MDIForm1* main = MDIForm1::Instance();
+    frmLogon& w = ui::Get<frmLogon>();
+    if (w.IsMinimized()) {
+        ui::Beep();
+        return;
+    }
+    if (main) main->ShowLogonWindow(); // centred across, a third of the way down
+    else w.Show();
+}
+
+void mnuNetworkLogoff_Click() {
+    if (!A().NetworkLoggedOn) return;
+    MDIForm1* main = MDIForm1::Instance();
+    frmLogOff& w = ui::Get<frmLogOff>();
+    if (w.IsMinimized()) {
+        ui::Beep();
+        return;
+    }
+    if (main) main->PlaceAndShow(&w, (main->WidthTwips() - w.Width()) / 2, (main->HeightTwips() - w.Height()) / 4);
+    else w.Show();
+}
+
+void StatusBar1_PanelClick(int panel) {
+    if (panel == 6) {
+        mnuNetworkLogoff_Click();
+    } else if (panel == 7) {
+        if (RefuseSecondLogon()) return;
+        frmLogon& w = ui::Get<frmLogon>();
+        if (w.IsMinimized()) {
+            ui::Beep();
+            return;
+        }
+        // Shown where it is, not placed again.
+        w.Show();
+        w.ZOrder();
+    }
+}
+
+void InstallNetworkMode(MDIForm1& main) {
+    Later().Logon = [] { return static_cast<QWidget*>(&ui::Get<frmLogon>()); };
+    main.SetCommand("mnuNetWorkBDLocator", [] { mnuNetWorkBDLocator_Click(); });
+    main.SetCommand("mnuNetworkLogin", [] { mnuNetworkLogin_Click(); });
+    main.SetCommand("mnuNetworkLogoff", [] { mnuNetworkLogoff_Click(); });
+    main.SetCommand("mnuNetworkUsers", [] { frmNetworkUsers::OpenFromMenu(); });
+    main.SetStatusPanelClick([](int panel) { StatusBar1_PanelClick(panel); });
+    // The two panels a click opens the log-off or the log-on window from.
+    main.StatusPanel(6)->setText("Log Off");
+    main.StatusPanel(7)->setText("Log-On");
+}
+
+} // namespace app

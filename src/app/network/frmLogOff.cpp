@@ -1,0 +1,124 @@
+#include "app/network/frmLogOff.h"
+
+#include "app/main/LaterRoutines.h"
+#include "app/network/NetworkCommands.h"
+#include "app/main/frmAutoSummary.h"
+#include "data/ClientData.h"
+#include "store/network_session.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Modal.h"
+
+namespace app {
+
+namespace {
+using data::A;
+const QString crlf = QStringLiteral("\r\n");
+const char* const kProgramTitle = "Kelvor2026";
+} // namespace
+
+frmLogOff::frmLogOff() {
+    setObjectName("frmLogOff");
+    setCaption("Log off");
+    setClientSize(4680, 1500);
+    Label1 = new ui::Label(this, "Current User name :");
+    Label1->setObjectName("Label1");
+    Label1->Move(240, 255, 1560, 255);
+    Text1 = new ui::TextBox(this);
+    Text1->setObjectName("Text1");
+    Text1->setReadOnly(true);
+    Text1->Move(1860, 210, 2580, 315);
+    cmdLogOff = new ui::CommandButton(this, "&Log Off");
+    cmdLogOff->setObjectName("cmdLogOff");
+    cmdLogOff->Move(3240, 780, 1200, 435);
+    connect(cmdLogOff, &ui::CommandButton::Click, this, [this] { cmdLogOff_Click(); });
+}
+
+void frmLogOff::Form_Load() {
+    SetFixedChildBorder(this);
+    Text1->setText(A().CurrentUserName);
+}
+
+bool frmLogOff::AskNetworkRetry() {
+    const int answer = ui::MsgBox(
+        "It appears that there is a problem with the Network!" + crlf +
+            "Do you want to Re-establish the network link and try again?" + crlf +
+            "If you select NO Kelvor will allow you to Exit the Log-Off procedure and Temporary Off-Line Save your "
+            "current assessment!!!",
+        ui::vbYesNo | ui::vbQuestion, "Network Error Logging-Off ! ");
+    if (answer == ui::vbYes) return true;
+    // Work on off-line: the open clients, the working copies and the locks stay as they
+    // are, so the clients can be kept by a temporary off-line save.
+    A().NetworkLoggedOn = false;
+    ShowLoggedOffState();
+    Unload();
+    return false;
+}
+
+void frmLogOff::cmdLogOff_Click() {
+    auto& app = A();
+    if (!app.NetworkLoggedOn) {
+        Unload();
+        return;
+    }
+    // 1. The open calculation windows carry their results into their screens.
+    if (app.ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
+    if (app.CGTCalcOpen == 1) RunIfInstalled(Later().CGTCalcIncome_cmdOk_Click);
+    if (app.PRICalcTrustOpen == 1) RunIfInstalled(Later().PRICalcTrust_cmdOk_Click);
+    if (app.CGTCalcTrustOpen == 1) RunIfInstalled(Later().CGTCalcTrust_cmdOk_Click);
+
+    // 2. The connection test.
+    const store::StepResult reach = store::CheckReach(app.DbPathPersonMain, "Kelv2026");
+    if (reach.outcome == store::StepOutcome::NetworkLost) {
+        AskNetworkRetry();
+        return;
+    }
+
+    // 3. The save question.
+    bool save = false;
+    if (app.PersonChanged == 1 || app.TrustChanged == 1 || app.CompanyChanged == 1) {
+        const int answer = ui::MsgBox(store::LogOffPromptText(), ui::vbYesNoCancel | ui::vbQuestion, "Logging-Off ?");
+        if (answer == ui::vbCancel) return;
+        save = answer == ui::vbYes;
+    }
+    if (save) ui::Hourglass();
+    const store::LogOffOutcome out = store::LogOff(save);
+    if (save) ui::NormalPointer();
+
+    if (!out.saveFailure.isEmpty()) {
+        ui::MsgBox(out.saveFailure + crlf + crlf +
+                       "You are still logged on: nothing was released and nothing was emptied.  Save again, or "
+                       "use Temporary Off-Line Save to keep the assessment on this computer.",
+                   ui::vbExclamation | ui::vbOKOnly, "Log-Off Stopped");
+        return;
+    }
+    switch (out.finish.step.outcome) {
+    case store::StepOutcome::Done:
+        break;
+    case store::StepOutcome::NetworkLost:
+        AskNetworkRetry();
+        return;
+    case store::StepOutcome::Busy:
+        ui::MsgBox("The system database is in use by another workstation at the moment.  Please try again in a "
+                   "moment.",
+                   ui::vbExclamation | ui::vbOKOnly, "Network Busy");
+        return;
+    case store::StepOutcome::Failed:
+        ui::MsgBox("The log-off could not be recorded: " + out.finish.step.description, ui::vbExclamation | ui::vbOKOnly,
+                   "Network Error!");
+        return;
+    }
+    ShowLoggedOffState();
+    if (!out.finish.release.ok())
+        ui::MsgBox("The files you held could not be released in:" + crlf + out.finish.release.failed.join(crlf) + crlf +
+                       crlf + out.finish.release.firstFailure + crlf + crlf +
+                       "They are freed at your next log-off.",
+                   ui::vbExclamation | ui::vbOKOnly, "Network Error!");
+    if (out.finish.notLoggedOn) {
+        // The log-on was taken over on another workstation; the rest of the log-off ran.
+        ui::MsgBox("There is a problem this username is currently not logged in!", ui::vbOKOnly, kProgramTitle);
+        return;
+    }
+    Unload();
+}
+
+} // namespace app

@@ -1,0 +1,333 @@
+#include "app/network/frmLogon.h"
+
+#include "app/main/MDIForm1.h"
+#include "app/network/NetworkCommands.h"
+#include "app/main/frmAutoSummary.h"
+#include "app/network/frmMasterDBLocator.h"
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "store/network_paths.h"
+#include "store/network_session.h"
+#include "store/sysadmin.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Modal.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QToolBar>
+
+namespace app {
+
+namespace {
+
+using data::A;
+
+const QString crlf = QStringLiteral("\r\n");
+
+// The main window's menus that wait while the user chooses, in this order.
+const char* const kHeldItems[] = {"FileMnu", "mnuNetWorkUtils", "TaxWizard", "IrpCheck", "EditMnu", "Window",
+                                  "Reports", "help",            "mnuTrust",  "mnuCompanyTax", "mnuKAM",
+                                  "TempOfflineSave"};
+
+template <class T> T* Named(T* control, const char* name) {
+    control->setObjectName(name);
+    return control;
+}
+
+QString TakeOverQuestion(const QString& name) {
+    return "This user '" + name + "' is already Logged-On!" + crlf +
+           "If this user is genuinely logged on, and working with a taxpayer's record, then " + crlf +
+           "overriding this and logging on as this user may result in any changes that were " + crlf +
+           "made by this user to the taxpayer's record being lost." + crlf + crlf +
+           "If the status of this user is 'logged on' because of a server-connection failure, " + crlf +
+           "or a failure to log off correctly, then you can proceed to override this and " + crlf +
+           "forcibly log on as this user.  Do you want to force entry and log on as '" + name + "'?";
+}
+
+void ShowBusy(const QString& what) {
+    ui::MsgBox(what + " is in use by another workstation at the moment.  Please try again in a moment.",
+               ui::vbExclamation | ui::vbOKOnly, "Network Busy");
+}
+
+} // namespace
+
+frmLogon::frmLogon() {
+    setObjectName("frmLogon");
+    setCaption("Log-on to the Kelvor Network");
+    setClientSize(6720, 4500);
+
+    Label1 = Named(new ui::Label(this), "Label1");
+    Label1->setCaption("Do you want to Log-on to the network database or do want to work in \"stand alone\" mode?");
+    Label1->setWordWrap(true);
+    Label1->Move(240, 120, 6240, 420);
+    cmdLogon = Named(new ui::CommandButton(this, "Log-on to Network"), "cmdLogon");
+    cmdLogon->Move(240, 660, 1920, 495);
+    Label2[1] = Named(new ui::Label(this), "Label2_1");
+    Label2[1]->setCaption("Logging onto the network will give you access to the Kelvor database and all it's "
+                          "save/retrieve functions.");
+    Label2[1]->setWordWrap(true);
+    Label2[1]->Move(2400, 660, 4080, 495);
+    Label2[2] = Named(new ui::Label(this), "Label2_2");
+    Label2[2]->setCaption("Please select a user name from the list below and click on OK.  Contact the network "
+                          "supervisor to add, alter or delete user names.");
+    Label2[2]->setWordWrap(true);
+    Label2[2]->Move(240, 1320, 6240, 420);
+    List1 = Named(new ui::ListBox(this), "List1");
+    List1->Move(240, 1800, 3120, 1740);
+    lblUserName = Named(new ui::Label(this, "User name :"), "lblUserName");
+    lblUserName->Move(3600, 1800, 2880, 255);
+    Text1 = Named(new ui::TextBox(this), "Text1");
+    Text1->setReadOnly(true);
+    Text1->Move(3600, 2055, 2880, 315);
+    lblPassword = Named(new ui::Label(this, "Password :"), "lblPassword");
+    lblPassword->Move(3600, 2460, 2880, 255);
+    txtPassword = Named(new ui::TextBox(this), "txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setMaxLength(128);
+    txtPassword->Move(3600, 2715, 2880, 315);
+    cmdOK = Named(new ui::CommandButton(this, "&Ok"), "cmdOK");
+    cmdOK->Move(5280, 3105, 1200, 435);
+    cmdStandAlone = Named(new ui::CommandButton(this, "Stand Alone"), "cmdStandAlone");
+    cmdStandAlone->Move(240, 3780, 1920, 495);
+    Label2[0] = Named(new ui::Label(this), "Label2_0");
+    Label2[0]->setCaption("This option will allow you to use Kelvor without logging onto the network.  Kelvor will "
+                          "prompt you to log-on to the network if/when you need to save an assessment.");
+    Label2[0]->setWordWrap(true);
+    Label2[0]->Move(2400, 3780, 4080, 840);
+
+    connect(cmdLogon, &ui::CommandButton::Click, this, [this] { cmdLogon_Click(); });
+    // A name is chosen when the user selects it (mouse or keys); the list getting the focus
+    // only shows a current line and chooses nothing.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!List1->selectedItems().isEmpty()) List1_Click();
+    });
+    connect(List1, &ui::ListBox::DblClick, this, [this] { List1_DblClick(); });
+    connect(cmdOK, &ui::CommandButton::Click, this, [this] { cmdOK_Click(); });
+    connect(cmdStandAlone, &ui::CommandButton::Click, this, [this] { cmdStandAlone_Click(); });
+}
+
+void frmLogon::Form_Load() {
+    SetFixedChildBorder(this);
+    mustChoose_ = 1;
+    userChosen_ = false;
+    MDIForm1* main = MDIForm1::Instance();
+    if (!main) return;
+    for (const char* name : kHeldItems) {
+        if (QAction* a = main->Item(name)) {
+            disabled_.emplace_back(name, a->isEnabled());
+            a->setEnabled(false);
+        }
+    }
+    toolbarWasEnabled_ = main->Toolbar2()->isEnabled();
+    main->Toolbar2()->setEnabled(false);
+}
+
+void frmLogon::Form_QueryUnload(int& cancel, int unloadMode) {
+    // Until the user has chosen, nothing closes it; only the end of the desktop session
+    // or of the program from outside does.
+    if (mustChoose_ == 1 && unloadMode != ui::vbAppWindows && unloadMode != ui::vbAppTaskManager) cancel = 1;
+}
+
+void frmLogon::Form_Unload(int& cancel) {
+    (void)cancel;
+    MDIForm1* main = MDIForm1::Instance();
+    if (!main) return;
+    for (const auto& [name, enabled] : disabled_)
+        if (QAction* a = main->Item(name)) a->setEnabled(enabled);
+    main->Toolbar2()->setEnabled(toolbarWasEnabled_);
+}
+
+void frmLogon::Finish() {
+    mustChoose_ = 0;
+    Unload();
+}
+
+void frmLogon::cmdLogon_Click() {
+    using store::PathFileState;
+    List1->Clear();
+    users_.clear();
+
+    // The master paths.
+    const PathFileState masterFile = store::LoadMasterPaths();
+    if (masterFile == PathFileState::Missing) {
+        ui::MsgBox("Please ensure that DBMPath.Txt is in the same folder as this application!", ui::vbOKOnly);
+        Finish();
+        return;
+    }
+    if (masterFile == PathFileState::Empty) {
+        ui::MsgBox("Please use the 'Master Database Locator' to setup the path's for the Central Databases.",
+                   ui::vbOKOnly);
+        Finish();
+        return;
+    }
+    // The person master must be reachable (read only: another workstation's browse or save
+    // does not stand in the way).
+    if (store::Unreachable(store::CheckReach(A().DbPathPersonMain, "Kelv2026"))) {
+        ShowDatabaseNotFound();
+        Finish();
+        frmMasterDBLocator::OpenAfterLogonFailure();
+        return;
+    }
+
+    // The system database.
+    const PathFileState sysFile = store::LoadSysAdminPath();
+    if (sysFile == PathFileState::Missing) {
+        ui::MsgBox("Please ensure that DBSysPath.txt is in the same folder as this application!", ui::vbOKOnly);
+        Finish();
+        return;
+    }
+    if (store::Unreachable(store::CheckReach(A().DbPathSysAdmin, "UserNames"))) {
+        ShowDatabaseNotFound();
+        Finish();
+        frmMasterDBLocator::OpenAfterLogonFailure();
+        return;
+    }
+
+    // The users, in table order; the marker is not shown.
+    const store::StepResult read = store::RunMasterStep([&] {
+        for (const store::NetworkUser& u : store::ReadNetworkUsers(A().DbPathSysAdmin))
+            users_.push_back({u.name, u.loggedOn});
+    });
+    if (read.outcome == store::StepOutcome::Busy) ShowBusy("The system database");
+    if (users_.empty()) ui::Beep();
+    {
+        const QSignalBlocker quiet(List1);
+        for (const Entry& e : users_) List1->AddItem(e.name);
+    }
+
+    // The version check.
+    store::StepResult versionRead;
+    const double server = store::ReadDbVersion(A().DbPathPersonMain, &versionRead);
+    switch (store::CompareVersions(server, A().DbVersionLocal)) {
+    case store::VersionCheck::Match:
+        List1->SetFocus();
+        return;
+    case store::VersionCheck::ServerUnavailable: {
+        QString text = "The Kelvor NetWork 'Server' Database appears to unavailable." + crlf +
+                       "Please ensure that another user on the Network does not have " + crlf +
+                       "their Browse or Retrieve function open." + crlf + "Then attempt to Logon again.";
+        // What the read found, when it found more than an absent version: a file that is
+        // no database, a damaged one, one that can only be read.
+        if (!versionRead.ok()) text += crlf + crlf + store::DbVersionFailureText(A().DbPathPersonMain, versionRead);
+        ui::MsgBox(text, ui::vbCritical);
+        break;
+    }
+    case store::VersionCheck::Conflict:
+        ui::MsgBox("There is a version conflict between the Kelvor NetWork 'Server' Program and this terminal." + crlf +
+                       "Please exit the program and ensure that the latest versions of the Kelvor Software have been " +
+                       crlf + "installed on the NetWork 'Server' and on the individual terminals.",
+                   ui::vbCritical);
+        break;
+    }
+    // Refused until the window is opened afresh with matching versions.
+    List1->setEnabled(false);
+    cmdOK->setEnabled(false);
+}
+
+void frmLogon::List1_Click() {
+    const QList<QListWidgetItem*> picked = List1->selectedItems();
+    const int i = picked.isEmpty() ? -1 : List1->row(picked.first());
+    if (i < 0 || i >= static_cast<int>(users_.size())) return;
+    const Entry& e = users_[static_cast<size_t>(i)];
+    if (!e.loggedOn) {
+        chosen_ = e.name;
+        Text1->setText(e.name);
+        userChosen_ = true;
+        takeOver_ = false;
+        return;
+    }
+    if (ui::MsgBox(TakeOverQuestion(e.name), ui::vbYesNo | ui::vbQuestion, "User Name Already Logged On!") != ui::vbYes)
+        return;
+    chosen_ = e.name;
+    Text1->setText(e.name);
+    userChosen_ = true;
+    takeOver_ = true;
+    cmdOK_Click();
+}
+
+void frmLogon::List1_DblClick() {
+    if (userChosen_ && !takeOver_) cmdOK_Click();
+}
+
+void frmLogon::cmdOK_Click() {
+    if (!userChosen_ || !cmdOK->isEnabled()) {
+        List1->SetFocus();
+        return;
+    }
+    const QString password = txtPassword->Text();
+    if (password.isEmpty()) {
+        ui::MsgBox("Please type the password of '" + chosen_ + "'." + crlf +
+                       "A user who has no password yet chooses it now: the password typed becomes his.",
+                   ui::vbInformation | ui::vbOKOnly, "Password Required");
+        txtPassword->SetFocus();
+        return;
+    }
+    store::LogonOutcome out;
+    const store::StepResult step = store::RunMasterStep(
+        [&] { out = store::MarkUserLoggedOn(A().DbPathSysAdmin, chosen_, password, takeOver_); });
+    if (step.outcome == store::StepOutcome::NetworkLost) {
+        ShowDatabaseNotFound();
+        return;
+    }
+    if (step.outcome == store::StepOutcome::Busy) {
+        ShowBusy("The system database");
+        return;
+    }
+    if (!step.ok()) {
+        ui::MsgBox("The log-on could not be recorded: " + step.description, ui::vbExclamation | ui::vbOKOnly,
+                   "Network Error!");
+        return;
+    }
+    switch (out.result) {
+    case store::LogonResult::NoSuchUser:
+        ui::MsgBox("The user name '" + chosen_ + "' is no longer in the list of network users." + crlf +
+                       "Contact the network supervisor.",
+                   ui::vbExclamation | ui::vbOKOnly, "Log-on Refused");
+        return;
+    case store::LogonResult::PasswordNeeded:
+    case store::LogonResult::WrongPassword:
+        ui::MsgBox("The password is not correct for '" + chosen_ + "'.", ui::vbExclamation | ui::vbOKOnly,
+                   "Log-on Refused");
+        txtPassword->setText(QString());
+        txtPassword->SetFocus();
+        return;
+    case store::LogonResult::AlreadyLoggedOn:
+        // Another workstation took the name since the list was read.
+        if (ui::MsgBox(TakeOverQuestion(chosen_), ui::vbYesNo | ui::vbQuestion, "User Name Already Logged On!") ==
+            ui::vbYes) {
+            takeOver_ = true;
+            cmdOK_Click();
+        }
+        return;
+    case store::LogonResult::LoggedOn:
+        break;
+    }
+    {
+        // Every earlier log-on of the name is over (logged off, taken over now, or killed
+        // half way through its log-off): the files it still held are freed, except those
+        // this workstation keeps in an off-line save, which become this log-on's.
+        const store::ReleaseResult released = store::SettleLocksAfterLogOn(chosen_, out.token);
+        if (!released.ok())
+            ui::MsgBox("The files held under '" + chosen_ + "' could not be released in:" + crlf +
+                           released.failed.join(crlf) + crlf + crlf + released.firstFailure + crlf + crlf +
+                           "They stay locked until this name next logs on.",
+                       ui::vbExclamation | ui::vbOKOnly, "Network Error!");
+    }
+    A().CurrentUserName = chosen_;
+    A().LogonToken = out.token;
+    if (out.passwordSet)
+        ui::MsgBox("The password of '" + chosen_ + "' has been set.  Use it at every log-on from now on.",
+                   ui::vbInformation | ui::vbOKOnly, "Password Set");
+    ui::MsgBox("Username:   " + chosen_ + "   has successfully logged in.", ui::vbOKOnly);
+    ShowLoggedOnState(chosen_);
+    A().NetworkLoggedOn = true;
+    Finish();
+}
+
+void frmLogon::cmdStandAlone_Click() {
+    ShowLoggedOffState();
+    A().NetworkLoggedOn = false;
+    Finish();
+}
+
+} // namespace app
