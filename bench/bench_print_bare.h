@@ -22,6 +22,9 @@ struct PrintRows {
 // The rows of `tables` in the print database at `path`, as they stand.
 std::vector<PrintRows> ReadPrintRows(const QString& path, const QStringList& tables);
 
+// The tables of the print database at `path` that hold rows now.
+QStringList FilledTables(const QString& path);
+
 // Seconds to write `rows` back with the library alone, in one transaction on the file.
 double BarePrintCopy(const QString& path, const std::vector<PrintRows>& rows);
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
+
 using namespace schema;
 using schema_test::Rows;
 using testing_support::ProgramFolderTest;
@@ -122,6 +124,64 @@ TEST_F(Salvage, WhenTheNewFileCannotBeBuiltTheDamagedOneStaysInPlace) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("not a database"));
     EXPECT_TRUE(QDir(folder.path()).entryList({"*.damaged-*"}).isEmpty());
+}
+
+// The start's check is the engine's quick one, which reads every page and the structure
+// of every table; a file whose last write was cut short (its journal beside it) also gets
+// its indexes compared with their rows. Two indexes' root pages swapped leave every page
+// sound but each index listing the other table's rows.
+TEST_F(Salvage, EachCheckFindsTheDamageItLooksFor) {
+    const QString file = folder.file("KelvTrust2026.Mdb");
+    struct Case {
+        const char* what;
+        bool journalBeside;
+        bool swapIndexes; // else a table's root page overwritten
+        FileState expected;
+    };
+    const Case cases[] = {
+        {"a table's page overwritten", false, false, FileState::Damaged},
+        {"a table's page overwritten, write cut short", true, false, FileState::Damaged},
+        {"indexes not matching their rows, write cut short", true, true, FileState::Damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        QFile::remove(file + "-journal");
+        {
+            auto d = db::Database::Create(file);
+            d->Execute("CREATE TABLE A (x INTEGER); CREATE INDEX AX ON A (x)");
+            d->Execute("CREATE TABLE B (x INTEGER); CREATE INDEX BX ON B (x)");
+            for (int i = 0; i < 300; ++i) d->Execute("INSERT INTO A VALUES (?), (?)", {i, i + 1000});
+            d->Execute("INSERT INTO B VALUES (5000)");
+            d->Close();
+        }
+        ASSERT_EQ(CheckDatabaseFile(file), FileState::Sound);
+        if (c.swapIndexes) {
+            int ax = 0, bx = 0;
+            {
+                auto d = db::Database::Open(file);
+                ax = d->Scalar("SELECT rootpage FROM sqlite_master WHERE name = 'AX'").toInt();
+                bx = d->Scalar("SELECT rootpage FROM sqlite_master WHERE name = 'BX'").toInt();
+                d->Close();
+            }
+            sqlite3* s = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &s), SQLITE_OK);
+            const QByteArray sql = QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = CASE "
+                                                  "name WHEN 'AX' THEN %1 ELSE %2 END WHERE name IN ('AX', 'BX')")
+                                       .arg(bx)
+                                       .arg(ax)
+                                       .toUtf8();
+            ASSERT_EQ(sqlite3_exec(s, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(s);
+            sqlite3_close(s);
+        } else {
+            CorruptTable(file, "A");
+        }
+        if (c.journalBeside) {
+            QFile j(file + "-journal");
+            ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(CheckDatabaseFile(file), c.expected);
+    }
 }
 
 TEST_F(Salvage, MissingAndSoundFilesAreToldApart) {
