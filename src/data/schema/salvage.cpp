@@ -7,7 +7,6 @@
 #include "data/schema/schema.h"
 
 #include "platform/db/db.h"
-#include "platform/os/os.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -109,12 +108,9 @@ void BuildDatabaseTables(MDBFunction& builder, DatabaseKind kind) {
 }
 
 FileState CheckDatabaseFile(const QString& path) {
-    // Looked for before the open, which rolls a cut-short write back and removes its journal.
-    const QString real = os::FindFileNoCase(QFileInfo(path).absolutePath(), QFileInfo(path).fileName());
-    const bool cutShort = QFileInfo::exists(real + QStringLiteral("-journal")) || QFileInfo::exists(real + QStringLiteral("-wal"));
     try {
         auto database = db::Database::Open(path);
-        const bool sound = cutShort ? database->IntegrityCheck() : database->QuickCheck();
+        const bool sound = database->IntegrityCheck();
         database->Close();
         return sound ? FileState::Sound : FileState::Damaged;
     } catch (const db::Error& e) {

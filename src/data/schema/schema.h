@@ -55,11 +55,8 @@
 //       result.message is the text to show (OK button, no icon, no title of its own).
 //
 //   schema::FileState schema::CheckDatabaseFile(const QString& path);
-//       Missing, Damaged (not a database, 3343, or it fails the engine's check) or Sound
-//       (also a file that is locked or cannot be opened for another reason). The check is
-//       the engine's quick one (every page and the structure of every table and index);
-//       a file whose last write was cut short (its journal still beside it) gets the full
-//       one, which also compares every index with its rows.
+//       Missing, Damaged (not a database, 3343, or it fails the engine's integrity check)
+//       or Sound (also a file that is locked or cannot be opened for another reason).
 //   schema::RebuildResult schema::RebuildDamagedDatabase(const QString& path, DatabaseKind);
 //       Builds the database of that kind anew beside the damaged file, copies in every
 //       table of the damaged file that can still be read (rows that read back whole, in

@@ -203,9 +203,9 @@ class Database : public std::enable_shared_from_this<Database> {
     void CompactInto(const QString& newPath);
     // True when the engine finds the file sound.
     bool IntegrityCheck();
-    // The same check without comparing each index with its table's rows: every page, the
-    // structure of every table and index and the required values are still read, at a
-    // fraction of the time.
+    // The engine's quick check: every page, the structure of every table and index and the
+    // required values, but no index compared with its table's rows. On the program's own
+    // files it takes about as long as the full check, which the start-up keeps.
     bool QuickCheck();
 
     // The raw connection (a table still being defined is written out first).

@@ -126,27 +126,22 @@ TEST_F(Salvage, WhenTheNewFileCannotBeBuiltTheDamagedOneStaysInPlace) {
     EXPECT_TRUE(QDir(folder.path()).entryList({"*.damaged-*"}).isEmpty());
 }
 
-// The start's check is the engine's quick one, which reads every page and the structure
-// of every table; a file whose last write was cut short (its journal beside it) also gets
-// its indexes compared with their rows. Two indexes' root pages swapped leave every page
-// sound but each index listing the other table's rows.
-TEST_F(Salvage, EachCheckFindsTheDamageItLooksFor) {
+// The start's check finds a page overwritten and also an index that no longer matches its
+// rows (two indexes' root pages swapped: every page sound, each index listing the other
+// table's rows), which the engine's quick check would pass.
+TEST_F(Salvage, TheCheckFindsAPageOverwrittenAndAnIndexThatNoLongerMatchesItsRows) {
     const QString file = folder.file("KelvTrust2026.Mdb");
     struct Case {
         const char* what;
-        bool journalBeside;
         bool swapIndexes; // else a table's root page overwritten
-        FileState expected;
     };
     const Case cases[] = {
-        {"a table's page overwritten", false, false, FileState::Damaged},
-        {"a table's page overwritten, write cut short", true, false, FileState::Damaged},
-        {"indexes not matching their rows, write cut short", true, true, FileState::Damaged},
+        {"a table's page overwritten", false},
+        {"indexes not matching their rows", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(file);
-        QFile::remove(file + "-journal");
         {
             auto d = db::Database::Create(file);
             d->Execute("CREATE TABLE A (x INTEGER); CREATE INDEX AX ON A (x)");
@@ -176,11 +171,7 @@ TEST_F(Salvage, EachCheckFindsTheDamageItLooksFor) {
         } else {
             CorruptTable(file, "A");
         }
-        if (c.journalBeside) {
-            QFile j(file + "-journal");
-            ASSERT_TRUE(j.open(QIODevice::WriteOnly));
-        }
-        EXPECT_EQ(CheckDatabaseFile(file), c.expected);
+        EXPECT_EQ(CheckDatabaseFile(file), FileState::Damaged);
     }
 }
 
