@@ -113,6 +113,8 @@ QStringList FilledTables(const QString& path) {
 double BarePrintCopy(const QString& path, const std::vector<PrintRows>& rows) {
     const auto start = std::chrono::steady_clock::now();
     sqlite3* s = open(path);
+    // As the program writes its print database: no sync at the commit.
+    check(s, sqlite3_exec(s, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr), "synchronous");
     check(s, sqlite3_exec(s, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "begin");
     for (const PrintRows& t : rows) {
         check(s, sqlite3_exec(s, QStringLiteral("DELETE FROM %1").arg(db::Quote(t.table)).toUtf8().constData(), nullptr,
