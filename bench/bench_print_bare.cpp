@@ -94,9 +94,27 @@ std::vector<PrintRows> ReadPrintRows(const QString& path, const QStringList& tab
     return all;
 }
 
+QStringList FilledTables(const QString& path) {
+    sqlite3* s = open(path);
+    QStringList names, filled;
+    sqlite3_stmt* st = prepare(s, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
+    while (sqlite3_step(st) == SQLITE_ROW) names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const QString& t : names) {
+        if (t.startsWith(QLatin1String("sqlite_"))) continue;
+        st = prepare(s, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(db::Quote(t)));
+        if (sqlite3_step(st) == SQLITE_ROW) filled << t;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(s);
+    return filled;
+}
+
 double BarePrintCopy(const QString& path, const std::vector<PrintRows>& rows) {
     const auto start = std::chrono::steady_clock::now();
     sqlite3* s = open(path);
+    // As the program writes its print database: no sync at the commit.
+    check(s, sqlite3_exec(s, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr), "synchronous");
     check(s, sqlite3_exec(s, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "begin");
     for (const PrintRows& t : rows) {
         check(s, sqlite3_exec(s, QStringLiteral("DELETE FROM %1").arg(db::Quote(t.table)).toUtf8().constData(), nullptr,

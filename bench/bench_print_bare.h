@@ -22,7 +22,11 @@ struct PrintRows {
 // The rows of `tables` in the print database at `path`, as they stand.
 std::vector<PrintRows> ReadPrintRows(const QString& path, const QStringList& tables);
 
-// Seconds to write `rows` back with the library alone, in one transaction on the file.
+// The tables of the print database at `path` that hold rows now.
+QStringList FilledTables(const QString& path);
+
+// Seconds to write `rows` back with the library alone, in one transaction on the file,
+// committed without a sync as the program commits its print database.
 double BarePrintCopy(const QString& path, const std::vector<PrintRows>& rows);
 
 // Seconds to run each template once to a file in `out`, from the print tables as they stand.

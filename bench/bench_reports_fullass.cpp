@@ -2,6 +2,7 @@
 // (both print tables, the template and its document and PDF), and of the final client
 // report's one PDF from the disclaimer and the full assessment. Goals: 0.3 s for the full
 // assessment, 2 s for the report.
+#include "bench_print_bare.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/Assessment.h"
@@ -20,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -51,12 +53,14 @@ void benchFullAssessment() {
     cd.print.PrintDestination = 7; // written as a part only: no preview window to time
     p.FinalClientReport = -1;
 
-    double full = 0, report = 0;
+    double report = 0;
+    std::vector<double> full, bare;
     for (int round = 0; round < 5; ++round) {
         reports::FinalClientReportRun run(true);
         auto start = std::chrono::steady_clock::now();
         reports::FullAssPrint({});
-        full += seconds(start);
+        full.push_back(seconds(start));
+
         // The disclaimer's part, standing in for the main window's printout.
         report::rptMainReport().ReportFileName = report::TemplatePath(QStringLiteral("FullAsE.rpt"));
         p.FinalPartDisclaimer = report::FinalPartPath(p.pers2, p.Surname, QStringLiteral("GrendaleDisc.doc"));
@@ -65,8 +69,18 @@ void benchFullAssessment() {
         if (run.Finish().isEmpty()) std::printf("the report failed: %s\n", qPrintable(ui::script::MessageTexts().join(" | ")));
         report += seconds(start);
     }
-    std::printf("full assessment to its part and PDF: %.3f s (goal 0.3 s)\n", full / 5);
-    std::printf("final client report to its one PDF: %.3f s (goal 2 s)\n", report / 5);
+    // The baseline: the rows the printout left in its print tables written again with the
+    // SQLite library alone, and its template run once to a file from them.
+    const auto left = bench::ReadPrintRows(cd.app.DbPathPrint, bench::FilledTables(cd.app.DbPathPrint));
+    for (int round = 0; round < 5; ++round)
+        bare.push_back(bench::BarePrintCopy(cd.app.DbPathPrint, left) +
+                       bench::RenderOnce({QStringLiteral("FullAsE.rpt")}, QDir(dir.filePath(QStringLiteral("Printing")))));
+    std::printf("full assessment to its part and PDF: %.3f s (goal 0.3 s); baseline %.3f s (a bare copy of the same "
+                "print rows and the template rendered once)\n",
+                bench::MedianOf(full), bench::MedianOf(bare));
+    std::printf("final client report to its one PDF: %.3f s (goal 2 s); no baseline: the joining of the parts into "
+                "one PDF has no bare counterpart here\n",
+                report / 5);
     os::SetMailStarter({});
     ui::script::End();
 }

@@ -3,6 +3,7 @@
 // with itemised lines), the trustees and beneficiaries (20), the trust's details and its
 // statement of assets and liabilities, each filled into its print tables and rendered to
 // PDF. The goal is half a second at most.
+#include "bench_print_bare.h"
 #include "data/ClientData.h"
 #include "data/schema/MDBFunction.h"
 #include "data/schema/schema.h"
@@ -21,10 +22,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -80,28 +83,37 @@ void fillTrust(data::Trust& t, db::Database& work) {
     trans.commit();
 }
 
+// The templates the last run rendered, each printout's own (the last it ran).
+QStringList rendered;
+
 double run(const QDir& dir) {
     auto& control = report::rptMainReport();
     int part = 0;
+    rendered.clear();
     // Every printout writes its own document.
     auto next = [&] { control.PrintFileName = dir.filePath(QStringLiteral("Printing/part%1.doc").arg(++part)); };
+    auto note = [&](bool done) {
+        rendered << QFileInfo(control.ReportFileName).fileName();
+        return done;
+    };
     const auto start = std::chrono::steady_clock::now();
+    db::KeepConnections keep; // as the trust report window prints its selection
     next();
-    bool ok = trust::TrustReportPrint({});
+    bool ok = note(trust::TrustReportPrint({}));
     next();
-    ok = trust::TempTrustPrint() && ok;
+    ok = note(trust::TempTrustPrint()) && ok;
     next();
-    ok = trust::PRITrustPrint() && ok;
+    ok = note(trust::PRITrustPrint()) && ok;
     next();
-    ok = trust::TrustCGTPrint() && ok;
+    ok = note(trust::TrustCGTPrint()) && ok;
     next();
-    ok = trust::TrusteeBenPrint() && ok;
+    ok = note(trust::TrusteeBenPrint()) && ok;
     next();
-    ok = trust::TrustDetailsPrint(true) && ok;
+    ok = note(trust::TrustDetailsPrint(true)) && ok;
     // The statement of assets and liabilities sends a document only into the final client
     // report: its template is run to the file here.
     data::CD().trust.AssLiabCaller = QStringLiteral("Trust");
-    ok = individual::RunAssetsLiabilitiesPrintout(individual::AssLiabStatement::Trust) && ok;
+    ok = note(individual::RunAssetsLiabilitiesPrintout(individual::AssLiabStatement::Trust)) && ok;
     next();
     control.Destination = report::ToFile;
     ok = control.Run().ok && ok;
@@ -139,10 +151,21 @@ void benchTrustReport() {
     cd.print.PrintDestination = 2;
     cd.print.PrintLanguage = 0;
     const QDir folder(dir.path());
+    // Medians of three runs in each language, each beside its baseline: the rows the
+    // printouts left in the print tables written again with the SQLite library alone, and
+    // the same templates run once each from those tables.
+    const QDir out(dir.filePath(QStringLiteral("Printing")));
     run(folder); // warm the caches
-    const double english = run(folder);
-    cd.print.PrintLanguage = 1;
-    const double afrikaans = run(folder);
-    std::printf("trust report with every attachment to PDF: %.3f s English, %.3f s Afrikaans (goal 0.5 s)\n", english,
-                afrikaans);
+    for (int language : {0, 1}) {
+        cd.print.PrintLanguage = language;
+        std::vector<double> times, bares;
+        for (int r = 0; r < 3; ++r) times.push_back(run(folder));
+        const auto left = bench::ReadPrintRows(cd.app.DbPathPrint, bench::FilledTables(cd.app.DbPathPrint));
+        for (int r = 0; r < 3; ++r)
+            bares.push_back(bench::BarePrintCopy(cd.app.DbPathPrint, left) + bench::RenderOnce(rendered, out));
+        std::printf("trust report with every attachment to PDF, %s: %.3f s (goal 0.5 s); baseline %.3f s (a bare copy "
+                    "of the same %zu print tables and the template each printout ran last, %lld in all, rendered once)\n",
+                    language ? "Afrikaans" : "English", bench::MedianOf(times), bench::MedianOf(bares), left.size(),
+                    static_cast<long long>(rendered.size()));
+    }
 }

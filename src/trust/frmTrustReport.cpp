@@ -3,6 +3,7 @@
 #include "data/ClientData.h"
 #include "individual/assets_liabilities_print.h"
 #include "individual/printouts.h"
+#include "platform/db/db.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
@@ -304,6 +305,9 @@ void frmTrustReport::TrustDetailsPrint() { trust::TrustDetailsPrint(InclNotes ==
 void frmTrustReport::TempTrustPrint() { trust::TempTrustPrint(); }
 
 void frmTrustReport::PrintSelectedTrustReports() {
+    // The printouts each fill the print database and run their templates from it: the file
+    // is opened, and its schema read, once for the whole report.
+    db::KeepConnections keep;
     if (ticked(1) && ticked(2)) InclItemised = 1;
     else if (!ticked(2)) InclItemised = 0;
     if (ticked(1)) TrustReportPrint();

@@ -77,6 +77,9 @@ bool MDIForm1::DressWindow() {
 
 StartupResult MDIForm1::Form_Load() {
     SetProgramIcon();
+    // The start reads the working, settings and print databases a few rows at a time, each
+    // read opening its file: each file is opened (and its schema read) once for the start.
+    db::KeepConnections keep;
 
     // 1. Hourglass.
     ui::Hourglass();

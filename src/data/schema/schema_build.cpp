@@ -117,15 +117,17 @@ qint32 TablesStamp(const std::vector<PrintTableDef>& tables) {
     for (const auto& t : tables) {
         h.addData(t.name.toUtf8());
         h.addData(t.heading ? "\1" : "\0");
-        for (const auto& c : t.columns)
-            h.addData(QStringLiteral("|%1|%2|%3|%4|%5|%6")
-                          .arg(c.name)
-                          .arg(int(c.type))
-                          .arg(c.size)
-                          .arg(c.required)
-                          .arg(c.defaultValue.toString())
-                          .arg(c.autoIncrement)
-                          .toUtf8());
+        // "|name|type|size|required|default|automatic" for each column, the numbers in
+        // decimal and the ticks as 1 or 0: the bytes the files built so far were stamped with,
+        // put together without formatting a text per column (the start makes it every time).
+        QByteArray line;
+        for (const auto& c : t.columns) {
+            line.clear();
+            line.append('|').append(c.name.toUtf8()).append('|').append(QByteArray::number(int(c.type)));
+            line.append('|').append(QByteArray::number(c.size)).append('|').append(c.required ? '1' : '0');
+            line.append('|').append(c.defaultValue.toString().toUtf8()).append('|').append(c.autoIncrement ? '1' : '0');
+            h.addData(line);
+        }
         h.addData("\n");
     }
     const QByteArray d = h.result();

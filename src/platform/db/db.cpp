@@ -45,8 +45,11 @@ Database::Database() : schema_(std::make_unique<Schema>()) {}
 Database::~Database() { Close(); }
 
 std::shared_ptr<Database> Database::openFile(const QString& path, bool create, bool readOnly) {
+    if (!create)
+        if (std::shared_ptr<Database> kept = unpark(path, readOnly)) return kept;
     std::shared_ptr<Database> d(new Database());
     d->path_ = path;
+    d->readOnly_ = readOnly;
     // URI names are read only where this layer builds them (a read-only attach); every path
     // it is given is absolute, never one beginning "file:".
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0)) |
@@ -69,8 +72,7 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create, b
     sqlite3_db_config(d->db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     // Whatever rolls a transaction back (a guard, the engine after a failure, SQL) makes
     // open recordsets read their rows again.
-    sqlite3_rollback_hook(
-        d->db_, [](void* self) { ++static_cast<Database*>(self)->generation_; }, d.get());
+    d->hookRollback();
     if (create) {
         // Writes the file header at once, so a newly created database is never a file of
         // zero bytes (which Open refuses as not a database).
@@ -79,7 +81,13 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create, b
         // Reading the schema is what tells a database from any other file.
         d->ensureSchema();
     }
+    d->noteOpenSettings(create);
     return d;
+}
+
+void Database::hookRollback() {
+    sqlite3_rollback_hook(
+        db_, [](void* self) { ++static_cast<Database*>(self)->generation_; }, this);
 }
 
 namespace {
@@ -115,6 +123,7 @@ std::shared_ptr<Database> Database::OpenOrCreate(const QString& path) {
 
 void Database::Close() {
     if (!db_) return;
+    if (park()) return;
     schema_->versionStmt = Stmt();
     schema_->pending = nullptr;
     schema_->loaded = false;
@@ -437,11 +446,15 @@ void Database::CompactInto(const QString& newPath) {
     run(QStringLiteral("VACUUM INTO ?"), {p});
 }
 
-bool Database::IntegrityCheck() {
+bool Database::IntegrityCheck() { return check(QStringLiteral("PRAGMA integrity_check")); }
+
+bool Database::QuickCheck() { return check(QStringLiteral("PRAGMA quick_check")); }
+
+bool Database::check(const QString& pragma) {
     checkOpen();
     flushPending();
     try {
-        Stmt s(db_, QStringLiteral("PRAGMA integrity_check"));
+        Stmt s(db_, pragma);
         QStringList lines;
         while (s.step()) lines << s.column(0).toString();
         return lines == QStringList{QStringLiteral("ok")};

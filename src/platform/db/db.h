@@ -203,6 +203,10 @@ class Database : public std::enable_shared_from_this<Database> {
     void CompactInto(const QString& newPath);
     // True when the engine finds the file sound.
     bool IntegrityCheck();
+    // The engine's quick check: every page, the structure of every table and index and the
+    // required values, but no index compared with its table's rows. On the program's own
+    // files it takes about as long as the full check, which the start-up keeps.
+    bool QuickCheck();
 
     // The raw connection (a table still being defined is written out first).
     sqlite3* handle() const;
@@ -221,6 +225,7 @@ class Database : public std::enable_shared_from_this<Database> {
     void loadColumns(detail::TableInfo& t) const;
     void loadIndexes(detail::TableInfo& t) const;
     void run(const QString& sql, const QVariantList& params = {}) const;
+    bool check(const QString& pragma);
     template <class F> void atomically(F&& f) const;
 
     sqlite3* db_ = nullptr;
@@ -228,8 +233,35 @@ class Database : public std::enable_shared_from_this<Database> {
     int transDepth_ = 0;
     qint64 generation_ = 0; // rollbacks so far: what open recordsets read may be gone
     std::unique_ptr<detail::Schema> schema_;
+    // The connection's settings when it opened, while connections are kept (KeepConnections):
+    // a connection whose settings changed is closed, never handed to the next open.
+    QString keptSettings_;
+    bool keepable_ = false;
+    bool readOnly_ = false;
+    bool park();
+    void noteOpenSettings(bool create);
+    void hookRollback();
+    static std::shared_ptr<Database> unpark(const QString& path, bool readOnly);
     friend class Recordset;
     friend class Transaction;
+    friend class KeepConnections;
+};
+
+// For as long as one lives, a file closed and opened again is not opened anew: Close()
+// keeps the connection (with the schema it has read) and the next Open of the same file
+// takes it back, so a run of short reads of one file, as the start-up makes, reads its
+// schema once. Only a connection left as it opened is kept: no transaction, no statement
+// still prepared, nothing attached, its settings unchanged. Open takes a kept connection
+// only while the name still leads to the very file it has open (a file moved aside or
+// made anew under the name is opened anew). The last guard to go closes what it kept.
+class KeepConnections {
+  public:
+    KeepConnections();
+    ~KeepConnections();
+    KeepConnections(const KeepConnections&) = delete;
+    KeepConnections& operator=(const KeepConnections&) = delete;
+    // Connections kept now (for tests).
+    static int Kept();
 };
 
 // Double-quotes an identifier for SQL text ("SITE (4101)", "In Use", "Fund/Organisation").

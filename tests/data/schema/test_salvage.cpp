@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
+
 using namespace schema;
 using schema_test::Rows;
 using testing_support::ProgramFolderTest;
@@ -122,6 +124,55 @@ TEST_F(Salvage, WhenTheNewFileCannotBeBuiltTheDamagedOneStaysInPlace) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("not a database"));
     EXPECT_TRUE(QDir(folder.path()).entryList({"*.damaged-*"}).isEmpty());
+}
+
+// The start's check finds a page overwritten and also an index that no longer matches its
+// rows (two indexes' root pages swapped: every page sound, each index listing the other
+// table's rows), which the engine's quick check would pass.
+TEST_F(Salvage, TheCheckFindsAPageOverwrittenAndAnIndexThatNoLongerMatchesItsRows) {
+    const QString file = folder.file("KelvTrust2026.Mdb");
+    struct Case {
+        const char* what;
+        bool swapIndexes; // else a table's root page overwritten
+    };
+    const Case cases[] = {
+        {"a table's page overwritten", false},
+        {"indexes not matching their rows", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        {
+            auto d = db::Database::Create(file);
+            d->Execute("CREATE TABLE A (x INTEGER); CREATE INDEX AX ON A (x)");
+            d->Execute("CREATE TABLE B (x INTEGER); CREATE INDEX BX ON B (x)");
+            for (int i = 0; i < 300; ++i) d->Execute("INSERT INTO A VALUES (?), (?)", {i, i + 1000});
+            d->Execute("INSERT INTO B VALUES (5000)");
+            d->Close();
+        }
+        ASSERT_EQ(CheckDatabaseFile(file), FileState::Sound);
+        if (c.swapIndexes) {
+            int ax = 0, bx = 0;
+            {
+                auto d = db::Database::Open(file);
+                ax = d->Scalar("SELECT rootpage FROM sqlite_master WHERE name = 'AX'").toInt();
+                bx = d->Scalar("SELECT rootpage FROM sqlite_master WHERE name = 'BX'").toInt();
+                d->Close();
+            }
+            sqlite3* s = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &s), SQLITE_OK);
+            const QByteArray sql = QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = CASE "
+                                                  "name WHEN 'AX' THEN %1 ELSE %2 END WHERE name IN ('AX', 'BX')")
+                                       .arg(bx)
+                                       .arg(ax)
+                                       .toUtf8();
+            ASSERT_EQ(sqlite3_exec(s, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(s);
+            sqlite3_close(s);
+        } else {
+            CorruptTable(file, "A");
+        }
+        EXPECT_EQ(CheckDatabaseFile(file), FileState::Damaged);
+    }
 }
 
 TEST_F(Salvage, MissingAndSoundFilesAreToldApart) {

@@ -1,0 +1,136 @@
+// Connections kept between a close and the next open of the same file: the next open
+// gets the file as it stands now, never a connection that another caller left changed.
+
+#include "platform/db/db.h"
+#include "platform/db/db_test_helpers.h"
+#include "support/TempProgramFolder.h"
+
+#include <QFile>
+
+#include <functional>
+#include <optional>
+#include <sqlite3.h>
+
+using testing_support::ProgramFolderTest;
+
+namespace {
+
+class KeepTest : public ProgramFolderTest {
+  protected:
+    QString path;
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        path = folder.file("Kelv2026.mdb");
+        auto d = db::Database::Create(path);
+        d->Execute("CREATE TABLE DefInvOpt (PractNo TEXT)");
+        d->Execute("INSERT INTO DefInvOpt VALUES ('PR1')");
+        d->Close();
+    }
+    static QString practNo(db::Database& d) { return d.Scalar("SELECT PractNo FROM DefInvOpt").toString(); }
+    // A write by another connection, as another workstation or a raw copy makes it.
+    void rawExec(const QString& file, const char* sql) {
+        sqlite3* s = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &s), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(s, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(s);
+        sqlite3_close(s);
+    }
+};
+
+} // namespace
+
+TEST_F(KeepTest, AFileClosedAndOpenedAgainKeepsItsConnectionAndSeesOtherWrites) {
+    db::KeepConnections keep;
+    auto first = db::Database::Open(path);
+    sqlite3* handle = first->handle();
+    first->Close();
+    EXPECT_FALSE(first->IsOpen()); // closed for its caller all the same
+    EXPECT_EQ(db::KeepConnections::Kept(), 1);
+    rawExec(path, "UPDATE DefInvOpt SET PractNo = 'PR2'; CREATE TABLE Added (x INTEGER)");
+    auto again = db::Database::Open(path);
+    EXPECT_EQ(again->handle(), handle);
+    EXPECT_EQ(db::KeepConnections::Kept(), 0);
+    EXPECT_EQ(practNo(*again), "PR2");
+    EXPECT_TRUE(again->TableExists("Added")); // the schema read again after the change
+    again->Close();
+}
+
+TEST_F(KeepTest, WithoutAGuardOrAfterTheLastOneNothingIsKept) {
+    {
+        auto d = db::Database::Open(path);
+        d->Close();
+        EXPECT_EQ(db::KeepConnections::Kept(), 0);
+    }
+    {
+        db::KeepConnections outer;
+        {
+            db::KeepConnections inner;
+            db::Database::Open(path)->Close();
+        }
+        EXPECT_EQ(db::KeepConnections::Kept(), 1); // the outer guard still keeps it
+    }
+    EXPECT_EQ(db::KeepConnections::Kept(), 0);
+}
+
+TEST_F(KeepTest, AFileMadeAnewUnderTheNameIsOpenedAnew) {
+    db::KeepConnections keep;
+    db::Database::Open(path)->Close();
+    ASSERT_EQ(db::KeepConnections::Kept(), 1);
+    // Set aside and built again, as a damaged file is.
+    ASSERT_TRUE(QFile::rename(path, path + ".damaged-1"));
+    {
+        auto d = db::Database::Create(path);
+        d->Execute("CREATE TABLE DefInvOpt (PractNo TEXT)");
+        d->Execute("INSERT INTO DefInvOpt VALUES ('NEW')");
+        d->Close();
+    }
+    auto d = db::Database::Open(path);
+    EXPECT_EQ(practNo(*d), "NEW");
+    d->Close();
+}
+
+TEST_F(KeepTest, AConnectionLeftChangedIsPutBackOrClosedNeverHandedOnChanged) {
+    struct Case {
+        const char* what;
+        bool kept; // put back as it opened and kept, or closed
+        std::function<void(db::Database&, std::optional<db::Recordset>&)> leave;
+    };
+    const QString other = folder.file("KelvTrust2026.Mdb");
+    db::Database::Create(other)->Close();
+    int defaultSync = 0;
+    {
+        auto d = db::Database::Open(path);
+        defaultSync = d->Scalar("PRAGMA synchronous").toInt();
+        d->Close();
+    }
+    const Case cases[] = {
+        {"synchronous off", true, [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA synchronous = OFF"); }},
+        {"journal in memory", false, [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA journal_mode = MEMORY"); }},
+        {"exclusive lock", false, [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA locking_mode = EXCLUSIVE"); }},
+        {"read only", false, [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA query_only = ON"); }},
+        {"a file attached", false, [&](db::Database& d, std::optional<db::Recordset>&) { d.Attach(other, "snap"); }},
+        {"a temporary table", false, [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("CREATE TEMP TABLE t (x)"); }},
+        {"a transaction open", false, [](db::Database& d, std::optional<db::Recordset>&) {
+             d.BeginTrans();
+             d.Execute("UPDATE DefInvOpt SET PractNo = 'UNCOMMITTED'");
+         }},
+        {"a recordset still open", false,
+         [](db::Database& d, std::optional<db::Recordset>& rs) { rs.emplace(d.OpenRecordset("DefInvOpt")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::KeepConnections keep;
+        std::optional<db::Recordset> held;
+        auto d = db::Database::Open(path);
+        c.leave(*d, held);
+        d->Close();
+        EXPECT_EQ(db::KeepConnections::Kept(), c.kept ? 1 : 0);
+        auto again = db::Database::Open(path);
+        EXPECT_EQ(again->Scalar("PRAGMA synchronous").toInt(), defaultSync);
+        EXPECT_EQ(again->Scalar("PRAGMA journal_mode").toString(), "delete");
+        EXPECT_EQ(again->Scalar("PRAGMA locking_mode").toString(), "normal");
+        EXPECT_EQ(again->Scalar("PRAGMA query_only").toInt(), 0);
+        EXPECT_EQ(practNo(*again), "PR1");
+        EXPECT_EQ(again->Scalar("SELECT count(*) FROM pragma_database_list WHERE name <> 'main'").toInt(), 0);
+        again->Close();
+    }
+}
