@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -116,8 +115,7 @@ QString MakeSnapshot(const QString& masterPath, const QString& snapshotFile, QSt
         // Opened read-only: the snapshot reads the master once, consistently, and nothing
         // through this connection can change it. While another workstation commits a save
         // it waits as the stores wait for the master, then reads that save whole.
-        auto master = db::Database::OpenReadOnly(masterPath);
-        sqlite3_busy_timeout(master->handle(), std::max(0, data::CD().app.MasterBusyTimeoutMs));
+        auto master = db::Database::OpenReadOnly(masterPath, data::CD().app.MasterBusyTimeoutMs);
         db::CopyInto(*master, fresh);
         master->Close();
     } catch (const db::Error& e) {

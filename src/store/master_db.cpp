@@ -31,7 +31,7 @@ void Configure(db::Database& d, const QString& schema, const QString& path) {
 } // namespace
 
 std::shared_ptr<db::Database> OpenMaster(const QString& path) {
-    auto d = db::Database::Open(path);
+    auto d = db::Database::Open(path, data::CD().app.MasterBusyTimeoutMs);
     Configure(*d, QStringLiteral("main"), d->path());
     return d;
 }

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace db {
 
 using namespace detail;
@@ -44,9 +46,13 @@ Database::Database() : schema_(std::make_unique<Schema>()) {}
 
 Database::~Database() { Close(); }
 
-std::shared_ptr<Database> Database::openFile(const QString& path, bool create, bool readOnly) {
+std::shared_ptr<Database> Database::openFile(const QString& path, bool create, bool readOnly, int busyTimeoutMs) {
+    const int busyMs = busyTimeoutMs < 0 ? BusyTimeoutMs : busyTimeoutMs;
     if (!create)
-        if (std::shared_ptr<Database> kept = unpark(path, readOnly)) return kept;
+        if (std::shared_ptr<Database> kept = unpark(path, readOnly)) {
+            sqlite3_busy_timeout(kept->db_, busyMs);
+            return kept;
+        }
     std::shared_ptr<Database> d(new Database());
     d->path_ = path;
     d->readOnly_ = readOnly;
@@ -66,7 +72,7 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create, b
         Raise(nullptr, rc, path);
     }
     sqlite3_extended_result_codes(d->db_, 1);
-    sqlite3_busy_timeout(d->db_, BusyTimeoutMs);
+    sqlite3_busy_timeout(d->db_, busyMs);
     // A double-quoted word is an identifier: a misspelt column must fail, not become a text.
     sqlite3_db_config(d->db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(d->db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -107,6 +113,14 @@ std::shared_ptr<Database> Database::Open(const QString& path) { return openFile(
 
 std::shared_ptr<Database> Database::OpenReadOnly(const QString& path) {
     return openFile(existingDatabaseFile(path), false, true);
+}
+
+std::shared_ptr<Database> Database::Open(const QString& path, int busyTimeoutMs) {
+    return openFile(existingDatabaseFile(path), false, false, std::max(0, busyTimeoutMs));
+}
+
+std::shared_ptr<Database> Database::OpenReadOnly(const QString& path, int busyTimeoutMs) {
+    return openFile(existingDatabaseFile(path), false, true, std::max(0, busyTimeoutMs));
 }
 
 std::shared_ptr<Database> Database::Create(const QString& path) {

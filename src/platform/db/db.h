@@ -124,6 +124,11 @@ class Database : public std::enable_shared_from_this<Database> {
     // Opens an existing file that nothing through this connection can change (a copy of
     // it can still be written elsewhere with CompactInto).
     static std::shared_ptr<Database> OpenReadOnly(const QString& path);
+    // The same, waiting up to `busyTimeoutMs` (rather than 5 s) for another connection's
+    // write from the first read on: the schema read of the open itself waits as long, so a
+    // shared master kept busy by other workstations' saves is not refused at the open.
+    static std::shared_ptr<Database> Open(const QString& path, int busyTimeoutMs);
+    static std::shared_ptr<Database> OpenReadOnly(const QString& path, int busyTimeoutMs);
 
     ~Database();
     Database(const Database&) = delete;
@@ -213,7 +218,9 @@ class Database : public std::enable_shared_from_this<Database> {
 
   private:
     Database();
-    static std::shared_ptr<Database> openFile(const QString& path, bool create, bool readOnly = false);
+    // busyTimeoutMs < 0: the layer's 5 s.
+    static std::shared_ptr<Database> openFile(const QString& path, bool create, bool readOnly = false,
+                                              int busyTimeoutMs = -1);
     void checkOpen() const;
     void ensureSchema() const;
     void invalidateSchema() const;
