@@ -355,3 +355,44 @@ TEST_F(NetworkWindowTest, TheLocatorMakesNewServerDatabasesOnlyInAFolderWithoutT
     // Logged off, the next log-on goes to them.
     EXPECT_EQ(data::CD().app.DbPathSysAdmin, share + "/SysAdmin2026.Mdb");
 }
+
+// A server folder made by an earlier version (its trust master without the beneficiary's
+// residence, its register without the supervisor mark) is brought up to date by the
+// log-on, and its users listed; one that cannot be stops the log-on naming the file.
+TEST_F(NetworkWindowTest, TheLogOnBringsAnOldServerFolderUpToDateOrStopsNamingTheFile) {
+    const QString trust = server + "/KelvTrust2026Lan.Mdb";
+    {
+        auto t = db::Database::Open(trust);
+        t->DropColumn("TandBenDetails", "TBResident");
+        t->Close();
+        auto s = db::Database::Open(sys);
+        s->DropColumn("UserNames", "Supervisor");
+        s->Close();
+    }
+    {
+        // Another workstation writing the trust master for longer than the busy wait.
+        auto other = db::Database::Open(trust);
+        other->BeginTrans();
+        other->Execute("UPDATE TRUSTDetails SET TrustName = TrustName");
+        app::frmLogon& w = ShownLogon();
+        w.cmdLogon->DoClick();
+        ASSERT_EQ(Texts().size(), 1);
+        EXPECT_TRUE(Texts()[0].startsWith("Kelvor could not bring the server database " + QDir::toNativeSeparators(trust)))
+            << Texts()[0].toStdString();
+        EXPECT_TRUE(Texts()[0].contains("The log-on was stopped")) << Texts()[0].toStdString();
+        EXPECT_EQ(Titles(), QStringList{"Network Error!"});
+        EXPECT_FALSE(w.cmdOK->isEnabled());
+        EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
+        w.cmdStandAlone->DoClick();
+        other->Rollback();
+        other->Close();
+    }
+    ui::script::ClearRecord();
+    app::frmLogon& w = ShownLogon();
+    w.cmdLogon->DoClick();
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" / ").toStdString();
+    EXPECT_EQ(w.List1->ListCount(), 2);
+    EXPECT_EQ(Value(trust, "SELECT count(*) FROM pragma_table_info('TandBenDetails') WHERE name = 'TBResident'").toInt(), 1);
+    EXPECT_EQ(Value(sys, "SELECT count(*) FROM pragma_table_info('UserNames') WHERE name = 'Supervisor'").toInt(), 1);
+    w.cmdStandAlone->DoClick();
+}

@@ -105,6 +105,13 @@ class MDBFunction {
     using BeforeCommit = std::function<void(db::Database&)>;
     void SetBeforeCommit(BeforeCommit step);
 
+    // Opens an existing file at MakeDatabase in place of the plain open (a server
+    // database's own open, with its busy wait and journal settings). A file it reports
+    // missing (3024, 3044) is created as by the plain open; the caller that must never
+    // create one reports another number.
+    using Opener = std::function<std::shared_ptr<db::Database>(const QString& path)>;
+    void SetOpener(Opener open);
+
   private:
     struct State;
     std::unique_ptr<State> d_;
