@@ -40,16 +40,6 @@ std::vector<schema::TableDef> TablesOf(ServerFileKind kind) {
     return tables;
 }
 
-// The types the builder makes a column of (it leaves out any other, as the old engine did).
-bool BuiltType(int type) {
-    switch (type) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 12:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The file's tables with their columns and its indexes, by folded name: two reads of the
 // schema, whatever the number of tables.
 struct Layout {
@@ -95,7 +85,7 @@ void PlanFor(const Layout& l, ServerFileKind kind, Plan& plan) {
         QSet<QString> after = exists ? *have : QSet<QString>{QStringLiteral("in use")};
         for (const schema::FieldDef& f : def.fields) {
             const QString name = QString::fromUtf8(f.name);
-            if (f.option == schema::option::Drop || !BuiltType(f.type) || name.isEmpty()) continue;
+            if (f.option == schema::option::Drop || !schema::IsKnownType(f.type) || name.isEmpty()) continue;
             kept.push_back(f);
             if (after.contains(Fold(name))) continue;
             after.insert(Fold(name));

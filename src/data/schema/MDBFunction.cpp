@@ -47,15 +47,6 @@ bool IsAbsorbed(int number) {
     }
 }
 
-bool IsKnownType(int type) {
-    switch (type) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 12:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString Key(const QString& name) { return name.toLower(); }
 
 // The columns of an index list: a list without a comma is one column; otherwise the pieces
@@ -87,6 +78,15 @@ QString CannotUpdateText(const QString& path) {
 }
 
 } // namespace
+
+bool IsKnownType(int type) {
+    switch (type) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 12:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void ApplyFieldOption(db::ColumnDef& column, int option) {
     int value = 0;

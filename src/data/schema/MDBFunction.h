@@ -44,6 +44,9 @@ constexpr int AutoIncrement = 16;
 constexpr int Drop = 44;
 } // namespace option
 
+// The DAO type codes MakeField makes a column of; a field of any other is left out.
+bool IsKnownType(int type);
+
 // Fills a column definition for `option`: required with its default value for 10 to 15,
 // 17, 18, 20 to 23 and 30; auto-increment for 16; plain for every other code.
 void ApplyFieldOption(db::ColumnDef& column, int option);
