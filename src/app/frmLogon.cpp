@@ -206,12 +206,17 @@ void frmLogon::cmdLogon_Click() {
     case store::VersionCheck::Match: {
         // A server folder made by an earlier version gets this version's tables and
         // columns before anything is saved into it: a save would otherwise lose the values
-        // of the columns it lacks. One that cannot be brought up to date stops the log-on.
+        // of the columns it lacks. One that cannot be brought up to date stops the log-on:
+        // no name can be chosen until a later Log-on finds the folder up to date.
         const store::MasterUpgradeResult upgraded =
             store::UpgradeServerMasters(store::CurrentMasters(), A().DbPathSysAdmin);
         if (!upgraded.ok()) {
+            List1->Clear();
+            users_.clear();
+            userChosen_ = false;
+            Text1->setText(QString());
             ui::MsgBox(store::MasterUpgradeMessage(upgraded), ui::vbCritical | ui::vbOKOnly, "Network Error!");
-            break;
+            return;
         }
         if (upgraded.upgraded.contains(A().DbPathSysAdmin)) readUsers(); // as the register now reads
         List1->SetFocus();

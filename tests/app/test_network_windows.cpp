@@ -369,29 +369,30 @@ TEST_F(NetworkWindowTest, TheLogOnBringsAnOldServerFolderUpToDateOrStopsNamingTh
         s->DropColumn("UserNames", "Supervisor");
         s->Close();
     }
+    app::frmLogon& w = ShownLogon();
     {
         // Another workstation writing the trust master for longer than the busy wait.
         auto other = db::Database::Open(trust);
         other->BeginTrans();
         other->Execute("UPDATE TRUSTDetails SET TrustName = TrustName");
-        app::frmLogon& w = ShownLogon();
         w.cmdLogon->DoClick();
-        ASSERT_EQ(Texts().size(), 1);
-        EXPECT_TRUE(Texts()[0].startsWith("Kelvor could not bring the server database " + QDir::toNativeSeparators(trust)))
-            << Texts()[0].toStdString();
-        EXPECT_TRUE(Texts()[0].contains("The log-on was stopped")) << Texts()[0].toStdString();
-        EXPECT_EQ(Titles(), QStringList{"Network Error!"});
-        EXPECT_FALSE(w.cmdOK->isEnabled());
-        EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
-        w.cmdStandAlone->DoClick();
         other->Rollback();
         other->Close();
     }
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts()[0].startsWith("Kelvor could not bring the server database " + QDir::toNativeSeparators(trust)))
+        << Texts()[0].toStdString();
+    EXPECT_TRUE(Texts()[0].contains("The log-on was stopped")) << Texts()[0].toStdString();
+    EXPECT_EQ(Titles(), QStringList{"Network Error!"});
+    EXPECT_EQ(w.List1->ListCount(), 0); // no name to choose
+    w.cmdOK->DoClick();
+    EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
+    // Once the other workstation is done, Log-on again in the same window succeeds.
     ui::script::ClearRecord();
-    app::frmLogon& w = ShownLogon();
     w.cmdLogon->DoClick();
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" / ").toStdString();
     EXPECT_EQ(w.List1->ListCount(), 2);
+    EXPECT_TRUE(w.cmdOK->isEnabled());
     EXPECT_EQ(Value(trust, "SELECT count(*) FROM pragma_table_info('TandBenDetails') WHERE name = 'TBResident'").toInt(), 1);
     EXPECT_EQ(Value(sys, "SELECT count(*) FROM pragma_table_info('UserNames') WHERE name = 'Supervisor'").toInt(), 1);
     w.cmdStandAlone->DoClick();
