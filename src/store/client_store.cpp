@@ -44,13 +44,19 @@ QHash<QString, QString> createTexts(db::Database& conn, const QString& alias) {
 }
 
 QStringList copiedColumnsOf(db::Database& conn, const QString& targetAlias, const QString& sourceAlias,
-                            const StoredTable& t) {
+                            const StoredTable& t, QStringList* dropped = nullptr) {
+    QSet<QString> target;
+    QStringList targetColumns = columnsOf(conn, targetAlias, t.table);
+    for (const QString& c : targetColumns) target.insert(c.toLower());
     QSet<QString> source;
-    for (const QString& c : columnsOf(conn, sourceAlias, t.table)) source.insert(c.toLower());
     QSet<QString> out{QStringLiteral("in use")};
     for (const QString& c : t.leftOut) out.insert(c.toLower());
+    for (const QString& c : columnsOf(conn, sourceAlias, t.table)) {
+        source.insert(c.toLower());
+        if (dropped && !target.contains(c.toLower()) && !out.contains(c.toLower())) *dropped << c;
+    }
     QStringList cols;
-    for (const QString& c : columnsOf(conn, targetAlias, t.table))
+    for (const QString& c : targetColumns)
         if (source.contains(c.toLower()) && !out.contains(c.toLower())) cols << c;
     return cols;
 }
@@ -61,7 +67,8 @@ QStringList copiedColumnsOf(db::Database& conn, const QString& targetAlias, cons
 // worked out afresh.
 struct CopiedLayout {
     QStringList columns;
-    QString quoted; // the columns quoted and joined, as the copy's statement names them
+    QString quoted;      // the columns quoted and joined, as the copy's statement names them
+    QStringList dropped; // the source's columns (not left out) that the target lacks
 };
 
 class CopyLayouts {
@@ -89,7 +96,8 @@ class CopyLayouts {
 
   private:
     CopiedLayout worked(const StoredTable& t) {
-        CopiedLayout l{copiedColumnsOf(conn_, targetAlias_, sourceAlias_, t), {}};
+        CopiedLayout l;
+        l.columns = copiedColumnsOf(conn_, targetAlias_, sourceAlias_, t, &l.dropped);
         QStringList quoted;
         for (const QString& c : l.columns) quoted << db::Quote(c);
         l.quoted = quoted.join(QLatin1Char(','));
@@ -285,10 +293,19 @@ void EmptyClientTables(db::Database& conn, const QString& alias, const StoreDesc
 }
 
 void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QString& targetAlias,
-                    const StoreDescriptor& d, double key) {
+                    const StoreDescriptor& d, double key, DroppedColumns dropped) {
     CopyLayouts layouts(conn, targetAlias, sourceAlias);
     auto copy = [&](const StoredTable& t, bool keyed) {
-        const QString list = layouts.of(t).quoted;
+        const CopiedLayout layout = layouts.of(t);
+        // A value in a column the target lacks would be gone at the next open: the copy
+        // stops (and its transaction is rolled back) rather than leave it out unsaid.
+        if (dropped == DroppedColumns::Refused && !layout.dropped.isEmpty())
+            throw db::Error(db::err::GeneralFailure,
+                            QStringLiteral("The %1 cannot be saved: the table %2 of the server database lacks the "
+                                           "column(s) %3 of this version, and their values would be lost. Log on "
+                                           "again so that the server databases are brought up to date.")
+                                .arg(d.noun, QString::fromLatin1(t.table), layout.dropped.join(QStringLiteral(", "))));
+        const QString list = layout.quoted;
         QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
                           .arg(qualified(targetAlias, t.table), list, qualified(sourceAlias, t.table));
         if (keyed) sql += QStringLiteral(" WHERE %1 = ?").arg(db::Quote(d.keyColumn));
@@ -734,7 +751,7 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
             }
             EmptyClientTables(*work, QStringLiteral("main"), d);
             if (server) server->copyToWorking(d, *work, key);
-            else CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key);
+            else CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key, DroppedColumns::Skipped);
             // The master row this copy was read from: the next save tells by it whether
             // someone else saved the client since.
             if (hasStamps(*work, QStringLiteral("main"), d.clientTable))

@@ -71,9 +71,13 @@ void DeleteClientRows(db::Database& conn, const QString& alias, const StoreDescr
 void EmptyClientTables(db::Database& conn, const QString& alias, const StoreDescriptor& d);
 // Copies the client's rows of every keyed table from `sourceAlias` into `targetAlias`, in
 // rowid order; the shared table is replaced when the source holds rows. Run inside a
-// transaction, after DeleteClientRows on the target.
+// transaction, after DeleteClientRows on the target. Columns only one file holds are not
+// copied; a source column the target lacks (not left out by the descriptor) stops a copy
+// into a master with a db::Error naming it (Refused), and is passed over by the open into
+// the working copy (Skipped).
+enum class DroppedColumns { Refused, Skipped };
 void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QString& targetAlias,
-                    const StoreDescriptor& d, double key);
+                    const StoreDescriptor& d, double key, DroppedColumns dropped = DroppedColumns::Refused);
 
 // ---- The stamps of the saves (SaveStamp and BaseStamp of the client row) ----
 // Every save that reaches the master gives the client row a new random SaveStamp, written

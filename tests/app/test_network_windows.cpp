@@ -355,3 +355,45 @@ TEST_F(NetworkWindowTest, TheLocatorMakesNewServerDatabasesOnlyInAFolderWithoutT
     // Logged off, the next log-on goes to them.
     EXPECT_EQ(data::CD().app.DbPathSysAdmin, share + "/SysAdmin2026.Mdb");
 }
+
+// A server folder made by an earlier version (its trust master without the beneficiary's
+// residence, its register without the supervisor mark) is brought up to date by the
+// log-on, and its users listed; one that cannot be stops the log-on naming the file.
+TEST_F(NetworkWindowTest, TheLogOnBringsAnOldServerFolderUpToDateOrStopsNamingTheFile) {
+    const QString trust = server + "/KelvTrust2026Lan.Mdb";
+    {
+        auto t = db::Database::Open(trust);
+        t->DropColumn("TandBenDetails", "TBResident");
+        t->Close();
+        auto s = db::Database::Open(sys);
+        s->DropColumn("UserNames", "Supervisor");
+        s->Close();
+    }
+    app::frmLogon& w = ShownLogon();
+    {
+        // Another workstation writing the trust master for longer than the busy wait.
+        auto other = db::Database::Open(trust);
+        other->BeginTrans();
+        other->Execute("UPDATE TRUSTDetails SET TrustName = TrustName");
+        w.cmdLogon->DoClick();
+        other->Rollback();
+        other->Close();
+    }
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts()[0].startsWith("Kelvor could not bring the server database " + QDir::toNativeSeparators(trust)))
+        << Texts()[0].toStdString();
+    EXPECT_TRUE(Texts()[0].contains("The log-on was stopped")) << Texts()[0].toStdString();
+    EXPECT_EQ(Titles(), QStringList{"Network Error!"});
+    EXPECT_EQ(w.List1->ListCount(), 0); // no name to choose
+    w.cmdOK->DoClick();
+    EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
+    // Once the other workstation is done, Log-on again in the same window succeeds.
+    ui::script::ClearRecord();
+    w.cmdLogon->DoClick();
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" / ").toStdString();
+    EXPECT_EQ(w.List1->ListCount(), 2);
+    EXPECT_TRUE(w.cmdOK->isEnabled());
+    EXPECT_EQ(Value(trust, "SELECT count(*) FROM pragma_table_info('TandBenDetails') WHERE name = 'TBResident'").toInt(), 1);
+    EXPECT_EQ(Value(sys, "SELECT count(*) FROM pragma_table_info('UserNames') WHERE name = 'Supervisor'").toInt(), 1);
+    w.cmdStandAlone->DoClick();
+}

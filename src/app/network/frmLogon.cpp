@@ -7,6 +7,7 @@
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "store/network_paths.h"
+#include "store/master_upgrade.h"
 #include "store/network_session.h"
 #include "store/sysadmin.h"
 #include "platform/ui/Controls.h"
@@ -184,24 +185,43 @@ void frmLogon::cmdLogon_Click() {
     }
 
     // The users, in table order; the marker is not shown.
-    const store::StepResult read = store::RunMasterStep([&] {
-        for (const store::NetworkUser& u : store::ReadNetworkUsers(A().DbPathSysAdmin))
-            users_.push_back({u.name, u.loggedOn});
-    });
-    if (read.outcome == store::StepOutcome::Busy) ShowBusy("The system database");
-    if (users_.empty()) ui::Beep();
-    {
+    auto readUsers = [&] {
+        List1->Clear();
+        users_.clear();
+        const store::StepResult read = store::RunMasterStep([&] {
+            for (const store::NetworkUser& u : store::ReadNetworkUsers(A().DbPathSysAdmin))
+                users_.push_back({u.name, u.loggedOn});
+        });
+        if (read.outcome == store::StepOutcome::Busy) ShowBusy("The system database");
+        if (users_.empty()) ui::Beep();
         const QSignalBlocker quiet(List1);
         for (const Entry& e : users_) List1->AddItem(e.name);
-    }
+    };
+    readUsers();
 
     // The version check.
     store::StepResult versionRead;
     const double server = store::ReadDbVersion(A().DbPathPersonMain, &versionRead);
     switch (store::CompareVersions(server, A().DbVersionLocal)) {
-    case store::VersionCheck::Match:
+    case store::VersionCheck::Match: {
+        // A server folder made by an earlier version gets this version's tables and
+        // columns before anything is saved into it: a save would otherwise lose the values
+        // of the columns it lacks. One that cannot be brought up to date stops the log-on:
+        // no name can be chosen until a later Log-on finds the folder up to date.
+        const store::MasterUpgradeResult upgraded =
+            store::UpgradeServerMasters(store::CurrentMasters(), A().DbPathSysAdmin);
+        if (!upgraded.ok()) {
+            List1->Clear();
+            users_.clear();
+            userChosen_ = false;
+            Text1->setText(QString());
+            ui::MsgBox(store::MasterUpgradeMessage(upgraded), ui::vbCritical | ui::vbOKOnly, "Network Error!");
+            return;
+        }
+        if (upgraded.upgraded.contains(A().DbPathSysAdmin)) readUsers(); // as the register now reads
         List1->SetFocus();
         return;
+    }
     case store::VersionCheck::ServerUnavailable: {
         QString text = "The Kelvor NetWork 'Server' Database appears to unavailable." + crlf +
                        "Please ensure that another user on the Network does not have " + crlf +

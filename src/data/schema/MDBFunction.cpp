@@ -47,15 +47,6 @@ bool IsAbsorbed(int number) {
     }
 }
 
-bool IsKnownType(int type) {
-    switch (type) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 12:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString Key(const QString& name) { return name.toLower(); }
 
 // The columns of an index list: a list without a comma is one column; otherwise the pieces
@@ -87,6 +78,15 @@ QString CannotUpdateText(const QString& path) {
 }
 
 } // namespace
+
+bool IsKnownType(int type) {
+    switch (type) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 12:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void ApplyFieldOption(db::ColumnDef& column, int option) {
     int value = 0;
@@ -134,6 +134,7 @@ struct MDBFunction::State {
     BuildResult result;
     StepHook hook = nullptr;
     BeforeCommit beforeCommit;
+    Opener opener;
 
     void clearTable() {
         hasTable = false;
@@ -285,7 +286,7 @@ void MDBFunction::MakeDatabase(const QString& path) {
     const QString real = os::FindFileNoCase(info.absolutePath(), info.fileName());
     d_->path = real;
     try {
-        d_->database = db::Database::Open(real);
+        d_->database = d_->opener ? d_->opener(real) : db::Database::Open(real);
     } catch (const db::Error& e) {
         // Not there (or its folder is not): created below. An existing file that cannot
         // be opened is the caller's to decide on.
@@ -522,5 +523,7 @@ QString MDBFunction::CurrentTable() const { return d_->hasTable ? d_->table : QS
 void MDBFunction::SetStepHook(StepHook hook) { d_->hook = hook; }
 
 void MDBFunction::SetBeforeCommit(BeforeCommit step) { d_->beforeCommit = std::move(step); }
+
+void MDBFunction::SetOpener(Opener open) { d_->opener = std::move(open); }
 
 } // namespace schema

@@ -44,6 +44,9 @@ constexpr int AutoIncrement = 16;
 constexpr int Drop = 44;
 } // namespace option
 
+// The DAO type codes MakeField makes a column of; a field of any other is left out.
+bool IsKnownType(int type);
+
 // Fills a column definition for `option`: required with its default value for 10 to 15,
 // 17, 18, 20 to 23 and 30; auto-increment for 16; plain for every other code.
 void ApplyFieldOption(db::ColumnDef& column, int option);
@@ -104,6 +107,13 @@ class MDBFunction {
     // raises counts as a failure of that database's build. The next MakeDatabase clears it.
     using BeforeCommit = std::function<void(db::Database&)>;
     void SetBeforeCommit(BeforeCommit step);
+
+    // Opens an existing file at MakeDatabase in place of the plain open (a server
+    // database's own open, with its busy wait and journal settings). A file it reports
+    // missing (3024, 3044) is created as by the plain open; the caller that must never
+    // create one reports another number.
+    using Opener = std::function<std::shared_ptr<db::Database>(const QString& path)>;
+    void SetOpener(Opener open);
 
   private:
     struct State;
