@@ -4,6 +4,7 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
+#include "store/master.h"
 #include "store/server_master.h"
 
 #include <QHash>
@@ -220,6 +221,36 @@ void raiseNumberCounter(db::Database& master, double to) {
         master.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE COALESCE(%2, 0) < ?").arg(counter, column), {to, to});
 }
 
+// A master in the practice's server folder: a SQLite file shared through the folder, each
+// step one transaction on a connection whose main file is the master (the working copy
+// attached where rows come from it), so a step killed at any point leaves the master with
+// the old client or the new one whole.
+class FolderMaster final : public Master {
+  public:
+    explicit FolderMaster(const QString& path) : masterPath(path) {}
+    double readVersion() override;
+    OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key, const LockHolder& lock) override;
+    void copyToWorking(const StoreDescriptor& d, db::Database& work, double key) override;
+    void finishOpen(db::Database& work) override;
+    bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) override;
+    bool checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) override;
+    QString holderOf(const StoreDescriptor& d, double key) override;
+    NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) override;
+    QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp) override;
+    void replaceClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
+                       const QStringList* acceptedStamps) override;
+    void deleteClient(const StoreDescriptor& d, double key, const LockHolder& lock) override;
+    double allocateNumber(const StoreDescriptor& d) override;
+    void copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
+                       double releaseKey, const QString& stamp) override;
+
+  private:
+    const QString masterPath;
+};
+
+// The alias the open attaches the master under, on the working copy's connection.
+const QString OpenAlias = QStringLiteral("master");
+
 } // namespace
 
 void DetachAfterCommit(db::Database& conn, const QString& alias) {
@@ -238,9 +269,90 @@ ConnectionCloser::~ConnectionCloser() {
     }
 }
 
+std::unique_ptr<Master> Master::At(const QString& location) {
+    if (auto server = ServerMaster::At(location)) return server;
+    return std::make_unique<FolderMaster>(location);
+}
+
+double FolderMaster::readVersion() {
+    StepResult r;
+    const double v = ReadDbVersion(masterPath, &r);
+    if (!r.ok()) throw db::Error(r.number, r.description);
+    return v;
+}
+
+OpenLockStep FolderMaster::takeOpenLock(const StoreDescriptor& d, db::Database& work, double key,
+                                        const LockHolder& lock) {
+    // One connection for both steps of the open, the working copy its main file and the
+    // master attached to be written: each step writes one of the two files alone.
+    AttachMasterToWrite(work, masterPath, OpenAlias);
+    return TakeOpenLock(work, OpenAlias, d, key, lock.name, lock.token);
+}
+
+void FolderMaster::copyToWorking(const StoreDescriptor& d, db::Database& work, double key) {
+    CopyClientRows(work, OpenAlias, QStringLiteral("main"), d, key, DroppedColumns::Skipped);
+}
+
+void FolderMaster::finishOpen(db::Database& work) { DetachAfterCommit(work, OpenAlias); }
+
+QString FolderMaster::holderOf(const StoreDescriptor& d, double key) {
+    auto m = OpenMasterForReading(masterPath);
+    Closer c{*m};
+    return m->Scalar(QStringLiteral("SELECT COALESCE(UserName, '') FROM main.%1 WHERE %2 = ?")
+                         .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                     {key})
+        .toString();
+}
+
+NewerSave FolderMaster::lastSave(const StoreDescriptor& d, double key, bool* stamps) {
+    auto m = OpenMasterForReading(masterPath);
+    Closer c{*m};
+    const bool kept = hasStamps(*m, QStringLiteral("main"), d.clientTable);
+    if (stamps) *stamps = kept;
+    if (!kept) return NewerSave{};
+    return masterSave(*m, QStringLiteral("main"), d, key);
+}
+
+QVariant FolderMaster::keyOfStamp(const StoreDescriptor& d, const QString& stamp) {
+    auto m = OpenMasterForReading(masterPath);
+    Closer c{*m};
+    if (!hasStamps(*m, QStringLiteral("main"), d.clientTable)) return {};
+    return m->Scalar(QStringLiteral("SELECT %1 FROM main.%2 WHERE SaveStamp = ? ORDER BY rowid LIMIT 1")
+                         .arg(db::Quote(d.keyColumn), db::Quote(d.clientTable)),
+                     {stamp});
+}
+
+// ---- The master steps, on whichever kind of master the location names ----
+
 bool CheckOrTakeLock(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock,
                      bool take) {
-    if (auto server = ServerMaster::At(masterPath)) return server->checkOrTakeLock(d, key, lock, take);
+    return Master::At(masterPath)->checkOrTakeLock(d, key, lock, take);
+}
+
+void ReplaceClientInMaster(const StoreDescriptor& d, const QString& masterPath, const QString& workPath, double key,
+                           const LockHolder& lock, const QStringList* acceptedStamps) {
+    Master::At(masterPath)->replaceClient(d, workPath, key, lock, acceptedStamps);
+}
+
+void DeleteClientFromMaster(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock) {
+    Master::At(masterPath)->deleteClient(d, key, lock);
+}
+
+double AllocateClientNumber(const StoreDescriptor& d, const QString& masterPath) {
+    return Master::At(masterPath)->allocateNumber(d);
+}
+
+void CopyNewClientToMaster(const StoreDescriptor& d, const QString& masterPath, const QString& workPath, double key,
+                           const LockHolder& lock, double releaseKey, const QString& stamp) {
+    Master::At(masterPath)->copyNewClient(d, workPath, key, lock, releaseKey, stamp);
+}
+
+bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
+                       const QString& token) {
+    return Master::At(masterPath)->releaseLock(d, key, name, token);
+}
+
+bool FolderMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) {
     auto m = OpenMaster(masterPath);
     Closer closer{*m};
     if (lock.name.isEmpty())
@@ -323,9 +435,8 @@ void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QStrin
     }
 }
 
-void ReplaceClientInMaster(const StoreDescriptor& d, const QString& masterPath, const QString& workPath, double key,
-                           const LockHolder& lock, const QStringList* acceptedStamps) {
-    if (auto server = ServerMaster::At(masterPath)) return server->replaceClient(d, workPath, key, lock, acceptedStamps);
+void FolderMaster::replaceClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
+                                 const QStringList* acceptedStamps) {
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
     master->Attach(workPath, QStringLiteral("work"), db::Database::AttachMode::ReadOnly);
@@ -355,8 +466,7 @@ void ReplaceClientInMaster(const StoreDescriptor& d, const QString& masterPath, 
     DetachAfterCommit(*master, QStringLiteral("work"));
 }
 
-void DeleteClientFromMaster(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock) {
-    if (auto server = ServerMaster::At(masterPath)) return server->deleteClient(d, key, lock);
+void FolderMaster::deleteClient(const StoreDescriptor& d, double key, const LockHolder& lock) {
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
     db::Transaction t(*master);
@@ -378,8 +488,7 @@ void DeleteClientFromMaster(const StoreDescriptor& d, const QString& masterPath,
     t.commit();
 }
 
-double AllocateClientNumber(const StoreDescriptor& d, const QString& masterPath) {
-    if (auto server = ServerMaster::At(masterPath)) return server->allocateNumber(d);
+double FolderMaster::allocateNumber(const StoreDescriptor& d) {
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
     const QString counter = db::Quote(schema::FileNumberTable);
@@ -400,10 +509,8 @@ double AllocateClientNumber(const StoreDescriptor& d, const QString& masterPath)
     return next;
 }
 
-void CopyNewClientToMaster(const StoreDescriptor& d, const QString& masterPath, const QString& workPath, double key,
-                           const LockHolder& lock, double releaseKey, const QString& stamp) {
-    if (auto server = ServerMaster::At(masterPath))
-        return server->copyNewClient(d, workPath, key, lock, releaseKey, stamp);
+void FolderMaster::copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
+                                 double releaseKey, const QString& stamp) {
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
     master->Attach(workPath, QStringLiteral("work"), db::Database::AttachMode::ReadOnly);
@@ -477,9 +584,7 @@ OpenLockStep TakeOpenLock(db::Database& conn, const QString& schema, const Store
     return s;
 }
 
-bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
-                       const QString& token) {
-    if (auto server = ServerMaster::At(masterPath)) return server->releaseLock(d, key, name, token);
+bool FolderMaster::releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) {
     auto m = OpenMaster(masterPath);
     Closer closer{*m};
     const int n = m->Execute(QStringLiteral("UPDATE main.%1 SET UserName = '', LockToken = NULL WHERE %2 = ? AND "
@@ -546,21 +651,10 @@ KeptOffline OfflineSaveKept(const QString& workPath, const StoreDescriptor& d, b
 
 StepResult RunEditSave(const EditSaveSteps& s) {
     return RunMasterStep([&] {
-        const QString table = QString::fromLatin1(s.d.clientTable);
         if (!s.offline && s.checkLockFirst) {
             // Refuse before the working copy is touched when the lock is gone.
             if (!CheckOrTakeLock(s.d, s.masterPath, s.key, s.lock, s.takeLock)) {
-                QString holder;
-                if (s.takeLock && IsServerLocation(s.masterPath)) {
-                    holder = ServerMaster::At(s.masterPath)->holderOf(s.d, s.key);
-                } else if (s.takeLock) {
-                    auto m = OpenMasterForReading(s.masterPath);
-                    Closer c{*m};
-                    holder = m->Scalar(QStringLiteral("SELECT COALESCE(UserName, '') FROM main.%1 WHERE %2 = ?")
-                                           .arg(db::Quote(table), db::Quote(s.d.keyColumn)),
-                                       {s.key})
-                                 .toString();
-                }
+                const QString holder = s.takeLock ? Master::At(s.masterPath)->holderOf(s.d, s.key) : QString();
                 if (!holder.isEmpty() && holder.compare(s.lock.name, Qt::CaseInsensitive) != 0)
                     throw db::Error(db::err::LockedByOther,
                                     QStringLiteral("The %1 %2 is in use by %3.").arg(s.d.noun, number(s.key), holder));
@@ -599,19 +693,9 @@ StepResult RunEditSave(const EditSaveSteps& s) {
         if (stamps) {
             accepted << before.base;
             if (before.pending()) accepted << before.save;
-            NewerSave seen;
-            if (IsServerLocation(s.masterPath)) {
-                bool kept = false;
-                seen = ServerMaster::At(s.masterPath)->lastSave(s.d, s.key, &kept);
-                if (kept) check = &accepted;
-            } else {
-                auto m = OpenMasterForReading(s.masterPath);
-                Closer c{*m};
-                if (hasStamps(*m, QStringLiteral("main"), s.d.clientTable)) {
-                    check = &accepted;
-                    seen = masterSave(*m, QStringLiteral("main"), s.d, s.key);
-                }
-            }
+            bool kept = false;
+            const NewerSave seen = Master::At(s.masterPath)->lastSave(s.d, s.key, &kept);
+            if (kept) check = &accepted;
             if (check && seen.found && !accepted.contains(seen.stamp)) {
                 // Someone else saved the client since: his save goes only when the user says so.
                 const NewerSaveQuestion& ask = AskBeforeReplacingNewerSave();
@@ -656,17 +740,7 @@ SaveNewOutcome RunSaveNew(const SaveNewSteps& s, double& pendingNumber) {
         if (!r.step.ok()) return r;
         if (!stamp.isEmpty() && pendingNumber == 0) {
             r.step = RunMasterStep([&] {
-                if (IsServerLocation(s.masterPath)) {
-                    const QVariant k = ServerMaster::At(s.masterPath)->keyOfStamp(s.d, stamp);
-                    if (!k.isNull()) pendingNumber = k.toDouble();
-                    return;
-                }
-                auto m = OpenMasterForReading(s.masterPath);
-                Closer c{*m};
-                if (!hasStamps(*m, QStringLiteral("main"), s.d.clientTable)) return;
-                const QVariant k = m->Scalar(QStringLiteral("SELECT %1 FROM main.%2 WHERE SaveStamp = ? ORDER BY rowid LIMIT 1")
-                                                 .arg(db::Quote(s.d.keyColumn), db::Quote(s.d.clientTable)),
-                                             {stamp});
+                const QVariant k = Master::At(s.masterPath)->keyOfStamp(s.d, stamp);
                 if (!k.isNull()) pendingNumber = k.toDouble();
             });
             if (!r.step.ok()) return r;
@@ -724,18 +798,11 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
                   const LockHolder& lock, const std::function<void(db::Database& work)>& read) {
     OpenSteps o;
     bool tookFree = false;
-    // One connection for both steps, the working copy its main file and the master attached
-    // to be written: each step writes one of the two files alone.
     o.step = RunMasterStep([&] {
         auto work = db::Database::Open(workPath);
         Closer closer{*work};
-        // A server master: the same two steps, the rows coming over the server's connection.
-        const auto server = ServerMaster::At(masterPath);
-        if (server) o.lock = server->takeOpenLock(d, key, lock);
-        else {
-            AttachMasterToWrite(*work, masterPath, QStringLiteral("master"));
-            o.lock = TakeOpenLock(*work, QStringLiteral("master"), d, key, lock.name, lock.token);
-        }
+        const auto master = Master::At(masterPath);
+        o.lock = master->takeOpenLock(d, *work, key, lock);
         if (o.lock.state != OpenLockStep::State::Taken) return;
         tookFree = o.lock.tookFree;
         {
@@ -750,8 +817,7 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
                 return;
             }
             EmptyClientTables(*work, QStringLiteral("main"), d);
-            if (server) server->copyToWorking(d, *work, key);
-            else CopyClientRows(*work, QStringLiteral("master"), QStringLiteral("main"), d, key, DroppedColumns::Skipped);
+            master->copyToWorking(d, *work, key);
             // The master row this copy was read from: the next save tells by it whether
             // someone else saved the client since.
             if (hasStamps(*work, QStringLiteral("main"), d.clientTable))
@@ -759,7 +825,7 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
             read(*work);
             t.commit();
         }
-        if (!server) DetachAfterCommit(*work, QStringLiteral("master"));
+        master->finishOpen(*work);
     });
     if ((!o.step.ok() || o.offlineHeld) && tookFree)
         RunMasterStep([&] { ReleaseClientLock(d, masterPath, key, lock.name, lock.token); });

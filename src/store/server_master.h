@@ -1,8 +1,9 @@
 #pragma once
-// The second kind of master: a schema of a practice server on PostgreSQL. Every shared
-// step of the client stores (store/client_store.h) takes a master's location; a file of a
-// server folder runs today's steps on SQLite, a server location runs the same steps here,
-// so nothing above the stores knows which kind it works on. The working copies stay
+// The second kind of master (store/master.h): a schema of a practice server on
+// PostgreSQL. Every shared step of the client stores (store/client_store.h) takes a
+// master's location and runs through store::Master; a file of a server folder runs
+// today's steps on SQLite, a server location runs the same steps here, so nothing above
+// the stores knows which kind it works on. The working copies stay
 // SQLite files on the workstation: the rows travel between the two by bound parameters.
 //
 // A location is the server's address with the master's schema as its fragment:
@@ -18,6 +19,7 @@
 
 #include "data/schema/server_schema.h"
 #include "store/client_store.h"
+#include "store/master.h"
 
 #include <QString>
 #include <memory>
@@ -40,32 +42,36 @@ void SetServerPassword(const QString& password);
 // Tries of a step that meets a serialization failure or a deadlock.
 inline constexpr int ServerStepTries = 5;
 
-class ServerMaster {
+class ServerMaster final : public Master {
   public:
     // Null when `location` is not a server location; raises db::Error (3043, with the
     // server's reason) when the server cannot be reached.
     static std::unique_ptr<ServerMaster> At(const QString& location);
-    ~ServerMaster();
+    ~ServerMaster() override;
 
     // UpdateDB of the person master's DefInvOpt row (0 when missing).
-    double readVersion();
+    double readVersion() override;
     OpenLockStep takeOpenLock(const StoreDescriptor& d, double key, const LockHolder& lock);
-    bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token);
-    bool checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take);
-    QString holderOf(const StoreDescriptor& d, double key);
+    OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key, const LockHolder& lock) override {
+        (void)work; // the lock is the server's alone
+        return takeOpenLock(d, key, lock);
+    }
+    bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) override;
+    bool checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) override;
+    QString holderOf(const StoreDescriptor& d, double key) override;
     // Who saved the client last; `stamps` says whether the master keeps stamps at all.
-    NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr);
+    NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) override;
     // The key of the client whose row carries `stamp` (null: none).
-    QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp);
+    QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp) override;
     // Copies the client's rows into the main file of `work` (its tables emptied first by
     // the caller), in the order they were written; inside the caller's working transaction.
-    void copyToWorking(const StoreDescriptor& d, db::Database& work, double key);
+    void copyToWorking(const StoreDescriptor& d, db::Database& work, double key) override;
     void replaceClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
-                       const QStringList* acceptedStamps);
-    void deleteClient(const StoreDescriptor& d, double key, const LockHolder& lock);
-    double allocateNumber(const StoreDescriptor& d);
+                       const QStringList* acceptedStamps) override;
+    void deleteClient(const StoreDescriptor& d, double key, const LockHolder& lock) override;
+    double allocateNumber(const StoreDescriptor& d) override;
     void copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
-                       double releaseKey, const QString& stamp);
+                       double releaseKey, const QString& stamp) override;
 
     struct State;
 

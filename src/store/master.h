@@ -1,0 +1,70 @@
+#pragma once
+// The master of a kind of client, whatever it is kept on: a file of the practice's server
+// folder (SQLite, shared through the folder) or a schema of a practice server on
+// PostgreSQL (store/server_master.h). Every master step of the client stores goes through
+// this one interface, so nothing above the stores knows which kind of server it runs on;
+// the working copies stay SQLite files on the workstation either way.
+//
+// Each step is one transaction of its own on the master and keeps the stores' rules on
+// both kinds: the lock is one conditional update that must change one row; a save checks
+// the lock (and the stamps) inside the transaction that replaces the rows; a new number
+// comes from the counter row raised in the same transaction; a failure is raised as
+// db::Error (3260 busy or held by another, 3043 the network, 3021 no such client, 3022 a
+// number in use), never taken for success.
+
+#include "store/client_store.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace db {
+class Database;
+}
+
+namespace store {
+
+class Master {
+  public:
+    // The master at `location`: a server location ("postgresql://...#Kelv2026Lan") or a
+    // file's path. Raises db::Error when a server cannot be reached; a file is first
+    // opened by the step that needs it.
+    static std::unique_ptr<Master> At(const QString& location);
+    virtual ~Master() = default;
+
+    // UpdateDB of the person master's DefInvOpt row.
+    virtual double readVersion() = 0;
+
+    // The open of a stored client, on the working copy's connection `work`: the lock, one
+    // short transaction writing the master alone; then, inside the caller's working
+    // transaction, the client's rows copied into the working copy in the order they were
+    // written (columns the working copy lacks passed over); then `finishOpen` once that
+    // transaction has committed.
+    virtual OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key,
+                                      const LockHolder& lock) = 0;
+    virtual void copyToWorking(const StoreDescriptor& d, db::Database& work, double key) = 0;
+    virtual void finishOpen(db::Database& work) { (void)work; }
+
+    // Frees the row by its number and the log-on's token; true when a row was freed.
+    virtual bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) = 0;
+    // The row still holds the log-on's lock, or with `take` it is taken now (stand-alone:
+    // the row must be free).
+    virtual bool checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) = 0;
+    // The name in the client row ("" when free or missing).
+    virtual QString holderOf(const StoreDescriptor& d, double key) = 0;
+    // Who saved the client last; `stamps` says whether the master keeps stamps at all.
+    virtual NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) = 0;
+    // The key of the client whose row carries `stamp` (null: none).
+    virtual QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp) = 0;
+
+    // The steps of client_store.h's ReplaceClientInMaster, DeleteClientFromMaster,
+    // AllocateClientNumber and CopyNewClientToMaster.
+    virtual void replaceClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
+                               const QStringList* acceptedStamps) = 0;
+    virtual void deleteClient(const StoreDescriptor& d, double key, const LockHolder& lock) = 0;
+    virtual double allocateNumber(const StoreDescriptor& d) = 0;
+    virtual void copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
+                               double releaseKey, const QString& stamp) = 0;
+};
+
+} // namespace store
