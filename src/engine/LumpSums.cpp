@@ -42,19 +42,27 @@ LumpSumResult lumpSumTax(const data::Person& p, double averageTaxRate, double co
         }
         const double all = s + p.NonDedPayments + p.RetireDeathBefore;
         const double earlier = p.NonDedPayments + p.RetireDeathBefore + earlierColumns;
-        // The tables' own tax-free first bands make small totals free; earlier lump sums
-        // kept outside the yearly columns still count, so the cumulative method always runs.
+        // Each benefit is taxed on its own table of the Second Schedule, cumulatively over
+        // every lump sum before it: a withdrawal benefit (the resignation column) on the
+        // withdrawal table (par 6), a severance, retirement or death benefit on the
+        // retirement table (par 5). The 'T' marks the lump sum taken last in the year, so
+        // this year's benefits of the other kind came before it and count among its
+        // earlier ones; the tables' own tax-free first bands make small totals free.
+        const double withdrawal = now.RRExGrtCTY0204;
+        const double retirement = now.RetrenchmentLumps + now.RetireDeathAfter;
         if (p.FstLumpTaken2026 == 1) {
             if (s > 0) {
-                r.LumpSumTax = withdrawalLumpSumTax(all) - withdrawalLumpSumTax(earlier);
-                r.LumpSumTableBase = earlier;
+                const double base = earlier + retirement;
+                r.LumpSumTax = retirementLumpSumTax(base) - retirementLumpSumTax(earlier) +
+                               withdrawalLumpSumTax(all) - withdrawalLumpSumTax(base);
+                r.LumpSumTableBase = base;
             }
         } else if (p.FstLumpTaken2026 == 2 || p.FstLumpTaken2026 == 3) {
             if (s > 0) {
-                // A withdrawal benefit of this year counts as taken before the marked lump sum.
-                const double e = earlier + now.RRExGrtCTY0204;
-                r.LumpSumTax = retirementLumpSumTax(all) - retirementLumpSumTax(e);
-                r.LumpSumTableBase = e;
+                const double base = earlier + withdrawal;
+                r.LumpSumTax = withdrawalLumpSumTax(base) - withdrawalLumpSumTax(earlier) +
+                               retirementLumpSumTax(all) - retirementLumpSumTax(base);
+                r.LumpSumTableBase = base;
             }
         }
     }

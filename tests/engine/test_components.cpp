@@ -60,9 +60,19 @@ const LumpCase kLumpCases[] = {
     // T = 60 000, E = 50 000: 32 500 x 18% - 22 500 x 18%.
     {"withdrawal on an earlier one", 10000, 0, 0, 50000, 0, 0, 1, 1800},
     {"no T marked", 0, 0, 1000000, 0, 0, 0, 0, 0},
-    // A withdrawal of this year counts before the marked retirement lump sum:
-    // T = 1 100 000, E = 100 000, tax = Retirement(1 100 000) - Retirement(100 000).
-    {"withdrawal with a retirement lump sum", 100000, 0, 1000000, 0, 0, 0, 3, 128700},
+    // Each benefit on its own table (Second Schedule par 5 and 6), the one marked 'T' last.
+    // The withdrawal first: Withdrawal(100 000) = 13 050; then the retirement lump sum on
+    // the retirement table over it: Retirement(1 100 000) - Retirement(100 000) = 128 700.
+    {"withdrawal with a retirement lump sum", 100000, 0, 1000000, 0, 0, 0, 3, 141750},
+    // The retirement lump sum first: Retirement(600 000) = 9 000; then the withdrawal,
+    // marked last, over it: Withdrawal(700 000) - Withdrawal(600 000) = 18 000.
+    {"retirement lump sum, then a withdrawal", 100000, 0, 600000, 0, 0, 0, 1, 27000},
+    // A severance benefit is on the retirement table too: Retirement(400 000) = 0; then
+    // Withdrawal(500 000) - Withdrawal(400 000) = 18 000.
+    {"severance benefit, then a withdrawal", 100000, 400000, 0, 0, 0, 0, 1, 18000},
+    // After earlier sums of 500 000: the withdrawal Withdrawal(600 000) - Withdrawal(500 000)
+    // = 18 000, then Retirement(900 000) - Retirement(600 000) = 74 700 - 9 000 = 65 700.
+    {"withdrawal, then retirement, after earlier sums", 100000, 0, 300000, 0, 500000, 0, 3, 83700},
 };
 
 TEST(LumpSums, CumulativeMethod) {
