@@ -2,7 +2,7 @@
 // (nine lists of 50 lines), the rental properties and the capital-gains assets (20 each,
 // with itemised lines), the trustees and beneficiaries (20), the trust's details and its
 // statement of assets and liabilities, each filled into its print tables and rendered to
-// PDF. The goal is half a second at most.
+// PDF, in English and in Afrikaans. The goal is 0.3 s at most in either language.
 #include "bench_print_bare.h"
 #include "data/ClientData.h"
 #include "data/schema/MDBFunction.h"
@@ -163,7 +163,7 @@ void benchTrustReport() {
         const auto left = bench::ReadPrintRows(cd.app.DbPathPrint, bench::FilledTables(cd.app.DbPathPrint));
         for (int r = 0; r < 3; ++r)
             bares.push_back(bench::BarePrintCopy(cd.app.DbPathPrint, left) + bench::RenderOnce(rendered, out));
-        std::printf("trust report with every attachment to PDF, %s: %.3f s (goal 0.5 s); baseline %.3f s (a bare copy "
+        std::printf("trust report with every attachment to PDF, %s: %.3f s (goal 0.3 s); baseline %.3f s (a bare copy "
                     "of the same %zu print tables and the template each printout ran last, %lld in all, rendered once)\n",
                     language ? "Afrikaans" : "English", bench::MedianOf(times), bench::MedianOf(bares), left.size(),
                     static_cast<long long>(rendered.size()));

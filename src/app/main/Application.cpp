@@ -2,6 +2,7 @@
 
 #include "app/main/MDIForm1.h"
 #include "app/main/ProgramVersion.h"
+#include "app/main/StartupDatabases.h"
 #include "app/main/UnexpectedError.h"
 #include "app/main/UnloadForms.h"
 #include "platform/os/os.h"
@@ -33,6 +34,16 @@ int RunApplication(int argc, char** argv) {
     // individual's windows that the reset uses.
     InstallResetHooks();
 
+    // The note of a clean end (clean_end.h), written when the program ends as the user or
+    // the start-up ends it: declared before the main window, so that it is written after the
+    // window and everything it held have closed their files. A second copy, a start that
+    // failed or an error out of the loop writes none.
+    struct CleanEndNote {
+        bool clean = false;
+        ~CleanEndNote() {
+            if (clean) startup::NoteCleanEnd();
+        }
+    } cleanEnd;
     MDIForm1 main;
     QObject::connect(&main, &MDIForm1::ProgramEnds, &qapp, &QCoreApplication::quit, Qt::QueuedConnection);
 
@@ -59,8 +70,13 @@ int RunApplication(int argc, char** argv) {
     // user can still work, without it there is nothing to go on with.
     if (!loaded && !main.isVisible()) return 1;
     if (started == StartupResult::SecondCopy) return 1;
-    if (started == StartupResult::DisclaimerRefused || main.Unloaded()) return 0;
-    return QApplication::exec();
+    if (started == StartupResult::DisclaimerRefused || main.Unloaded()) {
+        cleanEnd.clean = true;
+        return 0;
+    }
+    const int rc = QApplication::exec();
+    cleanEnd.clean = rc == 0;
+    return rc;
 }
 
 } // namespace app

@@ -120,7 +120,10 @@ StartupResult MDIForm1::Form_Load() {
 
     // 6. Probe of the working databases: build the missing, make the damaged anew with
     // what can still be read of them.
-    const startup::ProbeResult probe = startup::ProbeWorkingDatabases(writable);
+    // The note of the last clean end is taken away first, so that a run that does not end
+    // cleanly leaves none: the files it vouches for need no full check now.
+    const schema::CleanEnd clean = schema::CleanEnd::Take(os::ProgramFolder());
+    const startup::ProbeResult probe = startup::ProbeWorkingDatabases(writable, clean);
     if (!probe.buildFailure.isEmpty()) {
         // The build leaves the stored schema version alone, so the next start builds again.
         ui::MsgBox(probe.buildFailure, ui::vbInformation | ui::vbOKOnly, "Operation Unsuccessful");
@@ -131,7 +134,7 @@ StartupResult MDIForm1::Form_Load() {
     // A damaged print or form-generator database is made anew like the working ones, so
     // the next printout works without anyone deleting files by hand.
     std::vector<schema::RebuildResult> rebuilt = probe.rebuilt;
-    for (auto& r : startup::RebuildDamagedPrintDatabases(writable)) rebuilt.push_back(std::move(r));
+    for (auto& r : startup::RebuildDamagedPrintDatabases(writable, clean)) rebuilt.push_back(std::move(r));
     // The print and form-generator databases are built like the others, so every
     // printout's table is there before the header and footer lines are copied in.
     try {

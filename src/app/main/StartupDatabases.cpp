@@ -75,12 +75,10 @@ struct FirstRow {
     bool empty() const { return rs->AtEOF() && rs->AtBOF(); }
 };
 
-// Runs the build and, when it completes, gives the person database its header row.
-// Returns the reason when it could not complete.
+// Runs the build. Returns the reason when it could not complete.
 QString BuildDatabases() {
     try {
         schemacalls::MAKENEWDB();
-        schemacalls::CheckHeadFootTable();
     } catch (const db::Error& e) {
         return e.description();
     } catch (const std::exception& e) {
@@ -103,19 +101,36 @@ void SetPrintPaths() {
     A().DbPathFormGen = InProgramFolder("FormGen.mdb");
 }
 
-void WriteDefaultSettingsRow(bool addRow) {
+namespace {
+void WriteDefaultSettingsRow(db::Database& d, bool addRow) {
+    db::Recordset rs = d.OpenRecordset("DefInvOpt");
+    if (addRow || (rs.AtEOF() && rs.AtBOF())) rs.AddNew();
+    else rs.Edit();
+    rs.SetField("UpDateDB", 1);
+    rs.SetField("LoanThreshold", 3000.0);
+    rs.SetField("OffIntRate", 8.25);
+    rs.SetField("DisclaimerYesNo", 0);
+    rs.SetField("VerNum", static_cast<double>(ProgramVersionNumber()));
+    rs.Update();
+}
+
+// After a build that completed: the person database's header and footer row and its
+// settings row in one transaction, so the file is synced once for both.
+void WriteNewPersonRows() {
     auto d = db::Database::Open(A().DbPathPersonWork);
     {
-        db::Recordset rs = d->OpenRecordset("DefInvOpt");
-        if (addRow || (rs.AtEOF() && rs.AtBOF())) rs.AddNew();
-        else rs.Edit();
-        rs.SetField("UpDateDB", 1);
-        rs.SetField("LoanThreshold", 3000.0);
-        rs.SetField("OffIntRate", 8.25);
-        rs.SetField("DisclaimerYesNo", 0);
-        rs.SetField("VerNum", static_cast<double>(ProgramVersionNumber()));
-        rs.Update();
+        db::Transaction t(*d);
+        schema::CheckHeadFootTable(*d);
+        WriteDefaultSettingsRow(*d, true);
+        t.commit();
     }
+    d->Close();
+}
+} // namespace
+
+void WriteDefaultSettingsRow(bool addRow) {
+    auto d = db::Database::Open(A().DbPathPersonWork);
+    WriteDefaultSettingsRow(*d, addRow);
     d->Close();
 }
 
@@ -132,7 +147,7 @@ bool DefInvOptEmpty() {
 
 } // namespace
 
-ProbeResult ProbeWorkingDatabases(bool writable) {
+ProbeResult ProbeWorkingDatabases(bool writable, const schema::CleanEnd& clean) {
     ProbeResult result;
     const std::pair<QString, schema::DatabaseKind> files[] = {
         {A().DbPathPersonWork, schema::DatabaseKind::PersonWork},
@@ -144,7 +159,7 @@ ProbeResult ProbeWorkingDatabases(bool writable) {
     bool personMissing = false;
     bool personRebuilt = false;
     for (const auto& [path, kind] : files) {
-        const schema::FileState state = schema::CheckDatabaseFile(path);
+        const schema::FileState state = schema::CheckDatabaseFile(path, clean);
         if (state == schema::FileState::Missing) {
             // A missing settings database is the estate-duty step's to build.
             if (kind != schema::DatabaseKind::Settings) missing = true;
@@ -168,7 +183,7 @@ ProbeResult ProbeWorkingDatabases(bool writable) {
         }
         result.personMadeAnew = personMissing || personRebuilt;
         try {
-            WriteDefaultSettingsRow(true);
+            WriteNewPersonRows();
         } catch (const db::Error& w) {
             result.buildFailure = w.description();
         }
@@ -185,14 +200,19 @@ ProbeResult ProbeWorkingDatabases(bool writable) {
     return result;
 }
 
-std::vector<schema::RebuildResult> RebuildDamagedPrintDatabases(bool writable) {
+std::vector<schema::RebuildResult> RebuildDamagedPrintDatabases(bool writable, const schema::CleanEnd& clean) {
     std::vector<schema::RebuildResult> rebuilt;
     if (!writable) return rebuilt;
     for (const auto& [path, kind] : {std::pair{A().DbPathPrint, schema::DatabaseKind::Print},
                                      std::pair{A().DbPathFormGen, schema::DatabaseKind::FormGen}})
-        if (schema::CheckDatabaseFile(path) == schema::FileState::Damaged)
+        if (schema::CheckDatabaseFile(path, clean) == schema::FileState::Damaged)
             rebuilt.push_back(schema::RebuildDamagedDatabase(path, kind));
     return rebuilt;
+}
+
+void NoteCleanEnd() {
+    schema::NoteCleanEnd(os::ProgramFolder(), {A().DbPathPersonWork, A().DbPathTrustWork, A().DbPathCompanyWork,
+                                               A().DbPathSettings, A().DbPathPrint, A().DbPathFormGen});
 }
 
 QString RebuiltMessage(const std::vector<schema::RebuildResult>& rebuilt) {

@@ -38,9 +38,14 @@ struct ProbeResult {
 // Step 6: the three working databases, then the settings database (its damage only: a
 // missing one is built with the estate-duty step). In a program folder that cannot be
 // written nothing is made anew.
-ProbeResult ProbeWorkingDatabases(bool writable = true);
+// A file the last clean end left untouched (`clean`) is not checked again in full.
+ProbeResult ProbeWorkingDatabases(bool writable = true, const schema::CleanEnd& clean = schema::CleanEnd());
 // Step 7: the print and form-generator databases, made anew when damaged.
-std::vector<schema::RebuildResult> RebuildDamagedPrintDatabases(bool writable = true);
+std::vector<schema::RebuildResult> RebuildDamagedPrintDatabases(bool writable = true,
+                                                                const schema::CleanEnd& clean = schema::CleanEnd());
+// At a clean end of the program: the note of the working, settings and print databases
+// as they are now, for the next start (clean_end.h).
+void NoteCleanEnd();
 // The message for the files made anew: each file, where the damaged one was kept, which
 // tables came back and which were lost. Empty when there is nothing to say.
 QString RebuiltMessage(const std::vector<schema::RebuildResult>& rebuilt);

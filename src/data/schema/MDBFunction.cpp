@@ -299,13 +299,12 @@ void MDBFunction::MakeDatabase(const QString& path) {
         d_->buildPath = real + QStringLiteral(".building");
         QFile::remove(d_->buildPath);
         try {
-            d_->database = db::Database::Create(d_->buildPath);
-            d_->created = true;
             // Nothing else reads the file under construction and a build cut short leaves it
-            // to be removed by the next one: its transaction needs no journal on disk and no
-            // sync at the commit. The finished file is synced once before it takes its name.
-            d_->database->Execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-            d_->database->Execute(QStringLiteral("PRAGMA synchronous = OFF"));
+            // to be removed by the next one: its writes need no journal on disk and no sync
+            // at a commit, its header's included. The finished file is synced once before it
+            // takes its name.
+            d_->database = db::Database::CreateScratch(d_->buildPath);
+            d_->created = true;
         } catch (const db::Error& e) {
             QFile::remove(d_->buildPath);
             d_->buildPath.clear();

@@ -14,9 +14,10 @@ const char* const kFooterColumns[4] = {"footv0", "footv1", "footv2", "footv3"};
 
 } // namespace
 
-bool CheckHeadFootTable(const QString& personWorkPath) {
-    auto database = db::Database::Open(personWorkPath);
-    auto rs = database->OpenRecordset(QStringLiteral("HeadFoot"));
+bool CheckHeadFootTable(const QString& personWorkPath) { return CheckHeadFootTable(*db::Database::Open(personWorkPath)); }
+
+bool CheckHeadFootTable(db::Database& personWork) {
+    auto rs = personWork.OpenRecordset(QStringLiteral("HeadFoot"));
     try {
         if (!rs.AtEOF())
             return false; // the table has its row

@@ -107,7 +107,8 @@ void BuildDatabaseTables(MDBFunction& builder, DatabaseKind kind) {
     }
 }
 
-FileState CheckDatabaseFile(const QString& path) {
+FileState CheckDatabaseFile(const QString& path, const CleanEnd& clean) {
+    if (clean.Untouched(path)) return FileState::Sound;
     try {
         auto database = db::Database::Open(path);
         const bool sound = database->IntegrityCheck();

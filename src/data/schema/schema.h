@@ -69,6 +69,7 @@
 // False (0), VerNum the program version number.
 
 #include "data/schema/MDBFunction.h"
+#include "data/schema/clean_end.h"
 #include "data/schema/print_tables.h"
 #include "data/schema/schema_tables.h"
 
@@ -143,6 +144,8 @@ inline constexpr int CurrentSchemaVersion = 1;
 BuildResult MakeSysAdminDatabase(const QString& path);
 
 bool CheckHeadFootTable(const QString& personWorkPath);
+// The same on an open person database, inside the caller's transaction.
+bool CheckHeadFootTable(db::Database& personWork);
 
 struct HeadFootLines {
     QVariant header[4]; // HEADERV0 to HEADERV3, as stored (a missing value stays missing)
@@ -167,7 +170,9 @@ enum class DatabaseKind { PersonWork, TrustWork, CompanyWork, Settings, Print, F
 void BuildDatabaseTables(MDBFunction& builder, DatabaseKind kind);
 
 enum class FileState { Sound, Missing, Damaged };
-FileState CheckDatabaseFile(const QString& path);
+// The full integrity check of the file, left out when `clean` vouches that the file is as
+// the last clean end of the program left it (clean_end.h says why that is enough).
+FileState CheckDatabaseFile(const QString& path, const CleanEnd& clean = CleanEnd());
 
 struct SalvageReport {
     bool readable = false; // the damaged file's list of tables could be read at all

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <charconv>
+
 namespace schema {
 
 DatabasePaths WorkingDatabasePaths() {
@@ -113,23 +115,33 @@ namespace {
 // database built completely keeps it as its user version, so a start that finds the stamp
 // of this program's tables neither walks the whole schema again nor writes the file.
 qint32 TablesStamp(const std::vector<PrintTableDef>& tables) {
-    QCryptographicHash h(QCryptographicHash::Sha1);
+    // "|name|type|size|required|default|automatic" for each column, the numbers in decimal
+    // and the ticks as 1 or 0, after the table's name and a byte 1 for a heading table,
+    // "\n" after its columns: the bytes the files built so far were stamped with, put
+    // together in one buffer and hashed once (the start makes the stamp every time).
+    QByteArray all;
+    all.reserve(64 * 1024);
+    char digits[16];
+    auto number = [&](int n) {
+        const auto r = std::to_chars(digits, digits + sizeof digits, n);
+        all.append(digits, r.ptr - digits);
+    };
     for (const auto& t : tables) {
-        h.addData(t.name.toUtf8());
-        h.addData(t.heading ? "\1" : "\0");
-        // "|name|type|size|required|default|automatic" for each column, the numbers in
-        // decimal and the ticks as 1 or 0: the bytes the files built so far were stamped with,
-        // put together without formatting a text per column (the start makes it every time).
-        QByteArray line;
+        all.append(t.name.toUtf8());
+        if (t.heading) all.append('\1');
         for (const auto& c : t.columns) {
-            line.clear();
-            line.append('|').append(c.name.toUtf8()).append('|').append(QByteArray::number(int(c.type)));
-            line.append('|').append(QByteArray::number(c.size)).append('|').append(c.required ? '1' : '0');
-            line.append('|').append(c.defaultValue.toString().toUtf8()).append('|').append(c.autoIncrement ? '1' : '0');
-            h.addData(line);
+            all.append('|').append(c.name.toUtf8()).append('|');
+            number(int(c.type));
+            all.append('|');
+            number(c.size);
+            all.append('|').append(c.required ? '1' : '0').append('|');
+            all.append(c.defaultValue.toString().toUtf8());
+            all.append('|').append(c.autoIncrement ? '1' : '0');
         }
-        h.addData("\n");
+        all.append('\n');
     }
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(all);
     const QByteArray d = h.result();
     // Positive and never 0, the user version of a file built before the stamp was kept.
     const quint32 v = (quint32(quint8(d[0])) << 24 | quint32(quint8(d[1])) << 16 | quint32(quint8(d[2])) << 8 |

@@ -46,7 +46,8 @@ Database::Database() : schema_(std::make_unique<Schema>()) {}
 
 Database::~Database() { Close(); }
 
-std::shared_ptr<Database> Database::openFile(const QString& path, bool create, bool readOnly, int busyTimeoutMs) {
+std::shared_ptr<Database> Database::openFile(const QString& path, Made made, bool readOnly, int busyTimeoutMs) {
+    const bool create = made != Made::Opened;
     const int busyMs = busyTimeoutMs < 0 ? BusyTimeoutMs : busyTimeoutMs;
     if (!create)
         if (std::shared_ptr<Database> kept = unpark(path, readOnly)) {
@@ -79,6 +80,12 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create, b
     // Whatever rolls a transaction back (a guard, the engine after a failure, SQL) makes
     // open recordsets read their rows again.
     d->hookRollback();
+    if (made == Made::Scratch) {
+        // Set before the header is written: the header's own transaction would otherwise
+        // make a journal file on disk and sync it, the file and the folder.
+        d->run(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        d->run(QStringLiteral("PRAGMA synchronous = OFF"));
+    }
     if (create) {
         // Writes the file header at once, so a newly created database is never a file of
         // zero bytes (which Open refuses as not a database).
@@ -109,27 +116,31 @@ QString existingDatabaseFile(const QString& path) {
 }
 } // namespace
 
-std::shared_ptr<Database> Database::Open(const QString& path) { return openFile(existingDatabaseFile(path), false); }
+std::shared_ptr<Database> Database::Open(const QString& path) { return openFile(existingDatabaseFile(path), Made::Opened); }
 
 std::shared_ptr<Database> Database::OpenReadOnly(const QString& path) {
-    return openFile(existingDatabaseFile(path), false, true);
+    return openFile(existingDatabaseFile(path), Made::Opened, true);
 }
 
 std::shared_ptr<Database> Database::Open(const QString& path, int busyTimeoutMs) {
-    return openFile(existingDatabaseFile(path), false, false, std::max(0, busyTimeoutMs));
+    return openFile(existingDatabaseFile(path), Made::Opened, false, std::max(0, busyTimeoutMs));
 }
 
 std::shared_ptr<Database> Database::OpenReadOnly(const QString& path, int busyTimeoutMs) {
-    return openFile(existingDatabaseFile(path), false, true, std::max(0, busyTimeoutMs));
+    return openFile(existingDatabaseFile(path), Made::Opened, true, std::max(0, busyTimeoutMs));
 }
 
-std::shared_ptr<Database> Database::Create(const QString& path) {
+std::shared_ptr<Database> Database::create(const QString& path, Made made) {
     const QString p = ResolveNoCase(path);
     const QFileInfo fi(p);
     if (fi.exists()) Raise(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(p));
     if (p.isEmpty() || !fi.absoluteDir().exists()) RaiseMissing(p);
-    return openFile(p, true);
+    return openFile(p, made);
 }
+
+std::shared_ptr<Database> Database::Create(const QString& path) { return create(path, Made::Created); }
+
+std::shared_ptr<Database> Database::CreateScratch(const QString& path) { return create(path, Made::Scratch); }
 
 std::shared_ptr<Database> Database::OpenOrCreate(const QString& path) {
     return QFileInfo::exists(ResolveNoCase(path)) ? Open(path) : Create(path);

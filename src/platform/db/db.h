@@ -119,6 +119,12 @@ class Database : public std::enable_shared_from_this<Database> {
     static std::shared_ptr<Database> Open(const QString& path);
     // Creates a new empty database; a file already at `path` raises 3204.
     static std::shared_ptr<Database> Create(const QString& path);
+    // Creates a new empty database under a name of its own that nothing else opens until
+    // the caller has finished it, synced it and renamed it into place (a build): its
+    // writes keep their journal in memory and no commit syncs, from the file's first
+    // byte on. A build cut short leaves a file the next build removes, never a half-made
+    // database under the real name. 3204 when a file is already at `path`.
+    static std::shared_ptr<Database> CreateScratch(const QString& path);
     // Opens `path`, creating it when it does not exist.
     static std::shared_ptr<Database> OpenOrCreate(const QString& path);
     // Opens an existing file that nothing through this connection can change (a copy of
@@ -219,8 +225,10 @@ class Database : public std::enable_shared_from_this<Database> {
   private:
     Database();
     // busyTimeoutMs < 0: the layer's 5 s.
-    static std::shared_ptr<Database> openFile(const QString& path, bool create, bool readOnly = false,
+    enum class Made { Opened, Created, Scratch };
+    static std::shared_ptr<Database> openFile(const QString& path, Made made, bool readOnly = false,
                                               int busyTimeoutMs = -1);
+    static std::shared_ptr<Database> create(const QString& path, Made made);
     void checkOpen() const;
     void ensureSchema() const;
     void invalidateSchema() const;

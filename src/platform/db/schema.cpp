@@ -237,7 +237,8 @@ void Database::CreateTable(const QString& name, const std::vector<ColumnDef>& co
         if (c.autoIncrement && t->hasCounter())
             Raise(err::SecondAutoIncrement, QStringLiteral("A table can have only one automatically numbered field ('%1').").arg(c.name));
         const ColumnDef n = Normalised(c);
-        ColumnSql(n, n.required); // refuses a default that does not fit, now rather than later
+        // Refuses a default that does not fit, now rather than when the table is written.
+        if (!n.autoIncrement) DefaultLiteral(n.defaultValue, n.type);
         t->addColumn(n);
     }
     t->columnsLoaded = true;

@@ -28,9 +28,20 @@ bool IsNetworkLoss(int number) {
 }
 
 QString Quote(const QString& identifier) {
-    QString s = identifier;
-    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    // Built in one allocation: a schema build quotes some 20,000 names.
+    QString s;
+    s.reserve(identifier.size() + 2);
+    s.append(QLatin1Char('"'));
+    if (!identifier.contains(QLatin1Char('"'))) {
+        s.append(identifier);
+    } else {
+        for (const QChar ch : identifier) {
+            if (ch == QLatin1Char('"')) s.append(QLatin1Char('"'));
+            s.append(ch);
+        }
+    }
+    s.append(QLatin1Char('"'));
+    return s;
 }
 
 int QueryResult::columnIndex(const QString& name) const {
@@ -389,27 +400,50 @@ QVariant ParseDefault(const QString& literal) {
 }
 
 QString ColumnSql(const ColumnDef& c, bool notNull) {
-    QString sql = Quote(c.name) + QLatin1Char(' ') + DeclaredType(c);
+    // Put together by appending (a schema build writes some 5,000 of these): the same text
+    // as ever, which the files already built carry in their schema.
+    const QString col = Quote(c.name);
+    QString sql;
+    sql.reserve(4 * col.size() + 160);
+    sql += col;
+    sql += QLatin1Char(' ');
+    sql += DeclaredType(c);
     if (notNull) sql += QLatin1String(" NOT NULL");
     const QString dflt = c.autoIncrement ? QString() : DefaultLiteral(c.defaultValue, c.type);
-    if (!dflt.isEmpty()) sql += QLatin1String(" DEFAULT ") + dflt;
+    if (!dflt.isEmpty()) {
+        sql += QLatin1String(" DEFAULT ");
+        sql += dflt;
+    }
     // Named checks, so a refusal can be told apart and given the old number.
-    const QString col = Quote(c.name);
+    auto constraint = [&](QLatin1String kind) {
+        sql += QLatin1String(" CONSTRAINT ");
+        sql += Quote(kind + c.name);
+        sql += QLatin1String(" CHECK (");
+    };
     auto range = [&](qint64 lo, qint64 hi) {
-        sql += QStringLiteral(" CONSTRAINT %1 CHECK (%2 BETWEEN %3 AND %4)")
-                   .arg(Quote(QLatin1String("range:") + c.name), col)
-                   .arg(lo)
-                   .arg(hi);
+        constraint(QLatin1String("range:"));
+        sql += col;
+        sql += QLatin1String(" BETWEEN ");
+        sql += QString::number(lo);
+        sql += QLatin1String(" AND ");
+        sql += QString::number(hi);
+        sql += QLatin1Char(')');
         // A whole-number column keeps no fraction, whatever SQL writes to it (the
         // recordset rounds before it writes, as the old engine did on assignment). Its
         // affinity stores every whole value as an integer, so a real one has a fraction.
-        sql += QStringLiteral(" CONSTRAINT %1 CHECK (typeof(%2) <> 'real')").arg(Quote(QLatin1String("whole:") + c.name), col);
+        constraint(QLatin1String("whole:"));
+        sql += QLatin1String("typeof(");
+        sql += col;
+        sql += QLatin1String(") <> 'real')");
     };
     switch (c.type) {
     case FieldType::Text:
-        sql += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
-                   .arg(Quote(QLatin1String("size:") + c.name), col)
-                   .arg(c.size > 0 ? c.size : DefaultTextSize);
+        constraint(QLatin1String("size:"));
+        sql += QLatin1String("length(");
+        sql += col;
+        sql += QLatin1String(") <= ");
+        sql += QString::number(c.size > 0 ? c.size : DefaultTextSize);
+        sql += QLatin1Char(')');
         break;
     case FieldType::Byte: range(0, 255); break;
     case FieldType::Integer: range(-32768, 32767); break;

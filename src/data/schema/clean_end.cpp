@@ -1,0 +1,144 @@
+#include "data/schema/clean_end.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace schema {
+
+namespace {
+
+const char* const kFirstLine = "kelvor clean end 1";
+const char* const kLastLine = "end";
+
+QString Absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+quint32 BigEndian(const unsigned char* p) {
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+bool HasJournal(const QString& path) {
+    for (const char* suffix : {"-journal", "-wal"})
+        if (QFileInfo::exists(path + QLatin1String(suffix))) return true;
+    return false;
+}
+
+// The folder's own entry synced, so that the note's removal outlasts a power cut: without
+// it a cut during the run could bring the note back beside files written since.
+bool SyncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+FileStamp StampOf(const QString& path) {
+    FileStamp s;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return s;
+    struct stat st {};
+    unsigned char head[100];
+    const bool read = ::fstat(fd, &st) == 0 && ::pread(fd, head, sizeof head, 0) == ssize_t(sizeof head);
+    ::close(fd);
+    if (!read || std::memcmp(head, "SQLite format 3", 16) != 0) return s;
+    s.valid = true;
+    s.size = st.st_size;
+    s.mtimeSec = st.st_mtim.tv_sec;
+    s.mtimeNsec = st.st_mtim.tv_nsec;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.changeCounter = BigEndian(head + 24);
+    s.pageCount = BigEndian(head + 28);
+    return s;
+}
+
+QString CleanEndNotePath(const QString& programFolder) {
+    return QDir(programFolder).filePath(QStringLiteral(".kelvor-clean-end"));
+}
+
+bool NoteCleanEnd(const QString& programFolder, const QStringList& paths) {
+    QByteArray text = QByteArray(kFirstLine) + '\n';
+    for (const QString& p : paths) {
+        if (p.isEmpty()) continue;
+        const QString path = Absolute(p);
+        if (HasJournal(path)) continue;
+        const FileStamp s = StampOf(path);
+        if (!s.valid) continue;
+        text += QByteArray::number(s.size) + ' ' + QByteArray::number(s.mtimeSec) + ' ' +
+                QByteArray::number(s.mtimeNsec) + ' ' + QByteArray::number(s.device) + ' ' +
+                QByteArray::number(s.inode) + ' ' + QByteArray::number(s.changeCounter) + ' ' +
+                QByteArray::number(s.pageCount) + '\t' + path.toUtf8() + '\n';
+    }
+    text += QByteArray(kLastLine) + '\n';
+    // Written whole under a name of its own and renamed into place: a note cut short is
+    // never read as one. Its loss only costs the next start its full checks, so it is not
+    // synced.
+    const QString note = CleanEndNotePath(programFolder);
+    const QString part = note + QStringLiteral(".new");
+    QFile f(part);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const bool written = f.write(text) == text.size() && f.flush();
+    f.close();
+    if (!written || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(note).constData()) != 0) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+CleanEnd CleanEnd::Take(const QString& programFolder) {
+    CleanEnd clean;
+    const QString notePath = CleanEndNotePath(programFolder);
+    QFile f(notePath);
+    if (!f.open(QIODevice::ReadOnly)) return clean;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    // Taken away before anything is written; kept, it would vouch for files this run changes.
+    if (!QFile::remove(notePath) || !SyncFolder(programFolder)) return clean;
+    // "first line", the files, "end", and the empty piece after the last newline.
+    if (lines.size() < 3 || lines.front() != kFirstLine || lines.back() != "" || lines[lines.size() - 2] != kLastLine)
+        return clean;
+    QHash<QString, FileStamp> stamps;
+    for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0) return clean;
+        const QList<QByteArray> n = line.left(tab).split(' ');
+        if (n.size() != 7) return clean;
+        bool ok[7] = {};
+        FileStamp s;
+        s.size = n[0].toLongLong(&ok[0]);
+        s.mtimeSec = n[1].toLongLong(&ok[1]);
+        s.mtimeNsec = n[2].toLongLong(&ok[2]);
+        s.device = n[3].toULongLong(&ok[3]);
+        s.inode = n[4].toULongLong(&ok[4]);
+        s.changeCounter = n[5].toUInt(&ok[5]);
+        s.pageCount = n[6].toUInt(&ok[6]);
+        for (bool b : ok)
+            if (!b) return clean;
+        s.valid = true;
+        stamps.insert(QString::fromUtf8(line.mid(tab + 1)), s);
+    }
+    clean.stamps_ = std::move(stamps);
+    return clean;
+}
+
+bool CleanEnd::Untouched(const QString& p) const {
+    if (stamps_.isEmpty() || p.isEmpty()) return false;
+    const QString path = Absolute(p);
+    const auto it = stamps_.constFind(path);
+    if (it == stamps_.constEnd() || HasJournal(path)) return false;
+    return StampOf(path) == it.value();
+}
+
+} // namespace schema

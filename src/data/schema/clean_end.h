@@ -1,0 +1,64 @@
+#pragma once
+// What a clean end of the program knew of its database files, so that the next start can
+// leave the full integrity check out for a file that nothing can have touched since.
+//
+// The argument. The start checks every working, settings and print database in full
+// because a file may have been damaged while the program was not looking: a run killed or
+// a machine switched off in the middle of a write, a copy or restore of the folder by
+// hand, a disk that failed. When the program ends cleanly it writes, after it has closed
+// its files, a note of each file's size, modification time, file number and the two
+// header counters SQLite changes at every commit (the change counter and the page
+// count). The next start takes the note away before it writes anything, so a run that
+// does not end cleanly (killed, crashed, the power cut) leaves no note and the start after
+// it checks everything in full. A file is trusted without the check only when the note
+// was there and could be taken away, the file still shows every value noted, and no
+// journal lies beside it: then no byte of it has been written since the clean end (a
+// commit, a copy over it, a restore and a file made anew all change one of them), and it
+// is the file that the run before checked or trusted on the same grounds and then wrote
+// only through whole transactions. Any change, a note that cannot be read in full, or a
+// file that is not noted: the full check, as before.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace schema {
+
+// The values of a database file the note keeps; `valid` false when the file cannot be
+// read as a database (missing, no header).
+struct FileStamp {
+    bool valid = false;
+    qint64 size = 0;
+    qint64 mtimeSec = 0;
+    qint64 mtimeNsec = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint32 changeCounter = 0; // header bytes 24 to 27
+    quint32 pageCount = 0;     // header bytes 28 to 31
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const QString& path);
+
+// The note's file in the program folder.
+QString CleanEndNotePath(const QString& programFolder);
+
+// Writes the note for `paths` (each as it is now; a file with a journal beside it, or one
+// that cannot be read, is left out). Returns false when the note could not be written,
+// which only costs the next start its full checks.
+bool NoteCleanEnd(const QString& programFolder, const QStringList& paths);
+
+// The files a clean end noted, taken away from the folder: the note is read and removed
+// at once, and trusted only when both succeed.
+class CleanEnd {
+  public:
+    CleanEnd() = default; // nothing trusted
+    static CleanEnd Take(const QString& programFolder);
+    // True when the file is as the clean end left it (see the argument above).
+    bool Untouched(const QString& path) const;
+    bool Empty() const { return stamps_.isEmpty(); }
+
+  private:
+    QHash<QString, FileStamp> stamps_; // by absolute path
+};
+
+} // namespace schema

@@ -1,0 +1,79 @@
+// Whole starts of the program: a clean end leaves the note that lets the next start trust
+// an untouched file without its full check; a run killed leaves none, and the start after
+// it checks every file in full.
+
+#include "data/schema/clean_end.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+int Start(const QString& folder) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(KELVOR_EXE), {"--exit-when-idle", "--program-folder", folder});
+    if (!p.waitForFinished(300000)) return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QStringList Aside(const QString& folder, const QString& name) {
+    return QDir(folder).entryList({name + ".damaged-*"}, QDir::Files);
+}
+
+// Table pages of the file overwritten, its modification time put back: only its bytes
+// tell the change, so only the full check can find it.
+void DamageHidingTheTime(const QString& path) {
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(4096);
+        f.write(QByteArray(3 * 4096, char(0x5A)));
+    }
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+} // namespace
+
+TEST(CleanEndStarts, AKilledRunLeavesNoNoteAndTheNextStartChecksEveryFileInFull) {
+    testing_support::TempProgramFolder folder;
+    const QString note = schema::CleanEndNotePath(folder.path());
+    // The form-generator database: the start reads only its header, so its damage shows
+    // nowhere but in the check.
+    const QString formGen = folder.file("FormGen.mdb");
+    ASSERT_EQ(Start(folder.path()), 0);
+    ASSERT_TRUE(QFile::exists(note)) << "a start ended as the user ends it leaves the note";
+
+    DamageHidingTheTime(formGen);
+    ASSERT_EQ(Start(folder.path()), 0);
+    EXPECT_TRUE(Aside(folder.path(), "FormGen.mdb").isEmpty()) << "the note vouched for the file: no check";
+    EXPECT_TRUE(QFile::exists(note));
+
+    // A run that never ends cleanly: killed while it waits on the disclaimer, after its
+    // start has taken the note away.
+    {
+        QProcess run;
+        run.start(QStringLiteral(KELVOR_EXE), {"--program-folder", folder.path()});
+        ASSERT_TRUE(run.waitForStarted(60000));
+        const QDeadlineTimer deadline(120000);
+        while (QFile::exists(note) && !deadline.hasExpired()) QThread::msleep(20);
+        ASSERT_FALSE(QFile::exists(note)) << "the start takes the note away";
+        run.kill();
+        run.waitForFinished(60000);
+    }
+    ASSERT_FALSE(QFile::exists(note));
+    ASSERT_EQ(Start(folder.path()), 0);
+    EXPECT_EQ(Aside(folder.path(), "FormGen.mdb").size(), 1) << "after a killed run the check finds the damage";
+}

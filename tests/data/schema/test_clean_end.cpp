@@ -1,0 +1,131 @@
+// The start's full integrity check left out for a file the last clean end left untouched,
+// and kept for every other file.
+
+#include "data/schema/clean_end.h"
+#include "data/schema/schema.h"
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace schema;
+using testing_support::ProgramFolderTest;
+
+namespace {
+
+class CleanEndTest : public ProgramFolderTest {
+  public:
+    QString file() const { return folder.file("KelvTrust2026.Mdb"); }
+    QString root() const { return QFileInfo(file()).absolutePath(); }
+
+    void MakeFile() {
+        QFile::remove(file());
+        auto d = db::Database::Create(file());
+        d->Execute("CREATE TABLE A (x INTEGER); CREATE INDEX AX ON A (x)");
+        d->Execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                   "INSERT INTO A SELECT i FROM n");
+        d->Close();
+    }
+
+    // Page 2 (table A's root) overwritten, as a failing disk or a torn copy leaves it; then,
+    // when asked, the file's modification time put back as it was, so that nothing but
+    // its bytes tells the change.
+    void Damage(bool hideTime) {
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &before), 0);
+        {
+            QFile f(file());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(4096);
+            f.write(QByteArray(4096, char(0x5A)));
+        }
+        if (hideTime) {
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file()).constData(), times, 0), 0);
+        }
+    }
+};
+
+} // namespace
+
+// What happened to the file or the note between the clean end and the start, and whether
+// the start may then trust the file without its check.
+TEST_F(CleanEndTest, OnlyAFileUntouchedSinceACleanEndIsTrustedWithoutTheCheck) {
+    struct Case {
+        const char* what;
+        std::function<void(CleanEndTest&)> between; // after the note, before the start
+        bool trusted;
+    };
+    const auto commit = [](CleanEndTest& t) {
+        auto d = db::Database::Open(t.file());
+        d->Execute("INSERT INTO A VALUES (1000)");
+        d->Close();
+    };
+    const Case cases[] = {
+        {"nothing", [](CleanEndTest&) {}, true},
+        {"a commit", commit, false},
+        {"a page overwritten", [](CleanEndTest& t) { t.Damage(false); }, false},
+        {"the file made anew under its name", [](CleanEndTest& t) { t.MakeFile(); }, false},
+        {"a journal left beside it",
+         [](CleanEndTest& t) {
+             QFile j(t.file() + "-journal");
+             ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+             j.write(QByteArray(512, '\0'));
+         },
+         false},
+        {"the note cut short",
+         [](CleanEndTest& t) {
+             QFile n(CleanEndNotePath(t.root()));
+             ASSERT_TRUE(n.open(QIODevice::ReadWrite));
+             n.resize(n.size() - 4);
+         },
+         false},
+        {"the note gone", [](CleanEndTest& t) { QFile::remove(CleanEndNotePath(t.root())); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file() + "-journal");
+        MakeFile();
+        ASSERT_TRUE(NoteCleanEnd(root(), {file()}));
+        c.between(*this);
+        const CleanEnd clean = CleanEnd::Take(root());
+        EXPECT_FALSE(QFile::exists(CleanEndNotePath(root()))) << "the start takes the note away";
+        EXPECT_EQ(clean.Untouched(file()), c.trusted);
+        // Another file of the folder was never noted.
+        EXPECT_FALSE(clean.Untouched(folder.file("KelvCompany2026.Mdb")));
+    }
+}
+
+// Both paths of the start's check on one damage that changes no value the note keeps: the
+// check is left out only while the clean end's note vouches for the file, and the start
+// after a run that did not end cleanly (no note: the run's own start took it) finds it.
+TEST_F(CleanEndTest, TheCheckIsLeftOutOnlyWhileTheNoteVouchesForTheFile) {
+    MakeFile();
+    ASSERT_EQ(CheckDatabaseFile(file()), FileState::Sound);
+    ASSERT_TRUE(NoteCleanEnd(root(), {file()}));
+    Damage(true);
+    const CleanEnd clean = CleanEnd::Take(root());
+    EXPECT_EQ(CheckDatabaseFile(file(), clean), FileState::Sound) << "trusted: nothing noted has changed";
+    // The run is killed: it never writes a note, so the next start checks in full.
+    const CleanEnd afterKill = CleanEnd::Take(root());
+    EXPECT_TRUE(afterKill.Empty());
+    EXPECT_EQ(CheckDatabaseFile(file(), afterKill), FileState::Damaged);
+
+    // A damage that shows in the file's time is found although the note is there.
+    MakeFile();
+    ASSERT_TRUE(NoteCleanEnd(root(), {file()}));
+    Damage(false);
+    EXPECT_EQ(CheckDatabaseFile(file(), CleanEnd::Take(root())), FileState::Damaged);
+    // A missing file stays missing, noted or not.
+    ASSERT_TRUE(NoteCleanEnd(root(), {file()}));
+    QFile::remove(file());
+    EXPECT_EQ(CheckDatabaseFile(file(), CleanEnd::Take(root())), FileState::Missing);
+}
