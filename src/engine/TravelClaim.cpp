@@ -8,7 +8,6 @@
 namespace engine {
 
 namespace {
-double downToCents(double x) { return vb::Int(x * 100) / 100; }
 
 // The highest claim when no allowance is recorded.
 constexpr double kNoAllowanceLimit = 9999999.97;
@@ -34,45 +33,19 @@ constexpr Band kScale[] = {
 };
 } // namespace
 
-KmSplit splitKilometres(double closeKm, double openKm, double d, double b) {
+KmSplit splitKilometres(double closeKm, double openKm, double b) {
     KmSplit s;
     const double t = closeKm - openKm;
     s.TATotalKm = t;
-    auto rule18000 = [&] {
-        s.TAPrivateKm = downToCents(18000 * d / 365);
-        if (s.TAPrivateKm > t) {
-            s.TAPrivateKm = t;
-            s.TABusinessKm = 0;
-        } else {
-            s.TABusinessKm = t - s.TAPrivateKm;
-        }
-    };
-    if (t > 32000) {
-        s.TABusinessKm = 14000 * d / 365;
-        s.TAPrivateKm = downToCents(t - s.TABusinessKm);
-    } else {
-        rule18000();
-    }
-    if (t < 18000) {
-        s.TABusinessKm = 0;
-        s.TAPrivateKm = t;
-    }
-    if (d < 365 && t < 32001) {
-        const double l = 32000 * d / 365;
-        if (t > l) {
-            s.TABusinessKm = downToCents(l - 18000 * d / 365);
-            s.TAPrivateKm = t - s.TABusinessKm;
-        } else {
-            rule18000();
-        }
-    }
-    if (b > 0) {
-        // Business use can never be more than the vehicle travelled: a larger figure
-        // would leave negative private km and a claim above the costs.
-        const double business = std::min(b, std::max(t, 0.0));
-        s.TABusinessKm = business;
-        s.TAPrivateKm = t - business;
-    }
+    // s8(1)(b): the business kilometres are the actual distance travelled for business, as
+    // the taxpayer's records (the logbook) show it. The 18 000 private and 14 000 business
+    // kilometres once deemed without records were abolished from 1 March 2010: no
+    // kilometres recorded, no business use. Business use can never be more than the
+    // vehicle travelled (a larger figure would leave negative private kilometres and a
+    // claim above the costs), nor less than none.
+    const double business = std::clamp(b, 0.0, std::max(t, 0.0));
+    s.TABusinessKm = business;
+    s.TAPrivateKm = t - business;
     return s;
 }
 
@@ -84,7 +57,7 @@ CostScale travelCostScale(double v) {
 
 ActualCostClaim claimOnActualCosts(const VehicleFigures& v) {
     ActualCostClaim c;
-    c.km = splitKilometres(v.CurCloseKm, v.CurOpenKm, v.CurClaimDays, v.CurBusKm);
+    c.km = splitKilometres(v.CurCloseKm, v.CurOpenKm, v.CurBusKm);
     const double t = c.km.TATotalKm;
     const double d = v.CurClaimDays;
     c.TAActualCosts = v.CurFuelOil + v.CurRepairMaint + v.CurInsLicence + v.CurOtherExp + v.CurWearTear + v.CurLeasePay;
@@ -108,7 +81,7 @@ ActualCostClaim claimOnActualCosts(const VehicleFigures& v) {
 
 DeemedCostClaim claimOnDeemedCosts(const VehicleFigures& v) {
     DeemedCostClaim c;
-    c.km = splitKilometres(v.CurCloseKm, v.CurOpenKm, v.CurClaimDays, v.CurBusKm);
+    c.km = splitKilometres(v.CurCloseKm, v.CurOpenKm, v.CurBusKm);
     const double t = c.km.TATotalKm;
     const double d = v.CurClaimDays;
     c.scale = travelCostScale(v.CurVehicleValue);

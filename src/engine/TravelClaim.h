@@ -52,9 +52,9 @@ struct DeemedCostClaim {
     double TAClaim = 0;          // uses the unrounded rate
 };
 
-// Business km given (above 0) win over the deemed split, but never exceed the total
-// (closing less opening, 0 when that is negative).
-KmSplit splitKilometres(double closeKm, double openKm, double claimDays, double businessKm);
+// The business km recorded, never more than the total (closing less opening, 0 when that
+// is negative) nor less than none; the rest is private.
+KmSplit splitKilometres(double closeKm, double openKm, double businessKm);
 CostScale travelCostScale(double vehicleValue);
 ActualCostClaim claimOnActualCosts(const VehicleFigures& v);
 DeemedCostClaim claimOnDeemedCosts(const VehicleFigures& v);

@@ -369,32 +369,33 @@ TEST(TravelClaim, CostScaleBands) {
 }
 
 TEST(TravelClaim, KilometreSplit) {
+    // s8(1)(b): the business kilometres are those the logbook records; none recorded, none
+    // claimed (the 18 000/14 000 km once deemed were abolished from 1 March 2010), in a
+    // full year or a part year alike.
     struct Case {
-        double total, days, business, expectBusiness, expectPrivate;
+        double total, business, expectBusiness, expectPrivate;
     };
     const Case cases[] = {
-        {40000, 365, 0, 14000, 26000},
-        {25000, 365, 0, 7000, 18000},
-        {15000, 365, 0, 0, 15000},
-        {32000, 365, 0, 14000, 18000},
-        {18000, 365, 0, 0, 18000},
-        {30000, 365, 12000, 12000, 18000},
-        {30000, 182, 12000, 12000, 18000},
-        {20000, 182, 0, 6980.82, 13019.18},
-        {10000, 182, 0, 1024.66, 8975.34},
-        // Business km above the total are cut to the total.
-        {30000, 365, 40000, 30000, 0},
-        {1, 365, 500, 1, 0},
+        {40000, 0, 0, 40000},
+        {25000, 0, 0, 25000},
+        {15000, 0, 0, 15000},
+        {32000, 0, 0, 32000},
+        {30000, 12000, 12000, 18000},
+        {20000, 6980.5, 6980.5, 13019.5},
+        // Business km above the total are cut to the total; below none, to none.
+        {30000, 40000, 30000, 0},
+        {1, 500, 1, 0},
+        {30000, -100, 0, 30000},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.total << " km, " << c.days << " days");
-        const KmSplit s = splitKilometres(c.total + 1000, 1000, c.days, c.business);
+        SCOPED_TRACE(testing::Message() << c.total << " km, " << c.business << " business");
+        const KmSplit s = splitKilometres(c.total + 1000, 1000, c.business);
         EXPECT_EQ(s.TATotalKm, c.total);
         EXPECT_NEAR(s.TABusinessKm, c.expectBusiness, 1e-6);
         EXPECT_NEAR(s.TAPrivateKm, c.expectPrivate, 1e-6);
     }
     // Readings that run backwards give no business use at all.
-    const KmSplit back = splitKilometres(1000, 5000, 365, 2000);
+    const KmSplit back = splitKilometres(1000, 5000, 2000);
     EXPECT_EQ(back.TABusinessKm, 0);
     EXPECT_EQ(back.TAPrivateKm, -4000);
 }
