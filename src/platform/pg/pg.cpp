@@ -154,8 +154,9 @@ bool ParseAddress(const QString& text, Address& out, QString* why) {
     return true;
 }
 
-Error::Error(const QString& sqlState, const QString& reason, bool connectionLost)
-    : std::runtime_error(reason.toStdString()), sqlState_(sqlState), connectionLost_(connectionLost) {}
+Error::Error(const QString& sqlState, const QString& reason, bool connectionLost, bool passwordNeeded)
+    : std::runtime_error(reason.toStdString()), sqlState_(sqlState), connectionLost_(connectionLost),
+      passwordNeeded_(passwordNeeded) {}
 
 bool IsRetryableState(const QString& s) { return s == QLatin1String("40001") || s == QLatin1String("40P01"); }
 
@@ -197,8 +198,9 @@ std::unique_ptr<Connection> Connection::Connect(const Address& a, const QString&
         throw Error({}, QStringLiteral("out of memory"), true);
     if (PQstatus(c) != CONNECTION_OK) {
         const QString reason = Trimmed(PQerrorMessage(c));
+        const bool needsPassword = PQconnectionNeedsPassword(c) == 1;
         PQfinish(c);
-        throw Error({}, reason, true);
+        throw Error({}, reason, true, needsPassword);
     }
     std::unique_ptr<Connection> conn(new Connection(c));
     // Every statement's own text, not the server's locale, decides how numbers read.
