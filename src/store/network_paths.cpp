@@ -103,9 +103,10 @@ bool AddressOf(const QString& field, pg::Address& address, QString* why) {
     return pg::ParseAddress(text, address, why);
 }
 
-// A field of a path file as the location of `part`: a folder path stays as it is, an
-// address becomes the part's location on that server.
-bool FieldLocation(const QString& field, schema::ServerPart part, QString& location, QString* why) {
+// A field of the path file `file` as the location of `part`: a folder path stays as it is,
+// an address becomes the part's location on that server. A refused address is not quoted
+// in the reason: it may hold the password it is refused for.
+bool FieldLocation(const char* file, const QString& field, schema::ServerPart part, QString& location, QString* why) {
     if (!pg::IsAddress(field)) {
         location = field;
         return true;
@@ -113,7 +114,8 @@ bool FieldLocation(const QString& field, schema::ServerPart part, QString& locat
     pg::Address a;
     QString reason;
     if (!AddressOf(field, a, &reason)) {
-        if (why) *why = QStringLiteral("The practice server's address %1 cannot be used: %2").arg(field.trimmed(), reason);
+        if (why)
+            *why = QStringLiteral("The practice server's address in %1 cannot be used: %2").arg(QString::fromUtf8(file), reason);
         return false;
     }
     location = ServerLocation(a, part);
@@ -164,7 +166,7 @@ PathFileState LoadMasterPaths(QString* why) {
     QString read[3];
     for (int i = 0; i < 3; ++i) {
         read[i] = *targets[i];
-        if (i < static_cast<int>(file.fields.size()) && !FieldLocation(file.fields[i], parts[i], read[i], why)) return PathFileState::Refused;
+        if (i < static_cast<int>(file.fields.size()) && !FieldLocation(MasterPathFile, file.fields[i], parts[i], read[i], why)) return PathFileState::Refused;
     }
     for (int i = 0; i < 3; ++i) *targets[i] = read[i];
     if (app.DbPathPersonMain.trimmed().isEmpty()) app.DbPathPersonMain = InProgramFolder(schema::PersonMasterFile);
@@ -176,7 +178,7 @@ PathFileState LoadSysAdminPath(QString* why) {
     const PathFile file = ReadPathFile(SysPathFile);
     if (file.state == PathFileState::Missing) return file.state;
     QString path;
-    if (!file.fields.isEmpty() && !FieldLocation(file.fields[0], schema::ServerPart::SysAdmin, path, why))
+    if (!file.fields.isEmpty() && !FieldLocation(SysPathFile, file.fields[0], schema::ServerPart::SysAdmin, path, why))
         return PathFileState::Refused;
     app.DbPathSysAdmin = path;
     if (app.DbPathSysAdmin.trimmed().isEmpty()) app.DbPathSysAdmin = InProgramFolder(schema::SysAdminFile);
