@@ -338,6 +338,37 @@ TEST_P(UsersOnBothKinds, TheSupervisorsChangesInTurn) {
     EXPECT_EQ(ClientsHeldBy(masters, "BEN"), QStringList{"Trust 1: Family Trust"});
 }
 
+// A client kept in a temporary off-line save on this workstation stays held through the
+// log-off, and the next log-on of the name holds it again under its own token (its save
+// finds the lock its own); another row the ended log-on left is freed.
+TEST_P(UsersOnBothKinds, AnOffLineSaveKeepsItsClientHeldAcrossTheLogOffAndTheNextLogOn) {
+    AddUser("Anna");
+    SetPassword("Anna", "pw");
+    AddClients();
+    MakeWorkingCopies();
+    auto w = db::Database::Open(data::CD().app.DbPathPersonWork);
+    w->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, UserName, TempSave) VALUES (2, 'Client 2', 'Anna', -1)");
+    w->Close();
+    data::CD().app.PersonTempSave = true;
+    const QString token = LogOn("Anna", "pw");
+    LogOnAs("Anna", token);
+    Lock(masters.person, PersonTable, 1, "Anna", token);
+    Lock(masters.person, PersonTable, 2, "Anna", token);
+    const LogOffOutcome out = LogOff(false);
+    ASSERT_TRUE(out.ok()) << out.finish.step.description.toStdString();
+    EXPECT_EQ(out.finish.keptWorkingCopies, QStringList{data::CD().app.DbPathPersonWork});
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 1), (QStringList{"", ""}));
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 2), (QStringList{"Anna", token}));
+
+    Lock(masters.person, PersonTable, 3, "Anna", token); // left by the ended log-on too
+    const QString next = LogOn("Anna", "pw");
+    const ReleaseResult settled = SettleLocksAfterLogOn("Anna", next);
+    EXPECT_TRUE(settled.ok()) << settled.firstFailure.toStdString();
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 2), (QStringList{"Anna", next}));
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 3), (QStringList{"", ""}));
+    data::CD().app.PersonTempSave = false;
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, UsersOnBothKinds, testing::Values(Kind::Folder, Kind::Server), KindName);
 
 // ---- On the server only ----
