@@ -20,6 +20,7 @@
 #include "store/sysadmin.h"
 #include "support/PgServer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -456,6 +457,52 @@ TEST_P(UsersOnServer, AWorkstationKilledAtEveryCommitOfItsLogOnAndLogOffLeavesTh
     };
     const int commits = KillAtEveryCommit(prepare, scenario, after);
     EXPECT_GE(commits, 8); // the log-on, three settlings, three releases, the mark off, the working copies
+}
+
+// The same workstation killed at random moments of log-on after log-on: the same checks.
+TEST_P(UsersOnServer, AWorkstationKilledAtRandomMomentsLeavesTheNameHeldByOneLogOnAtMost) {
+    AddUser("Anna");
+    SetPassword("Anna", "pw");
+    AddClients();
+    MakeWorkingCopies();
+    QDir().mkpath(folder.file("moved"));
+    const int delay = DelayFor([&] {
+        const QString t = LogOn("Anna", "pw", true);
+        ASSERT_TRUE(MarkUserLoggedOff(sys, "Anna", t));
+    });
+    KillLoop(
+        8, 20261217, folder.file("moved"),
+        [&](int) {
+            const LogonOutcome o = MarkUserLoggedOn(sys, "Anna", "pw", true);
+            if (o.result != LogonResult::LoggedOn || !SettleLocksAfterLogOn("Anna", o.token).ok()) return false;
+            LogOnAs("Anna", o.token);
+            Lock(masters.person, PersonTable, 1, "Anna", o.token);
+            Lock(masters.trust, TrustTable, 1, "Anna", o.token);
+            return LogOff(false).ok();
+        },
+        [&] {
+            const QString token =
+                Scalar(sys, "SELECT COALESCE(LogonToken, '') FROM UserNames WHERE UserName = 'Anna'").toString();
+            EXPECT_EQ(UserLoggedOn("Anna"), !token.isEmpty());
+            if (!token.isEmpty()) {
+                EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NULL", {token})
+                              .toInt(),
+                          1);
+            }
+            // Every row still held is the current log-on's.
+            for (const auto& [master, table] : {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable}})
+                EXPECT_EQ(Scalar(master, QString("SELECT count(*) FROM %1 WHERE COALESCE(LockToken, '') NOT IN ('', ?)")
+                                             .arg(table.table),
+                                 {token})
+                              .toInt(),
+                          0);
+            const LogonOutcome next = MarkUserLoggedOn(sys, "Anna", "pw", true);
+            ASSERT_EQ(next.result, LogonResult::LoggedOn);
+            EXPECT_TRUE(SettleLocksAfterLogOn("Anna", next.token).ok());
+            EXPECT_EQ(Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
+            ASSERT_TRUE(MarkUserLoggedOff(sys, "Anna", next.token));
+        },
+        delay);
 }
 
 namespace {
