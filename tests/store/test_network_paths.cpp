@@ -141,6 +141,7 @@ TEST_F(PathFileTest, AServersAddressBecomesTheLocationsOfItsParts) {
         {"postgresql://db.practice.local/kelvor?user=clerk&password=s3cret", "password"},
         {"postgresql://db.practice.local/", "names no database"},
         {"postgresql://db.practice.local/kelvor?user=clerk&sslmode=sometimes", "sslmode"},
+        {"postgresql://clerk:s3cret@db.practice.local:54x2/kelvor", "not well formed"},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.text);

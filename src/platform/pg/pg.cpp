@@ -117,8 +117,13 @@ bool ParseAddress(const QString& text, Address& out, QString* why) {
     if (!IsAddress(text))
         return Fail(why, QStringLiteral("The address must begin with postgresql://"));
     const QUrl url(text.trimmed(), QUrl::StrictMode);
-    if (!url.isValid())
+    if (!url.isValid()) {
+        // QUrl's own reason quotes the address, which may hold a password: then it is left out.
+        const QString t = text.trimmed();
+        if (t.contains(QLatin1Char('@')) || t.contains(QLatin1String("password"), Qt::CaseInsensitive))
+            return Fail(why, QStringLiteral("The address is not well formed."));
         return Fail(why, QStringLiteral("The address is not well formed: ") + url.errorString());
+    }
     if (!url.password().isEmpty())
         return Fail(why, QStringLiteral("The address holds a password. A password is never kept in a file: "
                                         "put it in ~/.pgpass, or give it when you log on."));
