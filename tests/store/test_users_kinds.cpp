@@ -459,6 +459,47 @@ TEST_P(UsersOnServer, AWorkstationKilledAtEveryCommitOfItsLogOnAndLogOffLeavesTh
     EXPECT_GE(commits, 8); // the log-on, three settlings, three releases, the mark off, the working copies
 }
 
+// Another workstation holding the user's row longer than the busy wait: each step is
+// reported busy (3260) and changes nothing, never taken for done; once the row is free
+// the same step goes through.
+TEST_P(UsersOnServer, ARowHeldLongerThanTheBusyWaitIsBusyAndChangesNothing) {
+    AddUser("Sue", true);
+    AddUser("Anna");
+    SetPassword("Sue", "pw");
+    SetPassword("Anna", "pw");
+    const Requester sue{"Sue", LogOn("Sue", "pw")};
+    data::CD().app.MasterBusyTimeoutMs = 300; // the wait ends only because the row stays held
+    pg::Address a;
+    ASSERT_TRUE(pg::ParseAddress(sys.left(sys.indexOf('#')), a));
+    struct Case {
+        const char* what;
+        std::function<void()> step;
+        std::function<bool()> changed;
+    } cases[] = {
+        {"a log-on", [&] { MarkUserLoggedOn(sys, "Anna", "pw"); }, [&] { return UserLoggedOn("Anna"); }},
+        {"a supervisor's mark",
+         [&] {
+             if (!SetUserSupervisor(sys, sue, "Anna", true).ok()) throw db::Error(db::err::GeneralFailure, "refused");
+         },
+         [&] { return Scalar(sys, "SELECT COALESCE(Supervisor, 0) FROM UserNames WHERE UserName = 'Anna'").toInt() != 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto other = pg::Connection::Connect(a);
+        other->Begin(false);
+        other->Exec("SELECT 1 FROM \"SysAdmin2026\".\"UserNames\" WHERE \"UserName\" = 'Anna' FOR UPDATE");
+        const StepResult r = RunMasterStep(c.step);
+        EXPECT_EQ(r.outcome, StepOutcome::Busy) << r.description.toStdString();
+        EXPECT_EQ(r.number, db::err::LockedByOther);
+        EXPECT_TRUE(r.description.contains("busy")) << r.description.toStdString();
+        EXPECT_FALSE(c.changed());
+        other->Rollback();
+        const StepResult again = RunMasterStep(c.step);
+        EXPECT_TRUE(again.ok()) << again.description.toStdString();
+        EXPECT_TRUE(c.changed());
+    }
+}
+
 // The same workstation killed at random moments of log-on after log-on: the same checks.
 TEST_P(UsersOnServer, AWorkstationKilledAtRandomMomentsLeavesTheNameHeldByOneLogOnAtMost) {
     AddUser("Anna");
