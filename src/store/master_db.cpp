@@ -2,6 +2,8 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
+#include "store/server_master.h"
+#include "store/server_users.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -85,6 +87,10 @@ StepResult ResultOfCurrentException() {
 double ReadDbVersion(const QString& path, StepResult* result) {
     double version = 0;
     const StepResult r = RunMasterStep([&] {
+        if (IsServerLocation(path)) {
+            version = server::ReadVersion(path);
+            return;
+        }
         auto d = OpenMasterForReading(path);
         // Network mode writes every master (the locks, the saves): one that can only be
         // read is refused here, with its cause, rather than at the first save.

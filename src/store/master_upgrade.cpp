@@ -3,6 +3,8 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
+#include "store/server_master.h"
+#include "store/server_users.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QSet>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -182,6 +185,16 @@ QStringList MissingFromServerFile(const QString& path, ServerFileKind kind) { re
 
 MasterUpgradeResult UpgradeServerMasters(const MasterPaths& masters, const QString& sysAdmin) {
     MasterUpgradeResult out;
+    const QStringList locations{masters.person, masters.trust, masters.company, sysAdmin};
+    if (std::any_of(locations.begin(), locations.end(), IsServerLocation)) {
+        // A practice server's schemas are built or brought up to date by version, one
+        // transaction a database; a server folder's files beside them by the files' own way.
+        out.step = RunMasterStep([&] { server::BuildAtLogOn(locations, out.upgraded); });
+        if (!out.step.ok()) {
+            out.file = masters.person;
+            return out;
+        }
+    }
     const std::pair<QString, ServerFileKind> files[] = {
         {masters.person, ServerFileKind::PersonMaster},
         {masters.trust, ServerFileKind::TrustMaster},
@@ -189,6 +202,7 @@ MasterUpgradeResult UpgradeServerMasters(const MasterPaths& masters, const QStri
         {sysAdmin, ServerFileKind::SysAdmin},
     };
     for (const auto& [path, kind] : files) {
+        if (IsServerLocation(path)) continue;
         bool added = false;
         out.step = UpgradeFile(path, kind, added);
         if (added) out.upgraded << path;

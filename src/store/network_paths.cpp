@@ -3,6 +3,8 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/os/os.h"
+#include "platform/pg/pg.h"
+#include "store/server_master.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,11 +94,46 @@ QString InProgramFolder(const char* name) {
     return os::FindFileNoCase(os::ProgramFolder(), QString::fromUtf8(name));
 }
 
+// The address of a path-file field or a location (its "#schema" dropped); false with the
+// reason when it cannot be used.
+bool AddressOf(const QString& field, pg::Address& address, QString* why) {
+    QString text = field.trimmed();
+    const qsizetype hash = text.indexOf('#');
+    if (hash >= 0) text.truncate(hash);
+    return pg::ParseAddress(text, address, why);
+}
+
+// A field of the path file `file` as the location of `part`: a folder path stays as it is,
+// an address becomes the part's location on that server. A refused address is not quoted
+// in the reason: it may hold the password it is refused for.
+bool FieldLocation(const char* file, const QString& field, schema::ServerPart part, QString& location, QString* why) {
+    if (!pg::IsAddress(field)) {
+        location = field;
+        return true;
+    }
+    pg::Address a;
+    QString reason;
+    if (!AddressOf(field, a, &reason)) {
+        if (why)
+            *why = QStringLiteral("The practice server's address in %1 cannot be used: %2").arg(QString::fromUtf8(file), reason);
+        return false;
+    }
+    location = ServerLocation(a, part);
+    return true;
+}
+
 } // namespace
 
 MasterPaths DeriveMasterPaths(const QString& personMaster) {
     MasterPaths p;
     p.person = personMaster.trimmed();
+    if (pg::IsAddress(p.person)) {
+        pg::Address a;
+        // An address that cannot be used stays as written: the reach check says why.
+        if (!AddressOf(p.person, a, nullptr)) return {p.person, p.person, p.person};
+        return {ServerLocation(a, schema::ServerPart::Person), ServerLocation(a, schema::ServerPart::Trust),
+                ServerLocation(a, schema::ServerPart::Company)};
+    }
     const QString folder = FolderWithSeparator(p.person);
     p.trust = folder + schema::TrustMasterFile;
     p.company = folder + schema::CompanyMasterFile;
@@ -111,28 +148,39 @@ MasterPaths DeriveMasterPaths(const QString& personMaster) {
 QStringList MissingMasters(const MasterPaths& paths) {
     QStringList missing;
     for (const QString& p : {paths.person, paths.trust, paths.company}) {
+        if (pg::IsAddress(p)) continue;
         const QFileInfo fi(p);
         if (p.isEmpty() || !fi.exists() || !fi.isFile()) missing << p;
     }
     return missing;
 }
 
-PathFileState LoadMasterPaths() {
+PathFileState LoadMasterPaths(QString* why) {
     auto& app = data::CD().app;
     const PathFile file = ReadPathFile(MasterPathFile);
     if (file.state != PathFileState::Read) return file.state;
-    if (file.fields.size() > 0) app.DbPathPersonMain = file.fields[0];
-    if (file.fields.size() > 1) app.DbPathTrustMain = file.fields[1];
-    if (file.fields.size() > 2) app.DbPathCompanyMain = file.fields[2];
+    // All three fields are read before any is taken, so a refused address changes nothing.
+    QString* const targets[] = {&app.DbPathPersonMain, &app.DbPathTrustMain, &app.DbPathCompanyMain};
+    const schema::ServerPart parts[] = {schema::ServerPart::Person, schema::ServerPart::Trust,
+                                        schema::ServerPart::Company};
+    QString read[3];
+    for (int i = 0; i < 3; ++i) {
+        read[i] = *targets[i];
+        if (i < static_cast<int>(file.fields.size()) && !FieldLocation(MasterPathFile, file.fields[i], parts[i], read[i], why)) return PathFileState::Refused;
+    }
+    for (int i = 0; i < 3; ++i) *targets[i] = read[i];
     if (app.DbPathPersonMain.trimmed().isEmpty()) app.DbPathPersonMain = InProgramFolder(schema::PersonMasterFile);
     return file.state;
 }
 
-PathFileState LoadSysAdminPath() {
+PathFileState LoadSysAdminPath(QString* why) {
     auto& app = data::CD().app;
     const PathFile file = ReadPathFile(SysPathFile);
     if (file.state == PathFileState::Missing) return file.state;
-    app.DbPathSysAdmin = file.fields.isEmpty() ? QString() : file.fields[0];
+    QString path;
+    if (!file.fields.isEmpty() && !FieldLocation(SysPathFile, file.fields[0], schema::ServerPart::SysAdmin, path, why))
+        return PathFileState::Refused;
+    app.DbPathSysAdmin = path;
     if (app.DbPathSysAdmin.trimmed().isEmpty()) app.DbPathSysAdmin = InProgramFolder(schema::SysAdminFile);
     return file.state;
 }

@@ -6,6 +6,8 @@
 #include "platform/db/db.h"
 #include "store/company_store.h"
 #include "store/person_store.h"
+#include "store/server_master.h"
+#include "store/server_users.h"
 #include "store/sysadmin.h"
 #include "store/trust_store.h"
 
@@ -107,13 +109,15 @@ QString keptCondition(db::Database& m, const StoreDescriptor& d, const KeptClien
     return parts.isEmpty() ? QStringLiteral("0") : QStringLiteral("(") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
-// One transaction in each master over the rows under `name`; the failures are reported
-// and the other masters still done.
-ReleaseResult overMasters(const std::function<void(db::Database&, const Kind&, const KeptClients&)>& step) {
+// One transaction in each master over the rows under `name` (`onServer` for a master on a
+// practice server); the failures are reported and the other masters still done.
+ReleaseResult overMasters(const std::function<void(db::Database&, const Kind&, const KeptClients&)>& step,
+                          const std::function<void(const Kind&, const server::Kept&)>& onServer) {
     ReleaseResult result;
     for (const Kind& k : kinds()) {
         const KeptClients kept = keptOf(OfflineSaveKept(k.work, k.d, false));
         const StepResult r = RunMasterStep([&] {
+            if (IsServerLocation(k.master)) return onServer(k, server::Kept{kept.keys, kept.stamps});
             auto m = OpenMaster(k.master);
             db::Transaction t(*m);
             step(*m, k, kept);
@@ -153,6 +157,8 @@ ReleaseResult releaseForLogOff(const QString& name, const QString& token, bool a
         m.Execute(QStringLiteral("UPDATE %1 SET UserName = ''%2 WHERE %3 AND NOT %4")
                       .arg(table, tokens ? QStringLiteral(", LockToken = NULL") : QString(), which, keep),
                   params);
+    }, [&](const Kind& k, const server::Kept& kept) {
+        server::ReleaseForLogOff(k.master, k.d, name, token, allOfName, kept);
     });
 }
 
@@ -175,6 +181,7 @@ MasterPaths CurrentMasters() { return {A().DbPathPersonMain, A().DbPathTrustMain
 
 StepResult CheckReach(const QString& path, const QString& table) {
     return RunMasterStep([&] {
+        if (IsServerLocation(path)) return server::CheckReach(path, table);
         auto d = OpenMasterForReading(path);
         const bool has = d->TableExists(table);
         d->Close();
@@ -317,7 +324,7 @@ ReleaseResult SettleLocksAfterLogOn(const QString& name, const QString& token) {
         const QString keep = keptCondition(m, k.d, kept, params);
         m.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE %2 AND NOT %3").arg(table, older, keep),
                   params);
-    });
+    }, [&](const Kind& k, const server::Kept& kept) { server::SettleAfterLogOn(k.master, k.d, name, token, kept); });
 }
 
 LogOffResult FinishLogOff() {

@@ -3,6 +3,8 @@
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "store/master_db.h"
+#include "store/server_master.h"
+#include "store/server_users.h"
 #include "store/sysadmin.h"
 
 namespace store {
@@ -90,6 +92,7 @@ bool HasControl(const QString& s) {
 } // namespace
 
 std::vector<NetworkUserRow> ReadUserRows(const QString& sysPath) {
+    if (IsServerLocation(sysPath)) return server::ReadUserRows(sysPath);
     std::vector<NetworkUserRow> rows;
     // The upgrade writes; the list itself is read without holding anyone up.
     OpenUsers(sysPath, false)->Close();
@@ -122,6 +125,7 @@ QString CheckNewUserName(const QString& name, const QStringList& existing) {
 }
 
 UserRights RightsOf(const QString& sysPath, const Requester& who) {
+    if (IsServerLocation(sysPath)) return server::RightsOf(sysPath, who);
     auto d = OpenUsers(sysPath, true);
     const UserRights r = Rights(*d, who);
     d->Close();
@@ -129,6 +133,7 @@ UserRights RightsOf(const QString& sysPath, const Requester& who) {
 }
 
 UserChange AddNetworkUser(const QString& sysPath, const Requester& who, const QString& name) {
+    if (IsServerLocation(sysPath)) return server::AddNetworkUser(sysPath, who, name);
     return Change(sysPath, who, false, [&](db::Database& d) {
         QStringList existing;
         for (const QVariantList& r : d.Query(QStringLiteral("SELECT UserName FROM UserNames")).rows)
@@ -145,19 +150,25 @@ QStringList ClientsHeldBy(const MasterPaths& masters, const QString& name) {
         const QString* path;
         const char* what;
         const char* sql;
+        ClientTable table;
     };
     const Kind kinds[] = {
         {&masters.person, "Individual",
          "SELECT DCLNO, TRIM(COALESCE(Surname, '') || ' ' || COALESCE(PERS2, '')) FROM Kelv2026 "
-         "WHERE UserName = ? COLLATE NOCASE ORDER BY DCLNO"},
+         "WHERE UserName = ? COLLATE NOCASE ORDER BY DCLNO", PersonTable},
         {&masters.trust, "Trust",
-         "SELECT TDCLNO, COALESCE(TrustName, '') FROM TRUSTDetails WHERE UserName = ? COLLATE NOCASE ORDER BY TDCLNO"},
+         "SELECT TDCLNO, COALESCE(TrustName, '') FROM TRUSTDetails WHERE UserName = ? COLLATE NOCASE ORDER BY TDCLNO",
+         TrustTable},
         {&masters.company, "Company",
          "SELECT CDCLNO, COALESCE(CompanyRegName, '') FROM CompanyDetails WHERE UserName = ? COLLATE NOCASE "
-         "ORDER BY CDCLNO"},
+         "ORDER BY CDCLNO", CompanyTable},
     };
     QStringList held;
     for (const Kind& k : kinds) {
+        if (IsServerLocation(*k.path)) {
+            held << server::ClientsHeldIn(*k.path, k.table, k.what, name);
+            continue;
+        }
         auto d = OpenMasterForReading(*k.path);
         const db::QueryResult q = d->Query(QString::fromUtf8(k.sql), {name});
         d->Close();
@@ -169,6 +180,7 @@ QStringList ClientsHeldBy(const MasterPaths& masters, const QString& name) {
 
 UserChange RemoveNetworkUser(const QString& sysPath, const MasterPaths& masters, const Requester& who,
                              const QString& name) {
+    if (IsServerLocation(sysPath)) return server::RemoveNetworkUser(sysPath, masters, who, name);
     return Change(sysPath, who, false, [&](db::Database& d) {
         const qint64 row = RowOf(d, name);
         if (row == 0) return NoSuchUser(name);
@@ -200,6 +212,7 @@ UserChange RemoveNetworkUser(const QString& sysPath, const MasterPaths& masters,
 }
 
 UserChange ClearUserPassword(const QString& sysPath, const Requester& who, const QString& name) {
+    if (IsServerLocation(sysPath)) return server::ClearUserPassword(sysPath, who, name);
     return Change(sysPath, who, false, [&](db::Database& d) {
         const qint64 row = RowOf(d, name);
         if (row == 0) return NoSuchUser(name);
@@ -209,6 +222,7 @@ UserChange ClearUserPassword(const QString& sysPath, const Requester& who, const
 }
 
 UserChange SetUserSupervisor(const QString& sysPath, const Requester& who, const QString& name, bool supervisor) {
+    if (IsServerLocation(sysPath)) return server::SetUserSupervisor(sysPath, who, name, supervisor);
     return Change(sysPath, who, supervisor, [&](db::Database& d) {
         const qint64 row = RowOf(d, name);
         if (row == 0) return NoSuchUser(name);

@@ -38,6 +38,8 @@ QString ServerLocation(const pg::Address& address, schema::ServerPart part);
 // The server's password when the log-on asked for it, kept in memory for the run only
 // (empty: libpq's ~/.pgpass or PGPASSWORD).
 void SetServerPassword(const QString& password);
+// That password, for the other connections of the run (the users' register, the log-on).
+QString ServerPassword();
 
 // Tries of a step that meets a serialization failure or a deadlock.
 inline constexpr int ServerStepTries = 5;

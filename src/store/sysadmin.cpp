@@ -1,6 +1,8 @@
 #include "store/sysadmin.h"
 
 #include "store/master_db.h"
+#include "store/server_master.h"
+#include "store/server_users.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
@@ -59,6 +61,7 @@ void EnsureLogonColumns(db::Database& d) {
 } // namespace
 
 std::vector<NetworkUser> ReadNetworkUsers(const QString& sysPath) {
+    if (IsServerLocation(sysPath)) return server::ReadNetworkUsers(sysPath);
     std::vector<NetworkUser> users;
     auto d = OpenMasterForReading(sysPath);
     {
@@ -96,6 +99,7 @@ QString NewLogonToken() {
 }
 
 LogonOutcome MarkUserLoggedOn(const QString& sysPath, const QString& name, const QString& password, bool takeOver) {
+    if (IsServerLocation(sysPath)) return server::MarkUserLoggedOn(sysPath, name, password, takeOver);
     LogonOutcome out;
     auto d = OpenMaster(sysPath);
     EnsureLogonColumns(*d);
@@ -164,6 +168,7 @@ LogonOutcome MarkUserLoggedOn(const QString& sysPath, const QString& name, const
 }
 
 bool MarkUserLoggedOff(const QString& sysPath, const QString& name, const QString& token) {
+    if (IsServerLocation(sysPath)) return server::MarkUserLoggedOff(sysPath, name, token);
     auto d = OpenMaster(sysPath);
     db::Transaction t(*d);
     const int n = token.isEmpty() ? 0
@@ -180,6 +185,7 @@ bool MarkUserLoggedOff(const QString& sysPath, const QString& name, const QStrin
 }
 
 bool RecordUserLogon(const QString& sysPath, const QString& name) {
+    if (IsServerLocation(sysPath)) return server::RecordUserLogon(sysPath, name);
     auto d = OpenMaster(sysPath);
     db::Transaction t(*d);
     const int n = d->Execute(QStringLiteral("INSERT INTO UsersLoggedOn (UserLogonName) SELECT ? WHERE NOT EXISTS "
@@ -192,6 +198,7 @@ bool RecordUserLogon(const QString& sysPath, const QString& name) {
 
 bool LogonIsCurrent(const QString& sysPath, const QString& name, const QString& token) {
     if (token.isEmpty()) return false;
+    if (IsServerLocation(sysPath)) return server::LogonIsCurrent(sysPath, name, token);
     auto d = OpenMasterForReading(sysPath);
     const UserRow u = ReadUser(*d, name);
     d->Close();
@@ -220,6 +227,7 @@ ReleaseResult ReleaseUserLocks(const MasterPaths& masters, const QString& name, 
         {masters.person, PersonTable}, {masters.trust, TrustTable}, {masters.company, CompanyTable}};
     for (const auto& [path, table] : targets) {
         const StepResult r = RunMasterStep([&] {
+            if (IsServerLocation(path)) return server::ReleaseLocksIn(path, table, name, token);
             auto d = OpenMaster(path);
             db::Transaction t(*d);
             const QString tbl = db::Quote(table.table);

@@ -103,3 +103,58 @@ TEST_F(PathFileTest, DerivedPathsFollowTheChosenFolder) {
     EXPECT_EQ(win.trust, "S:\\Tax\\KelvTrust2026Lan.Mdb");
     EXPECT_EQ(win.company, "S:\\Tax\\KelvCompany2026Lan.Mdb");
 }
+
+// A practice server's address in the path files: three identical fields in DBMPath.Txt
+// (an older reader sees three fields), one in DBSysPath.txt; read as the location of each
+// part on that server. An address with a password, or one not well formed, is refused
+// with its reason and changes no path.
+TEST_F(PathFileTest, AServersAddressBecomesTheLocationsOfItsParts) {
+    auto& app = data::CD().app;
+    const QString address = "postgresql://db.practice.local:5433/kelvor?user=clerk&sslmode=require";
+    ASSERT_TRUE(WritePathFile(MasterPathFile, {address, address, address}));
+    ASSERT_TRUE(WritePathFile(SysPathFile, {address}));
+    const PathFile written = ReadPathFile(MasterPathFile);
+    EXPECT_EQ(written.fields, (QStringList{address, address, address}));
+    EXPECT_EQ(LoadMasterPaths(), PathFileState::Read);
+    EXPECT_EQ(app.DbPathPersonMain, address + "#Kelv2026Lan");
+    EXPECT_EQ(app.DbPathTrustMain, address + "#KelvTrust2026Lan");
+    EXPECT_EQ(app.DbPathCompanyMain, address + "#KelvCompany2026Lan");
+    EXPECT_EQ(LoadSysAdminPath(), PathFileState::Read);
+    EXPECT_EQ(app.DbPathSysAdmin, address + "#SysAdmin2026");
+
+    // The locator's choice of a server, or a location on it, gives the three masters; none
+    // of them is ever missing as a file would be.
+    for (const QString& chosen : {address, " " + address + " ", app.DbPathPersonMain}) {
+        SCOPED_TRACE(chosen.toStdString());
+        const MasterPaths p = DeriveMasterPaths(chosen);
+        EXPECT_EQ(p.person, app.DbPathPersonMain);
+        EXPECT_EQ(p.trust, app.DbPathTrustMain);
+        EXPECT_EQ(p.company, app.DbPathCompanyMain);
+        EXPECT_TRUE(MissingMasters(p).isEmpty());
+    }
+
+    struct Refused {
+        const char* text;
+        const char* reason;
+    } refused[] = {
+        {"postgresql://clerk:s3cret@db.practice.local/kelvor", "password"},
+        {"postgresql://db.practice.local/kelvor?user=clerk&password=s3cret", "password"},
+        {"postgresql://db.practice.local/", "names no database"},
+        {"postgresql://db.practice.local/kelvor?user=clerk&sslmode=sometimes", "sslmode"},
+        {"postgresql://clerk:s3cret@db.practice.local:54x2/kelvor", "not well formed"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.text);
+        const QString before = app.DbPathPersonMain;
+        ASSERT_TRUE(WritePathFile(MasterPathFile, {r.text, r.text, r.text}));
+        QString why;
+        EXPECT_EQ(LoadMasterPaths(&why), PathFileState::Refused);
+        EXPECT_TRUE(why.contains(r.reason)) << why.toStdString();
+        EXPECT_FALSE(why.contains("s3cret")) << "the reason never repeats the password";
+        EXPECT_EQ(app.DbPathPersonMain, before);
+        ASSERT_TRUE(WritePathFile(SysPathFile, {r.text}));
+        EXPECT_EQ(LoadSysAdminPath(&why), PathFileState::Refused);
+        EXPECT_EQ(app.DbPathSysAdmin, address + "#SysAdmin2026");
+    }
+    app.DbPathPersonMain = app.DbPathTrustMain = app.DbPathCompanyMain = app.DbPathSysAdmin = QString();
+}

@@ -265,6 +265,20 @@ pg::Address PgServer::address(const QString& database) const {
     return a;
 }
 
+pg::Address PgServer::passwordRole(const QString& role, const QString& password, const QString& database) {
+    auto c = pg::Connection::Connect(address());
+    // CREATE ROLE takes no bound values: the server quotes the password itself.
+    const QString literal = c->Exec(QStringLiteral("SELECT quote_literal($1)"), {password}).rows[0][0].toString();
+    const QString quoted = pg::QuoteIdentifier(role);
+    if (c->Exec(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1"), {role}).rows.empty())
+        c->Exec(QStringLiteral("CREATE ROLE %1 LOGIN SUPERUSER PASSWORD %2").arg(quoted, literal));
+    else
+        c->Exec(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(quoted, literal));
+    pg::Address a = address(database);
+    a.user = role;
+    return a;
+}
+
 pg::Address PgServer::freshDatabase(const QString& stem, const QString& copyOf) {
     const QString name = QStringLiteral("%1_%2_%3").arg(stem).arg(::getpid()).arg(++databases_);
     auto c = pg::Connection::Connect(address());

@@ -34,6 +34,11 @@ class PgServer {
     // Makes a fresh database of a unique name and returns its address: empty, or a copy of
     // the database `copyOf` (which no connection may be using).
     pg::Address freshDatabase(const QString& stem = QStringLiteral("kelvor"), const QString& copyOf = {});
+    // A role that logs on with `password` only (pg_hba asks scram-sha-256 of every role
+    // but the superuser on 127.0.0.1), with every right on the server's databases, and the
+    // address of `database` under it: the tests of a wrong and a missing password. Made
+    // again with the new password when it exists.
+    pg::Address passwordRole(const QString& role, const QString& password, const QString& database);
     // Stops the server at once (SIGKILL of the postmaster: a server that vanishes mid-save)
     // and starts it again on the same port and files.
     void kill();

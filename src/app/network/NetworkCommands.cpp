@@ -39,10 +39,11 @@ void ShowLoggedOffState() {
     main->StatusPanel(7)->show();
 }
 
-void ShowDatabaseNotFound() {
+void ShowDatabaseNotFound(const QString& reason) {
     ui::MsgBox("Database, path or default folder can not be found!" + crlf +
                    "Please ensure that the network is connected and running correctly" + crlf +
-                   "Use the 'Master DataBase Locator' form to check path.",
+                   "Use the 'Master DataBase Locator' form to check path." +
+                   (reason.isEmpty() ? QString() : crlf + crlf + "The cause: " + reason),
                ui::vbOKOnly, "The Client Database not found!");
 }
 

@@ -22,6 +22,8 @@ void mnuNetworkLogoff_Click();
 void StatusBar1_PanelClick(int panel);
 
 // The message of a lost network on a log-on or locator check.
-void ShowDatabaseNotFound();
+// `reason`: what the server or the file system said (a practice server's refusal, an
+// unreachable host), shown under the message when there is one.
+void ShowDatabaseNotFound(const QString& reason = QString());
 
 } // namespace app

@@ -9,6 +9,8 @@
 #include "store/network_paths.h"
 #include "store/master_upgrade.h"
 #include "store/network_session.h"
+#include "store/server_master.h"
+#include "store/server_users.h"
 #include "store/sysadmin.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
@@ -43,6 +45,30 @@ QString TakeOverQuestion(const QString& name) {
            "If the status of this user is 'logged on' because of a server-connection failure, " + crlf +
            "or a failure to log off correctly, then you can proceed to override this and " + crlf +
            "forcibly log on as this user.  Do you want to force entry and log on as '" + name + "'?";
+}
+
+// A practice server must answer before anything else is asked of it. When it asks for a
+// password that libpq's own means (~/.pgpass, PGPASSWORD) do not give, the user types it
+// into a masked box; it is kept in memory for the run only, never written or shown.
+// Returns "" when the server answered, else the server's reason (the password is then
+// forgotten, so the next log-on asks again).
+QString ReachServer(const QString& location) {
+    if (!store::IsServerLocation(location)) return QString();
+    store::server::Probe probe = store::server::ProbeServer(location);
+    if (!probe.ok && probe.passwordNeeded) {
+        const pg::Address& a = probe.address;
+        const QString password = ui::PasswordBox(
+            "The practice server " + a.host + ":" + QString::number(a.port) + " asks for the password of its user '" +
+                a.user + "' (database " + a.database + ")." + crlf + crlf +
+                "Kelvor keeps it only until the program ends; it is never written to a file.",
+            "Practice Server Password");
+        if (password.isEmpty()) return probe.reason;
+        store::SetServerPassword(password);
+        probe = store::server::ProbeServer(location);
+    }
+    if (probe.ok) return QString();
+    store::SetServerPassword(QString());
+    return probe.reason;
 }
 
 void ShowBusy(const QString& what) {
@@ -149,7 +175,8 @@ void frmLogon::cmdLogon_Click() {
     users_.clear();
 
     // The master paths.
-    const PathFileState masterFile = store::LoadMasterPaths();
+    QString refused;
+    const PathFileState masterFile = store::LoadMasterPaths(&refused);
     if (masterFile == PathFileState::Missing) {
         ui::MsgBox("Please ensure that DBMPath.Txt is in the same folder as this application!", ui::vbOKOnly);
         Finish();
@@ -161,28 +188,31 @@ void frmLogon::cmdLogon_Click() {
         Finish();
         return;
     }
-    // The person master must be reachable (read only: another workstation's browse or save
-    // does not stand in the way).
-    if (store::Unreachable(store::CheckReach(A().DbPathPersonMain, "Kelv2026"))) {
-        ShowDatabaseNotFound();
+    // The network message, with the server's reason when there is one; the locator then
+    // lets the user correct the paths.
+    auto notFound = [&](const QString& reason) {
+        ShowDatabaseNotFound(reason);
         Finish();
         frmMasterDBLocator::OpenAfterLogonFailure();
-        return;
-    }
+    };
+    if (masterFile == PathFileState::Refused) return notFound(refused);
+    // The person master must be reachable (read only: another workstation's browse or save
+    // does not stand in the way).
+    if (const QString why = ReachServer(A().DbPathPersonMain); !why.isEmpty()) return notFound(why);
+    if (const store::StepResult r = store::CheckReach(A().DbPathPersonMain, "Kelv2026"); store::Unreachable(r))
+        return notFound(store::IsServerLocation(A().DbPathPersonMain) ? r.description : QString());
 
     // The system database.
-    const PathFileState sysFile = store::LoadSysAdminPath();
+    const PathFileState sysFile = store::LoadSysAdminPath(&refused);
     if (sysFile == PathFileState::Missing) {
         ui::MsgBox("Please ensure that DBSysPath.txt is in the same folder as this application!", ui::vbOKOnly);
         Finish();
         return;
     }
-    if (store::Unreachable(store::CheckReach(A().DbPathSysAdmin, "UserNames"))) {
-        ShowDatabaseNotFound();
-        Finish();
-        frmMasterDBLocator::OpenAfterLogonFailure();
-        return;
-    }
+    if (sysFile == PathFileState::Refused) return notFound(refused);
+    if (const QString why = ReachServer(A().DbPathSysAdmin); !why.isEmpty()) return notFound(why);
+    if (const store::StepResult r = store::CheckReach(A().DbPathSysAdmin, "UserNames"); store::Unreachable(r))
+        return notFound(store::IsServerLocation(A().DbPathSysAdmin) ? r.description : QString());
 
     // The users, in table order; the marker is not shown.
     auto readUsers = [&] {
@@ -197,6 +227,27 @@ void frmLogon::cmdLogon_Click() {
         const QSignalBlocker quiet(List1);
         for (const Entry& e : users_) List1->AddItem(e.name);
     };
+    // A server folder made by an earlier version gets this version's tables and columns
+    // before anything is saved into it: a save would otherwise lose the values of the
+    // columns it lacks. One that cannot be brought up to date stops the log-on: no name can
+    // be chosen until a later Log-on finds it up to date.
+    auto upgrade = [&](bool* registerUpgraded) {
+        const store::MasterUpgradeResult upgraded =
+            store::UpgradeServerMasters(store::CurrentMasters(), A().DbPathSysAdmin);
+        if (registerUpgraded) *registerUpgraded = upgraded.upgraded.contains(A().DbPathSysAdmin);
+        if (upgraded.ok()) return true;
+        List1->Clear();
+        users_.clear();
+        userChosen_ = false;
+        Text1->setText(QString());
+        ui::MsgBox(store::MasterUpgradeMessage(upgraded), ui::vbCritical | ui::vbOKOnly, "Network Error!");
+        return false;
+    };
+    // A practice server's schemas are built, or brought up to date, by their stored
+    // version before the users are read: an empty server database gets its tables at the
+    // first log-on.
+    const bool onServer = store::IsServerLocation(A().DbPathPersonMain) || store::IsServerLocation(A().DbPathSysAdmin);
+    if (onServer && !upgrade(nullptr)) return;
     readUsers();
 
     // The version check.
@@ -204,21 +255,9 @@ void frmLogon::cmdLogon_Click() {
     const double server = store::ReadDbVersion(A().DbPathPersonMain, &versionRead);
     switch (store::CompareVersions(server, A().DbVersionLocal)) {
     case store::VersionCheck::Match: {
-        // A server folder made by an earlier version gets this version's tables and
-        // columns before anything is saved into it: a save would otherwise lose the values
-        // of the columns it lacks. One that cannot be brought up to date stops the log-on:
-        // no name can be chosen until a later Log-on finds the folder up to date.
-        const store::MasterUpgradeResult upgraded =
-            store::UpgradeServerMasters(store::CurrentMasters(), A().DbPathSysAdmin);
-        if (!upgraded.ok()) {
-            List1->Clear();
-            users_.clear();
-            userChosen_ = false;
-            Text1->setText(QString());
-            ui::MsgBox(store::MasterUpgradeMessage(upgraded), ui::vbCritical | ui::vbOKOnly, "Network Error!");
-            return;
-        }
-        if (upgraded.upgraded.contains(A().DbPathSysAdmin)) readUsers(); // as the register now reads
+        bool registerUpgraded = false;
+        if (!onServer && !upgrade(&registerUpgraded)) return;
+        if (registerUpgraded) readUsers(); // as the register now reads
         List1->SetFocus();
         return;
     }

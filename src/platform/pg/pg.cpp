@@ -117,8 +117,13 @@ bool ParseAddress(const QString& text, Address& out, QString* why) {
     if (!IsAddress(text))
         return Fail(why, QStringLiteral("The address must begin with postgresql://"));
     const QUrl url(text.trimmed(), QUrl::StrictMode);
-    if (!url.isValid())
+    if (!url.isValid()) {
+        // QUrl's own reason quotes the address, which may hold a password: then it is left out.
+        const QString t = text.trimmed();
+        if (t.contains(QLatin1Char('@')) || t.contains(QLatin1String("password"), Qt::CaseInsensitive))
+            return Fail(why, QStringLiteral("The address is not well formed."));
         return Fail(why, QStringLiteral("The address is not well formed: ") + url.errorString());
+    }
     if (!url.password().isEmpty())
         return Fail(why, QStringLiteral("The address holds a password. A password is never kept in a file: "
                                         "put it in ~/.pgpass, or give it when you log on."));
@@ -154,8 +159,9 @@ bool ParseAddress(const QString& text, Address& out, QString* why) {
     return true;
 }
 
-Error::Error(const QString& sqlState, const QString& reason, bool connectionLost)
-    : std::runtime_error(reason.toStdString()), sqlState_(sqlState), connectionLost_(connectionLost) {}
+Error::Error(const QString& sqlState, const QString& reason, bool connectionLost, bool passwordNeeded)
+    : std::runtime_error(reason.toStdString()), sqlState_(sqlState), connectionLost_(connectionLost),
+      passwordNeeded_(passwordNeeded) {}
 
 bool IsRetryableState(const QString& s) { return s == QLatin1String("40001") || s == QLatin1String("40P01"); }
 
@@ -197,8 +203,9 @@ std::unique_ptr<Connection> Connection::Connect(const Address& a, const QString&
         throw Error({}, QStringLiteral("out of memory"), true);
     if (PQstatus(c) != CONNECTION_OK) {
         const QString reason = Trimmed(PQerrorMessage(c));
+        const bool needsPassword = PQconnectionNeedsPassword(c) == 1;
         PQfinish(c);
-        throw Error({}, reason, true);
+        throw Error({}, reason, true, needsPassword);
     }
     std::unique_ptr<Connection> conn(new Connection(c));
     // Every statement's own text, not the server's locale, decides how numbers read.

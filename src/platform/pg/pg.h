@@ -43,13 +43,16 @@ bool ParseAddress(const QString& text, Address& out, QString* why = nullptr);
 // A failure on the server or of the link to it.
 class Error : public std::runtime_error {
   public:
-    Error(const QString& sqlState, const QString& reason, bool connectionLost);
+    Error(const QString& sqlState, const QString& reason, bool connectionLost, bool passwordNeeded = false);
     // The server's five-character code ("40001"); empty when no server answered.
     const QString& sqlState() const { return sqlState_; }
     // The server's reason, as libpq gives it.
     QString reason() const { return QString::fromUtf8(what()); }
     // The link is gone (never reached, or lost): the network message.
     bool connectionLost() const { return connectionLost_; }
+    // The server asked for a password and none was at hand (libpq's ~/.pgpass and
+    // PGPASSWORD had none, and none was given): the log-on window asks for it.
+    bool passwordNeeded() const { return passwordNeeded_; }
     // A serialization failure (40001) or a deadlock (40P01): the transaction was rolled
     // back whole and may be run again.
     bool retryable() const;
@@ -57,6 +60,7 @@ class Error : public std::runtime_error {
   private:
     QString sqlState_;
     bool connectionLost_;
+    bool passwordNeeded_ = false;
 };
 
 bool IsRetryableState(const QString& sqlState);

@@ -130,6 +130,18 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return ok ? t : QString();
 }
 
+QString PasswordBox(const QString& prompt, const QString& title) {
+    if (S().active) {
+        S().record.push_back({script::Kind::InputBox, title, prompt, 0});
+        QString t;
+        return takeText(t) ? t : QString();
+    }
+    bool ok = false;
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), appTitle(title), prompt,
+                                            QLineEdit::Password, QString(), &ok);
+    return ok ? t : QString();
+}
+
 int RunModal(QDialog* dialog) {
     if (S().active) {
         S().record.push_back({script::Kind::Modal, dialog->windowTitle(), dialog->objectName(), 0});

@@ -36,6 +36,9 @@ int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = Q
 // Returns "" when cancelled, as the old InputBox did.
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
+// An InputBox whose text is masked as it is typed (a password); "" when cancelled. A
+// script records only the prompt, never the answer.
+QString PasswordBox(const QString& prompt, const QString& title = QString());
 // Runs a dialog modally; returns its result code (QDialog::Accepted / Rejected).
 int RunModal(QDialog* dialog);
 // File and folder choices; "" when cancelled.

@@ -1,0 +1,633 @@
+#include "store/server_users.h"
+
+#include "data/ClientData.h"
+#include "data/schema/schema.h"
+#include "data/schema/server_schema.h"
+#include "platform/db/db.h"
+#include "platform/pg/pg.h"
+#include "platform/vb/vb.h"
+#include "store/client_store.h"
+#include "store/server_master.h"
+
+#include <QDateTime>
+#include <QSysInfo>
+#include <QUrl>
+#include <algorithm>
+#include <memory>
+
+namespace store::server {
+
+namespace {
+
+QString Q(const QString& name) { return pg::QuoteIdentifier(name); }
+QString Q(const char* name) { return pg::QuoteIdentifier(QString::fromUtf8(name)); }
+const QString Row = QString::fromUtf8(schema::ServerRowColumn);
+
+const QString crlf = QStringLiteral("\r\n");
+
+double Now() { return vb::FromQDateTime(QDateTime::currentDateTime()); }
+QString Host() { return QSysInfo::machineHostName().left(100); }
+
+// A failure of the server as the windows' messages know it, with the server's reason.
+[[noreturn]] void Raise(const pg::Error& e) {
+    if (e.connectionLost())
+        throw db::Error(db::err::NetworkLost3043, QStringLiteral("The practice server cannot be reached: ") + e.reason());
+    if (e.retryable() || e.sqlState() == QLatin1String("55P03"))
+        throw db::Error(db::err::LockedByOther, QStringLiteral("The practice server is busy: ") + e.reason());
+    throw db::Error(db::err::GeneralFailure, QStringLiteral("The practice server refused the step: ") + e.reason());
+}
+
+struct Place {
+    pg::Address address;
+    QString schema;
+};
+
+// "postgresql://...#Schema": the address and the schema (the person master's without one).
+Place PlaceOf(const QString& location) {
+    const QString trimmed = location.trimmed();
+    const qsizetype hash = trimmed.indexOf(QLatin1Char('#'));
+    Place p;
+    QString why;
+    if (!pg::ParseAddress(hash < 0 ? trimmed : trimmed.left(hash), p.address, &why))
+        throw db::Error(db::err::NetworkLost3044, QStringLiteral("The practice server's address is not usable: ") + why);
+    p.schema = hash < 0 ? schema::ServerSchemaName(schema::ServerPart::Person)
+                        : QUrl::fromPercentEncoding(trimmed.mid(hash + 1).toUtf8());
+    return p;
+}
+
+// One connection to the server of a location, its schema's tables named by T().
+struct Link {
+    std::unique_ptr<pg::Connection> conn;
+    QString schema;
+
+    explicit Link(const QString& location) {
+        const Place p = PlaceOf(location);
+        schema = p.schema;
+        try {
+            conn = pg::Connection::Connect(p.address, ServerPassword());
+            // A row another workstation's step holds is waited for as long as a file would be.
+            conn->Exec(QStringLiteral("SELECT set_config('lock_timeout', $1, false)"),
+                       {QString::number(std::max(1, data::CD().app.MasterBusyTimeoutMs))});
+        } catch (const pg::Error& e) {
+            Raise(e);
+        }
+    }
+    QString T(const char* table) const { return Q(schema) + QLatin1Char('.') + Q(table); }
+    QString T(const QString& table) const { return Q(schema) + QLatin1Char('.') + Q(table); }
+
+    pg::Rows Exec(const QString& sql, const QVariantList& params = {}) { return conn->Exec(sql, params); }
+
+    // Reads outside a transaction.
+    template <class F> auto Read(F&& f) {
+        try {
+            return f();
+        } catch (const pg::Error& e) {
+            Raise(e);
+        }
+    }
+
+    // One transaction, tried again on a serialization failure or a deadlock; `f` returns
+    // whether to commit (false: rolled back, its outcome stands).
+    template <class F> void Step(F&& f, bool serializable = false) {
+        try {
+            pg::RunRetrying(
+                *conn,
+                [&] {
+                    conn->Begin(serializable);
+                    if (f())
+                        conn->Commit();
+                    else
+                        conn->Rollback();
+                },
+                ServerStepTries);
+        } catch (const pg::Error& e) {
+            conn->Rollback();
+            Raise(e);
+        } catch (...) {
+            conn->Rollback();
+            throw;
+        }
+    }
+};
+
+bool TableThere(Link& l, const QString& schemaName, const QString& table) {
+    return !l.Exec(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = $1 AND table_name = $2"),
+                   {schemaName, table})
+                .rows.empty();
+}
+
+struct UserRow {
+    bool found = false;
+    qlonglong row = 0;
+    bool loggedOn = false;
+    QString hash;
+    QString token;
+};
+
+UserRow ReadUser(Link& l, const QString& name, bool forUpdate = false) {
+    UserRow u;
+    const pg::Rows q = l.Exec(QStringLiteral("SELECT %2, COALESCE(\"LoggedOn\", 0), COALESCE(\"PasswordHash\", ''), "
+                                             "COALESCE(\"LogonToken\", '') FROM %1 WHERE lower(\"UserName\") = lower($1) "
+                                             "ORDER BY %2 LIMIT 1%3")
+                                  .arg(l.T("UserNames"), Q(Row), forUpdate ? QStringLiteral(" FOR UPDATE") : QString()),
+                              {name});
+    if (q.rows.empty())
+        return u;
+    u.found = true;
+    u.row = q.rows[0][0].toLongLong();
+    u.loggedOn = q.rows[0][1].toLongLong() != 0;
+    u.hash = q.rows[0][2].toString();
+    u.token = q.rows[0][3].toString();
+    return u;
+}
+
+// ---- Users' changes ----
+
+qlonglong RowOf(Link& l, const QString& name) {
+    // The row named exactly so (the window passes the names it listed); else the first
+    // under that name without regard to case.
+    pg::Rows r = l.Exec(QStringLiteral("SELECT %2 FROM %1 WHERE \"UserName\" = $1 ORDER BY %2 LIMIT 1 FOR UPDATE")
+                            .arg(l.T("UserNames"), Q(Row)),
+                        {name});
+    if (r.rows.empty())
+        r = l.Exec(QStringLiteral("SELECT %2 FROM %1 WHERE lower(\"UserName\") = lower($1) ORDER BY %2 LIMIT 1 FOR UPDATE")
+                       .arg(l.T("UserNames"), Q(Row)),
+                   {name});
+    return r.rows.empty() ? 0 : r.rows[0][0].toLongLong();
+}
+
+int Supervisors(Link& l) {
+    return static_cast<int>(
+        l.Exec(QStringLiteral("SELECT count(*) FROM %1 WHERE COALESCE(\"Supervisor\", 0) <> 0").arg(l.T("UserNames")))
+            .rows[0][0]
+            .toLongLong());
+}
+
+UserRights Rights(Link& l, const Requester& who) {
+    if (who.name.isEmpty() || who.token.isEmpty())
+        return UserRights::ReadOnly;
+    const pg::Rows q = l.Exec(QStringLiteral("SELECT COALESCE(\"Supervisor\", 0) FROM %1 WHERE lower(\"UserName\") = "
+                                             "lower($1) AND \"LogonToken\" = $2 AND COALESCE(\"LoggedOn\", 0) <> 0 "
+                                             "ORDER BY %2 LIMIT 1")
+                                  .arg(l.T("UserNames"), Q(Row)),
+                              {who.name, who.token});
+    if (q.rows.empty())
+        return UserRights::ReadOnly;
+    if (q.rows[0][0].toLongLong() != 0)
+        return UserRights::Supervisor;
+    return Supervisors(l) == 0 ? UserRights::FirstSupervisor : UserRights::ReadOnly;
+}
+
+UserChange Refusal(UserChangeOutcome outcome, const QString& message) { return {outcome, message, {}}; }
+
+UserChange NotAllowed() {
+    return Refusal(UserChangeOutcome::NotAllowed,
+                   QStringLiteral("Only a network supervisor who is logged on can change the network users."));
+}
+
+UserChange NoSuchUser(const QString& name) {
+    return Refusal(UserChangeOutcome::NoSuchUser, "There is no network user '" + name + "' any more.");
+}
+
+// One change in one serializable transaction: the rights are read in it, and the change
+// is committed only when it is done. Two supervisors' changes that would cross (the last
+// two supervisors unmarking each other) meet a serialization failure: the second is tried
+// again and sees the first.
+template <class F> UserChange Change(const QString& sys, const Requester& who, bool firstSupervisorMay, F&& change) {
+    Link l(sys);
+    UserChange out;
+    l.Step(
+        [&] {
+            const UserRights rights = Rights(l, who);
+            if (rights == UserRights::Supervisor || (firstSupervisorMay && rights == UserRights::FirstSupervisor))
+                out = change(l);
+            else
+                out = NotAllowed();
+            return out.ok();
+        },
+        true);
+    return out;
+}
+
+// "(key IN ($n, ...) OR SaveStamp IN (...))" over the kept clients; values go to `params`.
+QString KeptCondition(const StoreDescriptor& d, const Kept& kept, QVariantList& params) {
+    QStringList parts;
+    auto marks = [&](auto&& values) {
+        QStringList m;
+        for (const auto& v : values) {
+            params << QVariant(v);
+            m << QStringLiteral("$%1").arg(params.size());
+        }
+        return m.join(QLatin1Char(','));
+    };
+    if (!kept.keys.empty())
+        parts << QStringLiteral("%1 IN (%2)").arg(Q(d.keyColumn), marks(kept.keys));
+    if (!kept.stamps.isEmpty())
+        parts << QStringLiteral("COALESCE(\"SaveStamp\", '') IN (%1)").arg(marks(kept.stamps));
+    return parts.isEmpty() ? QStringLiteral("false") : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+} // namespace
+
+// ---- Reaching the server ----
+
+Probe ProbeServer(const QString& location) {
+    Probe p;
+    try {
+        const Place place = PlaceOf(location);
+        p.address = place.address;
+        pg::Connection::Connect(place.address, ServerPassword());
+        p.ok = true;
+    } catch (const pg::Error& e) {
+        p.passwordNeeded = e.passwordNeeded();
+        p.reason = e.reason();
+    } catch (const db::Error& e) {
+        p.reason = e.description();
+    }
+    return p;
+}
+
+void CheckReach(const QString& location, const QString& table) {
+    Link l(location);
+    l.Read([&] {
+        if (TableThere(l, l.schema, table))
+            return 0;
+        // A database that holds none of Kelvor's schemas yet is built at the log-on.
+        const pg::Rows ours = l.Exec(QStringLiteral("SELECT count(*) FROM information_schema.schemata WHERE schema_name = "
+                                                    "ANY($1::text[])"),
+                                     {QStringLiteral("{%1,%2,%3,%4}")
+                                          .arg(schema::ServerSchemaName(schema::ServerPart::Person),
+                                               schema::ServerSchemaName(schema::ServerPart::Trust),
+                                               schema::ServerSchemaName(schema::ServerPart::Company),
+                                               schema::ServerSchemaName(schema::ServerPart::SysAdmin))});
+        if (ours.rows[0][0].toLongLong() == 0)
+            return 0;
+        throw db::Error(db::err::ObjectNotFound,
+                        QStringLiteral("The practice server's schema %1 has no table %2: it is not the right database.")
+                            .arg(l.schema, table));
+    });
+}
+
+double ReadVersion(const QString& location) {
+    Link l(location);
+    return l.Read([&] {
+        const pg::Rows col = l.Exec(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
+                                                   "table_schema = $1 AND table_name = 'DefInvOpt' AND "
+                                                   "lower(column_name) = 'updatedb' LIMIT 1"),
+                                    {l.schema});
+        if (col.rows.empty())
+            return 0.0;
+        const pg::Rows v =
+            l.Exec(QStringLiteral("SELECT max(%1) FROM %2").arg(Q(col.rows[0][0].toString()), l.T("DefInvOpt")));
+        return v.rows.empty() ? 0.0 : v.rows[0][0].toDouble();
+    });
+}
+
+void BuildAtLogOn(const QStringList& locations, QStringList& upgraded) {
+    QStringList done; // the databases built once each
+    for (const QString& location : locations) {
+        if (!IsServerLocation(location))
+            continue;
+        const Place p = PlaceOf(location);
+        const QString database = p.address.text();
+        if (done.contains(database))
+            continue;
+        done << database;
+        Link l(location);
+        const double before = l.Read([&] { return schema::ReadServerVersion(*l.conn); });
+        if (before >= schema::CurrentSchemaVersion)
+            continue;
+        const schema::BuildResult r = schema::BuildServerDatabase(*l.conn);
+        if (!r.ok)
+            throw db::Error(r.error ? r.error : db::err::GeneralFailure, r.message);
+        for (const QString& other : locations)
+            if (IsServerLocation(other) && PlaceOf(other).address.text() == database)
+                upgraded << other;
+    }
+}
+
+// ---- The users' register ----
+
+std::vector<NetworkUser> ReadNetworkUsers(const QString& sys) {
+    Link l(sys);
+    std::vector<NetworkUser> users;
+    l.Read([&] {
+        for (const QVariantList& r :
+             l.Exec(QStringLiteral("SELECT \"UserName\", COALESCE(\"LoggedOn\", 0) FROM %1 ORDER BY %2")
+                        .arg(l.T("UserNames"), Q(Row)))
+                 .rows)
+            users.push_back({r[0].toString(), r[1].toLongLong() != 0});
+        return 0;
+    });
+    return users;
+}
+
+LogonOutcome MarkUserLoggedOn(const QString& sys, const QString& name, const QString& password, bool takeOver) {
+    LogonOutcome out;
+    Link l(sys);
+    UserRow user = l.Read([&] { return ReadUser(l, name); });
+    if (!user.found) {
+        out.result = LogonResult::NoSuchUser;
+        return out;
+    }
+    if (password.isEmpty()) {
+        out.result = LogonResult::PasswordNeeded;
+        return out;
+    }
+    if (user.hash.isEmpty()) {
+        // The first log-on sets the password: only while the row still has none, so two
+        // workstations setting it at once cannot both win.
+        const QString hash = HashPassword(password);
+        bool set = false;
+        l.Step([&] {
+            set = l.Exec(QStringLiteral("UPDATE %1 SET \"PasswordHash\" = $1 WHERE %2 = $2 AND "
+                                        "COALESCE(\"PasswordHash\", '') = ''")
+                             .arg(l.T("UserNames"), Q(Row)),
+                         {hash, user.row})
+                      .affected == 1;
+            return true;
+        });
+        if (set) {
+            out.passwordSet = true;
+        } else {
+            user = l.Read([&] { return ReadUser(l, name); });
+            if (!VerifyPassword(password, user.hash)) {
+                out.result = LogonResult::WrongPassword;
+                return out;
+            }
+        }
+    } else if (!VerifyPassword(password, user.hash)) {
+        out.result = LogonResult::WrongPassword;
+        return out;
+    }
+
+    const QString token = NewLogonToken();
+    bool marked = false;
+    l.Step([&] {
+        if (takeOver) {
+            // Revoke the other log-on: from now on its token holds nothing and no save
+            // under it can pass the lock check. The row is locked first, so a log-off of
+            // that log-on running meanwhile waits, then finds its token gone.
+            const UserRow held = ReadUser(l, name, true);
+            if (held.loggedOn) {
+                l.Exec(QStringLiteral("UPDATE %1 SET \"LogonEnd\" = $1 WHERE \"LogonToken\" = $2 AND \"LogonEnd\" IS NULL")
+                           .arg(l.T("UserLogons")),
+                       {Now(), held.token});
+                l.Exec(QStringLiteral("UPDATE %1 SET \"LoggedOn\" = 0, \"LogonToken\" = NULL WHERE lower(\"UserName\") = "
+                                      "lower($1) AND \"LoggedOn\" <> 0")
+                           .arg(l.T("UserNames")),
+                       {name});
+            }
+        }
+        // The one conditional update: a second workstation's waits for this row and then
+        // finds it taken.
+        marked = l.Exec(QStringLiteral("UPDATE %1 SET \"LoggedOn\" = -1, \"LogonToken\" = $1 WHERE lower(\"UserName\") = "
+                                       "lower($2) AND COALESCE(\"LoggedOn\", 0) = 0")
+                            .arg(l.T("UserNames")),
+                        {token, name})
+                     .affected == 1;
+        if (!marked)
+            return false; // another workstation holds the name (or two rows carry it)
+        l.Exec(QStringLiteral("INSERT INTO %1 (\"UserName\", \"HostName\", \"LogonToken\", \"LogonStart\") VALUES "
+                              "($1, $2, $3, $4)")
+                   .arg(l.T("UserLogons")),
+               {name, Host(), token, Now()});
+        return true;
+    });
+    if (!marked) {
+        out.result = LogonResult::AlreadyLoggedOn;
+        return out;
+    }
+    out.result = LogonResult::LoggedOn;
+    out.token = token;
+    return out;
+}
+
+bool MarkUserLoggedOff(const QString& sys, const QString& name, const QString& token) {
+    Link l(sys);
+    bool off = false;
+    l.Step([&] {
+        off = !token.isEmpty() &&
+              l.Exec(QStringLiteral("UPDATE %1 SET \"LoggedOn\" = 0, \"LogonToken\" = NULL WHERE lower(\"UserName\") = "
+                                    "lower($1) AND \"LogonToken\" = $2")
+                         .arg(l.T("UserNames")),
+                     {name, token})
+                      .affected == 1;
+        if (!token.isEmpty())
+            l.Exec(QStringLiteral("UPDATE %1 SET \"LogonEnd\" = $1 WHERE \"LogonToken\" = $2 AND \"LogonEnd\" IS NULL")
+                       .arg(l.T("UserLogons")),
+                   {Now(), token});
+        l.Exec(QStringLiteral("DELETE FROM %1 WHERE lower(\"UserLogonName\") = lower($1)").arg(l.T("UsersLoggedOn")),
+               {name});
+        return true;
+    });
+    return off;
+}
+
+bool RecordUserLogon(const QString& sys, const QString& name) {
+    Link l(sys);
+    bool added = false;
+    // Serializable: two workstations recording one name at once cannot both add it.
+    l.Step(
+        [&] {
+            added = l.Exec(QStringLiteral("INSERT INTO %1 (\"UserLogonName\") SELECT $1::varchar WHERE NOT EXISTS (SELECT 1 "
+                                          "FROM %1 WHERE lower(\"UserLogonName\") = lower($1))")
+                               .arg(l.T("UsersLoggedOn")),
+                           {name})
+                        .affected == 1;
+            return true;
+        },
+        true);
+    return added;
+}
+
+bool LogonIsCurrent(const QString& sys, const QString& name, const QString& token) {
+    if (token.isEmpty())
+        return false;
+    Link l(sys);
+    const UserRow u = l.Read([&] { return ReadUser(l, name); });
+    return u.found && u.loggedOn && u.token == token;
+}
+
+std::vector<NetworkUserRow> ReadUserRows(const QString& sys) {
+    Link l(sys);
+    std::vector<NetworkUserRow> rows;
+    l.Read([&] {
+        const pg::Rows q = l.Exec(
+            QStringLiteral("SELECT u.\"UserName\", COALESCE(u.\"LoggedOn\", 0), COALESCE(u.\"Supervisor\", 0), "
+                           "COALESCE(u.\"PasswordHash\", ''), (SELECT lg.\"HostName\" FROM %2 lg WHERE lg.\"LogonToken\" = "
+                           "u.\"LogonToken\" AND COALESCE(u.\"LogonToken\", '') <> '' ORDER BY lg.%3 DESC LIMIT 1) "
+                           "FROM %1 u ORDER BY u.%3")
+                .arg(l.T("UserNames"), l.T("UserLogons"), Q(Row)));
+        for (const QVariantList& r : q.rows)
+            rows.push_back({r[0].toString(), r[1].toLongLong() != 0, r[2].toLongLong() != 0, !r[3].toString().isEmpty(),
+                            r[1].toLongLong() != 0 ? r[4].toString() : QString()});
+        return 0;
+    });
+    return rows;
+}
+
+UserRights RightsOf(const QString& sys, const Requester& who) {
+    Link l(sys);
+    return l.Read([&] { return Rights(l, who); });
+}
+
+UserChange AddNetworkUser(const QString& sys, const Requester& who, const QString& name) {
+    return Change(sys, who, false, [&](Link& l) {
+        QStringList existing;
+        for (const QVariantList& r : l.Exec(QStringLiteral("SELECT \"UserName\" FROM %1").arg(l.T("UserNames"))).rows)
+            existing << r[0].toString();
+        const QString refused = CheckNewUserName(name, existing);
+        if (!refused.isEmpty())
+            return Refusal(UserChangeOutcome::BadName, refused);
+        l.Exec(QStringLiteral("INSERT INTO %1 (\"UserName\", \"LoggedOn\", \"Supervisor\") VALUES ($1, 0, 0)")
+                   .arg(l.T("UserNames")),
+               {name});
+        return UserChange{};
+    });
+}
+
+UserChange RemoveNetworkUser(const QString& sys, const MasterPaths& masters, const Requester& who,
+                             const QString& name) {
+    return Change(sys, who, false, [&](Link& l) {
+        const qlonglong row = RowOf(l, name);
+        if (row == 0)
+            return NoSuchUser(name);
+        const pg::Rows u = l.Exec(QStringLiteral("SELECT \"UserName\", COALESCE(\"LoggedOn\", 0), COALESCE(\"Supervisor\", "
+                                                 "0) FROM %1 WHERE %2 = $1")
+                                      .arg(l.T("UserNames"), Q(Row)),
+                                  {row});
+        const QString stored = u.rows[0][0].toString();
+        if (u.rows[0][1].toLongLong() != 0)
+            return Refusal(UserChangeOutcome::LoggedOn,
+                           "'" + stored + "' is logged on and cannot be removed.  He must log off first.");
+        if (u.rows[0][2].toLongLong() != 0 && Supervisors(l) <= 1)
+            return Refusal(UserChangeOutcome::LastSupervisor,
+                           "'" + stored + "' is the last network supervisor and cannot be removed.  Mark another "
+                                          "user supervisor first.");
+        // Read while this transaction holds the user's row (RowOf locked it), so the name
+        // cannot log on (and take a client) between the look and the removal.
+        const QStringList clients = ClientsHeldBy(masters, stored);
+        if (!clients.isEmpty()) {
+            UserChange out = Refusal(UserChangeOutcome::HoldsClients,
+                                     "'" + stored + "' holds these clients and cannot be removed:" + crlf +
+                                         clients.join(crlf) + crlf + crlf +
+                                         "He must log on and close them (or log off) first.");
+            out.clients = clients;
+            return out;
+        }
+        l.Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(l.T("UserNames"), Q(Row)), {row});
+        return UserChange{};
+    });
+}
+
+UserChange ClearUserPassword(const QString& sys, const Requester& who, const QString& name) {
+    return Change(sys, who, false, [&](Link& l) {
+        const qlonglong row = RowOf(l, name);
+        if (row == 0)
+            return NoSuchUser(name);
+        l.Exec(QStringLiteral("UPDATE %1 SET \"PasswordHash\" = NULL WHERE %2 = $1").arg(l.T("UserNames"), Q(Row)), {row});
+        return UserChange{};
+    });
+}
+
+UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QString& name, bool supervisor) {
+    return Change(sys, who, supervisor, [&](Link& l) {
+        const qlonglong row = RowOf(l, name);
+        if (row == 0)
+            return NoSuchUser(name);
+        const bool is = l.Exec(QStringLiteral("SELECT COALESCE(\"Supervisor\", 0) FROM %1 WHERE %2 = $1")
+                                   .arg(l.T("UserNames"), Q(Row)),
+                               {row})
+                            .rows[0][0]
+                            .toLongLong() != 0;
+        if (is && !supervisor && Supervisors(l) <= 1)
+            return Refusal(UserChangeOutcome::LastSupervisor,
+                           "'" + name + "' is the last network supervisor.  Mark another user supervisor first.");
+        l.Exec(QStringLiteral("UPDATE %1 SET \"Supervisor\" = $1 WHERE %2 = $2").arg(l.T("UserNames"), Q(Row)),
+               {supervisor ? -1 : 0, row});
+        return UserChange{};
+    });
+}
+
+// ---- Locks in a master ----
+
+void ReleaseLocksIn(const QString& master, ClientTable t, const QString& name, const QString& token) {
+    Link l(master);
+    l.Step([&] {
+        if (token.isEmpty())
+            l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE lower(\"UserName\") = lower($1)")
+                       .arg(l.T(t.table)),
+                   {name});
+        else
+            l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE \"LockToken\" = $1 OR "
+                                  "(lower(\"UserName\") = lower($2) AND COALESCE(\"LockToken\", '') = '')")
+                       .arg(l.T(t.table)),
+                   {token, name});
+        return true;
+    });
+}
+
+QStringList ClientsHeldIn(const QString& master, ClientTable t, const char* what, const QString& name) {
+    Link l(master);
+    const QString label = qstrcmp(t.table, PersonTable.table) == 0
+                              ? QStringLiteral("TRIM(COALESCE(\"Surname\", '') || ' ' || COALESCE(\"PERS2\", ''))")
+                          : qstrcmp(t.table, TrustTable.table) == 0 ? QStringLiteral("COALESCE(\"TrustName\", '')")
+                                                                    : QStringLiteral("COALESCE(\"CompanyRegName\", '')");
+    QStringList held;
+    l.Read([&] {
+        const pg::Rows q = l.Exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE lower(\"UserName\") = lower($1) ORDER BY %1")
+                                      .arg(Q(t.key), label, l.T(t.table)),
+                                  {name});
+        for (const QVariantList& r : q.rows)
+            held << QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(what), r[0].toString(), r[1].toString());
+        return 0;
+    });
+    return held;
+}
+
+void ReleaseForLogOff(const QString& master, const StoreDescriptor& d, const QString& name, const QString& token,
+                      bool allOfName, const Kept& kept) {
+    Link l(master);
+    l.Step([&] {
+        QVariantList params;
+        QString which;
+        if (allOfName) {
+            params << name;
+            which = QStringLiteral("lower(\"UserName\") = lower($1)");
+        } else {
+            params << token << name;
+            which = QStringLiteral("(\"LockToken\" = $1 OR (lower(\"UserName\") = lower($2) AND "
+                                   "COALESCE(\"LockToken\", '') = ''))");
+        }
+        const QString keep = KeptCondition(d, kept, params);
+        l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 AND NOT %3")
+                   .arg(l.T(d.clientTable), which, keep),
+               params);
+        return true;
+    });
+}
+
+void SettleAfterLogOn(const QString& master, const StoreDescriptor& d, const QString& name, const QString& token,
+                      const Kept& kept) {
+    Link l(master);
+    l.Step([&] {
+        const QString older =
+            QStringLiteral("lower(\"UserName\") = lower($1) AND COALESCE(\"LockToken\", '') <> $2");
+        if (!kept.keys.empty() || !kept.stamps.isEmpty()) {
+            // The clients of this workstation's off-line saves are the user's again.
+            QVariantList params{name, token};
+            const QString keep = KeptCondition(d, kept, params);
+            l.Exec(QStringLiteral("UPDATE %1 SET \"LockToken\" = $2 WHERE %2 AND %3").arg(l.T(d.clientTable), older, keep),
+                   params);
+        }
+        QVariantList params{name, token};
+        const QString keep = KeptCondition(d, kept, params);
+        l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 AND NOT %3")
+                   .arg(l.T(d.clientTable), older, keep),
+               params);
+        return true;
+    });
+}
+
+} // namespace store::server

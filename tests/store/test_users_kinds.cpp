@@ -1,0 +1,643 @@
+// The users' register and the log-on on both kinds of practice server: the server folder's
+// SysAdmin2026.Mdb and masters, and a PostgreSQL server's schemas. The same log-ons,
+// log-offs, take-overs and the supervisor's changes, judged by the same checks; then, on
+// the server, two workstations logging one name on at once, a workstation killed at every
+// commit of its log-on and log-off, and a server that asks for a password or cannot be
+// reached.
+
+#include "store/commit_kill.h"
+#include "store/network_fixture.h"
+#include "store/server_fixture.h"
+
+#include "data/ClientData.h"
+#include "platform/db/db.h"
+#include "store/master_db.h"
+#include "store/master_upgrade.h"
+#include "store/network_session.h"
+#include "store/network_users.h"
+#include "store/server_master.h"
+#include "store/server_users.h"
+#include "store/sysadmin.h"
+#include "support/PgServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <arpa/inet.h>
+#include <unistd.h>
+
+using namespace store;
+using namespace testing_support;
+
+namespace {
+
+enum class Kind { Folder, Server };
+
+std::string KindName(const testing::TestParamInfo<Kind>& i) {
+    return i.param == Kind::Folder ? "ServerFolder" : "PostgreSQL";
+}
+
+QString CheapHash(const QString& password) {
+    char out[crypto_pwhash_STRBYTES];
+    const QByteArray pw = password.toUtf8();
+    EXPECT_GE(sodium_init(), 0);
+    EXPECT_EQ(crypto_pwhash_str(out, pw.constData(), pw.size(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    return QString::fromLatin1(out);
+}
+
+// A statement written for SQLite's files, for the server: its identifiers quoted as
+// named, its "?" numbered.
+QString ForServer(const QString& sql, const QStringList& identifiers) {
+    QString s = sql;
+    for (const QString& id : identifiers) {
+        s.replace(QRegularExpression("\\b" + QRegularExpression::escape(id) + "\\b"), pg::QuoteIdentifier(id));
+    }
+    int n = 0;
+    QString out;
+    for (const QChar c : s) out += c == '?' ? QStringLiteral("$%1").arg(++n) : QString(c);
+    return out;
+}
+
+const QStringList kIds = {"UserNames",  "UserName", "LoggedOn",  "LogonToken", "PasswordHash", "Supervisor",
+                          "UserLogons", "LogonEnd", "UsersLoggedOn", "UserLogonName", "Kelv2026", "DCLNO",
+                          "Surname",    "TRUSTDetails", "TDCLNO", "TrustName", "CompanyDetails", "CDCLNO",
+                          "CompanyRegName", "LockToken"};
+
+} // namespace
+
+class UsersOnBothKinds : public NetworkTest, public testing::WithParamInterface<Kind> {
+  protected:
+    void SetUp() override {
+        NetworkTest::SetUp();
+        folderMasters = masters;
+        if (GetParam() == Kind::Server) {
+            const ServerMasters s = MakeServerMasters();
+            ASSERT_FALSE(HasFailure());
+            masters = s.masters;
+            sys = s.sys;
+            auto& app = data::CD().app;
+            app.DbPathPersonMain = masters.person;
+            app.DbPathTrustMain = masters.trust;
+            app.DbPathCompanyMain = masters.company;
+            app.DbPathSysAdmin = sys;
+        }
+    }
+    bool onServer() const { return GetParam() == Kind::Server; }
+
+    // One statement on a database of either kind, written as for SQLite.
+    QVariant Scalar(const QString& where, const QString& sql, const QVariantList& params = {}) {
+        if (IsServerLocation(where)) {
+            const pg::Rows r = OnServer(where, ForServer(sql, kIds), params);
+            return r.rows.empty() || r.rows[0].isEmpty() ? QVariant() : r.rows[0][0];
+        }
+        auto d = db::Database::Open(where);
+        const QVariant v = d->Scalar(sql, params);
+        d->Close();
+        return v;
+    }
+    void Exec(const QString& where, const QString& sql, const QVariantList& params = {}) {
+        if (IsServerLocation(where)) {
+            OnServer(where, ForServer(sql, kIds), params);
+            return;
+        }
+        auto d = db::Database::Open(where);
+        d->Execute(sql, params);
+        d->Close();
+    }
+
+    void AddUser(const QString& name, bool supervisor = false) {
+        Exec(sys, "INSERT INTO UserNames (UserName, LoggedOn, Supervisor) VALUES (?, 0, ?)", {name, supervisor ? -1 : 0});
+    }
+    void SetPassword(const QString& name, const QString& password) {
+        Exec(sys, "UPDATE UserNames SET PasswordHash = ? WHERE UserName = ?", {CheapHash(password), name});
+    }
+    void AddClients(int persons = 3) {
+        for (int i = 1; i <= persons; ++i)
+            Exec(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (?, ?)", {double(i), QString("Client %1").arg(i)});
+        Exec(masters.trust, "INSERT INTO TRUSTDetails (TDCLNO, TrustName) VALUES (1, 'Family Trust')");
+        Exec(masters.company, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName) VALUES (1, 'Acme (Pty) Ltd')");
+    }
+    void Lock(const QString& master, ClientTable t, double key, const QString& name, const QString& token) {
+        Exec(master, QString("UPDATE %1 SET UserName = ?, LockToken = ? WHERE %2 = ?").arg(t.table, t.key), {name, token, key});
+    }
+    QStringList LockOf(const QString& master, ClientTable t, double key) {
+        return {Scalar(master, QString("SELECT COALESCE(UserName, '') FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key}).toString(),
+                Scalar(master, QString("SELECT COALESCE(LockToken, '') FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key})
+                    .toString()};
+    }
+    int RowsOfToken(const QString& master, ClientTable t, const QString& token) {
+        return Scalar(master, QString("SELECT count(*) FROM %1 WHERE LockToken = ?").arg(t.table), {token}).toInt();
+    }
+    bool UserLoggedOn(const QString& name) {
+        return Scalar(sys, "SELECT COALESCE(LoggedOn, 0) FROM UserNames WHERE UserName = ?", {name}).toInt() != 0;
+    }
+    // A log-on of `name`, its token.
+    QString LogOn(const QString& name, const QString& password, bool takeOver = false) {
+        const LogonOutcome o = MarkUserLoggedOn(sys, name, password, takeOver);
+        EXPECT_EQ(o.result, LogonResult::LoggedOn) << name.toStdString();
+        return o.token;
+    }
+    // Working copies of the three kinds (the folder's masters give their tables).
+    void MakeWorkingCopies() {
+        auto& app = data::CD().app;
+        app.DbPathPersonWork = folder.file("Kelv2026.mdb");
+        app.DbPathTrustWork = folder.file("KelvTrust2026.Mdb");
+        app.DbPathCompanyWork = folder.file("KelvCompany2026.Mdb");
+        MakeWorkingCopy(folderMasters.person, app.DbPathPersonWork, "Kelv2026");
+        MakeWorkingCopy(folderMasters.trust, app.DbPathTrustWork, "TRUSTDetails");
+        MakeWorkingCopy(folderMasters.company, app.DbPathCompanyWork, "CompanyDetails");
+    }
+
+    MasterPaths folderMasters;
+};
+
+TEST_P(UsersOnBothKinds, TheListItsMarkersAndThePasswordsOfTheLogOn) {
+    EXPECT_TRUE(ReadNetworkUsers(sys).empty());
+    AddUser("Zed");
+    AddUser("Anna");
+    EXPECT_EQ(MarkUserLoggedOn(sys, "Nobody", "x").result, LogonResult::NoSuchUser);
+    EXPECT_EQ(MarkUserLoggedOn(sys, "Anna", "").result, LogonResult::PasswordNeeded);
+    // The first log-on sets the password; only its salted hash is stored.
+    const LogonOutcome first = MarkUserLoggedOn(sys, "anna", "correct horse"); // names without regard to case
+    ASSERT_EQ(first.result, LogonResult::LoggedOn);
+    EXPECT_TRUE(first.passwordSet);
+    const QString hash = Scalar(sys, "SELECT PasswordHash FROM UserNames WHERE UserName = 'Anna'").toString();
+    EXPECT_FALSE(hash.contains("correct horse"));
+    EXPECT_TRUE(VerifyPassword("correct horse", hash));
+    const auto users = ReadNetworkUsers(sys);
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[0].name, "Zed"); // table order
+    EXPECT_FALSE(users[0].loggedOn);
+    EXPECT_EQ(users[1].name, "Anna");
+    EXPECT_TRUE(users[1].loggedOn);
+    EXPECT_TRUE(LogonIsCurrent(sys, "Anna", first.token));
+    EXPECT_FALSE(LogonIsCurrent(sys, "Anna", "another"));
+    EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NULL", {first.token}).toInt(), 1);
+
+    // The locator's Logon button records a name once; the log-off clears it.
+    EXPECT_TRUE(RecordUserLogon(sys, "Anna"));
+    EXPECT_FALSE(RecordUserLogon(sys, "ANNA"));
+    EXPECT_TRUE(RecordUserLogon(sys, "Ben"));
+    EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UsersLoggedOn").toInt(), 2);
+
+    ASSERT_TRUE(MarkUserLoggedOff(sys, "Anna", first.token));
+    EXPECT_FALSE(MarkUserLoggedOff(sys, "Anna", first.token)); // once only
+    EXPECT_FALSE(UserLoggedOn("Anna"));
+    EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UsersLoggedOn WHERE UserLogonName = 'Anna'").toInt(), 0);
+    EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NOT NULL", {first.token}).toInt(), 1);
+    EXPECT_EQ(MarkUserLoggedOn(sys, "Anna", "wrong").result, LogonResult::WrongPassword);
+    EXPECT_FALSE(UserLoggedOn("Anna"));
+}
+
+TEST_P(UsersOnBothKinds, ATakeOverRevokesTheOldLogOnAndReleasesOnlyItsRows) {
+    AddUser("Anna");
+    SetPassword("Anna", "pw");
+    AddClients();
+    const QString a = LogOn("Anna", "pw");
+    Lock(masters.person, PersonTable, 1, "Anna", a);
+    Lock(masters.person, PersonTable, 2, "Anna", a);
+    Lock(masters.trust, TrustTable, 1, "Anna", a);
+    Lock(masters.company, CompanyTable, 1, "Anna", a);
+    Lock(masters.person, PersonTable, 3, "Ben", "bens-token");
+
+    EXPECT_EQ(MarkUserLoggedOn(sys, "Anna", "pw").result, LogonResult::AlreadyLoggedOn);
+    EXPECT_EQ(MarkUserLoggedOn(sys, "Anna", "wrong", true).result, LogonResult::WrongPassword);
+    EXPECT_TRUE(LogonIsCurrent(sys, "Anna", a)); // a wrong password takes nothing over
+
+    const QString b = LogOn("Anna", "pw", true);
+    EXPECT_FALSE(LogonIsCurrent(sys, "Anna", a));
+    EXPECT_TRUE(LogonIsCurrent(sys, "Anna", b));
+    const ReleaseResult r = ReleaseUserLocks(masters, "Anna", a);
+    EXPECT_TRUE(r.ok()) << r.firstFailure.toStdString();
+    EXPECT_EQ(r.released.size(), 3);
+    EXPECT_EQ(RowsOfToken(masters.person, PersonTable, a), 0);
+    EXPECT_EQ(RowsOfToken(masters.trust, TrustTable, a), 0);
+    EXPECT_EQ(RowsOfToken(masters.company, CompanyTable, a), 0);
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 3), (QStringList{"Ben", "bens-token"}));
+    // The old log-on can no longer log the name off.
+    EXPECT_FALSE(MarkUserLoggedOff(sys, "Anna", a));
+    EXPECT_TRUE(UserLoggedOn("Anna"));
+
+    // Releasing a name that holds nothing changes nothing; an empty token frees every row
+    // under the name.
+    Lock(masters.person, PersonTable, 2, "Anna", b);
+    EXPECT_TRUE(ReleaseUserLocks(masters, "Nobody", "t0").ok());
+    EXPECT_EQ(RowsOfToken(masters.person, PersonTable, b), 1);
+    EXPECT_TRUE(ReleaseUserLocks(masters, "anna", QString()).ok());
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 2), (QStringList{"", ""}));
+}
+
+TEST_P(UsersOnBothKinds, TheLogOffFreesItsRowsAndTheNextLogOnSettlesWhatAKilledOneLeft) {
+    AddUser("Anna");
+    SetPassword("Anna", "pw");
+    AddClients();
+    MakeWorkingCopies();
+    const QString token = LogOn("Anna", "pw");
+    LogOnAs("Anna", token);
+    Lock(masters.person, PersonTable, 1, "Anna", token);
+    Lock(masters.trust, TrustTable, 1, "Anna", token);
+    Lock(masters.person, PersonTable, 2, "Anna", "a-log-on-that-never-logged-off");
+    Lock(masters.person, PersonTable, 3, "Ben", "bens");
+    const LogOffOutcome out = LogOff(false);
+    ASSERT_TRUE(out.ok()) << out.finish.step.description.toStdString();
+    EXPECT_FALSE(out.finish.notLoggedOn);
+    EXPECT_TRUE(out.finish.release.ok()) << out.finish.release.firstFailure.toStdString();
+    EXPECT_EQ(RowsOfToken(masters.person, PersonTable, token), 0);
+    EXPECT_EQ(RowsOfToken(masters.trust, TrustTable, token), 0);
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 2), (QStringList{"", ""}));
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 3), (QStringList{"Ben", "bens"}));
+    EXPECT_FALSE(UserLoggedOn("Anna"));
+    EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
+
+    // A log-on killed before its log-off leaves its rows; the next log-on frees them.
+    const QString next = LogOn("Anna", "pw");
+    Lock(masters.company, CompanyTable, 1, "Anna", "killed-log-on");
+    const ReleaseResult settled = SettleLocksAfterLogOn("Anna", next);
+    EXPECT_TRUE(settled.ok()) << settled.firstFailure.toStdString();
+    EXPECT_EQ(LockOf(masters.company, CompanyTable, 1), (QStringList{"", ""}));
+    // Taken over since: the settling does nothing.
+    const QString other = LogOn("Anna", "pw", true);
+    Lock(masters.company, CompanyTable, 1, "Anna", other);
+    EXPECT_FALSE(SettleLocksAfterLogOn("Anna", next).ok());
+    EXPECT_EQ(LockOf(masters.company, CompanyTable, 1), (QStringList{"Anna", other}));
+    // A log-off of the revoked log-on is told so and leaves the new one's rows.
+    LogOnAs("Anna", next);
+    const LogOffOutcome stale = LogOff(false);
+    EXPECT_TRUE(stale.finish.notLoggedOn);
+    EXPECT_TRUE(LogonIsCurrent(sys, "Anna", other));
+    EXPECT_EQ(RowsOfToken(masters.company, CompanyTable, other), 1);
+}
+
+// The supervisor's changes, one after the other on one register: each case's outcome
+// and what the register then holds.
+TEST_P(UsersOnBothKinds, TheSupervisorsChangesInTurn) {
+    AddUser("Sue", true);
+    AddUser("Anna");
+    AddUser("Ben");
+    for (const char* n : {"Sue", "Anna", "Ben"}) SetPassword(n, "pw");
+    AddClients();
+    const Requester sue{"Sue", LogOn("Sue", "pw")};
+    const Requester anna{"Anna", LogOn("Anna", "pw")};
+    Lock(masters.trust, TrustTable, 1, "Ben", "bens");
+    EXPECT_EQ(RightsOf(sys, sue), UserRights::Supervisor);
+    EXPECT_EQ(RightsOf(sys, anna), UserRights::ReadOnly);
+    EXPECT_EQ(RightsOf(sys, {"Sue", "not-her-log-on"}), UserRights::ReadOnly);
+
+    struct Case {
+        const char* what;
+        std::function<UserChange()> change;
+        UserChangeOutcome outcome;
+    } cases[] = {
+        {"a user who is no supervisor adds no one", [&] { return AddNetworkUser(sys, anna, "Carl"); },
+         UserChangeOutcome::NotAllowed},
+        {"the supervisor adds a user", [&] { return AddNetworkUser(sys, sue, "Carl"); }, UserChangeOutcome::Done},
+        {"a name told apart only by case is refused", [&] { return AddNetworkUser(sys, sue, "CARL"); },
+         UserChangeOutcome::BadName},
+        {"a name of 51 characters is refused", [&] { return AddNetworkUser(sys, sue, QString(51, 'x')); },
+         UserChangeOutcome::BadName},
+        {"a name with a quote and a semicolon is kept as typed",
+         [&] { return AddNetworkUser(sys, sue, "O'Brien; DROP TABLE \"UserNames\""); }, UserChangeOutcome::Done},
+        {"a user who is logged on is not removed", [&] { return RemoveNetworkUser(sys, masters, sue, "Anna"); },
+         UserChangeOutcome::LoggedOn},
+        {"a user holding a client is not removed", [&] { return RemoveNetworkUser(sys, masters, sue, "ben"); },
+         UserChangeOutcome::HoldsClients},
+        {"the last supervisor is not unmarked", [&] { return SetUserSupervisor(sys, sue, "Sue", false); },
+         UserChangeOutcome::LastSupervisor},
+        {"a supervisor logged on does not remove himself", [&] { return RemoveNetworkUser(sys, masters, sue, "Sue"); },
+         UserChangeOutcome::LoggedOn},
+        {"a user not in the list", [&] { return ClearUserPassword(sys, sue, "Nobody"); }, UserChangeOutcome::NoSuchUser},
+        {"a password cleared", [&] { return ClearUserPassword(sys, sue, "Ben"); }, UserChangeOutcome::Done},
+        {"a second supervisor marked", [&] { return SetUserSupervisor(sys, sue, "Anna", true); },
+         UserChangeOutcome::Done},
+        {"then the first may be unmarked", [&] { return SetUserSupervisor(sys, anna, "Sue", false); },
+         UserChangeOutcome::Done},
+        {"a user who holds nothing is removed", [&] { return RemoveNetworkUser(sys, masters, anna, "Carl"); },
+         UserChangeOutcome::Done},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UserChange r = c.change();
+        EXPECT_EQ(r.outcome, c.outcome) << r.message.toStdString();
+        EXPECT_EQ(r.message.isEmpty(), c.outcome == UserChangeOutcome::Done);
+        if (c.outcome == UserChangeOutcome::HoldsClients) {
+            EXPECT_EQ(r.clients, QStringList{"Trust 1: Family Trust"});
+        }
+    }
+    const std::vector<NetworkUserRow> rows = ReadUserRows(sys);
+    QStringList names;
+    for (const NetworkUserRow& r : rows) names << r.name;
+    EXPECT_EQ(names, (QStringList{"Sue", "Anna", "Ben", "O'Brien; DROP TABLE \"UserNames\""}));
+    EXPECT_FALSE(rows[0].supervisor);
+    EXPECT_TRUE(rows[1].supervisor);
+    EXPECT_TRUE(rows[1].loggedOn);
+    EXPECT_FALSE(rows[1].workstation.isEmpty());
+    EXPECT_FALSE(rows[2].passwordSet);
+    EXPECT_EQ(ClientsHeldBy(masters, "BEN"), QStringList{"Trust 1: Family Trust"});
+}
+
+// A client kept in a temporary off-line save on this workstation stays held through the
+// log-off, and the next log-on of the name holds it again under its own token (its save
+// finds the lock its own); another row the ended log-on left is freed.
+TEST_P(UsersOnBothKinds, AnOffLineSaveKeepsItsClientHeldAcrossTheLogOffAndTheNextLogOn) {
+    AddUser("Anna");
+    SetPassword("Anna", "pw");
+    AddClients();
+    MakeWorkingCopies();
+    auto w = db::Database::Open(data::CD().app.DbPathPersonWork);
+    w->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, UserName, TempSave) VALUES (2, 'Client 2', 'Anna', -1)");
+    w->Close();
+    data::CD().app.PersonTempSave = true;
+    const QString token = LogOn("Anna", "pw");
+    LogOnAs("Anna", token);
+    Lock(masters.person, PersonTable, 1, "Anna", token);
+    Lock(masters.person, PersonTable, 2, "Anna", token);
+    const LogOffOutcome out = LogOff(false);
+    ASSERT_TRUE(out.ok()) << out.finish.step.description.toStdString();
+    EXPECT_EQ(out.finish.keptWorkingCopies, QStringList{data::CD().app.DbPathPersonWork});
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 1), (QStringList{"", ""}));
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 2), (QStringList{"Anna", token}));
+
+    Lock(masters.person, PersonTable, 3, "Anna", token); // left by the ended log-on too
+    const QString next = LogOn("Anna", "pw");
+    const ReleaseResult settled = SettleLocksAfterLogOn("Anna", next);
+    EXPECT_TRUE(settled.ok()) << settled.firstFailure.toStdString();
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 2), (QStringList{"Anna", next}));
+    EXPECT_EQ(LockOf(masters.person, PersonTable, 3), (QStringList{"", ""}));
+    data::CD().app.PersonTempSave = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UsersOnBothKinds, testing::Values(Kind::Folder, Kind::Server), KindName);
+
+// ---- On the server only ----
+
+class UsersOnServer : public UsersOnBothKinds {};
+
+// Two workstations (processes) log on under one name at the same moment, round after
+// round: exactly one gets it, the other is refused and offered the take-over.
+TEST_P(UsersOnServer, TwoWorkstationsLoggingOneNameOnAtOnceExactlyOneWins) {
+    AddUser("Anna");
+    SetPassword("Anna", "pw");
+    const QString go = folder.file("go");
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        QFile::remove(go);
+        auto station = [&] {
+            if (!WaitForFile(go)) return 3;
+            const LogonOutcome o = MarkUserLoggedOn(sys, "Anna", "pw");
+            return o.result == LogonResult::LoggedOn ? 0 : o.result == LogonResult::AlreadyLoggedOn ? 1 : 2;
+        };
+        Child a = StartChild(station);
+        Child b = StartChild(station);
+        QFile g(go);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.close();
+        const int ra = a.Wait(), rb = b.Wait();
+        EXPECT_EQ(ra + rb, 1) << ra << " " << rb; // one 0 (logged on), one 1 (refused)
+        EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonEnd IS NULL").toInt(), 1); // the winner's
+        Exec(sys, "UPDATE UserNames SET LoggedOn = 0, LogonToken = NULL");
+        Exec(sys, "UPDATE UserLogons SET LogonEnd = 1");
+    }
+}
+
+// A workstation killed at every commit of a log-on (a take-over), its settling of the
+// rows, a client locked, and its log-off: after each kill the name is held by at most one
+// log-on, which has its log-on row; a master holds the rows of no log-on that is over
+// except the one killed, and the next log-on takes the name and frees them.
+TEST_P(UsersOnServer, AWorkstationKilledAtEveryCommitOfItsLogOnAndLogOffLeavesTheNameUsable) {
+    AddUser("Anna");
+    SetPassword("Anna", "pw");
+    AddClients();
+    MakeWorkingCopies();
+    const QString before = LogOn("Anna", "pw");
+    Lock(masters.person, PersonTable, 3, "Anna", before);
+    auto prepare = [&] {
+        Exec(sys, "UPDATE UserNames SET LoggedOn = -1, LogonToken = ?", {before});
+        Exec(masters.person, "UPDATE Kelv2026 SET UserName = '', LockToken = NULL");
+        Lock(masters.person, PersonTable, 3, "Anna", before);
+    };
+    auto scenario = [&] {
+        const LogonOutcome o = MarkUserLoggedOn(sys, "Anna", "pw", true);
+        if (o.result != LogonResult::LoggedOn) return 10;
+        if (!SettleLocksAfterLogOn("Anna", o.token).ok()) return 11;
+        LogOnAs("Anna", o.token);
+        Lock(masters.person, PersonTable, 1, "Anna", o.token); // a client opened
+        if (!LogOff(false).ok()) return 12;
+        return 0;
+    };
+    auto after = [&](int k) {
+        SCOPED_TRACE(k);
+        const bool on = UserLoggedOn("Anna");
+        const QString token = Scalar(sys, "SELECT COALESCE(LogonToken, '') FROM UserNames WHERE UserName = 'Anna'").toString();
+        EXPECT_EQ(on, !token.isEmpty());
+        if (on) {
+            EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ?", {token}).toInt(), 1);
+        }
+        EXPECT_LE(Scalar(sys, "SELECT count(*) FROM UserNames WHERE LoggedOn <> 0").toInt(), 1);
+        // Rows are held only by the log-on holding the name, by the one it took over, or
+        // (killed after marking off, before nothing) by none.
+        const int strays =
+            Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(LockToken, '') NOT IN ('', ?, ?)",
+                   {token, before})
+                .toInt();
+        EXPECT_EQ(strays, 0);
+        if (k == 0) {
+            EXPECT_FALSE(on);
+            EXPECT_EQ(Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
+        }
+        // The next log-on works and frees what the killed one held.
+        const LogonOutcome next = MarkUserLoggedOn(sys, "Anna", "pw", true);
+        ASSERT_EQ(next.result, LogonResult::LoggedOn);
+        EXPECT_TRUE(SettleLocksAfterLogOn("Anna", next.token).ok());
+        EXPECT_EQ(Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
+        ASSERT_TRUE(MarkUserLoggedOff(sys, "Anna", next.token));
+    };
+    const int commits = KillAtEveryCommit(prepare, scenario, after);
+    EXPECT_GE(commits, 8); // the log-on, three settlings, three releases, the mark off, the working copies
+}
+
+// Another workstation holding the user's row longer than the busy wait: each step is
+// reported busy (3260) and changes nothing, never taken for done; once the row is free
+// the same step goes through.
+TEST_P(UsersOnServer, ARowHeldLongerThanTheBusyWaitIsBusyAndChangesNothing) {
+    AddUser("Sue", true);
+    AddUser("Anna");
+    SetPassword("Sue", "pw");
+    SetPassword("Anna", "pw");
+    const Requester sue{"Sue", LogOn("Sue", "pw")};
+    data::CD().app.MasterBusyTimeoutMs = 300; // the wait ends only because the row stays held
+    pg::Address a;
+    ASSERT_TRUE(pg::ParseAddress(sys.left(sys.indexOf('#')), a));
+    struct Case {
+        const char* what;
+        std::function<void()> step;
+        std::function<bool()> changed;
+    } cases[] = {
+        {"a log-on", [&] { MarkUserLoggedOn(sys, "Anna", "pw"); }, [&] { return UserLoggedOn("Anna"); }},
+        {"a supervisor's mark",
+         [&] {
+             if (!SetUserSupervisor(sys, sue, "Anna", true).ok()) throw db::Error(db::err::GeneralFailure, "refused");
+         },
+         [&] { return Scalar(sys, "SELECT COALESCE(Supervisor, 0) FROM UserNames WHERE UserName = 'Anna'").toInt() != 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto other = pg::Connection::Connect(a);
+        other->Begin(false);
+        other->Exec("SELECT 1 FROM \"SysAdmin2026\".\"UserNames\" WHERE \"UserName\" = 'Anna' FOR UPDATE");
+        const StepResult r = RunMasterStep(c.step);
+        EXPECT_EQ(r.outcome, StepOutcome::Busy) << r.description.toStdString();
+        EXPECT_EQ(r.number, db::err::LockedByOther);
+        EXPECT_TRUE(r.description.contains("busy")) << r.description.toStdString();
+        EXPECT_FALSE(c.changed());
+        other->Rollback();
+        const StepResult again = RunMasterStep(c.step);
+        EXPECT_TRUE(again.ok()) << again.description.toStdString();
+        EXPECT_TRUE(c.changed());
+    }
+}
+
+// The same workstation killed at random moments of log-on after log-on: the same checks.
+TEST_P(UsersOnServer, AWorkstationKilledAtRandomMomentsLeavesTheNameHeldByOneLogOnAtMost) {
+    AddUser("Anna");
+    SetPassword("Anna", "pw");
+    AddClients();
+    MakeWorkingCopies();
+    QDir().mkpath(folder.file("moved"));
+    const int delay = DelayFor([&] {
+        const QString t = LogOn("Anna", "pw", true);
+        ASSERT_TRUE(MarkUserLoggedOff(sys, "Anna", t));
+    });
+    KillLoop(
+        8, 20261217, folder.file("moved"),
+        [&](int) {
+            const LogonOutcome o = MarkUserLoggedOn(sys, "Anna", "pw", true);
+            if (o.result != LogonResult::LoggedOn || !SettleLocksAfterLogOn("Anna", o.token).ok()) return false;
+            LogOnAs("Anna", o.token);
+            Lock(masters.person, PersonTable, 1, "Anna", o.token);
+            Lock(masters.trust, TrustTable, 1, "Anna", o.token);
+            return LogOff(false).ok();
+        },
+        [&] {
+            const QString token =
+                Scalar(sys, "SELECT COALESCE(LogonToken, '') FROM UserNames WHERE UserName = 'Anna'").toString();
+            EXPECT_EQ(UserLoggedOn("Anna"), !token.isEmpty());
+            if (!token.isEmpty()) {
+                EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NULL", {token})
+                              .toInt(),
+                          1);
+            }
+            // Every row still held is the current log-on's.
+            for (const auto& [master, table] : {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable}})
+                EXPECT_EQ(Scalar(master, QString("SELECT count(*) FROM %1 WHERE COALESCE(LockToken, '') NOT IN ('', ?)")
+                                             .arg(table.table),
+                                 {token})
+                              .toInt(),
+                          0);
+            const LogonOutcome next = MarkUserLoggedOn(sys, "Anna", "pw", true);
+            ASSERT_EQ(next.result, LogonResult::LoggedOn);
+            EXPECT_TRUE(SettleLocksAfterLogOn("Anna", next.token).ok());
+            EXPECT_EQ(Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
+            ASSERT_TRUE(MarkUserLoggedOff(sys, "Anna", next.token));
+        },
+        delay);
+}
+
+namespace {
+
+int ClosedPort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    ::close(s); // nothing listens there now
+    return port;
+}
+
+} // namespace
+
+// A server that asks for a password: none at hand is told as such (the log-on window then
+// asks); a wrong one and an unreachable host give the server's reason, as a lost network
+// (3043), never a crash; the right one, kept in memory, lets every step through.
+TEST_P(UsersOnServer, APasswordAskedForAWrongOneAndAClosedPortAreToldWithTheServersReason) {
+    pg::Address db;
+    ASSERT_TRUE(pg::ParseAddress(sys.left(sys.indexOf('#')), db));
+    const pg::Address role = PgServer::Shared().passwordRole("kelvor_clerk", "s3cret pass", db.database);
+    const QString location = ServerLocation(role, schema::ServerPart::SysAdmin);
+    AddUser("Anna");
+    SetPassword("Anna", "pw");
+    ::unsetenv("PGPASSWORD");
+    ::setenv("PGPASSFILE", folder.file("no-pgpass").toLocal8Bit().constData(), 1);
+
+    SetServerPassword(QString());
+    server::Probe p = server::ProbeServer(location);
+    EXPECT_FALSE(p.ok);
+    EXPECT_TRUE(p.passwordNeeded) << p.reason.toStdString();
+    EXPECT_EQ(p.address.user, "kelvor_clerk");
+
+    SetServerPassword("wrong");
+    p = server::ProbeServer(location);
+    EXPECT_FALSE(p.ok);
+    EXPECT_FALSE(p.passwordNeeded);
+    EXPECT_TRUE(p.reason.contains("password authentication failed")) << p.reason.toStdString();
+    const StepResult reach = CheckReach(location, "UserNames");
+    EXPECT_EQ(reach.outcome, StepOutcome::NetworkLost);
+    EXPECT_TRUE(reach.description.contains("password authentication failed")) << reach.description.toStdString();
+    const StepResult logon = RunMasterStep([&] { MarkUserLoggedOn(location, "Anna", "pw"); });
+    EXPECT_EQ(logon.outcome, StepOutcome::NetworkLost);
+
+    SetServerPassword("s3cret pass");
+    EXPECT_TRUE(server::ProbeServer(location).ok);
+    EXPECT_TRUE(CheckReach(location, "UserNames").ok());
+    const LogonOutcome o = MarkUserLoggedOn(location, "Anna", "pw");
+    EXPECT_EQ(o.result, LogonResult::LoggedOn);
+    EXPECT_TRUE(MarkUserLoggedOff(location, "Anna", o.token));
+    SetServerPassword(QString());
+
+    pg::Address closed = db;
+    closed.port = ClosedPort();
+    const QString gone = ServerLocation(closed, schema::ServerPart::SysAdmin);
+    p = server::ProbeServer(gone);
+    EXPECT_FALSE(p.ok);
+    EXPECT_FALSE(p.passwordNeeded);
+    EXPECT_FALSE(p.reason.isEmpty());
+    const StepResult r = CheckReach(gone, "UserNames");
+    EXPECT_EQ(r.outcome, StepOutcome::NetworkLost);
+    EXPECT_TRUE(r.description.contains(QString::number(closed.port))) << r.description.toStdString();
+    const StepResult users = RunMasterStep([&] { ReadNetworkUsers(gone); });
+    EXPECT_EQ(users.outcome, StepOutcome::NetworkLost);
+    EXPECT_EQ(ReadDbVersion(gone), 0);
+}
+
+// An empty server database passes the reach check and is built at the log-on; one that
+// holds Kelvor's schemas without the table is not the right database.
+TEST_P(UsersOnServer, AnEmptyServerDatabaseIsBuiltAtTheLogOn) {
+    const pg::Address empty = PgServer::Shared().freshDatabase("empty");
+    const MasterPaths m = DeriveMasterPaths(empty.text());
+    const QString s = ServerLocation(empty, schema::ServerPart::SysAdmin);
+    EXPECT_TRUE(CheckReach(m.person, "Kelv2026").ok());
+    EXPECT_EQ(ReadDbVersion(m.person), 0);
+    const MasterUpgradeResult up = UpgradeServerMasters(m, s);
+    ASSERT_TRUE(up.ok()) << up.step.description.toStdString();
+    EXPECT_EQ(up.upgraded, (QStringList{m.person, m.trust, m.company, s}));
+    EXPECT_EQ(ReadDbVersion(m.person), schema::CurrentSchemaVersion);
+    EXPECT_EQ(ReadDbVersion(s), schema::CurrentSchemaVersion);
+    EXPECT_TRUE(CheckReach(s, "UserNames").ok());
+    EXPECT_TRUE(ReadNetworkUsers(s).empty());
+    // Up to date: built no more.
+    EXPECT_TRUE(UpgradeServerMasters(m, s).upgraded.isEmpty());
+    OnServer(m.person, "DROP TABLE \"Kelv2026\"");
+    const StepResult wrong = CheckReach(m.person, "Kelv2026");
+    EXPECT_TRUE(Unreachable(wrong));
+    EXPECT_EQ(wrong.number, db::err::ObjectNotFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, UsersOnServer, testing::Values(Kind::Server), KindName);
