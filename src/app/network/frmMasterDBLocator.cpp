@@ -50,6 +50,13 @@ QString StartFolder(const QString& current) {
 
 const QString kServerTitle = QStringLiteral("PostgreSQL server");
 
+// A password typed for the server: for this run only, whichever time the window is made
+// (the stores get it through SetServerPassword); never written anywhere.
+QString& RunPassword() {
+    static QString password;
+    return password;
+}
+
 // The network message of a database that cannot be reached, with the server's own reason.
 void ShowServerNotFound(const QString& reason) {
     ui::MsgBox("Database, path or default folder can not be found!" + crlf +
@@ -213,6 +220,8 @@ void frmMasterDBLocator::ShowPaths() {
     txtKelvCompDB->setText(companyPath_);
     const QSignalBlocker quiet(txtUserSysAdDB);
     txtUserSysAdDB->setText(sysPath_);
+    // A long path or address shows its beginning (the server's name, the share's drive).
+    for (ui::TextBox* box : {txtKelvDB, txtKelvTrustDB, txtKelvCompDB, txtUserSysAdDB}) box->setCursorPosition(0);
 }
 
 void frmMasterDBLocator::ShowVersions() {
@@ -220,7 +229,7 @@ void frmMasterDBLocator::ShowVersions() {
         // A server keeps its versions in its own tables: read on a fresh link.
         pg::Address a;
         if (!pg::ParseAddress(personPath_, a)) return;
-        const store::ServerReach r = store::ReachServer(a, serverPassword_);
+        const store::ServerReach r = store::ReachServer(a, RunPassword());
         if (!r.ok()) return; // a version that cannot be read leaves its box as it was
         const QString text = QString::number(r.version);
         txtKelvDBVersion->setText(text);
@@ -248,7 +257,7 @@ void frmMasterDBLocator::FillUsers() {
     QStringList names;
     pg::Address a;
     if (pg::ParseAddress(sysPath_, a)) {
-        const store::ServerReach r = store::ReachServer(a, serverPassword_);
+        const store::ServerReach r = store::ReachServer(a, RunPassword());
         names = r.users;
     } else {
         std::vector<store::NetworkUser> users;
@@ -291,14 +300,14 @@ void frmMasterDBLocator::ShowServerAddress(const pg::Address& a) {
 }
 
 bool frmMasterDBLocator::ReachWithPassword(const pg::Address& a, store::ServerReach& shown) {
-    QString password = serverPassword_;
+    QString password = RunPassword();
     while (true) {
         ui::Hourglass();
         shown = store::ReachServer(a, password);
         ui::NormalPointer();
         if (shown.ok()) {
-            if (password != serverPassword_) {
-                serverPassword_ = password;
+            if (password != RunPassword()) {
+                RunPassword() = password;
                 store::SetServerPassword(password);
             }
             return true;
@@ -549,13 +558,13 @@ void frmMasterDBLocator::cmdConnectServer_Click() {
             return;
         const QString supervisor = A().NetworkLoggedOn ? A().CurrentUserName : store::DesktopLoginName();
         ui::Hourglass();
-        const QString why = store::BuildServerTablesAt(a, serverPassword_, supervisor);
+        const QString why = store::BuildServerTablesAt(a, RunPassword(), supervisor);
         ui::NormalPointer();
         if (!why.isEmpty()) {
             ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, kServerTitle);
             return;
         }
-        shown = store::ReachServer(a, serverPassword_);
+        shown = store::ReachServer(a, RunPassword());
         if (!shown.ok()) {
             ShowServerNotFound(shown.reason);
             return;
@@ -593,7 +602,7 @@ void frmMasterDBLocator::cmdCopyToServer_Click() {
     if (!ReachWithPassword(a, shown)) return;
     ui::Hourglass();
     const store::ServerCopyResult result =
-        store::CopyServerFolderToServer(files, a, serverPassword_, [this](const store::CopyProgress& p) {
+        store::CopyServerFolderToServer(files, a, RunPassword(), [this](const store::CopyProgress& p) {
             lblServer[4]->setCaption(p.table.isEmpty() ? p.stage + "..."
                                                        : QString("%1 %2: %3 of %4 rows")
                                                              .arg(p.stage, p.table)
@@ -613,7 +622,7 @@ void frmMasterDBLocator::cmdCopyToServer_Click() {
                        "The folder stays as it was; other workstations switch with 'Connect to Server'.",
                    ui::vbYesNo | ui::vbQuestion, title) != ui::vbYes)
         return;
-    shown = store::ReachServer(a, serverPassword_);
+    shown = store::ReachServer(a, RunPassword());
     if (!shown.ok()) {
         ShowServerNotFound(shown.reason);
         return;

@@ -111,8 +111,6 @@ class frmMasterDBLocator : public ui::Form {
     // The paths this window works with: those of the client data module while logged off;
     // while logged on the log-on keeps its own and only the path files change.
     QString personPath_, trustPath_, companyPath_, sysPath_;
-    // A password typed for the server, for this run only (never written anywhere).
-    QString serverPassword_;
 };
 
 } // namespace app
