@@ -123,6 +123,33 @@ struct TablePlan {
     std::vector<bool> integer;
     qint64 rows = 0;
     QString label() const { return source->schemaName + QLatin1Char('.') + fileTable; }
+    QString quotedFileColumns() const {
+        QStringList q;
+        for (const QString& c : fileColumns)
+            q << db::Quote(c);
+        return q.join(QLatin1Char(','));
+    }
+    QString quotedServerColumns() const {
+        QStringList q;
+        for (const QString& c : serverColumns)
+            q << Q(c);
+        return q.join(QLatin1Char(','));
+    }
+    // The file's rows in rowid order, `perBatch` at a time, each row its rowid first: the
+    // copy and the check read them alike, in the file's one read transaction.
+    template <class F> void forEachFileBatch(int perBatch, F&& f) const {
+        const QString read = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid > ? ORDER BY rowid LIMIT %3")
+                                 .arg(quotedFileColumns(), db::Quote(fileTable))
+                                 .arg(perBatch);
+        QVariant last = std::numeric_limits<qlonglong>::min();
+        while (true) {
+            const db::QueryResult q = source->db->Query(read, {last});
+            if (q.rows.empty())
+                return;
+            f(q.rows);
+            last = q.rows.back()[0];
+        }
+    }
     QString qualified() const { return Q(source->schemaName) + QLatin1Char('.') + Q(serverTable); }
 };
 
@@ -329,26 +356,15 @@ void Copier::plan() {
 void Copier::copyTable(TablePlan& t) {
     if (t.rows == 0)
         return;
-    QStringList fileCols, serverCols;
-    for (const QString& c : t.fileColumns)
-        fileCols << db::Quote(c);
-    for (const QString& c : t.serverColumns)
-        serverCols << Q(c);
     const int n = static_cast<int>(t.fileColumns.size());
     const int perStatement = std::max(1, std::min(RowsPerBatch, MaxParameters / n));
+    const QString into = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(t.qualified(), t.quotedServerColumns());
     // In rowid order, so the server's row column gives the rows back in the folder's order.
-    const QString read = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid > ? ORDER BY rowid LIMIT %3")
-                             .arg(fileCols.join(QLatin1Char(',')), db::Quote(t.fileTable))
-                             .arg(perStatement);
-    QVariant last = std::numeric_limits<qlonglong>::min();
-    while (true) {
-        const db::QueryResult q = t.source->db->Query(read, {last});
-        if (q.rows.empty())
-            break;
+    t.forEachFileBatch(perStatement, [&](const std::vector<QVariantList>& rows) {
         QStringList groups;
         QVariantList params;
         int p = 0;
-        for (const auto& row : q.rows) {
+        for (const auto& row : rows) {
             QStringList marks;
             for (int c = 0; c < n; ++c) {
                 marks << QStringLiteral("$%1").arg(++p);
@@ -357,9 +373,7 @@ void Copier::copyTable(TablePlan& t) {
             groups << QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
         }
         try {
-            conn_->Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                            .arg(t.qualified(), serverCols.join(QLatin1Char(',')), groups.join(QLatin1Char(','))),
-                        params);
+            conn_->Exec(into + groups.join(QLatin1Char(',')), params);
         } catch (const pg::Error& e) {
             if (e.connectionLost())
                 throw;
@@ -368,37 +382,23 @@ void Copier::copyTable(TablePlan& t) {
                        t.source->path,
                        {}};
         }
-        last = q.rows.back()[0];
-        done_ += static_cast<qint64>(q.rows.size());
+        done_ += static_cast<qint64>(rows.size());
         report(QStringLiteral("Copying"), t.label());
-    }
+    });
 }
 
 void Copier::checkTable(TablePlan& t, CopiedTable& c) {
     c.part = t.source->schemaName;
     c.table = t.fileTable;
     RowDigest file, server;
-    QStringList fileCols, serverCols;
-    for (const QString& col : t.fileColumns)
-        fileCols << db::Quote(col);
-    for (const QString& col : t.serverColumns)
-        serverCols << Q(col);
     // The folder's rows in rowid order, the server's in the order its row column gives.
-    const QString read = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid > ? ORDER BY rowid LIMIT %3")
-                             .arg(fileCols.join(QLatin1Char(',')), db::Quote(t.fileTable))
-                             .arg(RowsPerBatch);
-    QVariant last = std::numeric_limits<qlonglong>::min();
-    while (true) {
-        const db::QueryResult q = t.source->db->Query(read, {last});
-        if (q.rows.empty())
-            break;
-        for (const auto& row : q.rows)
+    t.forEachFileBatch(RowsPerBatch, [&](const std::vector<QVariantList>& rows) {
+        for (const auto& row : rows)
             file.add(row, t.integer, 1);
-        last = q.rows.back()[0];
-    }
+    });
     const QString rowCol = Q(QString::fromUtf8(schema::ServerRowColumn));
     const QString sread = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 > $1 ORDER BY %1 LIMIT %4")
-                              .arg(rowCol, serverCols.join(QLatin1Char(',')), t.qualified())
+                              .arg(rowCol, t.quotedServerColumns(), t.qualified())
                               .arg(RowsPerBatch);
     QVariant slast = std::numeric_limits<qlonglong>::min();
     while (true) {

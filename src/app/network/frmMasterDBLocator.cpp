@@ -319,7 +319,14 @@ bool frmMasterDBLocator::ReachWithPassword(const pg::Address& a, store::ServerRe
     }
 }
 
-void frmMasterDBLocator::UseServer(const pg::Address& a, const store::ServerReach& shown) {
+void frmMasterDBLocator::UseServer(const pg::Address& a) {
+    // What a build or a copy has just written is read afresh; a server lost meanwhile gets
+    // the network message and the path files stay.
+    const store::ServerReach shown = store::ReachServer(a, RunPassword());
+    if (!shown.ok()) {
+        ShowServerNotFound(shown.reason);
+        return;
+    }
     const QString text = a.text();
     personPath_ = trustPath_ = companyPath_ = sysPath_ = text;
     if (!A().NetworkLoggedOn) {
@@ -341,6 +348,10 @@ void frmMasterDBLocator::UseServer(const pg::Address& a, const store::ServerReac
     Combo1->Clear();
     if (shown.users.isEmpty()) ui::Beep();
     for (const auto& n : shown.users) Combo1->AddItem(n);
+    ShowLinkState(shown);
+}
+
+void frmMasterDBLocator::ShowLinkState(const store::ServerReach& shown) {
     lblServer[4]->setCaption(shown.tls ? "Connected; the link uses TLS." : "Connected; the link does not use TLS.");
 }
 
@@ -435,8 +446,7 @@ bool frmMasterDBLocator::LoadStep() {
         // network message with its reason, and the window stays for the user to correct it.
         ShowServerAddress(server);
         store::ServerReach shown;
-        if (ReachWithPassword(server, shown))
-            lblServer[4]->setCaption(shown.tls ? "Connected; the link uses TLS." : "Connected; the link does not use TLS.");
+        if (ReachWithPassword(server, shown)) ShowLinkState(shown);
     }
     // The person master must be reachable and be a person master.
     while (!onServer() && store::Unreachable(store::CheckReach(personPath_, "Kelv2026"))) {
@@ -564,13 +574,8 @@ void frmMasterDBLocator::cmdConnectServer_Click() {
             ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, kServerTitle);
             return;
         }
-        shown = store::ReachServer(a, RunPassword());
-        if (!shown.ok()) {
-            ShowServerNotFound(shown.reason);
-            return;
-        }
     }
-    UseServer(a, shown);
+    UseServer(a);
 }
 
 void frmMasterDBLocator::cmdCopyToServer_Click() {
@@ -622,12 +627,7 @@ void frmMasterDBLocator::cmdCopyToServer_Click() {
                        "The folder stays as it was; other workstations switch with 'Connect to Server'.",
                    ui::vbYesNo | ui::vbQuestion, title) != ui::vbYes)
         return;
-    shown = store::ReachServer(a, RunPassword());
-    if (!shown.ok()) {
-        ShowServerNotFound(shown.reason);
-        return;
-    }
-    UseServer(a, shown);
+    UseServer(a);
 }
 
 void frmMasterDBLocator::cmdLogOn_Click() {

@@ -105,8 +105,10 @@ class frmMasterDBLocator : public ui::Form {
     // Reaches the server, asking for its password while it needs one; false after the
     // network message with the server's reason (or a cancelled password box).
     bool ReachWithPassword(const pg::Address& a, store::ServerReach& shown);
-    // The path files name the server at `a`: the window's paths, versions and users follow.
-    void UseServer(const pg::Address& a, const store::ServerReach& shown);
+    // The path files name the server at `a`: the window's paths, versions and users follow
+    // (read afresh from the server).
+    void UseServer(const pg::Address& a);
+    void ShowLinkState(const store::ServerReach& shown);
     bool onServer() const { return pg::IsAddress(personPath_); }
     // The paths this window works with: those of the client data module while logged off;
     // while logged on the log-on keeps its own and only the path files change.
