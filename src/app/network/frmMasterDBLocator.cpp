@@ -591,8 +591,8 @@ void frmMasterDBLocator::cmdCopyToServer_Click() {
         files = {{personPath_, trustPath_, companyPath_},
                  pg::IsAddress(sysPath_) || sysPath_.trimmed().isEmpty() ? store::FilesOfServerFolder(folder).sysAdmin
                                                                          : sysPath_};
-        const int answer = ui::MsgBox("Copy the server folder" + crlf + QDir::toNativeSeparators(folder) + crlf +
-                                          "into the database '" + a.database + "' on " + a.host + "?" + crlf + crlf +
+        const int answer = ui::MsgBox("Copy the server folder " + QDir::toNativeSeparators(folder) +
+                                          " into the database '" + a.database + "' on " + a.host + "?" + crlf + crlf +
                                           "Yes: this folder.   No: choose another folder.",
                                       ui::vbYesNoCancel | ui::vbQuestion, title);
         if (answer == ui::vbCancel) return;
