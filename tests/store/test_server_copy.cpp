@@ -319,6 +319,35 @@ TEST_F(ServerCopy, ADatabaseBuiltButWithoutClientsTakesTheFolderInPlaceOfItsFirs
     ExpectSameAsFolder(target.address);
 }
 
+// A server that keeps a value otherwise than it was sent (here a trigger of the database's
+// own) is caught by the check before the COMMIT: nothing is copied, the table is named.
+TEST_F(ServerCopy, AValueTheServerChangedStopsTheCopyBeforeItsCommit) {
+    FillFolder();
+    const struct {
+        const char* table;
+        const char* change;
+    } cases[] = {
+        {"Kelv2026", "NEW.\"Surname\" := upper(NEW.\"Surname\")"},            // a text
+        {"Kelv2026", "NEW.\"DateLastSaved\" := NEW.\"DateLastSaved\" + 1e-9"}, // a day serial's last digits
+        {"Kelv2026", "NEW.\"TempSave\" := 1"},                               // yes/no kept as -1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ServerMasters target = MakeServerMasters();
+        ASSERT_FALSE(HasFailure());
+        OnServer(target.masters.person, QString("CREATE FUNCTION kelvor_test_change() RETURNS trigger LANGUAGE plpgsql AS "
+                                                "$$BEGIN %1; RETURN NEW; END$$")
+                                            .arg(c.change));
+        OnServer(target.masters.person, QString("CREATE TRIGGER kelvor_test_change BEFORE INSERT ON \"%1\" FOR EACH ROW "
+                                                "EXECUTE FUNCTION kelvor_test_change()")
+                                            .arg(c.table));
+        const auto r = Copy(target.address);
+        EXPECT_EQ(r.outcome, Outcome::Mismatch) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QString("Kelv2026Lan.") + c.table)) << r.message.toStdString();
+        EXPECT_EQ(OnServer(target.masters.person, "SELECT count(*) FROM \"Kelv2026\"").rows[0][0].toLongLong(), 0);
+    }
+}
+
 TEST_F(ServerCopy, AUserAtWorkInTheFolderBlocksTheCopyAndIsNamed) {
     AddClients(3);
     AddUser("Ben");
