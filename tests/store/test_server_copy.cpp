@@ -9,6 +9,7 @@
 #include "store/commit_kill.h"
 #include "store/person_store_fixture.h"
 #include "store/server_fixture.h"
+#include "store/trust_store_fixture.h"
 
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
@@ -17,6 +18,8 @@
 #include "store/person_store.h"
 #include "store/server_copy.h"
 #include "store/server_master.h"
+#include "store/trust_open.h"
+#include "store/trust_store.h"
 #include "support/PgServer.h"
 
 #include <QCryptographicHash>
@@ -293,6 +296,43 @@ TEST_F(ServerCopy, AClientIsOpenedEditedAndSavedThroughTheStoresOnTheServerAfter
     EXPECT_EQ(StoredGeneration(SnapshotOf(location, masters.person, folder.file("snap.mdb")), 2), 9);
     // The folder keeps the practice as it was when it moved.
     EXPECT_EQ(StoredGeneration(masters.person, 2), 5);
+}
+
+// A trust, whose store keeps its own tables and counter, after the move.
+class ServerCopyTrust : public TrustStoreTest {};
+
+TEST_F(ServerCopyTrust, ATrustIsOpenedEditedAndSavedOnTheServerAfterTheCopyAndNumbersGoOn) {
+    data::CD().app.MasterBusyTimeoutMs = 5000;
+    {
+        auto d = db::Database::Open(masters.trust);
+        d->Execute("INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName, LockToken) VALUES (7, 'Stored', 'Anna', "
+                   "'tok-a')");
+        d->Close();
+    }
+    LogOnAs("Anna", "tok-a");
+    FillTrustGeneration(data::CD().trust, 7, 4, work);
+    data::CD().app.TrustChanged = 1;
+    ASSERT_TRUE(store::EDITSAVETRUST().saved);
+    ASSERT_TRUE(store::ReleaseClientLock(store::TrustDescriptor(), masters.trust, 7, "Anna", "tok-a"));
+    const pg::Address a = PgServer::Shared().freshDatabase("copytrust");
+    const auto r = store::CopyServerFolderToServer({masters, sys}, a, {});
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+
+    const QString location = store::ServerLocation(a, schema::ServerPart::Trust);
+    MakeWorkingCopy(masters.trust, work + ".ws2", "TRUSTDetails");
+    data::CD().app.DbPathTrustMain = location;
+    data::CD().app.DbPathTrustWork = work + ".ws2";
+    LogOnAs("Ben", "tok-b");
+    const auto opened = store::OpenTrust(7);
+    ASSERT_TRUE(opened.ok()) << opened.failure.toStdString();
+    EXPECT_EQ(StoredTrustGeneration(work + ".ws2", 7), 4);
+    FillTrustGeneration(data::CD().trust, 7, 6, work + ".ws2");
+    data::CD().app.TrustChanged = 1;
+    const auto saved = store::EDITSAVETRUST();
+    ASSERT_TRUE(saved.saved) << saved.failure.toStdString();
+    EXPECT_EQ(StoredTrustGeneration(SnapshotOf(location, masters.trust, folder.file("trust-snap.mdb")), 7), 6);
+    EXPECT_EQ(StoredTrustGeneration(masters.trust, 7), 4);
+    EXPECT_EQ(store::AllocateClientNumber(store::TrustDescriptor(), location), 8);
 }
 
 TEST_F(ServerCopy, ADatabaseThatHoldsClientsIsRefusedAndKeepsWhatItHeld) {
