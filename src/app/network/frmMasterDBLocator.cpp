@@ -13,11 +13,20 @@
 #include "store/master_db.h"
 #include "store/network_paths.h"
 #include "store/network_session.h"
+#include "store/server_copy.h"
 #include "store/server_folder.h"
+#include "store/server_master.h"
+#include "store/server_reach.h"
 #include "store/sysadmin.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace app {
 
@@ -39,12 +48,54 @@ QString StartFolder(const QString& current) {
     return !current.isEmpty() && fi.absoluteDir().exists() ? fi.absolutePath() : os::ProgramFolder();
 }
 
+const QString kServerTitle = QStringLiteral("PostgreSQL server");
+
+// A password typed for the server: for this run only, whichever time the window is made
+// (the stores get it through SetServerPassword); never written anywhere.
+QString& RunPassword() {
+    static QString password;
+    return password;
+}
+
+// The network message of a database that cannot be reached, with the server's own reason.
+void ShowServerNotFound(const QString& reason) {
+    ui::MsgBox("Database, path or default folder can not be found!" + crlf +
+                   "Please ensure that the network is connected and running correctly" + crlf +
+                   "Use the 'Master DataBase Locator' form to check path." + crlf + crlf + "The server's reason: " +
+                   reason,
+               ui::vbOKOnly, "The Client Database not found!");
+}
+
+// The server's password in a masked box; false when cancelled. The text is kept in memory
+// for this run only.
+bool AskServerPassword(QWidget* parent, const pg::Address& a, QString& password) {
+    QDialog box(parent);
+    box.setObjectName("dlgServerPassword");
+    box.setWindowTitle("Password for the Practice Server");
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(new QLabel(QString("The server %1 asks for the password of the user '%2' (database %3):")
+                                     .arg(a.host, a.user.isEmpty() ? QString("(the desktop user)") : a.user, a.database),
+                                 &box));
+    auto* edit = new QLineEdit(&box);
+    edit->setObjectName("txtServerPassword");
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setMaxLength(256);
+    layout->addWidget(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (ui::RunModal(&box) != QDialog::Accepted || edit->text().isEmpty()) return false;
+    password = edit->text();
+    return true;
+}
+
 } // namespace
 
 frmMasterDBLocator::frmMasterDBLocator() {
     setObjectName("frmMasterDBLocator");
     setCaption("Master DataBase Locator");
-    setClientSize(9000, 5880);
+    setClientSize(9000, 7980);
 
     Frame3 = Named(new ui::Frame(this, "Master Client Database location :"), "Frame3");
     Frame3->Move(120, 120, 8760, 2340);
@@ -87,25 +138,59 @@ frmMasterDBLocator::frmMasterDBLocator() {
     cmdLocateSysAdmin = Named(new ui::CommandButton(Frame2, "Locate System Admin Database"), "cmdLocateSysAdmin");
     cmdLocateSysAdmin->Move(1620, 900, 3000, 375);
 
+    // The practice server on PostgreSQL, the second kind of master.
+    Frame4 = Named(new ui::Frame(this, "PostgreSQL server (in place of a server folder) :"), "Frame4");
+    Frame4->Move(120, 4080, 8760, 2040);
+    const char* const serverCaptions[4] = {"Host :", "Port :", "Database :", "User :"};
+    const int serverLeft[4] = {120, 4860, 120, 4860};
+    const int serverTop[4] = {330, 330, 750, 750};
+    for (int i = 0; i < 4; ++i) {
+        lblServer[i] = Named(new ui::Label(Frame4, serverCaptions[i]), QString("lblServer_%1").arg(i));
+        lblServer[i]->Move(serverLeft[i], serverTop[i] + 30, 1000, 255);
+    }
+    txtServerHost = Named(new ui::TextBox(Frame4), "txtServerHost");
+    txtServerHost->setMaxLength(255);
+    txtServerHost->Move(1140, 330, 3600, 315);
+    txtServerPort = Named(new ui::TextBox(Frame4), "txtServerPort");
+    txtServerPort->setMaxLength(5);
+    txtServerPort->setText("5432");
+    txtServerPort->Move(5880, 330, 900, 315);
+    txtServerDatabase = Named(new ui::TextBox(Frame4), "txtServerDatabase");
+    txtServerDatabase->setMaxLength(63);
+    txtServerDatabase->Move(1140, 750, 3600, 315);
+    txtServerUser = Named(new ui::TextBox(Frame4), "txtServerUser");
+    txtServerUser->setMaxLength(63);
+    txtServerUser->Move(5880, 750, 2760, 315);
+    chkServerTls = Named(new ui::CheckBox(Frame4, "Always use TLS"), "chkServerTls");
+    chkServerTls->Move(1140, 1170, 3000, 285);
+    cmdConnectServer = Named(new ui::CommandButton(Frame4, "Connect to &Server"), "cmdConnectServer");
+    cmdConnectServer->Move(1140, 1530, 3000, 375);
+    cmdCopyToServer = Named(new ui::CommandButton(Frame4, "Copy server folder to &PostgreSQL"), "cmdCopyToServer");
+    cmdCopyToServer->Move(4260, 1530, 3480, 375);
+    lblServer[4] = Named(new ui::Label(Frame4), "lblServer_4");
+    lblServer[4]->Move(4260, 1185, 4380, 255);
+
     lblLabels[2] = Named(new ui::Label(this, "User name :"), "lblLabels_2");
-    lblLabels[2]->Move(240, 4170, 1380, 255);
+    lblLabels[2]->Move(240, 6270, 1380, 255);
     txtUserName = Named(new ui::TextBox(this), "txtUserName");
     txtUserName->setMaxLength(50);
-    txtUserName->Move(1740, 4140, 2400, 315);
+    txtUserName->Move(1740, 6240, 2400, 315);
     Combo1 = Named(new ui::ComboBox(this), "Combo1");
-    Combo1->Move(4260, 4140, 2400, 315);
+    Combo1->Move(4260, 6240, 2400, 315);
     cmdLogOn = Named(new ui::CommandButton(this, "&Logon"), "cmdLogOn");
-    cmdLogOn->Move(1740, 4620, 1200, 435);
+    cmdLogOn->Move(1740, 6720, 1200, 435);
     cmdLogOff = Named(new ui::CommandButton(this, "LogOff"), "cmdLogOff");
-    cmdLogOff->Move(3060, 4620, 1200, 435);
+    cmdLogOff->Move(3060, 6720, 1200, 435);
     cmdOK = Named(new ui::CommandButton(this, "&OK"), "cmdOK");
-    cmdOK->Move(6360, 5280, 1200, 435);
+    cmdOK->Move(6360, 7380, 1200, 435);
     cmdCancel = Named(new ui::CommandButton(this, "&Cancel"), "cmdCancel");
-    cmdCancel->Move(7680, 5280, 1200, 435);
+    cmdCancel->Move(7680, 7380, 1200, 435);
 
     connect(cmdLocateClientDB, &ui::CommandButton::Click, this, [this] { cmdLocateClientDB_Click(); });
     connect(cmdMakeServerFolder, &ui::CommandButton::Click, this, [this] { cmdMakeServerFolder_Click(); });
     connect(cmdLocateSysAdmin, &ui::CommandButton::Click, this, [this] { cmdLocateSysAdmin_Click(); });
+    connect(cmdConnectServer, &ui::CommandButton::Click, this, [this] { cmdConnectServer_Click(); });
+    connect(cmdCopyToServer, &ui::CommandButton::Click, this, [this] { cmdCopyToServer_Click(); });
     connect(cmdLogOn, &ui::CommandButton::Click, this, [this] { cmdLogOn_Click(); });
     connect(cmdLogOff, &ui::CommandButton::Click, this, [this] { cmdLogOff_Click(); });
     connect(cmdOK, &ui::CommandButton::Click, this, [this] { cmdOK_Click(); });
@@ -135,9 +220,24 @@ void frmMasterDBLocator::ShowPaths() {
     txtKelvCompDB->setText(companyPath_);
     const QSignalBlocker quiet(txtUserSysAdDB);
     txtUserSysAdDB->setText(sysPath_);
+    // A long path or address shows its beginning (the server's name, the share's drive).
+    for (ui::TextBox* box : {txtKelvDB, txtKelvTrustDB, txtKelvCompDB, txtUserSysAdDB}) box->setCursorPosition(0);
 }
 
 void frmMasterDBLocator::ShowVersions() {
+    if (onServer()) {
+        // A server keeps its versions in its own tables: read on a fresh link.
+        pg::Address a;
+        if (!pg::ParseAddress(personPath_, a)) return;
+        const store::ServerReach r = store::ReachServer(a, RunPassword());
+        if (!r.ok()) return; // a version that cannot be read leaves its box as it was
+        const QString text = QString::number(r.version);
+        txtKelvDBVersion->setText(text);
+        txtKelvTrustDBVersion->setText(text);
+        txtKelvCompDBVersion->setText(text);
+        txtKelvSysAdminDBVersion->setText(QString::number(r.sysVersion));
+        return;
+    }
     store::StepResult r;
     const double v = store::ReadDbVersion(personPath_, &r);
     if (r.ok()) {
@@ -154,10 +254,105 @@ void frmMasterDBLocator::ShowVersions() {
 
 void frmMasterDBLocator::FillUsers() {
     Combo1->Clear();
-    std::vector<store::NetworkUser> users;
-    store::RunMasterStep([&] { users = store::ReadNetworkUsers(sysPath_); });
-    if (users.empty()) ui::Beep();
-    for (const auto& u : users) Combo1->AddItem(u.name);
+    QStringList names;
+    pg::Address a;
+    if (pg::ParseAddress(sysPath_, a)) {
+        const store::ServerReach r = store::ReachServer(a, RunPassword());
+        names = r.users;
+    } else {
+        std::vector<store::NetworkUser> users;
+        store::RunMasterStep([&] { users = store::ReadNetworkUsers(sysPath_); });
+        for (const auto& u : users) names << u.name;
+    }
+    if (names.isEmpty()) ui::Beep();
+    for (const auto& n : names) Combo1->AddItem(n);
+}
+
+bool frmMasterDBLocator::ServerAddressFromBoxes(pg::Address& out) {
+    pg::Address a;
+    a.host = txtServerHost->Text().trimmed();
+    bool portOk = false;
+    a.port = txtServerPort->Text().trimmed().toInt(&portOk);
+    a.database = txtServerDatabase->Text().trimmed();
+    a.user = txtServerUser->Text().trimmed();
+    a.sslmode = chkServerTls->Value() == 1 ? "require" : "prefer";
+    if (a.host.isEmpty() || !portOk || a.port < 1 || a.port > 65535 || a.database.isEmpty()) {
+        ui::MsgBox("Please give the server's host, its port (1 to 65535) and the name of the database.",
+                   ui::vbExclamation | ui::vbOKOnly, kServerTitle);
+        return false;
+    }
+    // The address must read back as written (a path file holds nothing else).
+    QString why;
+    if (!pg::ParseAddress(a.text(), out, &why)) {
+        ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, kServerTitle);
+        return false;
+    }
+    return true;
+}
+
+void frmMasterDBLocator::ShowServerAddress(const pg::Address& a) {
+    txtServerHost->setText(a.host);
+    txtServerPort->setText(QString::number(a.port));
+    txtServerDatabase->setText(a.database);
+    txtServerUser->setText(a.user);
+    const bool always = a.sslmode == "require" || a.sslmode.startsWith("verify");
+    chkServerTls->setValue(always ? 1 : 0);
+}
+
+bool frmMasterDBLocator::ReachWithPassword(const pg::Address& a, store::ServerReach& shown) {
+    QString password = RunPassword();
+    while (true) {
+        ui::Hourglass();
+        shown = store::ReachServer(a, password);
+        ui::NormalPointer();
+        if (shown.ok()) {
+            if (password != RunPassword()) {
+                RunPassword() = password;
+                store::SetServerPassword(password);
+            }
+            return true;
+        }
+        if (shown.state == store::ServerReach::State::NeedsPassword && AskServerPassword(this, a, password)) continue;
+        if (shown.state == store::ServerReach::State::NeedsPassword) return false; // the user cancelled
+        ShowServerNotFound(shown.reason);
+        return false;
+    }
+}
+
+void frmMasterDBLocator::UseServer(const pg::Address& a) {
+    // What a build or a copy has just written is read afresh; a server lost meanwhile gets
+    // the network message and the path files stay.
+    const store::ServerReach shown = store::ReachServer(a, RunPassword());
+    if (!shown.ok()) {
+        ShowServerNotFound(shown.reason);
+        return;
+    }
+    const QString text = a.text();
+    personPath_ = trustPath_ = companyPath_ = sysPath_ = text;
+    if (!A().NetworkLoggedOn) {
+        A().DbPathPersonMain = store::ServerLocation(a, schema::ServerPart::Person);
+        A().DbPathTrustMain = store::ServerLocation(a, schema::ServerPart::Trust);
+        A().DbPathCompanyMain = store::ServerLocation(a, schema::ServerPart::Company);
+        A().DbPathSysAdmin = store::ServerLocation(a, schema::ServerPart::SysAdmin);
+    }
+    if (!store::WriteServerPathFiles(a))
+        ui::MsgBox("DBMPath.Txt or DBSysPath.txt could not be written in " + os::ProgramFolder() + ".",
+                   ui::vbExclamation | ui::vbOKOnly, "Master DataBase Locator");
+    ShowPaths();
+    ShowServerAddress(a);
+    const QString version = QString::number(shown.version);
+    txtKelvDBVersion->setText(version);
+    txtKelvTrustDBVersion->setText(version);
+    txtKelvCompDBVersion->setText(version);
+    txtKelvSysAdminDBVersion->setText(QString::number(shown.sysVersion));
+    Combo1->Clear();
+    if (shown.users.isEmpty()) ui::Beep();
+    for (const auto& n : shown.users) Combo1->AddItem(n);
+    ShowLinkState(shown);
+}
+
+void frmMasterDBLocator::ShowLinkState(const store::ServerReach& shown) {
+    lblServer[4]->setCaption(shown.tls ? "Connected; the link uses TLS." : "Connected; the link does not use TLS.");
 }
 
 void frmMasterDBLocator::SetPersonMaster(const QString& chosen) {
@@ -245,8 +440,16 @@ bool frmMasterDBLocator::LoadStep() {
         if (masterFile.fields.size() > 2) companyPath_ = masterFile.fields[2];
     }
     ShowPaths();
+    pg::Address server;
+    if (pg::ParseAddress(personPath_, server)) {
+        // A practice server: its parts in the boxes; one that cannot be reached gets the
+        // network message with its reason, and the window stays for the user to correct it.
+        ShowServerAddress(server);
+        store::ServerReach shown;
+        if (ReachWithPassword(server, shown)) ShowLinkState(shown);
+    }
     // The person master must be reachable and be a person master.
-    while (store::Unreachable(store::CheckReach(personPath_, "Kelv2026"))) {
+    while (!onServer() && store::Unreachable(store::CheckReach(personPath_, "Kelv2026"))) {
         if (ui::MsgBox("Database can not be found in the default folder!" + crlf + "Do you want to set the search path?",
                        ui::vbYesNo, "Main Kelvor2026 Database not found!") != ui::vbYes)
             return declined();
@@ -267,7 +470,7 @@ bool frmMasterDBLocator::LoadStep() {
         sysPath_ = sysFile.fields[0];
     }
     ShowPaths();
-    while (store::Unreachable(store::CheckReach(sysPath_, "UserNames"))) {
+    while (!pg::IsAddress(sysPath_) && store::Unreachable(store::CheckReach(sysPath_, "UserNames"))) {
         if (ui::MsgBox("Database can not be found in the default folder!" + crlf + "Do you want to set the search path?",
                        ui::vbYesNo, "Main Client Database not found!") != ui::vbYes)
             return declined();
@@ -350,6 +553,81 @@ void frmMasterDBLocator::cmdLocateSysAdmin_Click() {
     ShowPaths();
     FillUsers();
     ShowVersions();
+}
+
+void frmMasterDBLocator::cmdConnectServer_Click() {
+    if (IsUnloaded()) return;
+    pg::Address a;
+    if (!ServerAddressFromBoxes(a)) return;
+    store::ServerReach shown;
+    if (!ReachWithPassword(a, shown)) return;
+    if (!shown.tables) {
+        if (ui::MsgBox("The database '" + a.database + "' on " + a.host + " holds no Kelvor tables yet." + crlf +
+                           "Build them now? (An empty database is needed to copy a server folder into it later.)",
+                       ui::vbYesNo | ui::vbQuestion, kServerTitle) != ui::vbYes)
+            return;
+        const QString supervisor = A().NetworkLoggedOn ? A().CurrentUserName : store::DesktopLoginName();
+        ui::Hourglass();
+        const QString why = store::BuildServerTablesAt(a, RunPassword(), supervisor);
+        ui::NormalPointer();
+        if (!why.isEmpty()) {
+            ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, kServerTitle);
+            return;
+        }
+    }
+    UseServer(a);
+}
+
+void frmMasterDBLocator::cmdCopyToServer_Click() {
+    if (IsUnloaded()) return;
+    const QString title = "Copy server folder to PostgreSQL";
+    pg::Address a;
+    if (!ServerAddressFromBoxes(a)) return;
+    // The folder the path files name, or one the user chooses.
+    store::ServerFolderFiles files;
+    QString folder;
+    if (!onServer() && !personPath_.trimmed().isEmpty()) {
+        folder = QFileInfo(personPath_).absolutePath();
+        files = {{personPath_, trustPath_, companyPath_},
+                 pg::IsAddress(sysPath_) || sysPath_.trimmed().isEmpty() ? store::FilesOfServerFolder(folder).sysAdmin
+                                                                         : sysPath_};
+        const int answer = ui::MsgBox("Copy the server folder " + QDir::toNativeSeparators(folder) +
+                                          " into the database '" + a.database + "' on " + a.host + "?" + crlf + crlf +
+                                          "Yes: this folder.   No: choose another folder.",
+                                      ui::vbYesNoCancel | ui::vbQuestion, title);
+        if (answer == ui::vbCancel) return;
+        if (answer == ui::vbNo) folder.clear();
+    }
+    if (folder.isEmpty()) {
+        folder = ui::GetExistingDirectory(this, "Choose the server folder to copy", StartFolder(personPath_));
+        if (folder.trimmed().isEmpty()) return; // cancelled
+        files = store::FilesOfServerFolder(folder);
+    }
+    store::ServerReach shown;
+    if (!ReachWithPassword(a, shown)) return;
+    ui::Hourglass();
+    const store::ServerCopyResult result =
+        store::CopyServerFolderToServer(files, a, RunPassword(), [this](const store::CopyProgress& p) {
+            lblServer[4]->setCaption(p.table.isEmpty() ? p.stage + "..."
+                                                       : QString("%1 %2: %3 of %4 rows")
+                                                             .arg(p.stage, p.table)
+                                                             .arg(p.rowsDone)
+                                                             .arg(p.rowsTotal));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return true;
+        });
+    ui::NormalPointer();
+    if (!result.ok()) {
+        lblServer[4]->setCaption("The copy did not take place.");
+        ui::MsgBox(result.message, ui::vbExclamation | ui::vbOKOnly, title);
+        return;
+    }
+    lblServer[4]->setCaption("Copied and checked.");
+    if (ui::MsgBox(result.message + crlf + crlf + "Switch this workstation's path files to the server now?" + crlf +
+                       "The folder stays as it was; other workstations switch with 'Connect to Server'.",
+                   ui::vbYesNo | ui::vbQuestion, title) != ui::vbYes)
+        return;
+    UseServer(a);
 }
 
 void frmMasterDBLocator::cmdLogOn_Click() {

@@ -216,20 +216,32 @@ double ReadServerVersion(pg::Connection& conn) {
     return rows.rows.empty() ? 0 : rows.rows[0][0].toDouble();
 }
 
+void LockServerBuild(pg::Connection& conn) {
+    conn.Exec(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {BuildLockKey});
+}
+
+void BuildServerTables(pg::Connection& conn) {
+    LockServerBuild(conn);
+    for (ServerPart part : ServerParts) {
+        const QString s = ServerSchemaName(part);
+        conn.Exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + Q(s));
+        for (const TableDef& t : ServerTables(part))
+            BuildTable(conn, s, t);
+    }
+}
+
 BuildResult BuildServerDatabase(pg::Connection& conn, bool force) {
     BuildResult result;
     try {
         conn.Begin(false);
-        conn.Exec(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {BuildLockKey});
+        LockServerBuild(conn);
         if (!force && ReadServerVersion(conn) >= CurrentSchemaVersion) {
             conn.Commit();
             return result;
         }
+        BuildServerTables(conn);
         for (ServerPart part : ServerParts) {
             const QString s = ServerSchemaName(part);
-            conn.Exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + Q(s));
-            for (const TableDef& t : ServerTables(part))
-                BuildTable(conn, s, t);
             for (const TableDef& t : ServerTables(part)) {
                 if (qstrcmp(t.name, FileNumberTable) == 0)
                     RowIfEmpty(conn, s, FileNumberTable, QString::fromUtf8(FileNumberColumn), 0.0);

@@ -49,6 +49,13 @@ inline constexpr const char* ServerRowColumn = "kelvor_rowid";
 // The version stored on the server (0 when the person master's schema or row is missing).
 double ReadServerVersion(pg::Connection& conn);
 
+// Inside the caller's transaction: waits for the build's lock (held to the transaction's
+// end, so no other build or copy of the practice runs beside it) and makes every missing
+// schema, table, column and index of the four parts; writes no row. The copy of a server
+// folder builds so, its rows in the same transaction.
+void LockServerBuild(pg::Connection& conn);
+void BuildServerTables(pg::Connection& conn);
+
 // Builds or brings up to date the four parts on the connection's database, one transaction.
 // `force`: builds even when the stored version is current (the tests' upgrade check).
 BuildResult BuildServerDatabase(pg::Connection& conn, bool force = false);
