@@ -7,13 +7,6 @@ namespace store {
 
 namespace {
 
-// libpq's words when the server wants a password and none was given (PQconnectionNeedsPassword
-// tells the same from the connection libpq has already let go of).
-bool AsksForPassword(const QString& reason) {
-    return reason.contains(QLatin1String("no password supplied")) ||
-           reason.contains(QLatin1String("password is required"), Qt::CaseInsensitive);
-}
-
 double Version(pg::Connection& c, const QString& schemaName, const char* column) {
     const QString s = pg::QuoteIdentifier(schemaName);
     if (c.Exec(QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = $1 AND table_name = "
@@ -50,8 +43,7 @@ ServerReach ReachServer(const pg::Address& address, const QString& password) {
         out.state = ServerReach::State::Reached;
     } catch (const pg::Error& e) {
         out.reason = e.reason();
-        out.state = e.connectionLost() && AsksForPassword(out.reason) ? ServerReach::State::NeedsPassword
-                                                                      : ServerReach::State::Failed;
+        out.state = e.passwordNeeded() ? ServerReach::State::NeedsPassword : ServerReach::State::Failed;
     }
     return out;
 }

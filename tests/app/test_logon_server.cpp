@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 
 #include "app/network/frmLogon.h"
+#include "app/network/frmMasterDBLocator.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "data/schema/server_schema.h"
@@ -146,8 +147,10 @@ TEST_F(ServerLogonTest, AWrongPasswordOrAnUnreachableServerGivesTheNetworkMessag
         int prompts; // masked boxes asked
         QString reason;
     } cases[] = {
-        {"a wrong password", [&] { ui::script::QueueText("wrong"); }, 1, "password authentication failed"},
-        {"the password box cancelled", [&] { ui::script::QueueText(QString()); }, 1, "no password supplied"},
+        // The log-on's box, then the locator's (it reaches the server to show what it holds,
+        // and the password that failed was forgotten; its box is left unanswered here).
+        {"a wrong password", [&] { ui::script::QueueText("wrong"); }, 2, "password authentication failed"},
+        {"the password box cancelled", [&] { ui::script::QueueText(QString()); }, 2, "no password supplied"},
         {"a closed port",
          [&] {
              pg::Address gone = address;
@@ -158,6 +161,8 @@ TEST_F(ServerLogonTest, AWrongPasswordOrAnUnreachableServerGivesTheNetworkMessag
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case meets the locator afresh: its load step runs only when it is loaded.
+        if (ui::IsLoaded<app::frmMasterDBLocator>()) ui::Get<app::frmMasterDBLocator>().Unload();
         ui::script::ClearRecord();
         app::frmLogon& w = ShownLogon();
         c.arrange();

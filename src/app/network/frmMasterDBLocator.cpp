@@ -20,13 +20,8 @@
 #include "store/sysadmin.h"
 
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace app {
 
@@ -50,13 +45,6 @@ QString StartFolder(const QString& current) {
 
 const QString kServerTitle = QStringLiteral("PostgreSQL server");
 
-// A password typed for the server: for this run only, whichever time the window is made
-// (the stores get it through SetServerPassword); never written anywhere.
-QString& RunPassword() {
-    static QString password;
-    return password;
-}
-
 // The network message of a database that cannot be reached, with the server's own reason.
 void ShowServerNotFound(const QString& reason) {
     ui::MsgBox("Database, path or default folder can not be found!" + crlf +
@@ -66,27 +54,16 @@ void ShowServerNotFound(const QString& reason) {
                ui::vbOKOnly, "The Client Database not found!");
 }
 
-// The server's password in a masked box; false when cancelled. The text is kept in memory
-// for this run only.
-bool AskServerPassword(QWidget* parent, const pg::Address& a, QString& password) {
-    QDialog box(parent);
-    box.setObjectName("dlgServerPassword");
-    box.setWindowTitle("Password for the Practice Server");
-    auto* layout = new QVBoxLayout(&box);
-    layout->addWidget(new QLabel(QString("The server %1 asks for the password of the user '%2' (database %3):")
-                                     .arg(a.host, a.user.isEmpty() ? QString("(the desktop user)") : a.user, a.database),
-                                 &box));
-    auto* edit = new QLineEdit(&box);
-    edit->setObjectName("txtServerPassword");
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setMaxLength(256);
-    layout->addWidget(edit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (ui::RunModal(&box) != QDialog::Accepted || edit->text().isEmpty()) return false;
-    password = edit->text();
+// The server's password in a masked box, as the log-on asks it; false when cancelled. The
+// text is kept in memory for this run only (store::SetServerPassword), never written.
+bool AskServerPassword(const pg::Address& a, QString& password) {
+    const QString typed = ui::PasswordBox(
+        "The practice server " + a.host + ":" + QString::number(a.port) + " asks for the password of its user '" +
+            (a.user.isEmpty() ? QString("(the desktop user)") : a.user) + "' (database " + a.database + ")." + crlf +
+            crlf + "Kelvor keeps it only until the program ends; it is never written to a file.",
+        "Practice Server Password");
+    if (typed.isEmpty()) return false;
+    password = typed;
     return true;
 }
 
@@ -229,7 +206,7 @@ void frmMasterDBLocator::ShowVersions() {
         // A server keeps its versions in its own tables: read on a fresh link.
         pg::Address a;
         if (!pg::ParseAddress(personPath_, a)) return;
-        const store::ServerReach r = store::ReachServer(a, RunPassword());
+        const store::ServerReach r = store::ReachServer(a, store::ServerPassword());
         if (!r.ok()) return; // a version that cannot be read leaves its box as it was
         const QString text = QString::number(r.version);
         txtKelvDBVersion->setText(text);
@@ -257,7 +234,7 @@ void frmMasterDBLocator::FillUsers() {
     QStringList names;
     pg::Address a;
     if (pg::ParseAddress(sysPath_, a)) {
-        const store::ServerReach r = store::ReachServer(a, RunPassword());
+        const store::ServerReach r = store::ReachServer(a, store::ServerPassword());
         names = r.users;
     } else {
         std::vector<store::NetworkUser> users;
@@ -300,19 +277,16 @@ void frmMasterDBLocator::ShowServerAddress(const pg::Address& a) {
 }
 
 bool frmMasterDBLocator::ReachWithPassword(const pg::Address& a, store::ServerReach& shown) {
-    QString password = RunPassword();
+    QString password = store::ServerPassword();
     while (true) {
         ui::Hourglass();
         shown = store::ReachServer(a, password);
         ui::NormalPointer();
         if (shown.ok()) {
-            if (password != RunPassword()) {
-                RunPassword() = password;
-                store::SetServerPassword(password);
-            }
+            if (password != store::ServerPassword()) store::SetServerPassword(password);
             return true;
         }
-        if (shown.state == store::ServerReach::State::NeedsPassword && AskServerPassword(this, a, password)) continue;
+        if (shown.state == store::ServerReach::State::NeedsPassword && AskServerPassword(a, password)) continue;
         if (shown.state == store::ServerReach::State::NeedsPassword) return false; // the user cancelled
         ShowServerNotFound(shown.reason);
         return false;
@@ -322,7 +296,7 @@ bool frmMasterDBLocator::ReachWithPassword(const pg::Address& a, store::ServerRe
 void frmMasterDBLocator::UseServer(const pg::Address& a) {
     // What a build or a copy has just written is read afresh; a server lost meanwhile gets
     // the network message and the path files stay.
-    const store::ServerReach shown = store::ReachServer(a, RunPassword());
+    const store::ServerReach shown = store::ReachServer(a, store::ServerPassword());
     if (!shown.ok()) {
         ShowServerNotFound(shown.reason);
         return;
@@ -568,7 +542,7 @@ void frmMasterDBLocator::cmdConnectServer_Click() {
             return;
         const QString supervisor = A().NetworkLoggedOn ? A().CurrentUserName : store::DesktopLoginName();
         ui::Hourglass();
-        const QString why = store::BuildServerTablesAt(a, RunPassword(), supervisor);
+        const QString why = store::BuildServerTablesAt(a, store::ServerPassword(), supervisor);
         ui::NormalPointer();
         if (!why.isEmpty()) {
             ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, kServerTitle);
@@ -607,7 +581,7 @@ void frmMasterDBLocator::cmdCopyToServer_Click() {
     if (!ReachWithPassword(a, shown)) return;
     ui::Hourglass();
     const store::ServerCopyResult result =
-        store::CopyServerFolderToServer(files, a, RunPassword(), [this](const store::CopyProgress& p) {
+        store::CopyServerFolderToServer(files, a, store::ServerPassword(), [this](const store::CopyProgress& p) {
             lblServer[4]->setCaption(p.table.isEmpty() ? p.stage + "..."
                                                        : QString("%1 %2: %3 of %4 rows")
                                                              .arg(p.stage, p.table)
