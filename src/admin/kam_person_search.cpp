@@ -17,7 +17,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace admin {
 
@@ -402,6 +404,16 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
                           .toInt();
     store::PersonWalk walk(print, alias);
     ResultWriter writer(print, PersonSearchKind().firstStageTable);
+    // The places of the stored columns the rows copy, found once for the walk.
+    constexpr size_t kept = std::size(kStoredColumns);
+    std::array<int, kept> at{};
+    for (size_t i = 0; i < kept; ++i) at[i] = walk.ColumnOf(kStoredColumns[i]);
+    std::array<QVariant, kept> values;
+    const StoredColumn stored = [&values](const char* column) {
+        for (size_t i = 0; i < kept; ++i)
+            if (std::strcmp(kStoredColumns[i], column) == 0) return values[i];
+        return QVariant();
+    };
     int done = 0;
     while (!walk.AtEnd()) {
         if (step && !step(done + 1, total)) {
@@ -409,15 +421,13 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
             return out;
         }
         // The stored columns the rows copy, taken before the reader moves the walk on.
-        QHash<QByteArray, QVariant> kept;
-        for (const char* column : kStoredColumns) {
-            const std::optional<QVariant> v = walk.Value(QString::fromLatin1(column));
-            if (v) kept.insert(QByteArray(column), *v);
-        }
-        const StoredColumn stored = [&kept](const char* column) { return kept.value(QByteArray(column)); };
-        const QString who = QStringLiteral("%1 %2 (file %3)")
-                                .arg(stored("PERS2").toString().trimmed(), stored("Surname").toString().trimmed())
-                                .arg(walk.Key(), 0, 'f', 0);
+        for (size_t i = 0; i < kept; ++i) values[i] = walk.ValueAt(at[i]).value_or(QVariant());
+        const double key = walk.Key();
+        const auto who = [&] {
+            return QStringLiteral("%1 %2 (file %3)")
+                .arg(stored("PERS2").toString().trimmed(), stored("Surname").toString().trimmed())
+                .arg(key, 0, 'f', 0);
+        };
         std::optional<ResultRow> row;
         try {
             store::ReadReport report;
@@ -427,10 +437,10 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
                 row = PersonResultRow(choice, p, stored);
             } else {
                 // Named, never listed with half its figures.
-                out.failed << who + QStringLiteral(": ") + report.failure();
+                out.failed << who() + QStringLiteral(": ") + report.failure();
             }
         } catch (const std::exception& e) {
-            out.failed << who + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            out.failed << who() + QStringLiteral(": ") + QString::fromUtf8(e.what());
         }
         ++done;
         if (!row) continue;

@@ -77,6 +77,8 @@ ReadStatus ReadStoredValue(const std::optional<QVariant>& stored, int type, cons
 }
 // Counts a Null and names a missing or unreadable column in the report.
 void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere);
+// The same for a table named by its fixed name, made a text only when a value is missing.
+void NoteRead(ReadReport& report, ReadStatus s, const char* table, const char* column, bool columnThere);
 // The value of `column` in row `row` of a query result (nullopt: no such column).
 std::optional<QVariant> StoredColumn(const db::QueryResult& r, size_t row, const char* column);
 
@@ -125,6 +127,9 @@ class PersonWalk {
     double Key() const; // the current person's DCLNO
     // A column of the current person row as stored (nullopt: the file has no such column).
     std::optional<QVariant> Value(const QString& column) const;
+    // The same by the column's place, found once for the whole walk (-1: no such column).
+    int ColumnOf(const char* column) const;
+    std::optional<QVariant> ValueAt(int column) const;
     // The current person as ReadPerson reads him; the walk then stands on the next person.
     data::Person Read(ReadReport& report);
 
