@@ -142,6 +142,7 @@ QString ServerLocation(const pg::Address& address, schema::ServerPart part) {
 }
 
 void SetServerPassword(const QString& password) { Password() = password; }
+const QString& ServerPassword() { return Password(); }
 
 ServerMaster::ServerMaster(std::unique_ptr<State> s) : s_(std::move(s)) {}
 ServerMaster::~ServerMaster() = default;

@@ -36,6 +36,9 @@ QString ServerLocation(const pg::Address& address, schema::ServerPart part);
 // The server's password when the log-on asked for it, kept in memory for the run only
 // (empty: libpq's ~/.pgpass or PGPASSWORD).
 void SetServerPassword(const QString& password);
+// The password kept by SetServerPassword (empty: none), for the other connections of the
+// run to the same server (the admin manager's snapshot).
+const QString& ServerPassword();
 
 // Tries of a step that meets a serialization failure or a deadlock.
 inline constexpr int ServerStepTries = 5;

@@ -13,6 +13,7 @@
 #include "store/trust_store.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
@@ -379,6 +380,22 @@ QString EveryListText(const SearchMasters& masters) {
             }
     }
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+SearchMasters EveryListTest::VariedFolderMasters() {
+    const SearchMasters files{master, folder.file("work/KelvTrust2026.Mdb"), folder.file("work/KelvCompany2026.Mdb")};
+    WriteVariedClients(files);
+    return files;
+}
+
+void ExpectSameLists(const QString& got, const QString& want) {
+    const QStringList g = got.split(QLatin1Char('\n')), w = want.split(QLatin1Char('\n'));
+    QString run;
+    for (qsizetype i = 0; i < std::min(g.size(), w.size()); ++i) {
+        if (w[i].startsWith(QLatin1String("== "))) run = w[i];
+        ASSERT_EQ(g[i].toStdString(), w[i].toStdString()) << "line " << i + 1 << " of " << run.toStdString();
+    }
+    EXPECT_EQ(g.size(), w.size());
 }
 
 } // namespace testing_support

@@ -4,6 +4,8 @@
 // its kind. The golden test compares it with the rows recorded before the searches were
 // made faster; the server test compares a PostgreSQL master's with a folder master's.
 
+#include "admin/fixtures.h"
+
 #include <QString>
 
 namespace testing_support {
@@ -19,5 +21,15 @@ void WriteVariedClients(const SearchMasters& files);
 // Runs every list and variant on the masters (the print database of the client data
 // module) and gives the result rows as text, one run after the other.
 QString EveryListText(const SearchMasters& masters);
+
+// The search tests' server folder (its person master, and the trust and company files
+// beside it) with the varied clients written in.
+class EveryListTest : public KAMSearchTest {
+  protected:
+    SearchMasters VariedFolderMasters();
+};
+
+// Fails the test at the first line of `got` that differs from `want`, naming its run.
+void ExpectSameLists(const QString& got, const QString& want);
 
 } // namespace testing_support

@@ -21,12 +21,8 @@ QString RecordedPath() { return QDir(SourceDir()).filePath(QStringLiteral("tests
 
 } // namespace
 
-class EveryListTest : public KAMSearchTest {};
-
 TEST_F(EveryListTest, EveryListGivesTheRowsRecorded) {
-    const SearchMasters masters{master, folder.file("work/KelvTrust2026.Mdb"), folder.file("work/KelvCompany2026.Mdb")};
-    WriteVariedClients(masters);
-    const QString text = EveryListText(masters);
+    const QString text = EveryListText(VariedFolderMasters());
     if (qEnvironmentVariableIsSet("KELVOR_RECORD_LISTS")) {
         QFile f(RecordedPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -34,13 +30,5 @@ TEST_F(EveryListTest, EveryListGivesTheRowsRecorded) {
     }
     QFile f(RecordedPath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << RecordedPath().toStdString();
-    const QStringList want = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    const QStringList got = text.split(QLatin1Char('\n'));
-    // The first line that differs, with the run it belongs to.
-    QString run;
-    for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i) {
-        if (want[i].startsWith(QLatin1String("== "))) run = want[i];
-        ASSERT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i + 1 << " of " << run.toStdString();
-    }
-    EXPECT_EQ(got.size(), want.size());
+    ExpectSameLists(text, QString::fromUtf8(f.readAll()));
 }
