@@ -15,7 +15,7 @@ namespace store {
 
 namespace {
 
-// Rows read from the server at one time: a page of the largest table (the person rows,
+// Rows fetched from the server at one time: a page of the largest table (the person rows,
 // some 450 columns) stays a few megabytes.
 constexpr int PageRows = 2000;
 
@@ -65,21 +65,20 @@ void CopyTable(pg::Connection& conn, const Where& w, const QString& table, const
         marks << QStringLiteral("?");
     }
     if (from.isEmpty()) return;
-    const QString row = pg::QuoteIdentifier(QString::fromUtf8(schema::ServerRowColumn));
-    const QString select = QStringLiteral("SELECT %1, %2 FROM %3.%4 WHERE %2 > $1 ORDER BY %2 LIMIT %5")
-                               .arg(from.join(QLatin1Char(',')), row, pg::QuoteIdentifier(w.schema),
-                                    pg::QuoteIdentifier(table))
-                               .arg(PageRows);
+    // One cursor of the transaction per table, fetched a page at a time: the server sorts
+    // the table once, and no page is held longer than its rows take to write.
+    conn.Exec(QStringLiteral("DECLARE kelvor_snapshot NO SCROLL CURSOR FOR SELECT %1 FROM %2.%3 ORDER BY %4")
+                  .arg(from.join(QLatin1Char(',')), pg::QuoteIdentifier(w.schema), pg::QuoteIdentifier(table),
+                       pg::QuoteIdentifier(QString::fromUtf8(schema::ServerRowColumn))));
     db::Statement insert(file, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(db::Quote(table), to.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    const qsizetype n = from.size();
-    QVariant after = qlonglong(0);
+    const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM kelvor_snapshot").arg(PageRows);
     for (;;) {
-        const pg::Rows page = conn.Exec(select, {after});
-        for (const QVariantList& r : page.rows) insert.Run(r.mid(0, n));
-        if (page.rows.size() < static_cast<size_t>(PageRows)) return;
-        after = page.rows.back().at(n);
+        const pg::Rows page = conn.Exec(fetch);
+        for (const QVariantList& r : page.rows) insert.Run(r);
+        if (page.rows.size() < static_cast<size_t>(PageRows)) break;
     }
+    conn.Exec(QStringLiteral("CLOSE kelvor_snapshot"));
 }
 
 } // namespace

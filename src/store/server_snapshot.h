@@ -8,8 +8,9 @@
 // the files' rowid order), each value as the server keeps it (double precision as the
 // double, smallint and integer as whole numbers, texts as written, NULL as NULL). The
 // whole copy is one read-only REPEATABLE READ transaction on the server, so the snapshot
-// shows every save whole or not at all while other workstations keep saving; it reads in
-// pages of rows, so a large practice is never held in memory at once. The indexes are
+// shows every save whole or not at all while other workstations keep saving; each table is
+// read through one cursor of that transaction, a page of rows at a time, so a large
+// practice is never held in memory at once. The indexes are
 // built after the rows, as an upgrade builds them: a unique index that stored rows already
 // break stays plain rather than failing the search.
 
