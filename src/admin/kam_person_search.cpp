@@ -17,7 +17,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -271,6 +270,12 @@ Unutilised UnutilisedOf(const data::Person& p) {
     return u;
 }
 
+QVariant KeptColumns::operator()(const char* column) const {
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (std::strcmp(columns_[i], column) == 0) return values_[i];
+    return QVariant();
+}
+
 ResultWriter::ResultWriter(db::Database& print, const QString& table) : print_(print), table_(table) {}
 
 ResultWriter::~ResultWriter() = default;
@@ -404,16 +409,8 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
                           .toInt();
     store::PersonWalk walk(print, alias);
     ResultWriter writer(print, PersonSearchKind().firstStageTable);
-    // The places of the stored columns the rows copy, found once for the walk.
-    constexpr size_t kept = std::size(kStoredColumns);
-    std::array<int, kept> at{};
-    for (size_t i = 0; i < kept; ++i) at[i] = walk.ColumnOf(kStoredColumns[i]);
-    std::array<QVariant, kept> values;
-    const StoredColumn stored = [&values](const char* column) {
-        for (size_t i = 0; i < kept; ++i)
-            if (std::strcmp(kStoredColumns[i], column) == 0) return values[i];
-        return QVariant();
-    };
+    KeptColumns kept(walk, {std::begin(kStoredColumns), std::end(kStoredColumns)});
+    const StoredColumn stored = [&kept](const char* column) { return kept(column); };
     int done = 0;
     while (!walk.AtEnd()) {
         if (step && !step(done + 1, total)) {
@@ -421,7 +418,7 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
             return out;
         }
         // The stored columns the rows copy, taken before the reader moves the walk on.
-        for (size_t i = 0; i < kept; ++i) values[i] = walk.ValueAt(at[i]).value_or(QVariant());
+        kept.Take(walk);
         const double key = walk.Key();
         const auto who = [&] {
             return QStringLiteral("%1 %2 (file %3)")
