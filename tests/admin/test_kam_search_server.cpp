@@ -196,3 +196,37 @@ TEST_F(KAMSearchOnServer, AServerThatCannotGiveTheCopyLeavesNoSnapshot) {
         EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
     }
 }
+
+// The server stopped while the snapshot is being copied (every server process ended as its
+// reading transaction ends): the copy fails with the network message, the search keeps the
+// snapshot it had and no half-built file; once the server is back the copy is made again.
+TEST_F(KAMSearchOnServer, AServerStoppedDuringTheCopyKeepsTheLastSnapshot) {
+    const SearchMasters files = VariedFolderMasters();
+    const pg::Address a = BuiltServer();
+    CopyToServer(files.person, a, schema::ServerPart::Person);
+    const QString persons = Location(a, schema::ServerPart::Person);
+    QString why;
+    const QString copy = admin::MakeSnapshot(persons, "KAMCopy2022.Mdb", &why);
+    ASSERT_FALSE(copy.isEmpty()) << why.toStdString();
+    const QByteArray before = digest(copy);
+    static bool stopped;
+    stopped = false;
+    const pg::CommitHook previous = pg::SetCommitHook([] {
+        if (!stopped) {
+            stopped = true;
+            PgServer::Shared().kill();
+        }
+    });
+    const QString failed = admin::MakeSnapshot(persons, "KAMCopy2022.Mdb", &why);
+    pg::SetCommitHook(previous);
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_TRUE(why.contains(QLatin1String("cannot be reached"))) << why.toStdString();
+    EXPECT_EQ(digest(copy), before);
+    EXPECT_EQ(QDir(os::ProgramFolder()).entryList({"KAMCopy2022*"}, QDir::Files), QStringList{"KAMCopy2022.Mdb"});
+    PgServer::Shared(); // started again
+    ASSERT_FALSE(admin::MakeSnapshot(persons, "KAMCopy2022.Mdb", &why).isEmpty()) << why.toStdString();
+    auto d = db::Database::OpenReadOnly(copy);
+    EXPECT_EQ(d->Scalar("SELECT count(*) FROM Kelv2026").toInt(), 24);
+    d->Close();
+}
