@@ -72,11 +72,6 @@ int memberType(const Binding& b) {
     return b.set ? b.get(fresh).typeId() : QMetaType::UnknownType;
 }
 
-// One stored value into the binding's member, the member's type known (ReadField).
-ReadStatus readBound(const Binding& b, int type, data::Person& p, const std::optional<QVariant>& stored) {
-    if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
-    return ReadStoredValue(stored, type, b.onNull, [&](const QVariant& v) { b.set(p, v); });
-}
 
 class ColumnFinder {
   public:
@@ -191,7 +186,7 @@ void readOneRow(const OneRowTable& t, const Layout& at, const QVariantList& valu
     for (size_t i = 0; i < t.fields.size(); ++i) {
         const Binding& b = t.fields[i];
         const int c = at.fields[i];
-        note(report, readBound(b, at.fieldTypes[i], p, row.at(c)), t.table, b.column, c >= 0);
+        note(report, ReadFieldOfType(b, at.fieldTypes[i], p, row.at(c)), t.table, b.column, c >= 0);
     }
     if (t.afterRead) t.afterRead(p);
 }
@@ -214,7 +209,7 @@ size_t readRepeatingRows(const RepeatingTable& t, const Layout& at, const std::v
         for (size_t i = 0; i < t.perPerson.size(); ++i) {
             const Binding& b = t.perPerson[i];
             const int c = at.perPerson[i];
-            note(report, readBound(b, at.perPersonTypes[i], p, first.at(c)), t.table, b.column, c >= 0);
+            note(report, ReadFieldOfType(b, at.perPersonTypes[i], p, first.at(c)), t.table, b.column, c >= 0);
         }
     }
     const std::vector<int>& columns = at.fields;

@@ -84,12 +84,17 @@ std::optional<QVariant> StoredColumn(const db::QueryResult& r, size_t row, const
 
 // Reads one stored value into the binding's member. The member's type is told by a new
 // file's client, made once per kind of client (not for every field read: a person is
-// large, and a whole snapshot is read field by field).
+// large, and a whole snapshot is read field by field); a reader that keeps the types of a
+// table's bindings gives it (ReadFieldOfType).
+template <class Client>
+ReadStatus ReadFieldOfType(const BindingOf<Client>& b, int type, Client& c, const std::optional<QVariant>& stored) {
+    if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
+    return ReadStoredValue(stored, type, b.onNull, [&](const QVariant& v) { b.set(c, v); });
+}
 template <class Client>
 ReadStatus ReadField(const BindingOf<Client>& b, Client& c, const std::optional<QVariant>& stored) {
-    if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
     static const Client fresh{};
-    return ReadStoredValue(stored, b.get(fresh).typeId(), b.onNull, [&](const QVariant& v) { b.set(c, v); });
+    return ReadFieldOfType(b, b.set ? b.get(fresh).typeId() : 0, c, stored);
 }
 
 // Reads the one row of `key` of a one-row table into `p`; false when the person has no row
