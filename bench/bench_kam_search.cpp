@@ -165,7 +165,18 @@ int main(int argc, char** argv) {
     add("stored: IT12 status", admin::IT12Status, none);
     add("stored: objections", admin::Objections, none);
 
-    const int sizes[] = {1000, 10000};
+    // For a profiler's run (callgrind): `--size N` one master of N taxpayers, `--list TEXT`
+    // only the lists whose name holds TEXT, `--persons` no trust and company searches.
+    std::vector<int> sizes{1000, 10000};
+    bool entities = true;
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == "--size" && i + 1 < args.size()) sizes = {args[++i].toInt()};
+        else if (args[i] == "--list" && i + 1 < args.size()) {
+            const QString only = args[++i];
+            std::erase_if(lists, [&](const Named& l) { return !QString::fromLatin1(l.name).contains(only); });
+        } else if (args[i] == "--persons") entities = false;
+    }
     std::vector<std::vector<double>> times(std::size(sizes));
     for (size_t s = 0; s < std::size(sizes); ++s) {
         QElapsedTimer build;
@@ -181,11 +192,13 @@ int main(int argc, char** argv) {
             std::printf("  %-26s %9.1f ms (%7.1f ms of CPU)  %6d rows\n", l.name, ms, cpu, rows);
         }
     }
-    std::printf("t(10 000) / t(1 000):\n");
-    for (size_t i = 0; i < lists.size(); ++i)
-        std::printf("  %-26s %6.2f\n", lists[i].name, times[1][i] / times[0][i]);
-    std::printf("status / range at 10 000: %.2f\n", times[1][0] / times[1][1]);
-    RunEntitySearchBenchmarks(dir.path());
+    if (sizes.size() == 2) {
+        std::printf("t(10 000) / t(1 000):\n");
+        for (size_t i = 0; i < lists.size(); ++i)
+            std::printf("  %-26s %6.2f\n", lists[i].name, times[1][i] / times[0][i]);
+        if (lists.size() > 1) std::printf("status / range at 10 000: %.2f\n", times[1][0] / times[1][1]);
+    }
+    if (entities) RunEntitySearchBenchmarks(dir.path());
     ui::script::End();
     return 0;
 }

@@ -378,8 +378,9 @@ ComputedSearch fillComputed(db::Database& print, const QString& alias, const Ent
     const int total = print.Scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2.%3")
                                        .arg(db::Quote(QLatin1String(keyColumn)), db::Quote(alias), db::Quote(k.search.mainTable)))
                           .toInt();
-    const std::vector<const char*> storedColumns = storedColumnsOf(k);
     Walk walk(print, alias);
+    KeptColumns kept(walk, storedColumnsOf(k));
+    const StoredColumn stored = [&kept](const char* column) { return kept(column); };
     ResultWriter writer(print, k.search.firstStageTable);
     int done = 0;
     while (!walk.AtEnd()) {
@@ -387,21 +388,19 @@ ComputedSearch fillComputed(db::Database& print, const QString& alias, const Ent
             out.cancelled = true;
             return out;
         }
-        QHash<QByteArray, QVariant> kept;
-        for (const char* column : storedColumns)
-            if (const std::optional<QVariant> v = walk.Value(column)) kept.insert(QByteArray(column), *v);
-        const StoredColumn stored = [&kept](const char* column) { return kept.value(QByteArray(column)); };
-        const QString who = QStringLiteral("%1 (file %2)")
-                                .arg(stored(k.identity[0].target).toString().trimmed())
-                                .arg(walk.Key(), 0, 'f', 0);
+        kept.Take(walk);
+        const double key = walk.Key();
+        const auto who = [&] {
+            return QStringLiteral("%1 (file %2)").arg(stored(k.identity[0].target).toString().trimmed()).arg(key, 0, 'f', 0);
+        };
         std::optional<ResultRow> row;
         try {
             QString failure;
             const std::optional<EntityFigures> x = read(walk, failure);
             if (x) row = EntityResultRow(k, c, *x, stored);
-            else out.failed << who + QStringLiteral(": ") + failure; // named, never listed with half its figures
+            else out.failed << who() + QStringLiteral(": ") + failure; // named, never listed with half its figures
         } catch (const std::exception& e) {
-            out.failed << who + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            out.failed << who() + QStringLiteral(": ") + QString::fromUtf8(e.what());
         }
         ++done;
         if (!row) continue;

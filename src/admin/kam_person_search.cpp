@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace admin {
 
@@ -269,6 +270,12 @@ Unutilised UnutilisedOf(const data::Person& p) {
     return u;
 }
 
+QVariant KeptColumns::operator()(const char* column) const {
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (std::strcmp(columns_[i], column) == 0) return values_[i];
+    return QVariant();
+}
+
 ResultWriter::ResultWriter(db::Database& print, const QString& table) : print_(print), table_(table) {}
 
 ResultWriter::~ResultWriter() = default;
@@ -402,6 +409,8 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
                           .toInt();
     store::PersonWalk walk(print, alias);
     ResultWriter writer(print, PersonSearchKind().firstStageTable);
+    KeptColumns kept(walk, {std::begin(kStoredColumns), std::end(kStoredColumns)});
+    const StoredColumn stored = [&kept](const char* column) { return kept(column); };
     int done = 0;
     while (!walk.AtEnd()) {
         if (step && !step(done + 1, total)) {
@@ -409,15 +418,13 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
             return out;
         }
         // The stored columns the rows copy, taken before the reader moves the walk on.
-        QHash<QByteArray, QVariant> kept;
-        for (const char* column : kStoredColumns) {
-            const std::optional<QVariant> v = walk.Value(QString::fromLatin1(column));
-            if (v) kept.insert(QByteArray(column), *v);
-        }
-        const StoredColumn stored = [&kept](const char* column) { return kept.value(QByteArray(column)); };
-        const QString who = QStringLiteral("%1 %2 (file %3)")
-                                .arg(stored("PERS2").toString().trimmed(), stored("Surname").toString().trimmed())
-                                .arg(walk.Key(), 0, 'f', 0);
+        kept.Take(walk);
+        const double key = walk.Key();
+        const auto who = [&] {
+            return QStringLiteral("%1 %2 (file %3)")
+                .arg(stored("PERS2").toString().trimmed(), stored("Surname").toString().trimmed())
+                .arg(key, 0, 'f', 0);
+        };
         std::optional<ResultRow> row;
         try {
             store::ReadReport report;
@@ -427,10 +434,10 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
                 row = PersonResultRow(choice, p, stored);
             } else {
                 // Named, never listed with half its figures.
-                out.failed << who + QStringLiteral(": ") + report.failure();
+                out.failed << who() + QStringLiteral(": ") + report.failure();
             }
         } catch (const std::exception& e) {
-            out.failed << who + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            out.failed << who() + QStringLiteral(": ") + QString::fromUtf8(e.what());
         }
         ++done;
         if (!row) continue;

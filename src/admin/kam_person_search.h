@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Statement;
@@ -89,6 +90,28 @@ Unutilised UnutilisedOf(const data::Person& p);
 // The stored value of a column of the taxpayer's person row (a Null or missing column is an
 // invalid QVariant).
 using StoredColumn = std::function<QVariant(const char* column)>;
+
+// The stored columns a computed list copies from the client's main row, their places in
+// the walk's rows found once for the walk and their values taken for each client before
+// the walk moves on (a search reads every client of the snapshot: finding each column by
+// its name for every client cost more than computing the client).
+class KeptColumns {
+  public:
+    template <class Walk> KeptColumns(const Walk& walk, std::vector<const char*> columns) : columns_(std::move(columns)) {
+        for (const char* c : columns_) at_.push_back(walk.ColumnOf(c));
+        values_.resize(columns_.size());
+    }
+    // The current client's values (a missing column: an invalid value).
+    template <class Walk> void Take(const Walk& walk) {
+        for (size_t i = 0; i < columns_.size(); ++i) values_[i] = walk.ValueAt(at_[i]).value_or(QVariant());
+    }
+    QVariant operator()(const char* column) const;
+
+  private:
+    std::vector<const char*> columns_;
+    std::vector<int> at_;
+    std::vector<QVariant> values_;
+};
 using ResultRow = std::vector<std::pair<const char*, QVariant>>;
 // The taxpayer's KAMSearch1 row of the chosen computed list, converted as it prints; nullopt
 // when the list does not take him.

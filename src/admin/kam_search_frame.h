@@ -7,9 +7,11 @@
 // frame runs the chosen row.
 //
 // The master is never opened for writing: the snapshot is a compacted copy made with the
-// master opened for reading (db::Database::CompactInto, one consistent reading even while
-// another workstation saves), written beside the program under a new name and only then
-// put in place of the old snapshot. Result rows are written converted as they print, each
+// master opened for reading (db::CopyInto, one consistent reading even while another
+// workstation saves), or for a master on a practice server a file of the master's layout
+// holding the server's rows, read in one read-only transaction (store/server_snapshot.h);
+// either is written beside the program under a new name and only then put in place of the
+// old snapshot. Result rows are written converted as they print, each
 // once: the stored-value lists by one statement from the snapshot, the computed lists from
 // the rows the kind's computation writes into the first-stage table. A search that is
 // cancelled or fails leaves the result tables empty and shows no report.
@@ -80,8 +82,9 @@ QVariant ListStoredDate(const QVariant& stored);
 // A stored tick: any value but 0 ticks it; a missing or Null value does not.
 bool StoredTicked(const QVariant& stored);
 
-// The master's snapshot in the program folder; the master is only read. Returns the
-// snapshot's path, or "" with `failure` set when the copy could not be made.
+// The master's snapshot in the program folder; the master (a file of a server folder or a
+// server location) is only read. Returns the snapshot's path, or "" with `failure` set
+// when the copy could not be made.
 QString MakeSnapshot(const QString& masterPath, const QString& snapshotFile, QString* failure);
 
 // The databases of one search: the print database, with the snapshot attached as "snap".

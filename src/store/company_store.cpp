@@ -153,10 +153,13 @@ bool CompanyWalk::AtEnd() const { return d_->rows.AtEnd(); }
 
 double CompanyWalk::Key() const { return d_->rows.row().at(d_->keyColumn).toDouble(); }
 
-std::optional<QVariant> CompanyWalk::Value(const char* column) const {
-    const int c = d_->rows.columnIndex(QString::fromLatin1(column));
-    if (c < 0) return std::nullopt;
-    return d_->rows.row().at(c);
+std::optional<QVariant> CompanyWalk::Value(const char* column) const { return ValueAt(ColumnOf(column)); }
+
+int CompanyWalk::ColumnOf(const char* column) const { return d_->rows.columnIndex(QString::fromLatin1(column)); }
+
+std::optional<QVariant> CompanyWalk::ValueAt(int column) const {
+    if (column < 0) return std::nullopt;
+    return d_->rows.row().at(column);
 }
 
 data::Company CompanyWalk::Read(ReadReport& report) {

@@ -68,6 +68,9 @@ class CompanyWalk {
     double Key() const; // the current company's CDCLNO
     // A column of the current row as stored (nullopt: the file has no such column).
     std::optional<QVariant> Value(const char* column) const;
+    // The same by the column's place, found once for the whole walk (-1: no such column).
+    int ColumnOf(const char* column) const;
+    std::optional<QVariant> ValueAt(int column) const;
     // The current company as ReadCompany reads it; the walk then stands on the next one.
     data::Company Read(ReadReport& report);
 

@@ -22,8 +22,16 @@ std::optional<QVariant> convert(const QVariant& v, int type) { return ConvertSto
 } // namespace
 
 std::optional<QVariant> ConvertStored(const QVariant& v, int type) {
+    // A value already of the member's type needs no conversion (most of a file's values).
+    const int held = v.typeId();
+    if (held == type && (type == QMetaType::Double || type == QMetaType::QString)) return v;
     switch (type) {
     case QMetaType::Int: {
+        if (held == QMetaType::Int) {
+            const int n = v.toInt();
+            if (n >= -32768 && n <= 32767) return v;
+            return std::nullopt; // an Integer holds -32768..32767
+        }
         bool ok = false;
         const double d = v.toDouble(&ok);
         if (!ok || !std::isfinite(d)) return std::nullopt;
@@ -54,7 +62,16 @@ struct Layout {
     std::vector<int> fields;    // OneRowTable::fields, or RepeatingTable::fields
     std::vector<int> perPerson; // RepeatingTable::perPerson
     int count = -1;             // RepeatingTable::countColumn
+    // The member's QMetaType of each binding of `fields` (one-row tables) and `perPerson`,
+    // told once by a new file's person rather than at every value read.
+    std::vector<int> fieldTypes, perPersonTypes;
 };
+
+int memberType(const Binding& b) {
+    static const data::Person fresh{};
+    return b.set ? b.get(fresh).typeId() : QMetaType::UnknownType;
+}
+
 
 class ColumnFinder {
   public:
@@ -91,7 +108,10 @@ Layout laidOut(const Table& t, const Catalogue& tables, const QStringList& colum
 Layout matchColumns(const OneRowTable& t, const QStringList& columns) {
     const ColumnFinder find(columns);
     Layout l;
-    for (const Binding& b : t.fields) l.fields.push_back(find(b.column));
+    for (const Binding& b : t.fields) {
+        l.fields.push_back(find(b.column));
+        l.fieldTypes.push_back(memberType(b));
+    }
     return l;
 }
 
@@ -99,7 +119,10 @@ Layout matchColumns(const RepeatingTable& t, const QStringList& columns) {
     const ColumnFinder find(columns);
     Layout l;
     for (const RecordField& f : t.fields) l.fields.push_back(find(f.column));
-    for (const Binding& b : t.perPerson) l.perPerson.push_back(find(b.column));
+    for (const Binding& b : t.perPerson) {
+        l.perPerson.push_back(find(b.column));
+        l.perPersonTypes.push_back(memberType(b));
+    }
     l.count = find(t.countColumn);
     return l;
 }
@@ -119,10 +142,16 @@ struct Row {
     }
 };
 
-void note(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere) {
+// The table's name is made a text only for a value that is missing: a whole snapshot is
+// read field by field, and making it for every field read cost an eighth of the reading.
+template <class Name>
+void noteIn(ReadReport& report, ReadStatus s, const Name& table, const char* column, bool columnThere) {
     if (s == ReadStatus::Null) ++report.nulls;
     if (s != ReadStatus::Missing) return;
-    (columnThere ? report.unreadable : report.missingColumns) << table + QLatin1Char('.') + QLatin1String(column);
+    (columnThere ? report.unreadable : report.missingColumns) << QString(table) + QLatin1Char('.') + QLatin1String(column);
+}
+void note(ReadReport& report, ReadStatus s, const char* table, const char* column, bool columnThere) {
+    noteIn(report, s, QLatin1String(table), column, columnThere);
 }
 
 const OneRowTable& personTable() { return OneRowTables().front(); }
@@ -136,6 +165,9 @@ QString ReadReport::failure() const {
 }
 
 void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere) {
+    noteIn(report, s, table, column, columnThere);
+}
+void NoteRead(ReadReport& report, ReadStatus s, const char* table, const char* column, bool columnThere) {
     note(report, s, table, column, columnThere);
 }
 
@@ -154,7 +186,7 @@ void readOneRow(const OneRowTable& t, const Layout& at, const QVariantList& valu
     for (size_t i = 0; i < t.fields.size(); ++i) {
         const Binding& b = t.fields[i];
         const int c = at.fields[i];
-        note(report, ReadField(b, p, row.at(c)), t.table, b.column, c >= 0);
+        note(report, ReadFieldOfType(b, at.fieldTypes[i], p, row.at(c)), t.table, b.column, c >= 0);
     }
     if (t.afterRead) t.afterRead(p);
 }
@@ -177,7 +209,7 @@ size_t readRepeatingRows(const RepeatingTable& t, const Layout& at, const std::v
         for (size_t i = 0; i < t.perPerson.size(); ++i) {
             const Binding& b = t.perPerson[i];
             const int c = at.perPerson[i];
-            note(report, ReadField(b, p, first.at(c)), t.table, b.column, c >= 0);
+            note(report, ReadFieldOfType(b, at.perPersonTypes[i], p, first.at(c)), t.table, b.column, c >= 0);
         }
     }
     const std::vector<int>& columns = at.fields;
@@ -357,9 +389,12 @@ bool PersonWalk::AtEnd() const { return d_->persons.AtEnd(); }
 double PersonWalk::Key() const { return d_->persons.row().value(d_->keyColumn).toDouble(); }
 
 std::optional<QVariant> PersonWalk::Value(const QString& column) const {
-    const int c = d_->find(column.toLatin1().constData());
-    return Row{&d_->persons.row()}.at(c);
+    return ValueAt(ColumnOf(column.toLatin1().constData()));
 }
+
+int PersonWalk::ColumnOf(const char* column) const { return d_->find(column); }
+
+std::optional<QVariant> PersonWalk::ValueAt(int column) const { return Row{&d_->persons.row()}.at(column); }
 
 data::Person PersonWalk::Read(ReadReport& report) {
     const double key = Key();

@@ -77,17 +77,24 @@ ReadStatus ReadStoredValue(const std::optional<QVariant>& stored, int type, cons
 }
 // Counts a Null and names a missing or unreadable column in the report.
 void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere);
+// The same for a table named by its fixed name, made a text only when a value is missing.
+void NoteRead(ReadReport& report, ReadStatus s, const char* table, const char* column, bool columnThere);
 // The value of `column` in row `row` of a query result (nullopt: no such column).
 std::optional<QVariant> StoredColumn(const db::QueryResult& r, size_t row, const char* column);
 
 // Reads one stored value into the binding's member. The member's type is told by a new
 // file's client, made once per kind of client (not for every field read: a person is
-// large, and a whole snapshot is read field by field).
+// large, and a whole snapshot is read field by field); a reader that keeps the types of a
+// table's bindings gives it (ReadFieldOfType).
+template <class Client>
+ReadStatus ReadFieldOfType(const BindingOf<Client>& b, int type, Client& c, const std::optional<QVariant>& stored) {
+    if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
+    return ReadStoredValue(stored, type, b.onNull, [&](const QVariant& v) { b.set(c, v); });
+}
 template <class Client>
 ReadStatus ReadField(const BindingOf<Client>& b, Client& c, const std::optional<QVariant>& stored) {
-    if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
     static const Client fresh{};
-    return ReadStoredValue(stored, b.get(fresh).typeId(), b.onNull, [&](const QVariant& v) { b.set(c, v); });
+    return ReadFieldOfType(b, b.set ? b.get(fresh).typeId() : 0, c, stored);
 }
 
 // Reads the one row of `key` of a one-row table into `p`; false when the person has no row
@@ -125,6 +132,9 @@ class PersonWalk {
     double Key() const; // the current person's DCLNO
     // A column of the current person row as stored (nullopt: the file has no such column).
     std::optional<QVariant> Value(const QString& column) const;
+    // The same by the column's place, found once for the whole walk (-1: no such column).
+    int ColumnOf(const char* column) const;
+    std::optional<QVariant> ValueAt(int column) const;
     // The current person as ReadPerson reads him; the walk then stands on the next person.
     data::Person Read(ReadReport& report);
 

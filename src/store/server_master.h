@@ -38,7 +38,8 @@ QString ServerLocation(const pg::Address& address, schema::ServerPart part);
 // The server's password when the log-on asked for it, kept in memory for the run only
 // (empty: libpq's ~/.pgpass or PGPASSWORD).
 void SetServerPassword(const QString& password);
-// That password, for the other connections of the run (the users' register, the log-on).
+// That password, for the other connections of the run to the same server (the users'
+// register, the log-on, the admin manager's snapshot).
 QString ServerPassword();
 
 // Tries of a step that meets a serialization failure or a deadlock.

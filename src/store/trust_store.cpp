@@ -305,10 +305,13 @@ bool TrustWalk::AtEnd() const { return d_->details.AtEnd(); }
 
 double TrustWalk::Key() const { return d_->details.row().at(d_->keyColumn).toDouble(); }
 
-std::optional<QVariant> TrustWalk::Value(const char* column) const {
-    const int c = d_->details.columnIndex(QString::fromLatin1(column));
-    if (c < 0) return std::nullopt;
-    return d_->details.row().at(c);
+std::optional<QVariant> TrustWalk::Value(const char* column) const { return ValueAt(ColumnOf(column)); }
+
+int TrustWalk::ColumnOf(const char* column) const { return d_->details.columnIndex(QString::fromLatin1(column)); }
+
+std::optional<QVariant> TrustWalk::ValueAt(int column) const {
+    if (column < 0) return std::nullopt;
+    return d_->details.row().at(column);
 }
 
 data::Trust TrustWalk::Read(ReadReport& report) {

@@ -61,6 +61,9 @@ class TrustWalk {
     double Key() const; // the current trust's TDCLNO
     // A column of the current details row as stored (nullopt: the file has no such column).
     std::optional<QVariant> Value(const char* column) const;
+    // The same by the column's place, found once for the whole walk (-1: no such column).
+    int ColumnOf(const char* column) const;
+    std::optional<QVariant> ValueAt(int column) const;
     // The current trust as ReadTrust reads it; the walk then stands on the next trust.
     data::Trust Read(ReadReport& report);
 

@@ -59,8 +59,11 @@ std::shared_ptr<Database> Database::openFile(const QString& path, Made made, boo
     d->readOnly_ = readOnly;
     // URI names are read only where this layer builds them (a read-only attach); every path
     // it is given is absolute, never one beginning "file:".
+    // A connection is used by one thread only (the program's own), so SQLite need not lock
+    // it at every call: reading a value of a row took two locks, a sixth of a whole
+    // snapshot's reading in the admin manager's searches.
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0)) |
-                SQLITE_OPEN_URI;
+                SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     const QByteArray native = QFile::encodeName(path);
     const int rc = sqlite3_open_v2(native.constData(), &d->db_, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -261,21 +261,25 @@ void BindValue(sqlite3* db, sqlite3_stmt* s, int index, const QVariant& v) {
 }
 
 QVariant ColumnValue(sqlite3_stmt* s, int i) {
-    switch (sqlite3_column_type(s, i)) {
+    // The column's value taken once and read through the value routines: each column
+    // routine finds the column again and checks the connection's allocation, and a
+    // snapshot's walk reads every column of every row.
+    sqlite3_value* v = sqlite3_column_value(s, i);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: {
-        const qint64 n = sqlite3_column_int64(s, i);
+        const qint64 n = sqlite3_value_int64(v);
         if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return QVariant(int(n));
         return QVariant(qlonglong(n));
     }
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(s, i));
+        return QVariant(sqlite3_value_double(v));
     case SQLITE_TEXT: {
-        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-        return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(s, i)));
+        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QVariant(QString::fromUtf8(t, sqlite3_value_bytes(v)));
     }
     case SQLITE_BLOB: {
-        const char* b = static_cast<const char*>(sqlite3_column_blob(s, i));
-        return QVariant(QByteArray(b, sqlite3_column_bytes(s, i)));
+        const char* b = static_cast<const char*>(sqlite3_value_blob(v));
+        return QVariant(QByteArray(b, sqlite3_value_bytes(v)));
     }
     default:
         return {};
