@@ -9,6 +9,9 @@
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
+#include <mutex>
+#include <unistd.h>
+#include <vector>
 
 namespace store {
 
@@ -45,10 +48,76 @@ bool MineOrFree(const QString& holder, const QString& token, const LockHolder& l
 // Rows inserted in one statement at most (PostgreSQL binds 65 535 parameters).
 constexpr int MaxParameters = 60000;
 
+// The links of this process kept open between steps, by server address and password: a
+// step takes one (or connects) and gives it back when it ended with no transaction open,
+// so a save or an open is a few round trips, not a log-on to the server each. A link
+// given back after the server went away is found out by the next step's first statement
+// and replaced. A workstation forked from this process (the tests' other workstations)
+// never uses its parent's links: two processes on one link would mix their statements.
+struct PooledLink {
+    QString key;
+    std::unique_ptr<pg::Connection> conn;
+    int lockTimeoutMs = 0; // lock_timeout set on the link (0: not yet)
+};
+
+struct LinkPool {
+    std::mutex mutex;
+    pid_t owner = 0;
+    std::vector<PooledLink> idle;
+
+    // Under the mutex: the parent's links are let go unused (never closed: closing would
+    // end the parent's sessions on the server).
+    void forgetParentsLinks() {
+        if (owner == getpid())
+            return;
+        for (auto& l : idle)
+            (void)l.conn.release();
+        idle.clear();
+        owner = getpid();
+    }
+};
+
+LinkPool& Pool() {
+    static LinkPool* p = new LinkPool; // never destroyed: steps may end during the process's exit
+    return *p;
+}
+
+// Idle links kept per server at most.
+constexpr size_t KeptLinks = 4;
+
+bool TakeLink(const QString& key, PooledLink& out) {
+    LinkPool& pool = Pool();
+    std::lock_guard<std::mutex> guard(pool.mutex);
+    pool.forgetParentsLinks();
+    for (auto it = pool.idle.end(); it != pool.idle.begin();) {
+        --it;
+        if (it->key == key) {
+            out = std::move(*it);
+            pool.idle.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GiveBack(PooledLink&& link) {
+    if (!link.conn || !link.conn->idle())
+        return; // a link lost or left in a transaction is closed
+    LinkPool& pool = Pool();
+    std::lock_guard<std::mutex> guard(pool.mutex);
+    pool.forgetParentsLinks();
+    if (std::count_if(pool.idle.begin(), pool.idle.end(), [&](const PooledLink& l) { return l.key == link.key; }) >=
+        static_cast<std::ptrdiff_t>(KeptLinks))
+        return;
+    pool.idle.push_back(std::move(link));
+}
+
 } // namespace
 
 struct ServerMaster::State {
     std::unique_ptr<pg::Connection> conn;
+    QString linkKey;
+    int lockTimeoutMs = 0;
     QString schema;
     QHash<QString, QStringList> columns; // by lowered table name, in stored order
 
@@ -70,6 +139,14 @@ struct ServerMaster::State {
     }
     bool stamps(const StoreDescriptor& d) const {
         return hasColumn(d.clientTable, "SaveStamp") && hasColumn(d.clientTable, "BaseStamp");
+    }
+
+    ~State() {
+        try {
+            GiveBack({linkKey, std::move(conn), lockTimeoutMs});
+        } catch (...) {
+            // the link is closed instead
+        }
     }
 
     // One transaction, tried again on a serialization failure or a deadlock.
@@ -158,21 +235,43 @@ std::unique_ptr<ServerMaster> ServerMaster::At(const QString& location) {
     auto s = std::make_unique<State>();
     s->schema = hash < 0 ? schema::ServerSchemaName(schema::ServerPart::Person)
                          : QUrl::fromPercentEncoding(trimmed.mid(hash + 1).toUtf8());
-    try {
-        s->conn = pg::Connection::Connect(address, Password());
-        // A row another workstation's save holds is waited for as long as a file would be,
-        // then the step is reported busy.
-        s->conn->Exec(QStringLiteral("SELECT set_config('lock_timeout', $1, false)"),
-                      {QString::number(std::max(1, data::CD().app.MasterBusyTimeoutMs))});
-        const pg::Rows cols = s->conn->Exec(
-            QStringLiteral("SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
-                           "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' "
-                           "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum"),
-            {s->schema});
-        for (const auto& r : cols.rows)
-            s->columns[r[0].toString().toLower()] << r[1].toString();
-    } catch (const pg::Error& e) {
-        Raise(e);
+    s->linkKey = address.text() + QLatin1Char('\n') + Password();
+    // A row another workstation's save holds is waited for as long as a file would be,
+    // then the step is reported busy.
+    const int timeout = std::max(1, data::CD().app.MasterBusyTimeoutMs);
+    for (;;) {
+        PooledLink kept;
+        const bool reused = TakeLink(s->linkKey, kept);
+        try {
+            if (reused) {
+                s->conn = std::move(kept.conn);
+                s->lockTimeoutMs = kept.lockTimeoutMs;
+            } else {
+                s->conn = pg::Connection::Connect(address, Password());
+                s->lockTimeoutMs = 0;
+            }
+            // The lock time-out (when it changed) and the master's columns in one round
+            // trip, which also finds out a kept link the server no longer answers.
+            std::vector<pg::Connection::Statement> batch;
+            if (s->lockTimeoutMs != timeout)
+                batch.push_back({QStringLiteral("SELECT set_config('lock_timeout', $1, false)"), {QString::number(timeout)}});
+            batch.push_back(
+                {QStringLiteral("SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                                "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' "
+                                "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum"),
+                 {s->schema}});
+            const std::vector<pg::Rows> got = s->conn->ExecBatch(batch);
+            s->lockTimeoutMs = timeout;
+            s->columns.clear();
+            for (const auto& r : got.back().rows)
+                s->columns[r[0].toString().toLower()] << r[1].toString();
+            break;
+        } catch (const pg::Error& e) {
+            s->conn.reset();
+            if (reused && e.connectionLost())
+                continue; // a kept link the server dropped (restarted): the next, or a new one
+            Raise(e);
+        }
     }
     return std::unique_ptr<ServerMaster>(new ServerMaster(std::move(s)));
 }
@@ -339,18 +438,23 @@ void ServerMaster::copyToWorking(const StoreDescriptor& d, db::Database& work, d
         reads.push_back({&shared, false, Copied(WorkColumns(work, d.sharedTable), s_->columnsOf(d.sharedTable), {}), {}});
     // One read-only transaction on the server, so every table shows the same save; the
     // working copy is written only after it, so a retried read never writes twice.
+    // Every table's read sent together: one round trip however many tables the kind has.
+    std::vector<pg::Connection::Statement> batch{
+        {QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY"), {}}};
+    for (const auto& r : reads) {
+        if (r.columns.isEmpty())
+            continue;
+        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(Joined(r.columns, PgQuote), s_->table(r.table->table));
+        if (r.keyed)
+            sql += QStringLiteral(" WHERE %1 = $1").arg(Q(d.keyColumn));
+        sql += QStringLiteral(" ORDER BY ") + Q(schema::ServerRowColumn);
+        batch.push_back({sql, r.keyed ? QVariantList{key} : QVariantList{}});
+    }
     s_->step([&] {
-        s_->conn->Exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY"));
-        for (auto& r : reads) {
-            r.rows.clear();
-            if (r.columns.isEmpty())
-                continue;
-            QString sql = QStringLiteral("SELECT %1 FROM %2").arg(Joined(r.columns, PgQuote), s_->table(r.table->table));
-            if (r.keyed)
-                sql += QStringLiteral(" WHERE %1 = $1").arg(Q(d.keyColumn));
-            sql += QStringLiteral(" ORDER BY ") + Q(schema::ServerRowColumn);
-            r.rows = s_->conn->Exec(sql, r.keyed ? QVariantList{key} : QVariantList{}).rows;
-        }
+        std::vector<pg::Rows> got = s_->conn->ExecBatch(batch);
+        size_t i = 1;
+        for (auto& r : reads)
+            r.rows = r.columns.isEmpty() ? std::vector<QVariantList>{} : std::move(got.at(i++).rows);
     });
     for (const auto& r : reads) {
         if (r.columns.isEmpty() || (!r.keyed && r.rows.empty()))
@@ -389,26 +493,31 @@ WorkingRows ReadWorking(db::Database& work, const StoredTable& t, const QStringL
     return w;
 }
 
-void InsertRows(pg::Connection& conn, const QString& table, const WorkingRows& w) {
+// The INSERTs of `w`'s rows into `table`, as many rows to a statement as the server's
+// bound parameters allow.
+void AddInserts(std::vector<pg::Connection::Statement>& batch, const QString& table, const WorkingRows& w) {
     if (w.rows.empty())
         return;
     const int n = static_cast<int>(w.columns.size());
     const int perStatement = std::max(1, MaxParameters / std::max(1, n));
+    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, Joined(w.columns, PgQuote));
     for (size_t start = 0; start < w.rows.size(); start += perStatement) {
         const size_t end = std::min(w.rows.size(), start + perStatement);
-        QStringList groups;
+        QString sql = head;
         QVariantList params;
+        params.reserve(static_cast<qsizetype>((end - start) * n));
         int p = 0;
         for (size_t i = start; i < end; ++i) {
-            QStringList marks;
-            for (int c = 0; c < n; ++c)
-                marks << QStringLiteral("$%1").arg(++p);
-            groups << QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+            sql += i == start ? QStringLiteral("(") : QStringLiteral(",(");
+            for (int c = 0; c < n; ++c) {
+                if (c)
+                    sql += QLatin1Char(',');
+                sql += QLatin1Char('$') + QString::number(++p);
+            }
+            sql += QLatin1Char(')');
             params << w.rows[i];
         }
-        conn.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                      .arg(table, Joined(w.columns, PgQuote), groups.join(QLatin1Char(','))),
-                  params);
+        batch.push_back({sql, params});
     }
 }
 
@@ -448,17 +557,20 @@ void WriteUpload(ServerMaster::State& s, const StoreDescriptor& d, const Upload&
         throw db::Error(db::err::NoCurrentRecord,
                         QStringLiteral("The working copy holds no row for the %1 %2.").arg(d.noun, Number(key)));
     const QString k = Q(d.keyColumn);
+    // Every table's delete and inserts sent together: one round trip for the whole client.
+    std::vector<pg::Connection::Statement> batch;
     for (const auto& [t, rows] : u.keyed) {
-        s.conn->Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s.table(t->table), k), {key});
-        InsertRows(*s.conn, s.table(t->table), rows);
+        batch.push_back({QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s.table(t->table), k), {key}});
+        AddInserts(batch, s.table(t->table), rows);
     }
     if (*d.sharedTable && !u.shared.rows.empty()) {
-        s.conn->Exec(QStringLiteral("DELETE FROM ") + s.table(d.sharedTable));
-        InsertRows(*s.conn, s.table(d.sharedTable), u.shared);
+        batch.push_back({QStringLiteral("DELETE FROM ") + s.table(d.sharedTable), {}});
+        AddInserts(batch, s.table(d.sharedTable), u.shared);
     }
-    s.conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %3 = $3")
-                     .arg(s.table(d.clientTable), k),
-                 {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
+    batch.push_back({QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %3 = $3")
+                         .arg(s.table(d.clientTable), k),
+                     {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key}});
+    s.conn->ExecBatch(batch);
 }
 
 } // namespace
