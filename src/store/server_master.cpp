@@ -112,6 +112,34 @@ void GiveBack(PooledLink&& link) {
     pool.idle.push_back(std::move(link));
 }
 
+// The columns of each master's tables as this process last read them, by server and
+// schema, with the layout's signature at that reading: the count of the live columns, the
+// sum of their positions and the count of tables. An upgrade's added column, a dropped
+// one or an added table changes the signature (an added column takes a new position), so
+// a step never copies by a layout older than the server's.
+struct KnownLayouts {
+    std::mutex mutex;
+    QHash<QString, std::pair<QString, QHash<QString, QStringList>>> bySchema;
+};
+KnownLayouts& Layouts() {
+    static KnownLayouts* k = new KnownLayouts;
+    return *k;
+}
+bool KnownLayout(const QString& key, const QString& signature, QHash<QString, QStringList>& columns) {
+    KnownLayouts& k = Layouts();
+    std::lock_guard<std::mutex> guard(k.mutex);
+    const auto it = k.bySchema.constFind(key);
+    if (it == k.bySchema.cend() || it->first != signature)
+        return false;
+    columns = it->second;
+    return true;
+}
+void KeepLayout(const QString& key, const QString& signature, const QHash<QString, QStringList>& columns) {
+    KnownLayouts& k = Layouts();
+    std::lock_guard<std::mutex> guard(k.mutex);
+    k.bySchema.insert(key, {signature, columns});
+}
+
 } // namespace
 
 struct ServerMaster::State {
@@ -250,21 +278,33 @@ std::unique_ptr<ServerMaster> ServerMaster::At(const QString& location) {
                 s->conn = pg::Connection::Connect(address, Password());
                 s->lockTimeoutMs = 0;
             }
-            // The lock time-out (when it changed) and the master's columns in one round
-            // trip, which also finds out a kept link the server no longer answers.
+            // The lock time-out (when it changed) and the master's layout in one round trip,
+            // which also finds out a kept link the server no longer answers; the columns
+            // are read again only when the layout changed since this process last read them.
             std::vector<pg::Connection::Statement> batch;
             if (s->lockTimeoutMs != timeout)
                 batch.push_back({QStringLiteral("SELECT set_config('lock_timeout', $1, false)"), {QString::number(timeout)}});
-            batch.push_back(
-                {QStringLiteral("SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
-                                "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' "
-                                "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum"),
-                 {s->schema}});
+            batch.push_back({QStringLiteral("SELECT count(*), COALESCE(sum(a.attnum), 0), count(DISTINCT c.oid) FROM "
+                                            "pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON "
+                                            "n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' AND "
+                                            "a.attnum > 0 AND NOT a.attisdropped"),
+                             {s->schema}});
             const std::vector<pg::Rows> got = s->conn->ExecBatch(batch);
             s->lockTimeoutMs = timeout;
-            s->columns.clear();
-            for (const auto& r : got.back().rows)
-                s->columns[r[0].toString().toLower()] << r[1].toString();
+            const QVariantList& sig = got.back().rows.at(0);
+            const QString signature = QStringLiteral("%1/%2/%3").arg(sig[0].toString(), sig[1].toString(), sig[2].toString());
+            const QString layoutKey = address.text() + QLatin1Char('#') + s->schema;
+            if (!KnownLayout(layoutKey, signature, s->columns)) {
+                s->columns.clear();
+                const pg::Rows cols = s->conn->Exec(
+                    QStringLiteral("SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                                   "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' "
+                                   "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum"),
+                    {s->schema});
+                for (const auto& r : cols.rows)
+                    s->columns[r[0].toString().toLower()] << r[1].toString();
+                KeepLayout(layoutKey, signature, s->columns);
+            }
             break;
         } catch (const pg::Error& e) {
             s->conn.reset();

@@ -378,6 +378,29 @@ TEST_P(PersonOnServer, EveryValueComesBackExactlyThroughASaveAndAnOpen) {
     EXPECT_EQ(value(texts[2]).toString(), "  blanks kept  ");
 }
 
+// A column an upgrade adds while the program runs (another workstation's log-on) is
+// copied by the next step: the layout this process read before is not used once the
+// server's changed.
+TEST_P(PersonOnServer, AColumnAddedOnTheServerIsCopiedByTheNextSave) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 5, work);
+    ASSERT_TRUE(store::EDITSAVE().saved); // the layout read and kept
+    OnServer(location, "ALTER TABLE \"Kelv2026\" ADD COLUMN \"AddedLater\" double precision");
+    {
+        auto w = db::Database::Open(work);
+        w->Execute("ALTER TABLE Kelv2026 ADD COLUMN AddedLater DOUBLE");
+        w->Execute("UPDATE Kelv2026 SET AddedLater = 0.1 WHERE DCLNO = 2");
+        w->Close();
+    }
+    store::ServerMaster::At(location)->replaceClient(store::PersonDescriptor(), work, 2, {"Anna", "tok-a"}, nullptr);
+    const pg::Rows r = OnServer(location, "SELECT \"AddedLater\" FROM \"Kelv2026\" WHERE \"DCLNO\" = 2");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].toDouble(), 0.1);
+}
+
 // ---------------------------------------------------------------- killed workstations
 
 // The whole person master: each person whole, as one save left it, and no rows of a number
