@@ -263,6 +263,8 @@ Connection::~Connection() {
 }
 
 Rows Connection::Exec(const QString& sql, const QVariantList& params) {
+    if (!pendingBegin_.isEmpty())
+        return std::move(ExecBatch({{sql, params}}).front());
     const Bound b(params);
     const QByteArray text = sql.toUtf8();
     PGresult* r = PQexecParams(conn_, text.constData(), b.count(), nullptr, b.values.data(), nullptr, nullptr, 0);
@@ -277,7 +279,17 @@ Rows Connection::Exec(const QString& sql, const QVariantList& params) {
     return out;
 }
 
-std::vector<Rows> Connection::ExecBatch(const std::vector<Statement>& statements) {
+std::vector<Rows> Connection::ExecBatch(const std::vector<Statement>& given) {
+    // A transaction begun and not yet sent goes with its first statements.
+    if (!pendingBegin_.isEmpty()) {
+        std::vector<Statement> withBegin{{pendingBegin_, {}}};
+        withBegin.insert(withBegin.end(), given.begin(), given.end());
+        pendingBegin_.clear();
+        std::vector<Rows> out = ExecBatch(withBegin);
+        out.erase(out.begin());
+        return out;
+    }
+    const std::vector<Statement>& statements = given;
     if (statements.size() <= 1)
         return statements.empty() ? std::vector<Rows>{} : std::vector<Rows>{Exec(statements[0].sql, statements[0].params)};
     // A link that cannot take the batch whole is taken for lost: what was sent is undone
@@ -330,10 +342,13 @@ std::vector<Rows> Connection::ExecBatch(const std::vector<Statement>& statements
     return out;
 }
 
-bool Connection::idle() const { return PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE; }
+bool Connection::idle() const {
+    return pendingBegin_.isEmpty() && PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE;
+}
 
 void Connection::Begin(bool serializable) {
-    Exec(serializable ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE") : QStringLiteral("BEGIN"));
+    // Sent with the transaction's first statement: one round trip less for every step.
+    pendingBegin_ = serializable ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE") : QStringLiteral("BEGIN");
     inTransaction_ = true;
 }
 
@@ -347,12 +362,17 @@ void Connection::Commit() {
     inTransaction_ = false;
     if (commitHook)
         commitHook();
+    if (!pendingBegin_.isEmpty()) {
+        pendingBegin_.clear(); // nothing was run: nothing to commit
+        return;
+    }
     const Rows r = Exec(QStringLiteral("COMMIT"));
     if (r.command != QLatin1String("COMMIT"))
         throw Error(QStringLiteral("25P02"), QStringLiteral("the transaction was rolled back, not committed"), false);
 }
 
 void Connection::Rollback() noexcept {
+    pendingBegin_.clear();
     if (PQstatus(conn_) != CONNECTION_OK) {
         inTransaction_ = false;
         return;

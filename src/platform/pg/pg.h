@@ -106,7 +106,8 @@ class Connection {
     // again for another step).
     bool idle() const;
 
-    // A transaction: BEGIN ISOLATION LEVEL SERIALIZABLE unless asked otherwise.
+    // A transaction: BEGIN ISOLATION LEVEL SERIALIZABLE unless asked otherwise, sent with
+    // the transaction's first statement (one round trip for both).
     void Begin(bool serializable = true);
     // A COMMIT the server answers with ROLLBACK (the transaction had failed) raises Error:
     // a rolled-back save is never taken for a stored one.
@@ -123,6 +124,7 @@ class Connection {
     explicit Connection(pg_conn* c) : conn_(c) {}
     pg_conn* conn_;
     bool inTransaction_ = false;
+    QString pendingBegin_; // a BEGIN not yet sent
 };
 
 // For tests: called just before each COMMIT goes to the server (a test kills the process
