@@ -343,7 +343,8 @@ std::vector<Rows> Connection::ExecBatch(const std::vector<Statement>& given) {
 }
 
 bool Connection::idle() const {
-    return pendingBegin_.isEmpty() && PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE;
+    return pendingBegin_.isEmpty() && PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE &&
+           PQpipelineStatus(conn_) == PQ_PIPELINE_OFF;
 }
 
 void Connection::Begin(bool serializable) {
