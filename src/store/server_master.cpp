@@ -420,21 +420,29 @@ QString ServerMaster::holderOf(const StoreDescriptor& d, double key) {
 
 namespace {
 
-NewerSave LastSaveOn(pg::Connection& conn, const QString& table, const StoreDescriptor& d, double key) {
+// The stamp columns of a client row, as a query's columns.
+QString StampColumns() {
+    return QStringLiteral("COALESCE(\"SaveStamp\", ''), COALESCE(\"LastUserName\", ''), COALESCE(\"DateLastSaved\", 0)");
+}
+
+// Who saved the client last, from the stamp columns of a row starting at `at`.
+NewerSave SaveOfRow(const QVariantList* row, int at, double key) {
     NewerSave n;
     n.key = key;
-    const pg::Rows r = conn.Exec(
-        QStringLiteral("SELECT COALESCE(\"SaveStamp\", ''), COALESCE(\"LastUserName\", ''), "
-                       "COALESCE(\"DateLastSaved\", 0) FROM %1 WHERE %2 = $1 ORDER BY %3 LIMIT 1")
-            .arg(table, Q(d.keyColumn), Q(schema::ServerRowColumn)),
-        {key});
-    if (r.rows.empty() || r.rows[0][0].toString().isEmpty())
+    if (!row || row->at(at).toString().isEmpty())
         return n;
     n.found = true;
-    n.stamp = r.rows[0][0].toString();
-    n.user = r.rows[0][1].toString();
-    n.dateSaved = r.rows[0][2].toDouble();
+    n.stamp = row->at(at).toString();
+    n.user = row->at(at + 1).toString();
+    n.dateSaved = row->at(at + 2).toDouble();
     return n;
+}
+
+NewerSave LastSaveOn(pg::Connection& conn, const QString& table, const StoreDescriptor& d, double key) {
+    const pg::Rows r = conn.Exec(QStringLiteral("SELECT %4 FROM %1 WHERE %2 = $1 ORDER BY %3 LIMIT 1")
+                                     .arg(table, Q(d.keyColumn), Q(schema::ServerRowColumn), StampColumns()),
+                                 {key});
+    return SaveOfRow(r.rows.empty() ? nullptr : &r.rows[0], 0, key);
 }
 
 } // namespace
@@ -620,12 +628,14 @@ void ServerMaster::replaceClient(const StoreDescriptor& d, const QString& workPa
     const Upload u = ReadUpload(workPath, d, key, [&](const char* t) -> const QStringList& { return s_->columnsOf(t); });
     const QString client = s_->table(d.clientTable), k = Q(d.keyColumn);
     s_->step([&] {
-        // The client row locked for the transaction: the lock and the stamps are checked on
-        // what no other save can change before this one commits.
+        // The client row locked for the transaction: the lock and the stamps (read with it,
+        // when the save checks them) are checked on what no other save can change before
+        // this one commits.
+        const bool checkStamps = acceptedStamps && s_->stamps(d);
         const pg::Rows row = s_->conn->Exec(
-            QStringLiteral("SELECT COALESCE(\"UserName\", ''), COALESCE(\"LockToken\", '') FROM %1 WHERE %2 = $1 FOR "
-                           "UPDATE")
-                .arg(client, k),
+            QStringLiteral("SELECT COALESCE(\"UserName\", ''), COALESCE(\"LockToken\", '')%3 FROM %1 WHERE %2 = $1 "
+                           "FOR UPDATE")
+                .arg(client, k, checkStamps ? QStringLiteral(", ") + StampColumns() : QString()),
             {key});
         const bool held = row.rows.size() == 1 &&
                           (lock.name.isEmpty() ? row.rows[0][0].toString().isEmpty()
@@ -634,8 +644,8 @@ void ServerMaster::replaceClient(const StoreDescriptor& d, const QString& workPa
         if (!held)
             throw db::Error(db::err::LockedByOther,
                             QStringLiteral("The %1 %2 is no longer held by this log-on.").arg(d.noun, Number(key)));
-        if (acceptedStamps && s_->stamps(d)) {
-            const NewerSave n = LastSaveOn(*s_->conn, client, d, key);
+        if (checkStamps) {
+            const NewerSave n = SaveOfRow(&row.rows[0], 2, key);
             if (n.found && !acceptedStamps->contains(n.stamp))
                 throw db::Error(SavedElsewhereNumber, NewerSaveText(d, n) + QStringLiteral(" It was not replaced."));
         }

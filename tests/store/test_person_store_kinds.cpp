@@ -401,6 +401,41 @@ TEST_P(PersonOnServer, AColumnAddedOnTheServerIsCopiedByTheNextSave) {
     EXPECT_EQ(r.rows[0][0].toDouble(), 0.1);
 }
 
+// The save's own check, inside its transaction and read with the lock: a master row
+// another workstation saved since (a stamp the save does not accept) is never replaced;
+// one it accepts is.
+TEST_P(PersonOnServer, ASaveOverAStampItDoesNotAcceptIsRefusedInsideItsTransaction) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 5, work);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    OnServer(location, "UPDATE \"Kelv2026\" SET \"SaveStamp\" = 'ben-stamp', \"LastUserName\" = 'Ben', "
+                       "\"DateLastSaved\" = 46000.5 WHERE \"DCLNO\" = 2");
+    FillGeneration(p, 2, 6, work);
+    auto server = store::ServerMaster::At(location);
+    const QStringList mine{"anna-stamp"};
+    try {
+        server->replaceClient(store::PersonDescriptor(), work, 2, {"Anna", "tok-a"}, &mine);
+        ADD_FAILURE() << "replaced over another's save";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), store::SavedElsewhereNumber);
+        EXPECT_TRUE(QString(e.what()).contains("Ben")) << e.what();
+    }
+    auto stamp = [&] {
+        return OnServer(location, "SELECT \"SaveStamp\" FROM \"Kelv2026\" WHERE \"DCLNO\" = 2").rows.at(0).at(0).toString();
+    };
+    EXPECT_EQ(stamp(), "ben-stamp"); // nothing written
+    const QStringList accepted{"anna-stamp", "ben-stamp"};
+    server->replaceClient(store::PersonDescriptor(), work, 2, {"Anna", "tok-a"}, &accepted);
+    auto w = db::Database::Open(work);
+    const QString working = w->Scalar("SELECT SaveStamp FROM Kelv2026 WHERE DCLNO = 2").toString();
+    w->Close();
+    EXPECT_FALSE(working.isEmpty());
+    EXPECT_EQ(stamp(), working); // the working rows replaced the master's
+}
+
 // ---------------------------------------------------------------- killed workstations
 
 // The whole person master: each person whole, as one save left it, and no rows of a number
