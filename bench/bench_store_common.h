@@ -7,9 +7,20 @@
 
 #include "bench_bare.h"
 
+namespace data {
+struct Trust;
+}
+
+namespace bench {
+// A full trust (trustees, capital-gains assets, rental properties, five lines in every
+// itemise table) as the open trust `key` (0: never stored), its lines in the working file.
+void FullTrust(data::Trust& t, double key, const QString& work);
+} // namespace bench
+
 int benchStoreSave();
 int benchStoreOpen();
 int benchStoreCompany();
 int benchStoreTrust();
-// The person on a practice server on PostgreSQL beside bare libpq and the server folder.
+// The person, a trust and a company on a practice server on PostgreSQL beside bare libpq
+// and the server folder.
 int benchStoreServer();

@@ -177,6 +177,17 @@ struct ServerMaster::State {
         }
     }
 
+    // One statement that only reads: no transaction of its own beyond the statement's, so
+    // one round trip (a single SELECT sees one committed state of the rows whatever runs
+    // beside it, and meets neither a serialization failure nor a deadlock).
+    template <class F> void read(F&& f) {
+        try {
+            f();
+        } catch (const pg::Error& e) {
+            Raise(e);
+        }
+    }
+
     // One transaction, tried again on a serialization failure or a deadlock.
     template <class F> void step(F&& f) {
         try {
@@ -379,14 +390,16 @@ bool ServerMaster::releaseLock(const StoreDescriptor& d, double key, const QStri
 bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) {
     bool held = false;
     const QString t = s_->table(d.clientTable), k = Q(d.keyColumn);
-    s_->step([&] {
-        if (lock.name.isEmpty()) {
+    if (lock.name.isEmpty()) {
+        s_->read([&] {
             held = s_->conn
                        ->Exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND COALESCE(\"UserName\", '') = ''")
                                   .arg(t, k),
                               {key})
                        .rows.size() == 1;
-        } else if (!take) {
+        });
+    } else if (!take) {
+        s_->read([&] {
             held = !lock.token.isEmpty() &&
                    s_->conn
                            ->Exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND lower(\"UserName\") = lower($2) "
@@ -394,7 +407,9 @@ bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const L
                                       .arg(t, k),
                                   {key, lock.name, lock.token})
                            .rows.size() == 1;
-        } else {
+        });
+    } else {
+        s_->step([&] {
             held = s_->conn
                        ->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %2 = $3 AND "
                                              "(COALESCE(\"UserName\", '') = '' OR (lower(\"UserName\") = lower($1) "
@@ -402,14 +417,14 @@ bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const L
                                   .arg(t, k),
                               {lock.name, lock.token, key})
                        .affected == 1;
-        }
-    });
+        });
+    }
     return held;
 }
 
 QString ServerMaster::holderOf(const StoreDescriptor& d, double key) {
     QString holder;
-    s_->step([&] {
+    s_->read([&] {
         const pg::Rows r = s_->conn->Exec(QStringLiteral("SELECT COALESCE(\"UserName\", '') FROM %1 WHERE %2 = $1")
                                               .arg(s_->table(d.clientTable), Q(d.keyColumn)),
                                           {key});
@@ -454,7 +469,7 @@ NewerSave ServerMaster::lastSave(const StoreDescriptor& d, double key, bool* sta
     NewerSave n;
     if (!has)
         return n;
-    s_->step([&] { n = LastSaveOn(*s_->conn, s_->table(d.clientTable), d, key); });
+    s_->read([&] { n = LastSaveOn(*s_->conn, s_->table(d.clientTable), d, key); });
     return n;
 }
 
@@ -462,7 +477,7 @@ QVariant ServerMaster::keyOfStamp(const StoreDescriptor& d, const QString& stamp
     QVariant k;
     if (!s_->stamps(d))
         return k;
-    s_->step([&] {
+    s_->read([&] {
         const pg::Rows r = s_->conn->Exec(QStringLiteral("SELECT %1 FROM %2 WHERE \"SaveStamp\" = $1 ORDER BY %3 LIMIT 1")
                                               .arg(Q(d.keyColumn), s_->table(d.clientTable), Q(schema::ServerRowColumn)),
                                           {stamp});
