@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <unistd.h>
 #include <vector>
@@ -78,7 +79,18 @@ struct LinkPool {
 };
 
 LinkPool& Pool() {
-    static LinkPool* p = new LinkPool; // never destroyed: steps may end during the process's exit
+    // Never destroyed (steps may end during the process's exit); its links are closed at
+    // the exit, so the server sees each session end rather than a dropped link.
+    static LinkPool* p = [] {
+        auto* pool = new LinkPool;
+        std::atexit([] {
+            LinkPool& l = Pool();
+            std::lock_guard<std::mutex> guard(l.mutex);
+            l.forgetParentsLinks();
+            l.idle.clear();
+        });
+        return pool;
+    }();
     return *p;
 }
 
