@@ -59,17 +59,8 @@ std::vector<Rows> ClientRows(const store::StoreDescriptor& d, const QString& pat
     return all;
 }
 
-void BareSave(const store::StoreDescriptor& d, const QString& work, const QString& master, const std::vector<Rows>& rows,
-              double key, bool allocate) {
+void BareWorkingWrite(const store::StoreDescriptor& d, const QString& work, const std::vector<Rows>& rows, double key) {
     const QString keyCol = d.keyColumn;
-    if (allocate) {
-        sqlite3* m = OpenBare(master);
-        Exec(m, "BEGIN IMMEDIATE");
-        Exec(m, QString("SELECT max(%1) FROM %2").arg(keyCol, d.clientTable));
-        Exec(m, QString("UPDATE %1 SET %2 = %2 + 1").arg(schema::FileNumberTable, schema::FileNumberColumn));
-        Exec(m, "COMMIT");
-        sqlite3_close(m);
-    }
     sqlite3* w = OpenBare(work);
     Exec(w, "BEGIN IMMEDIATE");
     for (const Rows& r : rows) {
@@ -98,6 +89,20 @@ void BareSave(const store::StoreDescriptor& d, const QString& work, const QStrin
     }
     Exec(w, "COMMIT");
     sqlite3_close(w);
+}
+
+void BareSave(const store::StoreDescriptor& d, const QString& work, const QString& master, const std::vector<Rows>& rows,
+              double key, bool allocate) {
+    const QString keyCol = d.keyColumn;
+    if (allocate) {
+        sqlite3* m = OpenBare(master);
+        Exec(m, "BEGIN IMMEDIATE");
+        Exec(m, QString("SELECT max(%1) FROM %2").arg(keyCol, d.clientTable));
+        Exec(m, QString("UPDATE %1 SET %2 = %2 + 1").arg(schema::FileNumberTable, schema::FileNumberColumn));
+        Exec(m, "COMMIT");
+        sqlite3_close(m);
+    }
+    BareWorkingWrite(d, work, rows, key);
     sqlite3* m = OpenBare(master);
     Attach(m, work, "work");
     Exec(m, "BEGIN IMMEDIATE");

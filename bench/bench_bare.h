@@ -29,6 +29,9 @@ struct Rows {
 // The client's rows of every keyed table of the descriptor in the file at `path`.
 std::vector<Rows> ClientRows(const store::StoreDescriptor& d, const QString& path, double key);
 
+// The rows written into the working file under `key` (one transaction: each table's rows of
+// the client deleted, then inserted), with the library alone.
+void BareWorkingWrite(const store::StoreDescriptor& d, const QString& work, const std::vector<Rows>& rows, double key);
 // The same rows under `key`, written with the library alone; `allocate` reads the highest
 // number and raises the counter first, as a save as a new record does.
 void BareSave(const store::StoreDescriptor& d, const QString& work, const QString& master, const std::vector<Rows>& rows,

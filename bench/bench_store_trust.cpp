@@ -23,7 +23,9 @@ namespace {
 constexpr int kTrusts = 10000;
 constexpr int kRuns = 20;
 
-void fullTrust(data::Trust& t, double key, const QString& work) {
+} // namespace
+
+void bench::FullTrust(data::Trust& t, double key, const QString& work) {
     t = data::Trust{};
     t.CurTDCLNO = key == 0 ? 0 : key;
     t.TrustItemiseKey = key == 0 ? worktables::PlaceholderKey : key;
@@ -44,6 +46,8 @@ void fullTrust(data::Trust& t, double key, const QString& work) {
     tr.commit();
     d->Close();
 }
+
+namespace {
 
 void fillMaster(const QString& master) {
     auto d = db::Database::Open(master);
@@ -88,7 +92,7 @@ int benchStoreTrust() {
     const auto& d = store::TrustDescriptor();
     // The full trust stored once, so the opens copy all its rows.
     hold(master, key, "Bench");
-    fullTrust(cd.trust, key, work);
+    bench::FullTrust(cd.trust, key, work);
     if (!store::EDITSAVETRUST().saved) {
         std::fprintf(stderr, "the first save failed\n");
         return 1;
@@ -111,7 +115,7 @@ int benchStoreTrust() {
         openBare.push_back(t.nsecsElapsed() / 1e6);
 
         hold(master, key, "Bench");
-        fullTrust(cd.trust, key, work);
+        bench::FullTrust(cd.trust, key, work);
         t.start();
         const auto r = store::EDITSAVETRUST();
         over.push_back(t.nsecsElapsed() / 1e6);
@@ -124,7 +128,7 @@ int benchStoreTrust() {
         bench::BareSave(d, work, master, rows, key, false);
         overBare.push_back(t.nsecsElapsed() / 1e6);
 
-        fullTrust(cd.trust, 0, work);
+        bench::FullTrust(cd.trust, 0, work);
         cd.app.TrustSavedAsNew = 0;
         t.start();
         const auto n = store::SAVETRUSTSUB();

@@ -9,6 +9,10 @@
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <unistd.h>
+#include <vector>
 
 namespace store {
 
@@ -45,10 +49,115 @@ bool MineOrFree(const QString& holder, const QString& token, const LockHolder& l
 // Rows inserted in one statement at most (PostgreSQL binds 65 535 parameters).
 constexpr int MaxParameters = 60000;
 
+// The links of this process kept open between steps, by server address and password: a
+// step takes one (or connects) and gives it back when it ended with no transaction open,
+// so a save or an open is a few round trips, not a log-on to the server each. A link
+// given back after the server went away is found out by the next step's first statement
+// and replaced. A workstation forked from this process (the tests' other workstations)
+// never uses its parent's links: two processes on one link would mix their statements.
+struct PooledLink {
+    QString key;
+    std::unique_ptr<pg::Connection> conn;
+    int lockTimeoutMs = 0; // lock_timeout set on the link (0: not yet)
+};
+
+struct LinkPool {
+    std::mutex mutex;
+    pid_t owner = 0;
+    std::vector<PooledLink> idle;
+
+    // Under the mutex: the parent's links are let go unused (never closed: closing would
+    // end the parent's sessions on the server).
+    void forgetParentsLinks() {
+        if (owner == getpid())
+            return;
+        for (auto& l : idle)
+            (void)l.conn.release();
+        idle.clear();
+        owner = getpid();
+    }
+};
+
+LinkPool& Pool() {
+    // Never destroyed (steps may end during the process's exit); its links are closed at
+    // the exit, so the server sees each session end rather than a dropped link.
+    static LinkPool* p = [] {
+        auto* pool = new LinkPool;
+        std::atexit([] {
+            LinkPool& l = Pool();
+            std::lock_guard<std::mutex> guard(l.mutex);
+            l.forgetParentsLinks();
+            l.idle.clear();
+        });
+        return pool;
+    }();
+    return *p;
+}
+
+// Idle links kept per server at most.
+constexpr size_t KeptLinks = 4;
+
+bool TakeLink(const QString& key, PooledLink& out) {
+    LinkPool& pool = Pool();
+    std::lock_guard<std::mutex> guard(pool.mutex);
+    pool.forgetParentsLinks();
+    for (auto it = pool.idle.end(); it != pool.idle.begin();) {
+        --it;
+        if (it->key == key) {
+            out = std::move(*it);
+            pool.idle.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GiveBack(PooledLink&& link) {
+    if (!link.conn || !link.conn->idle())
+        return; // a link lost or left in a transaction is closed
+    LinkPool& pool = Pool();
+    std::lock_guard<std::mutex> guard(pool.mutex);
+    pool.forgetParentsLinks();
+    if (std::count_if(pool.idle.begin(), pool.idle.end(), [&](const PooledLink& l) { return l.key == link.key; }) >=
+        static_cast<std::ptrdiff_t>(KeptLinks))
+        return;
+    pool.idle.push_back(std::move(link));
+}
+
+// The columns of each master's tables as this process last read them, by server and
+// schema, with the layout's signature at that reading: the count of the live columns, the
+// sum of their positions and the count of tables. An upgrade's added column, a dropped
+// one or an added table changes the signature (an added column takes a new position), so
+// a step never copies by a layout older than the server's.
+struct KnownLayouts {
+    std::mutex mutex;
+    QHash<QString, std::pair<QString, QHash<QString, QStringList>>> bySchema;
+};
+KnownLayouts& Layouts() {
+    static KnownLayouts* k = new KnownLayouts;
+    return *k;
+}
+bool KnownLayout(const QString& key, const QString& signature, QHash<QString, QStringList>& columns) {
+    KnownLayouts& k = Layouts();
+    std::lock_guard<std::mutex> guard(k.mutex);
+    const auto it = k.bySchema.constFind(key);
+    if (it == k.bySchema.cend() || it->first != signature)
+        return false;
+    columns = it->second;
+    return true;
+}
+void KeepLayout(const QString& key, const QString& signature, const QHash<QString, QStringList>& columns) {
+    KnownLayouts& k = Layouts();
+    std::lock_guard<std::mutex> guard(k.mutex);
+    k.bySchema.insert(key, {signature, columns});
+}
+
 } // namespace
 
 struct ServerMaster::State {
     std::unique_ptr<pg::Connection> conn;
+    QString linkKey;
+    int lockTimeoutMs = 0;
     QString schema;
     QHash<QString, QStringList> columns; // by lowered table name, in stored order
 
@@ -70,6 +179,25 @@ struct ServerMaster::State {
     }
     bool stamps(const StoreDescriptor& d) const {
         return hasColumn(d.clientTable, "SaveStamp") && hasColumn(d.clientTable, "BaseStamp");
+    }
+
+    ~State() {
+        try {
+            GiveBack({linkKey, std::move(conn), lockTimeoutMs});
+        } catch (...) {
+            // the link is closed instead
+        }
+    }
+
+    // One statement that only reads: no transaction of its own beyond the statement's, so
+    // one round trip (a single SELECT sees one committed state of the rows whatever runs
+    // beside it, and meets neither a serialization failure nor a deadlock).
+    template <class F> void read(F&& f) {
+        try {
+            f();
+        } catch (const pg::Error& e) {
+            Raise(e);
+        }
     }
 
     // One transaction, tried again on a serialization failure or a deadlock.
@@ -160,21 +288,55 @@ std::unique_ptr<ServerMaster> ServerMaster::At(const QString& location) {
     auto s = std::make_unique<State>();
     s->schema = hash < 0 ? schema::ServerSchemaName(schema::ServerPart::Person)
                          : QUrl::fromPercentEncoding(trimmed.mid(hash + 1).toUtf8());
-    try {
-        s->conn = pg::Connection::Connect(address, Password());
-        // A row another workstation's save holds is waited for as long as a file would be,
-        // then the step is reported busy.
-        s->conn->Exec(QStringLiteral("SELECT set_config('lock_timeout', $1, false)"),
-                      {QString::number(std::max(1, data::CD().app.MasterBusyTimeoutMs))});
-        const pg::Rows cols = s->conn->Exec(
-            QStringLiteral("SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
-                           "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' "
-                           "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum"),
-            {s->schema});
-        for (const auto& r : cols.rows)
-            s->columns[r[0].toString().toLower()] << r[1].toString();
-    } catch (const pg::Error& e) {
-        Raise(e);
+    s->linkKey = address.text() + QLatin1Char('\n') + Password();
+    // A row another workstation's save holds is waited for as long as a file would be,
+    // then the step is reported busy.
+    const int timeout = std::max(1, data::CD().app.MasterBusyTimeoutMs);
+    for (;;) {
+        PooledLink kept;
+        const bool reused = TakeLink(s->linkKey, kept);
+        try {
+            if (reused) {
+                s->conn = std::move(kept.conn);
+                s->lockTimeoutMs = kept.lockTimeoutMs;
+            } else {
+                s->conn = pg::Connection::Connect(address, Password());
+                s->lockTimeoutMs = 0;
+            }
+            // The lock time-out (when it changed) and the master's layout in one round trip,
+            // which also finds out a kept link the server no longer answers; the columns
+            // are read again only when the layout changed since this process last read them.
+            std::vector<pg::Connection::Statement> batch;
+            if (s->lockTimeoutMs != timeout)
+                batch.push_back({QStringLiteral("SELECT set_config('lock_timeout', $1, false)"), {QString::number(timeout)}});
+            batch.push_back({QStringLiteral("SELECT count(*), COALESCE(sum(a.attnum), 0), count(DISTINCT c.oid) FROM "
+                                            "pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON "
+                                            "n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' AND "
+                                            "a.attnum > 0 AND NOT a.attisdropped"),
+                             {s->schema}});
+            const std::vector<pg::Rows> got = s->conn->ExecBatch(batch);
+            s->lockTimeoutMs = timeout;
+            const QVariantList& sig = got.back().rows.at(0);
+            const QString signature = QStringLiteral("%1/%2/%3").arg(sig[0].toString(), sig[1].toString(), sig[2].toString());
+            const QString layoutKey = address.text() + QLatin1Char('#') + s->schema;
+            if (!KnownLayout(layoutKey, signature, s->columns)) {
+                s->columns.clear();
+                const pg::Rows cols = s->conn->Exec(
+                    QStringLiteral("SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                                   "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' "
+                                   "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum"),
+                    {s->schema});
+                for (const auto& r : cols.rows)
+                    s->columns[r[0].toString().toLower()] << r[1].toString();
+                KeepLayout(layoutKey, signature, s->columns);
+            }
+            break;
+        } catch (const pg::Error& e) {
+            s->conn.reset();
+            if (reused && e.connectionLost())
+                continue; // a kept link the server dropped (restarted): the next, or a new one
+            Raise(e);
+        }
     }
     return std::unique_ptr<ServerMaster>(new ServerMaster(std::move(s)));
 }
@@ -242,14 +404,16 @@ bool ServerMaster::releaseLock(const StoreDescriptor& d, double key, const QStri
 bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) {
     bool held = false;
     const QString t = s_->table(d.clientTable), k = Q(d.keyColumn);
-    s_->step([&] {
-        if (lock.name.isEmpty()) {
+    if (lock.name.isEmpty()) {
+        s_->read([&] {
             held = s_->conn
                        ->Exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND COALESCE(\"UserName\", '') = ''")
                                   .arg(t, k),
                               {key})
                        .rows.size() == 1;
-        } else if (!take) {
+        });
+    } else if (!take) {
+        s_->read([&] {
             held = !lock.token.isEmpty() &&
                    s_->conn
                            ->Exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND lower(\"UserName\") = lower($2) "
@@ -257,7 +421,9 @@ bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const L
                                       .arg(t, k),
                                   {key, lock.name, lock.token})
                            .rows.size() == 1;
-        } else {
+        });
+    } else {
+        s_->step([&] {
             held = s_->conn
                        ->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %2 = $3 AND "
                                              "(COALESCE(\"UserName\", '') = '' OR (lower(\"UserName\") = lower($1) "
@@ -265,14 +431,14 @@ bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const L
                                   .arg(t, k),
                               {lock.name, lock.token, key})
                        .affected == 1;
-        }
-    });
+        });
+    }
     return held;
 }
 
 QString ServerMaster::holderOf(const StoreDescriptor& d, double key) {
     QString holder;
-    s_->step([&] {
+    s_->read([&] {
         const pg::Rows r = s_->conn->Exec(QStringLiteral("SELECT COALESCE(\"UserName\", '') FROM %1 WHERE %2 = $1")
                                               .arg(s_->table(d.clientTable), Q(d.keyColumn)),
                                           {key});
@@ -283,21 +449,29 @@ QString ServerMaster::holderOf(const StoreDescriptor& d, double key) {
 
 namespace {
 
-NewerSave LastSaveOn(pg::Connection& conn, const QString& table, const StoreDescriptor& d, double key) {
+// The stamp columns of a client row, as a query's columns.
+QString StampColumns() {
+    return QStringLiteral("COALESCE(\"SaveStamp\", ''), COALESCE(\"LastUserName\", ''), COALESCE(\"DateLastSaved\", 0)");
+}
+
+// Who saved the client last, from the stamp columns of a row starting at `at`.
+NewerSave SaveOfRow(const QVariantList* row, int at, double key) {
     NewerSave n;
     n.key = key;
-    const pg::Rows r = conn.Exec(
-        QStringLiteral("SELECT COALESCE(\"SaveStamp\", ''), COALESCE(\"LastUserName\", ''), "
-                       "COALESCE(\"DateLastSaved\", 0) FROM %1 WHERE %2 = $1 ORDER BY %3 LIMIT 1")
-            .arg(table, Q(d.keyColumn), Q(schema::ServerRowColumn)),
-        {key});
-    if (r.rows.empty() || r.rows[0][0].toString().isEmpty())
+    if (!row || row->at(at).toString().isEmpty())
         return n;
     n.found = true;
-    n.stamp = r.rows[0][0].toString();
-    n.user = r.rows[0][1].toString();
-    n.dateSaved = r.rows[0][2].toDouble();
+    n.stamp = row->at(at).toString();
+    n.user = row->at(at + 1).toString();
+    n.dateSaved = row->at(at + 2).toDouble();
     return n;
+}
+
+NewerSave LastSaveOn(pg::Connection& conn, const QString& table, const StoreDescriptor& d, double key) {
+    const pg::Rows r = conn.Exec(QStringLiteral("SELECT %4 FROM %1 WHERE %2 = $1 ORDER BY %3 LIMIT 1")
+                                     .arg(table, Q(d.keyColumn), Q(schema::ServerRowColumn), StampColumns()),
+                                 {key});
+    return SaveOfRow(r.rows.empty() ? nullptr : &r.rows[0], 0, key);
 }
 
 } // namespace
@@ -309,7 +483,7 @@ NewerSave ServerMaster::lastSave(const StoreDescriptor& d, double key, bool* sta
     NewerSave n;
     if (!has)
         return n;
-    s_->step([&] { n = LastSaveOn(*s_->conn, s_->table(d.clientTable), d, key); });
+    s_->read([&] { n = LastSaveOn(*s_->conn, s_->table(d.clientTable), d, key); });
     return n;
 }
 
@@ -317,7 +491,7 @@ QVariant ServerMaster::keyOfStamp(const StoreDescriptor& d, const QString& stamp
     QVariant k;
     if (!s_->stamps(d))
         return k;
-    s_->step([&] {
+    s_->read([&] {
         const pg::Rows r = s_->conn->Exec(QStringLiteral("SELECT %1 FROM %2 WHERE \"SaveStamp\" = $1 ORDER BY %3 LIMIT 1")
                                               .arg(Q(d.keyColumn), s_->table(d.clientTable), Q(schema::ServerRowColumn)),
                                           {stamp});
@@ -341,18 +515,23 @@ void ServerMaster::copyToWorking(const StoreDescriptor& d, db::Database& work, d
         reads.push_back({&shared, false, Copied(WorkColumns(work, d.sharedTable), s_->columnsOf(d.sharedTable), {}), {}});
     // One read-only transaction on the server, so every table shows the same save; the
     // working copy is written only after it, so a retried read never writes twice.
+    // Every table's read sent together: one round trip however many tables the kind has.
+    std::vector<pg::Connection::Statement> batch{
+        {QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY"), {}}};
+    for (const auto& r : reads) {
+        if (r.columns.isEmpty())
+            continue;
+        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(Joined(r.columns, PgQuote), s_->table(r.table->table));
+        if (r.keyed)
+            sql += QStringLiteral(" WHERE %1 = $1").arg(Q(d.keyColumn));
+        sql += QStringLiteral(" ORDER BY ") + Q(schema::ServerRowColumn);
+        batch.push_back({sql, r.keyed ? QVariantList{key} : QVariantList{}});
+    }
     s_->step([&] {
-        s_->conn->Exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY"));
-        for (auto& r : reads) {
-            r.rows.clear();
-            if (r.columns.isEmpty())
-                continue;
-            QString sql = QStringLiteral("SELECT %1 FROM %2").arg(Joined(r.columns, PgQuote), s_->table(r.table->table));
-            if (r.keyed)
-                sql += QStringLiteral(" WHERE %1 = $1").arg(Q(d.keyColumn));
-            sql += QStringLiteral(" ORDER BY ") + Q(schema::ServerRowColumn);
-            r.rows = s_->conn->Exec(sql, r.keyed ? QVariantList{key} : QVariantList{}).rows;
-        }
+        std::vector<pg::Rows> got = s_->conn->ExecBatch(batch);
+        size_t i = 1;
+        for (auto& r : reads)
+            r.rows = r.columns.isEmpty() ? std::vector<QVariantList>{} : std::move(got.at(i++).rows);
     });
     for (const auto& r : reads) {
         if (r.columns.isEmpty() || (!r.keyed && r.rows.empty()))
@@ -391,26 +570,31 @@ WorkingRows ReadWorking(db::Database& work, const StoredTable& t, const QStringL
     return w;
 }
 
-void InsertRows(pg::Connection& conn, const QString& table, const WorkingRows& w) {
+// The INSERTs of `w`'s rows into `table`, as many rows to a statement as the server's
+// bound parameters allow.
+void AddInserts(std::vector<pg::Connection::Statement>& batch, const QString& table, const WorkingRows& w) {
     if (w.rows.empty())
         return;
     const int n = static_cast<int>(w.columns.size());
     const int perStatement = std::max(1, MaxParameters / std::max(1, n));
+    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, Joined(w.columns, PgQuote));
     for (size_t start = 0; start < w.rows.size(); start += perStatement) {
         const size_t end = std::min(w.rows.size(), start + perStatement);
-        QStringList groups;
+        QString sql = head;
         QVariantList params;
+        params.reserve(static_cast<qsizetype>((end - start) * n));
         int p = 0;
         for (size_t i = start; i < end; ++i) {
-            QStringList marks;
-            for (int c = 0; c < n; ++c)
-                marks << QStringLiteral("$%1").arg(++p);
-            groups << QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+            sql += i == start ? QStringLiteral("(") : QStringLiteral(",(");
+            for (int c = 0; c < n; ++c) {
+                if (c)
+                    sql += QLatin1Char(',');
+                sql += QLatin1Char('$') + QString::number(++p);
+            }
+            sql += QLatin1Char(')');
             params << w.rows[i];
         }
-        conn.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                      .arg(table, Joined(w.columns, PgQuote), groups.join(QLatin1Char(','))),
-                  params);
+        batch.push_back({sql, params});
     }
 }
 
@@ -450,17 +634,20 @@ void WriteUpload(ServerMaster::State& s, const StoreDescriptor& d, const Upload&
         throw db::Error(db::err::NoCurrentRecord,
                         QStringLiteral("The working copy holds no row for the %1 %2.").arg(d.noun, Number(key)));
     const QString k = Q(d.keyColumn);
+    // Every table's delete and inserts sent together: one round trip for the whole client.
+    std::vector<pg::Connection::Statement> batch;
     for (const auto& [t, rows] : u.keyed) {
-        s.conn->Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s.table(t->table), k), {key});
-        InsertRows(*s.conn, s.table(t->table), rows);
+        batch.push_back({QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s.table(t->table), k), {key}});
+        AddInserts(batch, s.table(t->table), rows);
     }
     if (*d.sharedTable && !u.shared.rows.empty()) {
-        s.conn->Exec(QStringLiteral("DELETE FROM ") + s.table(d.sharedTable));
-        InsertRows(*s.conn, s.table(d.sharedTable), u.shared);
+        batch.push_back({QStringLiteral("DELETE FROM ") + s.table(d.sharedTable), {}});
+        AddInserts(batch, s.table(d.sharedTable), u.shared);
     }
-    s.conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %3 = $3")
-                     .arg(s.table(d.clientTable), k),
-                 {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key});
+    batch.push_back({QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %3 = $3")
+                         .arg(s.table(d.clientTable), k),
+                     {lock.name, lock.token.isEmpty() ? QVariant() : QVariant(lock.token), key}});
+    s.conn->ExecBatch(batch);
 }
 
 } // namespace
@@ -470,12 +657,14 @@ void ServerMaster::replaceClient(const StoreDescriptor& d, const QString& workPa
     const Upload u = ReadUpload(workPath, d, key, [&](const char* t) -> const QStringList& { return s_->columnsOf(t); });
     const QString client = s_->table(d.clientTable), k = Q(d.keyColumn);
     s_->step([&] {
-        // The client row locked for the transaction: the lock and the stamps are checked on
-        // what no other save can change before this one commits.
+        // The client row locked for the transaction: the lock and the stamps (read with it,
+        // when the save checks them) are checked on what no other save can change before
+        // this one commits.
+        const bool checkStamps = acceptedStamps && s_->stamps(d);
         const pg::Rows row = s_->conn->Exec(
-            QStringLiteral("SELECT COALESCE(\"UserName\", ''), COALESCE(\"LockToken\", '') FROM %1 WHERE %2 = $1 FOR "
-                           "UPDATE")
-                .arg(client, k),
+            QStringLiteral("SELECT COALESCE(\"UserName\", ''), COALESCE(\"LockToken\", '')%3 FROM %1 WHERE %2 = $1 "
+                           "FOR UPDATE")
+                .arg(client, k, checkStamps ? QStringLiteral(", ") + StampColumns() : QString()),
             {key});
         const bool held = row.rows.size() == 1 &&
                           (lock.name.isEmpty() ? row.rows[0][0].toString().isEmpty()
@@ -484,8 +673,8 @@ void ServerMaster::replaceClient(const StoreDescriptor& d, const QString& workPa
         if (!held)
             throw db::Error(db::err::LockedByOther,
                             QStringLiteral("The %1 %2 is no longer held by this log-on.").arg(d.noun, Number(key)));
-        if (acceptedStamps && s_->stamps(d)) {
-            const NewerSave n = LastSaveOn(*s_->conn, client, d, key);
+        if (checkStamps) {
+            const NewerSave n = SaveOfRow(&row.rows[0], 2, key);
             if (n.found && !acceptedStamps->contains(n.stamp))
                 throw db::Error(SavedElsewhereNumber, NewerSaveText(d, n) + QStringLiteral(" It was not replaced."));
         }

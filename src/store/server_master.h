@@ -9,7 +9,8 @@
 // A location is the server's address with the master's schema as its fragment:
 // "postgresql://host:port/database?user=name#Kelv2026Lan" (schema::ServerSchemaName).
 //
-// Each step is one transaction on its own connection. The lock is the same one
+// Each step is one transaction (a step that only reads, one statement) on a link to the
+// server the process keeps between steps. The lock is the same one
 // conditional UPDATE that must change one row; a save first locks the client row
 // (SELECT ... FOR UPDATE) and checks the lock and the stamps on it, then replaces the rows;
 // a new number comes from the counter row, locked and raised in the same transaction. A

@@ -8,6 +8,8 @@
 #include "store/server_fixture.h"
 
 #include "data/ClientData.h"
+#include "data/schema/schema.h"
+#include "data/schema/server_schema.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 #include "store/person_open.h"
@@ -17,6 +19,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <cfloat>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -252,6 +256,184 @@ TEST_P(PersonOnServer, TheServerStoppedMidSaveFailsTheSaveAndTheNextSucceeds) {
     const auto again = store::EDITSAVE();
     ASSERT_TRUE(again.saved) << again.failure.toStdString();
     EXPECT_EQ(StoredGeneration(Snapshot(), 2), 6);
+}
+
+// What a value's rendering could change, through the save's statements sent together and
+// the open's reads sent together: every column of every table of the person comes back
+// from the server as the working copy held it, a double bit for bit, a text character for
+// character, a null as null and an empty text as empty.
+TEST_P(PersonOnServer, EveryValueComesBackExactlyThroughASaveAndAnOpen) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 5, work);
+    ASSERT_TRUE(store::EDITSAVE().saved); // rows in every list table of the person
+    const auto& d = store::PersonDescriptor();
+
+    // The person row's own fields of each kind, from the same schema tables as the server's.
+    std::vector<const schema::FieldDef*> doubles, dates, memos, texts;
+    for (const auto& t : schema::ServerTables(schema::ServerPart::Person))
+        if (QString(t.name) == d.clientTable)
+            for (const auto& f : t.fields) {
+                const QString n(f.name);
+                if (n == "DCLNO" || n == "UserName" || n == "LockToken" || n == "SaveStamp" || n == "BaseStamp")
+                    continue;
+                if (f.type == schema::dao::Double) doubles.push_back(&f);
+                if (f.type == schema::dao::Date) dates.push_back(&f);
+                if (f.type == schema::dao::Memo) memos.push_back(&f);
+                if (f.type == schema::dao::Text && f.size >= 10) texts.push_back(&f);
+            }
+    ASSERT_GE(doubles.size(), 5u);
+    ASSERT_GE(dates.size(), 2u);
+    ASSERT_GE(texts.size(), 3u);
+    const double tricky[] = {0.1, 0.1 + 0.2, 1e-300, 5e-324, -DBL_MAX};
+    QString memo;
+    for (int i = 0; i < 4000; ++i) memo += QString("Line %1: O'Brién \"quoted\" \\ tab\t; $1 -- ").arg(i) + QChar(0x20AC) + "\n";
+    {
+        auto w = db::Database::Open(work);
+        auto set = [&](const schema::FieldDef* f, const QVariant& v) {
+            w->Execute(QString("UPDATE %1 SET %2 = ? WHERE DCLNO = 2").arg(db::Quote(d.clientTable), db::Quote(f->name)), {v});
+        };
+        for (size_t i = 0; i < std::size(tricky); ++i) set(doubles[i], tricky[i]);
+        set(dates[0], 46022.75);           // 31/12/2025 18:00
+        set(dates[1], 46022.0 + 1.0 / 3);  // a third of a day past midnight
+        if (!memos.empty()) set(memos[0], memo);
+        set(texts[0], QVariant());          // null
+        set(texts[1], QString(""));         // empty, not null
+        set(texts[2], QString("  blanks kept  "));
+        w->Close();
+    }
+    // The whole of each keyed table of the person in the working copy at `path`.
+    auto rowsOf = [&](const QString& path) {
+        std::map<QString, db::QueryResult> all;
+        auto w = db::Database::Open(path);
+        for (const auto& t : d.keyed)
+            all[t.table] = w->Query(QString("SELECT * FROM %1 WHERE DCLNO = 2 ORDER BY rowid").arg(db::Quote(t.table)));
+        w->Close();
+        return all;
+    };
+    const auto before = rowsOf(work);
+
+    {
+        auto server = store::ServerMaster::At(location);
+        ASSERT_TRUE(server);
+        server->replaceClient(d, work, 2, {"Anna", "tok-a"}, nullptr);
+    }
+    const QString second = folder.file("second/Kelv2026.mdb");
+    MakeWorking(second);
+    {
+        auto server = store::ServerMaster::At(location);
+        auto w = db::Database::Open(second);
+        db::Transaction t(*w);
+        store::EmptyClientTables(*w, "main", d);
+        server->copyToWorking(d, *w, 2);
+        t.commit();
+        w->Close();
+    }
+    const auto after = rowsOf(second);
+
+    int compared = 0;
+    for (const auto& tbl : d.keyed) {
+        SCOPED_TRACE(tbl.table);
+        const auto& a = before.at(tbl.table);
+        const auto& b = after.at(tbl.table);
+        ASSERT_EQ(a.rows.size(), b.rows.size());
+        QStringList skipped = {"in use", "username", "locktoken"};
+        for (const QString& l : tbl.leftOut) skipped << l.toLower();
+        for (size_t r = 0; r < a.rows.size(); ++r)
+            for (int c = 0; c < a.columns.size(); ++c) {
+                if (skipped.contains(a.columns[c].toLower())) continue;
+                const int bc = b.columns.indexOf(a.columns[c]);
+                ASSERT_GE(bc, 0) << a.columns[c].toStdString();
+                const QVariant& x = a.rows[r][c];
+                const QVariant& y = b.rows[r][bc];
+                SCOPED_TRACE(a.columns[c].toStdString() + " = " + x.toString().left(30).toStdString());
+                ASSERT_EQ(x.isNull(), y.isNull());
+                if (x.typeId() == QMetaType::Double || y.typeId() == QMetaType::Double) {
+                    const double dx = x.toDouble(), dy = y.toDouble();
+                    EXPECT_EQ(std::memcmp(&dx, &dy, sizeof dx), 0) << QString::number(dy, 'g', 17).toStdString();
+                } else {
+                    EXPECT_EQ(x.toString(), y.toString());
+                }
+                ++compared;
+            }
+    }
+    EXPECT_GT(compared, 200);
+    // The tricky values themselves, as set (the working file kept them too).
+    const auto& row = after.at(d.clientTable);
+    auto value = [&](const schema::FieldDef* f) { return row.rows.at(0).at(row.columns.indexOf(f->name)); };
+    for (size_t i = 0; i < std::size(tricky); ++i) {
+        const double got = value(doubles[i]).toDouble();
+        EXPECT_EQ(std::memcmp(&got, &tricky[i], sizeof got), 0) << doubles[i]->name;
+    }
+    EXPECT_EQ(value(dates[0]).toDouble(), 46022.75);
+    EXPECT_EQ(value(dates[1]).toDouble(), 46022.0 + 1.0 / 3);
+    if (!memos.empty()) {
+        EXPECT_EQ(value(memos[0]).toString(), memo);
+    }
+    EXPECT_TRUE(value(texts[0]).isNull());
+    EXPECT_FALSE(value(texts[1]).isNull());
+    EXPECT_EQ(value(texts[1]).toString(), "");
+    EXPECT_EQ(value(texts[2]).toString(), "  blanks kept  ");
+}
+
+// A column an upgrade adds while the program runs (another workstation's log-on) is
+// copied by the next step: the layout this process read before is not used once the
+// server's changed.
+TEST_P(PersonOnServer, AColumnAddedOnTheServerIsCopiedByTheNextSave) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 5, work);
+    ASSERT_TRUE(store::EDITSAVE().saved); // the layout read and kept
+    OnServer(location, "ALTER TABLE \"Kelv2026\" ADD COLUMN \"AddedLater\" double precision");
+    {
+        auto w = db::Database::Open(work);
+        w->Execute("ALTER TABLE Kelv2026 ADD COLUMN AddedLater DOUBLE");
+        w->Execute("UPDATE Kelv2026 SET AddedLater = 0.1 WHERE DCLNO = 2");
+        w->Close();
+    }
+    store::ServerMaster::At(location)->replaceClient(store::PersonDescriptor(), work, 2, {"Anna", "tok-a"}, nullptr);
+    const pg::Rows r = OnServer(location, "SELECT \"AddedLater\" FROM \"Kelv2026\" WHERE \"DCLNO\" = 2");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].toDouble(), 0.1);
+}
+
+// The save's own check, inside its transaction and read with the lock: a master row
+// another workstation saved since (a stamp the save does not accept) is never replaced;
+// one it accepts is.
+TEST_P(PersonOnServer, ASaveOverAStampItDoesNotAcceptIsRefusedInsideItsTransaction) {
+    AddPersons(3);
+    LogOnAs("Anna", "tok-a");
+    LockRow(2, "Anna", "tok-a");
+    auto& p = data::CD().person;
+    FillGeneration(p, 2, 5, work);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    OnServer(location, "UPDATE \"Kelv2026\" SET \"SaveStamp\" = 'ben-stamp', \"LastUserName\" = 'Ben', "
+                       "\"DateLastSaved\" = 46000.5 WHERE \"DCLNO\" = 2");
+    FillGeneration(p, 2, 6, work);
+    auto server = store::ServerMaster::At(location);
+    const QStringList mine{"anna-stamp"};
+    try {
+        server->replaceClient(store::PersonDescriptor(), work, 2, {"Anna", "tok-a"}, &mine);
+        ADD_FAILURE() << "replaced over another's save";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), store::SavedElsewhereNumber);
+        EXPECT_TRUE(QString(e.what()).contains("Ben")) << e.what();
+    }
+    auto stamp = [&] {
+        return OnServer(location, "SELECT \"SaveStamp\" FROM \"Kelv2026\" WHERE \"DCLNO\" = 2").rows.at(0).at(0).toString();
+    };
+    EXPECT_EQ(stamp(), "ben-stamp"); // nothing written
+    const QStringList accepted{"anna-stamp", "ben-stamp"};
+    server->replaceClient(store::PersonDescriptor(), work, 2, {"Anna", "tok-a"}, &accepted);
+    auto w = db::Database::Open(work);
+    const QString working = w->Scalar("SELECT SaveStamp FROM Kelv2026 WHERE DCLNO = 2").toString();
+    w->Close();
+    EXPECT_FALSE(working.isEmpty());
+    EXPECT_EQ(stamp(), working); // the working rows replaced the master's
 }
 
 // ---------------------------------------------------------------- killed workstations

@@ -15,7 +15,14 @@
 #include "store/trust_open.h"
 #include "store/trust_store.h"
 
+#include <QFile>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -198,6 +205,160 @@ TEST_P(CompanyOnBothKinds, ASaveKilledAtEveryCommitLeavesTheOldCompanyOrTheNewWh
             EXPECT_EQ(on.LockOf("CompanyDetails", "CDCLNO", 3), (QStringList{"Anna", "tok-a"}));
         });
     EXPECT_GE(commits, 2);
+}
+
+// ---------------------------------------------------------------- two workstations
+
+// What the two-workstation run needs of a kind of client.
+struct KindSteps {
+    const store::StoreDescriptor& d;
+    OnKind& on;
+    std::function<void(const QString& work)> makeWorking;   // a fresh working copy
+    std::function<void(const QString& work)> useWorking;    // the store's working path set
+    std::function<void(double key, int g, const QString& work)> fill; // the open client as generation g
+    std::function<bool()> save;                             // a save over the record
+    std::function<void(int g, const QString& work)> fillNew; // a client never stored, as generation g
+    std::function<double()> saveNew;                        // its number, 0 when refused
+    std::function<int(const QString& file, double key)> generation;
+};
+
+// Two workstations (two processes) take the lock of a client, save it (or try to save one
+// they do not hold), save new clients and free what they hold, in a random order, each
+// writing what the store reported saved to a shared log. Then: no save without the lock
+// got through, the last reported save of each client is what the master holds whole, and
+// no number was given twice.
+void TwoWorkstations(KindSteps k, const QString& log, const QString& folderOf, double first) {
+    auto workstation = [&](int proc, const QString& user, int steps) {
+        return [=] {
+            auto& app = data::CD().app;
+            app.NetworkLoggedOn = true;
+            app.CurrentUserName = user;
+            app.LogonToken = QString("tok-%1").arg(proc);
+            const QString work = folderOf + QString("/ws%1/working.mdb").arg(proc);
+            k.makeWorking(work);
+            k.useWorking(work);
+            std::mt19937 rng(proc * 7919 + testing::UnitTest::GetInstance()->random_seed());
+            const int fd = open(log.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+            auto note = [&](const QString& line) {
+                const QByteArray b = (line + "\n").toLatin1();
+                return write(fd, b.constData(), b.size()) == b.size();
+            };
+            std::vector<double> known{first};
+            double held = 0;
+            for (int seq = 1; seq <= steps; ++seq) {
+                const double key = rng() % 2 ? first : known[rng() % known.size()];
+                const int action = rng() % 5;
+                const int g = proc * 100000 + seq;
+                if (held == 0 && action < 2) {
+                    if (store::CheckOrTakeLock(k.d, k.on.location, key, {user, app.LogonToken}, true)) held = key;
+                } else if (action < 3) {
+                    const double target = held != 0 && rng() % 4 ? held : key;
+                    k.fill(target, g, work);
+                    if (k.save()) {
+                        if (!note(QString("save %1 %2 %3").arg(target).arg(g).arg(Now(), 0, 'f', 9))) return 4;
+                        if (target != held) return 5; // a save without the lock got through
+                    }
+                } else if (action < 4) {
+                    k.fillNew(g, work);
+                    const double n = k.saveNew();
+                    if (n != 0) {
+                        if (!note(QString("new %1 %2 0").arg(n).arg(g))) return 4;
+                        known.push_back(n);
+                        // The new client stays held by this log-on; freed for the next round.
+                        store::ReleaseClientLock(k.d, k.on.location, n, user, app.LogonToken);
+                    }
+                } else if (held != 0) {
+                    const auto released = store::RunMasterStep(
+                        [&] { store::ReleaseClientLock(k.d, k.on.location, held, user, app.LogonToken); });
+                    if (released.ok()) held = 0;
+                }
+            }
+            close(fd);
+            return 0;
+        };
+    };
+    Child a = StartChild(workstation(1, "Anna", 150));
+    Child b = StartChild(workstation(2, "Ben", 150));
+    EXPECT_EQ(a.Wait(), 0);
+    EXPECT_EQ(b.Wait(), 0);
+
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::map<int, std::pair<double, int>> last; // key -> (time, generation) of the last reported save
+    std::set<int> numbers;
+    int saves = 0, news = 0;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 4) continue;
+        const int key = parts[1].toInt();
+        if (parts[0] == "new") {
+            ++news;
+            EXPECT_TRUE(numbers.insert(key).second) << "number " << key << " given twice";
+            last[key] = {0, parts[2].toInt()};
+            continue;
+        }
+        ++saves;
+        const double t = parts[3].toDouble();
+        if (!last.count(key) || last[key].first < t) last[key] = {t, parts[2].toInt()};
+    }
+    EXPECT_GT(saves, 5);
+    EXPECT_GT(news, 5);
+    const QString snap = k.on.Snapshot();
+    for (const auto& [key, seen] : last) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(k.generation(snap, key), seen.second); // the last success stands, whole
+    }
+}
+
+TEST_P(TrustOnBothKinds, TwoWorkstationsNeverLoseAnUpdateNorGiveANumberTwice) {
+    LockRow(7, "", "");
+    data::CD().app.MasterBusyTimeoutMs = 60000;
+    const QString fileMaster = on.fileMaster;
+    TwoWorkstations(
+        {store::TrustDescriptor(), on,
+         [fileMaster](const QString& w) { MakeWorkingCopy(fileMaster, w, "TRUSTDetails"); },
+         [](const QString& w) { data::CD().app.DbPathTrustWork = w; },
+         [](double key, int g, const QString& w) {
+             FillTrustGeneration(data::CD().trust, key, g, w);
+             data::CD().app.TrustChanged = 1;
+         },
+         [] { return store::EDITSAVETRUST().saved; },
+         [](int g, const QString& w) {
+             FillTrustGeneration(data::CD().trust, 999999, g, w);
+             data::CD().app.TrustChanged = 1;
+         },
+         [] {
+             const auto r = store::SAVETRUSTSUB();
+             return r.saved ? r.number : 0.0;
+         },
+         [](const QString& f, double key) { return StoredTrustGeneration(f, key); }},
+        folder.file("trust.log"), folder.file("trust-ws"), 7);
+}
+
+TEST_P(CompanyOnBothKinds, TwoWorkstationsNeverLoseAnUpdateNorGiveANumberTwice) {
+    on.Exec("UPDATE CompanyDetails SET UserName = '', LockToken = NULL WHERE CDCLNO = 3",
+            "UPDATE \"CompanyDetails\" SET \"UserName\" = '', \"LockToken\" = NULL WHERE \"CDCLNO\" = 3", {});
+    data::CD().app.MasterBusyTimeoutMs = 60000;
+    const QString fileMaster = on.fileMaster;
+    TwoWorkstations(
+        {store::CompanyDescriptor(), on,
+         [fileMaster](const QString& w) { MakeWorkingCopy(fileMaster, w, "CompanyDetails"); },
+         [](const QString& w) { data::CD().app.DbPathCompanyWork = w; },
+         [](double key, int g, const QString& w) {
+             FillCompanyGeneration(data::CD().company, key, g, w);
+             data::CD().app.CompanySavedAsNew = 0;
+         },
+         [] { return store::EDITSAVECOMPANY().saved; },
+         [](int g, const QString& w) {
+             FillCompanyGeneration(data::CD().company, 0, g, w);
+             data::CD().app.CompanySavedAsNew = 0;
+         },
+         [] {
+             const auto r = store::SAVECOMPANYSUB();
+             return r.saved ? r.number : 0.0;
+         },
+         [](const QString& f, double key) { return StoredCompanyGeneration(f, key); }},
+        folder.file("company.log"), folder.file("company-ws"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TrustOnBothKinds, testing::Values(Kind::Folder, Kind::Server), KindName);

@@ -90,6 +90,57 @@ QByteArray ParamText(const QVariant& v) {
     }
 }
 
+// The parameters' texts, bound by position; a null QVariant is SQL NULL.
+struct Bound {
+    std::vector<QByteArray> texts;
+    std::vector<const char*> values;
+    explicit Bound(const QVariantList& params) {
+        texts.reserve(params.size());
+        values.reserve(params.size());
+        for (const QVariant& p : params) {
+            if (p.isNull()) {
+                texts.emplace_back();
+                values.push_back(nullptr);
+            } else {
+                texts.push_back(ParamText(p));
+                values.push_back(texts.back().constData());
+            }
+        }
+    }
+    int count() const { return static_cast<int>(values.size()); }
+};
+
+bool ResultOk(const PGresult* r) {
+    const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
+}
+
+// The failure a result (or, with none, the link) reports.
+Error FailureOf(pg_conn* conn, PGresult* r) {
+    const QString state = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
+    const QString reason = Trimmed(r ? PQresultErrorMessage(r) : PQerrorMessage(conn));
+    const bool lost = PQstatus(conn) == CONNECTION_BAD || LinkState(state);
+    return Error(state, reason.isEmpty() ? Trimmed(PQerrorMessage(conn)) : reason, lost);
+}
+
+Rows RowsOf(PGresult* r) {
+    Rows out;
+    const int nc = PQnfields(r), nr = PQntuples(r);
+    for (int c = 0; c < nc; ++c)
+        out.columns << QString::fromUtf8(PQfname(r, c));
+    out.rows.reserve(nr);
+    for (int i = 0; i < nr; ++i) {
+        QVariantList row;
+        row.reserve(nc);
+        for (int c = 0; c < nc; ++c)
+            row << Convert(r, i, c);
+        out.rows.push_back(std::move(row));
+    }
+    out.affected = QByteArray(PQcmdTuples(r)).toLongLong();
+    out.command = QString::fromUtf8(PQcmdStatus(r));
+    return out;
+}
+
 } // namespace
 
 QString Address::text() const {
@@ -219,50 +270,93 @@ Connection::~Connection() {
 }
 
 Rows Connection::Exec(const QString& sql, const QVariantList& params) {
-    std::vector<QByteArray> texts;
-    std::vector<const char*> values;
-    texts.reserve(params.size());
-    for (const QVariant& p : params) {
-        if (p.isNull()) {
-            texts.emplace_back();
-            values.push_back(nullptr);
-        } else {
-            texts.push_back(ParamText(p));
-            values.push_back(texts.back().constData());
-        }
-    }
+    if (!pendingBegin_.isEmpty())
+        return std::move(ExecBatch({{sql, params}}).front());
+    const Bound b(params);
     const QByteArray text = sql.toUtf8();
-    PGresult* r = PQexecParams(conn_, text.constData(), static_cast<int>(values.size()), nullptr, values.data(),
-                               nullptr, nullptr, 0);
-    const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-        const QString state = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
-        const QString reason = Trimmed(r ? PQresultErrorMessage(r) : PQerrorMessage(conn_));
+    PGresult* r = PQexecParams(conn_, text.constData(), b.count(), nullptr, b.values.data(), nullptr, nullptr, 0);
+    if (!ResultOk(r)) {
+        const Error e = FailureOf(conn_, r);
         if (r)
             PQclear(r);
-        const bool lost = PQstatus(conn_) == CONNECTION_BAD || LinkState(state);
-        throw Error(state, reason.isEmpty() ? Trimmed(PQerrorMessage(conn_)) : reason, lost);
+        throw e;
     }
-    Rows out;
-    const int nc = PQnfields(r), nr = PQntuples(r);
-    for (int c = 0; c < nc; ++c)
-        out.columns << QString::fromUtf8(PQfname(r, c));
-    out.rows.reserve(nr);
-    for (int i = 0; i < nr; ++i) {
-        QVariantList row;
-        row.reserve(nc);
-        for (int c = 0; c < nc; ++c)
-            row << Convert(r, i, c);
-        out.rows.push_back(std::move(row));
-    }
-    out.affected = QByteArray(PQcmdTuples(r)).toLongLong();
-    out.command = QString::fromUtf8(PQcmdStatus(r));
+    Rows out = RowsOf(r);
     PQclear(r);
     return out;
 }
 
+std::vector<Rows> Connection::ExecBatch(const std::vector<Statement>& given) {
+    // A transaction begun and not yet sent goes with its first statements.
+    if (!pendingBegin_.isEmpty()) {
+        std::vector<Statement> withBegin{{pendingBegin_, {}}};
+        withBegin.insert(withBegin.end(), given.begin(), given.end());
+        pendingBegin_.clear();
+        std::vector<Rows> out = ExecBatch(withBegin);
+        out.erase(out.begin());
+        return out;
+    }
+    const std::vector<Statement>& statements = given;
+    if (statements.size() <= 1)
+        return statements.empty() ? std::vector<Rows>{} : std::vector<Rows>{Exec(statements[0].sql, statements[0].params)};
+    // A link that cannot take the batch whole is taken for lost: what was sent is undone
+    // by the server with the transaction when the link goes.
+    auto lost = [&](const char* what) {
+        return Error({}, QStringLiteral("%1: %2").arg(QLatin1String(what), Trimmed(PQerrorMessage(conn_))), true);
+    };
+    if (PQenterPipelineMode(conn_) != 1)
+        throw lost("the statements could not be sent together");
+    for (const Statement& st : statements) {
+        const Bound b(st.params);
+        const QByteArray text = st.sql.toUtf8();
+        if (PQsendQueryParams(conn_, text.constData(), b.count(), nullptr, b.values.data(), nullptr, nullptr, 0) != 1)
+            throw lost("a statement could not be sent");
+    }
+    if (PQpipelineSync(conn_) != 1)
+        throw lost("the statements could not be sent");
+    // Each statement's result (or "aborted" after a failure) and its end, then the sync.
+    std::vector<Rows> out;
+    out.reserve(statements.size());
+    std::unique_ptr<Error> first;
+    int ends = 0;
+    for (;;) {
+        PGresult* r = PQgetResult(conn_);
+        if (!r) {
+            // Two ends in a row, or a broken link: nothing more is coming.
+            if (PQstatus(conn_) == CONNECTION_BAD || ++ends > 1)
+                throw first ? *first : lost("the server's answer was cut off");
+            continue;
+        }
+        ends = 0;
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (ResultOk(r))
+            out.push_back(RowsOf(r));
+        else if (!first && st != PGRES_PIPELINE_ABORTED)
+            first = std::make_unique<Error>(FailureOf(conn_, r));
+        PQclear(r);
+    }
+    if (PQexitPipelineMode(conn_) != 1)
+        throw lost("the statements' answers were not all read");
+    if (first)
+        throw *first;
+    if (out.size() != statements.size())
+        throw Error({}, QStringLiteral("the server answered %1 of %2 statements").arg(out.size()).arg(statements.size()),
+                    false);
+    return out;
+}
+
+bool Connection::idle() const {
+    return pendingBegin_.isEmpty() && PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE &&
+           PQpipelineStatus(conn_) == PQ_PIPELINE_OFF;
+}
+
 void Connection::Begin(bool serializable) {
-    Exec(serializable ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE") : QStringLiteral("BEGIN"));
+    // Sent with the transaction's first statement: one round trip less for every step.
+    pendingBegin_ = serializable ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE") : QStringLiteral("BEGIN");
     inTransaction_ = true;
 }
 
@@ -276,12 +370,17 @@ void Connection::Commit() {
     inTransaction_ = false;
     if (commitHook)
         commitHook();
+    if (!pendingBegin_.isEmpty()) {
+        pendingBegin_.clear(); // nothing was run: nothing to commit
+        return;
+    }
     const Rows r = Exec(QStringLiteral("COMMIT"));
     if (r.command != QLatin1String("COMMIT"))
         throw Error(QStringLiteral("25P02"), QStringLiteral("the transaction was rolled back, not committed"), false);
 }
 
 void Connection::Rollback() noexcept {
+    pendingBegin_.clear();
     if (PQstatus(conn_) != CONNECTION_OK) {
         inTransaction_ = false;
         return;

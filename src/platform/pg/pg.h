@@ -95,7 +95,23 @@ class Connection {
     // as NULL, the rest as text.
     Rows Exec(const QString& sql, const QVariantList& params = {});
 
-    // A transaction: BEGIN ISOLATION LEVEL SERIALIZABLE unless asked otherwise.
+    // One statement of a batch.
+    struct Statement {
+        QString sql;
+        QVariantList params;
+    };
+    // Runs the statements in order in one round trip (libpq's pipeline mode), each bound as
+    // Exec binds it; the rows of each, in order. The first failure is raised once every
+    // result has been read (the server skips the statements after it), so the link is left
+    // ready for the next statement; inside a transaction that failure aborts it as Exec's would.
+    std::vector<Rows> ExecBatch(const std::vector<Statement>& statements);
+
+    // True when the link is up and no transaction is open on it (a link that may be used
+    // again for another step).
+    bool idle() const;
+
+    // A transaction: BEGIN ISOLATION LEVEL SERIALIZABLE unless asked otherwise, sent with
+    // the transaction's first statement (one round trip for both).
     void Begin(bool serializable = true);
     // A COMMIT the server answers with ROLLBACK (the transaction had failed) raises Error:
     // a rolled-back save is never taken for a stored one.
@@ -112,6 +128,7 @@ class Connection {
     explicit Connection(pg_conn* c) : conn_(c) {}
     pg_conn* conn_;
     bool inTransaction_ = false;
+    QString pendingBegin_; // a BEGIN not yet sent
 };
 
 // For tests: called just before each COMMIT goes to the server (a test kills the process

@@ -106,6 +106,43 @@ TEST(PgConnection, ACommitOfAFailedTransactionIsNoSuccess) {
     EXPECT_EQ(c->Exec(QStringLiteral("SELECT count(*) FROM t")).rows[0][0].toLongLong(), 0);
 }
 
+// Statements sent together: each one's rows in order; a failure in the middle is raised
+// with the server's reason, nothing after it runs, the transaction it was in stores
+// nothing, and the link takes the next statement.
+TEST(PgConnection, StatementsSentTogetherAnswerInOrderAndAFailureStopsTheRest) {
+    auto c = pg::Connection::Connect(PgServer::Shared().freshDatabase());
+    c->Exec(QStringLiteral("CREATE TABLE t (v double precision, s text)"));
+    c->Begin(false);
+    const auto got = c->ExecBatch({{QStringLiteral("INSERT INTO t VALUES ($1, $2), ($3, $4)"), {0.1, QVariant(), 1e-300, QString("")}},
+                                   {QStringLiteral("SELECT v, s FROM t ORDER BY v"), {}},
+                                   {QStringLiteral("UPDATE t SET s = $1 WHERE v < $2"), {QString("x"), 1.0}}});
+    c->Commit();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].affected, 2);
+    ASSERT_EQ(got[1].rows.size(), 2u);
+    EXPECT_EQ(got[1].rows[0][0].toDouble(), 1e-300);
+    EXPECT_FALSE(got[1].rows[0][1].isNull()); // empty text, not null
+    EXPECT_EQ(got[1].rows[1][0].toDouble(), 0.1);
+    EXPECT_TRUE(got[1].rows[1][1].isNull());
+    EXPECT_EQ(got[2].affected, 2);
+
+    c->Begin(false);
+    try {
+        c->ExecBatch({{QStringLiteral("DELETE FROM t"), {}},
+                      {QStringLiteral("INSERT INTO \"NoSuchTable\" VALUES (1)"), {}},
+                      {QStringLiteral("INSERT INTO t VALUES (7, 'after')"), {}}});
+        ADD_FAILURE() << "a failing batch passed";
+    } catch (const pg::Error& e) {
+        EXPECT_TRUE(e.reason().contains("NoSuchTable")) << e.what();
+        EXPECT_EQ(e.sqlState(), "42P01");
+        EXPECT_FALSE(e.connectionLost());
+    }
+    c->Rollback();
+    EXPECT_TRUE(c->idle());
+    EXPECT_EQ(c->Exec(QStringLiteral("SELECT count(*) FROM t")).rows[0][0].toLongLong(), 2);
+    EXPECT_EQ(c->Exec(QStringLiteral("SELECT count(*) FROM t WHERE v = 7")).rows[0][0].toLongLong(), 0);
+}
+
 struct LogOnCase {
     const char* name;
     const char* password;  // given in memory ("" = libpq's own means)
