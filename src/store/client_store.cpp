@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <mutex>
@@ -229,6 +230,9 @@ class FolderMaster final : public Master {
   public:
     explicit FolderMaster(const QString& path) : masterPath(path) {}
     double readVersion() override;
+    void checkReach(const QString& table) override;
+    void readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
+                  const std::function<void(const ListRow&)>& row) override;
     OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key, const LockHolder& lock) override;
     void copyToWorking(const StoreDescriptor& d, db::Database& work, double key) override;
     void finishOpen(db::Database& work) override;
@@ -320,6 +324,61 @@ QVariant FolderMaster::keyOfStamp(const StoreDescriptor& d, const QString& stamp
     return m->Scalar(QStringLiteral("SELECT %1 FROM main.%2 WHERE SaveStamp = ? ORDER BY rowid LIMIT 1")
                          .arg(db::Quote(d.keyColumn), db::Quote(d.clientTable)),
                      {stamp});
+}
+
+void FolderMaster::checkReach(const QString& table) {
+    auto d = OpenMasterForReading(masterPath);
+    Closer c{*d};
+    if (!table.isEmpty() && !d->TableExists(table))
+        throw db::Error(db::err::ObjectNotFound,
+                        QStringLiteral("The database %1 has no table %2: it is not the right database.").arg(masterPath, table));
+}
+
+namespace {
+
+// A row of the statement being stepped.
+class SteppedRow final : public ListRow {
+  public:
+    explicit SteppedRow(sqlite3_stmt* st) : st_(st) {}
+    bool isNull(int c) const override { return sqlite3_column_type(st_, c) == SQLITE_NULL; }
+    QString text(int c) const override {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, c));
+        return t ? QString::fromUtf8(t, sqlite3_column_bytes(st_, c)) : QString();
+    }
+    double number(int c) const override { return sqlite3_column_double(st_, c); }
+
+  private:
+    sqlite3_stmt* st_;
+};
+
+} // namespace
+
+void FolderMaster::readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
+                            const std::function<void(const ListRow&)>& row) {
+    auto master = OpenMasterForReading(masterPath);
+    ConnectionCloser closing{*master};
+    const QString t = db::Quote(QString::fromUtf8(table));
+    // Stepped straight off the engine in the table's own order: a walk of an index would
+    // visit the table's pages out of order.
+    if (room) room(static_cast<size_t>(master->Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toLongLong()));
+    QStringList cols;
+    for (const QString& c : columns) cols << db::Quote(c);
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(cols.join(QLatin1Char(',')), t).toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(master->handle(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        throw db::Error(db::err::TableNotFound, QString::fromUtf8(sqlite3_errmsg(master->handle())));
+    const SteppedRow current(st);
+    int rc = SQLITE_ROW;
+    try {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(current);
+    } catch (...) {
+        sqlite3_finalize(st);
+        throw;
+    }
+    const QString error = QString::fromUtf8(sqlite3_errmsg(master->handle()));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        throw db::Error(rc == SQLITE_BUSY ? db::err::LockedByOther : db::err::NetworkLost3043, error);
 }
 
 // ---- The master steps, on whichever kind of master the location names ----

@@ -15,7 +15,9 @@
 #include "store/client_store.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -23,6 +25,19 @@ class Database;
 }
 
 namespace store {
+
+// One row of a list read (Master::readList), its columns in the order asked, read straight
+// off the engine without a QVariant on the way: the lists of a large practice are read at
+// every showing of Browse, Delete and Retrieve.
+class ListRow {
+  public:
+    virtual bool isNull(int column) const = 0;
+    virtual QString text(int column) const = 0;  // "" when null
+    virtual double number(int column) const = 0; // 0 when null
+
+  protected:
+    ~ListRow() = default;
+};
 
 class Master {
   public:
@@ -34,6 +49,17 @@ class Master {
 
     // UpdateDB of the person master's DefInvOpt row.
     virtual double readVersion() = 0;
+
+    // The master answers and, when `table` is given, holds it (else 3011: not the right
+    // database). A practice server whose database holds none of Kelvor's schemas passes:
+    // the log-on builds them.
+    virtual void checkReach(const QString& table) = 0;
+
+    // The rows of `table` in the order they were written, the `columns` asked (names of
+    // the table's columns); `room` is told how many first. The windows sort the lines
+    // themselves (store/client_lists.h), so the order is the same on both kinds.
+    virtual void readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
+                          const std::function<void(const ListRow&)>& row) = 0;
 
     // The open of a stored client, on the working copy's connection `work`: the lock, one
     // short transaction writing the master alone; then, inside the caller's working

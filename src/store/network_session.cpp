@@ -180,15 +180,7 @@ SaveResult RunSave(const std::function<SaveResult()>& save, const char* what) {
 MasterPaths CurrentMasters() { return {A().DbPathPersonMain, A().DbPathTrustMain, A().DbPathCompanyMain}; }
 
 StepResult CheckReach(const QString& path, const QString& table) {
-    return RunMasterStep([&] {
-        if (IsServerLocation(path)) return server::CheckReach(path, table);
-        auto d = OpenMasterForReading(path);
-        const bool has = d->TableExists(table);
-        d->Close();
-        if (!has)
-            throw db::Error(db::err::ObjectNotFound,
-                            QStringLiteral("The database %1 has no table %2: it is not the right database.").arg(path, table));
-    });
+    return RunMasterStep([&] { Master::At(path)->checkReach(table); });
 }
 
 VersionCheck CompareVersions(double server, double local) {

@@ -592,4 +592,77 @@ void ServerMaster::copyNewClient(const StoreDescriptor& d, const QString& workPa
     });
 }
 
+// ---- The windows' reads of a master (Browse, Delete, Retrieve, the reach check) ----
+
+void ServerMaster::checkReach(const QString& table) {
+    // Reached: At() has connected and read the schema's tables.
+    if (table.isEmpty() || s_->columns.contains(table.toLower()))
+        return;
+    try {
+        // A database that holds none of Kelvor's schemas yet is built at the log-on.
+        const pg::Rows ours = s_->conn->Exec(
+            QStringLiteral("SELECT count(*) FROM information_schema.schemata WHERE schema_name = ANY($1::text[])"),
+            {QStringLiteral("{%1,%2,%3,%4}")
+                 .arg(schema::ServerSchemaName(schema::ServerPart::Person),
+                      schema::ServerSchemaName(schema::ServerPart::Trust),
+                      schema::ServerSchemaName(schema::ServerPart::Company),
+                      schema::ServerSchemaName(schema::ServerPart::SysAdmin))});
+        if (ours.rows.empty() || ours.rows[0][0].toLongLong() == 0)
+            return;
+    } catch (const pg::Error& e) {
+        Raise(e);
+    }
+    throw db::Error(db::err::ObjectNotFound,
+                    QStringLiteral("The practice server's schema %1 has no table %2: it is not the right database.")
+                        .arg(s_->schema, table));
+}
+
+namespace {
+
+// A row of the server's answer.
+class ServerRow final : public ListRow {
+  public:
+    explicit ServerRow(const QVariantList* r) : r_(r) {}
+    void at(const QVariantList* r) { r_ = r; }
+    bool isNull(int c) const override { return (*r_)[c].isNull(); }
+    QString text(int c) const override { return (*r_)[c].toString(); }
+    double number(int c) const override { return (*r_)[c].toDouble(); }
+
+  private:
+    const QVariantList* r_;
+};
+
+} // namespace
+
+void ServerMaster::readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
+                            const std::function<void(const ListRow&)>& row) {
+    // The columns as the server's table names them (a file's names are matched whatever
+    // their case, so are they here).
+    const QStringList& stored = s_->columnsOf(table);
+    QStringList cols;
+    for (const QString& c : columns) {
+        const auto it = std::find_if(stored.begin(), stored.end(), [&](const QString& s) { return SameName(s, c); });
+        if (it == stored.end())
+            throw db::Error(db::err::TableNotFound,
+                            QStringLiteral("The column '%1' of '%2' is missing on the practice server (%3).")
+                                .arg(c, QString::fromUtf8(table), s_->schema));
+        cols << Q(*it);
+    }
+    pg::Rows r;
+    try {
+        // One statement: its rows are one snapshot of the table, in the order written.
+        r = s_->conn->Exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                               .arg(cols.join(QLatin1Char(',')), s_->table(table), Q(schema::ServerRowColumn)));
+    } catch (const pg::Error& e) {
+        Raise(e);
+    }
+    if (room)
+        room(r.rows.size());
+    ServerRow current(nullptr);
+    for (const auto& values : r.rows) {
+        current.at(&values);
+        row(current);
+    }
+}
+
 } // namespace store

@@ -53,6 +53,9 @@ class ServerMaster final : public Master {
 
     // UpdateDB of the person master's DefInvOpt row (0 when missing).
     double readVersion() override;
+    void checkReach(const QString& table) override;
+    void readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
+                  const std::function<void(const ListRow&)>& row) override;
     OpenLockStep takeOpenLock(const StoreDescriptor& d, double key, const LockHolder& lock);
     OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key, const LockHolder& lock) override {
         (void)work; // the lock is the server's alone

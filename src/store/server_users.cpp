@@ -110,12 +110,6 @@ struct Link {
     }
 };
 
-bool TableThere(Link& l, const QString& schemaName, const QString& table) {
-    return !l.Exec(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = $1 AND table_name = $2"),
-                   {schemaName, table})
-                .rows.empty();
-}
-
 struct UserRow {
     bool found = false;
     qlonglong row = 0;
@@ -245,27 +239,6 @@ Probe ProbeServer(const QString& location) {
         p.reason = e.description();
     }
     return p;
-}
-
-void CheckReach(const QString& location, const QString& table) {
-    Link l(location);
-    l.Read([&] {
-        if (TableThere(l, l.schema, table))
-            return 0;
-        // A database that holds none of Kelvor's schemas yet is built at the log-on.
-        const pg::Rows ours = l.Exec(QStringLiteral("SELECT count(*) FROM information_schema.schemata WHERE schema_name = "
-                                                    "ANY($1::text[])"),
-                                     {QStringLiteral("{%1,%2,%3,%4}")
-                                          .arg(schema::ServerSchemaName(schema::ServerPart::Person),
-                                               schema::ServerSchemaName(schema::ServerPart::Trust),
-                                               schema::ServerSchemaName(schema::ServerPart::Company),
-                                               schema::ServerSchemaName(schema::ServerPart::SysAdmin))});
-        if (ours.rows[0][0].toLongLong() == 0)
-            return 0;
-        throw db::Error(db::err::ObjectNotFound,
-                        QStringLiteral("The practice server's schema %1 has no table %2: it is not the right database.")
-                            .arg(l.schema, table));
-    });
 }
 
 double ReadVersion(const QString& location) {

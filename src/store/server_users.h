@@ -41,10 +41,6 @@ struct Probe {
 // libpq's own means), and tells how it went; never raises.
 Probe ProbeServer(const QString& location);
 
-// The log-on's reach check: the server answers and the location's schema holds `table`.
-// A database without any of Kelvor's schemas passes (the log-on builds them); one that has
-// the schema without the table is not the right database (3011).
-void CheckReach(const QString& location, const QString& table);
 // UpdateDB of the DefInvOpt row of the location's schema (0 when missing).
 double ReadVersion(const QString& location);
 // Builds or brings up to date the server's schemas at the log-on (schema::BuildServerDatabase
