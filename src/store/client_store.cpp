@@ -238,6 +238,10 @@ class FolderMaster final : public Master {
     void finishOpen(db::Database& work) override;
     bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) override;
     bool checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) override;
+    void releaseForLogOff(const StoreDescriptor& d, const QString& name, const QString& token, bool allOfName,
+                          const KeptClients& kept) override;
+    void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
+                          const KeptClients& kept) override;
     QString holderOf(const StoreDescriptor& d, double key) override;
     NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) override;
     QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp) override;
@@ -379,6 +383,84 @@ void FolderMaster::readList(const char* table, const QStringList& columns, const
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE)
         throw db::Error(rc == SQLITE_BUSY ? db::err::LockedByOther : db::err::NetworkLost3043, error);
+}
+
+namespace {
+
+// "(key IN (?, ...) OR SaveStamp IN (?, ...))" over the kept clients; their values go to `params`.
+QString keptCondition(db::Database& m, const StoreDescriptor& d, const KeptClients& kept, QVariantList& params) {
+    QStringList parts;
+    if (!kept.keys.empty()) {
+        QStringList marks;
+        for (double k : kept.keys) {
+            marks << QStringLiteral("?");
+            params << k;
+        }
+        parts << QStringLiteral("%1 IN (%2)").arg(db::Quote(d.keyColumn), marks.join(QLatin1Char(',')));
+    }
+    if (!kept.stamps.isEmpty() && m.ColumnExists(d.clientTable, "SaveStamp")) {
+        QStringList marks;
+        for (const QString& st : kept.stamps) {
+            marks << QStringLiteral("?");
+            params << st;
+        }
+        parts << QStringLiteral("COALESCE(SaveStamp, '') IN (%1)").arg(marks.join(QLatin1Char(',')));
+    }
+    return parts.isEmpty() ? QStringLiteral("0") : QStringLiteral("(") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+// One transaction on the master file.
+template <class F> void inOneTransaction(const QString& path, F&& step) {
+    auto m = OpenMaster(path);
+    db::Transaction t(*m);
+    step(*m);
+    t.commit();
+    m->Close();
+}
+
+} // namespace
+
+void FolderMaster::releaseForLogOff(const StoreDescriptor& d, const QString& name, const QString& token, bool allOfName,
+                                    const KeptClients& kept) {
+    inOneTransaction(masterPath, [&](db::Database& m) {
+        QVariantList params;
+        const QString table = db::Quote(d.clientTable);
+        const bool tokens = m.ColumnExists(d.clientTable, "LockToken");
+        QString which;
+        if (!tokens || allOfName) {
+            which = QStringLiteral("UserName = ? COLLATE NOCASE");
+            params << name;
+        } else {
+            which = QStringLiteral("(LockToken = ? OR (UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = ''))");
+            params << token << name;
+        }
+        const QString keep = keptCondition(m, d, kept, params);
+        m.Execute(QStringLiteral("UPDATE %1 SET UserName = ''%2 WHERE %3 AND NOT %4")
+                      .arg(table, tokens ? QStringLiteral(", LockToken = NULL") : QString(), which, keep),
+                  params);
+    });
+}
+
+void FolderMaster::settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
+                                    const KeptClients& kept) {
+    inOneTransaction(masterPath, [&](db::Database& m) {
+        const QString table = db::Quote(d.clientTable);
+        if (!m.ColumnExists(d.clientTable, "LockToken")) {
+            // A master built before log-on tokens: the name is the whole lock.
+            return;
+        }
+        const QString older = QStringLiteral("UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') <> ?");
+        if (!kept.empty()) {
+            // The clients of this workstation's off-line saves are the user's again.
+            QVariantList params{token, name, token};
+            const QString keep = keptCondition(m, d, kept, params);
+            m.Execute(QStringLiteral("UPDATE %1 SET LockToken = ? WHERE %2 AND %3").arg(table, older, keep), params);
+        }
+        QVariantList params{name, token};
+        const QString keep = keptCondition(m, d, kept, params);
+        m.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE %2 AND NOT %3").arg(table, older, keep),
+                  params);
+    });
 }
 
 // ---- The master steps, on whichever kind of master the location names ----

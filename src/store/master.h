@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace db {
 class Database;
@@ -37,6 +38,15 @@ class ListRow {
 
   protected:
     ~ListRow() = default;
+};
+
+// The clients of this workstation's off-line saves in a master: their numbers and the
+// stamps of saves given before a master commit (a new client's off-line save may already be
+// stored under a number the working copy does not know). Their rows are left to them.
+struct KeptClients {
+    std::vector<double> keys;
+    QStringList stamps;
+    bool empty() const { return keys.empty() && stamps.isEmpty(); }
 };
 
 class Master {
@@ -82,6 +92,15 @@ class Master {
     virtual NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) = 0;
     // The key of the client whose row carries `stamp` (null: none).
     virtual QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp) = 0;
+
+    // The log-off's release, one transaction: the rows of the log-on `token` (with
+    // `allOfName`, every row under `name`), except the kept clients'.
+    virtual void releaseForLogOff(const StoreDescriptor& d, const QString& name, const QString& token, bool allOfName,
+                                  const KeptClients& kept) = 0;
+    // The log-on's settling, one transaction: the kept clients' rows under `name` become
+    // the log-on `token`'s, the other rows under the name held by an older log-on are freed.
+    virtual void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
+                                  const KeptClients& kept) = 0;
 
     // The steps of client_store.h's ReplaceClientInMaster, DeleteClientFromMaster,
     // AllocateClientNumber and CopyNewClientToMaster.

@@ -665,4 +665,69 @@ void ServerMaster::readList(const char* table, const QStringList& columns, const
     }
 }
 
+// ---- The log-off's and the log-on's lock steps over a master ----
+
+namespace {
+
+// "(key IN ($n, ...) OR SaveStamp IN ($m, ...))" over the kept clients; their values go to
+// `params`, numbered after those already there.
+QString KeptCondition(const StoreDescriptor& d, const KeptClients& kept, QVariantList& params) {
+    QStringList parts;
+    auto marks = [&](auto&& values) {
+        QStringList m;
+        for (const auto& v : values) {
+            params << QVariant(v);
+            m << QStringLiteral("$%1").arg(params.size());
+        }
+        return m.join(QLatin1Char(','));
+    };
+    if (!kept.keys.empty())
+        parts << QStringLiteral("%1 IN (%2)").arg(Q(d.keyColumn), marks(kept.keys));
+    if (!kept.stamps.isEmpty())
+        parts << QStringLiteral("COALESCE(\"SaveStamp\", '') IN (%1)").arg(marks(kept.stamps));
+    return parts.isEmpty() ? QStringLiteral("false") : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+} // namespace
+
+void ServerMaster::releaseForLogOff(const StoreDescriptor& d, const QString& name, const QString& token, bool allOfName,
+                                    const KeptClients& kept) {
+    s_->step([&] {
+        QVariantList params;
+        QString which;
+        if (allOfName) {
+            params << name;
+            which = QStringLiteral("lower(\"UserName\") = lower($1)");
+        } else {
+            params << token << name;
+            which = QStringLiteral("(\"LockToken\" = $1 OR (lower(\"UserName\") = lower($2) AND "
+                                   "COALESCE(\"LockToken\", '') = ''))");
+        }
+        const QString keep = KeptCondition(d, kept, params);
+        s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 AND NOT %3")
+                           .arg(s_->table(d.clientTable), which, keep),
+                       params);
+    });
+}
+
+void ServerMaster::settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
+                                    const KeptClients& kept) {
+    s_->step([&] {
+        const QString older = QStringLiteral("lower(\"UserName\") = lower($1) AND COALESCE(\"LockToken\", '') <> $2");
+        if (!kept.empty()) {
+            // The clients of this workstation's off-line saves are the user's again.
+            QVariantList params{name, token};
+            const QString keep = KeptCondition(d, kept, params);
+            s_->conn->Exec(
+                QStringLiteral("UPDATE %1 SET \"LockToken\" = $2 WHERE %2 AND %3").arg(s_->table(d.clientTable), older, keep),
+                params);
+        }
+        QVariantList params{name, token};
+        const QString keep = KeptCondition(d, kept, params);
+        s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 AND NOT %3")
+                           .arg(s_->table(d.clientTable), older, keep),
+                       params);
+    });
+}
+
 } // namespace store

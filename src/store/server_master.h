@@ -63,6 +63,10 @@ class ServerMaster final : public Master {
     }
     bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) override;
     bool checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) override;
+    void releaseForLogOff(const StoreDescriptor& d, const QString& name, const QString& token, bool allOfName,
+                          const KeptClients& kept) override;
+    void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
+                          const KeptClients& kept) override;
     QString holderOf(const StoreDescriptor& d, double key) override;
     // Who saved the client last; `stamps` says whether the master keeps stamps at all.
     NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) override;

@@ -204,23 +204,6 @@ template <class F> UserChange Change(const QString& sys, const Requester& who, b
 }
 
 // "(key IN ($n, ...) OR SaveStamp IN (...))" over the kept clients; values go to `params`.
-QString KeptCondition(const StoreDescriptor& d, const Kept& kept, QVariantList& params) {
-    QStringList parts;
-    auto marks = [&](auto&& values) {
-        QStringList m;
-        for (const auto& v : values) {
-            params << QVariant(v);
-            m << QStringLiteral("$%1").arg(params.size());
-        }
-        return m.join(QLatin1Char(','));
-    };
-    if (!kept.keys.empty())
-        parts << QStringLiteral("%1 IN (%2)").arg(Q(d.keyColumn), marks(kept.keys));
-    if (!kept.stamps.isEmpty())
-        parts << QStringLiteral("COALESCE(\"SaveStamp\", '') IN (%1)").arg(marks(kept.stamps));
-    return parts.isEmpty() ? QStringLiteral("false") : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
-
 } // namespace
 
 // ---- Reaching the server ----
@@ -557,50 +540,6 @@ QStringList ClientsHeldIn(const QString& master, ClientTable t, const char* what
         return 0;
     });
     return held;
-}
-
-void ReleaseForLogOff(const QString& master, const StoreDescriptor& d, const QString& name, const QString& token,
-                      bool allOfName, const Kept& kept) {
-    Link l(master);
-    l.Step([&] {
-        QVariantList params;
-        QString which;
-        if (allOfName) {
-            params << name;
-            which = QStringLiteral("lower(\"UserName\") = lower($1)");
-        } else {
-            params << token << name;
-            which = QStringLiteral("(\"LockToken\" = $1 OR (lower(\"UserName\") = lower($2) AND "
-                                   "COALESCE(\"LockToken\", '') = ''))");
-        }
-        const QString keep = KeptCondition(d, kept, params);
-        l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 AND NOT %3")
-                   .arg(l.T(d.clientTable), which, keep),
-               params);
-        return true;
-    });
-}
-
-void SettleAfterLogOn(const QString& master, const StoreDescriptor& d, const QString& name, const QString& token,
-                      const Kept& kept) {
-    Link l(master);
-    l.Step([&] {
-        const QString older =
-            QStringLiteral("lower(\"UserName\") = lower($1) AND COALESCE(\"LockToken\", '') <> $2");
-        if (!kept.keys.empty() || !kept.stamps.isEmpty()) {
-            // The clients of this workstation's off-line saves are the user's again.
-            QVariantList params{name, token};
-            const QString keep = KeptCondition(d, kept, params);
-            l.Exec(QStringLiteral("UPDATE %1 SET \"LockToken\" = $2 WHERE %2 AND %3").arg(l.T(d.clientTable), older, keep),
-                   params);
-        }
-        QVariantList params{name, token};
-        const QString keep = KeptCondition(d, kept, params);
-        l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 AND NOT %3")
-                   .arg(l.T(d.clientTable), older, keep),
-               params);
-        return true;
-    });
 }
 
 } // namespace store::server

@@ -70,19 +70,4 @@ void ReleaseLocksIn(const QString& master, ClientTable t, const QString& name, c
 // "Individual", "Trust" or "Company".
 QStringList ClientsHeldIn(const QString& master, ClientTable t, const char* what, const QString& name);
 
-// The clients of this workstation's off-line saves in a master: their numbers and the
-// stamps of saves given before a master commit. Their rows are left to them.
-struct Kept {
-    std::vector<double> keys;
-    QStringList stamps;
-};
-// The log-off's release (store/network_session.h FinishLogOff): the rows of the log-on
-// `token` (with `allOfName`, every row under the name), except the kept clients'.
-void ReleaseForLogOff(const QString& master, const StoreDescriptor& d, const QString& name, const QString& token,
-                      bool allOfName, const Kept& kept);
-// SettleLocksAfterLogOn's step in one master: the kept clients' rows under the name become
-// this log-on's, the other rows under the name held by an older log-on are freed.
-void SettleAfterLogOn(const QString& master, const StoreDescriptor& d, const QString& name, const QString& token,
-                      const Kept& kept);
-
 } // namespace store::server
