@@ -16,10 +16,10 @@ char16_t Fold(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + 
 
 // Reads `table`'s rows in the order written into lines made by `make`, the name of each
 // line (`name`) and whether it was missing (column `nameColumn`), and returns them in the
-// NOCASE order of the name.
+// NOCASE order of the name; `missingCount` gets how many had no name (they come first).
 template <class Line, class Make>
 std::vector<Line> SortedList(Master& master, const char* table, const QStringList& columns, int nameColumn,
-                             QString Line::*name, Make make) {
+                             QString Line::*name, Make make, size_t* missingCount = nullptr) {
     std::vector<Line> lines;
     std::vector<bool> missing;
     master.readList(
@@ -36,6 +36,7 @@ std::vector<Line> SortedList(Master& master, const char* table, const QStringLis
     names.reserve(lines.size());
     for (const Line& l : lines) names.push_back(&(l.*name));
     const std::vector<size_t> order = NoCaseOrder(names, missing);
+    if (missingCount) *missingCount = static_cast<size_t>(std::count(missing.begin(), missing.end(), true));
     std::vector<Line> sorted;
     sorted.reserve(lines.size());
     for (size_t i : order) sorted.push_back(std::move(lines[i]));
@@ -98,18 +99,12 @@ std::vector<CompanyListLine> ReadCompanyList(const QString& masterPath) {
 }
 
 SurnameSearch SearchSurnames(const QString& masterPath, const QString& from) {
-    auto master = Master::At(masterPath);
-    std::vector<bool> missing;
     SurnameSearch s;
+    size_t absent = 0;
     // The surname index's order is the list's order; a person without a surname is before
     // every text and so never at or after one.
-    s.lines = SortedList<FileListLine>(*master, "Kelv2026", PersonColumns(), 2, &FileListLine::surname,
-                                       [&](const ListRow& r) {
-                                           missing.push_back(r.isNull(2));
-                                           return PersonLine(r);
-                                       });
-    // `missing` is in the order read; the sorted lines put every missing surname first.
-    const auto absent = static_cast<size_t>(std::count(missing.begin(), missing.end(), true));
+    s.lines = SortedList<FileListLine>(*Master::At(masterPath), "Kelv2026", PersonColumns(), 2, &FileListLine::surname,
+                                       PersonLine, &absent);
     for (size_t i = absent; i < s.lines.size(); ++i)
         if (CompareNoCase(s.lines[i].surname, from) >= 0) {
             s.found = i;
