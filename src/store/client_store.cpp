@@ -7,6 +7,7 @@
 #include "store/master.h"
 #include "store/server_master.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <sqlite3.h>
@@ -283,10 +284,15 @@ std::unique_ptr<Master> Master::At(const QString& location) {
 }
 
 double FolderMaster::readVersion() {
-    StepResult r;
-    const double v = ReadDbVersion(masterPath, &r);
-    if (!r.ok()) throw db::Error(r.number, r.description);
-    return v;
+    auto d = OpenMasterForReading(masterPath);
+    Closer c{*d};
+    // Network mode writes every master (the locks, the saves): one that can only be read
+    // is refused here, with its cause, rather than at the first save.
+    if (sqlite3_db_readonly(d->handle(), "main") == 1 || !QFileInfo(QFileInfo(d->path()).absolutePath()).isWritable())
+        throw db::Error(db::err::NoPermission,
+                        QStringLiteral("The database %1 can only be read (it or its folder is read-only).").arg(masterPath));
+    const db::QueryResult q = d->Query(QStringLiteral("SELECT UpdateDB FROM DefInvOpt LIMIT 1"));
+    return !q.rows.empty() && !q.rows[0].isEmpty() ? q.rows[0][0].toDouble() : 0;
 }
 
 OpenLockStep FolderMaster::takeOpenLock(const StoreDescriptor& d, db::Database& work, double key,

@@ -57,7 +57,8 @@ class Master {
     static std::unique_ptr<Master> At(const QString& location);
     virtual ~Master() = default;
 
-    // UpdateDB of the person master's DefInvOpt row.
+    // UpdateDB of the person master's DefInvOpt row (0 when missing): the log-on's version
+    // check (store::ReadDbVersion). A file that can only be read is refused here (3051).
     virtual double readVersion() = 0;
 
     // The master answers and, when `table` is given, holds it (else 3011: not the right

@@ -224,21 +224,6 @@ Probe ProbeServer(const QString& location) {
     return p;
 }
 
-double ReadVersion(const QString& location) {
-    Link l(location);
-    return l.Read([&] {
-        const pg::Rows col = l.Exec(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
-                                                   "table_schema = $1 AND table_name = 'DefInvOpt' AND "
-                                                   "lower(column_name) = 'updatedb' LIMIT 1"),
-                                    {l.schema});
-        if (col.rows.empty())
-            return 0.0;
-        const pg::Rows v =
-            l.Exec(QStringLiteral("SELECT max(%1) FROM %2").arg(Q(col.rows[0][0].toString()), l.T("DefInvOpt")));
-        return v.rows.empty() ? 0.0 : v.rows[0][0].toDouble();
-    });
-}
-
 void BuildAtLogOn(const QStringList& locations, QStringList& upgraded) {
     QStringList done; // the databases built once each
     for (const QString& location : locations) {

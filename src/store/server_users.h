@@ -41,8 +41,6 @@ struct Probe {
 // libpq's own means), and tells how it went; never raises.
 Probe ProbeServer(const QString& location);
 
-// UpdateDB of the DefInvOpt row of the location's schema (0 when missing).
-double ReadVersion(const QString& location);
 // Builds or brings up to date the server's schemas at the log-on (schema::BuildServerDatabase
 // on the database of each location that is a server one), when the stored version is lower
 // than this program's. `upgraded` gets the locations whose database was built.
