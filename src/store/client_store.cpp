@@ -243,6 +243,9 @@ class FolderMaster final : public Master {
                           const KeptClients& kept) override;
     void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
                           const KeptClients& kept) override;
+    void releaseUserLocks(const char* table, const QString& name, const QString& token) override;
+    std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key, const QStringList& labels,
+                                                              const QString& name) override;
     QString holderOf(const StoreDescriptor& d, double key) override;
     NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) override;
     QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp) override;
@@ -467,6 +470,44 @@ void FolderMaster::settleAfterLogOn(const StoreDescriptor& d, const QString& nam
         m.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE %2 AND NOT %3").arg(table, older, keep),
                   params);
     });
+}
+
+void FolderMaster::releaseUserLocks(const char* table, const QString& name, const QString& token) {
+    inOneTransaction(masterPath, [&](db::Database& d) {
+        const QString tbl = db::Quote(table);
+        if (!d.ColumnExists(table, "LockToken")) {
+            // A master built before log-on tokens: every row under the name.
+            d.Execute(QStringLiteral("UPDATE %1 SET UserName = '' WHERE UserName = ? COLLATE NOCASE").arg(tbl), {name});
+        } else if (token.isEmpty()) {
+            d.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE UserName = ? COLLATE NOCASE").arg(tbl),
+                      {name});
+        } else {
+            d.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE LockToken = ? OR "
+                                     "(UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = '')")
+                          .arg(tbl),
+                      {token, name});
+        }
+    });
+}
+
+std::vector<std::pair<double, QStringList>> FolderMaster::clientsHeldBy(const char* table, const char* key,
+                                                                        const QStringList& labels, const QString& name) {
+    auto d = OpenMasterForReading(masterPath);
+    Closer c{*d};
+    QStringList cols;
+    for (const QString& l : labels) cols << QStringLiteral("COALESCE(%1, '')").arg(db::Quote(l));
+    const db::QueryResult q =
+        d->Query(QStringLiteral("SELECT %1%2 FROM %3 WHERE UserName = ? COLLATE NOCASE ORDER BY %1")
+                     .arg(db::Quote(key), cols.isEmpty() ? QString() : QLatin1Char(',') + cols.join(QLatin1Char(',')),
+                          db::Quote(table)),
+                 {name});
+    std::vector<std::pair<double, QStringList>> held;
+    for (const QVariantList& r : q.rows) {
+        QStringList texts;
+        for (qsizetype i = 1; i < r.size(); ++i) texts << r[i].toString();
+        held.emplace_back(r[0].toDouble(), texts);
+    }
+    return held;
 }
 
 // ---- The master steps, on whichever kind of master the location names ----

@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -102,6 +103,15 @@ class Master {
     // the log-on `token`'s, the other rows under the name held by an older log-on are freed.
     virtual void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
                                   const KeptClients& kept) = 0;
+
+    // The users' register's step over a master (a take-over, a user removed): in one
+    // transaction the locks of the log-on `token` are freed, and the rows under `name` no
+    // token holds (with `token` empty, every row under `name`), in the client table `table`.
+    virtual void releaseUserLocks(const char* table, const QString& name, const QString& token) = 0;
+    // The clients of `table` held under `name` (without regard to case), by key: each key
+    // and the texts of `labels` (null as "").
+    virtual std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key,
+                                                                      const QStringList& labels, const QString& name) = 0;
 
     // The steps of client_store.h's ReplaceClientInMaster, DeleteClientFromMaster,
     // AllocateClientNumber and CopyNewClientToMaster.

@@ -730,4 +730,42 @@ void ServerMaster::settleAfterLogOn(const StoreDescriptor& d, const QString& nam
     });
 }
 
+void ServerMaster::releaseUserLocks(const char* table, const QString& name, const QString& token) {
+    s_->step([&] {
+        if (token.isEmpty())
+            s_->conn->Exec(
+                QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE lower(\"UserName\") = lower($1)")
+                    .arg(s_->table(table)),
+                {name});
+        else
+            s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE \"LockToken\" = $1 OR "
+                                          "(lower(\"UserName\") = lower($2) AND COALESCE(\"LockToken\", '') = '')")
+                               .arg(s_->table(table)),
+                           {token, name});
+    });
+}
+
+std::vector<std::pair<double, QStringList>> ServerMaster::clientsHeldBy(const char* table, const char* key,
+                                                                        const QStringList& labels, const QString& name) {
+    QStringList cols;
+    for (const QString& l : labels)
+        cols << QStringLiteral("COALESCE(%1, '')").arg(Q(l));
+    std::vector<std::pair<double, QStringList>> held;
+    try {
+        const pg::Rows q = s_->conn->Exec(
+            QStringLiteral("SELECT %1%2 FROM %3 WHERE lower(\"UserName\") = lower($1) ORDER BY %1")
+                .arg(Q(key), cols.isEmpty() ? QString() : QLatin1Char(',') + cols.join(QLatin1Char(',')), s_->table(table)),
+            {name});
+        for (const QVariantList& r : q.rows) {
+            QStringList texts;
+            for (qsizetype i = 1; i < r.size(); ++i)
+                texts << r[i].toString();
+            held.emplace_back(r[0].toDouble(), texts);
+        }
+    } catch (const pg::Error& e) {
+        Raise(e);
+    }
+    return held;
+}
+
 } // namespace store

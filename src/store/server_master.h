@@ -67,6 +67,9 @@ class ServerMaster final : public Master {
                           const KeptClients& kept) override;
     void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
                           const KeptClients& kept) override;
+    void releaseUserLocks(const char* table, const QString& name, const QString& token) override;
+    std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key, const QStringList& labels,
+                                                              const QString& name) override;
     QString holderOf(const StoreDescriptor& d, double key) override;
     // Who saved the client last; `stamps` says whether the master keeps stamps at all.
     NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) override;

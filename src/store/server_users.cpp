@@ -493,38 +493,4 @@ UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QSt
 
 // ---- Locks in a master ----
 
-void ReleaseLocksIn(const QString& master, ClientTable t, const QString& name, const QString& token) {
-    Link l(master);
-    l.Step([&] {
-        if (token.isEmpty())
-            l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE lower(\"UserName\") = lower($1)")
-                       .arg(l.T(t.table)),
-                   {name});
-        else
-            l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE \"LockToken\" = $1 OR "
-                                  "(lower(\"UserName\") = lower($2) AND COALESCE(\"LockToken\", '') = '')")
-                       .arg(l.T(t.table)),
-                   {token, name});
-        return true;
-    });
-}
-
-QStringList ClientsHeldIn(const QString& master, ClientTable t, const char* what, const QString& name) {
-    Link l(master);
-    const QString label = qstrcmp(t.table, PersonTable.table) == 0
-                              ? QStringLiteral("TRIM(COALESCE(\"Surname\", '') || ' ' || COALESCE(\"PERS2\", ''))")
-                          : qstrcmp(t.table, TrustTable.table) == 0 ? QStringLiteral("COALESCE(\"TrustName\", '')")
-                                                                    : QStringLiteral("COALESCE(\"CompanyRegName\", '')");
-    QStringList held;
-    l.Read([&] {
-        const pg::Rows q = l.Exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE lower(\"UserName\") = lower($1) ORDER BY %1")
-                                      .arg(Q(t.key), label, l.T(t.table)),
-                                  {name});
-        for (const QVariantList& r : q.rows)
-            held << QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(what), r[0].toString(), r[1].toString());
-        return 0;
-    });
-    return held;
-}
-
 } // namespace store::server

@@ -61,11 +61,4 @@ UserChange RemoveNetworkUser(const QString& sys, const MasterPaths& masters, con
 UserChange ClearUserPassword(const QString& sys, const Requester& who, const QString& name);
 UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QString& name, bool supervisor);
 
-// ---- Locks in a master (a location of a master's schema) ----
-// ReleaseUserLocks' step in one master: one transaction.
-void ReleaseLocksIn(const QString& master, ClientTable t, const QString& name, const QString& token);
-// The clients held under `name` in one master, as ClientsHeldBy lists them; `what` is
-// "Individual", "Trust" or "Company".
-QStringList ClientsHeldIn(const QString& master, ClientTable t, const char* what, const QString& name);
-
 } // namespace store::server
