@@ -7,8 +7,10 @@
 #include "store/master.h"
 #include "store/server_master.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <mutex>
@@ -229,11 +231,21 @@ class FolderMaster final : public Master {
   public:
     explicit FolderMaster(const QString& path) : masterPath(path) {}
     double readVersion() override;
+    void checkReach(const QString& table) override;
+    void readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
+                  const std::function<void(const ListRow&)>& row) override;
     OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key, const LockHolder& lock) override;
     void copyToWorking(const StoreDescriptor& d, db::Database& work, double key) override;
     void finishOpen(db::Database& work) override;
     bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) override;
     bool checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) override;
+    void releaseForLogOff(const StoreDescriptor& d, const QString& name, const QString& token, bool allOfName,
+                          const KeptClients& kept) override;
+    void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
+                          const KeptClients& kept) override;
+    void releaseUserLocks(const char* table, const QString& name, const QString& token) override;
+    std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key, const QStringList& labels,
+                                                              const QString& name) override;
     QString holderOf(const StoreDescriptor& d, double key) override;
     NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) override;
     QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp) override;
@@ -275,10 +287,15 @@ std::unique_ptr<Master> Master::At(const QString& location) {
 }
 
 double FolderMaster::readVersion() {
-    StepResult r;
-    const double v = ReadDbVersion(masterPath, &r);
-    if (!r.ok()) throw db::Error(r.number, r.description);
-    return v;
+    auto d = OpenMasterForReading(masterPath);
+    Closer c{*d};
+    // Network mode writes every master (the locks, the saves): one that can only be read
+    // is refused here, with its cause, rather than at the first save.
+    if (sqlite3_db_readonly(d->handle(), "main") == 1 || !QFileInfo(QFileInfo(d->path()).absolutePath()).isWritable())
+        throw db::Error(db::err::NoPermission,
+                        QStringLiteral("The database %1 can only be read (it or its folder is read-only).").arg(masterPath));
+    const db::QueryResult q = d->Query(QStringLiteral("SELECT UpdateDB FROM DefInvOpt LIMIT 1"));
+    return !q.rows.empty() && !q.rows[0].isEmpty() ? q.rows[0][0].toDouble() : 0;
 }
 
 OpenLockStep FolderMaster::takeOpenLock(const StoreDescriptor& d, db::Database& work, double key,
@@ -320,6 +337,177 @@ QVariant FolderMaster::keyOfStamp(const StoreDescriptor& d, const QString& stamp
     return m->Scalar(QStringLiteral("SELECT %1 FROM main.%2 WHERE SaveStamp = ? ORDER BY rowid LIMIT 1")
                          .arg(db::Quote(d.keyColumn), db::Quote(d.clientTable)),
                      {stamp});
+}
+
+void FolderMaster::checkReach(const QString& table) {
+    auto d = OpenMasterForReading(masterPath);
+    Closer c{*d};
+    if (!table.isEmpty() && !d->TableExists(table))
+        throw db::Error(db::err::ObjectNotFound,
+                        QStringLiteral("The database %1 has no table %2: it is not the right database.").arg(masterPath, table));
+}
+
+namespace {
+
+// A row of the statement being stepped.
+class SteppedRow final : public ListRow {
+  public:
+    explicit SteppedRow(sqlite3_stmt* st) : st_(st) {}
+    bool isNull(int c) const override { return sqlite3_column_type(st_, c) == SQLITE_NULL; }
+    QString text(int c) const override {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, c));
+        return t ? QString::fromUtf8(t, sqlite3_column_bytes(st_, c)) : QString();
+    }
+    double number(int c) const override { return sqlite3_column_double(st_, c); }
+
+  private:
+    sqlite3_stmt* st_;
+};
+
+} // namespace
+
+void FolderMaster::readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
+                            const std::function<void(const ListRow&)>& row) {
+    auto master = OpenMasterForReading(masterPath);
+    ConnectionCloser closing{*master};
+    const QString t = db::Quote(QString::fromUtf8(table));
+    // Stepped straight off the engine in the table's own order: a walk of an index would
+    // visit the table's pages out of order.
+    if (room) room(static_cast<size_t>(master->Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toLongLong()));
+    QStringList cols;
+    for (const QString& c : columns) cols << db::Quote(c);
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(cols.join(QLatin1Char(',')), t).toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(master->handle(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        throw db::Error(db::err::TableNotFound, QString::fromUtf8(sqlite3_errmsg(master->handle())));
+    const SteppedRow current(st);
+    int rc = SQLITE_ROW;
+    try {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(current);
+    } catch (...) {
+        sqlite3_finalize(st);
+        throw;
+    }
+    const QString error = QString::fromUtf8(sqlite3_errmsg(master->handle()));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        throw db::Error(rc == SQLITE_BUSY ? db::err::LockedByOther : db::err::NetworkLost3043, error);
+}
+
+namespace {
+
+// "(key IN (?, ...) OR SaveStamp IN (?, ...))" over the kept clients; their values go to `params`.
+QString keptCondition(db::Database& m, const StoreDescriptor& d, const KeptClients& kept, QVariantList& params) {
+    QStringList parts;
+    if (!kept.keys.empty()) {
+        QStringList marks;
+        for (double k : kept.keys) {
+            marks << QStringLiteral("?");
+            params << k;
+        }
+        parts << QStringLiteral("%1 IN (%2)").arg(db::Quote(d.keyColumn), marks.join(QLatin1Char(',')));
+    }
+    if (!kept.stamps.isEmpty() && m.ColumnExists(d.clientTable, "SaveStamp")) {
+        QStringList marks;
+        for (const QString& st : kept.stamps) {
+            marks << QStringLiteral("?");
+            params << st;
+        }
+        parts << QStringLiteral("COALESCE(SaveStamp, '') IN (%1)").arg(marks.join(QLatin1Char(',')));
+    }
+    return parts.isEmpty() ? QStringLiteral("0") : QStringLiteral("(") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+// One transaction on the master file.
+template <class F> void inOneTransaction(const QString& path, F&& step) {
+    auto m = OpenMaster(path);
+    db::Transaction t(*m);
+    step(*m);
+    t.commit();
+    m->Close();
+}
+
+} // namespace
+
+void FolderMaster::releaseForLogOff(const StoreDescriptor& d, const QString& name, const QString& token, bool allOfName,
+                                    const KeptClients& kept) {
+    inOneTransaction(masterPath, [&](db::Database& m) {
+        QVariantList params;
+        const QString table = db::Quote(d.clientTable);
+        const bool tokens = m.ColumnExists(d.clientTable, "LockToken");
+        QString which;
+        if (!tokens || allOfName) {
+            which = QStringLiteral("UserName = ? COLLATE NOCASE");
+            params << name;
+        } else {
+            which = QStringLiteral("(LockToken = ? OR (UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = ''))");
+            params << token << name;
+        }
+        const QString keep = keptCondition(m, d, kept, params);
+        m.Execute(QStringLiteral("UPDATE %1 SET UserName = ''%2 WHERE %3 AND NOT %4")
+                      .arg(table, tokens ? QStringLiteral(", LockToken = NULL") : QString(), which, keep),
+                  params);
+    });
+}
+
+void FolderMaster::settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
+                                    const KeptClients& kept) {
+    inOneTransaction(masterPath, [&](db::Database& m) {
+        const QString table = db::Quote(d.clientTable);
+        if (!m.ColumnExists(d.clientTable, "LockToken")) {
+            // A master built before log-on tokens: the name is the whole lock.
+            return;
+        }
+        const QString older = QStringLiteral("UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') <> ?");
+        if (!kept.empty()) {
+            // The clients of this workstation's off-line saves are the user's again.
+            QVariantList params{token, name, token};
+            const QString keep = keptCondition(m, d, kept, params);
+            m.Execute(QStringLiteral("UPDATE %1 SET LockToken = ? WHERE %2 AND %3").arg(table, older, keep), params);
+        }
+        QVariantList params{name, token};
+        const QString keep = keptCondition(m, d, kept, params);
+        m.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE %2 AND NOT %3").arg(table, older, keep),
+                  params);
+    });
+}
+
+void FolderMaster::releaseUserLocks(const char* table, const QString& name, const QString& token) {
+    inOneTransaction(masterPath, [&](db::Database& d) {
+        const QString tbl = db::Quote(table);
+        if (!d.ColumnExists(table, "LockToken")) {
+            // A master built before log-on tokens: every row under the name.
+            d.Execute(QStringLiteral("UPDATE %1 SET UserName = '' WHERE UserName = ? COLLATE NOCASE").arg(tbl), {name});
+        } else if (token.isEmpty()) {
+            d.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE UserName = ? COLLATE NOCASE").arg(tbl),
+                      {name});
+        } else {
+            d.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE LockToken = ? OR "
+                                     "(UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = '')")
+                          .arg(tbl),
+                      {token, name});
+        }
+    });
+}
+
+std::vector<std::pair<double, QStringList>> FolderMaster::clientsHeldBy(const char* table, const char* key,
+                                                                        const QStringList& labels, const QString& name) {
+    auto d = OpenMasterForReading(masterPath);
+    Closer c{*d};
+    QStringList cols;
+    for (const QString& l : labels) cols << QStringLiteral("COALESCE(%1, '')").arg(db::Quote(l));
+    const db::QueryResult q =
+        d->Query(QStringLiteral("SELECT %1%2 FROM %3 WHERE UserName = ? COLLATE NOCASE ORDER BY %1")
+                     .arg(db::Quote(key), cols.isEmpty() ? QString() : QLatin1Char(',') + cols.join(QLatin1Char(',')),
+                          db::Quote(table)),
+                 {name});
+    std::vector<std::pair<double, QStringList>> held;
+    for (const QVariantList& r : q.rows) {
+        QStringList texts;
+        for (qsizetype i = 1; i < r.size(); ++i) texts << r[i].toString();
+        held.emplace_back(r[0].toDouble(), texts);
+    }
+    return held;
 }
 
 // ---- The master steps, on whichever kind of master the location names ----

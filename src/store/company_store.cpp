@@ -174,19 +174,6 @@ data::Company CompanyWalk::Read(ReadReport& report) {
     return c;
 }
 
-std::vector<CompanyListLine> ReadCompanyList(const QString& masterPath) {
-    auto master = OpenMasterForReading(masterPath);
-    Closer closer{*master};
-    const db::QueryResult r = master->Query(QStringLiteral(
-        "SELECT CDCLNO, COALESCE(CompanyRegName, ''), COALESCE(CompanyRegNo, ''), COALESCE(UserName, '') "
-        "FROM CompanyDetails ORDER BY CompanyRegName COLLATE NOCASE, rowid"));
-    std::vector<CompanyListLine> lines;
-    lines.reserve(r.rows.size());
-    for (const auto& row : r.rows)
-        lines.push_back({row[0].toDouble(), row[1].toString(), row[2].toString(), row[3].toString()});
-    return lines;
-}
-
 QString CompanySaveRefusal(const data::Company& c) {
     if (c.CompanyRegName.trimmed().isEmpty()) return QStringLiteral("To save a file a Company Name is required !");
     return {};

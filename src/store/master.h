@@ -15,14 +15,40 @@
 #include "store/client_store.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace db {
 class Database;
 }
 
 namespace store {
+
+// One row of a list read (Master::readList), its columns in the order asked, read straight
+// off the engine without a QVariant on the way: the lists of a large practice are read at
+// every showing of Browse, Delete and Retrieve.
+class ListRow {
+  public:
+    virtual bool isNull(int column) const = 0;
+    virtual QString text(int column) const = 0;  // "" when null
+    virtual double number(int column) const = 0; // 0 when null
+
+  protected:
+    ~ListRow() = default;
+};
+
+// The clients of this workstation's off-line saves in a master: their numbers and the
+// stamps of saves given before a master commit (a new client's off-line save may already be
+// stored under a number the working copy does not know). Their rows are left to them.
+struct KeptClients {
+    std::vector<double> keys;
+    QStringList stamps;
+    bool empty() const { return keys.empty() && stamps.isEmpty(); }
+};
 
 class Master {
   public:
@@ -32,8 +58,20 @@ class Master {
     static std::unique_ptr<Master> At(const QString& location);
     virtual ~Master() = default;
 
-    // UpdateDB of the person master's DefInvOpt row.
+    // UpdateDB of the person master's DefInvOpt row (0 when missing): the log-on's version
+    // check (store::ReadDbVersion). A file that can only be read is refused here (3051).
     virtual double readVersion() = 0;
+
+    // The master answers and, when `table` is given, holds it (else 3011: not the right
+    // database). A practice server whose database holds none of Kelvor's schemas passes:
+    // the log-on builds them.
+    virtual void checkReach(const QString& table) = 0;
+
+    // The rows of `table` in the order they were written, the `columns` asked (names of
+    // the table's columns); `room` is told how many first. The windows sort the lines
+    // themselves (store/client_lists.h), so the order is the same on both kinds.
+    virtual void readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
+                          const std::function<void(const ListRow&)>& row) = 0;
 
     // The open of a stored client, on the working copy's connection `work`: the lock, one
     // short transaction writing the master alone; then, inside the caller's working
@@ -56,6 +94,24 @@ class Master {
     virtual NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) = 0;
     // The key of the client whose row carries `stamp` (null: none).
     virtual QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp) = 0;
+
+    // The log-off's release, one transaction: the rows of the log-on `token` (with
+    // `allOfName`, every row under `name`), except the kept clients'.
+    virtual void releaseForLogOff(const StoreDescriptor& d, const QString& name, const QString& token, bool allOfName,
+                                  const KeptClients& kept) = 0;
+    // The log-on's settling, one transaction: the kept clients' rows under `name` become
+    // the log-on `token`'s, the other rows under the name held by an older log-on are freed.
+    virtual void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
+                                  const KeptClients& kept) = 0;
+
+    // The users' register's step over a master (a take-over, a user removed): in one
+    // transaction the locks of the log-on `token` are freed, and the rows under `name` no
+    // token holds (with `token` empty, every row under `name`), in the client table `table`.
+    virtual void releaseUserLocks(const char* table, const QString& name, const QString& token) = 0;
+    // The clients of `table` held under `name` (without regard to case), by key: each key
+    // and the texts of `labels` (null as "").
+    virtual std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key,
+                                                                      const QStringList& labels, const QString& name) = 0;
 
     // The steps of client_store.h's ReplaceClientInMaster, DeleteClientFromMaster,
     // AllocateClientNumber and CopyNewClientToMaster.

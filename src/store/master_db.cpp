@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
+#include "store/master.h"
 #include "store/server_master.h"
 #include "store/server_users.h"
 
@@ -86,21 +87,7 @@ StepResult ResultOfCurrentException() {
 
 double ReadDbVersion(const QString& path, StepResult* result) {
     double version = 0;
-    const StepResult r = RunMasterStep([&] {
-        if (IsServerLocation(path)) {
-            version = server::ReadVersion(path);
-            return;
-        }
-        auto d = OpenMasterForReading(path);
-        // Network mode writes every master (the locks, the saves): one that can only be
-        // read is refused here, with its cause, rather than at the first save.
-        if (sqlite3_db_readonly(d->handle(), "main") == 1 || !QFileInfo(QFileInfo(d->path()).absolutePath()).isWritable())
-            throw db::Error(db::err::NoPermission,
-                            QStringLiteral("The database %1 can only be read (it or its folder is read-only).").arg(path));
-        const db::QueryResult q = d->Query(QStringLiteral("SELECT UpdateDB FROM DefInvOpt LIMIT 1"));
-        if (!q.rows.empty() && !q.rows[0].isEmpty()) version = q.rows[0][0].toDouble();
-        d->Close();
-    });
+    const StepResult r = RunMasterStep([&] { version = Master::At(path)->readVersion(); });
     if (!r.ok()) version = 0;
     if (result) *result = r;
     return version;

@@ -57,14 +57,6 @@ template <size_t N> bool EmptyTables(const QString& path, const char* const (&ta
     }
 }
 
-// The clients of this workstation's off-line saves, by master: their numbers, and the
-// stamps of saves of them given before a master commit (a new client's off-line save may
-// already be stored under a number the working copy does not know).
-struct KeptClients {
-    std::vector<double> keys;
-    QStringList stamps;
-    bool empty() const { return keys.empty() && stamps.isEmpty(); }
-};
 KeptClients keptOf(const KeptOffline& k) {
     KeptClients c;
     for (const FlaggedRow& r : k.rows) {
@@ -87,43 +79,13 @@ std::vector<Kind> kinds() {
             {app.DbPathCompanyMain, app.DbPathCompanyWork, CompanyDescriptor(), app.CompanyTempSave}};
 }
 
-// "(key IN (?, ...) OR SaveStamp IN (?, ...))" over the kept clients; their values go to `params`.
-QString keptCondition(db::Database& m, const StoreDescriptor& d, const KeptClients& kept, QVariantList& params) {
-    QStringList parts;
-    if (!kept.keys.empty()) {
-        QStringList marks;
-        for (double k : kept.keys) {
-            marks << QStringLiteral("?");
-            params << k;
-        }
-        parts << QStringLiteral("%1 IN (%2)").arg(db::Quote(d.keyColumn), marks.join(QLatin1Char(',')));
-    }
-    if (!kept.stamps.isEmpty() && m.ColumnExists(d.clientTable, "SaveStamp")) {
-        QStringList marks;
-        for (const QString& st : kept.stamps) {
-            marks << QStringLiteral("?");
-            params << st;
-        }
-        parts << QStringLiteral("COALESCE(SaveStamp, '') IN (%1)").arg(marks.join(QLatin1Char(',')));
-    }
-    return parts.isEmpty() ? QStringLiteral("0") : QStringLiteral("(") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
-
-// One transaction in each master over the rows under `name` (`onServer` for a master on a
-// practice server); the failures are reported and the other masters still done.
-ReleaseResult overMasters(const std::function<void(db::Database&, const Kind&, const KeptClients&)>& step,
-                          const std::function<void(const Kind&, const server::Kept&)>& onServer) {
+// One step in each master (store::Master) over the rows under the log-on's name; the
+// failures are reported and the other masters still done.
+ReleaseResult overMasters(const std::function<void(Master&, const Kind&, const KeptClients&)>& step) {
     ReleaseResult result;
     for (const Kind& k : kinds()) {
         const KeptClients kept = keptOf(OfflineSaveKept(k.work, k.d, false));
-        const StepResult r = RunMasterStep([&] {
-            if (IsServerLocation(k.master)) return onServer(k, server::Kept{kept.keys, kept.stamps});
-            auto m = OpenMaster(k.master);
-            db::Transaction t(*m);
-            step(*m, k, kept);
-            t.commit();
-            m->Close();
-        });
+        const StepResult r = RunMasterStep([&] { step(*Master::At(k.master), k, kept); });
         if (r.ok()) {
             result.released << k.master;
         } else {
@@ -141,24 +103,8 @@ ReleaseResult overMasters(const std::function<void(db::Database&, const Kind&, c
 // (with `allOfName`, every row under the name: no other log-on of it is alive), except
 // those of the off-line saves this workstation keeps, whose locks stay for them.
 ReleaseResult releaseForLogOff(const QString& name, const QString& token, bool allOfName) {
-    return overMasters([&](db::Database& m, const Kind& k, const KeptClients& kept) {
-        QVariantList params;
-        const QString table = db::Quote(k.d.clientTable);
-        const bool tokens = m.ColumnExists(k.d.clientTable, "LockToken");
-        QString which;
-        if (!tokens || allOfName) {
-            which = QStringLiteral("UserName = ? COLLATE NOCASE");
-            params << name;
-        } else {
-            which = QStringLiteral("(LockToken = ? OR (UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = ''))");
-            params << token << name;
-        }
-        const QString keep = keptCondition(m, k.d, kept, params);
-        m.Execute(QStringLiteral("UPDATE %1 SET UserName = ''%2 WHERE %3 AND NOT %4")
-                      .arg(table, tokens ? QStringLiteral(", LockToken = NULL") : QString(), which, keep),
-                  params);
-    }, [&](const Kind& k, const server::Kept& kept) {
-        server::ReleaseForLogOff(k.master, k.d, name, token, allOfName, kept);
+    return overMasters([&](Master& m, const Kind& k, const KeptClients& kept) {
+        m.releaseForLogOff(k.d, name, token, allOfName, kept);
     });
 }
 
@@ -180,15 +126,7 @@ SaveResult RunSave(const std::function<SaveResult()>& save, const char* what) {
 MasterPaths CurrentMasters() { return {A().DbPathPersonMain, A().DbPathTrustMain, A().DbPathCompanyMain}; }
 
 StepResult CheckReach(const QString& path, const QString& table) {
-    return RunMasterStep([&] {
-        if (IsServerLocation(path)) return server::CheckReach(path, table);
-        auto d = OpenMasterForReading(path);
-        const bool has = d->TableExists(table);
-        d->Close();
-        if (!has)
-            throw db::Error(db::err::ObjectNotFound,
-                            QStringLiteral("The database %1 has no table %2: it is not the right database.").arg(path, table));
-    });
+    return RunMasterStep([&] { Master::At(path)->checkReach(table); });
 }
 
 VersionCheck CompareVersions(double server, double local) {
@@ -307,24 +245,9 @@ ReleaseResult SettleLocksAfterLogOn(const QString& name, const QString& token) {
         r.firstNumber = current.number;
         return r;
     }
-    return overMasters([&](db::Database& m, const Kind& k, const KeptClients& kept) {
-        const QString table = db::Quote(k.d.clientTable);
-        if (!m.ColumnExists(k.d.clientTable, "LockToken")) {
-            // A master built before log-on tokens: the name is the whole lock.
-            return;
-        }
-        const QString older = QStringLiteral("UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') <> ?");
-        if (!kept.empty()) {
-            // The clients of this workstation's off-line saves are the user's again.
-            QVariantList params{token, name, token};
-            const QString keep = keptCondition(m, k.d, kept, params);
-            m.Execute(QStringLiteral("UPDATE %1 SET LockToken = ? WHERE %2 AND %3").arg(table, older, keep), params);
-        }
-        QVariantList params{name, token};
-        const QString keep = keptCondition(m, k.d, kept, params);
-        m.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE %2 AND NOT %3").arg(table, older, keep),
-                  params);
-    }, [&](const Kind& k, const server::Kept& kept) { server::SettleAfterLogOn(k.master, k.d, name, token, kept); });
+    return overMasters([&](Master& m, const Kind& k, const KeptClients& kept) {
+        m.settleAfterLogOn(k.d, name, token, kept);
+    });
 }
 
 LogOffResult FinishLogOff() {

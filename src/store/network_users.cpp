@@ -149,32 +149,25 @@ QStringList ClientsHeldBy(const MasterPaths& masters, const QString& name) {
     struct Kind {
         const QString* path;
         const char* what;
-        const char* sql;
         ClientTable table;
+        QStringList labels; // joined by a blank, the blanks at the ends dropped
     };
     const Kind kinds[] = {
-        {&masters.person, "Individual",
-         "SELECT DCLNO, TRIM(COALESCE(Surname, '') || ' ' || COALESCE(PERS2, '')) FROM Kelv2026 "
-         "WHERE UserName = ? COLLATE NOCASE ORDER BY DCLNO", PersonTable},
-        {&masters.trust, "Trust",
-         "SELECT TDCLNO, COALESCE(TrustName, '') FROM TRUSTDetails WHERE UserName = ? COLLATE NOCASE ORDER BY TDCLNO",
-         TrustTable},
-        {&masters.company, "Company",
-         "SELECT CDCLNO, COALESCE(CompanyRegName, '') FROM CompanyDetails WHERE UserName = ? COLLATE NOCASE "
-         "ORDER BY CDCLNO", CompanyTable},
+        {&masters.person, "Individual", PersonTable, {QStringLiteral("Surname"), QStringLiteral("PERS2")}},
+        {&masters.trust, "Trust", TrustTable, {QStringLiteral("TrustName")}},
+        {&masters.company, "Company", CompanyTable, {QStringLiteral("CompanyRegName")}},
+    };
+    auto trimBlanks = [](QString t) {
+        qsizetype a = 0, b = t.size();
+        while (a < b && t[a] == QLatin1Char(' ')) ++a;
+        while (b > a && t[b - 1] == QLatin1Char(' ')) --b;
+        return t.mid(a, b - a);
     };
     QStringList held;
-    for (const Kind& k : kinds) {
-        if (IsServerLocation(*k.path)) {
-            held << server::ClientsHeldIn(*k.path, k.table, k.what, name);
-            continue;
-        }
-        auto d = OpenMasterForReading(*k.path);
-        const db::QueryResult q = d->Query(QString::fromUtf8(k.sql), {name});
-        d->Close();
-        for (const QVariantList& r : q.rows)
-            held << QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(k.what), r[0].toString(), r[1].toString());
-    }
+    for (const Kind& k : kinds)
+        for (const auto& [key, texts] : Master::At(*k.path)->clientsHeldBy(k.table.table, k.table.key, k.labels, name))
+            held << QStringLiteral("%1 %2: %3")
+                        .arg(QString::fromUtf8(k.what), QVariant(key).toString(), trimBlanks(texts.join(QLatin1Char(' '))));
     return held;
 }
 

@@ -11,8 +11,6 @@
 #include "store/person_store.h"
 #include "store/sysadmin.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 
 namespace store {
@@ -152,59 +150,6 @@ RecoverResult RecoverOfflinePerson() {
     engine::CalcAssessment();
     r.loaded = true;
     return r;
-}
-
-std::vector<FileListLine> ReadFileList(const QString& masterPath) {
-    auto master = OpenMasterForReading(masterPath);
-    ConnectionCloser closing{*master};
-    // Stepped straight off the engine in the table's own order and sorted here: the list of
-    // a large practice is read at every showing of the window, a row of six texts needs no
-    // QVariant on the way, and a walk of the surname index would visit the table's pages
-    // out of order.
-    // Room for every line at once: a list grown step by step copies itself into fresh
-    // memory a dozen times.
-    const auto count = static_cast<size_t>(master->Scalar(QStringLiteral("SELECT count(*) FROM Kelv2026")).toLongLong());
-    sqlite3_stmt* st = nullptr;
-    const char* sql = "SELECT DCLNO, PERS2, Surname, PERS3, \"DESC\", UserName FROM Kelv2026 ORDER BY rowid";
-    if (sqlite3_prepare_v2(master->handle(), sql, -1, &st, nullptr) != SQLITE_OK)
-        throw db::Error(db::err::TableNotFound, QString::fromUtf8(sqlite3_errmsg(master->handle())));
-    auto text = [st](int c) {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-        return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, c)) : QString();
-    };
-    std::vector<FileListLine> lines;
-    lines.reserve(count);
-    std::vector<bool> noSurname;
-    noSurname.reserve(count);
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        noSurname.push_back(sqlite3_column_type(st, 2) == SQLITE_NULL);
-        lines.push_back({sqlite3_column_double(st, 0), text(2), text(1), text(3), text(4), text(5)});
-    }
-    const QString error = QString::fromUtf8(sqlite3_errmsg(master->handle()));
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE)
-        throw db::Error(rc == SQLITE_BUSY ? db::err::LockedByOther : db::err::NetworkLost3043, error);
-    // The engine's NOCASE order: A-Z folded, nothing else; a missing surname first. One
-    // surname stays in the order saved: a stable sort of the rows read in rowid order.
-    auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
-    std::vector<size_t> order(lines.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const QString& x = lines[a].surname;
-        const QString& y = lines[b].surname;
-        if (noSurname[a] != noSurname[b]) return bool(noSurname[a]);
-        const qsizetype n = std::min(x.size(), y.size());
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t p = fold(x[i].unicode()), q = fold(y[i].unicode());
-            if (p != q) return p < q;
-        }
-        return x.size() < y.size();
-    });
-    std::vector<FileListLine> sorted;
-    sorted.reserve(lines.size());
-    for (size_t i : order) sorted.push_back(std::move(lines[i]));
-    return sorted;
 }
 
 } // namespace store

@@ -781,4 +781,180 @@ void ServerMaster::copyNewClient(const StoreDescriptor& d, const QString& workPa
     });
 }
 
+// ---- The windows' reads of a master (Browse, Delete, Retrieve, the reach check) ----
+
+void ServerMaster::checkReach(const QString& table) {
+    // Reached: At() has connected and read the schema's tables.
+    if (table.isEmpty() || s_->columns.contains(table.toLower()))
+        return;
+    try {
+        // A database that holds none of Kelvor's schemas yet is built at the log-on.
+        const pg::Rows ours = s_->conn->Exec(
+            QStringLiteral("SELECT count(*) FROM information_schema.schemata WHERE schema_name = ANY($1::text[])"),
+            {QStringLiteral("{%1,%2,%3,%4}")
+                 .arg(schema::ServerSchemaName(schema::ServerPart::Person),
+                      schema::ServerSchemaName(schema::ServerPart::Trust),
+                      schema::ServerSchemaName(schema::ServerPart::Company),
+                      schema::ServerSchemaName(schema::ServerPart::SysAdmin))});
+        if (ours.rows.empty() || ours.rows[0][0].toLongLong() == 0)
+            return;
+    } catch (const pg::Error& e) {
+        Raise(e);
+    }
+    throw db::Error(db::err::ObjectNotFound,
+                    QStringLiteral("The practice server's schema %1 has no table %2: it is not the right database.")
+                        .arg(s_->schema, table));
+}
+
+namespace {
+
+// A row of the server's answer.
+class ServerRow final : public ListRow {
+  public:
+    explicit ServerRow(const QVariantList* r) : r_(r) {}
+    void at(const QVariantList* r) { r_ = r; }
+    bool isNull(int c) const override { return (*r_)[c].isNull(); }
+    QString text(int c) const override { return (*r_)[c].toString(); }
+    double number(int c) const override { return (*r_)[c].toDouble(); }
+
+  private:
+    const QVariantList* r_;
+};
+
+} // namespace
+
+void ServerMaster::readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
+                            const std::function<void(const ListRow&)>& row) {
+    // The columns as the server's table names them (a file's names are matched whatever
+    // their case, so are they here).
+    const QStringList& stored = s_->columnsOf(table);
+    QStringList cols;
+    for (const QString& c : columns) {
+        const auto it = std::find_if(stored.begin(), stored.end(), [&](const QString& s) { return SameName(s, c); });
+        if (it == stored.end())
+            throw db::Error(db::err::TableNotFound,
+                            QStringLiteral("The column '%1' of '%2' is missing on the practice server (%3).")
+                                .arg(c, QString::fromUtf8(table), s_->schema));
+        cols << Q(*it);
+    }
+    pg::Rows r;
+    try {
+        // One statement: its rows are one snapshot of the table, in the order written.
+        r = s_->conn->Exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                               .arg(cols.join(QLatin1Char(',')), s_->table(table), Q(schema::ServerRowColumn)));
+    } catch (const pg::Error& e) {
+        Raise(e);
+    }
+    if (room)
+        room(r.rows.size());
+    ServerRow current(nullptr);
+    for (const auto& values : r.rows) {
+        current.at(&values);
+        row(current);
+    }
+}
+
+// ---- The log-off's and the log-on's lock steps over a master ----
+
+namespace {
+
+// "(key IN ($n, ...) OR SaveStamp IN ($m, ...))" over the kept clients; their values go to
+// `params`, numbered after those already there.
+QString KeptCondition(const StoreDescriptor& d, const KeptClients& kept, QVariantList& params) {
+    QStringList parts;
+    auto marks = [&](auto&& values) {
+        QStringList m;
+        for (const auto& v : values) {
+            params << QVariant(v);
+            m << QStringLiteral("$%1").arg(params.size());
+        }
+        return m.join(QLatin1Char(','));
+    };
+    if (!kept.keys.empty())
+        parts << QStringLiteral("%1 IN (%2)").arg(Q(d.keyColumn), marks(kept.keys));
+    if (!kept.stamps.isEmpty())
+        parts << QStringLiteral("COALESCE(\"SaveStamp\", '') IN (%1)").arg(marks(kept.stamps));
+    return parts.isEmpty() ? QStringLiteral("false") : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+} // namespace
+
+void ServerMaster::releaseForLogOff(const StoreDescriptor& d, const QString& name, const QString& token, bool allOfName,
+                                    const KeptClients& kept) {
+    s_->step([&] {
+        QVariantList params;
+        QString which;
+        if (allOfName) {
+            params << name;
+            which = QStringLiteral("lower(\"UserName\") = lower($1)");
+        } else {
+            params << token << name;
+            which = QStringLiteral("(\"LockToken\" = $1 OR (lower(\"UserName\") = lower($2) AND "
+                                   "COALESCE(\"LockToken\", '') = ''))");
+        }
+        const QString keep = KeptCondition(d, kept, params);
+        s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 AND NOT %3")
+                           .arg(s_->table(d.clientTable), which, keep),
+                       params);
+    });
+}
+
+void ServerMaster::settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
+                                    const KeptClients& kept) {
+    s_->step([&] {
+        const QString older = QStringLiteral("lower(\"UserName\") = lower($1) AND COALESCE(\"LockToken\", '') <> $2");
+        if (!kept.empty()) {
+            // The clients of this workstation's off-line saves are the user's again.
+            QVariantList params{name, token};
+            const QString keep = KeptCondition(d, kept, params);
+            s_->conn->Exec(
+                QStringLiteral("UPDATE %1 SET \"LockToken\" = $2 WHERE %2 AND %3").arg(s_->table(d.clientTable), older, keep),
+                params);
+        }
+        QVariantList params{name, token};
+        const QString keep = KeptCondition(d, kept, params);
+        s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 AND NOT %3")
+                           .arg(s_->table(d.clientTable), older, keep),
+                       params);
+    });
+}
+
+void ServerMaster::releaseUserLocks(const char* table, const QString& name, const QString& token) {
+    s_->step([&] {
+        if (token.isEmpty())
+            s_->conn->Exec(
+                QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE lower(\"UserName\") = lower($1)")
+                    .arg(s_->table(table)),
+                {name});
+        else
+            s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE \"LockToken\" = $1 OR "
+                                          "(lower(\"UserName\") = lower($2) AND COALESCE(\"LockToken\", '') = '')")
+                               .arg(s_->table(table)),
+                           {token, name});
+    });
+}
+
+std::vector<std::pair<double, QStringList>> ServerMaster::clientsHeldBy(const char* table, const char* key,
+                                                                        const QStringList& labels, const QString& name) {
+    QStringList cols;
+    for (const QString& l : labels)
+        cols << QStringLiteral("COALESCE(%1, '')").arg(Q(l));
+    std::vector<std::pair<double, QStringList>> held;
+    try {
+        const pg::Rows q = s_->conn->Exec(
+            QStringLiteral("SELECT %1%2 FROM %3 WHERE lower(\"UserName\") = lower($1) ORDER BY %1")
+                .arg(Q(key), cols.isEmpty() ? QString() : QLatin1Char(',') + cols.join(QLatin1Char(',')), s_->table(table)),
+            {name});
+        for (const QVariantList& r : q.rows) {
+            QStringList texts;
+            for (qsizetype i = 1; i < r.size(); ++i)
+                texts << r[i].toString();
+            held.emplace_back(r[0].toDouble(), texts);
+        }
+    } catch (const pg::Error& e) {
+        Raise(e);
+    }
+    return held;
+}
+
 } // namespace store

@@ -55,6 +55,9 @@ class ServerMaster final : public Master {
 
     // UpdateDB of the person master's DefInvOpt row (0 when missing).
     double readVersion() override;
+    void checkReach(const QString& table) override;
+    void readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
+                  const std::function<void(const ListRow&)>& row) override;
     OpenLockStep takeOpenLock(const StoreDescriptor& d, double key, const LockHolder& lock);
     OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key, const LockHolder& lock) override {
         (void)work; // the lock is the server's alone
@@ -62,6 +65,13 @@ class ServerMaster final : public Master {
     }
     bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) override;
     bool checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) override;
+    void releaseForLogOff(const StoreDescriptor& d, const QString& name, const QString& token, bool allOfName,
+                          const KeptClients& kept) override;
+    void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
+                          const KeptClients& kept) override;
+    void releaseUserLocks(const char* table, const QString& name, const QString& token) override;
+    std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key, const QStringList& labels,
+                                                              const QString& name) override;
     QString holderOf(const StoreDescriptor& d, double key) override;
     // Who saved the client last; `stamps` says whether the master keeps stamps at all.
     NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) override;

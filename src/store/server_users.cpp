@@ -110,12 +110,6 @@ struct Link {
     }
 };
 
-bool TableThere(Link& l, const QString& schemaName, const QString& table) {
-    return !l.Exec(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = $1 AND table_name = $2"),
-                   {schemaName, table})
-                .rows.empty();
-}
-
 struct UserRow {
     bool found = false;
     qlonglong row = 0;
@@ -210,23 +204,6 @@ template <class F> UserChange Change(const QString& sys, const Requester& who, b
 }
 
 // "(key IN ($n, ...) OR SaveStamp IN (...))" over the kept clients; values go to `params`.
-QString KeptCondition(const StoreDescriptor& d, const Kept& kept, QVariantList& params) {
-    QStringList parts;
-    auto marks = [&](auto&& values) {
-        QStringList m;
-        for (const auto& v : values) {
-            params << QVariant(v);
-            m << QStringLiteral("$%1").arg(params.size());
-        }
-        return m.join(QLatin1Char(','));
-    };
-    if (!kept.keys.empty())
-        parts << QStringLiteral("%1 IN (%2)").arg(Q(d.keyColumn), marks(kept.keys));
-    if (!kept.stamps.isEmpty())
-        parts << QStringLiteral("COALESCE(\"SaveStamp\", '') IN (%1)").arg(marks(kept.stamps));
-    return parts.isEmpty() ? QStringLiteral("false") : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
-
 } // namespace
 
 // ---- Reaching the server ----
@@ -245,42 +222,6 @@ Probe ProbeServer(const QString& location) {
         p.reason = e.description();
     }
     return p;
-}
-
-void CheckReach(const QString& location, const QString& table) {
-    Link l(location);
-    l.Read([&] {
-        if (TableThere(l, l.schema, table))
-            return 0;
-        // A database that holds none of Kelvor's schemas yet is built at the log-on.
-        const pg::Rows ours = l.Exec(QStringLiteral("SELECT count(*) FROM information_schema.schemata WHERE schema_name = "
-                                                    "ANY($1::text[])"),
-                                     {QStringLiteral("{%1,%2,%3,%4}")
-                                          .arg(schema::ServerSchemaName(schema::ServerPart::Person),
-                                               schema::ServerSchemaName(schema::ServerPart::Trust),
-                                               schema::ServerSchemaName(schema::ServerPart::Company),
-                                               schema::ServerSchemaName(schema::ServerPart::SysAdmin))});
-        if (ours.rows[0][0].toLongLong() == 0)
-            return 0;
-        throw db::Error(db::err::ObjectNotFound,
-                        QStringLiteral("The practice server's schema %1 has no table %2: it is not the right database.")
-                            .arg(l.schema, table));
-    });
-}
-
-double ReadVersion(const QString& location) {
-    Link l(location);
-    return l.Read([&] {
-        const pg::Rows col = l.Exec(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
-                                                   "table_schema = $1 AND table_name = 'DefInvOpt' AND "
-                                                   "lower(column_name) = 'updatedb' LIMIT 1"),
-                                    {l.schema});
-        if (col.rows.empty())
-            return 0.0;
-        const pg::Rows v =
-            l.Exec(QStringLiteral("SELECT max(%1) FROM %2").arg(Q(col.rows[0][0].toString()), l.T("DefInvOpt")));
-        return v.rows.empty() ? 0.0 : v.rows[0][0].toDouble();
-    });
 }
 
 void BuildAtLogOn(const QStringList& locations, QStringList& upgraded) {
@@ -551,83 +492,5 @@ UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QSt
 }
 
 // ---- Locks in a master ----
-
-void ReleaseLocksIn(const QString& master, ClientTable t, const QString& name, const QString& token) {
-    Link l(master);
-    l.Step([&] {
-        if (token.isEmpty())
-            l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE lower(\"UserName\") = lower($1)")
-                       .arg(l.T(t.table)),
-                   {name});
-        else
-            l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE \"LockToken\" = $1 OR "
-                                  "(lower(\"UserName\") = lower($2) AND COALESCE(\"LockToken\", '') = '')")
-                       .arg(l.T(t.table)),
-                   {token, name});
-        return true;
-    });
-}
-
-QStringList ClientsHeldIn(const QString& master, ClientTable t, const char* what, const QString& name) {
-    Link l(master);
-    const QString label = qstrcmp(t.table, PersonTable.table) == 0
-                              ? QStringLiteral("TRIM(COALESCE(\"Surname\", '') || ' ' || COALESCE(\"PERS2\", ''))")
-                          : qstrcmp(t.table, TrustTable.table) == 0 ? QStringLiteral("COALESCE(\"TrustName\", '')")
-                                                                    : QStringLiteral("COALESCE(\"CompanyRegName\", '')");
-    QStringList held;
-    l.Read([&] {
-        const pg::Rows q = l.Exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE lower(\"UserName\") = lower($1) ORDER BY %1")
-                                      .arg(Q(t.key), label, l.T(t.table)),
-                                  {name});
-        for (const QVariantList& r : q.rows)
-            held << QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(what), r[0].toString(), r[1].toString());
-        return 0;
-    });
-    return held;
-}
-
-void ReleaseForLogOff(const QString& master, const StoreDescriptor& d, const QString& name, const QString& token,
-                      bool allOfName, const Kept& kept) {
-    Link l(master);
-    l.Step([&] {
-        QVariantList params;
-        QString which;
-        if (allOfName) {
-            params << name;
-            which = QStringLiteral("lower(\"UserName\") = lower($1)");
-        } else {
-            params << token << name;
-            which = QStringLiteral("(\"LockToken\" = $1 OR (lower(\"UserName\") = lower($2) AND "
-                                   "COALESCE(\"LockToken\", '') = ''))");
-        }
-        const QString keep = KeptCondition(d, kept, params);
-        l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 AND NOT %3")
-                   .arg(l.T(d.clientTable), which, keep),
-               params);
-        return true;
-    });
-}
-
-void SettleAfterLogOn(const QString& master, const StoreDescriptor& d, const QString& name, const QString& token,
-                      const Kept& kept) {
-    Link l(master);
-    l.Step([&] {
-        const QString older =
-            QStringLiteral("lower(\"UserName\") = lower($1) AND COALESCE(\"LockToken\", '') <> $2");
-        if (!kept.keys.empty() || !kept.stamps.isEmpty()) {
-            // The clients of this workstation's off-line saves are the user's again.
-            QVariantList params{name, token};
-            const QString keep = KeptCondition(d, kept, params);
-            l.Exec(QStringLiteral("UPDATE %1 SET \"LockToken\" = $2 WHERE %2 AND %3").arg(l.T(d.clientTable), older, keep),
-                   params);
-        }
-        QVariantList params{name, token};
-        const QString keep = KeptCondition(d, kept, params);
-        l.Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE %2 AND NOT %3")
-                   .arg(l.T(d.clientTable), older, keep),
-               params);
-        return true;
-    });
-}
 
 } // namespace store::server

@@ -41,12 +41,6 @@ struct Probe {
 // libpq's own means), and tells how it went; never raises.
 Probe ProbeServer(const QString& location);
 
-// The log-on's reach check: the server answers and the location's schema holds `table`.
-// A database without any of Kelvor's schemas passes (the log-on builds them); one that has
-// the schema without the table is not the right database (3011).
-void CheckReach(const QString& location, const QString& table);
-// UpdateDB of the DefInvOpt row of the location's schema (0 when missing).
-double ReadVersion(const QString& location);
 // Builds or brings up to date the server's schemas at the log-on (schema::BuildServerDatabase
 // on the database of each location that is a server one), when the stored version is lower
 // than this program's. `upgraded` gets the locations whose database was built.
@@ -66,27 +60,5 @@ UserChange RemoveNetworkUser(const QString& sys, const MasterPaths& masters, con
                              const QString& name);
 UserChange ClearUserPassword(const QString& sys, const Requester& who, const QString& name);
 UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QString& name, bool supervisor);
-
-// ---- Locks in a master (a location of a master's schema) ----
-// ReleaseUserLocks' step in one master: one transaction.
-void ReleaseLocksIn(const QString& master, ClientTable t, const QString& name, const QString& token);
-// The clients held under `name` in one master, as ClientsHeldBy lists them; `what` is
-// "Individual", "Trust" or "Company".
-QStringList ClientsHeldIn(const QString& master, ClientTable t, const char* what, const QString& name);
-
-// The clients of this workstation's off-line saves in a master: their numbers and the
-// stamps of saves given before a master commit. Their rows are left to them.
-struct Kept {
-    std::vector<double> keys;
-    QStringList stamps;
-};
-// The log-off's release (store/network_session.h FinishLogOff): the rows of the log-on
-// `token` (with `allOfName`, every row under the name), except the kept clients'.
-void ReleaseForLogOff(const QString& master, const StoreDescriptor& d, const QString& name, const QString& token,
-                      bool allOfName, const Kept& kept);
-// SettleLocksAfterLogOn's step in one master: the kept clients' rows under the name become
-// this log-on's, the other rows under the name held by an older log-on are freed.
-void SettleAfterLogOn(const QString& master, const StoreDescriptor& d, const QString& name, const QString& token,
-                      const Kept& kept);
 
 } // namespace store::server

@@ -226,28 +226,7 @@ ReleaseResult ReleaseUserLocks(const MasterPaths& masters, const QString& name, 
     const std::pair<QString, ClientTable> targets[] = {
         {masters.person, PersonTable}, {masters.trust, TrustTable}, {masters.company, CompanyTable}};
     for (const auto& [path, table] : targets) {
-        const StepResult r = RunMasterStep([&] {
-            if (IsServerLocation(path)) return server::ReleaseLocksIn(path, table, name, token);
-            auto d = OpenMaster(path);
-            db::Transaction t(*d);
-            const QString tbl = db::Quote(table.table);
-            if (!d->ColumnExists(table.table, "LockToken")) {
-                // A master built before log-on tokens: every row under the name.
-                d->Execute(QStringLiteral("UPDATE %1 SET UserName = '' WHERE UserName = ? COLLATE NOCASE").arg(tbl),
-                           {name});
-            } else if (token.isEmpty()) {
-                d->Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE UserName = ? COLLATE NOCASE")
-                               .arg(tbl),
-                           {name});
-            } else {
-                d->Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE LockToken = ? OR "
-                                          "(UserName = ? COLLATE NOCASE AND COALESCE(LockToken, '') = '')")
-                               .arg(tbl),
-                           {token, name});
-            }
-            t.commit();
-            d->Close();
-        });
+        const StepResult r = RunMasterStep([&] { Master::At(path)->releaseUserLocks(table.table, name, token); });
         if (r.ok()) {
             result.released << path;
         } else {

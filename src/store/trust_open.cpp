@@ -81,17 +81,4 @@ RecoverResult RecoverOfflineTrust() {
     return r;
 }
 
-std::vector<TrustListLine> ReadTrustList(const QString& masterPath) {
-    auto master = OpenMasterForReading(masterPath);
-    const db::QueryResult rows = master->Query(
-        QStringLiteral("SELECT TDCLNO, COALESCE(TrustName, ''), COALESCE(TrustRegNo, ''), COALESCE(TrustTaxNo, ''), "
-                       "COALESCE(UserName, '') FROM TRUSTDetails ORDER BY TrustName COLLATE NOCASE, rowid"));
-    master->Close();
-    std::vector<TrustListLine> lines;
-    lines.reserve(rows.rows.size());
-    for (const auto& row : rows.rows)
-        lines.push_back({row[0].toDouble(), row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString()});
-    return lines;
-}
-
 } // namespace store

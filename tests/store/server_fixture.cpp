@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,37 @@ pg::Rows OnServer(const QString& location, const QString& sql, const QVariantLis
     auto c = pg::Connection::Connect(address);
     c->Exec(QStringLiteral("SELECT set_config('search_path', $1, false)"), {pg::QuoteIdentifier(schemaName)});
     return c->Exec(sql, params);
+}
+
+QString ForServer(const QString& sql, const QStringList& identifiers) {
+    QString s = sql;
+    for (const QString& id : identifiers)
+        s.replace(QRegularExpression("\\b" + QRegularExpression::escape(id) + "\\b"), pg::QuoteIdentifier(id));
+    int n = 0;
+    QString out;
+    for (const QChar c : s) out += c == '?' ? QStringLiteral("$%1").arg(++n) : QString(c);
+    return out;
+}
+
+QVariant ScalarOn(const QString& where, const QString& sql, const QStringList& identifiers, const QVariantList& params) {
+    if (store::IsServerLocation(where)) {
+        const pg::Rows r = OnServer(where, ForServer(sql, identifiers), params);
+        return r.rows.empty() || r.rows[0].isEmpty() ? QVariant() : r.rows[0][0];
+    }
+    auto d = db::Database::Open(where);
+    const QVariant v = d->Scalar(sql, params);
+    d->Close();
+    return v;
+}
+
+void ExecOn(const QString& where, const QString& sql, const QStringList& identifiers, const QVariantList& params) {
+    if (store::IsServerLocation(where)) {
+        OnServer(where, ForServer(sql, identifiers), params);
+        return;
+    }
+    auto d = db::Database::Open(where);
+    d->Execute(sql, params);
+    d->Close();
 }
 
 QString SnapshotOf(const QString& location, const QString& templateFile, const QString& path) {

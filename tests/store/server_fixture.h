@@ -9,6 +9,7 @@
 #include "store/network_paths.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace testing_support {
@@ -23,6 +24,15 @@ ServerMasters MakeServerMasters();
 
 // Runs `sql` on the schema of the master at `location` (its tables named unqualified).
 pg::Rows OnServer(const QString& location, const QString& sql, const QVariantList& params = {});
+
+// A statement written for SQLite's files, for the server: its `identifiers` quoted as
+// named, its "?" numbered.
+QString ForServer(const QString& sql, const QStringList& identifiers);
+// One statement written as for SQLite on a master of either kind (a file's path or a server
+// location), the first value of its answer.
+QVariant ScalarOn(const QString& where, const QString& sql, const QStringList& identifiers,
+                  const QVariantList& params = {});
+void ExecOn(const QString& where, const QString& sql, const QStringList& identifiers, const QVariantList& params = {});
 
 // Copies every row of the server master at `location` into a fresh copy of the server
 // folder's master file `templateFile` (its own rows dropped), at `path`; returns `path`.

@@ -22,7 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <sodium.h>
 #include <sys/socket.h>
@@ -47,19 +46,6 @@ QString CheapHash(const QString& password) {
     EXPECT_GE(sodium_init(), 0);
     EXPECT_EQ(crypto_pwhash_str(out, pw.constData(), pw.size(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
     return QString::fromLatin1(out);
-}
-
-// A statement written for SQLite's files, for the server: its identifiers quoted as
-// named, its "?" numbered.
-QString ForServer(const QString& sql, const QStringList& identifiers) {
-    QString s = sql;
-    for (const QString& id : identifiers) {
-        s.replace(QRegularExpression("\\b" + QRegularExpression::escape(id) + "\\b"), pg::QuoteIdentifier(id));
-    }
-    int n = 0;
-    QString out;
-    for (const QChar c : s) out += c == '?' ? QStringLiteral("$%1").arg(++n) : QString(c);
-    return out;
 }
 
 const QStringList kIds = {"UserNames",  "UserName", "LoggedOn",  "LogonToken", "PasswordHash", "Supervisor",
@@ -90,24 +76,9 @@ class UsersOnBothKinds : public NetworkTest, public testing::WithParamInterface<
 
     // One statement on a database of either kind, written as for SQLite.
     QVariant Scalar(const QString& where, const QString& sql, const QVariantList& params = {}) {
-        if (IsServerLocation(where)) {
-            const pg::Rows r = OnServer(where, ForServer(sql, kIds), params);
-            return r.rows.empty() || r.rows[0].isEmpty() ? QVariant() : r.rows[0][0];
-        }
-        auto d = db::Database::Open(where);
-        const QVariant v = d->Scalar(sql, params);
-        d->Close();
-        return v;
+        return ScalarOn(where, sql, kIds, params);
     }
-    void Exec(const QString& where, const QString& sql, const QVariantList& params = {}) {
-        if (IsServerLocation(where)) {
-            OnServer(where, ForServer(sql, kIds), params);
-            return;
-        }
-        auto d = db::Database::Open(where);
-        d->Execute(sql, params);
-        d->Close();
-    }
+    void Exec(const QString& where, const QString& sql, const QVariantList& params = {}) { ExecOn(where, sql, kIds, params); }
 
     void AddUser(const QString& name, bool supervisor = false) {
         Exec(sys, "INSERT INTO UserNames (UserName, LoggedOn, Supervisor) VALUES (?, 0, ?)", {name, supervisor ? -1 : 0});

@@ -16,6 +16,7 @@
 #include "platform/ui/Modal.h"
 #include "store/file_commands.h"
 #include "store/master_db.h"
+#include "store/master.h"
 #include "store/network_session.h"
 #include "store/person_open.h"
 #include "store/person_store.h"
@@ -65,7 +66,7 @@ void AskLogOn(const QString& text, const QString& title) {
 
 bool CheckMasterReachable(const QStringList& extraLines, const QString& masterPath) {
     const QString path = masterPath.isEmpty() ? A().DbPathPersonMain : masterPath;
-    const store::StepResult r = store::RunMasterStep([&] { store::OpenMasterForReading(path)->Close(); });
+    const store::StepResult r = store::RunMasterStep([&] { store::Master::At(path)->checkReach({}); });
     if (r.ok() || !db::IsNetworkLoss(r.number)) return true;
     ui::NormalPointer();
     QStringList lines{"It appears that there is a problem with the Network!", "Re-establish the network link and try again?"};

@@ -1,8 +1,7 @@
 #include "app/files/frmDelete.h"
 
 #include "data/ClientData.h"
-#include "platform/db/db.h"
-#include "store/master_db.h"
+#include "store/client_lists.h"
 
 namespace app {
 
@@ -15,25 +14,17 @@ namespace {
 // The individuals of the master; `withTaxRef`: the reference from the continuation row
 // (as the list shows it after a delete), else the person's own reference.
 std::vector<PersonDeleteLine> readPersons(bool withTaxRef) {
-    auto m = store::OpenMasterForReading(data::CD().app.DbPathPersonMain);
-    const db::QueryResult rows = m->Query(
-        "SELECT k.DCLNO, COALESCE(k.PERS2, ''), COALESCE(k.Surname, ''), COALESCE(k.PERS3, ''), COALESCE(k.\"DESC\", ''), "
-        "c.DCLNO, COALESCE(c.TaxRefNo_1, ''), COALESCE(c.TaxRefNo_2, ''), COALESCE(c.TaxRefNo_3, ''), "
-        "COALESCE(c.TaxRefNo_4, '') FROM Kelv2026 k LEFT JOIN Kelv2026Cont c ON c.DCLNO = k.DCLNO "
-        "ORDER BY k.Surname COLLATE NOCASE, k.rowid");
-    m->Close();
     std::vector<PersonDeleteLine> lines;
-    for (const auto& row : rows.rows) {
+    for (const store::PersonDeleteListLine& l : store::ReadPersonDeleteList(data::CD().app.DbPathPersonMain)) {
         PersonDeleteLine e;
-        e.dclno = row[0].toDouble();
-        e.name = row[1].toString() + " " + row[2].toString();
-        e.surname = row[2].toString();
-        e.initials = row[1].toString();
-        e.ref = !withTaxRef       ? row[3].toString()
-                : row[5].isNull() ? QString()
-                                  : TaxReferenceText(row[6].toString(), row[7].toString(), row[8].toString(),
-                                                     row[9].toString());
-        e.desc = row[4].toString();
+        e.dclno = l.person.dclno;
+        e.name = l.person.initials + " " + l.person.surname;
+        e.surname = l.person.surname;
+        e.initials = l.person.initials;
+        e.ref = !withTaxRef  ? l.person.ref
+                : !l.hasCont ? QString()
+                             : TaxReferenceText(l.taxRef[0], l.taxRef[1], l.taxRef[2], l.taxRef[3]);
+        e.desc = l.person.desc;
         lines.push_back(e);
     }
     return lines;

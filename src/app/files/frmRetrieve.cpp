@@ -5,7 +5,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Timer.h"
+#include "store/client_lists.h"
+#include "store/master.h"
 #include "store/master_db.h"
+#include "store/person_store.h"
 
 namespace app {
 
@@ -72,12 +75,13 @@ void frmRetrieve::Text1_Change() {
 }
 
 void frmRetrieve::showRow() {
-    Text1->setText(rs_->GetText("Surname"));
-    Text2->setText(rs_->GetText("PERS2"));
-    Text3->setText(rs_->GetText("PERS3"));
-    Text4->setText(rs_->GetText("DESC"));
-    Text5->setText(rs_->GetText("UserName"));
-    shown_ = rs_->GetDouble("DCLNO");
+    const store::FileListLine& p = lines_.at(at_);
+    Text1->setText(p.surname);
+    Text2->setText(p.initials);
+    Text3->setText(p.ref);
+    Text4->setText(p.desc);
+    Text5->setText(p.user);
+    shown_ = p.dclno;
     data::CD().person.SelectedDclno = *shown_;
     cmdOk->setEnabled(true);
 }
@@ -86,16 +90,15 @@ void frmRetrieve::cmdSearch_Click() {
     bool empty = false, found = false;
     const store::StepResult r = store::RunMasterStep([&] {
         release();
-        master_ = store::OpenMasterForReading(data::CD().app.DbPathPersonMain);
-        rs_ = std::make_unique<db::Recordset>(master_->OpenRecordset("Kelv2026"));
-        if (rs_->RecordCount() == 0) {
+        store::SurnameSearch s = store::SearchSurnames(data::CD().app.DbPathPersonMain, searchText_.trimmed());
+        lines_ = std::move(s.lines);
+        if (lines_.empty()) {
             empty = true;
             return;
         }
-        rs_->SetIndex("indxSurname");
-        rs_->Seek(">=", searchText_.trimmed());
-        if (rs_->NoMatch()) return;
+        if (!s.found) return;
         found = true;
+        at_ = *s.found;
         showRow();
     });
     if (!r.ok()) {
@@ -124,17 +127,13 @@ void frmRetrieve::cmdSearch_Click() {
 }
 
 void frmRetrieve::step(bool forward) {
-    if (!rs_) return;
+    if (lines_.empty()) return;
+    // Past the last person comes the first again, before the first the last.
+    at_ = forward ? (at_ + 1) % lines_.size() : (at_ + lines_.size() - 1) % lines_.size();
     const store::StepResult r = store::RunMasterStep([&] {
-        if (rs_->RecordCount() == 0) return;
-        if (forward) {
-            if (!rs_->AtEOF()) rs_->MoveNext();
-            if (rs_->AtEOF()) rs_->MoveFirst();
-        } else {
-            if (!rs_->AtBOF() && !rs_->AtEOF()) rs_->MovePrevious();
-            if (rs_->AtBOF() || rs_->AtEOF()) rs_->MoveLast();
-        }
-        showRow();
+        // Who holds the person now, not at the Search.
+        lines_[at_].user = store::Master::At(data::CD().app.DbPathPersonMain)
+                               ->holderOf(store::PersonDescriptor(), lines_[at_].dclno);
     });
     if (!r.ok()) {
         shown_.reset();
@@ -143,6 +142,7 @@ void frmRetrieve::step(bool forward) {
         else ui::MsgBox("The files could not be read.\r\n" + r.description, ui::vbOKOnly | ui::vbExclamation);
         return;
     }
+    showRow();
     countdown_.restart();
 }
 
@@ -164,14 +164,8 @@ void frmRetrieve::cmdCancel_Click() { Unload(); }
 void frmRetrieve::Timer1_Timer() { countdown_.tick(*Timer1, *Label3, *Label2, *this); }
 
 void frmRetrieve::release() {
-    rs_.reset();
-    if (master_) {
-        try {
-            master_->Close();
-        } catch (...) {
-        }
-        master_.reset();
-    }
+    lines_.clear();
+    at_ = 0;
 }
 
 void frmRetrieve::Form_Unload(int& cancel) {

@@ -1,19 +1,18 @@
 #pragma once
 // "Retrieve A Saved Assessment": the start of a surname typed, the master's persons stepped
 // through in surname order (Search, Next, Previous, wrapping round) and the one shown opened
-// with OK (store::OpenPerson). After the first Search 21 seconds run down, and each Next or
+// with OK (store::OpenPerson). The persons are read at the Search (store::SearchSurnames, on
+// either kind of master); each person shown has its holder read afresh. After the first Search 21 seconds run down, and each Next or
 // Previous gives them back.
 
 #include "app/files/PersonOpenWindows.h"
 #include "platform/ui/Form.h"
+#include "store/person_open.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
-namespace db {
-class Database;
-class Recordset;
-} // namespace db
 namespace ui {
 class CommandButton;
 class Label;
@@ -58,8 +57,9 @@ class frmRetrieve : public ui::Form {
     void step(bool forward);
     void release();
 
-    std::shared_ptr<db::Database> master_;
-    std::unique_ptr<db::Recordset> rs_;
+    // The persons of the last Search in the surname index's order, and the one shown.
+    std::vector<store::FileListLine> lines_;
+    size_t at_ = 0;
     QString searchText_;
     int searchFound_ = 0;
     std::optional<double> shown_; // the file shown and opened by OK (none after a failed Search)
