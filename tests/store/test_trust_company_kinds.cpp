@@ -3,6 +3,7 @@
 // judged by the same checks on the server folder's file or on a snapshot of the server.
 
 #include "store/commit_kill.h"
+#include "store/save_log.h"
 #include "store/server_fixture.h"
 #include "store/test_company_fixture.h"
 #include "store/trust_store_fixture.h"
@@ -15,13 +16,11 @@
 #include "store/trust_open.h"
 #include "store/trust_store.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
-#include <set>
 #include <unistd.h>
 
 using namespace testing_support;
@@ -282,27 +281,10 @@ void TwoWorkstations(KindSteps k, const QString& log, const QString& folderOf, d
     EXPECT_EQ(a.Wait(), 0);
     EXPECT_EQ(b.Wait(), 0);
 
-    QFile f(log);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    std::map<int, std::pair<double, int>> last; // key -> (time, generation) of the last reported save
-    std::set<int> numbers;
-    int saves = 0, news = 0;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() != 4) continue;
-        const int key = parts[1].toInt();
-        if (parts[0] == "new") {
-            ++news;
-            EXPECT_TRUE(numbers.insert(key).second) << "number " << key << " given twice";
-            last[key] = {0, parts[2].toInt()};
-            continue;
-        }
-        ++saves;
-        const double t = parts[3].toDouble();
-        if (!last.count(key) || last[key].first < t) last[key] = {t, parts[2].toInt()};
-    }
-    EXPECT_GT(saves, 5);
-    EXPECT_GT(news, 5);
+    const testing_support::SaveLog saved = testing_support::ReadSaveLog(log);
+    const auto& last = saved.last;
+    EXPECT_GT(saved.saves, 5);
+    EXPECT_GT(saved.news, 5);
     const QString snap = k.on.Snapshot();
     for (const auto& [key, seen] : last) {
         SCOPED_TRACE(key);
