@@ -249,6 +249,19 @@ void BuildAtLogOn(const QStringList& locations, QStringList& upgraded) {
 
 // ---- The users' register ----
 
+} // namespace store::server
+
+namespace store {
+
+std::unique_ptr<ServerRegister> ServerRegister::At(const QString& location) {
+    if (!IsServerLocation(location)) return nullptr;
+    return std::make_unique<ServerRegister>(location);
+}
+
+} // namespace store
+
+namespace store::server {
+
 std::vector<NetworkUser> ReadNetworkUsers(const QString& sys) {
     Link l(sys);
     std::vector<NetworkUser> users;
