@@ -21,6 +21,7 @@
 #include "store/register.h"
 #include "store/sysadmin.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -44,9 +45,10 @@ struct Probe {
 Probe ProbeServer(const QString& location);
 
 // Builds or brings up to date the server's schemas at the log-on (schema::BuildServerDatabase
-// on the database of each location that is a server one), when the stored version is lower
-// than this program's. `upgraded` gets the locations whose database was built.
-void BuildAtLogOn(const QStringList& locations, QStringList& upgraded);
+// on the database of the server location `location`), when the stored version is lower
+// than this program's; each database once, `built` keeping by database whether it was
+// built. True when the database of `location` was built by this log-on.
+bool BuildDatabaseOf(const QString& location, QHash<QString, bool>& built);
 
 // ---- The users' register (locations of the "SysAdmin2026" schema) ----
 std::vector<NetworkUser> ReadNetworkUsers(const QString& sys);
