@@ -1,14 +1,11 @@
 #include "admin/kam_search_frame.h"
 
-#include "data/ClientData.h"
-#include "platform/db/copy.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/report/Catalogue.h"
 #include "platform/report/PrintDatabase.h"
 #include "platform/ui/Modal.h"
-#include "store/server_master.h"
-#include "store/server_snapshot.h"
+#include "store/master.h"
 
 #include <QDate>
 #include <QDir>
@@ -114,19 +111,9 @@ QString MakeSnapshot(const QString& masterPath, const QString& snapshotFile, QSt
     if (sameFile(masterPath, target)) return fail(QStringLiteral("The master database is the search copy's own file %1.").arg(target));
     QFile::remove(fresh); // a copy left by a search that did not end
     try {
-        if (store::IsServerLocation(masterPath)) {
-            // A master on a practice server: its rows copied into a file of the master's
-            // layout in one consistent reading of the server, so every list is made from
-            // the same kind of file.
-            store::MakeServerSnapshot(masterPath, fresh);
-        } else {
-            // Opened read-only: the snapshot reads the master once, consistently, and nothing
-            // through this connection can change it. While another workstation commits a save
-            // it waits as the stores wait for the master, then reads that save whole.
-            auto master = db::Database::OpenReadOnly(masterPath, data::CD().app.MasterBusyTimeoutMs);
-            db::CopyInto(*master, fresh);
-            master->Close();
-        }
+        // A file of the master's layout whichever kind of server holds the master, so every
+        // list is made from the same kind of file.
+        store::Master::At(masterPath)->snapshotTo(fresh);
     } catch (const db::Error& e) {
         return fail(e.description());
     }

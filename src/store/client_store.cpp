@@ -1,7 +1,9 @@
 #include "store/client_store.h"
+#include "data/ClientData.h"
 
 #include "data/schema/schema_tables.h"
 #include "data/worktables/WorkTables.h"
+#include "platform/db/copy.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 #include "store/master.h"
@@ -255,6 +257,11 @@ class FolderMaster final : public Master {
     double allocateNumber(const StoreDescriptor& d) override;
     void copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
                        double releaseKey, const QString& stamp) override;
+    void snapshotTo(const QString& path) override;
+    StepResult upgrade(ServerFileKind kind, QHash<QString, bool>& built, bool& added) override {
+        (void)built; // a file is brought up to date by itself
+        return UpgradeMasterFile(masterPath, kind, added);
+    }
 
   private:
     const QString masterPath;
@@ -284,6 +291,15 @@ ConnectionCloser::~ConnectionCloser() {
 std::unique_ptr<Master> Master::At(const QString& location) {
     if (auto server = ServerMaster::At(location)) return server;
     return std::make_unique<FolderMaster>(location);
+}
+
+void FolderMaster::snapshotTo(const QString& path) {
+    // Opened read-only: the snapshot reads the master once, consistently, and nothing
+    // through this connection can change it. While another workstation commits a save it
+    // waits as the stores wait for the master, then reads that save whole.
+    auto master = db::Database::OpenReadOnly(masterPath, data::CD().app.MasterBusyTimeoutMs);
+    db::CopyInto(*master, path);
+    master->Close();
 }
 
 double FolderMaster::readVersion() {

@@ -13,8 +13,10 @@
 // number in use), never taken for success.
 
 #include "store/client_store.h"
+#include "store/master_upgrade.h"
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -121,6 +123,17 @@ class Master {
     virtual double allocateNumber(const StoreDescriptor& d) = 0;
     virtual void copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
                                double releaseKey, const QString& stamp) = 0;
+
+    // The admin manager's snapshot: the whole master copied into a new SQLite file of the
+    // master's layout at `path`, in one consistent reading of the master, so the searches
+    // read the same kind of file whichever kind of server holds it. Raises db::Error.
+    virtual void snapshotTo(const QString& path) = 0;
+
+    // The log-on's upgrade of this master (`kind` says which it is) to this version's
+    // tables (store/master_upgrade.h); `added` says whether anything was added. A
+    // practice server's database is built once for all its schemas: `built` keeps, by
+    // database, whether this log-on built it, for the masters that follow on it.
+    virtual StepResult upgrade(ServerFileKind kind, QHash<QString, bool>& built, bool& added) = 0;
 };
 
 } // namespace store

@@ -3,8 +3,7 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
-#include "store/server_master.h"
-#include "store/server_users.h"
+#include "store/master.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -183,18 +182,13 @@ StepResult UpgradeFile(const QString& path, ServerFileKind kind, bool& added) {
 
 QStringList MissingFromServerFile(const QString& path, ServerFileKind kind) { return Missing(path, kind); }
 
+StepResult UpgradeMasterFile(const QString& path, ServerFileKind kind, bool& added) { return UpgradeFile(path, kind, added); }
+
 MasterUpgradeResult UpgradeServerMasters(const MasterPaths& masters, const QString& sysAdmin) {
     MasterUpgradeResult out;
-    const QStringList locations{masters.person, masters.trust, masters.company, sysAdmin};
-    if (std::any_of(locations.begin(), locations.end(), IsServerLocation)) {
-        // A practice server's schemas are built or brought up to date by version, one
-        // transaction a database; a server folder's files beside them by the files' own way.
-        out.step = RunMasterStep([&] { server::BuildAtLogOn(locations, out.upgraded); });
-        if (!out.step.ok()) {
-            out.file = masters.person;
-            return out;
-        }
-    }
+    // A practice server's schemas are built or brought up to date by version, one
+    // transaction a database; a server folder's files by the files' own way.
+    QHash<QString, bool> built;
     const std::pair<QString, ServerFileKind> files[] = {
         {masters.person, ServerFileKind::PersonMaster},
         {masters.trust, ServerFileKind::TrustMaster},
@@ -202,9 +196,10 @@ MasterUpgradeResult UpgradeServerMasters(const MasterPaths& masters, const QStri
         {sysAdmin, ServerFileKind::SysAdmin},
     };
     for (const auto& [path, kind] : files) {
-        if (IsServerLocation(path)) continue;
         bool added = false;
-        out.step = UpgradeFile(path, kind, added);
+        std::unique_ptr<Master> master;
+        out.step = RunMasterStep([&] { master = Master::At(path); });
+        if (out.step.ok()) out.step = master->upgrade(kind, built, added);
         if (added) out.upgraded << path;
         if (!out.step.ok()) {
             out.file = path;

@@ -35,6 +35,9 @@ struct MasterUpgradeResult {
     bool ok() const { return step.ok(); }
 };
 
+// A server folder's file brought up to date by itself (Master::upgrade of a file).
+StepResult UpgradeMasterFile(const QString& path, ServerFileKind kind, bool& added);
+
 // Brings the three masters and the users' register up to date, in that order; stops at
 // the first file that cannot be (it can only be read, another workstation holds it longer
 // than the busy wait, it is damaged), leaving it as it was.

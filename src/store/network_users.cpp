@@ -3,8 +3,8 @@
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "store/master_db.h"
-#include "store/server_master.h"
-#include "store/server_users.h"
+#include "store/master.h"
+#include "store/register.h"
 #include "store/sysadmin.h"
 
 namespace store {
@@ -91,8 +91,10 @@ bool HasControl(const QString& s) {
 
 } // namespace
 
-std::vector<NetworkUserRow> ReadUserRows(const QString& sysPath) {
-    if (IsServerLocation(sysPath)) return server::ReadUserRows(sysPath);
+std::vector<NetworkUserRow> ReadUserRows(const QString& sysPath) { return Register::At(sysPath)->readUserRows(); }
+
+std::vector<NetworkUserRow> FolderRegister::readUserRows() {
+    const QString& sysPath = sysPath_;
     std::vector<NetworkUserRow> rows;
     // The upgrade writes; the list itself is read without holding anyone up.
     OpenUsers(sysPath, false)->Close();
@@ -124,17 +126,21 @@ QString CheckNewUserName(const QString& name, const QStringList& existing) {
     return QString();
 }
 
-UserRights RightsOf(const QString& sysPath, const Requester& who) {
-    if (IsServerLocation(sysPath)) return server::RightsOf(sysPath, who);
-    auto d = OpenUsers(sysPath, true);
+UserRights RightsOf(const QString& sysPath, const Requester& who) { return Register::At(sysPath)->rightsOf(who); }
+
+UserRights FolderRegister::rightsOf(const Requester& who) {
+    auto d = OpenUsers(sysPath_, true);
     const UserRights r = Rights(*d, who);
     d->Close();
     return r;
 }
 
 UserChange AddNetworkUser(const QString& sysPath, const Requester& who, const QString& name) {
-    if (IsServerLocation(sysPath)) return server::AddNetworkUser(sysPath, who, name);
-    return Change(sysPath, who, false, [&](db::Database& d) {
+    return Register::At(sysPath)->addUser(who, name);
+}
+
+UserChange FolderRegister::addUser(const Requester& who, const QString& name) {
+    return Change(sysPath_, who, false, [&](db::Database& d) {
         QStringList existing;
         for (const QVariantList& r : d.Query(QStringLiteral("SELECT UserName FROM UserNames")).rows)
             existing << r[0].toString();
@@ -173,8 +179,11 @@ QStringList ClientsHeldBy(const MasterPaths& masters, const QString& name) {
 
 UserChange RemoveNetworkUser(const QString& sysPath, const MasterPaths& masters, const Requester& who,
                              const QString& name) {
-    if (IsServerLocation(sysPath)) return server::RemoveNetworkUser(sysPath, masters, who, name);
-    return Change(sysPath, who, false, [&](db::Database& d) {
+    return Register::At(sysPath)->removeUser(masters, who, name);
+}
+
+UserChange FolderRegister::removeUser(const MasterPaths& masters, const Requester& who, const QString& name) {
+    return Change(sysPath_, who, false, [&](db::Database& d) {
         const qint64 row = RowOf(d, name);
         if (row == 0) return NoSuchUser(name);
         const db::QueryResult u = d.Query(
@@ -205,8 +214,11 @@ UserChange RemoveNetworkUser(const QString& sysPath, const MasterPaths& masters,
 }
 
 UserChange ClearUserPassword(const QString& sysPath, const Requester& who, const QString& name) {
-    if (IsServerLocation(sysPath)) return server::ClearUserPassword(sysPath, who, name);
-    return Change(sysPath, who, false, [&](db::Database& d) {
+    return Register::At(sysPath)->clearPassword(who, name);
+}
+
+UserChange FolderRegister::clearPassword(const Requester& who, const QString& name) {
+    return Change(sysPath_, who, false, [&](db::Database& d) {
         const qint64 row = RowOf(d, name);
         if (row == 0) return NoSuchUser(name);
         d.Execute(QStringLiteral("UPDATE UserNames SET PasswordHash = NULL WHERE rowid = ?"), {row});
@@ -215,8 +227,11 @@ UserChange ClearUserPassword(const QString& sysPath, const Requester& who, const
 }
 
 UserChange SetUserSupervisor(const QString& sysPath, const Requester& who, const QString& name, bool supervisor) {
-    if (IsServerLocation(sysPath)) return server::SetUserSupervisor(sysPath, who, name, supervisor);
-    return Change(sysPath, who, supervisor, [&](db::Database& d) {
+    return Register::At(sysPath)->setSupervisor(who, name, supervisor);
+}
+
+UserChange FolderRegister::setSupervisor(const Requester& who, const QString& name, bool supervisor) {
+    return Change(sysPath_, who, supervisor, [&](db::Database& d) {
         const qint64 row = RowOf(d, name);
         if (row == 0) return NoSuchUser(name);
         const bool is = d.Scalar(QStringLiteral("SELECT COALESCE(Supervisor, 0) FROM UserNames WHERE rowid = ?"), {row})

@@ -4,6 +4,8 @@
 #include "data/schema/schema_tables.h"
 #include "platform/db/db.h"
 #include "platform/pg/pg.h"
+#include "store/server_snapshot.h"
+#include "store/server_users.h"
 
 #include <QHash>
 #include <QSet>
@@ -157,6 +159,7 @@ void KeepLayout(const QString& key, const QString& signature, const QHash<QStrin
 struct ServerMaster::State {
     std::unique_ptr<pg::Connection> conn;
     QString linkKey;
+    QString location; // as given to At, for the snapshot's own reading
     int lockTimeoutMs = 0;
     QString schema;
     QHash<QString, QStringList> columns; // by lowered table name, in stored order
@@ -289,6 +292,7 @@ std::unique_ptr<ServerMaster> ServerMaster::At(const QString& location) {
     s->schema = hash < 0 ? schema::ServerSchemaName(schema::ServerPart::Person)
                          : QUrl::fromPercentEncoding(trimmed.mid(hash + 1).toUtf8());
     s->linkKey = address.text() + QLatin1Char('\n') + Password();
+    s->location = location;
     // A row another workstation's save holds is waited for as long as a file would be,
     // then the step is reported busy.
     const int timeout = std::max(1, data::CD().app.MasterBusyTimeoutMs);
@@ -955,6 +959,13 @@ std::vector<std::pair<double, QStringList>> ServerMaster::clientsHeldBy(const ch
         Raise(e);
     }
     return held;
+}
+
+void ServerMaster::snapshotTo(const QString& path) { MakeServerSnapshot(s_->location, path); }
+
+StepResult ServerMaster::upgrade(ServerFileKind kind, QHash<QString, bool>& built, bool& added) {
+    (void)kind; // the database's build makes every schema of it
+    return RunMasterStep([&] { added = server::BuildDatabaseOf(s_->location, built); });
 }
 
 } // namespace store

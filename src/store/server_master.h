@@ -86,6 +86,10 @@ class ServerMaster final : public Master {
     double allocateNumber(const StoreDescriptor& d) override;
     void copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
                        double releaseKey, const QString& stamp) override;
+    // The master's rows copied by store::MakeServerSnapshot (store/server_snapshot.h).
+    void snapshotTo(const QString& path) override;
+    // The server's schemas built by store::server::BuildDatabaseOf (store/server_users.h).
+    StepResult upgrade(ServerFileKind kind, QHash<QString, bool>& built, bool& added) override;
 
     struct State;
 

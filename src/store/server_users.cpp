@@ -224,30 +224,38 @@ Probe ProbeServer(const QString& location) {
     return p;
 }
 
-void BuildAtLogOn(const QStringList& locations, QStringList& upgraded) {
-    QStringList done; // the databases built once each
-    for (const QString& location : locations) {
-        if (!IsServerLocation(location))
-            continue;
-        const Place p = PlaceOf(location);
-        const QString database = p.address.text();
-        if (done.contains(database))
-            continue;
-        done << database;
-        Link l(location);
-        const double before = l.Read([&] { return schema::ReadServerVersion(*l.conn); });
-        if (before >= schema::CurrentSchemaVersion)
-            continue;
-        const schema::BuildResult r = schema::BuildServerDatabase(*l.conn);
-        if (!r.ok)
-            throw db::Error(r.error ? r.error : db::err::GeneralFailure, r.message);
-        for (const QString& other : locations)
-            if (IsServerLocation(other) && PlaceOf(other).address.text() == database)
-                upgraded << other;
+bool BuildDatabaseOf(const QString& location, QHash<QString, bool>& built) {
+    const QString database = PlaceOf(location).address.text();
+    const auto seen = built.constFind(database);
+    if (seen != built.cend())
+        return *seen;
+    Link l(location);
+    const double before = l.Read([&] { return schema::ReadServerVersion(*l.conn); });
+    if (before >= schema::CurrentSchemaVersion) {
+        built.insert(database, false);
+        return false;
     }
+    const schema::BuildResult r = schema::BuildServerDatabase(*l.conn);
+    if (!r.ok)
+        throw db::Error(r.error ? r.error : db::err::GeneralFailure, r.message);
+    built.insert(database, true);
+    return true;
 }
 
 // ---- The users' register ----
+
+} // namespace store::server
+
+namespace store {
+
+std::unique_ptr<ServerRegister> ServerRegister::At(const QString& location) {
+    if (!IsServerLocation(location)) return nullptr;
+    return std::make_unique<ServerRegister>(location);
+}
+
+} // namespace store
+
+namespace store::server {
 
 std::vector<NetworkUser> ReadNetworkUsers(const QString& sys) {
     Link l(sys);

@@ -2,8 +2,8 @@
 // The users' register and the log-on on a practice server on PostgreSQL: the same steps as
 // store/sysadmin.h and store/network_users.h do on the server folder's SysAdmin2026.Mdb,
 // on the server's schema "SysAdmin2026" (and, for the locks, on the three masters'
-// schemas). The routines of those headers dispatch here when their location is a server
-// location (store::IsServerLocation), so nothing above them knows which kind it runs on.
+// schemas). ServerRegister is the register (store/register.h) of a server location, so
+// nothing above the register knows which kind it runs on.
 //
 // Each step is one transaction on its own connection. Logging a name on is the same one
 // conditional UPDATE (LoggedOn 0 to -1) that must change exactly one row; a second
@@ -18,10 +18,13 @@
 #include "platform/pg/pg.h"
 #include "store/master_db.h"
 #include "store/network_users.h"
+#include "store/register.h"
 #include "store/sysadmin.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace store {
@@ -42,9 +45,10 @@ struct Probe {
 Probe ProbeServer(const QString& location);
 
 // Builds or brings up to date the server's schemas at the log-on (schema::BuildServerDatabase
-// on the database of each location that is a server one), when the stored version is lower
-// than this program's. `upgraded` gets the locations whose database was built.
-void BuildAtLogOn(const QStringList& locations, QStringList& upgraded);
+// on the database of the server location `location`), when the stored version is lower
+// than this program's; each database once, `built` keeping by database whether it was
+// built. True when the database of `location` was built by this log-on.
+bool BuildDatabaseOf(const QString& location, QHash<QString, bool>& built);
 
 // ---- The users' register (locations of the "SysAdmin2026" schema) ----
 std::vector<NetworkUser> ReadNetworkUsers(const QString& sys);
@@ -62,3 +66,46 @@ UserChange ClearUserPassword(const QString& sys, const Requester& who, const QSt
 UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QString& name, bool supervisor);
 
 } // namespace store::server
+
+namespace store {
+
+// The register kept in the schema "SysAdmin2026" of a practice server: each step is the
+// store::server routine of the same name on its own connection.
+class ServerRegister final : public Register {
+  public:
+    // The register at `location` when it is a server location, else null (a folder's).
+    static std::unique_ptr<ServerRegister> At(const QString& location);
+    explicit ServerRegister(QString location) : sys_(std::move(location)) {}
+
+    std::vector<NetworkUser> readNetworkUsers() override { return server::ReadNetworkUsers(sys_); }
+    LogonOutcome markLoggedOn(const QString& name, const QString& password, bool takeOver) override {
+        return server::MarkUserLoggedOn(sys_, name, password, takeOver);
+    }
+    bool markLoggedOff(const QString& name, const QString& token) override {
+        return server::MarkUserLoggedOff(sys_, name, token);
+    }
+    bool recordLogon(const QString& name) override { return server::RecordUserLogon(sys_, name); }
+    bool logonIsCurrent(const QString& name, const QString& token) override {
+        return server::LogonIsCurrent(sys_, name, token);
+    }
+
+    std::vector<NetworkUserRow> readUserRows() override { return server::ReadUserRows(sys_); }
+    UserRights rightsOf(const Requester& who) override { return server::RightsOf(sys_, who); }
+    UserChange addUser(const Requester& who, const QString& name) override {
+        return server::AddNetworkUser(sys_, who, name);
+    }
+    UserChange removeUser(const MasterPaths& masters, const Requester& who, const QString& name) override {
+        return server::RemoveNetworkUser(sys_, masters, who, name);
+    }
+    UserChange clearPassword(const Requester& who, const QString& name) override {
+        return server::ClearUserPassword(sys_, who, name);
+    }
+    UserChange setSupervisor(const Requester& who, const QString& name, bool supervisor) override {
+        return server::SetUserSupervisor(sys_, who, name, supervisor);
+    }
+
+  private:
+    QString sys_;
+};
+
+} // namespace store

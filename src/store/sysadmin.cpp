@@ -1,6 +1,7 @@
 #include "store/sysadmin.h"
 
 #include "store/master_db.h"
+#include "store/register.h"
 #include "store/server_master.h"
 #include "store/server_users.h"
 #include "data/schema/schema.h"
@@ -60,8 +61,15 @@ void EnsureLogonColumns(db::Database& d) {
 
 } // namespace
 
-std::vector<NetworkUser> ReadNetworkUsers(const QString& sysPath) {
-    if (IsServerLocation(sysPath)) return server::ReadNetworkUsers(sysPath);
+std::unique_ptr<Register> Register::At(const QString& sysPath) {
+    if (auto server = ServerRegister::At(sysPath)) return server;
+    return std::make_unique<FolderRegister>(sysPath);
+}
+
+std::vector<NetworkUser> ReadNetworkUsers(const QString& sysPath) { return Register::At(sysPath)->readNetworkUsers(); }
+
+std::vector<NetworkUser> FolderRegister::readNetworkUsers() {
+    const QString& sysPath = sysPath_;
     std::vector<NetworkUser> users;
     auto d = OpenMasterForReading(sysPath);
     {
@@ -99,7 +107,11 @@ QString NewLogonToken() {
 }
 
 LogonOutcome MarkUserLoggedOn(const QString& sysPath, const QString& name, const QString& password, bool takeOver) {
-    if (IsServerLocation(sysPath)) return server::MarkUserLoggedOn(sysPath, name, password, takeOver);
+    return Register::At(sysPath)->markLoggedOn(name, password, takeOver);
+}
+
+LogonOutcome FolderRegister::markLoggedOn(const QString& name, const QString& password, bool takeOver) {
+    const QString& sysPath = sysPath_;
     LogonOutcome out;
     auto d = OpenMaster(sysPath);
     EnsureLogonColumns(*d);
@@ -168,8 +180,11 @@ LogonOutcome MarkUserLoggedOn(const QString& sysPath, const QString& name, const
 }
 
 bool MarkUserLoggedOff(const QString& sysPath, const QString& name, const QString& token) {
-    if (IsServerLocation(sysPath)) return server::MarkUserLoggedOff(sysPath, name, token);
-    auto d = OpenMaster(sysPath);
+    return Register::At(sysPath)->markLoggedOff(name, token);
+}
+
+bool FolderRegister::markLoggedOff(const QString& name, const QString& token) {
+    auto d = OpenMaster(sysPath_);
     db::Transaction t(*d);
     const int n = token.isEmpty() ? 0
                                   : d->Execute(QStringLiteral("UPDATE UserNames SET LoggedOn = 0, LogonToken = NULL "
@@ -184,9 +199,10 @@ bool MarkUserLoggedOff(const QString& sysPath, const QString& name, const QStrin
     return n == 1;
 }
 
-bool RecordUserLogon(const QString& sysPath, const QString& name) {
-    if (IsServerLocation(sysPath)) return server::RecordUserLogon(sysPath, name);
-    auto d = OpenMaster(sysPath);
+bool RecordUserLogon(const QString& sysPath, const QString& name) { return Register::At(sysPath)->recordLogon(name); }
+
+bool FolderRegister::recordLogon(const QString& name) {
+    auto d = OpenMaster(sysPath_);
     db::Transaction t(*d);
     const int n = d->Execute(QStringLiteral("INSERT INTO UsersLoggedOn (UserLogonName) SELECT ? WHERE NOT EXISTS "
                                             "(SELECT 1 FROM UsersLoggedOn WHERE UserLogonName = ? COLLATE NOCASE)"),
@@ -198,8 +214,11 @@ bool RecordUserLogon(const QString& sysPath, const QString& name) {
 
 bool LogonIsCurrent(const QString& sysPath, const QString& name, const QString& token) {
     if (token.isEmpty()) return false;
-    if (IsServerLocation(sysPath)) return server::LogonIsCurrent(sysPath, name, token);
-    auto d = OpenMasterForReading(sysPath);
+    return Register::At(sysPath)->logonIsCurrent(name, token);
+}
+
+bool FolderRegister::logonIsCurrent(const QString& name, const QString& token) {
+    auto d = OpenMasterForReading(sysPath_);
     const UserRow u = ReadUser(*d, name);
     d->Close();
     return u.found && u.loggedOn && u.token == token;
