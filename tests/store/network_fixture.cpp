@@ -3,6 +3,9 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
+#include "store/client_store.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -191,5 +194,33 @@ double Now() {
 }
 
 int RunInChild(const std::function<int()>& child, int timeoutMs) { return StartChild(child).Wait(timeoutMs); }
+
+double CheckNewClients(const store::StoreDescriptor& d, const QString& master, double from, int& partial,
+                       const std::function<int(const QString& file, double key, QString* why)>& generation) {
+    auto db = db::Database::Open(master);
+    EXPECT_TRUE(db->IntegrityCheck());
+    const QString key = db::Quote(d.keyColumn), client = db::Quote(d.clientTable);
+    const db::QueryResult keys =
+        db->Query(QString("SELECT %1, count(*) FROM %2 WHERE %1 > ? GROUP BY %1").arg(key, client), {from});
+    for (const auto& tbl : d.keyed) {
+        const int orphans = db->Scalar(QString("SELECT count(*) FROM %1 WHERE %2 NOT IN (SELECT %2 FROM %3)")
+                                           .arg(db::Quote(tbl.table), key, client))
+                                .toInt();
+        if (orphans) ++partial;
+        EXPECT_EQ(orphans, 0) << tbl.table;
+    }
+    db->Close();
+    double highest = from;
+    for (const auto& row : keys.rows) {
+        const double number = row[0].toDouble();
+        EXPECT_EQ(row[1].toInt(), 1) << "two rows of " << number;
+        QString why;
+        const int g = generation(master, number, &why);
+        if (g < 1) ++partial;
+        EXPECT_GE(g, 1) << number << " " << why.toStdString();
+        highest = std::max(highest, number);
+    }
+    return highest;
+}
 
 } // namespace testing_support

@@ -15,6 +15,10 @@
 #include <random>
 #include <unistd.h>
 
+namespace store {
+struct StoreDescriptor;
+}
+
 namespace testing_support {
 
 class NetworkTest : public ProgramFolderTest {
@@ -51,6 +55,13 @@ class NetworkTest : public ProgramFolderTest {
 // `timeoutMs`: it is then killed). The bound only ends a test whose child hung; a loaded
 // machine never comes near it.
 int RunInChild(const std::function<int()>& child, int timeoutMs = 300000);
+
+// Every client of the master above `from` (of the kind `d` describes) is whole by
+// `generation` (below 1: not one save whole) and held once, and no table of the kind holds
+// rows of a number without a client row; `partial` counts the faults. Returns the highest
+// number seen.
+double CheckNewClients(const store::StoreDescriptor& d, const QString& master, double from, int& partial,
+                       const std::function<int(const QString& file, double key, QString* why)>& generation);
 
 // A child process started with fork that the test waits for later.
 struct Child {

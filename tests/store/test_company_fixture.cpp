@@ -3,6 +3,7 @@
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
+#include "store/company_store.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,27 +113,12 @@ int StoredCompanyGeneration(const QString& path, double key, QString* why) {
 }
 
 double CheckNewCompanies(const QString& master, double from, int& partial) {
-    auto d = db::Database::Open(master);
-    EXPECT_TRUE(d->IntegrityCheck());
-    const int orphans =
-        d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO NOT IN (SELECT CDCLNO FROM CompanyDetails)").toInt() +
-        d->Scalar("SELECT count(*) FROM CompanyCapGains WHERE CDCLNO NOT IN (SELECT CDCLNO FROM CompanyDetails)").toInt();
-    if (orphans) ++partial;
-    EXPECT_EQ(orphans, 0);
-    const db::QueryResult keys =
-        d->Query("SELECT CDCLNO, count(*) FROM CompanyDetails WHERE CDCLNO > ? GROUP BY CDCLNO", {from});
-    d->Close();
-    double highest = from;
-    for (const auto& row : keys.rows) {
-        const double key = row[0].toDouble();
-        EXPECT_EQ(row[1].toInt(), 1) << key;
-        QString why;
-        const int g = StoredCompanyGeneration(master, key, &why);
-        if (g < 1) ++partial;
-        EXPECT_GE(g, 1) << key << " " << why.toStdString();
-        highest = std::max(highest, key);
-    }
-    return highest;
+    return CheckNewClients(store::CompanyDescriptor(), master, from, partial, StoredCompanyGeneration);
+}
+
+void NewCompany(int g, const QString& work) {
+    FillCompanyGeneration(data::CD().company, 0, g, work);
+    data::CD().app.CompanySavedAsNew = 0;
 }
 
 } // namespace testing_support

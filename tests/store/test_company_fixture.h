@@ -39,6 +39,9 @@ void FillCompanyGeneration(data::Company& c, double key, int g, const QString& w
 // lines disagree (a partial save), -2 when it holds no row.
 int StoredCompanyGeneration(const QString& path, double key, QString* why = nullptr);
 
+// A company never stored, as generation g, its lines under the placeholder.
+void NewCompany(int g, const QString& work);
+
 // Every company of the master above `from` is whole and held once, and no adjustment line
 // has no company row; `partial` counts the faults. Returns the highest number seen.
 double CheckNewCompanies(const QString& master, double from, int& partial);

@@ -39,12 +39,6 @@ class CompanyStoreKill : public CompanyStoreTest {
     }
 };
 
-// A company never stored, as generation g, its lines under the placeholder.
-void NewCompany(int g, const QString& work) {
-    FillCompanyGeneration(data::CD().company, 0, g, work);
-    data::CD().app.CompanySavedAsNew = 0;
-}
-
 TEST_F(CompanyStoreKill, ASaveKilledAnywhereLeavesTheCompanyWhole) {
     auto& c = data::CD().company;
     FillCompanyGeneration(c, 2, 1, work);

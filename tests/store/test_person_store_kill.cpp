@@ -131,28 +131,7 @@ TEST_F(PersonStoreKill, ADeleteKilledAnywhereRemovesThePersonWholeOrNotAtAll) {
 // Every person of the master above `from` is whole, and no table holds rows of a number
 // that has no person row. Returns the highest number seen.
 double CheckNewPersons(const QString& master, double from, int& partial) {
-    auto d = db::Database::Open(master);
-    EXPECT_TRUE(d->IntegrityCheck());
-    const db::QueryResult keys = d->Query("SELECT DCLNO, count(*) FROM Kelv2026 WHERE DCLNO > ? GROUP BY DCLNO", {from});
-    for (const auto& tbl : store::PersonDescriptor().keyed) {
-        const int orphans =
-            d->Scalar(QString("SELECT count(*) FROM %1 WHERE DCLNO NOT IN (SELECT DCLNO FROM Kelv2026)").arg(db::Quote(tbl.table)))
-                .toInt();
-        if (orphans) ++partial;
-        EXPECT_EQ(orphans, 0) << tbl.table;
-    }
-    d->Close();
-    double highest = from;
-    for (const auto& row : keys.rows) {
-        const double key = row[0].toDouble();
-        EXPECT_EQ(row[1].toInt(), 1);
-        QString why;
-        const int g = StoredGeneration(master, key, &why);
-        if (g < 1) ++partial;
-        EXPECT_GE(g, 1) << key << " " << why.toStdString();
-        highest = std::max(highest, key);
-    }
-    return highest;
+    return CheckNewClients(store::PersonDescriptor(), master, from, partial, StoredGeneration);
 }
 
 TEST_F(PersonStoreKill, ASaveAsNewKilledAnywhereStoresThePersonWholeOrNotAtAll) {

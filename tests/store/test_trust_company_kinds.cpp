@@ -1,6 +1,7 @@
 // The trust and company stores on both kinds of practice server: a save over the record,
 // a refused save after a take-over, an open from another workstation and a new number,
-// judged by the same checks on the server folder's file or on a snapshot of the server.
+// saves killed at every commit and at random moments and two workstations at once, judged
+// by the same checks on the server folder's file or on a snapshot of the server.
 
 #include "store/commit_kill.h"
 #include "store/save_log.h"
@@ -16,6 +17,7 @@
 #include "store/trust_open.h"
 #include "store/trust_store.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -206,6 +208,134 @@ TEST_P(CompanyOnBothKinds, ASaveKilledAtEveryCommitLeavesTheOldCompanyOrTheNewWh
     EXPECT_GE(commits, 2);
 }
 
+// ---------------------------------------------------------------- killed at random moments
+
+// What a kill at random moments needs of a kind of client: the stored client `key` (held
+// by Anna) alone in its master table, a save over it and a save as new, each as
+// generation g, and how a file is judged.
+struct KilledSteps {
+    OnKind& on;
+    QString workDir;
+    double key;
+    const char* table;
+    const char* keyColumn;
+    std::function<bool(int g)> save;
+    std::function<double(int g)> saveNew; // its number, 0 when refused
+    std::function<int(const QString& file, double key, QString* why)> generation;
+    std::function<double(const QString& file, double from, int& partial)> checkNew; // the highest number
+};
+
+// A workstation doing `step` killed at random moments (testing_support::KillLoop), on
+// either kind: the delay is drawn up to three times what one step measured here takes.
+template <class Step, class Check> void KillAnywhere(const QString& workDir, int kills, Step step, Check check, int delayUs) {
+    KillLoop(kills, testing::UnitTest::GetInstance()->random_seed() + 56, workDir, step, check, delayUs);
+}
+
+// A save over the record killed anywhere: the master holds the client of one save whole,
+// the only row of its table, still held by the log-on; the next save stores it.
+void SaveKilledAnywhere(const KilledSteps& k) {
+    data::CD().app.MasterBusyTimeoutMs = 60000; // a killed save's transaction ends when its link drops
+    ASSERT_TRUE(k.save(1));
+    const int delay = DelayFor([&] { ASSERT_TRUE(k.save(2)); });
+    int partial = 0, latest = 0;
+    KillAnywhere(
+        k.workDir, 60, k.save,
+        [&] {
+            QString why;
+            const QString snap = k.on.Snapshot();
+            const int g = k.generation(snap, k.key, &why);
+            if (g < 1) ++partial;
+            latest = std::max(latest, g);
+            EXPECT_GE(g, 1) << why.toStdString();
+            auto d = db::Database::Open(snap);
+            EXPECT_EQ(d->Scalar(QString("SELECT count(*) FROM %1").arg(db::Quote(k.table))).toInt(), 1);
+            d->Close();
+            EXPECT_EQ(k.on.LockOf(k.table, k.keyColumn, k.key), (QStringList{"Anna", "tok-a"}));
+        },
+        delay);
+    EXPECT_EQ(partial, 0);
+    EXPECT_GT(latest, 1000); // saves completed in the children too
+    ASSERT_TRUE(k.save(7));
+    EXPECT_EQ(k.generation(k.on.Snapshot(), k.key, nullptr), 7);
+}
+
+// A save as new killed anywhere: every client stored is whole and held once; the next
+// one is stored whole under a number above every number given before.
+void SaveAsNewKilledAnywhere(const KilledSteps& k) {
+    data::CD().app.MasterBusyTimeoutMs = 60000;
+    double first = 0;
+    const int delay = DelayFor([&] { first = k.saveNew(1); });
+    ASSERT_EQ(first, k.key + 1);
+    int partial = 0;
+    double highest = first;
+    KillAnywhere(
+        k.workDir, 60, [&](int g) { return k.saveNew(g) != 0; },
+        [&] { highest = std::max(highest, k.checkNew(k.on.Snapshot(), k.key, partial)); }, delay);
+    EXPECT_EQ(partial, 0);
+    EXPECT_GT(highest, first); // saves completed in the children too
+    const double next = k.saveNew(5);
+    EXPECT_GT(next, highest);
+    EXPECT_EQ(k.generation(k.on.Snapshot(), next, nullptr), 5);
+}
+
+class TrustKilledOnBothKinds : public TrustOnBothKinds {
+  protected:
+    KilledSteps Steps() {
+        return {on,
+                workDir,
+                7,
+                "TRUSTDetails",
+                "TDCLNO",
+                [this](int g) {
+                    FillTrustGeneration(data::CD().trust, 7, g, work);
+                    data::CD().app.TrustChanged = 1;
+                    return store::EDITSAVETRUST().saved;
+                },
+                [this](int g) {
+                    NewTrust(g, work);
+                    const auto r = store::SAVETRUSTSUB();
+                    return r.saved ? r.number : 0.0;
+                },
+                StoredTrustGeneration,
+                CheckNewTrusts};
+    }
+};
+
+class CompanyKilledOnBothKinds : public CompanyOnBothKinds {
+  protected:
+    KilledSteps Steps() {
+        return {on,
+                workDir,
+                3,
+                "CompanyDetails",
+                "CDCLNO",
+                [this](int g) {
+                    FillCompanyGeneration(data::CD().company, 3, g, work);
+                    return store::EDITSAVECOMPANY().saved;
+                },
+                [this](int g) {
+                    NewCompany(g, work);
+                    const auto r = store::SAVECOMPANYSUB();
+                    return r.saved ? r.number : 0.0;
+                },
+                StoredCompanyGeneration,
+                CheckNewCompanies};
+    }
+};
+
+TEST_P(TrustKilledOnBothKinds, ASaveKilledAnywhereLeavesTheTrustWholeAndTheNextSaveStoresIt) {
+    SaveKilledAnywhere(Steps());
+}
+TEST_P(TrustKilledOnBothKinds, ASaveAsNewKilledAnywhereStoresEachTrustWholeUnderANumberGivenOnce) {
+    SaveAsNewKilledAnywhere(Steps());
+}
+TEST_P(CompanyKilledOnBothKinds, ASaveKilledAnywhereLeavesTheCompanyWholeAndTheNextSaveStoresIt) {
+    SaveKilledAnywhere(Steps());
+}
+TEST_P(CompanyKilledOnBothKinds, ASaveAsNewKilledAnywhereStoresEachCompanyWholeUnderANumberGivenOnce) {
+    SaveAsNewKilledAnywhere(Steps());
+}
+
 // ---------------------------------------------------------------- two workstations
 
 // What the two-workstation run needs of a kind of client.
@@ -345,5 +475,7 @@ TEST_P(CompanyOnBothKinds, TwoWorkstationsNeverLoseAnUpdateNorGiveANumberTwice) 
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TrustOnBothKinds, testing::Values(Kind::Folder, Kind::Server), KindName);
 INSTANTIATE_TEST_SUITE_P(Kinds, CompanyOnBothKinds, testing::Values(Kind::Folder, Kind::Server), KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, TrustKilledOnBothKinds, testing::Values(Kind::Folder, Kind::Server), KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, CompanyKilledOnBothKinds, testing::Values(Kind::Folder, Kind::Server), KindName);
 
 } // namespace

@@ -43,39 +43,6 @@ class TrustStoreKill : public TrustStoreTest {
     }
 };
 
-// Every trust of the master above `from` is whole, stored once, and no table holds rows
-// of a number without a trust row. Returns the highest number seen.
-double CheckNewTrusts(const QString& master, double from, int& partial) {
-    auto d = db::Database::Open(master);
-    EXPECT_TRUE(d->IntegrityCheck());
-    const db::QueryResult keys = d->Query("SELECT TDCLNO, count(*) FROM TRUSTDetails WHERE TDCLNO > ? GROUP BY TDCLNO", {from});
-    for (const auto& tbl : store::TrustDescriptor().keyed) {
-        const int orphans = d->Scalar(QString("SELECT count(*) FROM %1 WHERE TDCLNO NOT IN (SELECT TDCLNO FROM TRUSTDetails)")
-                                          .arg(db::Quote(tbl.table)))
-                                .toInt();
-        if (orphans) ++partial;
-        EXPECT_EQ(orphans, 0) << tbl.table;
-    }
-    d->Close();
-    double highest = from;
-    for (const auto& row : keys.rows) {
-        EXPECT_EQ(row[1].toInt(), 1);
-        QString why;
-        const int g = StoredTrustGeneration(master, row[0].toDouble(), &why);
-        if (g < 1) ++partial;
-        EXPECT_GE(g, 1) << row[0].toDouble() << " " << why.toStdString();
-        highest = std::max(highest, row[0].toDouble());
-    }
-    return highest;
-}
-
-// A trust never stored, as generation g, its itemised lines under the placeholder.
-void NewTrust(int g, const QString& work) {
-    FillTrustGeneration(data::CD().trust, 999999, g, work);
-    data::CD().trust.CurTDCLNO = 0;
-    data::CD().app.TrustSavedAsNew = 0;
-}
-
 TEST_F(TrustStoreKill, ASaveKilledAnywhereLeavesTheTrustWholeAndARetryStoresItOnce) {
     auto& t = data::CD().trust;
     FillTrustGeneration(t, 2, 1, work);

@@ -2,6 +2,9 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
+#include "store/trust_store.h"
+
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -76,6 +79,17 @@ int StoredTrustGeneration(const QString& path, double key, QString* why) {
         return fail("itemised lines");
     d->Close();
     return g;
+}
+
+// A trust never stored, as generation g, its itemised lines under the placeholder.
+void NewTrust(int g, const QString& work) {
+    FillTrustGeneration(data::CD().trust, 999999, g, work);
+    data::CD().trust.CurTDCLNO = 0;
+    data::CD().app.TrustSavedAsNew = 0;
+}
+
+double CheckNewTrusts(const QString& master, double from, int& partial) {
+    return CheckNewClients(store::TrustDescriptor(), master, from, partial, StoredTrustGeneration);
 }
 
 } // namespace testing_support

@@ -31,4 +31,12 @@ void FillTrustGeneration(data::Trust& t, double key, int g, const QString& workP
 // disagree (a partial save), -2 when it holds no trust row.
 int StoredTrustGeneration(const QString& path, double key, QString* why = nullptr);
 
+// A trust never stored, as generation g (FillTrustGeneration under the placeholder number).
+void NewTrust(int g, const QString& work);
+
+// Every trust of the master above `from` is whole, stored once, and no table holds rows
+// of a number without a trust row; `partial` counts the faults. Returns the highest
+// number seen.
+double CheckNewTrusts(const QString& master, double from, int& partial);
+
 } // namespace testing_support
