@@ -1,4 +1,5 @@
 #include "store/network_users.h"
+#include "store/register_rules.h"
 
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
@@ -10,8 +11,6 @@
 namespace store {
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 // A file from before the supervisor mark (or the log-on columns) is brought up to date by
 // the same build that makes a new one; the existing users are not supervisors.
@@ -47,21 +46,14 @@ UserRights Rights(db::Database& d, const Requester& who) {
         d.Query(QStringLiteral("SELECT COALESCE(Supervisor, 0) FROM UserNames WHERE UserName = ? COLLATE NOCASE AND "
                                "LogonToken = ? AND COALESCE(LoggedOn, 0) <> 0 ORDER BY rowid LIMIT 1"),
                 {who.name, who.token});
-    if (q.rows.empty()) return UserRights::ReadOnly; // not logged on here (or taken over elsewhere)
-    if (q.rows[0][0].toInt() != 0) return UserRights::Supervisor;
-    return Supervisors(d) == 0 ? UserRights::FirstSupervisor : UserRights::ReadOnly;
+    // Not logged on here (or taken over elsewhere): the list only.
+    const bool here = !q.rows.empty(), supervisor = here && q.rows[0][0].toInt() != 0;
+    return rules::Rights(here, supervisor, here && !supervisor ? Supervisors(d) : 0);
 }
 
-UserChange Refusal(UserChangeOutcome outcome, const QString& message) { return {outcome, message, {}}; }
-
-UserChange NotAllowed() {
-    return Refusal(UserChangeOutcome::NotAllowed,
-                   "Only a network supervisor who is logged on can change the network users.");
-}
-
-UserChange NoSuchUser(const QString& name) {
-    return Refusal(UserChangeOutcome::NoSuchUser, "There is no network user '" + name + "' any more.");
-}
+using rules::NoSuchUser;
+using rules::NotAllowed;
+using rules::Refusal;
 
 // Runs one change in one transaction on the system database; `change` returns its outcome
 // and the transaction is committed only when it is done.
@@ -71,7 +63,7 @@ template <class F> UserChange Change(const QString& sysPath, const Requester& wh
     {
         db::Transaction t(*d);
         const UserRights rights = Rights(*d, who);
-        if (rights == UserRights::Supervisor || (firstSupervisorMay && rights == UserRights::FirstSupervisor))
+        if (rules::MayChange(rights, firstSupervisorMay))
             out = change(*d);
         else
             out = NotAllowed();
@@ -190,24 +182,12 @@ UserChange FolderRegister::removeUser(const MasterPaths& masters, const Requeste
             QStringLiteral("SELECT UserName, COALESCE(LoggedOn, 0), COALESCE(Supervisor, 0) FROM UserNames WHERE rowid = ?"),
             {row});
         const QString stored = u.rows[0][0].toString();
-        if (u.rows[0][1].toInt() != 0)
-            return Refusal(UserChangeOutcome::LoggedOn,
-                           "'" + stored + "' is logged on and cannot be removed.  He must log off first.");
-        if (u.rows[0][2].toInt() != 0 && Supervisors(d) <= 1)
-            return Refusal(UserChangeOutcome::LastSupervisor,
-                           "'" + stored + "' is the last network supervisor and cannot be removed.  Mark another "
-                           "user supervisor first.");
-        // Read while this transaction holds the system database, so the name cannot log on
-        // (and take a client) between the look and the removal.
-        const QStringList clients = ClientsHeldBy(masters, stored);
-        if (!clients.isEmpty()) {
-            UserChange out = Refusal(UserChangeOutcome::HoldsClients,
-                                     "'" + stored + "' holds these clients and cannot be removed:" + crlf +
-                                         clients.join(crlf) + crlf + crlf +
-                                         "He must log on and close them (or log off) first.");
-            out.clients = clients;
-            return out;
-        }
+        // The clients are read while this transaction holds the system database, so the
+        // name cannot log on (and take a client) between the look and the removal.
+        const UserChange refused = rules::RemovalRefused(
+            stored, u.rows[0][1].toInt() != 0, u.rows[0][2].toInt() != 0 && Supervisors(d) <= 1,
+            [&] { return ClientsHeldBy(masters, stored); });
+        if (!refused.ok()) return refused;
         d.Execute(QStringLiteral("DELETE FROM UserNames WHERE rowid = ?"), {row});
         return UserChange{};
     });
@@ -236,9 +216,9 @@ UserChange FolderRegister::setSupervisor(const Requester& who, const QString& na
         if (row == 0) return NoSuchUser(name);
         const bool is = d.Scalar(QStringLiteral("SELECT COALESCE(Supervisor, 0) FROM UserNames WHERE rowid = ?"), {row})
                             .toInt() != 0;
-        if (is && !supervisor && Supervisors(d) <= 1)
-            return Refusal(UserChangeOutcome::LastSupervisor,
-                           "'" + name + "' is the last network supervisor.  Mark another user supervisor first.");
+        if (const UserChange refused = rules::UnmarkRefused(name, is && !supervisor && Supervisors(d) <= 1);
+            !refused.ok())
+            return refused;
         d.Execute(QStringLiteral("UPDATE UserNames SET Supervisor = ? WHERE rowid = ?"), {supervisor ? -1 : 0, row});
         return UserChange{};
     });

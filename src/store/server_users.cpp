@@ -7,6 +7,7 @@
 #include "platform/pg/pg.h"
 #include "platform/vb/vb.h"
 #include "store/client_store.h"
+#include "store/register_rules.h"
 #include "store/server_master.h"
 
 #include <QDateTime>
@@ -22,8 +23,6 @@ namespace {
 QString Q(const QString& name) { return pg::QuoteIdentifier(name); }
 QString Q(const char* name) { return pg::QuoteIdentifier(QString::fromUtf8(name)); }
 const QString Row = QString::fromUtf8(schema::ServerRowColumn);
-
-const QString crlf = QStringLiteral("\r\n");
 
 double Now() { return vb::FromQDateTime(QDateTime::currentDateTime()); }
 QString Host() { return QSysInfo::machineHostName().left(100); }
@@ -165,23 +164,14 @@ UserRights Rights(Link& l, const Requester& who) {
                                              "ORDER BY %2 LIMIT 1")
                                   .arg(l.T("UserNames"), Q(Row)),
                               {who.name, who.token});
-    if (q.rows.empty())
-        return UserRights::ReadOnly;
-    if (q.rows[0][0].toLongLong() != 0)
-        return UserRights::Supervisor;
-    return Supervisors(l) == 0 ? UserRights::FirstSupervisor : UserRights::ReadOnly;
+    // Not logged on here (or taken over elsewhere): the list only.
+    const bool here = !q.rows.empty(), supervisor = here && q.rows[0][0].toLongLong() != 0;
+    return rules::Rights(here, supervisor, here && !supervisor ? Supervisors(l) : 0);
 }
 
-UserChange Refusal(UserChangeOutcome outcome, const QString& message) { return {outcome, message, {}}; }
-
-UserChange NotAllowed() {
-    return Refusal(UserChangeOutcome::NotAllowed,
-                   QStringLiteral("Only a network supervisor who is logged on can change the network users."));
-}
-
-UserChange NoSuchUser(const QString& name) {
-    return Refusal(UserChangeOutcome::NoSuchUser, "There is no network user '" + name + "' any more.");
-}
+using rules::NoSuchUser;
+using rules::NotAllowed;
+using rules::Refusal;
 
 // One change in one serializable transaction: the rights are read in it, and the change
 // is committed only when it is done. Two supervisors' changes that would cross (the last
@@ -193,7 +183,7 @@ template <class F> UserChange Change(const QString& sys, const Requester& who, b
     l.Step(
         [&] {
             const UserRights rights = Rights(l, who);
-            if (rights == UserRights::Supervisor || (firstSupervisorMay && rights == UserRights::FirstSupervisor))
+            if (rules::MayChange(rights, firstSupervisorMay))
                 out = change(l);
             else
                 out = NotAllowed();
@@ -447,24 +437,13 @@ UserChange RemoveNetworkUser(const QString& sys, const MasterPaths& masters, con
                                       .arg(l.T("UserNames"), Q(Row)),
                                   {row});
         const QString stored = u.rows[0][0].toString();
-        if (u.rows[0][1].toLongLong() != 0)
-            return Refusal(UserChangeOutcome::LoggedOn,
-                           "'" + stored + "' is logged on and cannot be removed.  He must log off first.");
-        if (u.rows[0][2].toLongLong() != 0 && Supervisors(l) <= 1)
-            return Refusal(UserChangeOutcome::LastSupervisor,
-                           "'" + stored + "' is the last network supervisor and cannot be removed.  Mark another "
-                                          "user supervisor first.");
-        // Read while this transaction holds the user's row (RowOf locked it), so the name
-        // cannot log on (and take a client) between the look and the removal.
-        const QStringList clients = ClientsHeldBy(masters, stored);
-        if (!clients.isEmpty()) {
-            UserChange out = Refusal(UserChangeOutcome::HoldsClients,
-                                     "'" + stored + "' holds these clients and cannot be removed:" + crlf +
-                                         clients.join(crlf) + crlf + crlf +
-                                         "He must log on and close them (or log off) first.");
-            out.clients = clients;
-            return out;
-        }
+        // The clients are read while this transaction holds the user's row (RowOf locked
+        // it), so the name cannot log on (and take a client) between the look and the removal.
+        const UserChange refused = rules::RemovalRefused(
+            stored, u.rows[0][1].toLongLong() != 0, u.rows[0][2].toLongLong() != 0 && Supervisors(l) <= 1,
+            [&] { return ClientsHeldBy(masters, stored); });
+        if (!refused.ok())
+            return refused;
         l.Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(l.T("UserNames"), Q(Row)), {row});
         return UserChange{};
     });
@@ -490,9 +469,9 @@ UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QSt
                                {row})
                             .rows[0][0]
                             .toLongLong() != 0;
-        if (is && !supervisor && Supervisors(l) <= 1)
-            return Refusal(UserChangeOutcome::LastSupervisor,
-                           "'" + name + "' is the last network supervisor.  Mark another user supervisor first.");
+        if (const UserChange refused = rules::UnmarkRefused(name, is && !supervisor && Supervisors(l) <= 1);
+            !refused.ok())
+            return refused;
         l.Exec(QStringLiteral("UPDATE %1 SET \"Supervisor\" = $1 WHERE %2 = $2").arg(l.T("UserNames"), Q(Row)),
                {supervisor ? -1 : 0, row});
         return UserChange{};
