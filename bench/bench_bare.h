@@ -4,7 +4,7 @@
 // file, one on the master with the working file attached, synchronous=FULL and the
 // rollback journal as the stores use them), and the printed comparison.
 
-#include "store/client_store.h"
+#include "store/records/client_store.h"
 
 #include <QString>
 #include <QStringList>

@@ -10,7 +10,7 @@
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Modal.h"
-#include "store/person_store.h"
+#include "store/records/person_store.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,8 +10,8 @@
 #include "data/TrustData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
-#include "store/company_store.h"
-#include "store/trust_store.h"
+#include "store/records/company_store.h"
+#include "store/records/trust_store.h"
 #include "trust/trust_tax.h"
 
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "data/schema/schema.h"
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
-#include "store/company_open.h"
-#include "store/company_store.h"
+#include "store/records/company_open.h"
+#include "store/records/company_store.h"
 #include "bench_store_common.h"
 
 #include <QElapsedTimer>

@@ -7,10 +7,10 @@
 #include "data/worktables/WorkTables.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
-#include "store/person_bindings.h"
-#include "store/person_open.h"
-#include "store/person_reader.h"
-#include "store/person_store.h"
+#include "store/records/person_bindings.h"
+#include "store/records/person_open.h"
+#include "store/records/person_reader.h"
+#include "store/records/person_store.h"
 #include "bench_store_common.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "data/schema/schema_tables.h"
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
-#include "store/person_store.h"
+#include "store/records/person_store.h"
 #include "bench_store_common.h"
 
 #include <QDir>

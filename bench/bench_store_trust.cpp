@@ -7,8 +7,8 @@
 #include "data/schema/schema.h"
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
-#include "store/trust_open.h"
-#include "store/trust_store.h"
+#include "store/records/trust_open.h"
+#include "store/records/trust_store.h"
 
 #include "bench_store_common.h"
 

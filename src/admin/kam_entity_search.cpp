@@ -6,8 +6,8 @@
 #include "data/TrustData.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
-#include "store/company_store.h"
-#include "store/trust_store.h"
+#include "store/records/company_store.h"
+#include "store/records/trust_store.h"
 #include "trust/trust_estimates.h"
 #include "trust/trust_tax.h"
 

@@ -9,7 +9,7 @@
 // The master is never opened for writing: the snapshot is a compacted copy made with the
 // master opened for reading (db::CopyInto, one consistent reading even while another
 // workstation saves), or for a master on a practice server a file of the master's layout
-// holding the server's rows, read in one read-only transaction (store/server_snapshot.h);
+// holding the server's rows, read in one read-only transaction (store/server/server_snapshot.h);
 // either is written beside the program under a new name and only then put in place of the
 // old snapshot. Result rows are written converted as they print, each
 // once: the stored-value lists by one statement from the snapshot, the computed lists from

@@ -1,7 +1,7 @@
 #pragma once
 // The master of a kind of client, whatever it is kept on: a file of the practice's server
 // folder (SQLite, shared through the folder) or a schema of a practice server on
-// PostgreSQL (store/server_master.h). Every master step of the client stores goes through
+// PostgreSQL (store/server/server_master.h). Every master step of the client stores goes through
 // this one interface, so nothing above the stores knows which kind of server it runs on;
 // the working copies stay SQLite files on the workstation either way.
 //
@@ -12,7 +12,7 @@
 // db::Error (3260 busy or held by another, 3043 the network, 3021 no such client, 3022 a
 // number in use), never taken for success.
 
-#include "store/client_store.h"
+#include "store/records/client_store.h"
 #include "store/master_upgrade.h"
 
 #include <QString>
@@ -75,7 +75,7 @@ class Master {
 
     // The rows of `table` in the order they were written, the `columns` asked (names of
     // the table's columns); `room` is told how many first. The windows sort the lines
-    // themselves (store/client_lists.h), so the order is the same on both kinds.
+    // themselves (store/records/client_lists.h), so the order is the same on both kinds.
     virtual void readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
                           const std::function<void(const ListRow&)>& row) = 0;
 
@@ -131,7 +131,7 @@ class Master {
                                double releaseKey, const QString& stamp) = 0;
 
     // The practice's own rows (the descriptor's shared table) replaced by the working
-    // copy's at `workPath`, under a lock on the table (store/client_store.h's
+    // copy's at `workPath`, under a lock on the table (store/records/client_store.h's
     // StorePracticeRows).
     virtual void replacePracticeRows(const StoreDescriptor& d, const QString& workPath) = 0;
 

@@ -1,5 +1,5 @@
 #include "store/master_upgrade.h"
-#include "store/server_master.h"
+#include "store/server/server_master.h"
 
 #include "data/ClientData.h"
 #include "data/schema/schema.h"

@@ -13,7 +13,7 @@
 // next log-on finishes the rest. A folder already up to date costs one read of each
 // file's layout and writes nothing.
 
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/network_paths.h"
 
 #include <QString>

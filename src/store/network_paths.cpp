@@ -4,7 +4,7 @@
 #include "data/schema/schema.h"
 #include "platform/os/os.h"
 #include "platform/pg/pg.h"
-#include "store/server_master.h"
+#include "store/server/server_master.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,12 +4,12 @@
 #include "data/worktables/WorkTables.h"
 #include "engine/Reset.h"
 #include "platform/db/db.h"
-#include "store/company_store.h"
-#include "store/person_store.h"
-#include "store/server_master.h"
-#include "store/server_users.h"
+#include "store/records/company_store.h"
+#include "store/records/person_store.h"
+#include "store/server/server_master.h"
+#include "store/server/server_register.h"
 #include "store/sysadmin.h"
-#include "store/trust_store.h"
+#include "store/records/trust_store.h"
 
 namespace store {
 

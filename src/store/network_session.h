@@ -4,7 +4,7 @@
 // log-off, and the end of a log-off (the user marked off, the locks released, the working
 // copies emptied). Nothing here shows a message; each step says how it ended.
 
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/network_paths.h"
 #include "store/sysadmin.h"
 

@@ -3,7 +3,7 @@
 
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/master.h"
 #include "store/register.h"
 #include "store/sysadmin.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The users' register of a practice, whatever it is kept on: the server folder's
 // SysAdmin2026.Mdb (SQLite, shared through the folder) or the schema "SysAdmin2026" of a
-// practice server on PostgreSQL (store/server_users.h). Every step of the register (the
+// practice server on PostgreSQL (store/server/server_register.h). Every step of the register (the
 // log-on and log-off marks, the record of who is logged on, the check that a log-on is
 // still the name's own, the network users' list and its changes) goes through this one
 // interface; the routines of store/sysadmin.h and store/network_users.h take the register
@@ -14,7 +14,7 @@
 // when the requester, read inside the same transaction, is a network supervisor who is
 // logged on. A failure is raised as db::Error, never taken for success.
 
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/network_users.h"
 #include "store/sysadmin.h"
 

@@ -2,7 +2,7 @@
 // The rules of the users' register that do not depend on where it is kept: who may change
 // the list, and why a change is refused, in the words the window shows. The server
 // folder's register (store/network_users.cpp) and the practice server's
-// (store/server_users.cpp) read the rows each in its own SQL and decide here, so the two
+// (store/server/server_register.cpp) read the rows each in its own SQL and decide here, so the two
 // kinds can never answer one request differently.
 
 #include "store/network_users.h"

@@ -1,10 +1,10 @@
 #include "store/sysadmin.h"
 
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/register.h"
 #include "store/register_rules.h"
-#include "store/server_master.h"
-#include "store/server_users.h"
+#include "store/server/server_master.h"
+#include "store/server/server_register.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"

@@ -8,9 +8,9 @@
 #include "data/TrustData.h"
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/company_store.h"
-#include "store/person_store.h"
-#include "store/trust_store.h"
+#include "store/records/company_store.h"
+#include "store/records/person_store.h"
+#include "store/records/trust_store.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "platform/ui/Modal.h"
-#include "store/person_store.h"
+#include "store/records/person_store.h"
 #include "support/PdfText.h"
 
 #include <QCryptographicHash>

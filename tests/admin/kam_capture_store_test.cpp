@@ -7,8 +7,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/vb/vb.h"
-#include "store/person_reader.h"
-#include "store/person_store.h"
+#include "store/records/person_reader.h"
+#include "store/records/person_store.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDate>

@@ -17,9 +17,9 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Progress.h"
 #include "platform/vb/vb.h"
-#include "store/company_store.h"
-#include "store/master_db.h"
-#include "store/trust_store.h"
+#include "store/records/company_store.h"
+#include "store/folder/master_db.h"
+#include "store/records/trust_store.h"
 
 #include <QCryptographicHash>
 #include <QFile>

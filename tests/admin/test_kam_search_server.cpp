@@ -13,8 +13,8 @@
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/pg/pg.h"
-#include "store/server_master.h"
-#include "store/server_snapshot.h"
+#include "store/server/server_master.h"
+#include "store/server/server_snapshot.h"
 #include "support/PgServer.h"
 
 #include <QDir>

@@ -19,13 +19,13 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
-#include "store/company_bindings.h"
+#include "store/records/company_bindings.h"
 #include "store/network_paths.h"
 #include "store/network_session.h"
-#include "store/person_bindings.h"
-#include "store/person_open.h"
-#include "store/server_folder.h"
-#include "store/trust_bindings.h"
+#include "store/records/person_bindings.h"
+#include "store/records/person_open.h"
+#include "store/folder/server_folder.h"
+#include "store/records/trust_bindings.h"
 
 #include <QDateTime>
 #include <QDir>

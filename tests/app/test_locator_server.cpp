@@ -13,7 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "store/network_paths.h"
-#include "store/server_master.h"
+#include "store/server/server_master.h"
 #include "support/PgServer.h"
 
 #include <QDir>

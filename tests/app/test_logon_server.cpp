@@ -15,7 +15,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include "store/network_paths.h"
-#include "store/server_master.h"
+#include "store/server/server_master.h"
 #include "support/PgServer.h"
 
 #include <QDir>

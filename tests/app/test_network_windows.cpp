@@ -12,7 +12,7 @@
 #include "platform/ui/Form.h"
 #include "store/network_paths.h"
 #include "store/network_session.h"
-#include "store/server_folder.h"
+#include "store/folder/server_folder.h"
 #include "store/sysadmin.h"
 #include "support/NotAPlainFile.h"
 

@@ -13,10 +13,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
-#include "store/file_commands.h"
-#include "store/person_bindings.h"
-#include "store/person_reader.h"
-#include "store/person_store.h"
+#include "store/records/file_commands.h"
+#include "store/records/person_bindings.h"
+#include "store/records/person_reader.h"
+#include "store/records/person_store.h"
 
 #include <QAction>
 #include <QDir>

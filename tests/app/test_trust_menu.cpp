@@ -13,8 +13,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "store/network_session.h"
-#include "store/trust_open.h"
-#include "store/trust_store.h"
+#include "store/records/trust_open.h"
+#include "store/records/trust_store.h"
 
 #include <QAction>
 #include <QDir>

@@ -12,11 +12,11 @@
 #include "data/schema/schema.h"
 #include "data/schema/server_schema.h"
 #include "platform/pg/pg.h"
-#include "store/company_open.h"
+#include "store/records/company_open.h"
 #include "store/network_session.h"
-#include "store/person_open.h"
-#include "store/server_master.h"
-#include "store/trust_open.h"
+#include "store/records/person_open.h"
+#include "store/server/server_master.h"
+#include "store/records/trust_open.h"
 #include "support/PgServer.h"
 
 #include <QDir>

@@ -22,10 +22,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
-#include "store/company_open.h"
+#include "store/records/company_open.h"
 #include "store/network_session.h"
-#include "store/person_open.h"
-#include "store/trust_open.h"
+#include "store/records/person_open.h"
+#include "store/records/trust_open.h"
 
 #include <QDir>
 #include <QFile>

@@ -20,7 +20,7 @@
 #include "platform/ui/Timer.h"
 #include "store/network_paths.h"
 #include "store/network_session.h"
-#include "store/server_master.h"
+#include "store/server/server_master.h"
 #include "support/PgServer.h"
 
 #include <gtest/gtest.h>

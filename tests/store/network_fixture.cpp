@@ -3,7 +3,7 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
-#include "store/client_store.h"
+#include "store/records/client_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "store/server_fixture.h"
 
 #include "platform/db/db.h"
-#include "store/server_master.h"
+#include "store/server/server_master.h"
 #include "support/PgServer.h"
 
 #include <QFile>

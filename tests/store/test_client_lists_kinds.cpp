@@ -10,12 +10,12 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/client_lists.h"
-#include "store/company_store.h"
+#include "store/records/client_lists.h"
+#include "store/records/company_store.h"
 #include "store/master.h"
 #include "store/network_session.h"
-#include "store/server_master.h"
-#include "store/trust_open.h"
+#include "store/server/server_master.h"
+#include "store/records/trust_open.h"
 
 #include <gtest/gtest.h>
 

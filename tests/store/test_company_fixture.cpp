@@ -3,7 +3,7 @@
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
-#include "store/company_store.h"
+#include "store/records/company_store.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,9 +8,9 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
-#include "store/company_bindings.h"
-#include "store/company_open.h"
-#include "store/company_store.h"
+#include "store/records/company_bindings.h"
+#include "store/records/company_open.h"
+#include "store/records/company_store.h"
 
 #include <gtest/gtest.h>
 

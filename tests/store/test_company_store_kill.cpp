@@ -5,9 +5,9 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/company_open.h"
-#include "store/company_store.h"
-#include "store/master_db.h"
+#include "store/records/company_open.h"
+#include "store/records/company_store.h"
+#include "store/folder/master_db.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -9,11 +9,11 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/client_store.h"
-#include "store/company_store.h"
-#include "store/person_store.h"
-#include "store/server_master.h"
-#include "store/trust_store.h"
+#include "store/records/client_store.h"
+#include "store/records/company_store.h"
+#include "store/records/person_store.h"
+#include "store/server/server_master.h"
+#include "store/records/trust_store.h"
 
 #include <gtest/gtest.h>
 

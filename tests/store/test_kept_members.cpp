@@ -1,15 +1,15 @@
 // Nothing typed is lost without a reason: every member of the person, the trust and the
 // company (and of their records) is kept by a row binding that every reader reads back, or
-// is named in the store's one list of what is not kept (store/kept_members.h). The members
+// is named in the store's one list of what is not kept (store/records/kept_members.h). The members
 // are read from the data headers themselves, so a member added to a struct and forgotten
 // by the store fails here.
 
 #include "store/header_members.h"
 
-#include "store/company_bindings.h"
-#include "store/kept_members.h"
-#include "store/person_bindings.h"
-#include "store/trust_bindings.h"
+#include "store/records/company_bindings.h"
+#include "store/records/kept_members.h"
+#include "store/records/person_bindings.h"
+#include "store/records/trust_bindings.h"
 #include "support/TempProgramFolder.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/network_fixture.h"
 #include "store/network_session.h"
 #include "store/sysadmin.h"

@@ -8,8 +8,8 @@
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "store/master_upgrade.h"
-#include "store/trust_open.h"
-#include "store/trust_store.h"
+#include "store/records/trust_open.h"
+#include "store/records/trust_store.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "platform/db/db.h"
 #include "store/commit_kill.h"
 #include "store/master_upgrade.h"
-#include "store/server_folder.h"
+#include "store/folder/server_folder.h"
 
 #include <QDir>
 #include <QFile>

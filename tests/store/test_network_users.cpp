@@ -8,7 +8,7 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/network_users.h"
 #include "store/sysadmin.h"
 

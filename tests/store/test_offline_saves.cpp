@@ -10,7 +10,7 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
-#include "store/client_store.h"
+#include "store/records/client_store.h"
 #include "store/network_session.h"
 #include "store/sysadmin.h"
 

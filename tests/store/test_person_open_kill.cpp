@@ -5,9 +5,9 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/file_commands.h"
-#include "store/person_open.h"
-#include "store/person_store.h"
+#include "store/records/file_commands.h"
+#include "store/records/person_open.h"
+#include "store/records/person_store.h"
 
 #include <QFile>
 #include <QTextStream>

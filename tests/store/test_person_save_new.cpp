@@ -8,9 +8,9 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
-#include "store/file_commands.h"
-#include "store/person_bindings.h"
-#include "store/person_store.h"
+#include "store/records/file_commands.h"
+#include "store/records/person_bindings.h"
+#include "store/records/person_store.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
-#include "store/person_bindings.h"
-#include "store/person_store.h"
+#include "store/records/person_bindings.h"
+#include "store/records/person_store.h"
 #include "store/sysadmin.h"
 
 #include <QDate>

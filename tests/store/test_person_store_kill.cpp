@@ -5,8 +5,8 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/master_db.h"
-#include "store/person_store.h"
+#include "store/folder/master_db.h"
+#include "store/records/person_store.h"
 #include "store/sysadmin.h"
 
 #include <QDir>

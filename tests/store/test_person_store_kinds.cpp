@@ -14,9 +14,9 @@
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 #include "store/master.h"
-#include "store/person_open.h"
-#include "store/person_store.h"
-#include "store/server_master.h"
+#include "store/records/person_open.h"
+#include "store/records/person_store.h"
+#include "store/server/server_master.h"
 #include "support/PgServer.h"
 
 #include <QDate>

@@ -5,8 +5,8 @@
 #include "data/schema/schema.h"
 #include "engine/Assessment.h"
 #include "platform/db/db.h"
-#include "store/person_reader.h"
-#include "store/person_store.h"
+#include "store/records/person_reader.h"
+#include "store/records/person_store.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>

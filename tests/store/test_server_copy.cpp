@@ -14,12 +14,12 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
-#include "store/person_open.h"
-#include "store/person_store.h"
-#include "store/server_copy.h"
-#include "store/server_master.h"
-#include "store/trust_open.h"
-#include "store/trust_store.h"
+#include "store/records/person_open.h"
+#include "store/records/person_store.h"
+#include "store/server/server_copy.h"
+#include "store/server/server_master.h"
+#include "store/records/trust_open.h"
+#include "store/records/trust_store.h"
 #include "support/PgServer.h"
 
 #include <QCryptographicHash>

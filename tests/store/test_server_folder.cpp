@@ -9,10 +9,10 @@
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/network_paths.h"
 #include "store/network_session.h"
-#include "store/server_folder.h"
+#include "store/folder/server_folder.h"
 #include "store/sysadmin.h"
 
 #include <QCryptographicHash>

@@ -9,7 +9,7 @@
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "store/network_paths.h"
-#include "store/server_folder.h"
+#include "store/folder/server_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,16 +10,16 @@
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
-#include "store/company_open.h"
-#include "store/company_store.h"
+#include "store/records/company_open.h"
+#include "store/records/company_store.h"
 #include "store/network_session.h"
 #include "store/network_users.h"
-#include "store/person_open.h"
-#include "store/person_store.h"
-#include "store/server_folder.h"
+#include "store/records/person_open.h"
+#include "store/records/person_store.h"
+#include "store/folder/server_folder.h"
 #include "store/sysadmin.h"
-#include "store/trust_open.h"
-#include "store/trust_store.h"
+#include "store/records/trust_open.h"
+#include "store/records/trust_store.h"
 
 #include <QDir>
 #include <QFile>

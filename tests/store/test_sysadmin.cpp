@@ -2,7 +2,7 @@
 // workstation per user name, the forced take-over and the release of a log-on's locks.
 
 #include "platform/db/db.h"
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/network_fixture.h"
 #include "store/sysadmin.h"
 

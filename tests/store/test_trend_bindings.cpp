@@ -6,8 +6,8 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/person_bindings.h"
-#include "store/person_store.h"
+#include "store/records/person_bindings.h"
+#include "store/records/person_store.h"
 
 #include <gtest/gtest.h>
 

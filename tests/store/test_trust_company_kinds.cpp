@@ -12,11 +12,11 @@
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "platform/pg/pg.h"
-#include "store/company_open.h"
-#include "store/company_store.h"
-#include "store/server_master.h"
-#include "store/trust_open.h"
-#include "store/trust_store.h"
+#include "store/records/company_open.h"
+#include "store/records/company_store.h"
+#include "store/server/server_master.h"
+#include "store/records/trust_open.h"
+#include "store/records/trust_store.h"
 
 #include <algorithm>
 #include <fcntl.h>

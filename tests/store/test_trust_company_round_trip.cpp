@@ -11,12 +11,12 @@
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
-#include "store/company_bindings.h"
-#include "store/company_open.h"
-#include "store/company_store.h"
-#include "store/trust_bindings.h"
-#include "store/trust_open.h"
-#include "store/trust_store.h"
+#include "store/records/company_bindings.h"
+#include "store/records/company_open.h"
+#include "store/records/company_store.h"
+#include "store/records/trust_bindings.h"
+#include "store/records/trust_open.h"
+#include "store/records/trust_store.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
-#include "store/trust_bindings.h"
-#include "store/trust_open.h"
-#include "store/trust_store.h"
+#include "store/records/trust_bindings.h"
+#include "store/records/trust_open.h"
+#include "store/records/trust_store.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/master_db.h"
-#include "store/trust_open.h"
-#include "store/trust_store.h"
+#include "store/folder/master_db.h"
+#include "store/records/trust_open.h"
+#include "store/records/trust_store.h"
 
 #include <QDir>
 #include <QFile>

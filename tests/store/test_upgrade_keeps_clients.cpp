@@ -7,9 +7,9 @@
 #include "data/schema/MDBFunction.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
-#include "store/company_store.h"
-#include "store/person_reader.h"
-#include "store/trust_store.h"
+#include "store/records/company_store.h"
+#include "store/records/person_reader.h"
+#include "store/records/trust_store.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

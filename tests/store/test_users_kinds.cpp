@@ -11,12 +11,12 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/master_upgrade.h"
 #include "store/network_session.h"
 #include "store/network_users.h"
-#include "store/server_master.h"
-#include "store/server_users.h"
+#include "store/server/server_master.h"
+#include "store/server/server_register.h"
 #include "store/sysadmin.h"
 #include "support/PgServer.h"
 

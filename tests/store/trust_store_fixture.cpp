@@ -2,7 +2,7 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/trust_store.h"
+#include "store/records/trust_store.h"
 
 #include <gtest/gtest.h>
 

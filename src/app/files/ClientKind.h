@@ -7,8 +7,8 @@
 // (FileListWindow, DeleteListWindow, OfflineSaveWindow, SaveAsWindow) and the commands
 // (ClientFileCommands) are written once over it.
 
-#include "store/client_open.h"
-#include "store/master_db.h"
+#include "store/records/client_open.h"
+#include "store/folder/master_db.h"
 
 #include <QString>
 #include <QStringList>

@@ -15,7 +15,7 @@
 #include "data/ClientData.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
-#include "store/company_open.h"
+#include "store/records/company_open.h"
 
 #include <QAction>
 

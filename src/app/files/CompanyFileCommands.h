@@ -2,11 +2,11 @@
 // The company File menu of the main window (mnuCompFile 1-6; 7-10 are hidden and do
 // nothing) with the checks its commands share, and the routines of the main window that
 // leave the open company or bring back its off-line save. The work on the files is the
-// store's (store/company_store.h, store/company_open.h); here are the questions and
+// store's (store/records/company_store.h, store/records/company_open.h); here are the questions and
 // messages around it.
 
 #include "app/files/PersonOpenWindows.h"
-#include "store/company_store.h"
+#include "store/records/company_store.h"
 
 #include <QString>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 
 #include <QSignalBlocker>
 

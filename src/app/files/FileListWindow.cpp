@@ -6,7 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Timer.h"
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 
 #include <QApplication>
 #include <QSignalBlocker>

@@ -4,7 +4,7 @@
 // calculator closed through their OK, the log-on asked for, the master proved reachable).
 
 #include "store/network_session.h"
-#include "store/person_open.h"
+#include "store/records/person_open.h"
 
 #include <QStringList>
 

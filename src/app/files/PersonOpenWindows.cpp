@@ -7,7 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Timer.h"
-#include "store/person_open.h"
+#include "store/records/person_open.h"
 
 #include <QAction>
 #include <QApplication>

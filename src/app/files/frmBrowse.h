@@ -5,7 +5,7 @@
 // descriptor.
 
 #include "app/files/FileListWindow.h"
-#include "store/person_open.h"
+#include "store/records/person_open.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 // file list of every kind (FileListWindow) with the company's descriptor.
 
 #include "app/files/FileListWindow.h"
-#include "store/company_store.h"
+#include "store/records/company_store.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 
 #include "app/files/TrustFileCommands.h"
 #include "app/files/FileListWindow.h"
-#include "store/trust_open.h"
+#include "store/records/trust_open.h"
 
 namespace app {
 

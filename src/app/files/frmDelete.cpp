@@ -2,7 +2,7 @@
 
 #include "data/ClientData.h"
 #include "platform/ui/DigitBoxes.h"
-#include "store/client_lists.h"
+#include "store/records/client_lists.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 
 #include "app/files/CompanyFileCommands.h"
 #include "app/files/DeleteListWindow.h"
-#include "store/company_store.h"
+#include "store/records/company_store.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 
 #include "app/files/PersonOpenWindows.h"
 #include "app/files/DeleteListWindow.h"
-#include "store/trust_open.h"
+#include "store/records/trust_open.h"
 
 namespace app {
 

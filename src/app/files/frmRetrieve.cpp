@@ -5,10 +5,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Timer.h"
-#include "store/client_lists.h"
+#include "store/records/client_lists.h"
 #include "store/master.h"
-#include "store/master_db.h"
-#include "store/person_store.h"
+#include "store/folder/master_db.h"
+#include "store/records/person_store.h"
 
 #include <QApplication>
 

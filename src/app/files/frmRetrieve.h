@@ -7,7 +7,7 @@
 
 #include "app/files/PersonOpenWindows.h"
 #include "platform/ui/Form.h"
-#include "store/person_open.h"
+#include "store/records/person_open.h"
 
 #include <memory>
 #include <optional>

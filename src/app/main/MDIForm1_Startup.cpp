@@ -15,7 +15,7 @@
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Modal.h"
-#include "store/server_folder.h"
+#include "store/folder/server_folder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,13 +10,13 @@
 #include "platform/os/os.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/network_paths.h"
 #include "store/network_session.h"
-#include "store/server_copy.h"
-#include "store/server_folder.h"
-#include "store/server_master.h"
-#include "store/server_reach.h"
+#include "store/server/server_copy.h"
+#include "store/folder/server_folder.h"
+#include "store/server/server_master.h"
+#include "store/server/server_reach.h"
 #include "store/sysadmin.h"
 
 #include <QCoreApplication>

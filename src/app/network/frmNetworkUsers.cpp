@@ -9,7 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/ReadOnlyGrid.h"
-#include "store/master_db.h"
+#include "store/folder/master_db.h"
 #include "store/network_paths.h"
 #include "store/network_session.h"
 

@@ -7,7 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
-#include "store/person_store.h"
+#include "store/records/person_store.h"
 
 #include <QDir>
 

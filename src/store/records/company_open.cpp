@@ -1,0 +1,123 @@
+#include "store/records/company_open.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "engine/Reset.h"
+#include "platform/db/db.h"
+#include "store/records/client_open.h"
+#include "store/records/client_store.h"
+#include "store/records/company_store.h"
+
+namespace store {
+
+CompanyOpenHooks& CompanyOpenHook() {
+    static CompanyOpenHooks hooks;
+    return hooks;
+}
+
+QString CompanyAlreadyOpenedMessage(const QString& holder) {
+    return QStringLiteral("This Company Assessment has already been opened by: ") + holder;
+}
+
+namespace {
+
+const QString kOfflineHeld = QStringLiteral(
+    "This workstation holds a Temporary Off-Line Save of a company. Save that company first.");
+
+CompanyOpenOutcome outcomeOf(OpenOutcome o) {
+    switch (o) {
+    case OpenOutcome::Opened:
+        return CompanyOpenOutcome::Opened;
+    case OpenOutcome::NotLoggedOn:
+        return CompanyOpenOutcome::NotLoggedOn;
+    case OpenOutcome::NoSuchFile:
+        return CompanyOpenOutcome::NoSuchCompany;
+    case OpenOutcome::Locked:
+        return CompanyOpenOutcome::Locked;
+    case OpenOutcome::NetworkLost:
+        return CompanyOpenOutcome::NetworkLost;
+    case OpenOutcome::Busy:
+        return CompanyOpenOutcome::Busy;
+    case OpenOutcome::OfflineSaveHeld:
+        return CompanyOpenOutcome::OfflineSaveHeld;
+    default:
+        return CompanyOpenOutcome::Failed;
+    }
+}
+
+} // namespace
+
+CompanyOpenResult OpenCompany(double key) {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    auto& c = cd.company;
+    CompanyOpenResult r;
+    data::Company opened;
+    const OpenResult o = OpenClient(
+        {CompanyDescriptor(), app.DbPathCompanyWork, app.DbPathCompanyMain, key, {app.CurrentUserName, app.LogonToken},
+         app.NetworkLoggedOn, QStringLiteral("Please Log-on to Network before you can Browse Files."), false, QString(),
+         kOfflineHeld, CompanyAlreadyOpenedMessage(QString()),
+         QStringLiteral("The company %1 is no longer in the database."),
+         // A stored company still open without changes gives its lock back.
+         c.CompanyFromStore == 1 || app.CompanySavedAsNew == 1 ? c.CurCDCLNO : 0, [&](db::Database& work) {
+             ReadReport report;
+             opened = ReadCompany(work, QStringLiteral("main"), key, report);
+             if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
+             r.unreadable = report.unreadable;
+             worktables::Load(work, worktables::CompanyCatalogue(), key);
+         }});
+    r.step = o.step;
+    r.outcome = outcomeOf(o.outcome);
+    r.holder = o.holder;
+    r.failure = o.failure;
+    if (!o.ok()) return r;
+
+    if (const auto& unload = CompanyOpenHook().UnloadCompanyForms) unload();
+    engine::ResetCompanyGlobals();
+    c = std::move(opened);
+    c.CurCDCLNO = key;
+    c.CompanySelKey = key;
+    c.CompanyItemiseKey = key;
+    c.NewCdclno = key;
+    c.CompanyFromStore = 1;
+    SetCompanyLockToTake(false);
+    app.CompanySavedAsNew = 0;
+    app.CompanyChanged = 1;
+    return r;
+}
+
+CompanyRecoverResult RecoverOfflineCompany() {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    CompanyRecoverResult r;
+    data::Company fresh;
+    ReadReport report;
+    RecoverResult read;
+    worktables::LoadResult lines;
+    // The company's adjustment lines are loaded in the one reading of its row.
+    const bool ok = ReadOfflineSave(app.DbPathCompanyWork, "CompanyDetails", QStringLiteral("the company row of CompanyDetails"),
+                                    nullptr, QString(), report, read, lines, [&](db::Database& work, qint64 row) {
+                                        fresh = ReadCompanyAtRow(work, row, report);
+                                        if (report.personRow)
+                                            worktables::Load(work, worktables::CompanyCatalogue(), fresh.CurCDCLNO);
+                                        return fresh.CurCDCLNO;
+                                    });
+    r.found = read.found;
+    r.failures = read.failures;
+    if (!ok) return r;
+    r.unreadable = report.unreadable;
+    auto& c = cd.company;
+    const double key = fresh.CurCDCLNO;
+    c = std::move(fresh);
+    // Any number but the placeholder is a stored company: the next Save writes over it,
+    // taking its lock under this log-on.
+    const bool stored = key != worktables::PlaceholderKey && key != 0;
+    c.CompanyFromStore = stored ? 1 : 0;
+    c.CompanyItemiseKey = stored ? key : worktables::PlaceholderKey;
+    SetCompanyLockToTake(stored);
+    app.CompanyChanged = 1;
+    r.loaded = true;
+    return r;
+}
+
+} // namespace store

@@ -1,0 +1,73 @@
+#pragma once
+// Opening a stored company from the company list, and the recovery of a company left in
+// the working copy by a temporary off-line save. Headless: nothing here shows a message.
+//
+// The open:
+//  1. The lock first, one short master transaction: the conditional update that must
+//     change the company's one row (free, or already this log-on's). Refused, nothing
+//     else happens and the holder is named.
+//  2. One transaction on the working copy, the master attached: the working company
+//     tables emptied, the company's row and adjustment lines copied by key, the row read
+//     through the binding into a fresh company, TempAdjustments loaded. Any failure rolls
+//     the step back and frees the lock, so nothing is opened that could be saved over the
+//     stored rows.
+//  3. The fresh company swapped in, its windows closed and the details shown through the
+//     hooks the window layer installs.
+// A working copy that holds a temporary off-line save is never emptied by an open.
+
+#include "store/folder/master_db.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace store {
+
+struct CompanyOpenHooks {
+    std::function<void()> UnloadCompanyForms; // closes the previous company's windows
+};
+CompanyOpenHooks& CompanyOpenHook();
+
+enum class CompanyOpenOutcome {
+    Opened,
+    NotLoggedOn,     // no log-on: nothing can be locked
+    NoSuchCompany,   // the master has no row of that number (deleted since the list was made)
+    Locked,          // another log-on holds it: `holder`
+    NetworkLost,     // the master cannot be reached
+    Busy,            // another workstation writes the master longer than we wait
+    OfflineSaveHeld, // the working copy holds a temporary off-line save of a company
+    Failed,          // the copy or the read failed: `failure`
+};
+
+struct CompanyOpenResult {
+    CompanyOpenOutcome outcome = CompanyOpenOutcome::Failed;
+    QString holder;
+    QString failure;
+    StepResult step;
+    // "CompanyDetails.column" for each stored value the reader could not convert to its
+    // member (that member keeps a new company's value).
+    QStringList unreadable;
+    bool ok() const { return outcome == CompanyOpenOutcome::Opened; }
+};
+
+// Opens the company `key` of DbPathCompanyMain into DbPathCompanyWork and the client data
+// module under the current log-on. Opened, the company is marked changed and stored, with
+// CurCDCLNO = CompanySelKey = CompanyItemiseKey = NewCdclno = key.
+CompanyOpenResult OpenCompany(double key);
+
+// "This Company Assessment has already been opened by: " and the holder.
+QString CompanyAlreadyOpenedMessage(const QString& holder);
+
+struct CompanyRecoverResult {
+    bool found = false;   // the working copy holds an off-line company
+    bool loaded = false;  // the company is in the client data
+    QStringList failures; // what could not be read, for the message
+    QStringList unreadable; // "CompanyDetails.column" whose stored value no member can hold
+};
+// The company a temporary off-line save left in the working copy, found by its TempSave
+// flag, read through the binding and flagged so that the next Save writes over its
+// stored record (a stored number) or stores it as new (999999). No master is opened, no
+// lock taken and nothing copied; a row that cannot be read stays where it is.
+CompanyRecoverResult RecoverOfflineCompany();
+
+} // namespace store

@@ -1,0 +1,344 @@
+#include "store/records/company_store.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "engine/Reset.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+#include "store/records/company_bindings.h"
+#include "store/network_session.h"
+#include "store/records/person_store.h"
+#include "store/sysadmin.h"
+
+#include <QDate>
+
+namespace store {
+
+const StoreDescriptor& CompanyDescriptor() {
+    static const StoreDescriptor d = [] {
+        StoreDescriptor s{"CDCLNO", "CompanyDetails", {}, ""};
+        // TempSave marks the working row only; the lock and its token are the master's own
+        // (the working row of an opened company has no holder), BaseStamp the file's own.
+        s.keyed.push_back({"CompanyDetails", {"TempSave", "UserName", "LockToken", "BaseStamp"}});
+        s.keyed.push_back({"Adjustments", {}});
+        s.keyed.push_back({"CompanyCapGains", {}});
+        s.noun = QStringLiteral("company");
+        return s;
+    }();
+    return d;
+}
+
+namespace {
+
+using Closer = ConnectionCloser;
+
+bool gLockToTake = false;
+// The number a save as a new company was given and has not stored yet: its retry stores
+// the company under the same number, so no number is used up by a failed try.
+PendingNumber gPendingNumber;
+
+int columnIn(const QStringList& columns, const char* name) {
+    const QLatin1String n(name);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(n, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+// Where each bound column and the head columns stand among a query's columns (-1: the
+// file lacks it): found once per query, not once per company.
+struct RowLayout {
+    std::vector<int> fields;
+    int key = -1, lastUser = -1, lastSaved = -1;
+    explicit RowLayout(const QStringList& columns)
+        : key(columnIn(columns, "CDCLNO")), lastUser(columnIn(columns, "LastUserName")),
+          lastSaved(columnIn(columns, "DateLastSaved")) {
+        for (const CompanyBinding& b : CompanyRowBindings()) fields.push_back(columnIn(columns, b.column));
+    }
+};
+
+// A stored row, laid out as `at` says, into `c` through the bindings; a column the file
+// lacks and a value the member cannot hold are named in `report`, as the person's and
+// the trust's readers name them.
+void readRow(const RowLayout& at, const QVariantList& row, data::Company& c, ReadReport& report) {
+    auto value = [&](int i) -> std::optional<QVariant> {
+        if (i < 0) return std::nullopt;
+        return row.at(i);
+    };
+    const auto bindings = CompanyRowBindings();
+    for (size_t i = 0; i < bindings.size(); ++i)
+        NoteRead(report, ReadCompanyField(bindings[i], c, value(at.fields[i])), QStringLiteral("CompanyDetails"),
+                 bindings[i].column, at.fields[i] >= 0);
+    if (const auto k = value(at.key); k && !k->isNull()) c.CurCDCLNO = k->toDouble();
+    if (const auto u = value(at.lastUser); u && !u->isNull()) c.CompanyLastUserName = u->toString();
+    if (const auto d = value(at.lastSaved); d && !d->isNull()) c.CompanyDateLastSaved = d->toDouble();
+}
+
+} // namespace
+
+void WriteCompanyRow(db::Database& work, const data::Company& c, const CompanyHead& head, double key) {
+    QStringList cols{QStringLiteral("UserName"), QStringLiteral("LastUserName"), QStringLiteral("TempSave"),
+                     QStringLiteral("DateLastSaved")};
+    QVariantList values{head.userName, head.userName, head.tempSave ? -1 : 0, head.dateSaved};
+    for (const CompanyBinding& b : CompanyRowBindings()) {
+        cols << QString::fromLatin1(b.column);
+        values << StoredCompanyValue(b, c);
+    }
+    QStringList sets;
+    for (const QString& col : cols) sets << db::Quote(col) + QStringLiteral(" = ?");
+    QVariantList params = values;
+    params << key;
+    const int n = work.Execute(QStringLiteral("UPDATE CompanyDetails SET %1 WHERE CDCLNO = ?").arg(sets.join(',')), params);
+    if (n > 1)
+        throw db::Error(db::err::DuplicateKey,
+                        QStringLiteral("The working copy holds the company %1 twice.").arg(key, 0, 'f', 0));
+    if (n == 1) return;
+    QStringList quoted{QStringLiteral("CDCLNO")}, marks{QStringLiteral("?")};
+    for (const QString& col : cols) {
+        quoted << db::Quote(col);
+        marks << QStringLiteral("?");
+    }
+    QVariantList ins{key};
+    ins << values;
+    work.Execute(QStringLiteral("INSERT INTO CompanyDetails (%1) VALUES (%2)").arg(quoted.join(','), marks.join(',')), ins);
+}
+
+data::Company ReadCompany(db::Database& conn, const QString& alias, double key, ReadReport& report) {
+    data::Company c;
+    report.key = key;
+    const db::QueryResult r = conn.Query(
+        QStringLiteral("SELECT * FROM %1.CompanyDetails WHERE CDCLNO = ? ORDER BY rowid LIMIT 1").arg(db::Quote(alias)),
+        {key});
+    report.personRow = !r.rows.empty();
+    if (report.personRow) readRow(RowLayout(r.columns), r.rows[0], c, report);
+    return c;
+}
+
+// The row the start-up found flagged (after a Save As the copy holds two companies).
+data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, ReadReport& report) {
+    data::Company c;
+    const db::QueryResult r = conn.Query(QStringLiteral("SELECT * FROM CompanyDetails WHERE rowid = ?"), {rowid});
+    report.personRow = !r.rows.empty();
+    if (report.personRow) readRow(RowLayout(r.columns), r.rows[0], c, report);
+    report.key = c.CurCDCLNO;
+    return c;
+}
+
+struct CompanyWalk::Impl {
+    db::Cursor rows;
+    RowLayout layout{rows.columns()};
+    int keyColumn = layout.key;
+    bool started = false;
+    double previousKey = 0;
+    explicit Impl(db::Cursor c) : rows(std::move(c)) {}
+    // Passes over rows without a number and rows that repeat the number before.
+    void settle() {
+        while (!rows.AtEnd()) {
+            const QVariant k = rows.row().at(keyColumn);
+            if (!k.isNull() && (!started || k.toDouble() != previousKey)) return;
+            rows.MoveNext();
+        }
+    }
+};
+
+CompanyWalk::CompanyWalk(db::Database& conn, const QString& alias)
+    : d_(std::make_unique<Impl>(conn.OpenCursor(
+          QStringLiteral("SELECT * FROM %1.CompanyDetails ORDER BY CDCLNO, rowid").arg(db::Quote(alias))))) {
+    if (d_->keyColumn < 0) throw db::Error(db::err::IndexNotFound, QStringLiteral("CompanyDetails has no column CDCLNO."));
+    d_->settle();
+}
+
+CompanyWalk::~CompanyWalk() = default;
+
+bool CompanyWalk::AtEnd() const { return d_->rows.AtEnd(); }
+
+double CompanyWalk::Key() const { return d_->rows.row().at(d_->keyColumn).toDouble(); }
+
+std::optional<QVariant> CompanyWalk::Value(const char* column) const { return ValueAt(ColumnOf(column)); }
+
+int CompanyWalk::ColumnOf(const char* column) const { return d_->rows.columnIndex(QString::fromLatin1(column)); }
+
+std::optional<QVariant> CompanyWalk::ValueAt(int column) const {
+    if (column < 0) return std::nullopt;
+    return d_->rows.row().at(column);
+}
+
+data::Company CompanyWalk::Read(ReadReport& report) {
+    data::Company c;
+    report.key = Key();
+    report.personRow = true;
+    readRow(d_->layout, d_->rows.row(), c, report);
+    d_->started = true;
+    d_->previousKey = Key();
+    d_->rows.MoveNext();
+    d_->settle();
+    return c;
+}
+
+QString CompanySaveRefusal(const data::Company& c) {
+    if (c.CompanyRegName.trimmed().isEmpty()) return QStringLiteral("To save a file a Company Name is required !");
+    return {};
+}
+
+void SetCompanyLockToTake(bool on) { gLockToTake = on; }
+
+namespace {
+
+CompanySaveResult refused(const QString& why, bool noName) {
+    CompanySaveResult r = Refused<CompanySaveResult>(why);
+    r.noName = noName;
+    return r;
+}
+
+// Refuses a save before anything is opened: no name, or no log-on token to write under.
+std::optional<CompanySaveResult> checkBeforeSave(const data::Company& c, bool needsToken) {
+    if (const QString why = CompanySaveRefusal(c); !why.isEmpty()) return refused(why, true);
+    const auto& app = data::CD().app;
+    if (needsToken && app.NetworkLoggedOn && app.LogonToken.isEmpty())
+        return refused(QStringLiteral("This workstation holds no log-on for the company."), false);
+    return std::nullopt;
+}
+
+double today() { return vb::FromQDate(QDate::currentDate()); }
+
+} // namespace
+
+CompanySaveResult EDITSAVECOMPANY() {
+    auto& cd = data::CD();
+    auto& c = cd.company;
+    auto& app = cd.app;
+    const bool offline = c.TempSaveRequested != 0;
+    if (auto r = checkBeforeSave(c, !offline)) return *r;
+    CompanySaveResult r;
+    const LockHolder lock = CurrentLockHolder();
+    // A company off-line saved before it has a number is kept under the placeholder.
+    const double key = offline && c.CurCDCLNO == 0 ? worktables::PlaceholderKey : c.CurCDCLNO;
+    const CompanyHead head{app.CurrentUserName, today(), offline};
+    // The lock is checked before the working write in stand-alone work too (the row must
+    // then be free).
+    r.step = RunEditSave({CompanyDescriptor(), app.DbPathCompanyWork, app.DbPathCompanyMain, key, offline, true,
+                          gLockToTake, lock, [&](db::Database& work) {
+                              db::Transaction t(work);
+                              WriteCompanyRow(work, c, head, key);
+                              worktables::Store(work, worktables::CompanyCatalogue(), key,
+                                                c.CompanyItemiseKey == worktables::PlaceholderKey ? key
+                                                                                                  : c.CompanyItemiseKey);
+                              t.commit();
+                          }});
+    if (!r.step.ok()) {
+        r.failure = r.step.description;
+        return r;
+    }
+    r.saved = true;
+    r.offline = offline;
+    r.number = key;
+    c.CurCDCLNO = key;
+    if (c.CompanyItemiseKey == worktables::PlaceholderKey) c.CompanyItemiseKey = key;
+    app.CompanyChanged = 0;
+    app.CompanySavedFlag = 1;
+    if (offline) {
+        // The working copy now holds the off-line save: the next start brings it back.
+        app.CompanyTempSave = true;
+        c.TempSaveRequested = 0;
+        return r;
+    }
+    app.CompanyTempSave = false;
+    gLockToTake = false;
+    if (c.CompanyUnloadAfterSave == 1) NEWUNLOADCOMPANY();
+    return r;
+}
+
+CompanySaveResult SAVECOMPANYSUB() {
+    auto& cd = data::CD();
+    auto& c = cd.company;
+    auto& app = cd.app;
+    if (auto r = checkBeforeSave(c, true)) return *r;
+    CompanySaveResult r;
+    const LockHolder lock = CurrentLockHolder();
+    const bool saveAs = c.CompanySaveAsFlag == 1;
+    const bool storedOpen = c.CompanyFromStore == 1 || app.CompanySavedAsNew == 1;
+    // Where the company's working adjustment lines are now, and the stored company a Save
+    // As copies (its lock is given back in the same master transaction).
+    const double twinKey = saveAs && storedOpen ? c.CurCDCLNO : worktables::PlaceholderKey;
+    const double releaseKey = saveAs && storedOpen ? c.CurCDCLNO : 0;
+    const CompanyHead head{app.CurrentUserName, today(), false};
+    const SaveNewOutcome o = RunSaveNew(
+        {CompanyDescriptor(), worktables::CompanyCatalogue(), app.DbPathCompanyWork, app.DbPathCompanyMain, lock, saveAs,
+         twinKey, releaseKey, !(saveAs && storedOpen) && c.CurCDCLNO == worktables::PlaceholderKey,
+         [&](db::Database& work, double key) { WriteCompanyRow(work, c, head, key); }},
+        gPendingNumber);
+    r.step = o.step;
+    r.number = o.number;
+    if (!o.ok()) {
+        r.failure = r.step.description;
+        return r;
+    }
+    const double key = o.number;
+    r.saved = true;
+    c.NewCdclno = key;
+    c.CompanySelKey = key;
+    c.CompanyItemiseKey = key;
+    c.CompanyLastUserName = head.userName;
+    c.CompanyDateLastSaved = head.dateSaved;
+    app.NewCdclnoInt = static_cast<int>(key);
+    app.CompanyTempSave = false;
+    app.CompanyChanged = 0;
+    c.CompanyFromStore = 1;
+    app.CompanySavedAsNew = 1;
+    c.CurCDCLNO = key;
+    gLockToTake = false;
+    if (c.CompanyUnloadAfterSave == 1) NEWUNLOADCOMPANY();
+    app.CompanySavedFlag = 1;
+    return r;
+}
+
+CompanyUnloadResult NEWUNLOADCOMPANY() {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    CompanyUnloadResult r;
+    const double key = cd.company.CurCDCLNO;
+    // An off-line save in the working copy keeps the copy and its company's lock (the
+    // admin manager's search unloads the company too, with nothing changed).
+    const KeptOffline offline = OfflineSaveKept(app.DbPathCompanyWork, CompanyDescriptor(), app.CompanyTempSave);
+    if (app.NetworkLoggedOn && key != 0 && key != worktables::PlaceholderKey && !app.LogonToken.isEmpty() &&
+        !offline.holds(key))
+        r.release = ReleaseOnUnload(CompanyDescriptor(), app.DbPathCompanyMain, key, {app.CurrentUserName, app.LogonToken});
+    if (offline.kept) {
+        r.keptOffline = true;
+        app.CompanyTempSave = true;
+    } else if (!app.DbPathCompanyWork.isEmpty())
+        r.empty = RunMasterStep([&] {
+            auto work = db::Database::Open(app.DbPathCompanyWork);
+            Closer closer{*work};
+            db::Transaction t(*work);
+            EmptyClientTables(*work, QStringLiteral("main"), CompanyDescriptor());
+            worktables::Clear(*work, worktables::CompanyCatalogue());
+            t.commit();
+        });
+    engine::ResetCompanyGlobals();
+    gLockToTake = false;
+    cd.company.CurCDCLNO = 0;
+    cd.company.CompanyItemiseKey = worktables::PlaceholderKey;
+    app.NewCdclnoInt = 0;
+    app.CompanySavedAsNew = 0;
+    app.CompanyChanged = 0;
+    // Emptied, no off-line save is held.
+    if (!r.keptOffline && r.empty.ok()) app.CompanyTempSave = false;
+    return r;
+}
+
+void DeleteCompanyFromMaster(const QString& masterPath, double key, const LockHolder& lock) {
+    DeleteClientFromMaster(CompanyDescriptor(), masterPath, key, lock);
+}
+
+void InstallCompanySaves() {
+    Saves().EDITSAVECOMPANY = [] {
+        const CompanySaveResult r = EDITSAVECOMPANY();
+        return SaveResult{r.saved, r.failure};
+    };
+    Saves().SAVECOMPANYSUB = [] {
+        const CompanySaveResult r = SAVECOMPANYSUB();
+        return SaveResult{r.saved, r.failure};
+    };
+}
+
+} // namespace store

@@ -1,0 +1,139 @@
+#pragma once
+// The store of a company: the working copy KelvCompany2026.Mdb written from the client
+// data module, and the company's rows of the master KelvCompany2026Lan.Mdb (CompanyDetails
+// and its Adjustments lines) replaced by the working rows, keyed by CDCLNO.
+//
+// The steps on the master are those of every client store (store/records/client_store.h), run
+// with the company's descriptor: each write is one transaction on a connection whose main
+// file is the file written (the working rows first, then the master with the working file
+// attached), so a save that fails or is killed at any point leaves each file with the
+// old company or the new one whole, and a retry stores it once.
+
+#include "store/records/client_store.h"
+#include "store/records/person_reader.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Database;
+}
+namespace data {
+struct Company;
+}
+
+namespace store {
+
+// CompanyDetails (TempSave, the lock and its token stay out of every copy) and Adjustments.
+const StoreDescriptor& CompanyDescriptor();
+
+// The head columns a save writes on the working row.
+struct CompanyHead {
+    QString userName;  // UserName and LastUserName
+    double dateSaved;  // DateLastSaved, the day without a time of day
+    bool tempSave;     // TempSave: a temporary off-line save
+};
+
+// The working row of `key`, inside the caller's transaction: edited, or added when the
+// copy has none, with the head and every bound column.
+void WriteCompanyRow(db::Database& work, const data::Company& c, const CompanyHead& head, double key);
+
+// The company `key` of the file `alias` of `conn` read through the binding into a fresh
+// company (Null columns keep the new company's values). `report` says whether the row was
+// found (personRow) and names every column the file lacks and every stored value the
+// member cannot hold (that member keeps the new company's value), as the person's and the
+// trust's readers do.
+data::Company ReadCompany(db::Database& conn, const QString& alias, double key, ReadReport& report);
+
+// The same, entered at a row of the working CompanyDetails (the off-line row found by its
+// flag): its CDCLNO comes back in CurCDCLNO.
+data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, ReadReport& report);
+
+// Every company of the file `alias` of `conn` in company-number order, read through the
+// same bindings as ReadCompany by one query stepped row by row (the admin manager's search
+// over its snapshot). A row that repeats the number before is passed over: ReadCompany
+// reads the first saved.
+class CompanyWalk {
+  public:
+    CompanyWalk(db::Database& conn, const QString& alias); // db::Error when CompanyDetails cannot be read
+    ~CompanyWalk();
+    CompanyWalk(const CompanyWalk&) = delete;
+    CompanyWalk& operator=(const CompanyWalk&) = delete;
+
+    bool AtEnd() const;
+    double Key() const; // the current company's CDCLNO
+    // A column of the current row as stored (nullopt: the file has no such column).
+    std::optional<QVariant> Value(const char* column) const;
+    // The same by the column's place, found once for the whole walk (-1: no such column).
+    int ColumnOf(const char* column) const;
+    std::optional<QVariant> ValueAt(int column) const;
+    // The current company as ReadCompany reads it; the walk then stands on the next one.
+    data::Company Read(ReadReport& report);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// A line of the company lists (browse and delete): a company of the master as it stands.
+struct CompanyListLine {
+    double key = 0;
+    QString regName, regNo, user; // CompanyRegName, CompanyRegNo, UserName (missing: empty)
+};
+// Every company of the master in registered-name order (without regard to case; one name
+// in the order saved), in one query; raises db::Error when it cannot be read.
+std::vector<CompanyListLine> ReadCompanyList(const QString& masterPath);
+
+// "To save a file a Company Name is required !" for a blank registered name, else "".
+QString CompanySaveRefusal(const data::Company& c);
+
+struct CompanySaveResult {
+    bool saved = false;
+    bool offline = false; // a temporary off-line save: the master was not touched
+    bool noName = false;  // refused for a blank registered name
+    double number = 0;    // the company's number after the save (a new number is kept for a retry)
+    StepResult step;      // the failure
+    QString failure;      // why not, for the message
+};
+
+// The open company saved over its stored record: refused without a name or when the
+// master row no longer holds this log-on's lock (a company recovered from an off-line
+// save takes it). While an off-line save is requested only the working copy is written
+// (under 999999 for a company never stored) and the request is cleared when it is done.
+CompanySaveResult EDITSAVECOMPANY();
+
+// The open company stored as a new company (CompanySaveAsFlag 1: a copy of the open one,
+// whose own lock is released) under the next company number: the number in one short
+// master transaction, the working rows in one transaction, the master's in another. The
+// company's state changes only once the master committed; NEWUNLOADCOMPANY follows when
+// CompanyUnloadAfterSave is 1.
+CompanySaveResult SAVECOMPANYSUB();
+
+struct CompanyUnloadResult {
+    StepResult release; // the lock release (not tried while not logged on)
+    StepResult empty;   // the emptying of the working company tables
+    bool keptOffline = false; // the working copy holds an off-line save and was left whole
+};
+// Leaves the open company: frees its master row by its number and this log-on's token (a
+// release that cannot be written is told: TellReleaseFailed), empties CompanyDetails,
+// Adjustments and TempAdjustments of the working copy in one transaction and resets the
+// company. A working copy holding an off-line save is left whole, and the lock of the
+// company kept in it is kept, as for a person or a trust.
+CompanyUnloadResult NEWUNLOADCOMPANY();
+
+// Deletes the company `key` and its adjustment lines from the master, one transaction: a
+// company another log-on holds is refused with 3260 naming him; one not there raises 3021.
+void DeleteCompanyFromMaster(const QString& masterPath, double key, const LockHolder& lock);
+
+// A company recovered from an off-line save holds no lock of its row yet: its next save
+// over the record takes it. Set by the recovery; cleared by that save, an open and an unload.
+void SetCompanyLockToTake(bool on);
+
+// Installs EDITSAVECOMPANY and SAVECOMPANYSUB among the log-off's saves.
+void InstallCompanySaves();
+
+} // namespace store

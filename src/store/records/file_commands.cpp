@@ -1,0 +1,47 @@
+#include "store/records/file_commands.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "engine/Reset.h"
+#include "platform/db/db.h"
+#include "store/records/person_store.h"
+
+namespace store {
+
+UnloadResult NEWUNLOAD() {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    UnloadResult r;
+    const double key = cd.person.CurrentDclno;
+    // An off-line save in the working copy keeps the copy and its client's lock: nobody
+    // else saves the client before the off-line save is brought back.
+    const KeptOffline offline = OfflineSaveKept(app.DbPathPersonWork, PersonDescriptor(), app.PersonTempSave);
+    if (app.NetworkLoggedOn && key != 0 && key != worktables::PlaceholderKey && !offline.holds(key))
+        r.release = ReleaseOnUnload(PersonDescriptor(), app.DbPathPersonMain, key, {app.CurrentUserName, app.LogonToken});
+    if (offline.kept) {
+        r.keptOffline = true;
+        app.PersonTempSave = true;
+    } else if (!app.DbPathPersonWork.isEmpty()) {
+        r.empty = RunMasterStep([&] {
+            auto work = db::Database::Open(app.DbPathPersonWork);
+            db::Transaction t(*work);
+            EmptyClientTables(*work, QStringLiteral("main"), PersonDescriptor());
+            worktables::Clear(*work, worktables::PersonCatalogue());
+            t.commit();
+            work->Close();
+        });
+    }
+    engine::ResetPersonGlobals();
+    SetLockToTake(false);
+    // The reset keeps the file number; an unloaded person has none.
+    cd.person.CurrentDclno = 0;
+    cd.person.TempRowsDclno = worktables::PlaceholderKey;
+    cd.person.PersonFileOpen = 0;
+    // No file is open: the next save of a new person is a save as a new file again.
+    app.NewDclnoInt = 0;
+    app.PersonSavedAsNew = 0;
+    app.PersonChanged = 0;
+    return r;
+}
+
+} // namespace store

@@ -1,0 +1,19 @@
+#pragma once
+// The headless step of the individual's File commands that leaves the open person. Nothing
+// here shows a message (a release the master refuses goes to TellReleaseFailed).
+
+#include "store/folder/master_db.h"
+
+namespace store {
+
+struct UnloadResult {
+    StepResult release;     // the lock release (not tried while not logged on)
+    StepResult empty;       // the emptying of the working copy
+    bool keptOffline = false; // the working copy holds an off-line save and was left whole
+};
+// Leaves the open person (NEWUNLOAD): frees its lock (a release that cannot be written is
+// told through TellReleaseFailed), empties the working person tables in one transaction
+// (never while they hold an off-line save) and resets the person.
+UnloadResult NEWUNLOAD();
+
+} // namespace store

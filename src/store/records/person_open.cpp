@@ -1,0 +1,155 @@
+#include "store/records/person_open.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "engine/Assessment.h"
+#include "engine/CertificateTotals.h"
+#include "engine/Reset.h"
+#include "platform/db/db.h"
+#include "store/records/file_commands.h"
+#include "store/records/person_reader.h"
+#include "store/records/person_store.h"
+#include "store/sysadmin.h"
+
+#include <algorithm>
+
+namespace store {
+
+OpenChainRoutines& OpenChain() {
+    static OpenChainRoutines routines;
+    return routines;
+}
+
+QString AlreadyOpenedMessage(const QString& holder) { return QString(kAlreadyOpened) + holder; }
+
+namespace {
+
+void run(const std::function<void()>& f) {
+    if (f) f();
+}
+
+// The company-car calculation spreads the benefit over the cars by itself; the first car's
+// benefit as stored is the one the file keeps, so it is put back after the calculation.
+void companyCarsKeepingTheFirstCarsBenefit(const OpenChainRoutines& chain, double storedFirstCar) {
+    run(chain.CompCarCalc);
+    auto& cars = data::CD().person.CompanyCars;
+    if (cars.size() > 1) cars[1].FB3802ThisCar = storedFirstCar;
+}
+
+double firstCarBenefit(const data::Person& p) { return p.CompanyCars.size() > 1 ? p.CompanyCars[1].FB3802ThisCar : 0; }
+
+// The list tables whose community-of-property exclusion an older file may hold without a
+// value: settled in the person's working rows as "not excluded", never in the master.
+constexpr const char* kExclCOPSplitTables[] = {"InvestInterest", "ForIntDiv", "ForTaxCredits",
+                                               "ForTaxCredCGT",  "CGTTrustOther", "REITS"};
+
+// What the working step of the open read.
+struct WorkingStep {
+    data::Person person;
+    worktables::LoadResult lists;
+};
+
+} // namespace
+
+OpenResult OpenPerson(double key) {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    WorkingStep w;
+    const QString offlineHeld = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
+    const OpenResult r = OpenClient(
+        {PersonDescriptor(), app.DbPathPersonWork, app.DbPathPersonMain, key, {app.CurrentUserName, app.LogonToken},
+         app.NetworkLoggedOn, QStringLiteral("Please Log-on to Network before you open a file."), app.PersonTempSave,
+         offlineHeld, offlineHeld, kAlreadyOpened, QStringLiteral("The file %1 is no longer in the database."),
+         // A file still open without changes gives its lock back.
+         cd.person.PersonFileOpen == 1 ? cd.person.CurrentDclno : 0, [&](db::Database& work) {
+             for (const char* table : kExclCOPSplitTables)
+                 if (work.ColumnExists(table, QStringLiteral("ExclCOPSplit")))
+                     work.Execute(
+                         QStringLiteral("UPDATE main.%1 SET ExclCOPSplit = 0 WHERE ExclCOPSplit IS NULL").arg(db::Quote(table)));
+             ReadReport report;
+             w.person = ReadPerson(work, QStringLiteral("main"), key, report);
+             if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
+             w.lists = worktables::Load(work, worktables::PersonCatalogue(), key);
+         }});
+    if (!r.ok()) return r;
+
+    // The old person's windows close on the old person; then the fresh one takes its place.
+    const OpenChainRoutines& chain = OpenChain();
+    run(chain.UnloadPersonForms);
+    engine::ResetPersonGlobals();
+    auto& p = cd.person;
+    p = std::move(w.person);
+    const double firstCar = firstCarBenefit(p);
+    if (w.lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
+    if (w.lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
+    p.CurrentDclno = key;
+    p.SelectedDclno = key;
+    p.TempRowsDclno = key;
+    p.PersonLoaded = 1;
+    p.PersonFileOpen = 1;
+    p.TempListsLoadFailed = 0;
+    SetLockToTake(false);
+    engine::SumIRP5Codes();
+    run(chain.CarCalc);
+    engine::CalcAssessment();
+    run(chain.GLOBAL_LBTCALC);
+    run(chain.ADDITCGTCALC);
+    companyCarsKeepingTheFirstCarsBenefit(chain, firstCar);
+    run(chain.CGTTotalCalc);
+    run(chain.AddTaxCertsTotals);
+    // Once more over every figure the chain formed, so the tax shown is the same however
+    // the file was opened.
+    engine::CalcAssessment();
+    app.PersonChanged = 1;
+    app.PersonSavedAsNew = 0;
+    p.NewDclno = key;
+    return r;
+}
+
+RecoverResult RecoverOfflinePerson() {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    RecoverResult r;
+    ReadReport report;
+    data::Person fresh;
+    worktables::LoadResult lists;
+    if (!ReadOfflineSave(app.DbPathPersonWork, "Kelv2026", QStringLiteral("the person row of Kelv2026"),
+                         &worktables::PersonCatalogue(), QStringLiteral("the itemised lists"), report, r, lists,
+                         [&](db::Database& work, qint64 row) {
+                             fresh = ReadPersonAtRow(work, QStringLiteral("main"), row, report);
+                             return fresh.CurrentDclno;
+                         }))
+        return r;
+
+    const OpenChainRoutines& chain = OpenChain();
+    auto& p = cd.person;
+    const double key = fresh.CurrentDclno;
+    p = std::move(fresh);
+    const double firstCar = firstCarBenefit(p);
+    if (lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
+    if (lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
+    p.TempListsLoadFailed = r.listsFailed ? 1 : 0;
+    run(chain.CarCalc);
+    engine::SumIRP5Codes();
+    run(chain.CarCalc);
+    engine::CalcAssessment();
+    // Any number but the placeholder is a stored file: the next Save writes over it.
+    const bool stored = key != worktables::PlaceholderKey && key != 0;
+    p.PersonFileOpen = stored ? 1 : 0;
+    p.SelectedDclno = 0;
+    p.PersonLoaded = 1;
+    p.NewDclno = 0;
+    p.TempRowsDclno = key;
+    SetLockToTake(true);
+    app.PersonChanged = 1;
+    run(chain.GLOBAL_LBTCALC);
+    run(chain.ADDITCGTCALC);
+    run(chain.CGTTotalCalc);
+    companyCarsKeepingTheFirstCarsBenefit(chain, firstCar);
+    run(chain.AddTaxCertsTotals);
+    engine::CalcAssessment();
+    r.loaded = true;
+    return r;
+}
+
+} // namespace store

@@ -1,0 +1,476 @@
+#include "store/records/person_reader.h"
+
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <mutex>
+#include <cmath>
+
+namespace store {
+
+namespace {
+
+QString qualified(const QString& alias, const QString& table) {
+    return db::Quote(alias) + QLatin1Char('.') + db::Quote(table);
+}
+
+std::optional<QVariant> convert(const QVariant& v, int type) { return ConvertStored(v, type); }
+
+} // namespace
+
+std::optional<QVariant> ConvertStored(const QVariant& v, int type) {
+    // A value already of the member's type needs no conversion (most of a file's values).
+    const int held = v.typeId();
+    if (held == type && (type == QMetaType::Double || type == QMetaType::QString)) return v;
+    switch (type) {
+    case QMetaType::Int: {
+        if (held == QMetaType::Int) {
+            const int n = v.toInt();
+            if (n >= -32768 && n <= 32767) return v;
+            return std::nullopt; // an Integer holds -32768..32767
+        }
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok || !std::isfinite(d)) return std::nullopt;
+        try {
+            return QVariant(static_cast<int>(vb::CInt(d)));
+        } catch (...) {
+            return std::nullopt; // overflow: an Integer holds -32768..32767
+        }
+    }
+    case QMetaType::Double: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok) return std::nullopt;
+        return QVariant(d);
+    }
+    case QMetaType::QString:
+        return QVariant(v.toString());
+    default:
+        return v;
+    }
+}
+
+namespace {
+
+// Where each column of a table's bindings stands in the rows of a query over the table
+// (-1: the column is not in the file), worked out once per query.
+struct Layout {
+    std::vector<int> fields;    // OneRowTable::fields, or RepeatingTable::fields
+    std::vector<int> perPerson; // RepeatingTable::perPerson
+    int count = -1;             // RepeatingTable::countColumn
+    // The member's QMetaType of each binding of `fields` (one-row tables) and `perPerson`,
+    // told once by a new file's person rather than at every value read.
+    std::vector<int> fieldTypes, perPersonTypes;
+};
+
+int memberType(const Binding& b) {
+    static const data::Person fresh{};
+    return b.set ? b.get(fresh).typeId() : QMetaType::UnknownType;
+}
+
+
+class ColumnFinder {
+  public:
+    explicit ColumnFinder(const QStringList& columns) {
+        for (int i = 0; i < columns.size(); ++i) at_.insert(columns[i].toLower(), i);
+    }
+    int operator()(const char* column) const { return at_.value(QString::fromLatin1(column).toLower(), -1); }
+
+  private:
+    QHash<QString, int> at_;
+};
+
+// A table's bindings laid out over the columns a file gives, kept for the next read of
+// the same columns: matching a few hundred names costs more than reading the row, and a
+// file's columns change only with an upgrade (a new list is laid out afresh). Only the
+// tables of the bindings table itself are kept, by their place in it.
+template <class Table, class Catalogue>
+Layout laidOut(const Table& t, const Catalogue& tables, const QStringList& columns,
+               Layout (*lay)(const Table&, const QStringList&)) {
+    if (tables.empty() || &t < tables.data() || &t >= tables.data() + tables.size()) return lay(t, columns);
+    static std::mutex m;
+    static QHash<const Table*, std::pair<QStringList, Layout>> known;
+    {
+        std::lock_guard<std::mutex> hold(m);
+        const auto it = known.constFind(&t);
+        if (it != known.cend() && it->first == columns) return it->second;
+    }
+    Layout l = lay(t, columns);
+    std::lock_guard<std::mutex> hold(m);
+    known.insert(&t, {columns, l});
+    return l;
+}
+
+Layout matchColumns(const OneRowTable& t, const QStringList& columns) {
+    const ColumnFinder find(columns);
+    Layout l;
+    for (const Binding& b : t.fields) {
+        l.fields.push_back(find(b.column));
+        l.fieldTypes.push_back(memberType(b));
+    }
+    return l;
+}
+
+Layout matchColumns(const RepeatingTable& t, const QStringList& columns) {
+    const ColumnFinder find(columns);
+    Layout l;
+    for (const RecordField& f : t.fields) l.fields.push_back(find(f.column));
+    for (const Binding& b : t.perPerson) {
+        l.perPerson.push_back(find(b.column));
+        l.perPersonTypes.push_back(memberType(b));
+    }
+    l.count = find(t.countColumn);
+    return l;
+}
+
+Layout layoutOf(const OneRowTable& t, const QStringList& columns) {
+    return laidOut(t, OneRowTables(), columns, &matchColumns);
+}
+Layout layoutOf(const RepeatingTable& t, const QStringList& columns) {
+    return laidOut(t, RepeatingTables(), columns, &matchColumns);
+}
+
+struct Row {
+    const QVariantList* values;
+    std::optional<QVariant> at(int c) const {
+        if (c < 0 || c >= values->size()) return std::nullopt;
+        return values->at(c);
+    }
+};
+
+// The table's name is made a text only for a value that is missing: a whole snapshot is
+// read field by field, and making it for every field read cost an eighth of the reading.
+template <class Name>
+void noteIn(ReadReport& report, ReadStatus s, const Name& table, const char* column, bool columnThere) {
+    if (s == ReadStatus::Null) ++report.nulls;
+    if (s != ReadStatus::Missing) return;
+    (columnThere ? report.unreadable : report.missingColumns) << QString(table) + QLatin1Char('.') + QLatin1String(column);
+}
+void note(ReadReport& report, ReadStatus s, const char* table, const char* column, bool columnThere) {
+    noteIn(report, s, QLatin1String(table), column, columnThere);
+}
+
+const OneRowTable& personTable() { return OneRowTables().front(); }
+
+} // namespace
+
+QString ReadReport::failure() const {
+    if (!personRow) return QStringLiteral("The file %1 is no longer in the database.").arg(key, 0, 'f', 0);
+    if (failedTables.isEmpty()) return QString();
+    return QStringLiteral("These parts of the file could not be read: %1.").arg(failedTables.join(QStringLiteral("; ")));
+}
+
+void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere) {
+    noteIn(report, s, table, column, columnThere);
+}
+void NoteRead(ReadReport& report, ReadStatus s, const char* table, const char* column, bool columnThere) {
+    note(report, s, table, column, columnThere);
+}
+
+std::optional<QVariant> StoredColumn(const db::QueryResult& r, size_t row, const char* column) {
+    const int c = r.columnIndex(QString::fromLatin1(column));
+    if (c < 0 || row >= r.rows.size()) return std::nullopt;
+    return r.rows[row].at(c);
+}
+
+namespace {
+
+// The fields of one stored row of a one-row table into `p`, then the values formed from it.
+void readOneRow(const OneRowTable& t, const Layout& at, const QVariantList& values, data::Person& p,
+                ReadReport& report) {
+    const Row row{&values};
+    for (size_t i = 0; i < t.fields.size(); ++i) {
+        const Binding& b = t.fields[i];
+        const int c = at.fields[i];
+        note(report, ReadFieldOfType(b, at.fieldTypes[i], p, row.at(c)), t.table, b.column, c >= 0);
+    }
+    if (t.afterRead) t.afterRead(p);
+}
+
+// The stored rows of one person in a repeating table, in the order saved, into fresh
+// records of `p`: the count on the first row is an upper bound. Returns the records read.
+size_t readRepeatingRows(const RepeatingTable& t, const Layout& at, const std::vector<const QVariantList*>& rows,
+                         data::Person& p, ReadReport& report) {
+    size_t count = 0;
+    if (!rows.empty()) {
+        const auto stored = Row{rows.front()}.at(at.count);
+        const auto n = stored ? convert(*stored, QMetaType::Int) : std::nullopt;
+        if (stored && !stored->isNull() && n) count = static_cast<size_t>(std::max(0, n->toInt()));
+        else count = rows.size(); // no count kept: every row saved is a record
+    }
+    count = std::min(count, rows.size());
+    t.resize(p, count);
+    if (!rows.empty()) {
+        const Row first{rows.front()};
+        for (size_t i = 0; i < t.perPerson.size(); ++i) {
+            const Binding& b = t.perPerson[i];
+            const int c = at.perPerson[i];
+            note(report, ReadFieldOfType(b, at.perPersonTypes[i], p, first.at(c)), t.table, b.column, c >= 0);
+        }
+    }
+    const std::vector<int>& columns = at.fields;
+    for (size_t k = 0; k < count; ++k) {
+        const Row row{rows[k]};
+        for (size_t i = 0; i < t.fields.size(); ++i) {
+            const RecordField& f = t.fields[i];
+            const auto stored = row.at(columns[i]);
+            const ReadStatus s = ReadStoredValue(
+                stored, f.type, f.onNull, [&](const QVariant& v) { f.set(p, k, v); },
+                [&] {
+                    if (f.nullRule) f.nullRule(p, k);
+                });
+            // A column is reported once, not for every record.
+            if (k == 0 || s != ReadStatus::Missing) note(report, s, t.table, f.column, columns[i] >= 0);
+        }
+    }
+    return count;
+}
+
+QString repeatingOrder(const RepeatingTable& t) {
+    if (t.numberColumn) return db::Quote(t.numberColumn) + QStringLiteral(", rowid");
+    return QStringLiteral("rowid");
+}
+
+} // namespace
+
+bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable& t, double key,
+                     data::Person& p, ReadReport& report) {
+    // Two rows under one number: the first saved is the person's.
+    const db::QueryResult r = conn.Query(
+        QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY rowid LIMIT 1").arg(qualified(alias, t.table)), {key});
+    if (r.rows.empty()) return false;
+    readOneRow(t, layoutOf(t, r.columns), r.rows[0], p, report);
+    return true;
+}
+
+size_t ReadRepeatingTable(db::Database& conn, const QString& alias, const RepeatingTable& t, double key,
+                          data::Person& p, ReadReport& report) {
+    const db::QueryResult r =
+        conn.Query(QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY %2").arg(qualified(alias, t.table), repeatingOrder(t)),
+                   {key});
+    std::vector<const QVariantList*> rows;
+    rows.reserve(r.rows.size());
+    for (const QVariantList& row : r.rows) rows.push_back(&row);
+    return readRepeatingRows(t, layoutOf(t, r.columns), rows, p, report);
+}
+
+namespace {
+
+data::Person readFrom(db::Database& conn, const QString& alias, double key, ReadReport& report) {
+    data::Person p;
+    report.key = key;
+    auto guarded = [&](const char* table, auto&& read) {
+        try {
+            read();
+        } catch (const db::Error& e) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(table), e.description());
+        }
+    };
+    guarded(personTable().table, [&] { report.personRow = ReadOneRowTable(conn, alias, personTable(), key, p, report); });
+    if (!report.personRow) return p;
+    // The head fields the save writes itself: who saved the file last, and when.
+    guarded(personTable().table, [&] {
+        const db::QueryResult head = conn.Query(
+            QStringLiteral("SELECT LastUserName, DateLastSaved FROM %1 WHERE DCLNO = ? ORDER BY rowid LIMIT 1")
+                .arg(qualified(alias, personTable().table)),
+            {key});
+        if (head.rows.empty()) return;
+        if (!head.rows[0][0].isNull()) p.PersonLastUserName = head.rows[0][0].toString();
+        if (!head.rows[0][1].isNull()) p.PersonDateLastSaved = head.rows[0][1].toDouble();
+    });
+    for (const OneRowTable& t : OneRowTables().subspan(1)) guarded(t.table, [&] { ReadOneRowTable(conn, alias, t, key, p, report); });
+    for (const RepeatingTable& t : RepeatingTables()) guarded(t.table, [&] { ReadRepeatingTable(conn, alias, t, key, p, report); });
+    p.CurrentDclno = key;
+    p.SelectedDclno = key;
+    return p;
+}
+
+} // namespace
+
+// ---- The walk over every person ----
+
+namespace {
+
+// One table stepped in DCLNO order beside the person rows.
+struct TableSteps {
+    const OneRowTable* one = nullptr;
+    const RepeatingTable* repeating = nullptr;
+    std::optional<db::Cursor> cursor;
+    Layout layout;
+    int keyColumn = -1;
+    QString failure; // "" while the table reads
+
+    const char* name() const { return one ? one->table : repeating->table; }
+
+    void open(db::Database& conn, const QString& alias) {
+        const QString order = repeating && repeating->numberColumn
+                                  ? QStringLiteral("DCLNO, %1, rowid").arg(db::Quote(repeating->numberColumn))
+                                  : QStringLiteral("DCLNO, rowid");
+        try {
+            cursor.emplace(conn.OpenCursor(
+                QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(qualified(alias, QString::fromLatin1(name())), order)));
+            layout = one ? layoutOf(*one, cursor->columns()) : layoutOf(*repeating, cursor->columns());
+            keyColumn = cursor->columnIndex(QStringLiteral("DCLNO"));
+        } catch (const db::Error& e) {
+            cursor.reset();
+            failure = e.description();
+        }
+    }
+
+    // The rows of `key` (the first only for a one-row table); rows of smaller numbers, or of
+    // none, are passed over.
+    std::vector<QVariantList> take(double key) {
+        std::vector<QVariantList> rows;
+        if (!cursor) return rows;
+        try {
+            while (!cursor->AtEnd()) {
+                const QVariant k = cursor->row().value(keyColumn);
+                if (!k.isNull() && k.toDouble() >= key) break;
+                cursor->MoveNext();
+            }
+            while (!cursor->AtEnd()) {
+                const QVariant k = cursor->row().value(keyColumn);
+                if (k.isNull() || k.toDouble() != key) break;
+                if (repeating || rows.empty()) rows.push_back(cursor->row());
+                cursor->MoveNext();
+            }
+        } catch (const db::Error& e) {
+            cursor.reset();
+            failure = e.description();
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+struct PersonWalk::Impl {
+    db::Cursor persons;
+    Layout personLayout;
+    int keyColumn = -1, lastUser = -1, lastSaved = -1;
+    std::vector<TableSteps> tables;
+    ColumnFinder find;
+    bool started = false;
+    double previousKey = 0;
+
+    explicit Impl(db::Cursor c) : persons(std::move(c)), find(persons.columns()) {}
+
+    // Passes over person rows without a number and rows that repeat the number before.
+    void settle() {
+        while (!persons.AtEnd()) {
+            const QVariant k = persons.row().value(keyColumn);
+            if (!k.isNull() && (!started || k.toDouble() != previousKey)) return;
+            persons.MoveNext();
+        }
+    }
+};
+
+PersonWalk::PersonWalk(db::Database& conn, const QString& alias)
+    : d_(std::make_unique<Impl>(conn.OpenCursor(
+          QStringLiteral("SELECT * FROM %1 ORDER BY DCLNO, rowid").arg(qualified(alias, personTable().table))))) {
+    d_->personLayout = layoutOf(personTable(), d_->persons.columns());
+    d_->keyColumn = d_->find("DCLNO");
+    d_->lastUser = d_->find("LastUserName");
+    d_->lastSaved = d_->find("DateLastSaved");
+    for (const OneRowTable& t : OneRowTables().subspan(1)) d_->tables.push_back(TableSteps{&t, nullptr, {}, {}, -1, {}});
+    for (const RepeatingTable& t : RepeatingTables()) d_->tables.push_back(TableSteps{nullptr, &t, {}, {}, -1, {}});
+    for (TableSteps& t : d_->tables) t.open(conn, alias);
+    d_->settle();
+}
+
+PersonWalk::~PersonWalk() = default;
+
+bool PersonWalk::AtEnd() const { return d_->persons.AtEnd(); }
+
+double PersonWalk::Key() const { return d_->persons.row().value(d_->keyColumn).toDouble(); }
+
+std::optional<QVariant> PersonWalk::Value(const QString& column) const {
+    return ValueAt(ColumnOf(column.toLatin1().constData()));
+}
+
+int PersonWalk::ColumnOf(const char* column) const { return d_->find(column); }
+
+std::optional<QVariant> PersonWalk::ValueAt(int column) const { return Row{&d_->persons.row()}.at(column); }
+
+data::Person PersonWalk::Read(ReadReport& report) {
+    const double key = Key();
+    const QVariantList& row = d_->persons.row();
+    data::Person p;
+    report.key = key;
+    report.personRow = true;
+    readOneRow(personTable(), d_->personLayout, row, p, report);
+    // The head fields the save writes itself: who saved the file last, and when.
+    if (d_->lastUser >= 0 && !row.at(d_->lastUser).isNull()) p.PersonLastUserName = row.at(d_->lastUser).toString();
+    if (d_->lastSaved >= 0 && !row.at(d_->lastSaved).isNull()) p.PersonDateLastSaved = row.at(d_->lastSaved).toDouble();
+    for (TableSteps& t : d_->tables) {
+        const std::vector<QVariantList> rows = t.take(key);
+        if (!t.failure.isEmpty()) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(t.name()), t.failure);
+            continue;
+        }
+        if (t.one) {
+            if (!rows.empty()) readOneRow(*t.one, t.layout, rows.front(), p, report);
+        } else {
+            std::vector<const QVariantList*> mine;
+            mine.reserve(rows.size());
+            for (const QVariantList& r : rows) mine.push_back(&r);
+            readRepeatingRows(*t.repeating, t.layout, mine, p, report);
+        }
+    }
+    p.CurrentDclno = key;
+    p.SelectedDclno = key;
+    d_->started = true;
+    d_->previousKey = key;
+    d_->persons.MoveNext();
+    d_->settle();
+    return p;
+}
+
+data::Person ReadPerson(db::Database& conn, const QString& alias, double key, ReadReport& report) {
+    return readFrom(conn, alias, key, report);
+}
+
+data::Person ReadPersonAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report) {
+    const QVariant key =
+        conn.Scalar(QStringLiteral("SELECT DCLNO FROM %1 WHERE rowid = ?").arg(qualified(alias, personTable().table)), {rowid});
+    if (key.isNull()) {
+        report.personRow = false;
+        return data::Person{};
+    }
+    return readFrom(conn, alias, key.toDouble(), report);
+}
+
+namespace {
+const OneRowTable& oneRow(const char* name) {
+    for (const OneRowTable& t : OneRowTables())
+        if (qstrcmp(t.table, name) == 0) return t;
+    throw db::Error(db::err::TableNotFound, QStringLiteral("No bindings for %1.").arg(QLatin1String(name)));
+}
+const RepeatingTable& repeating(const char* name) {
+    for (const RepeatingTable& t : RepeatingTables())
+        if (qstrcmp(t.table, name) == 0) return t;
+    throw db::Error(db::err::TableNotFound, QStringLiteral("No bindings for %1.").arg(QLatin1String(name)));
+}
+} // namespace
+
+bool ReadPersonRow(db::Database& conn, double key, data::Person& p, ReadReport& report) {
+    return ReadOneRowTable(conn, QStringLiteral("main"), oneRow("Kelv2026"), key, p, report);
+}
+bool ReadPersonContRow(db::Database& conn, double key, data::Person& p, ReadReport& report) {
+    return ReadOneRowTable(conn, QStringLiteral("main"), oneRow("Kelv2026Cont"), key, p, report);
+}
+bool ReadMedicalMonthRow(db::Database& conn, double key, data::Person& p, ReadReport& report) {
+    return ReadOneRowTable(conn, QStringLiteral("main"), oneRow("IRP5CodeChecker"), key, p, report);
+}
+size_t ReadVehicleRows(db::Database& conn, double key, data::Person& p, ReadReport& report) {
+    return ReadRepeatingTable(conn, QStringLiteral("main"), repeating("CARALL"), key, p, report);
+}
+size_t ReadBusinessStatements(db::Database& conn, double key, data::Person& p, ReadReport& report) {
+    return ReadRepeatingTable(conn, QStringLiteral("main"), repeating("PropRentDetails"), key, p, report);
+}
+
+} // namespace store

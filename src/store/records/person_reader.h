@@ -1,0 +1,153 @@
+#pragma once
+// The reading side of the person record: every table the save writes field by field is
+// read back through the same bindings (store/records/person_bindings.h) into a fresh data::Person,
+// so a field can never be saved by one path and forgotten by another. The open from the
+// file list, the open by surname and the recovery of an off-line save all read here.
+//
+// Each value read reports how it went:
+//   Ok      the stored value, converted to the member's type, is the member's;
+//   Null    the stored value is missing: the member takes the binding's Null value, or
+//           keeps its new-file value when the binding declares none;
+//   Missing the column is not in the table (a file of an older layout), there is no row,
+//           or the value cannot be held by the member (text in a number, an Integer out of
+//           -32768..32767): the member keeps its new-file value, and no Null value applies.
+// Integers are rounded half to even (2.5 reads as 2, 3.5 as 4).
+//
+// Repeating records are read by the person's key in the order saved (their number column,
+// then the row order), into fresh records; the count stored on the first row is an upper
+// bound, so no other file's rows and no invented records come in.
+
+#include "store/records/person_bindings.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace db {
+class Database;
+class QueryResult;
+}
+
+namespace store {
+
+enum class ReadStatus { Ok, Null, Missing };
+
+// What a read of the person met: nothing here stops it; the caller decides.
+struct ReadReport {
+    bool personRow = false;    // the person row was found
+    double key = 0;            // the DCLNO read
+    QStringList failedTables;  // "table: why" for each table that could not be read
+    QStringList missingColumns; // "table.column" absent from the file
+    QStringList unreadable;    // "table.column" whose value no member can hold
+    int nulls = 0;
+    bool ok() const { return personRow && failedTables.isEmpty(); }
+    QString failure() const; // a sentence for the message ("" when ok)
+};
+
+// A stored value converted to a member of QMetaType `type` (Int: a 16-bit Integer, half
+// to even); nullopt when the member cannot hold it. Every client's reader uses it.
+std::optional<QVariant> ConvertStored(const QVariant& v, int type);
+
+// The rule of every value read (nullopt: the column is not there): converted to the
+// member's QMetaType `type` and given by `set`; a Null gives `onNull` when it is valid,
+// else runs `onNullNoValue` (the member keeps its new-file value, or a rule of its record
+// derives it).
+template <class Set, class NullRule>
+ReadStatus ReadStoredValue(const std::optional<QVariant>& stored, int type, const QVariant& onNull, Set&& set,
+                           NullRule&& onNullNoValue) {
+    if (!stored) return ReadStatus::Missing;
+    if (stored->isNull()) {
+        if (onNull.isValid())
+            set(onNull);
+        else
+            onNullNoValue();
+        return ReadStatus::Null;
+    }
+    const std::optional<QVariant> v = ConvertStored(*stored, type);
+    if (!v) return ReadStatus::Missing;
+    set(*v);
+    return ReadStatus::Ok;
+}
+template <class Set>
+ReadStatus ReadStoredValue(const std::optional<QVariant>& stored, int type, const QVariant& onNull, Set&& set) {
+    return ReadStoredValue(stored, type, onNull, std::forward<Set>(set), [] {});
+}
+// Counts a Null and names a missing or unreadable column in the report.
+void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere);
+// The same for a table named by its fixed name, made a text only when a value is missing.
+void NoteRead(ReadReport& report, ReadStatus s, const char* table, const char* column, bool columnThere);
+// The value of `column` in row `row` of a query result (nullopt: no such column).
+std::optional<QVariant> StoredColumn(const db::QueryResult& r, size_t row, const char* column);
+
+// Reads one stored value into the binding's member. The member's type is told by a new
+// file's client, made once per kind of client (not for every field read: a person is
+// large, and a whole snapshot is read field by field); a reader that keeps the types of a
+// table's bindings gives it (ReadFieldOfType).
+template <class Client>
+ReadStatus ReadFieldOfType(const BindingOf<Client>& b, int type, Client& c, const std::optional<QVariant>& stored) {
+    if (!b.set) return stored ? ReadStatus::Ok : ReadStatus::Missing; // written only, never read back
+    return ReadStoredValue(stored, type, b.onNull, [&](const QVariant& v) { b.set(c, v); });
+}
+template <class Client>
+ReadStatus ReadField(const BindingOf<Client>& b, Client& c, const std::optional<QVariant>& stored) {
+    static const Client fresh{};
+    return ReadFieldOfType(b, b.set ? b.get(fresh).typeId() : 0, c, stored);
+}
+
+// Reads the one row of `key` of a one-row table into `p`; false when the person has no row
+// there. A table that cannot be read raises db::Error.
+bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable& t, double key,
+                     data::Person& p, ReadReport& report);
+// Reads the records of `key` of a repeating table into fresh records of `p`; returns their
+// number. A table that cannot be read raises db::Error.
+size_t ReadRepeatingTable(db::Database& conn, const QString& alias, const RepeatingTable& t, double key,
+                          data::Person& p, ReadReport& report);
+
+// The person `key` of the file `alias` of `conn` ("main" for the connection's own file):
+// the person row first, then every other one-row and repeating table of the bindings.
+data::Person ReadPerson(db::Database& conn, const QString& alias, double key, ReadReport& report);
+// The same, entered at a row of the person table (the off-line row found by its flag): its
+// DCLNO is the key of every other table.
+data::Person ReadPersonAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report);
+
+// Every person of a file, in DCLNO order, read by one query per table stepped side by
+// side: the person rows and the rows of every other table come in the same order (DCLNO,
+// then the order saved), so each person's rows are taken as the steps reach them and go
+// through the same bindings as ReadPerson. It reads a whole database (the admin manager's
+// search over its snapshot) without a query per person. A person row whose number repeats
+// an earlier one is passed over: ReadPerson reads the first saved.
+class PersonWalk {
+  public:
+    // db::Error when the person table cannot be read; any other table that cannot be read
+    // is named in every person's report, as ReadPerson names it.
+    PersonWalk(db::Database& conn, const QString& alias);
+    ~PersonWalk();
+    PersonWalk(const PersonWalk&) = delete;
+    PersonWalk& operator=(const PersonWalk&) = delete;
+
+    bool AtEnd() const;
+    double Key() const; // the current person's DCLNO
+    // A column of the current person row as stored (nullopt: the file has no such column).
+    std::optional<QVariant> Value(const QString& column) const;
+    // The same by the column's place, found once for the whole walk (-1: no such column).
+    int ColumnOf(const char* column) const;
+    std::optional<QVariant> ValueAt(int column) const;
+    // The current person as ReadPerson reads him; the walk then stands on the next person.
+    data::Person Read(ReadReport& report);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// The readers by their old names, over the working copy the open has just filled.
+bool ReadPersonRow(db::Database& conn, double key, data::Person& p, ReadReport& report);
+bool ReadPersonContRow(db::Database& conn, double key, data::Person& p, ReadReport& report);
+bool ReadMedicalMonthRow(db::Database& conn, double key, data::Person& p, ReadReport& report);
+size_t ReadVehicleRows(db::Database& conn, double key, data::Person& p, ReadReport& report);
+size_t ReadBusinessStatements(db::Database& conn, double key, data::Person& p, ReadReport& report);
+
+} // namespace store

@@ -1,0 +1,88 @@
+// The save of the open individual as a new file: the first save of a person never stored
+// and Save As. Three steps, each one transaction on a connection whose main file is the
+// file it writes: the number from the master, the rows in the working copy, the copy into
+// the master. The person's file state changes only after the master has committed.
+
+#include "store/records/person_store.h"
+
+#include "data/ClientData.h"
+#include "data/schema/schema_tables.h"
+#include "data/worktables/WorkTables.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+#include "store/records/file_commands.h"
+#include "store/sysadmin.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace store {
+
+namespace {
+
+// The file number a save as a new file was given and has not stored yet: its retry stores
+// the person under the same number. Another person may take it over; the number is free
+// in the master until a copy under it commits, and then it is forgotten.
+PendingNumber gPendingNumber;
+
+} // namespace
+
+double AllocateFileNumber(const QString& masterPath) { return AllocateClientNumber(PersonDescriptor(), masterPath); }
+
+void CopyNewPersonToMaster(const QString& masterPath, const QString& workPath, double key, const LockHolder& lock,
+                           double releaseKey) {
+    CopyNewClientToMaster(PersonDescriptor(), masterPath, workPath, key, lock, releaseKey);
+}
+
+SaveNewResult SAVESUB() {
+    auto& cd = data::CD();
+    auto& p = cd.person;
+    auto& app = cd.app;
+    SaveNewResult r;
+    auto refuse = [](const QString& why) { return Refused<SaveNewResult>(why); };
+    if (const QString why = SaveRefusal(p); !why.isEmpty()) return refuse(why);
+    const QString user = app.CurrentUserName;
+    const LockHolder lock = CurrentLockHolder();
+    if (app.NetworkLoggedOn && app.LogonToken.isEmpty())
+        return refuse(QStringLiteral("This workstation holds no log-on for the file."));
+
+    const bool saveAs = p.SaveAsRequested == 1;
+    const bool storedOpen = p.PersonFileOpen == 1 || app.PersonSavedAsNew == 1;
+    // Where the person's working list rows are now: a Save As of a stored file takes them
+    // over from its number, any other save from the placeholder.
+    const double twinKey = saveAs && storedOpen ? p.CurrentDclno : worktables::PlaceholderKey;
+    const double releaseKey = saveAs && storedOpen ? p.CurrentDclno : 0;
+
+    const SaveHead head{user, vb::FromQDate(QDate::currentDate()), false};
+    const SaveNewOutcome o = RunSaveNew(
+        {PersonDescriptor(), worktables::PersonCatalogue(), app.DbPathPersonWork, app.DbPathPersonMain, lock, saveAs,
+         twinKey, releaseKey, !(saveAs && storedOpen) && p.CurrentDclno == worktables::PlaceholderKey,
+         [&](db::Database& work, double key) { WritePersonRows(work, p, head, key, true); }},
+        gPendingNumber);
+    r.step = o.step;
+    r.number = o.number;
+    if (!o.ok()) {
+        r.failure = r.step.description;
+        return r;
+    }
+    const double key = o.number;
+
+    r.saved = true;
+    p.NewDclno = key;
+    p.SelectedDclno = key;
+    p.TempRowsDclno = key;
+    p.PersonLastUserName = user;
+    p.PersonDateLastSaved = head.dateSaved;
+    app.NewDclnoInt = static_cast<int>(key);
+    app.PersonTempSave = false;
+    app.PersonChanged = 0;
+    p.PersonFileOpen = 1;
+    app.PersonSavedAsNew = 1;
+    p.CurrentDclno = key;
+    if (p.NewPersonFile == 1) NEWUNLOAD();
+    app.PersonWasSaved = 1;
+    return r;
+}
+
+} // namespace store

@@ -1,0 +1,506 @@
+#include "store/records/trust_store.h"
+
+#include "data/ClientData.h"
+#include "data/worktables/WorkTables.h"
+#include "engine/Reset.h"
+#include "platform/db/db.h"
+#include "platform/vb/vb.h"
+#include "store/network_session.h"
+#include "store/records/person_open.h"
+#include "store/records/trust_bindings.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace store {
+
+const StoreDescriptor& TrustDescriptor() {
+    static const StoreDescriptor d = [] {
+        StoreDescriptor s{"TDCLNO", "TRUSTDetails", {}, ""};
+        s.noun = QStringLiteral("trust");
+        // TempSave stays empty in the master; the lock token and BaseStamp are the file's own.
+        s.keyed.push_back({"TRUSTDetails", {"TempSave", "LockToken", "BaseStamp"}});
+        s.keyed.push_back({"TandBenDetails", {}});
+        s.keyed.push_back({"TRUSTIncExpend", {}});
+        // The itemise tables in their catalogue order, the rental properties between the
+        // maintenance lines and the capital gains cost lines, the assets last.
+        for (const auto& t : worktables::TrustCatalogue().tables) {
+            if (qstrcmp(t.table, "TrustCGTAcqCost") == 0) s.keyed.push_back({"TrustPropRentDetails", {}});
+            s.keyed.push_back({t.table, {}});
+        }
+        s.keyed.push_back({"TrustCGTDetails", {}});
+        return s;
+    }();
+    return d;
+}
+
+// ---------------------------------------------------------------- the working rows
+
+namespace {
+
+constexpr const char* kKey = "TDCLNO";
+
+void deleteRows(db::Database& work, const char* table, double key) {
+    work.Execute(QStringLiteral("DELETE FROM %1 WHERE TDCLNO = ?").arg(db::Quote(table)), {key});
+}
+
+// The trust's one row of `table`: the key, the head columns, then the bound ones.
+void writeOneRow(db::Database& work, const char* table, double key, QStringList cols, QVariantList values,
+                 std::span<const TrustBinding> fields, const data::Trust& t) {
+    deleteRows(work, table, key);
+    cols.prepend(kKey);
+    values.prepend(key);
+    for (const TrustBinding& b : fields) {
+        cols << b.column;
+        values << StoredValue(b, t);
+    }
+    InsertRow(work, table, cols, values);
+}
+
+void writeList(db::Database& work, const TrustList& l, const data::Trust& t, double key) {
+    deleteRows(work, l.table, key);
+    const size_t count = l.count(t);
+    QStringList cols{kKey, l.countColumn, l.numberColumn};
+    for (const TrustListField& f : l.fields) cols << f.column;
+    for (size_t k = 0; k < count; ++k) {
+        QVariantList v{key, static_cast<int>(count), static_cast<int>(k + 1)};
+        for (const TrustListField& f : l.fields) v << f.get(t, k);
+        InsertRow(work, l.table, cols, v);
+    }
+}
+
+QString qualified(const QString& alias, const char* table) {
+    return db::Quote(alias) + QLatin1Char('.') + db::Quote(table);
+}
+
+int columnIn(const QStringList& columns, const char* name) {
+    const QLatin1String n(name);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(n, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+// Where each bound column stands among a query's columns (-1: the file lacks it): found
+// once per query, not once per trust.
+template <class Fields> std::vector<int> layoutOf(const QStringList& columns, const Fields& fields) {
+    std::vector<int> at;
+    at.reserve(fields.size());
+    for (const auto& f : fields) at.push_back(columnIn(columns, f.column));
+    return at;
+}
+
+std::optional<QVariant> valueAt(const QVariantList& row, int column) {
+    if (column < 0) return std::nullopt;
+    return row.at(column);
+}
+
+// One stored row of a one-row table (laid out as `at` says) into `t`.
+void readOneRowOf(const std::vector<int>& at, const QVariantList& row, const char* table,
+                  std::span<const TrustBinding> fields, data::Trust& t, ReadReport& report) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const auto stored = valueAt(row, at[i]);
+        NoteRead(report, ReadField(fields[i], t, stored), table, fields[i].column, stored.has_value());
+    }
+}
+
+// The first row of `key` of a one-row table into `t`; false when there is none.
+bool readOneRow(db::Database& conn, const QString& alias, const char* table, double key,
+                std::span<const TrustBinding> fields, data::Trust& t, ReadReport& report) {
+    const db::QueryResult r = conn.Query(
+        QStringLiteral("SELECT * FROM %1 WHERE TDCLNO = ? ORDER BY rowid LIMIT 1").arg(qualified(alias, table)), {key});
+    if (r.rows.empty()) return false;
+    readOneRowOf(layoutOf(r.columns, fields), r.rows[0], table, fields, t, report);
+    return true;
+}
+
+// Where a list's count and fields stand among a query's columns.
+struct ListLayout {
+    int count = -1;
+    std::vector<int> fields;
+};
+ListLayout listLayoutOf(const QStringList& columns, const TrustList& l) {
+    return {columnIn(columns, l.countColumn), layoutOf(columns, l.fields)};
+}
+
+// A trust's rows of a list, in the order saved (their number, then the order written);
+// the count of the first row bounds them, so no invented records come in.
+void readListOf(const ListLayout& at, const std::vector<QVariantList>& rows, const TrustList& l, data::Trust& t,
+                ReadReport& report) {
+    if (rows.empty()) return;
+    size_t count = rows.size();
+    ReadStoredValue(valueAt(rows[0], at.count), QMetaType::Int, QVariant(),
+                    [&](const QVariant& v) { count = std::min(count, static_cast<size_t>(std::max(0, v.toInt()))); });
+    l.resize(t, count);
+    for (size_t k = 0; k < count; ++k)
+        for (size_t i = 0; i < l.fields.size(); ++i) {
+            const TrustListField& f = l.fields[i];
+            const auto stored = valueAt(rows[k], at.fields[i]);
+            const ReadStatus s =
+                ReadStoredValue(stored, f.type, QVariant(), [&](const QVariant& v) { f.set(t, k, v); });
+            if (k == 0 || s != ReadStatus::Missing) NoteRead(report, s, l.table, f.column, stored.has_value());
+        }
+}
+
+void readList(db::Database& conn, const QString& alias, const TrustList& l, double key, data::Trust& t,
+              ReadReport& report) {
+    const db::QueryResult r = conn.Query(QStringLiteral("SELECT * FROM %1 WHERE TDCLNO = ? ORDER BY %2, rowid")
+                                             .arg(qualified(alias, l.table), db::Quote(l.numberColumn)),
+                                         {key});
+    readListOf(listLayoutOf(r.columns, l), r.rows, l, t, report);
+}
+
+// The head fields the save writes itself: who saved the trust last, and when.
+void readHead(const QVariant& lastUser, const QVariant& lastSaved, data::Trust& t) {
+    if (lastUser.isValid() && !lastUser.isNull()) t.TrustLastUserName = lastUser.toString();
+    if (lastSaved.isValid() && !lastSaved.isNull()) t.TrustDateLastSaved = lastSaved.toDouble();
+}
+
+data::Trust readFrom(db::Database& conn, const QString& alias, double key, ReadReport& report) {
+    data::Trust t;
+    report.key = key;
+    auto guarded = [&](const char* table, auto&& read) {
+        try {
+            read();
+        } catch (const db::Error& e) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(table), e.description());
+        }
+    };
+    guarded("TRUSTDetails",
+            [&] { report.personRow = readOneRow(conn, alias, "TRUSTDetails", key, TrustDetailsBindings(), t, report); });
+    if (!report.personRow) return t;
+    guarded("TRUSTDetails", [&] {
+        const db::QueryResult head = conn.Query(
+            QStringLiteral("SELECT LastUserName, DateLastSaved FROM %1 WHERE TDCLNO = ? ORDER BY rowid LIMIT 1")
+                .arg(qualified(alias, "TRUSTDetails")),
+            {key});
+        if (!head.rows.empty()) readHead(head.rows[0][0], head.rows[0][1], t);
+    });
+    guarded("TRUSTIncExpend", [&] { readOneRow(conn, alias, "TRUSTIncExpend", key, TrustIncExpendBindings(), t, report); });
+    for (const TrustList& l : TrustLists()) guarded(l.table, [&] { readList(conn, alias, l, key, t, report); });
+    t.CurTDCLNO = key;
+    t.TrustSelKey = key;
+    return t;
+}
+
+bool g_lockToTake = false;
+// The trust number a save as a new trust was given and has not stored yet (its retry
+// stores the trust under the same number).
+PendingNumber gPendingNumber;
+
+} // namespace
+
+void WriteTrustRows(db::Database& work, const data::Trust& t, const SaveHead& head, double key) {
+    writeOneRow(work, "TRUSTDetails", key, {"UserName", "LastUserName", "TempSave", "DateLastSaved"},
+                {head.userName, head.userName, head.tempSave ? -1 : 0, head.dateSaved}, TrustDetailsBindings(), t);
+    writeOneRow(work, "TRUSTIncExpend", key, {}, {}, TrustIncExpendBindings(), t);
+    for (const TrustList& l : TrustLists()) writeList(work, l, t, key);
+}
+
+data::Trust ReadTrust(db::Database& conn, const QString& alias, double key, ReadReport& report) {
+    return readFrom(conn, alias, key, report);
+}
+
+data::Trust ReadTrustAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report) {
+    const QVariant key =
+        conn.Scalar(QStringLiteral("SELECT TDCLNO FROM %1 WHERE rowid = ?").arg(qualified(alias, "TRUSTDetails")), {rowid});
+    if (key.isNull()) {
+        report.personRow = false;
+        return data::Trust{};
+    }
+    return readFrom(conn, alias, key.toDouble(), report);
+}
+
+// ---------------------------------------------------------------- every trust of a file
+
+namespace {
+
+// The rows of one table in trust-number order, handed out a trust at a time.
+struct TrustRows {
+    const char* table;
+    const TrustList* list = nullptr; // nullptr: the income and expenditure row
+    std::optional<db::Cursor> cursor = std::nullopt;
+    int keyColumn = -1;
+    std::vector<int> rowLayout = {};
+    ListLayout listLayout = {};
+    QString failure = {}; // why the table could not be read (named in every trust's report)
+
+    void open(db::Database& conn, const QString& alias) {
+        try {
+            const QString order = list ? QStringLiteral("TDCLNO, %1, rowid").arg(db::Quote(list->numberColumn))
+                                       : QStringLiteral("TDCLNO, rowid");
+            cursor.emplace(conn.OpenCursor(QStringLiteral("SELECT * FROM %1 WHERE TDCLNO IS NOT NULL ORDER BY %2")
+                                               .arg(qualified(alias, table), order)));
+            keyColumn = columnIn(cursor->columns(), kKey);
+            if (list) listLayout = listLayoutOf(cursor->columns(), *list);
+            else rowLayout = layoutOf(cursor->columns(), TrustIncExpendBindings());
+        } catch (const db::Error& e) {
+            cursor.reset();
+            failure = e.description();
+        }
+    }
+    // The rows of `key`, in the order read; rows of smaller numbers (no such trust) are
+    // passed over.
+    std::vector<QVariantList> take(double key) {
+        std::vector<QVariantList> rows;
+        if (!cursor) return rows;
+        try {
+            while (!cursor->AtEnd()) {
+                const double k = cursor->row().at(keyColumn).toDouble();
+                if (k > key) break;
+                if (k == key) rows.push_back(cursor->row());
+                cursor->MoveNext();
+            }
+        } catch (const db::Error& e) {
+            failure = e.description();
+            cursor.reset();
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+struct TrustWalk::Impl {
+    db::Cursor details;
+    int keyColumn = -1, lastUser = -1, lastSaved = -1;
+    std::vector<int> layout;
+    std::vector<TrustRows> tables;
+    bool started = false;
+    double previousKey = 0;
+
+    explicit Impl(db::Cursor c) : details(std::move(c)) {}
+
+    // Passes over rows without a number and rows that repeat the number before.
+    void settle() {
+        while (!details.AtEnd()) {
+            const QVariant k = details.row().at(keyColumn);
+            if (!k.isNull() && (!started || k.toDouble() != previousKey)) return;
+            details.MoveNext();
+        }
+    }
+    QVariant at(int column) const { return column >= 0 ? details.row().at(column) : QVariant(); }
+};
+
+TrustWalk::TrustWalk(db::Database& conn, const QString& alias)
+    : d_(std::make_unique<Impl>(
+          conn.OpenCursor(QStringLiteral("SELECT * FROM %1 ORDER BY TDCLNO, rowid").arg(qualified(alias, "TRUSTDetails"))))) {
+    const QStringList& columns = d_->details.columns();
+    d_->keyColumn = columnIn(columns, kKey);
+    d_->lastUser = columnIn(columns, "LastUserName");
+    d_->lastSaved = columnIn(columns, "DateLastSaved");
+    if (d_->keyColumn < 0)
+        throw db::Error(db::err::IndexNotFound, QStringLiteral("TRUSTDetails has no column TDCLNO."));
+    d_->layout = layoutOf(columns, TrustDetailsBindings());
+    d_->tables.push_back(TrustRows{"TRUSTIncExpend"});
+    for (const TrustList& l : TrustLists()) d_->tables.push_back(TrustRows{l.table, &l});
+    for (TrustRows& t : d_->tables) t.open(conn, alias);
+    d_->settle();
+}
+
+TrustWalk::~TrustWalk() = default;
+
+bool TrustWalk::AtEnd() const { return d_->details.AtEnd(); }
+
+double TrustWalk::Key() const { return d_->details.row().at(d_->keyColumn).toDouble(); }
+
+std::optional<QVariant> TrustWalk::Value(const char* column) const { return ValueAt(ColumnOf(column)); }
+
+int TrustWalk::ColumnOf(const char* column) const { return d_->details.columnIndex(QString::fromLatin1(column)); }
+
+std::optional<QVariant> TrustWalk::ValueAt(int column) const {
+    if (column < 0) return std::nullopt;
+    return d_->details.row().at(column);
+}
+
+data::Trust TrustWalk::Read(ReadReport& report) {
+    const double key = Key();
+    data::Trust t;
+    report.key = key;
+    report.personRow = true;
+    readOneRowOf(d_->layout, d_->details.row(), "TRUSTDetails", TrustDetailsBindings(), t, report);
+    readHead(d_->at(d_->lastUser), d_->at(d_->lastSaved), t);
+    for (TrustRows& r : d_->tables) {
+        const std::vector<QVariantList> rows = r.take(key);
+        if (!r.failure.isEmpty()) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(r.table), r.failure);
+            continue;
+        }
+        if (r.list) readListOf(r.listLayout, rows, *r.list, t, report);
+        else if (!rows.empty()) readOneRowOf(r.rowLayout, rows.front(), r.table, TrustIncExpendBindings(), t, report);
+    }
+    t.CurTDCLNO = key;
+    t.TrustSelKey = key;
+    d_->started = true;
+    d_->previousKey = key;
+    d_->details.MoveNext();
+    d_->settle();
+    return t;
+}
+
+// ---------------------------------------------------------------- the saves
+
+QString TrustSaveRefusal(const data::Trust& t) {
+    if (t.TrustName.trimmed().isEmpty()) return QStringLiteral("To save a file a Trust Name is required !");
+    return {};
+}
+
+void SetTrustLockToTake(bool on) { g_lockToTake = on; }
+
+namespace {
+// After a save: the trust is unloaded when its caller asked for it.
+void unloadWhenAsked() {
+    if (data::CD().trust.TrustUnloadAfterSave == 1) NEWUNLOADTRUST();
+}
+} // namespace
+
+EditSaveResult EDITSAVETRUST() {
+    auto& cd = data::CD();
+    auto& t = cd.trust;
+    auto& app = cd.app;
+    EditSaveResult r;
+    auto refuse = [](const QString& why) { return Refused<EditSaveResult>(why); };
+    if (const QString why = TrustSaveRefusal(t); !why.isEmpty()) return refuse(why);
+    const bool offline = t.TempSaveRequested != 0;
+    const LockHolder lock = CurrentLockHolder();
+    if (!offline && (t.CurTDCLNO == 0 || t.CurTDCLNO == worktables::PlaceholderKey))
+        return refuse(QStringLiteral("This trust has no trust number yet: it is saved as a new trust."));
+    if (app.NetworkLoggedOn && !offline && app.LogonToken.isEmpty())
+        return refuse(QStringLiteral("This workstation holds no log-on for the trust."));
+
+    const double previousKey = t.CurTDCLNO;
+    // A trust off-line saved before it has a number is kept under the placeholder.
+    if (offline && t.CurTDCLNO == 0) t.CurTDCLNO = worktables::PlaceholderKey;
+    const double key = t.CurTDCLNO;
+    const SaveHead head{app.CurrentUserName, vb::FromQDate(QDate::currentDate()), offline};
+    const double twinKey = t.TrustItemiseKey == worktables::PlaceholderKey ? key : t.TrustItemiseKey;
+    r.step = RunEditSave({TrustDescriptor(), app.DbPathTrustWork, app.DbPathTrustMain, key, offline,
+                          app.NetworkLoggedOn, g_lockToTake, lock, [&](db::Database& work) {
+                              db::Transaction tr(work);
+                              WriteTrustRows(work, t, head, key);
+                              worktables::Store(work, worktables::TrustCatalogue(), key, twinKey);
+                              tr.commit();
+                          }});
+    if (!r.step.ok()) {
+        t.CurTDCLNO = previousKey;
+        r.failure = r.step.description;
+        return r;
+    }
+    r.saved = true;
+    r.offline = offline;
+    t.TrustItemiseKey = twinKey;
+    t.TrustLastUserName = head.userName;
+    t.TrustDateLastSaved = head.dateSaved;
+    app.TrustSavedFlag = 1;
+    if (offline) {
+        // The off-line save is held until a save reaches the master.
+        app.TrustTempSave = true;
+        t.TempSaveRequested = 0;
+    } else {
+        app.TrustTempSave = false;
+        app.TrustChanged = 0;
+        g_lockToTake = false;
+        unloadWhenAsked();
+    }
+    return r;
+}
+
+SaveNewResult SAVETRUSTSUB() {
+    auto& cd = data::CD();
+    auto& t = cd.trust;
+    auto& app = cd.app;
+    SaveNewResult r;
+    auto refuse = [](const QString& why) { return Refused<SaveNewResult>(why); };
+    if (const QString why = TrustSaveRefusal(t); !why.isEmpty()) return refuse(why);
+    const LockHolder lock = CurrentLockHolder();
+    if (app.NetworkLoggedOn && app.LogonToken.isEmpty())
+        return refuse(QStringLiteral("This workstation holds no log-on for the trust."));
+
+    const bool saveAs = t.TrustSaveAsFlag == 1;
+    const bool stored = t.TrustFromStore == 1 || app.TrustSavedAsNew == 1;
+    // Where the trust's working itemise rows are now: a Save As of a stored trust takes
+    // them over from its number, any other save from the placeholder.
+    const double twinKey = saveAs && stored ? t.CurTDCLNO : worktables::PlaceholderKey;
+    const double releaseKey = saveAs && stored ? t.CurTDCLNO : 0;
+    const SaveHead head{app.CurrentUserName, vb::FromQDate(QDate::currentDate()), false};
+    const SaveNewOutcome o = RunSaveNew(
+        {TrustDescriptor(), worktables::TrustCatalogue(), app.DbPathTrustWork, app.DbPathTrustMain, lock, saveAs,
+         twinKey, releaseKey, !(saveAs && stored) && t.CurTDCLNO == worktables::PlaceholderKey,
+         [&](db::Database& work, double key) { WriteTrustRows(work, t, head, key); }},
+        gPendingNumber);
+    r.step = o.step;
+    r.number = o.number;
+    if (!o.ok()) {
+        r.failure = r.step.description;
+        return r;
+    }
+    r.saved = true;
+    const double key = o.number;
+    t.NewTdclno = key;
+    app.NewTdclnoInt = static_cast<int>(key);
+    t.TrustItemiseKey = key;
+    t.TrustSelKey = key;
+    t.CurTDCLNO = key;
+    t.TrustLastUserName = head.userName;
+    t.TrustDateLastSaved = head.dateSaved;
+    app.TrustTempSave = false;
+    app.TrustChanged = 0;
+    t.TrustFromStore = 1;
+    app.TrustSavedAsNew = 1;
+    app.TrustSavedFlag = 1;
+    g_lockToTake = false;
+    unloadWhenAsked();
+    return r;
+}
+
+// ---------------------------------------------------------------- leaving a trust
+
+UnloadResult NEWUNLOADTRUST() {
+    auto& cd = data::CD();
+    auto& app = cd.app;
+    UnloadResult r;
+    const double key = cd.trust.CurTDCLNO;
+    // An off-line save in the working copy keeps the copy and its trust's lock.
+    const KeptOffline offline = OfflineSaveKept(app.DbPathTrustWork, TrustDescriptor(), app.TrustTempSave);
+    if (app.NetworkLoggedOn && key != 0 && key != worktables::PlaceholderKey && !offline.holds(key))
+        r.release = ReleaseOnUnload(TrustDescriptor(), app.DbPathTrustMain, key, {app.CurrentUserName, app.LogonToken});
+    if (offline.kept) {
+        r.keptOffline = true;
+        app.TrustTempSave = true;
+    } else if (!app.DbPathTrustWork.isEmpty()) {
+        r.empty = RunMasterStep([&] {
+            auto work = db::Database::Open(app.DbPathTrustWork);
+            db::Transaction t(*work);
+            EmptyClientTables(*work, QStringLiteral("main"), TrustDescriptor());
+            worktables::Clear(*work, worktables::TrustCatalogue());
+            t.commit();
+            work->Close();
+        });
+    }
+    // The windows close on the trust they show; then the trust is a new, empty one.
+    if (const auto& close = OpenChain().UnloadTrustForms) close();
+    engine::ResetTrustGlobals();
+    g_lockToTake = false;
+    cd.trust.CurTDCLNO = 0;
+    cd.trust.TempSaveRequested = 0;
+    app.NewTdclnoInt = 0;
+    app.TrustSavedAsNew = 0;
+    return r;
+}
+
+void DeleteTrustFromMaster(const QString& masterPath, double key, const LockHolder& lock) {
+    DeleteClientFromMaster(TrustDescriptor(), masterPath, key, lock);
+}
+
+void InstallTrustSaves() {
+    Saves().EDITSAVETRUST = [] {
+        const EditSaveResult r = EDITSAVETRUST();
+        return SaveResult{r.saved, r.failure};
+    };
+    Saves().SAVETRUSTSUB = [] {
+        const SaveNewResult r = SAVETRUSTSUB();
+        return SaveResult{r.saved, r.failure};
+    };
+}
+
+} // namespace store

@@ -1,0 +1,110 @@
+#pragma once
+// The store of a trust: the working copy KelvTrust2026.Mdb written from the client data
+// module, and the trust's rows of the master KelvTrust2026Lan.Mdb replaced by the working
+// rows. The steps on the master are those of every client store (store/records/client_store.h)
+// run with the trust's descriptor; the rows are written and read through the trust's
+// bindings (store/records/trust_bindings.h).
+//
+// Each write is one transaction on a connection whose main file is the file written, so a
+// save that fails or is killed at any point leaves each file with the old trust or the new
+// one whole. The master write checks the lock it relies on inside its transaction.
+
+#include "store/records/client_store.h"
+#include "store/records/file_commands.h"
+#include "store/records/person_reader.h"
+#include "store/records/person_store.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace db {
+class Database;
+}
+namespace data {
+struct Trust;
+}
+
+namespace store {
+
+// TRUSTDetails first, then the other 18 tables of a trust in the order every delete, copy
+// and emptying takes them; opening takes a free row only.
+const StoreDescriptor& TrustDescriptor();
+
+// The trust's rows of the details, income and expenditure and list tables under `key`,
+// inside the caller's transaction on `work`: the trust's rows of those tables are deleted
+// and written afresh (a row an earlier fault doubled goes too).
+void WriteTrustRows(db::Database& work, const data::Trust& t, const SaveHead& head, double key);
+
+// The trust `key` of the file `alias` of `conn`: the details row, the income and
+// expenditure row and the three lists (rows by key, in the order saved) into a fresh trust.
+data::Trust ReadTrust(db::Database& conn, const QString& alias, double key, ReadReport& report);
+// The same, entered at a row of TRUSTDetails (the off-line row found by its flag).
+data::Trust ReadTrustAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report);
+
+// Every trust of the file `alias` of `conn` in trust-number order, read through the same
+// bindings as ReadTrust by one query per table stepped side by side (the admin manager's
+// search over its snapshot), never a query per trust. A details row that repeats the
+// number before is passed over: ReadTrust reads the first saved.
+class TrustWalk {
+  public:
+    // db::Error when TRUSTDetails cannot be read; any other table that cannot be read is
+    // named in every trust's report.
+    TrustWalk(db::Database& conn, const QString& alias);
+    ~TrustWalk();
+    TrustWalk(const TrustWalk&) = delete;
+    TrustWalk& operator=(const TrustWalk&) = delete;
+
+    bool AtEnd() const;
+    double Key() const; // the current trust's TDCLNO
+    // A column of the current details row as stored (nullopt: the file has no such column).
+    std::optional<QVariant> Value(const char* column) const;
+    // The same by the column's place, found once for the whole walk (-1: no such column).
+    int ColumnOf(const char* column) const;
+    std::optional<QVariant> ValueAt(int column) const;
+    // The current trust as ReadTrust reads it; the walk then stands on the next trust.
+    data::Trust Read(ReadReport& report);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// "To save a file a Trust Name is required !" for a trust without a name; empty when it
+// can be stored.
+QString TrustSaveRefusal(const data::Trust& t);
+
+// The open trust saved over its record (EDITSAVETRUST): refused without a name or when
+// the master row no longer holds this log-on's lock. While an off-line save is requested
+// (data::Trust::TempSaveRequested) only the working copy is written, under 999999 for a
+// trust without a number, and the request is cleared when it is done; TrustTempSave stays
+// set until a save reaches the master.
+EditSaveResult EDITSAVETRUST();
+
+// The open trust stored as a new trust (SAVETRUSTSUB; TrustSaveAsFlag: a copy of the open
+// one) under the next trust number, which it keeps as a stored trust. The trust's state
+// changes only once the master committed; a failed try keeps its number for the next.
+SaveNewResult SAVETRUSTSUB();
+
+// Leaves the open trust (NEWUNLOADTRUST): frees its master row by its number and this
+// log-on's token (a release that cannot be written is told: TellReleaseFailed), empties
+// the working trust tables and their Temp twins in one transaction (never while they hold
+// an off-line save not yet stored), closes the trust's windows
+// (OpenChain().UnloadTrustForms) and resets the trust.
+UnloadResult NEWUNLOADTRUST();
+
+// Deletes the trust `key` from the master's 19 tables, one transaction: a trust another
+// log-on holds is refused with 3260, one that is gone raises 3021.
+void DeleteTrustFromMaster(const QString& masterPath, double key, const LockHolder& lock);
+
+// A trust recovered from an off-line save holds no lock of its master row: the next save
+// over it takes the lock instead of checking it. Set by the recovery; cleared by that
+// save, by an open and by an unload.
+void SetTrustLockToTake(bool on);
+
+// Installs EDITSAVETRUST and SAVETRUSTSUB among the log-off's saves.
+void InstallTrustSaves();
+
+} // namespace store
