@@ -1,8 +1,8 @@
 #pragma once
 // The master of a kind of client, whatever it is kept on: a file of the practice's server
-// folder (SQLite, shared through the folder) or a schema of a practice server on
-// PostgreSQL (store/server/server_master.h). Every master step of the client stores goes through
-// this one interface, so nothing above the stores knows which kind of server it runs on;
+// folder (SQLite, shared through the folder: store/folder/folder_master.h) or a schema of a
+// practice server on PostgreSQL (store/server/server_master.h). Every master step of the
+// client stores goes through this one interface, so nothing above the stores knows which kind of server it runs on;
 // the working copies stay SQLite files on the workstation either way.
 //
 // Each step is one transaction of its own on the master and keeps the stores' rules on

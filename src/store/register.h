@@ -1,7 +1,8 @@
 #pragma once
 // The users' register of a practice, whatever it is kept on: the server folder's
-// SysAdmin2026.Mdb (SQLite, shared through the folder) or the schema "SysAdmin2026" of a
-// practice server on PostgreSQL (store/server/server_register.h). Every step of the register (the
+// SysAdmin2026.Mdb (SQLite, shared through the folder: store/folder/folder_register.h) or
+// the schema "SysAdmin2026" of a practice server on PostgreSQL
+// (store/server/server_register.h). Every step of the register (the
 // log-on and log-off marks, the record of who is logged on, the check that a log-on is
 // still the name's own, the network users' list and its changes) goes through this one
 // interface; the routines of store/sysadmin.h and store/network_users.h take the register
@@ -10,8 +11,8 @@
 // Each step is one transaction of its own and keeps the register's rules on both kinds:
 // logging a name on is one conditional update (LoggedOn 0 to -1) that must change exactly
 // the one row it read, named by its identity, so two workstations can never hold one name
-// (a name carried by two rows is refused: store/register_rules.h's LogOn); a change of the list is made only
-// when the requester, read inside the same transaction, is a network supervisor who is
+// (a name carried by two rows is refused: store/register_rules.h's LogOn); a change of the
+// list is made only when the requester, read inside the same transaction, is a network supervisor who is
 // logged on. A failure is raised as db::Error, never taken for success.
 
 #include "store/folder/master_db.h"
@@ -47,28 +48,6 @@ class Register {
     virtual UserChange removeUser(const MasterPaths& masters, const Requester& who, const QString& name) = 0;
     virtual UserChange clearPassword(const Requester& who, const QString& name) = 0;
     virtual UserChange setSupervisor(const Requester& who, const QString& name, bool supervisor) = 0;
-};
-
-// The register kept in the server folder's system database file.
-class FolderRegister final : public Register {
-  public:
-    explicit FolderRegister(QString sysPath) : sysPath_(std::move(sysPath)) {}
-
-    std::vector<NetworkUser> readNetworkUsers() override;
-    LogonOutcome markLoggedOn(const QString& name, const QString& password, bool takeOver) override;
-    bool markLoggedOff(const QString& name, const QString& token) override;
-    bool recordLogon(const QString& name) override;
-    bool logonIsCurrent(const QString& name, const QString& token) override;
-
-    std::vector<NetworkUserRow> readUserRows() override;
-    UserRights rightsOf(const Requester& who) override;
-    UserChange addUser(const Requester& who, const QString& name) override;
-    UserChange removeUser(const MasterPaths& masters, const Requester& who, const QString& name) override;
-    UserChange clearPassword(const Requester& who, const QString& name) override;
-    UserChange setSupervisor(const Requester& who, const QString& name, bool supervisor) override;
-
-  private:
-    QString sysPath_;
 };
 
 } // namespace store

@@ -12,6 +12,20 @@ namespace {
 const char* const kHeaderColumns[4] = {"HEADERV0", "HEADERV1", "HEADERV2", "HEADERV3"};
 const char* const kFooterColumns[4] = {"footv0", "footv1", "footv2", "footv3"};
 
+// The one row of HeadFoot set to `lines`; a table without its row gets one.
+void WriteLines(db::Database& database, const HeadFootLines& lines) {
+    auto rs = database.OpenRecordset(QStringLiteral("HeadFoot"));
+    if (rs.AtEOF())
+        rs.AddNew();
+    else
+        rs.Edit();
+    for (int i = 0; i < 4; ++i)
+        rs.SetField(QString::fromLatin1(kHeaderColumns[i]), lines.header[i]);
+    for (int i = 0; i < 4; ++i)
+        rs.SetField(QString::fromLatin1(kFooterColumns[i]), lines.footer[i]);
+    rs.Update();
+}
+
 } // namespace
 
 bool CheckHeadFootTable(const QString& personWorkPath) { return CheckHeadFootTable(*db::Database::Open(personWorkPath)); }
@@ -56,19 +70,9 @@ HeadFootLines CopyHeadFootTable(const QString& personWorkPath, const QString& pr
             throw db::Error(db::err::NoCurrentRecord, QStringLiteral("No current record."));
         lines = *read;
     }
-    auto print = db::Database::Open(printPath);
-    auto rs = print->OpenRecordset(QStringLiteral("HeadFoot"));
     // The print database is built by the program, and its heading row with it; should the
     // row be gone all the same, the practice's lines get a new one.
-    if (rs.AtEOF())
-        rs.AddNew();
-    else
-        rs.Edit();
-    for (int i = 0; i < 4; ++i)
-        rs.SetField(QString::fromLatin1(kHeaderColumns[i]), lines.header[i]);
-    for (int i = 0; i < 4; ++i)
-        rs.SetField(QString::fromLatin1(kFooterColumns[i]), lines.footer[i]);
-    rs.Update();
+    WriteLines(*db::Database::Open(printPath), lines);
     return lines;
 }
 
@@ -98,16 +102,7 @@ bool RestoreHeadFootFromPrint(const QString& personWorkPath, const QString& prin
     }
     if (!AnyLine(lines))
         return false;
-    auto rs = person->OpenRecordset(QStringLiteral("HeadFoot"));
-    if (rs.AtEOF())
-        rs.AddNew();
-    else
-        rs.Edit();
-    for (int i = 0; i < 4; ++i)
-        rs.SetField(QString::fromLatin1(kHeaderColumns[i]), lines.header[i]);
-    for (int i = 0; i < 4; ++i)
-        rs.SetField(QString::fromLatin1(kFooterColumns[i]), lines.footer[i]);
-    rs.Update();
+    WriteLines(*person, lines);
     return true;
 }
 
