@@ -495,7 +495,11 @@ void frmCGTCalcIncome::Form_Unload(int& cancel) {
 
 // ---------------------------------------------------------------- installation
 
-std::function<void()> InstallCGTCalculator() {
+void OkOpenCGTCalculator() {
+    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().cmdOk_Click();
+}
+
+void InstallCGTCalculator() {
     Services().CGTCalcIncome = [] { return static_cast<ui::Form*>(&ui::Get<frmCGTCalcIncome>()); };
     Services().ADDITCGTCALC = [] {
         if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
@@ -504,9 +508,6 @@ std::function<void()> InstallCGTCalculator() {
     Services().CGTTotalCalc = [] {
         if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().CGTTotalCalc();
         else individual::CGTTotalCalc(P());
-    };
-    return [] {
-        if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().cmdOk_Click();
     };
 }
 

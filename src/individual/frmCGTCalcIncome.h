@@ -41,9 +41,11 @@ struct CGTItemiseHandOver {
 CGTItemiseHandOver& CGTItemise();
 
 // Installs the calculator in individual::Services() (the income screen's button, the
-// known gains and totals that personal details and the loaders run); returns the OK that
-// the main window's file commands run while the calculator is open (app::Later()).
-std::function<void()> InstallCGTCalculator();
+// known gains and totals that personal details and the loaders run).
+void InstallCGTCalculator();
+// The calculator's OK as the shut-down, the log-off, the reset and the file commands run
+// it while the calculator is open; nothing when it is not loaded.
+void OkOpenCGTCalculator();
 
 // The capital gains printout as an attachment of the assessment reports: the calculator's
 // details ticked, its shares, trusts and other sources as the report chooses, its

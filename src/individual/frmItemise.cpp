@@ -15,6 +15,8 @@
 #include "platform/ui/HelpHook.h"
 #include "platform/ui/Modal.h"
 
+#include <stdexcept>
+
 namespace individual {
 namespace {
 
@@ -252,12 +254,23 @@ void frmItemise::AddTrustTotals() {
         out = itemise::TrustTotals(*Data1.Database, Data1.List->index, CD().trust, Data1.Key);
     else out.ok = false;
     if (!out.ok) reportUnread();
-    if (TrustItemise().IncExpReturned) TrustItemise().IncExpReturned();
+    TrustItemise().IncExpReturned();
 }
 
-TrustItemiseHandOver& TrustItemise() {
-    static TrustItemiseHandOver handOver;
-    return handOver;
+namespace {
+TrustItemiseReturns*& trustReturns() {
+    static TrustItemiseReturns* returns = nullptr;
+    return returns;
+}
+} // namespace
+
+void SetTrustItemiseReturns(TrustItemiseReturns& returns) { trustReturns() = &returns; }
+
+TrustItemiseReturns& TrustItemise() {
+    if (!trustReturns())
+        throw std::logic_error("individual::SetTrustItemiseReturns was not called: the trust's windows cannot take "
+                               "the itemised totals back");
+    return *trustReturns();
 }
 
 void frmItemise::singleListTotals() {
@@ -290,13 +303,13 @@ void frmItemise::singleListTotals() {
             t.Properties[static_cast<size_t>(t.TPropIdx - 1)].TMaintenance = total->total;
             t.TItemiseProp[static_cast<size_t>(t.TPropIdx)][0] = total->flag;
         }
-        if (TrustItemise().RentalReturned) TrustItemise().RentalReturned();
+        TrustItemise().RentalReturned();
     }
     // A capital-gains asset of the trust: the sum of the cost's rows and its flag (a
     // negative sum leaves the flag as it was).
     if (l.client == itemise::Client::Trust && QLatin1String(l.tag).startsWith(QLatin1String("TrustCGT"))) {
         trustCGTCostTotal();
-        if (TrustItemise().CGTReturned) TrustItemise().CGTReturned();
+        TrustItemise().CGTReturned();
     }
 }
 
@@ -407,7 +420,12 @@ void frmItemise::cmdHelp_Click() { ui::OpenHelp(objectName()); }
 
 // ---------------------------------------------------------------------------- installing
 
-void InstallItemiseGrid(std::function<void()>& commandsOk) {
+void OkOpenItemiseGrid() {
+    if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().cmdOKItemise_Click();
+    else setWindowOpen(0);
+}
+
+void InstallItemiseGrid() {
     // A list still open is closed with its OK before the next hand-over, so its rows'
     // totals reach their screen.
     auto closeOpen = [] {
@@ -418,17 +436,13 @@ void InstallItemiseGrid(std::function<void()>& commandsOk) {
         closeOpen();
         return &ui::Get<frmItemise>();
     };
-    auto ok = [] {
-        if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().cmdOKItemise_Click();
-        else setWindowOpen(0);
-    };
+    auto ok = [] { OkOpenItemiseGrid(); };
     Services().Itemise = grid;
     Services().ItemiseOK = ok;
     DeductionServices().ItemiseGrid = grid;
     DeductionServices().ItemiseGridOK = ok;
     DeductionServices().UnloadItemiseGrid = closeOpen;
     CGTItemise().Itemise = grid;
-    if (!commandsOk) commandsOk = ok; // a routine already installed there stays
 }
 
 } // namespace individual

@@ -85,22 +85,31 @@ class frmItemise : public ui::Form {
     bool running_ = false; // the OK is under way
 };
 
-// The trust's screens take the grid's totals back through these hooks, which they install
-// (the grid cannot reach the trust's windows): after the income and expenditure totals
-// are stored in the trust, IncExpReturned refills and enables that window; after a rental
-// property's maintenance total and flag are stored, RentalReturned shows them in the
-// rental calculator, enables it and recalculates it; CGTReturned does the same for a
-// capital-gains asset's cost in the trust's capital gains calculator.
-struct TrustItemiseHandOver {
-    std::function<void()> IncExpReturned;
-    std::function<void()> RentalReturned;
-    std::function<void()> CGTReturned;
+// The trust's screens take the grid's totals back through this one interface, which the
+// trust library implements (the grid's library does not link the trust's windows): after
+// the income and expenditure totals are stored in the trust, IncExpReturned refills and
+// enables that window; after a rental property's maintenance total and flag are stored,
+// RentalReturned shows them in the rental calculator, enables it and recalculates it;
+// CGTReturned does the same for a capital-gains asset's cost in the trust's capital gains
+// calculator.
+class TrustItemiseReturns {
+  public:
+    virtual ~TrustItemiseReturns() = default;
+    virtual void IncExpReturned() = 0;
+    virtual void RentalReturned() = 0;
+    virtual void CGTReturned() = 0;
 };
-TrustItemiseHandOver& TrustItemise();
+// Set once at start-up (the main window's constructor, with trust::ItemiseReturns()).
+void SetTrustItemiseReturns(TrustItemiseReturns& returns);
+// The interface set; throws std::logic_error when none was set, so a trust list's totals
+// are never dropped without a word.
+TrustItemiseReturns& TrustItemise();
 
-// Installs the grid's routines in the income and deductions screens' services, and its OK
-// into `commandsOk`: the routine the shut-down and the file commands run while the grid is
-// open (app::Later().cmdOKItemise_Click).
-void InstallItemiseGrid(std::function<void()>& commandsOk);
+// Installs the grid's routines in the income and deductions screens' services.
+void InstallItemiseGrid();
+// The grid's OK as the shut-down, the log-off and the file commands run it while the grid
+// is open: its rows' totals go to the screen that opened it; with the grid not loaded only
+// the open flag is cleared.
+void OkOpenItemiseGrid();
 
 } // namespace individual

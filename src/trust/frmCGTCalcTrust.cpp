@@ -629,15 +629,9 @@ void frmCGTCalcTrust::cmdDelete_Click() {
     for (QWidget* w : std::initializer_list<QWidget*>{Label1[32], numCGLossPrevYear}) w->setEnabled(true);
 }
 
-void InstallCGTCalculator(std::function<void()>& commandsOk) {
-    if (!commandsOk) // a routine already installed there stays
-        commandsOk = [] {
-            if (ui::IsLoaded<frmCGTCalcTrust>()) ui::Get<frmCGTCalcTrust>().cmdOk_Click();
-            else data::CD().app.CGTCalcTrustOpen = 0;
-        };
-    individual::TrustItemise().CGTReturned = [] {
-        if (ui::IsLoaded<frmCGTCalcTrust>()) ui::Get<frmCGTCalcTrust>().ItemiseReturned();
-    };
+void OkOpenCGTCalculator() {
+    if (ui::IsLoaded<frmCGTCalcTrust>()) ui::Get<frmCGTCalcTrust>().cmdOk_Click();
+    else data::CD().app.CGTCalcTrustOpen = 0;
 }
 
 } // namespace trust

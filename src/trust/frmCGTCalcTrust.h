@@ -86,9 +86,8 @@ class frmCGTCalcTrust : public ui::Form {
     bool filling_ = false; // a date is being shown, not entered
 };
 
-// The calculator's OK for the commands that close an open calculator first
-// (app::Later().CGTCalcTrust_cmdOk_Click), the grid's return to it and the opening from
-// the income and expenditure window's C.G.T. button.
-void InstallCGTCalculator(std::function<void()>& commandsOk);
+// The calculator's OK as the file commands, the log-off and the shut-down run it while the
+// calculator is open; with the calculator not loaded only the open flag is cleared.
+void OkOpenCGTCalculator();
 
 } // namespace trust

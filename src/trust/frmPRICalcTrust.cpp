@@ -426,14 +426,9 @@ void frmPRICalcTrust::cmdDelete_Click() {
     updateCaption();
 }
 
-void InstallRentalCalculator(std::function<void()>& commandsOk) {
-    commandsOk = [] {
-        if (ui::IsLoaded<frmPRICalcTrust>()) ui::Get<frmPRICalcTrust>().cmdOk_Click();
-        else data::CD().app.PRICalcTrustOpen = 0;
-    };
-    individual::TrustItemise().RentalReturned = [] {
-        if (ui::IsLoaded<frmPRICalcTrust>()) ui::Get<frmPRICalcTrust>().ItemiseReturned();
-    };
+void OkOpenRentalCalculator() {
+    if (ui::IsLoaded<frmPRICalcTrust>()) ui::Get<frmPRICalcTrust>().cmdOk_Click();
+    else data::CD().app.PRICalcTrustOpen = 0;
 }
 
 } // namespace trust

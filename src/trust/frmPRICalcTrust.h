@@ -69,8 +69,8 @@ class frmPRICalcTrust : public ui::Form {
     bool filling_ = false;
 };
 
-// The calculator's OK for the commands that close an open calculator first, and the grid's
-// return to it.
-void InstallRentalCalculator(std::function<void()>& commandsOk);
+// The calculator's OK as the file commands, the log-off and the shut-down run it while the
+// calculator is open; with the calculator not loaded only the open flag is cleared.
+void OkOpenRentalCalculator();
 
 } // namespace trust

@@ -341,6 +341,5 @@ void openReportWindow(ui::Form& window) {
 void OpenTrustReport() { openReportWindow(ui::Get<frmTrustReport>()); }
 void OpenProvTaxTrust() { openReportWindow(ui::Get<frmProvTaxTrust>()); }
 
-void InstallTrustReports(std::function<void()>& cgtCalcOk) { InstallCGTCalculator(cgtCalcOk); }
 
 } // namespace trust

@@ -62,8 +62,5 @@ class frmTrustReport : public ui::Form {
 // hourglass; a minimised window only beeps; otherwise it is shown in front.
 void OpenTrustReport();
 void OpenProvTaxTrust();
-// The trust capital gains calculator's hand-overs (its OK for the commands that close it
-// first, the grid's return to it).
-void InstallTrustReports(std::function<void()>& cgtCalcOk);
 
 } // namespace trust

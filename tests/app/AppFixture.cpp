@@ -30,7 +30,6 @@ int CloseDisclaimerBox(QDialog* d) {
 
 void AppTest::SetUp() {
     data::CD() = data::ClientData{};
-    app::Later() = app::LaterRoutines{};
     script_ = new ui::script::Scope;
 }
 
@@ -39,7 +38,6 @@ void AppTest::TearDown() {
     delete script_;
     script_ = nullptr;
     data::CD() = data::ClientData{};
-    app::Later() = app::LaterRoutines{};
 }
 
 app::MDIForm1& AppTest::Window() {

@@ -2,7 +2,6 @@
 // A fresh program folder, fresh client data and a scripted modal responder for each test
 // of the main window; helpers that start the program the way main() does.
 
-#include "app/main/LaterRoutines.h"
 #include "app/main/MDIForm1.h"
 #include "data/ClientData.h"
 #include "platform/db/db.h"

@@ -1,8 +1,16 @@
 // The shut-down: the questions, their three answers, and the refusals.
 #include "AppFixture.h"
 
+#include "app/help/frmHelpBrowser.h"
 #include "app/main/frmAutoSummary.h"
+#include "app/network/frmLogon.h"
+#include "individual/frmDeduct.h"
+#include "individual/frmItemise.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/Form.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -46,20 +54,16 @@ TEST_F(AppTest, ExitQuestionsAndTheirAnswers) {
         a.PersonChanged = c.person;
         a.TrustChanged = c.trust;
         a.CompanyChanged = c.company;
-        // The main window installs the real log-on window; this case counts the calls.
+        // The real log-on window, shown or not.
+        if (ui::IsLoaded<app::frmLogon>()) ui::Get<app::frmLogon>().Unload();
         app::MDIForm1& w = Window();
-        int logons = 0;
-        app::Later().Logon = [&]() -> QWidget* {
-            ++logons;
-            return nullptr;
-        };
         w.ShowAutoSummaryTopRight();
         for (int answer : c.answers) ui::script::QueueAnswer(answer);
 
         w.RunItem("Exit");
         EXPECT_EQ(Texts(), c.asked);
         EXPECT_EQ(w.Unloaded(), c.closes);
-        EXPECT_EQ(logons > 0, c.logonShown);
+        EXPECT_EQ(ui::IsLoaded<app::frmLogon>() && ui::Get<app::frmLogon>().isVisible(), c.logonShown);
         // Shut-down never touches a changed flag.
         EXPECT_EQ(a.PersonChanged, c.person);
         EXPECT_EQ(a.CompanyChanged, c.company);
@@ -91,46 +95,51 @@ TEST_F(AppTest, LoggedOnCloseIsRefusedAfterTheCalculationWindowsFinish) {
     a.NetworkLoggedOn = true;
     a.ItemiseWindowOpen = 1;
     a.CGTCalcTrustOpen = 1;
-    QStringList finished;
-    app::Later().cmdOKItemise_Click = [&] {
-        finished << "itemise";
-        data::CD().app.ItemiseWindowOpen = 0;
-    };
-    app::Later().CGTCalcIncome_cmdOk_Click = [&] { finished << "cgt"; };
-    app::Later().CGTCalcTrust_cmdOk_Click = [&] {
-        finished << "cgt trust";
-        data::CD().app.CGTCalcTrustOpen = 0;
-    };
     ui::script::QueueAnswer(ui::vbNo); // not now: he stays logged on
     EXPECT_FALSE(Window().close());
     EXPECT_FALSE(Window().Unloaded());
-    EXPECT_EQ(finished, (QStringList{"itemise", "cgt trust"}));
+    // The grid's and the trust calculator's OKs ran (with neither window loaded each only
+    // clears its open flag); the individual's calculator was not open.
+    EXPECT_EQ(a.ItemiseWindowOpen, 0);
+    EXPECT_EQ(a.CGTCalcTrustOpen, 0);
+    EXPECT_EQ(a.CGTCalcOpen, 0);
     EXPECT_EQ(Texts(), QStringList{"You are still logged-on to the network.  Please log off correctly after saving any "
                                    "unsaved data.\r\n\r\nDo you want to Log Off now and then exit?"});
     EXPECT_EQ(ui::script::Record()[0].style, ui::vbYesNo | ui::vbQuestion);
     EXPECT_TRUE(a.NetworkLoggedOn);
 }
 
+// The real itemise grid, open from the deductions screen with a row typed, is finished by
+// the close request through its own OK: its total reaches the individual and the grid goes,
+// and the close then goes on without finishing it again.
 TEST_F(AppTest, ACalculationWindowFinishedOnTheCloseRequestIsNotFinishedTwice) {
-    data::CD().app.ItemiseWindowOpen = 1;
-    int runs = 0;
-    app::Later().cmdOKItemise_Click = [&] {
-        ++runs;
-        data::CD().app.ItemiseWindowOpen = 0;
-    };
-    ui::script::QueueAnswer(ui::vbYes);
-    EXPECT_TRUE(Window().close());
-    EXPECT_EQ(runs, 1);
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), app::StartupResult::Completed);
+    ui::Get<app::frmLogon>().cmdStandAlone->DoClick(); // the start-up's log-on: work stand-alone
+    ui::script::ClearRecord();
+    main_->RunItem("Page3");
+    QApplication::processEvents(); // the screen's own activation runs before the click
+    ui::Get<individual::frmDeduct>().cmdItemise[8]->DoClick();
+    ASSERT_TRUE(ui::IsLoaded<individual::frmItemise>());
+    QApplication::processEvents();
+    ASSERT_TRUE(ui::Get<individual::frmItemise>().dbgItemise->EnterText(0, 2, "150.5"));
+    ASSERT_EQ(data::CD().app.ItemiseWindowOpen, 1);
+    ui::script::QueueAnswer(ui::vbYes); // exit
+    ui::script::QueueAnswer(ui::vbNo);  // the individual's changes let go
+    EXPECT_TRUE(main_->close());
+    EXPECT_EQ(data::CD().app.ItemiseWindowOpen, 0);
+    EXPECT_EQ(data::CD().person.ded3, 150); // rounded to the even rand, once
+    EXPECT_FALSE(ui::IsLoaded<individual::frmItemise>());
 }
 
 TEST_F(AppTest, ExitWithoutPromptClosesWithNoQuestionButUnloadsTheHelpWindow) {
     data::CD().app.ExitWithoutPrompt = 1;
     data::CD().app.PersonChanged = 1;
-    int help = 0;
-    app::Later().UnloadHelpBrowser = [&] { ++help; };
+    Window();
+    ui::Get<app::frmHelpBrowser>(); // open, not shown
     EXPECT_TRUE(Window().close());
     EXPECT_TRUE(ui::script::Record().empty());
-    EXPECT_EQ(help, 1);
+    EXPECT_FALSE(ui::IsLoaded<app::frmHelpBrowser>());
 }
 
 TEST_F(AppTest, AChildWindowThatRefusesStopsTheClose) {

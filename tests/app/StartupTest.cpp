@@ -5,6 +5,8 @@
 #include "app/main/ProgramVersion.h"
 #include "app/main/UnloadForms.h"
 #include "app/help/frmAbout.h"
+#include "app/help/frmHelpBrowser.h"
+#include "app/network/frmLogon.h"
 #include "app/main/frmAutoSummary.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
@@ -34,6 +36,19 @@ void WritePicture(const QString& path) {
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::darkBlue);
     ASSERT_TRUE(img.save(path, "PNG")); // the picture's content names its format
+}
+
+// The kinds of client the off-line loaders brought back, in the order their details windows
+// were loaded: each loader reads its client and shows its details window.
+QStringList RecoveredKinds() {
+    const auto& cd = data::CD();
+    QStringList out;
+    for (ui::Form* f : ui::LoadedForms()) {
+        if (f->objectName() == "frmPersDetails" && cd.person.PersonFileOpen == 1) out << "person";
+        if (f->objectName() == "frmTrustDetails" && !cd.trust.TrustName.isEmpty()) out << "trust";
+        if (f->objectName() == "frmCompanyDetails" && !cd.company.CompanyRegName.isEmpty()) out << "company";
+    }
+    return out;
 }
 
 } // namespace
@@ -88,10 +103,9 @@ TEST_F(AppTest, FirstRunOnEmptyFolderBuildsDatabasesAndEndsNotLoggedOn) {
     EXPECT_TRUE(ui::Get<app::frmAbout>().Visible());
 }
 
-// With the individual's reset in place, its first calculation fills the auto-summary
-// window before the start-up shows it.
+// The individual's reset, with nothing put in place by hand, runs its first calculation,
+// which fills the auto-summary window before the start-up shows it.
 TEST_F(AppTest, FirstCalculationOfTheResetFillsTheAutoSummary) {
-    app::InstallResetHooks();
     ui::script::QueueModal(&apptest::AcceptDisclaimer);
     ASSERT_EQ(Start(), StartupResult::Completed);
     ASSERT_TRUE(main_->AutoSummaryLoaded());
@@ -191,13 +205,9 @@ TEST_F(AppTest, RefusedDisclaimerEndsTheProgramWithoutAnyQuestion) {
         SCOPED_TRACE(refuse == &apptest::CancelDisclaimer ? "Cancel" : refuse ? "close box" : "no answer");
         data::CD() = data::ClientData{};
         ui::script::ClearRecord();
-        int later = 0;
-        app::Later().GET_TEMP_PERS_DATA = [&] { ++later; };
-        app::Later().Logon = [&]() -> QWidget* {
-            ++later;
-            return nullptr;
-        };
-        app::Later().UnloadHelpBrowser = [&] { ++later; };
+        // A help window left open is unloaded by the shut-down; no log-on window is shown.
+        if (ui::IsLoaded<app::frmLogon>()) ui::Get<app::frmLogon>().Unload();
+        ui::Get<app::frmHelpBrowser>();
         if (refuse) ui::script::QueueModal(refuse);
         else ui::script::QueueModalResult(QDialog::Accepted); // a result without OK is no acceptance
 
@@ -206,7 +216,9 @@ TEST_F(AppTest, RefusedDisclaimerEndsTheProgramWithoutAnyQuestion) {
         EXPECT_FALSE(data::CD().app.DisclaimerYesNo);
         EXPECT_TRUE(main_->Unloaded());
         EXPECT_EQ(Texts(), QStringList{kMissingFiles}); // no "Are you sure you want to exit ?"
-        EXPECT_EQ(later, 1);                            // only the help window's unload ran
+        EXPECT_FALSE(ui::IsLoaded<app::frmHelpBrowser>()); // the help window's unload ran
+        EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());       // the log-on did not
+        EXPECT_EQ(data::CD().person.PersonFileOpen, 0);    // nor an off-line loader
         EXPECT_FALSE(ui::IsLoaded<app::frmAbout>());
         EXPECT_NE(main_->StatusPanel(5)->text(), "User Not Logged On  ");
         EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "DisclaimerYesNo").toInt(), 0);
@@ -265,19 +277,15 @@ TEST_F(AppTest, OfflineSaveOfATrustIsAnnouncedAndOnlyItsLoaderRuns) {
     EndWindow();
     {
         auto d = Open("KelvTrust2026.Mdb");
-        d->Execute("INSERT INTO TRUSTDetails (TempSave, UserName, TrustName) VALUES (?, ?, ?)",
-                   {-1, "A", "Smith Family Trust"});
+        d->Execute("INSERT INTO TRUSTDetails (TDCLNO, TempSave, UserName, TrustName) VALUES (?, ?, ?, ?)",
+                   {5, -1, "A", "Smith Family Trust"});
         d->Close();
     }
     data::CD() = data::ClientData{};
     ui::script::ClearRecord();
-    QStringList loaders;
-    app::Later().GET_TEMP_PERS_DATA = [&] { loaders << "person"; };
-    app::Later().GET_TEMP_TRUST_DATA = [&] { loaders << "trust"; };
-    app::Later().GET_TEMP_COMPANY_DATA = [&] { loaders << "company"; };
     ASSERT_EQ(Start(), StartupResult::Completed);
 
-    ASSERT_EQ(Texts().size(), 2);
+    ASSERT_EQ(Texts().size(), 2) << Texts().join("\n|").toStdString();
     EXPECT_EQ(Texts()[1],
               "There are Temporary Off-Line Saved File/s in the Local Kelvor Databases.\r\n\r\n"
               "TaxPayer Name : \r\nTrust Name : Smith Family Trust\r\nCompany Name : \r\n\r\n"
@@ -287,7 +295,7 @@ TEST_F(AppTest, OfflineSaveOfATrustIsAnnouncedAndOnlyItsLoaderRuns) {
               "or if no username was saved Log-on as per normal and then save the Temporary Off-Line "
               "assessment/s to the Master Database.");
     EXPECT_EQ(ui::script::Record().back().style, ui::vbOKOnly);
-    EXPECT_EQ(loaders, QStringList{"trust"});
+    EXPECT_EQ(RecoveredKinds(), QStringList{"trust"});
     EXPECT_TRUE(data::CD().app.TrustTempSave);
     EXPECT_FALSE(data::CD().app.PersonTempSave);
     // The saver's name is shown; the user is the one who logs on next.
@@ -301,26 +309,22 @@ TEST_F(AppTest, OfflineSavesOfEveryKindShowTheCompanysUserAndLoadInOrder) {
     {
         auto p = Open("Kelv2026.mdb");
         // Initials missing: the name is empty, the save is still found.
-        p->Execute("INSERT INTO Kelv2026 (TempSave, UserName, Surname) VALUES (-1, 'P', 'Botha')");
+        p->Execute("INSERT INTO Kelv2026 (DCLNO, TempSave, UserName, Surname) VALUES (6, -1, 'P', 'Botha')");
         p->Close();
         auto t = Open("KelvTrust2026.Mdb");
-        t->Execute("INSERT INTO TRUSTDetails (TempSave, UserName, TrustName) VALUES (-1, 'T', 'X Trust')");
+        t->Execute("INSERT INTO TRUSTDetails (TDCLNO, TempSave, UserName, TrustName) VALUES (5, -1, 'T', 'X Trust')");
         t->Close();
         auto c = Open("KelvCompany2026.Mdb");
-        c->Execute("INSERT INTO CompanyDetails (TempSave, UserName, CompanyRegName) VALUES (-1, 'C', 'Y (Pty) Ltd')");
+        c->Execute("INSERT INTO CompanyDetails (CDCLNO, TempSave, UserName, CompanyRegName) VALUES (7, -1, 'C', 'Y (Pty) Ltd')");
         c->Close();
     }
     data::CD() = data::ClientData{};
     ui::script::ClearRecord();
-    QStringList loaders;
-    app::Later().GET_TEMP_PERS_DATA = [&] { loaders << "person"; };
-    app::Later().GET_TEMP_TRUST_DATA = [&] { loaders << "trust"; };
-    app::Later().GET_TEMP_COMPANY_DATA = [&] { loaders << "company"; };
     ASSERT_EQ(Start(), StartupResult::Completed);
-    ASSERT_EQ(Texts().size(), 2);
+    ASSERT_EQ(Texts().size(), 2) << Texts().join("\n|").toStdString();
     EXPECT_TRUE(Texts()[1].contains("TaxPayer Name : \r\nTrust Name : X Trust\r\nCompany Name : Y (Pty) Ltd\r\n"));
     EXPECT_TRUE(Texts()[1].contains("Username : C\r\n"));
-    EXPECT_EQ(loaders, (QStringList{"person", "trust", "company"}));
+    EXPECT_EQ(RecoveredKinds(), (QStringList{"person", "trust", "company"}));
 }
 
 TEST_F(AppTest, TheOffLinePersonIsRecoveredAndShownEvenAfterASaveAs) {
@@ -371,16 +375,13 @@ TEST_F(AppTest, TheOffLineTrustAndCompanyAreOfferedAfterASaveAsToo) {
     }
     data::CD() = data::ClientData{};
     ui::script::ClearRecord();
-    QStringList loaders;
-    app::Later().GET_TEMP_TRUST_DATA = [&] { loaders << "trust"; };
-    app::Later().GET_TEMP_COMPANY_DATA = [&] { loaders << "company"; };
     ASSERT_EQ(Start(), StartupResult::Completed);
     ASSERT_GE(Texts().size(), 2);
     EXPECT_TRUE(Texts()[1].contains("Trust Name : Copy Trust\r\nCompany Name : Copy\r\n")) << Texts()[1].toStdString();
     EXPECT_TRUE(Texts()[1].contains("Username : C\r\n"));
     EXPECT_TRUE(data::CD().app.TrustTempSave);
     EXPECT_TRUE(data::CD().app.CompanyTempSave);
-    EXPECT_EQ(loaders, (QStringList{"trust", "company"}));
+    EXPECT_EQ(RecoveredKinds(), (QStringList{"trust", "company"}));
 }
 
 TEST_F(AppTest, SchemaVersionBelowOneIsUpgradedOnceKeepingTheLoanValues) {

@@ -42,7 +42,6 @@ class FirstStartServerTest : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         ui::timers::SetManual(true);
-        app::InstallResetHooks();
     }
     void TearDown() override {
         ui::timers::SetManual(false);

@@ -4,7 +4,6 @@
 
 #include "AppFixture.h"
 
-#include "app/main/LaterRoutines.h"
 #include "app/files/frmBrowseTrust.h"
 #include "app/files/frmDeleteTrust.h"
 #include "app/files/frmSaveTrustAs.h"
@@ -15,6 +14,7 @@
 #include "store/network_session.h"
 #include "store/records/trust_open.h"
 #include "store/records/trust_store.h"
+#include "trust/frmPRICalcTrust.h"
 
 #include <QAction>
 #include <QDir>
@@ -53,11 +53,6 @@ class TrustMenuTest : public AppTest {
         t.TrustFromStore = 1;
         t.TrustName = "Family Trust (renamed)";
         Window();
-        // The rental-income calculator's OK, counted (step A).
-        app::Later().PRICalcTrust_cmdOk_Click = [this] {
-            ++calculatorOks;
-            data::CD().app.PRICalcTrustOpen = 0;
-        };
     }
     void TearDown() override {
         store::Saves() = {};
@@ -76,14 +71,16 @@ class TrustMenuTest : public AppTest {
         return v;
     }
     QString master, work;
-    int calculatorOks = 0;
 };
 
 TEST_F(TrustMenuTest, SaveClosesTheCalculatorsSavesOverTheRecordAndKeepsOrReleases) {
+    // The real rental-income calculator, open (step A).
+    ui::Get<trust::frmPRICalcTrust>().Show();
     data::CD().app.PRICalcTrustOpen = 1;
     ui::script::QueueAnswer(ui::vbYes); // keep working
     Window().RunItem("mnuTrustFile(4)");
-    EXPECT_EQ(calculatorOks, 1);
+    EXPECT_FALSE(ui::IsLoaded<trust::frmPRICalcTrust>()); // closed through its OK
+    EXPECT_EQ(data::CD().app.PRICalcTrustOpen, 0);
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts()[0].contains("Do you want to continue working with this Trust data file?"));
     EXPECT_EQ(Titles(), QStringList{"File Saved Successfully?"});

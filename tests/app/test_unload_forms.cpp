@@ -1,6 +1,6 @@
 // Closing a kind of client's windows by name, in the list's order, and the individual's
-// reset closing its own seven windows through the hook the window layer installs.
-#include "app/main/LaterRoutines.h"
+// reset closing its own seven windows through the closer the main window sets.
+#include "app/main/MDIForm1.h"
 #include "app/main/UnloadForms.h"
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
@@ -39,7 +39,6 @@ class UnloadForms : public ::testing::Test {
         QCoreApplication::processEvents();
         engine::SetPersonWindowsCloser(nullptr);
         engine::SetAssessmentListener(nullptr);
-        app::Later() = app::LaterRoutines{};
         data::CD() = data::ClientData{};
     }
 };
@@ -99,25 +98,23 @@ TEST_F(UnloadForms, TheListsNameEachKindsWindows) {
 }
 
 TEST_F(UnloadForms, ResetOfAnIndividualClosesOnlyItsOwnSevenWindows) {
-    app::InstallResetHooks();
+    app::MDIForm1 main; // sets the closer, as at every start
     ui::Get<Income>();
     ui::Get<FullAss>();
     data::CD().person.Surname = "Naidoo";
-    ASSERT_TRUE(app::Later().ResetPersonGlobals);
-    app::Later().ResetPersonGlobals();
+    engine::ResetPersonGlobals();
     EXPECT_EQ(unloaded, (std::vector<std::string>{"frmIncome"}));
     EXPECT_TRUE(ui::IsLoaded<FullAss>());
     EXPECT_EQ(data::CD().person.Surname, "");
 }
 
 TEST_F(UnloadForms, StartUpClearsIgnoreAMissingWorkingDatabase) {
-    app::InstallResetHooks();
     data::CD().app.DbPathPersonWork = "/nonexistent/Kelv2026.mdb";
     data::CD().app.DbPathTrustWork = "/nonexistent/KelvTrust2026.Mdb";
     data::CD().app.DbPathCompanyWork = "/nonexistent/KelvCompany2026.Mdb";
-    EXPECT_NO_THROW(app::Later().ClearTempListTables());
-    EXPECT_NO_THROW(app::Later().ClearTempTrustItemise());
-    EXPECT_NO_THROW(app::Later().ClearTempAdjustments());
+    EXPECT_NO_THROW(app::EmptyTempListTables());
+    EXPECT_NO_THROW(app::EmptyTempTrustItemise());
+    EXPECT_NO_THROW(app::EmptyTempAdjustments());
 }
 
 } // namespace

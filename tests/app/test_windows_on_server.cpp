@@ -35,7 +35,6 @@ class WindowsOnServerTest : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         ui::timers::SetManual(true);
-        app::InstallResetHooks();
         database = PgServer::Shared().freshDatabase(QStringLiteral("windows")); // empty: built at the log-on
         const QString text = database.text();
         ASSERT_TRUE(store::WritePathFile(store::MasterPathFile, {text, text, text}));

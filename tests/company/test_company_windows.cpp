@@ -156,8 +156,7 @@ TEST_F(CompanyFolderTest, ReviewTakesTheCapitalGainAndTheForeignTaxCredit) {
 // The capital gains itemised in the grid, as the adjustments are: the grid's OK takes the
 // total of the lines into the record, the field locks, and the review recomputes.
 TEST_F(CompanyFolderTest, CapitalGainsItemisedInTheGrid) {
-    std::function<void()> commandsOk;
-    individual::InstallItemiseGrid(commandsOk);
+    individual::InstallItemiseGrid();
     company::InstallCompanyItemise();
     C().TypeOfCompany = "Basic type of company";
     C().CompNetIncome = 1000000;

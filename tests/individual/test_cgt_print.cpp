@@ -281,8 +281,7 @@ TEST_F(CGTPrintout, ThePrintPanelShowsPrintsAndHides) {
 
 TEST_F(CGTPrintout, TheGridTotalsACostIntoTheCalculatorsAsset) {
     withAssets({sold("OA", "One", 40000, 1000, 5000), sold("OA", "Two", 40000, 1000, 5000)});
-    std::function<void()> commandsOk;
-    individual::InstallItemiseGrid(commandsOk);
+    individual::InstallItemiseGrid();
     individual::InstallCGTCalculator();
     ASSERT_TRUE(individual::CGTItemise().Itemise);
     const QString acq = "DCLNO, \"Acquisition costs Details\", Cost, \"CGTAsset Number\"";

@@ -26,7 +26,7 @@ class CGTCalculator : public individual_tests::PrintFolderTest {
   protected:
     void SetUp() override {
         PrintFolderTest::SetUp();
-        okRoutine = individual::InstallCGTCalculator();
+        individual::InstallCGTCalculator();
     }
     void TearDown() override {
         if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().Unload();
@@ -67,7 +67,6 @@ class CGTCalculator : public individual_tests::PrintFolderTest {
             P().CGTAssets[static_cast<size_t>(i)].AssetDesc = QStringLiteral("Asset %1").arg(i);
         }
     }
-    std::function<void()> okRoutine;
 };
 
 TEST_F(CGTCalculator, AnAssetReachesTheIncomeCodesOnOk) {
@@ -88,7 +87,7 @@ TEST_F(CGTCalculator, AnAssetReachesTheIncomeCodesOnOk) {
     EXPECT_EQ(P().CGTAssets[1].SellPrice, 300000);
     EXPECT_EQ(P().CGTAssets[1].CapGain, 0); // an amount only stores
     // Closing through the file commands' routine is the same as OK.
-    okRoutine();
+    individual::OkOpenCGTCalculator();
     EXPECT_EQ(data::CD().app.CGTCalcOpen, 0);
     EXPECT_FALSE(ui::IsLoaded<frmCGTCalcIncome>());
     EXPECT_EQ(P().CapGain4250, 200000);

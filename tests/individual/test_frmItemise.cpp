@@ -33,7 +33,7 @@ class Itemise : public individual_tests::PrintFolderTest {
         ASSERT_TRUE(schema::MAKENEWDB(schema::WorkingDatabasePaths()).ok);
         P().PersonFileOpen = 1;
         P().CurrentDclno = kClientKey;
-        individual::InstallItemiseGrid(commandsOk);
+        individual::InstallItemiseGrid();
     }
     void TearDown() override {
         if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();
@@ -41,7 +41,6 @@ class Itemise : public individual_tests::PrintFolderTest {
         PrintFolderTest::TearDown();
     }
     static data::Person& P() { return data::CD().person; }
-    std::function<void()> commandsOk; // what the file commands and the shut-down run
     static std::shared_ptr<db::Database> work() { return db::Database::Open(data::CD().app.DbPathPersonWork); }
     // The deductions screen shown and its itemise button `index` pressed.
     static frmItemise& itemiseFromDeductions(int index) {
@@ -112,8 +111,7 @@ TEST_F(Itemise, SaveOrResetRunsTheOk) {
     auto& g = itemiseFromDeductions(8);
     ASSERT_TRUE(g.dbgItemise->EnterText(0, 2, "150.5")); // rounded to the even rand
     // A file command (Save) runs the grid's OK while it is open.
-    ASSERT_TRUE(commandsOk);
-    commandsOk();
+    individual::OkOpenItemiseGrid(); // what the file commands and the shut-down run
     EXPECT_EQ(P().ded3, 150);
     EXPECT_EQ(P().ddon, 1);
     EXPECT_FALSE(ui::IsLoaded<frmItemise>());

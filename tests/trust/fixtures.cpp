@@ -8,6 +8,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include "support/PdfText.h"
+#include "individual/frmItemise.h"
 #include "trust/TrustInput.h"
 #include "trust/trust_records.h"
 
@@ -55,8 +56,8 @@ void TrustFolderTest::SetUp() {
                              "CGTTrustPrntA.rpt", "TrustEP.rpt", "TrustAP.rpt", "TrustDetailsEP.rpt",
                              "TrustDetailsAP.rpt", "PrintTrustItm.rpt", "ProvTaxTrustsE.rpt", "ProvTaxTrustsA.rpt"})
         QFile::copy(templates.filePath(name), folder.file(name));
-    static std::function<void()> calculatorOk;
-    trust::InstallTrustInput(calculatorOk);
+    // The trust library without the main window: the grid's returns set as the start-up sets them.
+    individual::SetTrustItemiseReturns(trust::ItemiseReturns());
     ui::script::Begin();
 }
 

@@ -71,7 +71,6 @@ TEST_F(TrustFolderTest, IncomeWindowShowsTheComputationAndLocksItemisedAmounts) 
     // The itemised amount unlocks only when a return from the grid clears its flag.
     t.ItemiseRentalInc = 0;
     EXPECT_TRUE(w.numRentalInc->isReadOnly());
-    ASSERT_TRUE(individual::TrustItemise().IncExpReturned);
     w.setEnabled(false);
     individual::TrustItemise().IncExpReturned();
     EXPECT_FALSE(w.numRentalInc->isReadOnly());

@@ -4,7 +4,7 @@
 #include "app/files/ClientKind.h"
 
 #include "app/files/CompanyFileCommands.h"
-#include "app/main/LaterRoutines.h"
+#include "individual/frmItemise.h"
 #include "app/main/MDIForm1.h"
 #include "app/files/PersonFileCommands.h"
 #include "app/files/PersonOpenWindows.h"
@@ -333,7 +333,7 @@ ClientKind makeCompany() {
     k.networkMessage = [] { ShowCompanyNetworkMessage(); };
     k.select = [](double key) { data::CD().company.CompanySelKey = key; };
     k.closeSubWindows = [] {
-        if (A().ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
+        if (A().ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
     };
     k.masterPath = [] { return A().DbPathCompanyMain; };
     k.changed = [] { return A().CompanyChanged == 1; };

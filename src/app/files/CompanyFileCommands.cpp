@@ -2,7 +2,6 @@
 
 #include "admin/frmKAMEntitySearch.h"
 #include "app/files/ClientFileCommands.h"
-#include "app/main/LaterRoutines.h"
 #include "app/main/MDIForm1.h"
 #include "app/files/PersonFileCommands.h"
 #include "app/files/PersonOpenWindows.h"
@@ -180,7 +179,6 @@ void InstallCompanyFileCommands(MDIForm1& main) {
     store::InstallCompanySaves();
     store::CompanyOpenHook().UnloadCompanyForms = [] { UnloadCompanyForms(); };
     main.SetArrayCommand("mnuCompFile", [](int index) { mnuCompFile_Click(index); });
-    if (!Later().GET_TEMP_COMPANY_DATA) Later().GET_TEMP_COMPANY_DATA = [] { GET_TEMP_COMPANY_DATA(); };
 }
 
 } // namespace app

@@ -1,7 +1,9 @@
 #include "app/files/PersonFileCommands.h"
 
 #include "app/files/ClientFileCommands.h"
-#include "app/main/LaterRoutines.h"
+#include "app/main/UnloadForms.h"
+#include "individual/frmCGTCalcIncome.h"
+#include "individual/frmItemise.h"
 #include "app/main/MDIForm1.h"
 #include "app/files/frmDelete.h"
 #include "app/files/frmSaveFileAs.h"
@@ -55,8 +57,8 @@ void ShowFileDialogAtTop(ui::Form& w) {
 }
 
 void CloseSubWindows() {
-    if (A().ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
-    if (A().CGTCalcOpen == 1) RunIfInstalled(Later().CGTCalcIncome_cmdOk_Click);
+    if (A().ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
+    if (A().CGTCalcOpen == 1) individual::OkOpenCGTCalculator();
 }
 
 void AskLogOn(const QString& text, const QString& title) {
@@ -143,7 +145,7 @@ void NEW_SUB() {
         }
     }
     NEWUNLOAD();
-    RunIfInstalled(Later().ClearTempListTables);
+    EmptyTempListTables();
 }
 
 void New_Click() {
@@ -239,7 +241,6 @@ void InstallPersonFileCommands(MDIForm1& main) {
     store::TellReleaseFailed() = [](const store::ReleaseResult& r) { ShowFilesNotReleased(r); };
     main.SetCommand("New", [] { New_Click(); });
     InstallOpenChain();
-    if (!Later().GET_TEMP_PERS_DATA) Later().GET_TEMP_PERS_DATA = [] { GET_TEMP_PERS_DATA(); };
     main.SetCommand("BROWSE", [] { Browse_Click(); });
     main.SetCommand("Retrieve", [] { Retrieve_Click(); });
     main.SetCommand("Save", [] { Save_Click(); });

@@ -1,7 +1,10 @@
 #include "app/files/TrustFileCommands.h"
 
 #include "app/files/ClientFileCommands.h"
-#include "app/main/LaterRoutines.h"
+#include "app/main/UnloadForms.h"
+#include "individual/frmItemise.h"
+#include "trust/frmCGTCalcTrust.h"
+#include "trust/frmPRICalcTrust.h"
 #include "app/main/MDIForm1.h"
 #include "app/files/PersonFileCommands.h"
 #include "app/main/UnloadForms.h"
@@ -28,9 +31,9 @@ const QString crlf = QStringLiteral("\r\n");
 } // namespace
 
 void CloseTrustCalculators() {
-    if (A().ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
-    if (A().PRICalcTrustOpen == 1) RunIfInstalled(Later().PRICalcTrust_cmdOk_Click);
-    if (A().CGTCalcTrustOpen == 1) RunIfInstalled(Later().CGTCalcTrust_cmdOk_Click);
+    if (A().ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
+    if (A().PRICalcTrustOpen == 1) trust::OkOpenRentalCalculator();
+    if (A().CGTCalcTrustOpen == 1) trust::OkOpenCGTCalculator();
 }
 
 bool TrustMasterReady(const QString& logOnQuestion, const QString& title, bool threeLines) {
@@ -67,13 +70,13 @@ void LeaveTrust(const QString& question, const QString& title, bool askLogOn, bo
             T().TrustUnloadAfterSave = 1;
             if (!SaveOpenTrust(false)) return; // the trust stays loaded, unsaved
             NEWUNLOADTRUST();
-            RunIfInstalled(Later().ClearTempTrustItemise);
+            EmptyTempTrustItemise();
             ui::NormalPointer();
             return;
         }
     }
     NEWUNLOADTRUST();
-    RunIfInstalled(Later().ClearTempTrustItemise);
+    EmptyTempTrustItemise();
     (void)unloadSearch; // the admin manager's trust search window is not part of this program yet
 }
 
@@ -169,7 +172,6 @@ void InstallTrustFileCommands(MDIForm1& main) {
         auto& t = data::CD().trust;
         if (const auto carried = trust::CGLossCarriedForward(t)) t.CGLossNextYear = *carried;
     };
-    if (!Later().GET_TEMP_TRUST_DATA) Later().GET_TEMP_TRUST_DATA = [] { GET_TEMP_TRUST_DATA(); };
     main.SetArrayCommand("mnuTrustFile", [](int index) { mnuTrustFile_Click(index); });
     main.SetCommand("mnuTrustFileSAveToA(1)", [] { mnuTrustFile_Click(9); });
     main.SetCommand("mnuTrustFileReadFromA(1)", [] { mnuTrustFile_Click(9); });

@@ -1,13 +1,13 @@
 #pragma once
-// The help and video-lecture commands of the main window, and the help hooks that other
-// windows call: the help menu's Contents and every window's Help button open the help
-// window; the shut-down unloads it first; both video items and the player's button open
-// the lecture web page; "Video Lecture &Player" opens the lecture player.
+// The help and video-lecture commands of the main window: the help menu's Contents opens
+// the help window (every window's Help button reaches it through ui::OpenHelp, whose opener
+// the main window's constructor sets); both video items and the player's button open the
+// lecture web page; "Video Lecture &Player" opens the lecture player.
 
 namespace app {
 
 class MDIForm1;
 
-void InstallHelpAndVideo(MDIForm1& main);
+void AddHelpAndVideoCommands(MDIForm1& main);
 
 } // namespace app

@@ -4,7 +4,6 @@
 #include "app/main/ProgramVersion.h"
 #include "app/main/StartupDatabases.h"
 #include "app/main/UnexpectedError.h"
-#include "app/main/UnloadForms.h"
 #include "platform/os/os.h"
 #include "platform/ui/Look.h"
 
@@ -29,10 +28,6 @@ int RunApplication(int argc, char** argv) {
     os::SetExecutableFolder(QApplication::applicationDirPath());
     os::SetProgramFolder(os::ResolveProgramFolder(QApplication::arguments(), QApplication::applicationDirPath()));
     ui::ApplyApplicationLook();
-
-    // The resets and working-table clears the start-up runs, and the closer of the
-    // individual's windows that the reset uses.
-    InstallResetHooks();
 
     // The note of a clean end (clean_end.h), written when the program ends as the user or
     // the start-up ends it: declared before the main window, so that it is written after the

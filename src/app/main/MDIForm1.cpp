@@ -6,7 +6,7 @@
 #include "app/files/TrustFileCommands.h"
 #include "app/help/HelpCommands.h"
 #include "app/main/KAMSearchCommands.h"
-#include "app/main/LaterRoutines.h"
+#include "app/main/UnloadForms.h"
 #include "app/main/MDIForm1_States.h"
 #include "app/network/NetworkCommands.h"
 #include "app/files/PersonFileCommands.h"
@@ -15,6 +15,7 @@
 #include "app/main/SchemaCalls.h"
 #include "app/help/frmAbout.h"
 #include "app/help/frmAboutContacts.h"
+#include "app/help/frmHelpBrowser.h"
 #include "app/main/frmAutoSummary.h"
 #include "app/review/frmIT12Report.h"
 #include "app/setup/frmIntermediarySetup.h"
@@ -45,6 +46,7 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
+#include "engine/Reset.h"
 #include "individual/IndividualCommands.h"
 #include "individual/PersDetailsServices.h"
 #include "individual/frmIncome.h"
@@ -58,6 +60,7 @@
 #include "individual/medical_credits.h"
 #include "platform/os/os.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/HelpHook.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
 
@@ -77,6 +80,7 @@
 #include "reports/frmFullAss.h"
 #include "reports/frmSSumm.h"
 #include "reports/frmUnUseDed.h"
+#include "store/network_session.h"
 #include "trust/TrustInput.h"
 #include "trust/frmTrustReport.h"
 
@@ -88,11 +92,6 @@
 #include <vector>
 
 namespace app {
-
-LaterRoutines& Later() {
-    static LaterRoutines routines;
-    return routines;
-}
 
 namespace {
 
@@ -234,12 +233,21 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("GDIntermediarySetup", [] { OpenIntermediarySetup(); });
     SetCommand("mnuAboutContacts", [] { OpenAboutContacts(); });
 
-    // Network mode: the Network Utilities menu, the status bar's log-on and log-off panels
-    // and the log-on window of the start-up.
-    InstallNetworkMode(*this);
+    // The window layer's answers to the layers below it, set here once for the whole run:
+    // the windows the individual's reset closes, the windows a log-off closes, the trust
+    // windows' side of the itemise grid's returns and the help window behind every Help
+    // button. The grid's returns and a pressed Help throw when reached unset; the reset and
+    // the log-off also run below the windows without them (no window open, none to close).
+    engine::SetPersonWindowsCloser([] { CloseWindowsOfTheReset(); });
+    store::ClientWindowsCloser() = [] { UnloadClientFormsForLogOff(); };
+    individual::SetTrustItemiseReturns(trust::ItemiseReturns());
+    ui::SetHelpOpener([](const QString& topic) { OpenHelpBrowser(topic); });
 
-    // Help and video lectures: the help window, its hooks and the lecture commands.
-    InstallHelpAndVideo(*this);
+    // Network mode: the Network Utilities menu and the status bar's log-on and log-off panels.
+    AddNetworkCommands(*this);
+
+    // Help and video lectures: the help window and the lecture commands.
+    AddHelpAndVideoCommands(*this);
     // The individual's Save and Temporary Off-Line Save, and the person's save of the log-off.
     InstallPersonFileCommands(*this);
 
@@ -247,8 +255,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
     SetWindow("Page2", [] { return &ui::Get<individual::frmIncome>(); });
     individual::InstallIncomeServices();
-    Later().CGTCalcIncome_cmdOk_Click = individual::InstallCGTCalculator(); // capital gains calculator
-    individual::InstallItemiseGrid(Later().cmdOKItemise_Click);
+    individual::InstallCGTCalculator(); // capital gains calculator
+    individual::InstallItemiseGrid();
     SetWindow("Page3", [] { return &ui::Get<individual::frmDeduct>(); });
     // Medical tax credits and provisional tax: every assessment runs MedCalc.
     individual::InstallMedicalCredits();
@@ -257,12 +265,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("ProvTaxPaid", [] { return &ui::Get<individual::frmProvTax>(); });
 
     // The trust's input windows.
-    trust::InstallTrustInput(Later().PRICalcTrust_cmdOk_Click);
     SetCommand("mnuTrustTrustDetails", [] { trust::OpenTrustDetails(); });
     SetCommand("mnuTrustTrusBen", [] { trust::OpenTrusteeBenef(); });
     SetCommand("mnuTrustIncExp", [] { trust::OpenTrustIncExp(); });
     SetCommand("mnuTrustProvTaxPaid", [] { trust::OpenProvTaxPaidTrusts(); });
-    trust::InstallTrustReports(Later().CGTCalcTrust_cmdOk_Click);
     SetCommand("mnuTrustReport_Asses", [] { trust::OpenTrustReport(); });
     SetCommand("mnuTrustReport_Prov", [] { trust::OpenProvTaxTrust(); });
     // The Trusts menu's File items and the trust's saves of the log-off.
@@ -575,8 +581,8 @@ void MDIForm1::Calculator_Click() {
 void MDIForm1::ResortData_Click() {
     ui::Hourglass();
     const auto& app = data::CD().app;
-    if (app.ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
-    if (app.CGTCalcOpen == 1) RunIfInstalled(Later().CGTCalcIncome_cmdOk_Click);
+    if (app.ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
+    if (app.CGTCalcOpen == 1) individual::OkOpenCGTCalculator();
     const schema::ResortResult r = schema::ResortData(app.DbPathPersonWork);
     ui::NormalPointer();
     ui::MsgBox(r.message, ui::vbOKOnly, kProgramTitle);
@@ -763,8 +769,8 @@ void MDIForm1::MAKESETUPUT() { schemacalls::MAKESETUPUT(); }
 // The intermediary's details (File, Setup) from the working copy, for the disclaimer.
 void MDIForm1::GD_Intermediary_Setup() { LoadIntermediary(); }
 void MDIForm1::GrendaleDisclaimerPrint() { app::GrendaleDisclaimerPrint(); }
-void MDIForm1::GET_TEMP_PERS_DATA() { RunIfInstalled(Later().GET_TEMP_PERS_DATA); }
-void MDIForm1::GET_TEMP_TRUST_DATA() { RunIfInstalled(Later().GET_TEMP_TRUST_DATA); }
-void MDIForm1::GET_TEMP_COMPANY_DATA() { RunIfInstalled(Later().GET_TEMP_COMPANY_DATA); }
+void MDIForm1::GET_TEMP_PERS_DATA() { app::GET_TEMP_PERS_DATA(); }
+void MDIForm1::GET_TEMP_TRUST_DATA() { app::GET_TEMP_TRUST_DATA(); }
+void MDIForm1::GET_TEMP_COMPANY_DATA() { app::GET_TEMP_COMPANY_DATA(); }
 
 } // namespace app

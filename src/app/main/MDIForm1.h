@@ -184,7 +184,6 @@ class MDIForm1 : public QMainWindow {
     // The close request: the calculation windows finished; logged on, the log-off offered
     // (true once he is logged off, with `exitConfirmed` set). False refuses the close.
     bool QueryUnload(bool& exitConfirmed);
-    void FinishCalculationWindows();
     bool CloseChildWindows();
     // The exit question and one question for each kind of client with unsaved changes.
     bool AskBeforeClosing(bool exitConfirmed);

@@ -4,7 +4,9 @@
 // windows. Stand-alone it never saves a client.
 #include "app/main/MDIForm1.h"
 
-#include "app/main/LaterRoutines.h"
+#include "app/help/frmHelpBrowser.h"
+#include "app/main/UnloadForms.h"
+#include "app/network/frmLogOff.h"
 #include "platform/ui/Form.h"
 #include "data/ClientData.h"
 #include "platform/ui/Modal.h"
@@ -20,16 +22,8 @@ using data::A;
 const QString crlf = QStringLiteral("\r\n");
 } // namespace
 
-void MDIForm1::FinishCalculationWindows() {
-    // Each OK writes its results back to the screen that opened it and clears its flag.
-    if (A().ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
-    if (A().CGTCalcOpen == 1) RunIfInstalled(Later().CGTCalcIncome_cmdOk_Click);
-    if (A().PRICalcTrustOpen == 1) RunIfInstalled(Later().PRICalcTrust_cmdOk_Click);
-    if (A().CGTCalcTrustOpen == 1) RunIfInstalled(Later().CGTCalcTrust_cmdOk_Click);
-}
-
 bool MDIForm1::QueryUnload(bool& exitConfirmed) {
-    FinishCalculationWindows();
+    app::FinishCalculationWindows();
     if (!A().NetworkLoggedOn) return true;
     // Logged on: the way out is the log-off, which offers the open clients for saving
     // first; he can take it from here rather than be sent to find it.
@@ -38,7 +32,7 @@ bool MDIForm1::QueryUnload(bool& exitConfirmed) {
                        crlf + crlf + "Do you want to Log Off now and then exit?",
                    ui::vbYesNo | ui::vbQuestion, "EXIT ?");
     if (answer != ui::vbYes) return false;
-    RunIfInstalled(Later().LogOff);
+    LogOffBeforeExit();
     if (A().NetworkLoggedOn) return false; // Cancel, a failed save, a retry: he stays logged on
     exitConfirmed = true; // he asked to exit and log off: not asked again
     return true;
@@ -98,7 +92,7 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    RunIfInstalled(Later().UnloadHelpBrowser);
+    UnloadHelpBrowser();
     if (!CloseChildWindows()) {
         e->ignore();
         return;

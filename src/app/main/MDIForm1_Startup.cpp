@@ -3,7 +3,9 @@
 #include <QScreen>
 #include <QSettings>
 
-#include "app/main/LaterRoutines.h"
+#include "app/main/UnloadForms.h"
+#include "app/network/frmLogon.h"
+#include "engine/Reset.h"
 #include "app/main/ProgramVersion.h"
 #include "app/main/SchemaCalls.h"
 #include "app/main/StartupDatabases.h"
@@ -165,14 +167,14 @@ StartupResult MDIForm1::Form_Load() {
     startup::ReadLoanValues();
 
     // 11. The individual's reset, which runs the first calculation.
-    RunIfInstalled(Later().ResetPersonGlobals);
+    engine::ResetPersonGlobals();
 
     // 12. The auto-summary window, at the top right, at every start.
     ShowAutoSummaryTopRight();
 
     // 13. The trust's and the company's reset.
-    RunIfInstalled(Later().ResetTrustGlobals);
-    RunIfInstalled(Later().ResetCompanyGlobals);
+    engine::ResetTrustGlobals();
+    engine::ResetCompanyGlobals();
 
     // 14. The printout header and footer lines.
     try {
@@ -188,15 +190,15 @@ StartupResult MDIForm1::Form_Load() {
     startup::ReadPractitionerDefaults();
 
     // 17. The working tables and the save flags.
-    RunIfInstalled(Later().ClearTempListTables);
+    EmptyTempListTables();
     A().PersonWasSaved = 0;
     A().NewDclnoInt = 0;
     A().PersonSavedAsNew = 0;
-    RunIfInstalled(Later().ClearTempTrustItemise);
+    EmptyTempTrustItemise();
     A().TrustSavedFlag = 0;
     A().NewTdclnoInt = 0;
     A().TrustSavedAsNew = 0;
-    RunIfInstalled(Later().ClearTempAdjustments);
+    EmptyTempAdjustments();
     A().CompanySavedFlag = 0;
     A().NewCdclnoInt = 0;
     A().CompanySavedAsNew = 0;
@@ -255,9 +257,7 @@ StartupResult MDIForm1::Form_Load() {
 }
 
 void MDIForm1::ShowLogonWindow() {
-    if (!Later().Logon) return;
-    QWidget* logon = Later().Logon();
-    if (!logon) return;
+    QWidget* logon = &ui::Get<frmLogon>();
     PlaceAndShow(logon, (WidthTwips() - OuterWidthTwips(logon)) / 2, (HeightTwips() - OuterHeightTwips(logon)) / 3);
 }
 

@@ -1,11 +1,13 @@
 #include "app/main/UnloadForms.h"
 
-#include "app/main/LaterRoutines.h"
 #include "data/ClientData.h"
 #include "data/worktables/WorkTableRoutines.h"
-#include "engine/Reset.h"
+#include "individual/frmCGTCalcIncome.h"
+#include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/Form.h"
+#include "trust/frmCGTCalcTrust.h"
+#include "trust/frmPRICalcTrust.h"
 
 #include <QString>
 
@@ -86,8 +88,6 @@ void unloadAll(std::span<const char* const> names) {
         unloadByName(n);
 }
 
-// A start-up clear of the working tables: a working database that cannot be cleared now
-// is cleared again by the next load, which empties the twins first.
 void clearIgnoringErrors(void (*clear)()) {
     try {
         clear();
@@ -125,19 +125,23 @@ void UnloadClientFormsForLogOff() {
     unloadAll(kAlsoClosed);
 }
 
-void InstallResetHooks() {
-    engine::SetPersonWindowsCloser([] {
-        // An open capital gains calculator closes through its OK, as before a file command.
-        if (data::CD().app.CGTCalcOpen == 1 && Later().CGTCalcIncome_cmdOk_Click) Later().CGTCalcIncome_cmdOk_Click();
-        unloadAll(kResetClosedForms);
-    });
-    auto& later = Later();
-    later.ResetPersonGlobals = [] { engine::ResetPersonGlobals(); };
-    later.ResetTrustGlobals = [] { engine::ResetTrustGlobals(); };
-    later.ResetCompanyGlobals = [] { engine::ResetCompanyGlobals(); };
-    later.ClearTempListTables = [] { clearIgnoringErrors(&worktables::ClearTempListTables); };
-    later.ClearTempTrustItemise = [] { clearIgnoringErrors(&worktables::ClearTempTrustItemise); };
-    later.ClearTempAdjustments = [] { clearIgnoringErrors(&worktables::ClearTempAdjustments); };
+void CloseWindowsOfTheReset() {
+    // An open capital gains calculator closes through its OK, as before a file command.
+    if (data::CD().app.CGTCalcOpen == 1) individual::OkOpenCGTCalculator();
+    unloadAll(kResetClosedForms);
 }
+
+void FinishCalculationWindows() {
+    // Each OK writes its results back to the screen that opened it and clears its flag.
+    const auto& a = data::CD().app;
+    if (a.ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
+    if (a.CGTCalcOpen == 1) individual::OkOpenCGTCalculator();
+    if (a.PRICalcTrustOpen == 1) trust::OkOpenRentalCalculator();
+    if (a.CGTCalcTrustOpen == 1) trust::OkOpenCGTCalculator();
+}
+
+void EmptyTempListTables() { clearIgnoringErrors(&worktables::ClearTempListTables); }
+void EmptyTempTrustItemise() { clearIgnoringErrors(&worktables::ClearTempTrustItemise); }
+void EmptyTempAdjustments() { clearIgnoringErrors(&worktables::ClearTempAdjustments); }
 
 } // namespace app

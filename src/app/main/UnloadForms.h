@@ -26,10 +26,20 @@ void UnloadCompanyForms();
 // keeps showing or printing a client that was let go.
 void UnloadClientFormsForLogOff();
 
-// Installs what the resets and the start-up need of the window layer: the closer of the
-// individual's windows that ResetPersonGlobals runs, and the resets and the working-table
-// clears among the start-up's later routines (app::Later()). Call once at start-up, before
-// the start-up runs its resets.
-void InstallResetHooks();
+// The individual's windows that engine::ResetPersonGlobals closes before it clears the
+// data (an open capital gains calculator through its OK first). The main window's
+// constructor hands it to engine::SetPersonWindowsCloser.
+void CloseWindowsOfTheReset();
+
+// The open calculation windows carry their results into their screens, each through its OK:
+// the itemise grid, the individual's capital gains calculator, the trust's rental and
+// capital gains calculators. Run before a shut-down or a log-off goes on.
+void FinishCalculationWindows();
+
+// The emptying of the working tables at the start-up and after an unload: a working database
+// that cannot be emptied now is emptied by the next load, which empties the twins first.
+void EmptyTempListTables();
+void EmptyTempTrustItemise();
+void EmptyTempAdjustments();
 
 } // namespace app

@@ -1,6 +1,5 @@
 #include "app/network/NetworkCommands.h"
 
-#include "app/main/LaterRoutines.h"
 #include "app/main/MDIForm1.h"
 #include "app/main/UnloadForms.h"
 #include "app/network/frmLogOff.h"
@@ -109,13 +108,7 @@ void StatusBar1_PanelClick(int panel) {
     }
 }
 
-void InstallNetworkMode(MDIForm1& main) {
-    Later().Logon = [] { return static_cast<QWidget*>(&ui::Get<frmLogon>()); };
-    store::ClientWindowsCloser() = [] { UnloadClientFormsForLogOff(); };
-    Later().LogOff = [] {
-        // The log-off window, when open, goes with a completed log-off as its button's would.
-        if (RunLogOff() && ui::IsLoaded<frmLogOff>()) ui::Get<frmLogOff>().Unload();
-    };
+void AddNetworkCommands(MDIForm1& main) {
     main.SetCommand("mnuNetWorkBDLocator", [] { mnuNetWorkBDLocator_Click(); });
     main.SetCommand("mnuNetworkLogin", [] { mnuNetworkLogin_Click(); });
     main.SetCommand("mnuNetworkLogoff", [] { mnuNetworkLogoff_Click(); });

@@ -1,6 +1,6 @@
 #pragma once
-// Network mode in the main window: the Network Utilities menu, the status bar's log-on and
-// log-off panels and the log-on window that the start-up shows.
+// Network mode in the main window: the Network Utilities menu and the status bar's log-on
+// and log-off panels.
 
 #include <QString>
 
@@ -8,8 +8,8 @@ namespace app {
 
 class MDIForm1;
 
-// Connects the menu items, the panel clicks and the start-up's log-on window.
-void InstallNetworkMode(MDIForm1& main);
+// Connects the menu items and the panel clicks.
+void AddNetworkCommands(MDIForm1& main);
 
 // The status bar's network panels: logged on as `user`, or not logged on.
 void ShowLoggedOnState(const QString& user);

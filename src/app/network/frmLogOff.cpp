@@ -1,6 +1,6 @@
 #include "app/network/frmLogOff.h"
 
-#include "app/main/LaterRoutines.h"
+#include "app/main/UnloadForms.h"
 #include "app/network/NetworkCommands.h"
 #include "app/main/frmAutoSummary.h"
 #include "data/ClientData.h"
@@ -69,14 +69,15 @@ void frmLogOff::cmdLogOff_Click() {
     if (RunLogOff()) Unload();
 }
 
+void LogOffBeforeExit() {
+    if (RunLogOff() && ui::IsLoaded<frmLogOff>()) ui::Get<frmLogOff>().Unload();
+}
+
 bool RunLogOff() {
     auto& app = A();
     if (!app.NetworkLoggedOn) return true;
     // 1. The open calculation windows carry their results into their screens.
-    if (app.ItemiseWindowOpen == 1) RunIfInstalled(Later().cmdOKItemise_Click);
-    if (app.CGTCalcOpen == 1) RunIfInstalled(Later().CGTCalcIncome_cmdOk_Click);
-    if (app.PRICalcTrustOpen == 1) RunIfInstalled(Later().PRICalcTrust_cmdOk_Click);
-    if (app.CGTCalcTrustOpen == 1) RunIfInstalled(Later().CGTCalcTrust_cmdOk_Click);
+    FinishCalculationWindows();
 
     // 2. The connection test.
     const store::StepResult reach = store::CheckReach(app.DbPathPersonMain, "Kelv2026");

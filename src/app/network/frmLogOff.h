@@ -43,5 +43,8 @@ class frmLogOff : public ui::Form {
 // do (logged off, or working on off-line after a lost network); false when it stays open
 // (Cancel, a failed save, a retry). Whether the user is still logged on: A().NetworkLoggedOn.
 bool RunLogOff();
+// The log-off as Exit runs it while logged on: RunLogOff, and the log-off window, when open,
+// goes with a completed log-off as its button's would.
+void LogOffBeforeExit();
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "platform/ui/HelpHook.h"
 
+#include <stdexcept>
+
 namespace ui {
 
 namespace {
@@ -12,7 +14,8 @@ std::function<void(const QString&)>& Opener() {
 void SetHelpOpener(std::function<void(const QString& topic)> opener) { Opener() = std::move(opener); }
 bool HelpInstalled() { return static_cast<bool>(Opener()); }
 void OpenHelp(const QString& topic) {
-    if (Opener()) Opener()(topic);
+    if (!Opener()) throw std::logic_error("ui::SetHelpOpener was not called: no help window to open");
+    Opener()(topic);
 }
 
 } // namespace ui
