@@ -2,7 +2,7 @@
 # A folder with no sources yet becomes an interface library, so the layers
 # can be declared before they are written.
 #
-# How the build is kept short (docs/architecture.md, "Build"):
+# How the build is kept short (cmake/README.md):
 # - precompiled headers: the standard library, Qt and GoogleTest headers are compiled
 #   once into four shared headers (program or tests, with or without Qt Widgets) that
 #   every library and test executable reuses (REUSE_FROM);
