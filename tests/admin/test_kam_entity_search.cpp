@@ -694,3 +694,61 @@ TEST_F(EntitySearchTest, ASnapshotTakenWhileAnotherWorkstationSavesIsConsistent)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(snapshots, 40);
 }
+
+// A client a computed search cannot read is named whole beside its file number, on every
+// kind: a name holding "%1" or "%2" is never taken for the place of the number (a chained
+// .arg() put the number into the name and dropped it from the line).
+TEST_F(EntitySearchTest, AClientNotComputedIsNamedWholeBesideItsNumber) {
+    AddTaxpayer(3, Taxpayer("Sm%1th", "J%2", 100000));
+    AddTrust(4, Trust("Trust %1 of %2", "1", 1000));
+    AddCompany(5, Company("Co %1 (Pty) Ltd", "C1", 1000));
+    // The person's vehicles and the trust's beneficiaries cannot be read; a company has no
+    // other table, so its computation is made to fail through the same walk.
+    Sql(master, "DROP TABLE CARALL");
+    Sql(trustMaster, "DROP TABLE TandBenDetails");
+    using Fill = std::function<admin::ComputedSearch(db::Database&)>;
+    const struct {
+        const char* kind;
+        QString file;
+        Fill fill;
+        QString expected; // the start of the line
+    } cases[] = {
+        {"person", master,
+         [](db::Database& p) {
+             admin::PersonSearchChoice c;
+             c.list = admin::ProvisionalTaxpayers;
+             return admin::FillComputedTaxpayerSearch(p, "snap", c);
+         },
+         "J%2 Sm%1th (file 3): "},
+        {"trust", trustMaster,
+         [](db::Database& p) {
+             admin::EntitySearchChoice c;
+             c.list = admin::EntityStatus;
+             return admin::FillComputedTrustSearch(p, "snap", c);
+         },
+         "Trust %1 of %2 (file 4): "},
+        {"company", companyMaster,
+         [](db::Database& p) {
+             store::CompanyWalk walk(p, "snap");
+             return admin::FillComputedSearch(
+                 p, walk, "KAMSearchComp1", {}, {"CompanyRegName"},
+                 [&walk](const admin::StoredColumn&, QString&) -> std::optional<admin::ResultRow> {
+                     store::ReadReport report;
+                     walk.Read(report);
+                     throw std::runtime_error("no tax type");
+                 },
+                 {});
+         },
+         "Co %1 (Pty) Ltd (file 5): no tax type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto print = db::Database::Open(data::CD().app.DbPathPrint);
+        print->Attach(c.file, "snap", db::Database::AttachMode::ReadOnly);
+        const admin::ComputedSearch done = c.fill(*print);
+        print->Close();
+        EXPECT_EQ(done.rows, 0);
+        ASSERT_EQ(done.failed.size(), 1) << done.failed.join('\n').toStdString();
+        EXPECT_TRUE(done.failed.first().startsWith(c.expected)) << done.failed.first().toStdString();
+    }
+}
