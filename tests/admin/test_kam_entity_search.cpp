@@ -5,6 +5,7 @@
 #include "admin/fixtures.h"
 
 #include "admin/frmKAMEntitySearch.h"
+#include "admin/frmKAMPersonalSearch.h"
 #include "admin/kam_entity_search.h"
 #include "company/company_tax.h"
 #include "data/ClientData.h"
@@ -259,8 +260,6 @@ class EntitySearchTest : public KAMSearchTest {
     void TearDown() override {
         for (auto* w : std::initializer_list<ui::Form*>{&ui::Get<admin::frmKAMTrustsSearch>(), &ui::Get<admin::frmKAMCompSearch>()})
             w->Unload();
-        admin::TrustSearchServices() = {};
-        admin::CompanySearchServices() = {};
         auto& app = data::CD().app;
         app.DbPathTrustMain.clear();
         app.DbPathCompanyMain.clear();
@@ -550,8 +549,8 @@ TEST_F(EntitySearchTest, AnUnsavedTrustIsAskedForAndAnOpenOneLeavesThroughItsSto
     AddTrust(1, Trust("Only Trust", "1", 0));
     int saves = 0, unloads = 0;
     auto& app = data::CD().app;
-    admin::TrustSearchServices().SaveUnsaved = [&] { ++saves; }; // the save question cancelled
-    admin::TrustSearchServices().Unload = [&] { ++unloads; };
+    release.saveTrustUnsaved = [&] { ++saves; }; // the save question cancelled
+    release.unloadTrust = [&] { ++unloads; };
     auto& w = ui::Get<admin::frmKAMTrustsSearch>();
     w.Show();
     w.Option1->setValue(true);
@@ -573,7 +572,7 @@ TEST_F(EntitySearchTest, AnUnsavedTrustIsAskedForAndAnOpenOneLeavesThroughItsSto
     EXPECT_TRUE(Rows("KAMSearch").empty());
 
     // Saved (or dropped): the open trust leaves through its store before the search.
-    admin::TrustSearchServices().SaveUnsaved = [&] {
+    release.saveTrustUnsaved = [&] {
         ++saves;
         app.TrustChanged = 0;
     };
@@ -751,4 +750,39 @@ TEST_F(EntitySearchTest, AClientNotComputedIsNamedWholeBesideItsNumber) {
         ASSERT_EQ(done.failed.size(), 1) << done.failed.join('\n').toStdString();
         EXPECT_TRUE(done.failed.first().startsWith(c.expected)) << done.failed.first().toStdString();
     }
+}
+
+// The searches give up the open client through the main window's File menus: with nothing
+// set they refuse to run, naming what is missing, rather than search over a client still
+// open and locked.
+TEST_F(EntitySearchTest, ASearchWithoutTheMainWindowsReleaseRefusesToRun) {
+    AddTaxpayer(1, Taxpayer("Adams", "A", 100000));
+    AddTrust(2, Trust("Only Trust", "1", 0));
+    AddCompany(3, Company("Only Co", "C1", 1000));
+    admin::SetOpenClientRelease(nullptr);
+    auto& person = ui::Get<admin::frmKAMPersonalSearch>();
+    auto& trusts = ui::Get<admin::frmKAMTrustsSearch>();
+    auto& companies = ui::Get<admin::frmKAMCompSearch>();
+    const struct {
+        const char* window;
+        std::function<void()> search;
+        const char* table; // the first-stage table, left empty
+    } cases[] = {
+        {"personal", [&] { person.Show(); person.Option1->setValue(true); person.cmdSearch_Click(); }, "KAMSearch"},
+        {"trusts", [&] { trusts.Show(); trusts.Option1->setValue(true); trusts.cmdSearch_Click(); }, "KAMSearch"},
+        {"companies", [&] { companies.Show(); companies.Option1->setValue(true); companies.cmdSearch_Click(); },
+         "KAMSearchComp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        try {
+            c.search();
+            ADD_FAILURE() << "searched without the release of the open client";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("SetOpenClientRelease"), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(Rows(c.table).empty());
+    }
+    person.Unload();
+    data::CD().person.PersonFromKamSearch = 0;
 }
