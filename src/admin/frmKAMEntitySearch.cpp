@@ -30,26 +30,17 @@ bool isTrust(const EntityKind& kind) { return &kind == &TrustSearch(); }
 
 } // namespace
 
-EntitySearchServices& TrustSearchServices() {
-    static EntitySearchServices s;
-    return s;
-}
-EntitySearchServices& CompanySearchServices() {
-    static EntitySearchServices s;
-    return s;
-}
-
 frmKAMTrustsSearch::frmKAMTrustsSearch()
-    : frmKAMEntitySearch(TrustSearch(), TrustSearchServices(), QStringLiteral("frmKAMTrustsSearch"),
+    : frmKAMEntitySearch(TrustSearch(), QStringLiteral("frmKAMTrustsSearch"),
                          QStringLiteral("Kelvor Admin Manager (Trusts):- Searches"), 9045) {}
 
 frmKAMCompSearch::frmKAMCompSearch()
-    : frmKAMEntitySearch(CompanySearch(), CompanySearchServices(), QStringLiteral("frmKAMCompSearch"),
+    : frmKAMEntitySearch(CompanySearch(), QStringLiteral("frmKAMCompSearch"),
                          QStringLiteral("Kelvor Admin Manager (Company):- Searches"), 8700) {}
 
-frmKAMEntitySearch::frmKAMEntitySearch(const EntityKind& kind, EntitySearchServices& services, const QString& name,
+frmKAMEntitySearch::frmKAMEntitySearch(const EntityKind& kind, const QString& name,
                                        const QString& caption, int width)
-    : kind_(kind), services_(services) {
+    : kind_(kind) {
     setObjectName(name);
     setCaption(caption);
     setClientSize(width, 4830);
@@ -194,7 +185,8 @@ void frmKAMEntitySearch::cmdSearch_Click() {
             ui::NormalPointer();
             return;
         }
-        if (services_.SaveUnsaved) services_.SaveUnsaved();
+        if (trust) ReleaseOfOpenClient().SaveTrustUnsaved();
+        else ReleaseOfOpenClient().SaveCompanyUnsaved();
         // Cancel in the save question keeps the client and its changes: no search then.
         if (changed == 1) {
             ui::NormalPointer();
@@ -203,7 +195,8 @@ void frmKAMEntitySearch::cmdSearch_Click() {
     }
     // The search resets the client data: a client still open leaves through its store first,
     // so its lock on the master is given back.
-    if (services_.Unload) services_.Unload();
+    if (trust) ReleaseOfOpenClient().UnloadTrust();
+    else ReleaseOfOpenClient().UnloadCompany();
 
     SearchRun run;
     run.list = &chosen->list;

@@ -18,17 +18,6 @@ class OptionButton;
 
 namespace admin {
 
-// What a search needs of the windows above this library, installed by the main window.
-struct EntitySearchServices {
-    // The unsaved-changes prompt of the open client (MDIForm1.SaveTrustUnsaved,
-    // MDIForm1.NEW_Company_SUB): saved or dropped and unloaded, or kept on Cancel.
-    std::function<void()> SaveUnsaved;
-    // Leaves the open client through its store, its windows closed and its lock released.
-    std::function<void()> Unload;
-};
-EntitySearchServices& TrustSearchServices();
-EntitySearchServices& CompanySearchServices();
-
 class frmKAMEntitySearch : public ui::Form, public ConditionControls {
     Q_OBJECT
   public:
@@ -64,7 +53,7 @@ class frmKAMEntitySearch : public ui::Form, public ConditionControls {
     void cmdSearch_Click();
 
   protected:
-    frmKAMEntitySearch(const EntityKind& kind, EntitySearchServices& services, const QString& name,
+    frmKAMEntitySearch(const EntityKind& kind, const QString& name,
                        const QString& caption, int width);
     void Form_Load() override;
     void Form_Activate() override;
@@ -74,7 +63,6 @@ class frmKAMEntitySearch : public ui::Form, public ConditionControls {
     ui::OptionButton* listOption(int list) const;
 
     const EntityKind& kind_;
-    EntitySearchServices& services_;
 };
 
 class frmKAMTrustsSearch : public frmKAMEntitySearch {

@@ -29,11 +29,6 @@ int lineTop(int list) { return kFirstLine + (list - 1) * kLine; }
 
 } // namespace
 
-PersonalSearchServices& PersonalSearch() {
-    static PersonalSearchServices s;
-    return s;
-}
-
 frmKAMPersonalSearch::frmKAMPersonalSearch() {
     setObjectName(QStringLiteral("frmKAMPersonalSearch"));
     setCaption(QStringLiteral("Kelvor Admin Manager (Personal/Provisional):- Searches"));
@@ -177,7 +172,7 @@ void frmKAMPersonalSearch::cmdSearch_Click() {
     // its lock released.
     auto& cd = data::CD();
     cd.person.PersonFromKamSearch = 1;
-    if (PersonalSearch().NEW_SUB) PersonalSearch().NEW_SUB();
+    ReleaseOfOpenClient().LeavePerson();
     if (cd.app.PersonChanged == 1) {
         cd.person.PersonFromKamSearch = 0;
         ui::NormalPointer();

@@ -18,14 +18,6 @@ class OptionButton;
 
 namespace admin {
 
-// What the search needs of the windows above this library, installed by the main window.
-struct PersonalSearchServices {
-    // Initialise (the File menu's NEW_SUB): unsaved changes get its save question, the open
-    // file is unloaded and its lock released.
-    std::function<void()> NEW_SUB;
-};
-PersonalSearchServices& PersonalSearch();
-
 class frmKAMPersonalSearch : public ui::Form, public ConditionControls {
     Q_OBJECT
   public:

@@ -369,83 +369,47 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearch
 
 namespace {
 
-// The walk shared by both kinds: each client of `walk` read, computed by `figures` and its
-// row written into the first-stage table.
+// A client of either kind: read by `read` from the walk, computed and its row made.
 template <class Walk, class Read>
 ComputedSearch fillComputed(db::Database& print, const QString& alias, const EntityKind& k, const EntitySearchChoice& c,
-                            const std::function<bool(int, int)>& step, const char* keyColumn, Read read) {
-    ComputedSearch out;
-    const int total = print.Scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2.%3")
-                                       .arg(db::Quote(QLatin1String(keyColumn)), db::Quote(alias), db::Quote(k.search.mainTable)))
-                          .toInt();
+                            const std::function<bool(int, int)>& step, Read read) {
     Walk walk(print, alias);
-    KeptColumns kept(walk, storedColumnsOf(k));
-    const StoredColumn stored = [&kept](const char* column) { return kept(column); };
-    ResultWriter writer(print, k.search.firstStageTable);
-    int done = 0;
-    while (!walk.AtEnd()) {
-        if (step && !step(done + 1, total)) {
-            out.cancelled = true;
-            return out;
-        }
-        kept.Take(walk);
-        const double key = walk.Key();
-        const auto who = [&] {
-            // One call for both: a name holding "%1" is never taken for a place of the key.
-            return QStringLiteral("%1 (file %2)")
-                .arg(stored(k.identity[0].target).toString().trimmed(), QString::number(key, 'f', 0));
-        };
-        std::optional<ResultRow> row;
-        try {
-            QString failure;
-            const std::optional<EntityFigures> x = read(walk, failure);
-            if (x) row = EntityResultRow(k, c, *x, stored);
-            else out.failed << who() + QStringLiteral(": ") + failure; // named, never listed with half its figures
-        } catch (const std::exception& e) {
-            out.failed << who() + QStringLiteral(": ") + QString::fromUtf8(e.what());
-        }
-        ++done;
-        if (!row) continue;
-        writer.Write(*row);
-        ++out.rows;
-    }
-    out.taxpayers = done;
-    return out;
+    return FillComputedSearch(
+        print, walk, k.search.firstStageTable, storedColumnsOf(k), {k.identity[0].target},
+        [&](const StoredColumn& stored, QString& failure) -> std::optional<ResultRow> {
+            store::ReadReport report;
+            const EntityFigures x = read(walk, report);
+            if (!report.ok()) {
+                failure = report.failure();
+                return std::nullopt;
+            }
+            return EntityResultRow(k, c, x, stored);
+        },
+        step);
 }
 
 } // namespace
 
 ComputedSearch FillComputedTrustSearch(db::Database& print, const QString& alias, const EntitySearchChoice& choice,
                                        const std::function<bool(int, int)>& step) {
-    return fillComputed<store::TrustWalk>(
-        print, alias, TrustSearch(), choice, step, "TDCLNO",
-        [](store::TrustWalk& walk, QString& failure) -> std::optional<EntityFigures> {
-            store::ReadReport report;
-            data::Trust t = walk.Read(report);
-            if (!report.ok()) {
-                failure = report.failure();
-                return std::nullopt;
-            }
-            return TrustEntityFigures(t);
-        });
+    return fillComputed<store::TrustWalk>(print, alias, TrustSearch(), choice, step,
+                                          [](store::TrustWalk& walk, store::ReadReport& report) {
+                                              data::Trust t = walk.Read(report);
+                                              return report.ok() ? TrustEntityFigures(t) : EntityFigures{};
+                                          });
 }
 
 ComputedSearch FillComputedCompanySearch(db::Database& print, const QString& alias, const EntitySearchChoice& choice,
                                          const std::function<bool(int, int)>& step) {
-    return fillComputed<store::CompanyWalk>(
-        print, alias, CompanySearch(), choice, step, "CDCLNO",
-        [](store::CompanyWalk& walk, QString& failure) -> std::optional<EntityFigures> {
-            const double key = walk.Key();
-            store::ReadReport report;
-            data::Company c = walk.Read(report);
-            if (!report.ok()) {
-                failure = report.failure();
-                return std::nullopt;
-            }
-            EntityFigures x = CompanyEntityFigures(c);
-            x.key = key;
-            return x;
-        });
+    return fillComputed<store::CompanyWalk>(print, alias, CompanySearch(), choice, step,
+                                            [](store::CompanyWalk& walk, store::ReadReport& report) {
+                                                const double key = walk.Key();
+                                                data::Company c = walk.Read(report);
+                                                if (!report.ok()) return EntityFigures{};
+                                                EntityFigures x = CompanyEntityFigures(c);
+                                                x.key = key;
+                                                return x;
+                                            });
 }
 
 EntityFigures TrustEntityFigures(data::Trust& t) {

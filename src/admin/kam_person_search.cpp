@@ -401,15 +401,16 @@ void ComputeLikeOpening(data::Person& p) {
     engine::assess(p);
 }
 
-ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& alias, const PersonSearchChoice& choice,
-                                          const std::function<bool(int, int)>& step) {
+ComputedSearch FillComputedSearch(db::Database& print, store::RecordWalk& walk, const QString& table,
+                                  const std::vector<const char*>& storedColumns,
+                                  const std::vector<const char*>& nameColumns, const ComputeClient& compute,
+                                  const std::function<bool(int, int)>& step) {
     ComputedSearch out;
-    const int total = print.Scalar(QStringLiteral("SELECT COUNT(DISTINCT DCLNO) FROM %1.%2")
-                                       .arg(db::Quote(alias), db::Quote(PersonSearchKind().mainTable)))
-                          .toInt();
-    store::PersonWalk walk(print, alias);
-    ResultWriter writer(print, PersonSearchKind().firstStageTable);
-    KeptColumns kept(walk, {std::begin(kStoredColumns), std::end(kStoredColumns)});
+    const int total = walk.Count();
+    ResultWriter writer(print, table);
+    std::vector<const char*> keptColumns = storedColumns;
+    keptColumns.insert(keptColumns.end(), nameColumns.begin(), nameColumns.end());
+    KeptColumns kept(walk, std::move(keptColumns));
     const StoredColumn stored = [&kept](const char* column) { return kept(column); };
     int done = 0;
     while (!walk.AtEnd()) {
@@ -421,23 +422,22 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
         kept.Take(walk);
         const double key = walk.Key();
         const auto who = [&] {
-            // One call for all three: a name holding "%1" is never taken for a place.
-            return QStringLiteral("%1 %2 (file %3)")
-                .arg(stored("PERS2").toString().trimmed(), stored("Surname").toString().trimmed(),
-                     QString::number(key, 'f', 0));
+            QStringList names;
+            for (const char* c : nameColumns) names << stored(c).toString().trimmed();
+            // One call for the names and the number: a name holding "%1" is never taken for
+            // a place of the number.
+            return QStringLiteral("%1 (file %2)").arg(names.join(QLatin1Char(' ')), QString::number(key, 'f', 0));
         };
         std::optional<ResultRow> row;
         try {
-            store::ReadReport report;
-            data::Person p = walk.Read(report);
-            if (report.ok()) {
-                ComputeLikeOpening(p);
-                row = PersonResultRow(choice, p, stored);
-            } else {
-                // Named, never listed with half its figures.
-                out.failed << who() + QStringLiteral(": ") + report.failure();
+            QString failure;
+            row = compute(stored, failure);
+            if (!failure.isEmpty()) {
+                row.reset();
+                out.failed << who() + QStringLiteral(": ") + failure;
             }
         } catch (const std::exception& e) {
+            row.reset();
             out.failed << who() + QStringLiteral(": ") + QString::fromUtf8(e.what());
         }
         ++done;
@@ -447,6 +447,25 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
     }
     out.taxpayers = done;
     return out;
+}
+
+ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& alias, const PersonSearchChoice& choice,
+                                          const std::function<bool(int, int)>& step) {
+    store::PersonWalk walk(print, alias);
+    return FillComputedSearch(
+        print, walk, PersonSearchKind().firstStageTable, {std::begin(kStoredColumns), std::end(kStoredColumns)},
+        {"PERS2", "Surname"},
+        [&](const StoredColumn& stored, QString& failure) -> std::optional<ResultRow> {
+            store::ReadReport report;
+            data::Person p = walk.Read(report);
+            if (!report.ok()) {
+                failure = report.failure();
+                return std::nullopt;
+            }
+            ComputeLikeOpening(p);
+            return PersonResultRow(choice, p, stored);
+        },
+        step);
 }
 
 } // namespace admin

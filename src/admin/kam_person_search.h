@@ -23,6 +23,9 @@ class Statement;
 namespace data {
 struct Person;
 }
+namespace store {
+class RecordWalk;
+}
 namespace db {
 class Database;
 }
@@ -144,6 +147,20 @@ struct ComputedSearch {
     int taxpayers = 0;
     QStringList failed; // "initials surname (file n): why" of each taxpayer not computed
 };
+// How a computed search makes a client's row: reads the client the walk stands on (the
+// walk then stands on the next), computes it and gives its row of the chosen list, or
+// nullopt when the list does not take it; `failure` set when it cannot be read.
+using ComputeClient = std::function<std::optional<ResultRow>(const StoredColumn& stored, QString& failure)>;
+// The walk of every computed search, of every kind: each client of `walk`, its stored
+// columns kept before it is read, its row (`compute`) written into `table` of `print`. A
+// client that cannot be read or computed is named in `failed` by `nameColumns` and its
+// number ("Anna Botha (file 7): why"), never listed with half its figures. `step(k, n)` is
+// told of each client; false stops the walk (cancelled).
+ComputedSearch FillComputedSearch(db::Database& print, store::RecordWalk& walk, const QString& table,
+                                  const std::vector<const char*>& storedColumns,
+                                  const std::vector<const char*>& nameColumns, const ComputeClient& compute,
+                                  const std::function<bool(int done, int total)>& step);
+
 // Walks every taxpayer of the snapshot attached to `print` as `alias`, in file-number
 // order, and writes the chosen list's rows into KAMSearch1 (inside the caller's
 // transaction). `step(k, n)` is told of each taxpayer; false stops the walk (cancelled).

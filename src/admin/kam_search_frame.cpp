@@ -17,8 +17,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 namespace admin {
+
+namespace {
+OpenClientRelease* gRelease = nullptr;
+} // namespace
+
+void SetOpenClientRelease(OpenClientRelease* release) { gRelease = release; }
+
+OpenClientRelease& ReleaseOfOpenClient() {
+    if (!gRelease)
+        throw std::logic_error("admin::SetOpenClientRelease was not called: the searches cannot give up the open client");
+    return *gRelease;
+}
 
 namespace {
 

@@ -31,6 +31,28 @@ class Database;
 
 namespace admin {
 
+// What a search has done above this library before it runs: the open client given up as
+// the File menu of its kind gives it up (the unsaved-changes question, the client's
+// windows closed, its lock on the master released). Those steps are the main window's
+// (app/files), so the main window sets them once as it starts (app::ConnectKAMSearch);
+// a search before that throws std::logic_error naming what was not set.
+class OpenClientRelease {
+  public:
+    virtual ~OpenClientRelease() = default;
+    // The Personal File menu's Initialise (NEW_SUB): unsaved changes get its save
+    // question, the open file is unloaded and its lock released.
+    virtual void LeavePerson() = 0;
+    // The unsaved-changes prompt of the open trust (company): saved or dropped and
+    // unloaded, or kept on Cancel.
+    virtual void SaveTrustUnsaved() = 0;
+    virtual void SaveCompanyUnsaved() = 0;
+    // The open trust (company) left through its store, its windows closed.
+    virtual void UnloadTrust() = 0;
+    virtual void UnloadCompany() = 0;
+};
+void SetOpenClientRelease(OpenClientRelease* release);
+OpenClientRelease& ReleaseOfOpenClient();
+
 // How a result column takes its value from its source column.
 enum class Value : unsigned char {
     Text,     // as stored (numbers as their text)

@@ -28,11 +28,13 @@ void KAMSearchTest::SetUp() {
     // The search templates beside the program.
     for (const QString& f : QDir(TemplatesDir()).entryList({"kam*.rpt"}, QDir::Files))
         QFile::copy(QDir(TemplatesDir()).filePath(f), folder.file(f));
+    admin::SetOpenClientRelease(&release);
     ui::script::Begin();
 }
 
 void KAMSearchTest::TearDown() {
     ui::script::End();
+    admin::SetOpenClientRelease(nullptr);
     auto& app = data::CD().app;
     app.DbPathPrint.clear();
     app.DbPathPersonMain.clear();

@@ -3,12 +3,14 @@
 // search templates, a master person database in a server folder of its own, and
 // taxpayers written into the master through the person store's bindings.
 
+#include "admin/kam_search_frame.h"
 #include "support/TempProgramFolder.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,6 +19,22 @@ struct Person;
 }
 
 namespace testing_support {
+
+// The main window's release of the open client, stood in for: each step does what the
+// test gives it (nothing unless told).
+struct ReleaseStandIn final : admin::OpenClientRelease {
+    std::function<void()> leavePerson, saveTrustUnsaved, saveCompanyUnsaved, unloadTrust, unloadCompany;
+    void LeavePerson() override { run(leavePerson); }
+    void SaveTrustUnsaved() override { run(saveTrustUnsaved); }
+    void SaveCompanyUnsaved() override { run(saveCompanyUnsaved); }
+    void UnloadTrust() override { run(unloadTrust); }
+    void UnloadCompany() override { run(unloadCompany); }
+
+  private:
+    static void run(const std::function<void()>& f) {
+        if (f) f();
+    }
+};
 
 class KAMSearchTest : public ProgramFolderTest {
   public:
@@ -36,6 +54,7 @@ class KAMSearchTest : public ProgramFolderTest {
     QString Heading() const;
 
     QString master;
+    ReleaseStandIn release; // set as the searches' release for the test
 };
 
 // The SHA-256 of a file's bytes: whether a search left a database untouched.

@@ -5,6 +5,7 @@
 #include "admin/fixtures.h"
 
 #include "admin/frmKAMEntitySearch.h"
+#include "admin/frmKAMPersonalSearch.h"
 #include "admin/kam_entity_search.h"
 #include "company/company_tax.h"
 #include "data/ClientData.h"
@@ -259,8 +260,6 @@ class EntitySearchTest : public KAMSearchTest {
     void TearDown() override {
         for (auto* w : std::initializer_list<ui::Form*>{&ui::Get<admin::frmKAMTrustsSearch>(), &ui::Get<admin::frmKAMCompSearch>()})
             w->Unload();
-        admin::TrustSearchServices() = {};
-        admin::CompanySearchServices() = {};
         auto& app = data::CD().app;
         app.DbPathTrustMain.clear();
         app.DbPathCompanyMain.clear();
@@ -550,8 +549,8 @@ TEST_F(EntitySearchTest, AnUnsavedTrustIsAskedForAndAnOpenOneLeavesThroughItsSto
     AddTrust(1, Trust("Only Trust", "1", 0));
     int saves = 0, unloads = 0;
     auto& app = data::CD().app;
-    admin::TrustSearchServices().SaveUnsaved = [&] { ++saves; }; // the save question cancelled
-    admin::TrustSearchServices().Unload = [&] { ++unloads; };
+    release.saveTrustUnsaved = [&] { ++saves; }; // the save question cancelled
+    release.unloadTrust = [&] { ++unloads; };
     auto& w = ui::Get<admin::frmKAMTrustsSearch>();
     w.Show();
     w.Option1->setValue(true);
@@ -573,7 +572,7 @@ TEST_F(EntitySearchTest, AnUnsavedTrustIsAskedForAndAnOpenOneLeavesThroughItsSto
     EXPECT_TRUE(Rows("KAMSearch").empty());
 
     // Saved (or dropped): the open trust leaves through its store before the search.
-    admin::TrustSearchServices().SaveUnsaved = [&] {
+    release.saveTrustUnsaved = [&] {
         ++saves;
         app.TrustChanged = 0;
     };
@@ -693,4 +692,97 @@ TEST_F(EntitySearchTest, ASnapshotTakenWhileAnotherWorkstationSavesIsConsistent)
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(snapshots, 40);
+}
+
+// A client a computed search cannot read is named whole beside its file number, on every
+// kind: a name holding "%1" or "%2" is never taken for the place of the number (a chained
+// .arg() put the number into the name and dropped it from the line).
+TEST_F(EntitySearchTest, AClientNotComputedIsNamedWholeBesideItsNumber) {
+    AddTaxpayer(3, Taxpayer("Sm%1th", "J%2", 100000));
+    AddTrust(4, Trust("Trust %1 of %2", "1", 1000));
+    AddCompany(5, Company("Co %1 (Pty) Ltd", "C1", 1000));
+    // The person's vehicles and the trust's beneficiaries cannot be read; a company has no
+    // other table, so its computation is made to fail through the same walk.
+    Sql(master, "DROP TABLE CARALL");
+    Sql(trustMaster, "DROP TABLE TandBenDetails");
+    using Fill = std::function<admin::ComputedSearch(db::Database&)>;
+    const struct {
+        const char* kind;
+        QString file;
+        Fill fill;
+        QString expected; // the start of the line
+    } cases[] = {
+        {"person", master,
+         [](db::Database& p) {
+             admin::PersonSearchChoice c;
+             c.list = admin::ProvisionalTaxpayers;
+             return admin::FillComputedTaxpayerSearch(p, "snap", c);
+         },
+         "J%2 Sm%1th (file 3): "},
+        {"trust", trustMaster,
+         [](db::Database& p) {
+             admin::EntitySearchChoice c;
+             c.list = admin::EntityStatus;
+             return admin::FillComputedTrustSearch(p, "snap", c);
+         },
+         "Trust %1 of %2 (file 4): "},
+        {"company", companyMaster,
+         [](db::Database& p) {
+             store::CompanyWalk walk(p, "snap");
+             return admin::FillComputedSearch(
+                 p, walk, "KAMSearchComp1", {}, {"CompanyRegName"},
+                 [&walk](const admin::StoredColumn&, QString&) -> std::optional<admin::ResultRow> {
+                     store::ReadReport report;
+                     walk.Read(report);
+                     throw std::runtime_error("no tax type");
+                 },
+                 {});
+         },
+         "Co %1 (Pty) Ltd (file 5): no tax type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto print = db::Database::Open(data::CD().app.DbPathPrint);
+        print->Attach(c.file, "snap", db::Database::AttachMode::ReadOnly);
+        const admin::ComputedSearch done = c.fill(*print);
+        print->Close();
+        EXPECT_EQ(done.rows, 0);
+        ASSERT_EQ(done.failed.size(), 1) << done.failed.join('\n').toStdString();
+        EXPECT_TRUE(done.failed.first().startsWith(c.expected)) << done.failed.first().toStdString();
+    }
+}
+
+// The searches give up the open client through the main window's File menus: with nothing
+// set they refuse to run, naming what is missing, rather than search over a client still
+// open and locked.
+TEST_F(EntitySearchTest, ASearchWithoutTheMainWindowsReleaseRefusesToRun) {
+    AddTaxpayer(1, Taxpayer("Adams", "A", 100000));
+    AddTrust(2, Trust("Only Trust", "1", 0));
+    AddCompany(3, Company("Only Co", "C1", 1000));
+    admin::SetOpenClientRelease(nullptr);
+    auto& person = ui::Get<admin::frmKAMPersonalSearch>();
+    auto& trusts = ui::Get<admin::frmKAMTrustsSearch>();
+    auto& companies = ui::Get<admin::frmKAMCompSearch>();
+    const struct {
+        const char* window;
+        std::function<void()> search;
+        const char* table; // the first-stage table, left empty
+    } cases[] = {
+        {"personal", [&] { person.Show(); person.Option1->setValue(true); person.cmdSearch_Click(); }, "KAMSearch"},
+        {"trusts", [&] { trusts.Show(); trusts.Option1->setValue(true); trusts.cmdSearch_Click(); }, "KAMSearch"},
+        {"companies", [&] { companies.Show(); companies.Option1->setValue(true); companies.cmdSearch_Click(); },
+         "KAMSearchComp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        try {
+            c.search();
+            ADD_FAILURE() << "searched without the release of the open client";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("SetOpenClientRelease"), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(Rows(c.table).empty());
+    }
+    person.Unload();
+    data::CD().person.PersonFromKamSearch = 0;
 }

@@ -40,13 +40,24 @@ void mnuKAMSearch_Click() { ShowSearch<admin::frmKAMPersonalSearch>(data::CD().a
 void mnuKAMTrustsSearch_Click() { ShowSearch<admin::frmKAMTrustsSearch>(data::CD().app.DbPathTrustMain); }
 void mnuKAMCompSearch_Click() { ShowSearch<admin::frmKAMCompSearch>(data::CD().app.DbPathCompanyMain); }
 
-void InstallKAMPersonalSearch(MDIForm1& main) {
-    admin::PersonalSearch().NEW_SUB = [] { NEW_SUB(); };
+namespace {
+
+// The searches give up the open client through the File menus' own routines.
+class FileMenuRelease final : public admin::OpenClientRelease {
+  public:
+    void LeavePerson() override { NEW_SUB(); }
+    void SaveTrustUnsaved() override { app::SaveTrustUnsaved(); }
+    void SaveCompanyUnsaved() override { NEW_Company_SUB(); }
+    void UnloadTrust() override { NEWUNLOADTRUST(); }
+    void UnloadCompany() override { NEWUNLOADCOMPANY(); }
+};
+
+} // namespace
+
+void ConnectKAMSearch(MDIForm1& main) {
+    static FileMenuRelease release;
+    admin::SetOpenClientRelease(&release);
     main.SetCommand("mnuKAMSearch", [] { mnuKAMSearch_Click(); });
-    admin::TrustSearchServices().SaveUnsaved = [] { SaveTrustUnsaved(); };
-    admin::TrustSearchServices().Unload = [] { NEWUNLOADTRUST(); };
-    admin::CompanySearchServices().SaveUnsaved = [] { NEW_Company_SUB(); };
-    admin::CompanySearchServices().Unload = [] { NEWUNLOADCOMPANY(); };
     main.SetCommand("mnuKAMTrustsSearch", [] { mnuKAMTrustsSearch_Click(); });
     main.SetCommand("mnuKAMCompSearch", [] { mnuKAMCompSearch_Click(); });
 }

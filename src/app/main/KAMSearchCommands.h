@@ -11,8 +11,8 @@ void mnuKAMSearch_Click();
 // The same for trusts ("Trusts" > "KAM Search") and companies ("Companies/cc's" > "KAM Search").
 void mnuKAMTrustsSearch_Click();
 void mnuKAMCompSearch_Click();
-// Connects the three search items and gives each search its kind's unsaved-changes prompt
-// and unload.
-void InstallKAMPersonalSearch(MDIForm1& main);
+// Connects the three search items, and gives the searches the File menus' routines that
+// give up the open client (admin::SetOpenClientRelease).
+void ConnectKAMSearch(MDIForm1& main);
 
 } // namespace app

@@ -323,8 +323,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("UnitTrusts", [] { return &ui::Get<calculators::frmUnitTrusts>(); });
     SetWindow("mnuRRR", [] { return &ui::Get<calculators::frmRRRNEW>(); });
 
-    // The admin manager's search of individual taxpayers.
-    InstallKAMPersonalSearch(*this);
+    // The admin manager's searches of taxpayers, trusts and companies.
+    ConnectKAMSearch(*this);
 
     // The company's return and tax computation (the open company; its file store comes later).
     company::InstallCompanyItemise();

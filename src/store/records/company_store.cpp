@@ -124,53 +124,20 @@ data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, ReadReport& rep
 }
 
 struct CompanyWalk::Impl {
-    db::Cursor rows;
-    RowLayout layout{rows.columns()};
-    int keyColumn = layout.key;
-    bool started = false;
-    double previousKey = 0;
-    explicit Impl(db::Cursor c) : rows(std::move(c)) {}
-    // Passes over rows without a number and rows that repeat the number before.
-    void settle() {
-        while (!rows.AtEnd()) {
-            const QVariant k = rows.row().at(keyColumn);
-            if (!k.isNull() && (!started || k.toDouble() != previousKey)) return;
-            rows.MoveNext();
-        }
-    }
+    RowLayout layout;
 };
 
 CompanyWalk::CompanyWalk(db::Database& conn, const QString& alias)
-    : d_(std::make_unique<Impl>(conn.OpenCursor(
-          QStringLiteral("SELECT * FROM %1.CompanyDetails ORDER BY CDCLNO, rowid").arg(db::Quote(alias))))) {
-    if (d_->keyColumn < 0) throw db::Error(db::err::IndexNotFound, QStringLiteral("CompanyDetails has no column CDCLNO."));
-    d_->settle();
-}
+    : RecordWalk(conn, alias, "CompanyDetails", "CDCLNO"), d_(std::make_unique<Impl>(Impl{RowLayout(Columns())})) {}
 
 CompanyWalk::~CompanyWalk() = default;
-
-bool CompanyWalk::AtEnd() const { return d_->rows.AtEnd(); }
-
-double CompanyWalk::Key() const { return d_->rows.row().at(d_->keyColumn).toDouble(); }
-
-std::optional<QVariant> CompanyWalk::Value(const char* column) const { return ValueAt(ColumnOf(column)); }
-
-int CompanyWalk::ColumnOf(const char* column) const { return d_->rows.columnIndex(QString::fromLatin1(column)); }
-
-std::optional<QVariant> CompanyWalk::ValueAt(int column) const {
-    if (column < 0) return std::nullopt;
-    return d_->rows.row().at(column);
-}
 
 data::Company CompanyWalk::Read(ReadReport& report) {
     data::Company c;
     report.key = Key();
     report.personRow = true;
-    readRow(d_->layout, d_->rows.row(), c, report);
-    d_->started = true;
-    d_->previousKey = Key();
-    d_->rows.MoveNext();
-    d_->settle();
+    readRow(d_->layout, Row(), c, report);
+    Next();
     return c;
 }
 

@@ -11,6 +11,7 @@
 
 #include "store/records/client_store.h"
 #include "store/records/person_reader.h"
+#include "store/records/record_walk.h"
 
 #include <QString>
 #include <QVariant>
@@ -55,22 +56,12 @@ data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, ReadReport& rep
 
 // Every company of the file `alias` of `conn` in company-number order, read through the
 // same bindings as ReadCompany by one query stepped row by row (the admin manager's search
-// over its snapshot). A row that repeats the number before is passed over: ReadCompany
-// reads the first saved.
-class CompanyWalk {
+// over its snapshot); a NULL or repeated number as store/records/record_walk.h says.
+class CompanyWalk : public RecordWalk {
   public:
     CompanyWalk(db::Database& conn, const QString& alias); // db::Error when CompanyDetails cannot be read
-    ~CompanyWalk();
-    CompanyWalk(const CompanyWalk&) = delete;
-    CompanyWalk& operator=(const CompanyWalk&) = delete;
+    ~CompanyWalk() override;
 
-    bool AtEnd() const;
-    double Key() const; // the current company's CDCLNO
-    // A column of the current row as stored (nullopt: the file has no such column).
-    std::optional<QVariant> Value(const char* column) const;
-    // The same by the column's place, found once for the whole walk (-1: no such column).
-    int ColumnOf(const char* column) const;
-    std::optional<QVariant> ValueAt(int column) const;
     // The current company as ReadCompany reads it; the walk then stands on the next one.
     data::Company Read(ReadReport& report);
 

@@ -295,110 +295,47 @@ data::Person readFrom(db::Database& conn, const QString& alias, double key, Read
 
 namespace {
 
-// One table stepped in DCLNO order beside the person rows.
+// One table stepped in DCLNO order beside the person rows, laid out once for the walk.
 struct TableSteps {
     const OneRowTable* one = nullptr;
     const RepeatingTable* repeating = nullptr;
-    std::optional<db::Cursor> cursor;
+    KeyedRows rows;
     Layout layout;
-    int keyColumn = -1;
-    QString failure; // "" while the table reads
-
-    const char* name() const { return one ? one->table : repeating->table; }
-
-    void open(db::Database& conn, const QString& alias) {
-        const QString order = repeating && repeating->numberColumn
-                                  ? QStringLiteral("DCLNO, %1, rowid").arg(db::Quote(repeating->numberColumn))
-                                  : QStringLiteral("DCLNO, rowid");
-        try {
-            cursor.emplace(conn.OpenCursor(
-                QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(qualified(alias, QString::fromLatin1(name())), order)));
-            layout = one ? layoutOf(*one, cursor->columns()) : layoutOf(*repeating, cursor->columns());
-            keyColumn = cursor->columnIndex(QStringLiteral("DCLNO"));
-        } catch (const db::Error& e) {
-            cursor.reset();
-            failure = e.description();
-        }
-    }
-
-    // The rows of `key` (the first only for a one-row table); rows of smaller numbers, or of
-    // none, are passed over.
-    std::vector<QVariantList> take(double key) {
-        std::vector<QVariantList> rows;
-        if (!cursor) return rows;
-        try {
-            while (!cursor->AtEnd()) {
-                const QVariant k = cursor->row().value(keyColumn);
-                if (!k.isNull() && k.toDouble() >= key) break;
-                cursor->MoveNext();
-            }
-            while (!cursor->AtEnd()) {
-                const QVariant k = cursor->row().value(keyColumn);
-                if (k.isNull() || k.toDouble() != key) break;
-                if (repeating || rows.empty()) rows.push_back(cursor->row());
-                cursor->MoveNext();
-            }
-        } catch (const db::Error& e) {
-            cursor.reset();
-            failure = e.description();
-        }
-        return rows;
-    }
 };
+
+TableSteps stepsOf(const OneRowTable* one, const RepeatingTable* repeating) {
+    const char* table = one ? one->table : repeating->table;
+    QString order;
+    if (repeating && repeating->numberColumn) order = db::Quote(QString::fromLatin1(repeating->numberColumn));
+    return TableSteps{one, repeating, KeyedRows(table, "DCLNO", order), {}};
+}
 
 } // namespace
 
 struct PersonWalk::Impl {
-    db::Cursor persons;
     Layout personLayout;
-    int keyColumn = -1, lastUser = -1, lastSaved = -1;
+    int lastUser = -1, lastSaved = -1;
     std::vector<TableSteps> tables;
-    ColumnFinder find;
-    bool started = false;
-    double previousKey = 0;
-
-    explicit Impl(db::Cursor c) : persons(std::move(c)), find(persons.columns()) {}
-
-    // Passes over person rows without a number and rows that repeat the number before.
-    void settle() {
-        while (!persons.AtEnd()) {
-            const QVariant k = persons.row().value(keyColumn);
-            if (!k.isNull() && (!started || k.toDouble() != previousKey)) return;
-            persons.MoveNext();
-        }
-    }
 };
 
 PersonWalk::PersonWalk(db::Database& conn, const QString& alias)
-    : d_(std::make_unique<Impl>(conn.OpenCursor(
-          QStringLiteral("SELECT * FROM %1 ORDER BY DCLNO, rowid").arg(qualified(alias, personTable().table))))) {
-    d_->personLayout = layoutOf(personTable(), d_->persons.columns());
-    d_->keyColumn = d_->find("DCLNO");
-    d_->lastUser = d_->find("LastUserName");
-    d_->lastSaved = d_->find("DateLastSaved");
-    for (const OneRowTable& t : OneRowTables().subspan(1)) d_->tables.push_back(TableSteps{&t, nullptr, {}, {}, -1, {}});
-    for (const RepeatingTable& t : RepeatingTables()) d_->tables.push_back(TableSteps{nullptr, &t, {}, {}, -1, {}});
-    for (TableSteps& t : d_->tables) t.open(conn, alias);
-    d_->settle();
+    : RecordWalk(conn, alias, personTable().table, "DCLNO"), d_(std::make_unique<Impl>()) {
+    d_->personLayout = layoutOf(personTable(), Columns());
+    d_->lastUser = ColumnOf("LastUserName");
+    d_->lastSaved = ColumnOf("DateLastSaved");
+    for (const OneRowTable& t : OneRowTables().subspan(1)) d_->tables.push_back(stepsOf(&t, nullptr));
+    for (const RepeatingTable& t : RepeatingTables()) d_->tables.push_back(stepsOf(nullptr, &t));
+    for (TableSteps& t : d_->tables) {
+        t.rows.Open(conn, alias);
+        t.layout = t.one ? layoutOf(*t.one, t.rows.Columns()) : layoutOf(*t.repeating, t.rows.Columns());
+    }
 }
 
 PersonWalk::~PersonWalk() = default;
 
-bool PersonWalk::AtEnd() const { return d_->persons.AtEnd(); }
-
-double PersonWalk::Key() const { return d_->persons.row().value(d_->keyColumn).toDouble(); }
-
-std::optional<QVariant> PersonWalk::Value(const QString& column) const {
-    return ValueAt(ColumnOf(column.toLatin1().constData()));
-}
-
-int PersonWalk::ColumnOf(const char* column) const { return d_->find(column); }
-
-std::optional<QVariant> PersonWalk::ValueAt(int column) const { return Row{&d_->persons.row()}.at(column); }
-
 data::Person PersonWalk::Read(ReadReport& report) {
     const double key = Key();
-    const QVariantList& row = d_->persons.row();
+    const QVariantList& row = Row();
     data::Person p;
     report.key = key;
     report.personRow = true;
@@ -407,9 +344,9 @@ data::Person PersonWalk::Read(ReadReport& report) {
     if (d_->lastUser >= 0 && !row.at(d_->lastUser).isNull()) p.PersonLastUserName = row.at(d_->lastUser).toString();
     if (d_->lastSaved >= 0 && !row.at(d_->lastSaved).isNull()) p.PersonDateLastSaved = row.at(d_->lastSaved).toDouble();
     for (TableSteps& t : d_->tables) {
-        const std::vector<QVariantList> rows = t.take(key);
-        if (!t.failure.isEmpty()) {
-            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(t.name()), t.failure);
+        const std::vector<QVariantList> rows = t.rows.Take(key);
+        if (!t.rows.Failure().isEmpty()) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(t.rows.Table()), t.rows.Failure());
             continue;
         }
         if (t.one) {
@@ -423,10 +360,7 @@ data::Person PersonWalk::Read(ReadReport& report) {
     }
     p.CurrentDclno = key;
     p.SelectedDclno = key;
-    d_->started = true;
-    d_->previousKey = key;
-    d_->persons.MoveNext();
-    d_->settle();
+    Next();
     return p;
 }
 

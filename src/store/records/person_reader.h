@@ -18,6 +18,7 @@
 // bound, so no other file's rows and no invented records come in.
 
 #include "store/records/person_bindings.h"
+#include "store/records/record_walk.h"
 
 #include <QString>
 #include <QStringList>
@@ -114,27 +115,18 @@ data::Person ReadPerson(db::Database& conn, const QString& alias, double key, Re
 data::Person ReadPersonAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report);
 
 // Every person of a file, in DCLNO order, read by one query per table stepped side by
-// side: the person rows and the rows of every other table come in the same order (DCLNO,
-// then the order saved), so each person's rows are taken as the steps reach them and go
-// through the same bindings as ReadPerson. It reads a whole database (the admin manager's
-// search over its snapshot) without a query per person. A person row whose number repeats
-// an earlier one is passed over: ReadPerson reads the first saved.
-class PersonWalk {
+// side (store/records/record_walk.h: its rule for a NULL or repeated number): the person rows and
+// the rows of every other table come in the same order (DCLNO, then the order saved), so
+// each person's rows are taken as the steps reach them and go through the same bindings as
+// ReadPerson. It reads a whole database (the admin manager's search over its snapshot)
+// without a query per person.
+class PersonWalk : public RecordWalk {
   public:
     // db::Error when the person table cannot be read; any other table that cannot be read
     // is named in every person's report, as ReadPerson names it.
     PersonWalk(db::Database& conn, const QString& alias);
-    ~PersonWalk();
-    PersonWalk(const PersonWalk&) = delete;
-    PersonWalk& operator=(const PersonWalk&) = delete;
+    ~PersonWalk() override;
 
-    bool AtEnd() const;
-    double Key() const; // the current person's DCLNO
-    // A column of the current person row as stored (nullopt: the file has no such column).
-    std::optional<QVariant> Value(const QString& column) const;
-    // The same by the column's place, found once for the whole walk (-1: no such column).
-    int ColumnOf(const char* column) const;
-    std::optional<QVariant> ValueAt(int column) const;
     // The current person as ReadPerson reads him; the walk then stands on the next person.
     data::Person Read(ReadReport& report);
 

@@ -215,126 +215,58 @@ data::Trust ReadTrustAtRow(db::Database& conn, const QString& alias, qint64 rowi
 
 namespace {
 
-// The rows of one table in trust-number order, handed out a trust at a time.
+// One table stepped in trust-number order beside the details rows, laid out once.
 struct TrustRows {
-    const char* table;
     const TrustList* list = nullptr; // nullptr: the income and expenditure row
-    std::optional<db::Cursor> cursor = std::nullopt;
-    int keyColumn = -1;
+    KeyedRows rows;
     std::vector<int> rowLayout = {};
     ListLayout listLayout = {};
-    QString failure = {}; // why the table could not be read (named in every trust's report)
-
-    void open(db::Database& conn, const QString& alias) {
-        try {
-            const QString order = list ? QStringLiteral("TDCLNO, %1, rowid").arg(db::Quote(list->numberColumn))
-                                       : QStringLiteral("TDCLNO, rowid");
-            cursor.emplace(conn.OpenCursor(QStringLiteral("SELECT * FROM %1 WHERE TDCLNO IS NOT NULL ORDER BY %2")
-                                               .arg(qualified(alias, table), order)));
-            keyColumn = columnIn(cursor->columns(), kKey);
-            if (list) listLayout = listLayoutOf(cursor->columns(), *list);
-            else rowLayout = layoutOf(cursor->columns(), TrustIncExpendBindings());
-        } catch (const db::Error& e) {
-            cursor.reset();
-            failure = e.description();
-        }
-    }
-    // The rows of `key`, in the order read; rows of smaller numbers (no such trust) are
-    // passed over.
-    std::vector<QVariantList> take(double key) {
-        std::vector<QVariantList> rows;
-        if (!cursor) return rows;
-        try {
-            while (!cursor->AtEnd()) {
-                const double k = cursor->row().at(keyColumn).toDouble();
-                if (k > key) break;
-                if (k == key) rows.push_back(cursor->row());
-                cursor->MoveNext();
-            }
-        } catch (const db::Error& e) {
-            failure = e.description();
-            cursor.reset();
-        }
-        return rows;
-    }
 };
 
 } // namespace
 
 struct TrustWalk::Impl {
-    db::Cursor details;
-    int keyColumn = -1, lastUser = -1, lastSaved = -1;
+    int lastUser = -1, lastSaved = -1;
     std::vector<int> layout;
     std::vector<TrustRows> tables;
-    bool started = false;
-    double previousKey = 0;
-
-    explicit Impl(db::Cursor c) : details(std::move(c)) {}
-
-    // Passes over rows without a number and rows that repeat the number before.
-    void settle() {
-        while (!details.AtEnd()) {
-            const QVariant k = details.row().at(keyColumn);
-            if (!k.isNull() && (!started || k.toDouble() != previousKey)) return;
-            details.MoveNext();
-        }
-    }
-    QVariant at(int column) const { return column >= 0 ? details.row().at(column) : QVariant(); }
 };
 
 TrustWalk::TrustWalk(db::Database& conn, const QString& alias)
-    : d_(std::make_unique<Impl>(
-          conn.OpenCursor(QStringLiteral("SELECT * FROM %1 ORDER BY TDCLNO, rowid").arg(qualified(alias, "TRUSTDetails"))))) {
-    const QStringList& columns = d_->details.columns();
-    d_->keyColumn = columnIn(columns, kKey);
-    d_->lastUser = columnIn(columns, "LastUserName");
-    d_->lastSaved = columnIn(columns, "DateLastSaved");
-    if (d_->keyColumn < 0)
-        throw db::Error(db::err::IndexNotFound, QStringLiteral("TRUSTDetails has no column TDCLNO."));
-    d_->layout = layoutOf(columns, TrustDetailsBindings());
-    d_->tables.push_back(TrustRows{"TRUSTIncExpend"});
-    for (const TrustList& l : TrustLists()) d_->tables.push_back(TrustRows{l.table, &l});
-    for (TrustRows& t : d_->tables) t.open(conn, alias);
-    d_->settle();
+    : RecordWalk(conn, alias, "TRUSTDetails", kKey), d_(std::make_unique<Impl>()) {
+    d_->lastUser = ColumnOf("LastUserName");
+    d_->lastSaved = ColumnOf("DateLastSaved");
+    d_->layout = layoutOf(Columns(), TrustDetailsBindings());
+    d_->tables.push_back(TrustRows{nullptr, KeyedRows("TRUSTIncExpend", kKey)});
+    for (const TrustList& l : TrustLists())
+        d_->tables.push_back(TrustRows{&l, KeyedRows(l.table, kKey, db::Quote(QString::fromLatin1(l.numberColumn)))});
+    for (TrustRows& t : d_->tables) {
+        t.rows.Open(conn, alias);
+        if (t.list) t.listLayout = listLayoutOf(t.rows.Columns(), *t.list);
+        else t.rowLayout = layoutOf(t.rows.Columns(), TrustIncExpendBindings());
+    }
 }
 
 TrustWalk::~TrustWalk() = default;
-
-bool TrustWalk::AtEnd() const { return d_->details.AtEnd(); }
-
-double TrustWalk::Key() const { return d_->details.row().at(d_->keyColumn).toDouble(); }
-
-std::optional<QVariant> TrustWalk::Value(const char* column) const { return ValueAt(ColumnOf(column)); }
-
-int TrustWalk::ColumnOf(const char* column) const { return d_->details.columnIndex(QString::fromLatin1(column)); }
-
-std::optional<QVariant> TrustWalk::ValueAt(int column) const {
-    if (column < 0) return std::nullopt;
-    return d_->details.row().at(column);
-}
 
 data::Trust TrustWalk::Read(ReadReport& report) {
     const double key = Key();
     data::Trust t;
     report.key = key;
     report.personRow = true;
-    readOneRowOf(d_->layout, d_->details.row(), "TRUSTDetails", TrustDetailsBindings(), t, report);
-    readHead(d_->at(d_->lastUser), d_->at(d_->lastSaved), t);
+    readOneRowOf(d_->layout, Row(), "TRUSTDetails", TrustDetailsBindings(), t, report);
+    readHead(ValueAt(d_->lastUser).value_or(QVariant()), ValueAt(d_->lastSaved).value_or(QVariant()), t);
     for (TrustRows& r : d_->tables) {
-        const std::vector<QVariantList> rows = r.take(key);
-        if (!r.failure.isEmpty()) {
-            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(r.table), r.failure);
+        const std::vector<QVariantList> rows = r.rows.Take(key);
+        if (!r.rows.Failure().isEmpty()) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(r.rows.Table()), r.rows.Failure());
             continue;
         }
         if (r.list) readListOf(r.listLayout, rows, *r.list, t, report);
-        else if (!rows.empty()) readOneRowOf(r.rowLayout, rows.front(), r.table, TrustIncExpendBindings(), t, report);
+        else if (!rows.empty()) readOneRowOf(r.rowLayout, rows.front(), r.rows.Table(), TrustIncExpendBindings(), t, report);
     }
     t.CurTDCLNO = key;
     t.TrustSelKey = key;
-    d_->started = true;
-    d_->previousKey = key;
-    d_->details.MoveNext();
-    d_->settle();
+    Next();
     return t;
 }
 

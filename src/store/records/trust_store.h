@@ -13,6 +13,7 @@
 #include "store/records/file_commands.h"
 #include "store/records/person_reader.h"
 #include "store/records/person_store.h"
+#include "store/records/record_walk.h"
 
 #include <QString>
 #include <QVariant>
@@ -46,24 +47,15 @@ data::Trust ReadTrustAtRow(db::Database& conn, const QString& alias, qint64 rowi
 
 // Every trust of the file `alias` of `conn` in trust-number order, read through the same
 // bindings as ReadTrust by one query per table stepped side by side (the admin manager's
-// search over its snapshot), never a query per trust. A details row that repeats the
-// number before is passed over: ReadTrust reads the first saved.
-class TrustWalk {
+// search over its snapshot), never a query per trust; a NULL or repeated number as
+// store/records/record_walk.h says.
+class TrustWalk : public RecordWalk {
   public:
     // db::Error when TRUSTDetails cannot be read; any other table that cannot be read is
     // named in every trust's report.
     TrustWalk(db::Database& conn, const QString& alias);
-    ~TrustWalk();
-    TrustWalk(const TrustWalk&) = delete;
-    TrustWalk& operator=(const TrustWalk&) = delete;
+    ~TrustWalk() override;
 
-    bool AtEnd() const;
-    double Key() const; // the current trust's TDCLNO
-    // A column of the current details row as stored (nullopt: the file has no such column).
-    std::optional<QVariant> Value(const char* column) const;
-    // The same by the column's place, found once for the whole walk (-1: no such column).
-    int ColumnOf(const char* column) const;
-    std::optional<QVariant> ValueAt(int column) const;
     // The current trust as ReadTrust reads it; the walk then stands on the next trust.
     data::Trust Read(ReadReport& report);
 

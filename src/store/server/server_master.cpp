@@ -297,6 +297,16 @@ void RunServerStep(pg::Connection& conn, const std::function<bool()>& f, bool se
     throw db::Error(db::err::GeneralFailure, QStringLiteral("The practice server refused the step: ") + e.reason());
 }
 
+pg::Address ServerAddressOf(const QString& location) {
+    const QString t = location.trimmed();
+    const qsizetype hash = t.indexOf(QLatin1Char('#'));
+    pg::Address address;
+    QString why;
+    if (!pg::ParseAddress(hash < 0 ? t : t.left(hash), address, &why))
+        throw db::Error(db::err::NetworkLost3044, QStringLiteral("The practice server's address is not usable: ") + why);
+    return address;
+}
+
 QString ServerSchemaOf(const QString& location) {
     const QString t = location.trimmed();
     const qsizetype hash = t.indexOf(QLatin1Char('#'));
@@ -349,14 +359,9 @@ ServerMaster::~ServerMaster() = default;
 std::unique_ptr<ServerMaster> ServerMaster::At(const QString& location) {
     if (!IsServerLocation(location))
         return nullptr;
-    const QString trimmed = location.trimmed();
-    const qsizetype hash = trimmed.indexOf(QLatin1Char('#'));
-    pg::Address address;
-    QString why;
-    if (!pg::ParseAddress(hash < 0 ? trimmed : trimmed.left(hash), address, &why))
-        throw db::Error(db::err::NetworkLost3044, QStringLiteral("The practice server's address is not usable: ") + why);
+    const pg::Address address = ServerAddressOf(location);
     auto s = std::make_unique<State>();
-    s->schema = ServerSchemaOf(trimmed);
+    s->schema = ServerSchemaOf(location);
     s->linkKey = LinkKey(address.text(), Password());
     s->withPassword = !Password().isEmpty();
     s->location = location;

@@ -51,8 +51,11 @@ QString ServerPassword();
 // (3260), a role without the rights on a schema or its tables NoPermission (3051), the
 // rest the server's refusal (3000).
 [[noreturn]] void RaiseServerFailure(const pg::Error& e);
-// The schema of a server location ("Kelv2026Lan" of "postgresql://...#Kelv2026Lan"), its
-// role (the address's user, libpq's PGUSER when it names none).
+// The address of a server location (before its "#"); 3044 when it is not usable.
+pg::Address ServerAddressOf(const QString& location);
+// The schema of a server location ("Kelv2026Lan" of "postgresql://...#Kelv2026Lan"; the
+// person master's when it names none), its role (the address's user, libpq's PGUSER when
+// it names none).
 QString ServerSchemaOf(const QString& location);
 QString ServerRoleOf(const QString& location);
 

@@ -12,7 +12,6 @@
 
 #include <QDateTime>
 #include <QSysInfo>
-#include <QUrl>
 #include <algorithm>
 #include <memory>
 
@@ -35,17 +34,7 @@ struct Place {
 };
 
 // "postgresql://...#Schema": the address and the schema (the person master's without one).
-Place PlaceOf(const QString& location) {
-    const QString trimmed = location.trimmed();
-    const qsizetype hash = trimmed.indexOf(QLatin1Char('#'));
-    Place p;
-    QString why;
-    if (!pg::ParseAddress(hash < 0 ? trimmed : trimmed.left(hash), p.address, &why))
-        throw db::Error(db::err::NetworkLost3044, QStringLiteral("The practice server's address is not usable: ") + why);
-    p.schema = hash < 0 ? schema::ServerSchemaName(schema::ServerPart::Person)
-                        : QUrl::fromPercentEncoding(trimmed.mid(hash + 1).toUtf8());
-    return p;
-}
+Place PlaceOf(const QString& location) { return Place{ServerAddressOf(location), ServerSchemaOf(location)}; }
 
 // One connection to the server of a location, its schema's tables named by T().
 struct Link {

@@ -9,7 +9,6 @@
 
 #include <QHash>
 #include <QStringList>
-#include <QUrl>
 
 namespace store {
 
@@ -33,14 +32,9 @@ struct Where {
 };
 
 Where WhereOf(const QString& location) {
-    const QString trimmed = location.trimmed();
-    const qsizetype hash = trimmed.indexOf(QLatin1Char('#'));
     Where w;
-    QString why;
-    if (!pg::ParseAddress(hash < 0 ? trimmed : trimmed.left(hash), w.address, &why))
-        throw db::Error(db::err::NetworkLost3044, QStringLiteral("The practice server's address is not usable: ") + why);
-    w.schema = hash < 0 ? schema::ServerSchemaName(schema::ServerPart::Person)
-                        : QUrl::fromPercentEncoding(trimmed.mid(hash + 1).toUtf8());
+    w.address = ServerAddressOf(location);
+    w.schema = ServerSchemaOf(location);
     for (const schema::ServerPart p : schema::ServerParts)
         if (p != schema::ServerPart::SysAdmin && schema::ServerSchemaName(p).compare(w.schema, Qt::CaseInsensitive) == 0) {
             w.part = p;
