@@ -177,8 +177,6 @@ std::unique_ptr<FileCommandsShut> ShutCompanyCommands() {
 }
 
 void InstallCompanyFileCommands(MDIForm1& main) {
-    store::InstallCompanySaves();
-    store::CompanyOpenHook().UnloadCompanyForms = [] { UnloadCompanyForms(); };
     main.SetArrayCommand("mnuCompFile", [](int index) { mnuCompFile_Click(index); });
     if (!Later().GET_TEMP_COMPANY_DATA) Later().GET_TEMP_COMPANY_DATA = [] { GET_TEMP_COMPANY_DATA(); };
 }
