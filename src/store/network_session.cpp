@@ -134,6 +134,19 @@ VersionCheck CompareVersions(double server, double local) {
     return server == 0 ? VersionCheck::ServerUnavailable : VersionCheck::Conflict;
 }
 
+namespace {
+// A store's save result as the log-off weighs it.
+template <class Result> SaveResult savedOrWhy(const Result& r) { return {r.saved, r.failure}; }
+} // namespace
+
+ClientSaves::ClientSaves()
+    : EDITSAVE([] { return savedOrWhy(store::EDITSAVE()); }),
+      SAVESUB([] { return savedOrWhy(store::SAVESUB()); }),
+      EDITSAVETRUST([] { return savedOrWhy(store::EDITSAVETRUST()); }),
+      SAVETRUSTSUB([] { return savedOrWhy(store::SAVETRUSTSUB()); }),
+      EDITSAVECOMPANY([] { return savedOrWhy(store::EDITSAVECOMPANY()); }),
+      SAVECOMPANYSUB([] { return savedOrWhy(store::SAVECOMPANYSUB()); }) {}
+
 ClientSaves& Saves() {
     static ClientSaves saves;
     return saves;

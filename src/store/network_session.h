@@ -25,14 +25,16 @@ enum class VersionCheck { Match, ServerUnavailable, Conflict };
 VersionCheck CompareVersions(double server, double local);
 
 // ---- Saves of the open clients before a log-off ----
-// Each save routine reports whether the client is now safely stored; the person, trust and
-// company stores install theirs. A save that is asked for and not installed fails, so a
-// log-off never throws away a client it could not save.
+// Each save routine reports whether the client is now safely stored. A table made afresh
+// holds the stores' own saves (EDITSAVE, SAVESUB and their trust and company kin), so a
+// log-off saves through them with nothing set up; a test may put a stand-in in a slot.
+// An emptied slot fails, so a log-off never throws away a client it could not save.
 struct SaveResult {
     bool saved = false;
     QString failure; // why not, for the message
 };
 struct ClientSaves {
+    ClientSaves(); // the stores' own routines
     std::function<SaveResult()> EDITSAVE;         // the open individual over its stored file
     std::function<SaveResult()> SAVESUB;          // the open individual as a new file
     std::function<SaveResult()> EDITSAVETRUST;

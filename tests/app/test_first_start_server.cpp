@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 
 #include "app/main/UnloadForms.h"
+#include "app/files/PersonFileCommands.h"
 #include "app/files/frmBrowse.h"
 #include "app/files/frmBrowseCompany.h"
 #include "app/files/frmBrowseTrust.h"
@@ -67,16 +68,7 @@ class FirstStartServerTest : public AppTest {
     }
 
     // What the screens leave behind after an edit: every total and the assessment.
-    static void Recalculate() {
-        const auto& chain = store::OpenChain();
-        engine::SumIRP5Codes();
-        if (chain.CarCalc) chain.CarCalc();
-        engine::CalcAssessment();
-        for (const auto& step : {chain.GLOBAL_LBTCALC, chain.ADDITCGTCALC, chain.CompCarCalc, chain.CGTTotalCalc,
-                                 chain.AddTaxCertsTotals})
-            if (step) step();
-        engine::CalcAssessment();
-    }
+    static void Recalculate() { app::RecalcOpenedPerson(); }
 
     static QString Server() { return QDir(os::ProgramFolder()).filePath("Server"); }
 };

@@ -8,6 +8,7 @@
 #include "app/files/frmDeleteTrust.h"
 #include "app/files/frmSaveTrustAs.h"
 #include "app/files/frmTempOfflineSaveTrust.h"
+#include "app/files/TrustFileCommands.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -108,8 +109,17 @@ TEST_F(TrustMenuTest, TheLossCarriedForwardStandsRightAfterAnOpen) {
     ASSERT_TRUE(store::EDITSAVETRUST().saved);
     ASSERT_TRUE(store::ReleaseClientLock(store::TrustDescriptor(), master, 3, "Anna", "tok-a"));
     t = data::Trust{};
-    ASSERT_TRUE(store::OpenTrust(3).ok());
+    ASSERT_TRUE(app::OpenTrustFromList(3).ok());
     EXPECT_EQ(data::CD().trust.CGLossNextYear, -30000);
+
+    // The same after the trust comes back from a temporary off-line save at the next start.
+    Exec(work, "UPDATE TRUSTDetails SET TempSave = -1");
+    t = data::Trust{};
+    data::CD().app.TrustTempSave = true;
+    app::GET_TEMP_TRUST_DATA();
+    EXPECT_EQ(t.CurTDCLNO, 3);
+    EXPECT_EQ(t.CGLossNextYear, -30000);
+    data::CD().app.TrustTempSave = false;
 }
 
 TEST_F(TrustMenuTest, ANewTrustIsSavedAsNewAndItsSecondSaveGoesOverTheRecord) {

@@ -110,10 +110,15 @@ TEST_F(LogOffTest, AFailingSaveKeepsTheUserHisLocksAndTheWorkingCopies) {
              Saves().SAVESUB = [] { return SaveResult{true, {}}; };
              Saves().SAVETRUSTSUB = [] () -> SaveResult { throw db::Error(db::err::NetworkLost3043, "Disk or network error."); };
          }},
-        {"no save routine for companies yet",
+        {"the company's save slot emptied",
          [&] {
              app.CompanyChanged = 1;
-             Saves() = {};
+             Saves().SAVECOMPANYSUB = nullptr;
+         }},
+        {"the company's own save refuses a company without a name",
+         [&] {
+             app.CompanyChanged = 1;
+             data::CD().company = data::Company{};
          }},
     };
     for (const Case& c : cases) {
@@ -152,6 +157,58 @@ TEST_F(LogOffTest, SavedClientsThenLogOffAndAnOffLineSaveIsKept) {
     EXPECT_EQ(Rows(app.DbPathPersonWork, "Kelv2026"), 1);
     EXPECT_EQ(Rows(app.DbPathTrustWork, "TRUSTDetails"), 0);
     EXPECT_FALSE(UserLoggedOn("Anna"));
+}
+
+// Nothing set up, as in the program: the log-off saves each changed new client through its
+// store's own save, so the client is in its master once the user is marked off.
+TEST_F(LogOffTest, WithNothingSetUpEachChangedClientIsSavedThroughItsOwnStore) {
+    auto& cd = data::CD();
+    struct Case {
+        const char* kind;
+        std::function<void()> arrange; // a changed new client with its name
+        QString master;
+        const char* check; // the saved client's row, by its name
+    } cases[] = {
+        {"individual",
+         [&] {
+             cd.person = data::Person{};
+             cd.person.Surname = "Lerato";
+             cd.app.PersonChanged = 1;
+         },
+         masters.person, "SELECT count(*) FROM Kelv2026 WHERE Surname = 'Lerato'"},
+        {"trust",
+         [&] {
+             cd.trust = data::Trust{};
+             cd.trust.TrustName = "Mokoena Family Trust";
+             cd.app.TrustChanged = 1;
+         },
+         masters.trust, "SELECT count(*) FROM TRUSTDetails WHERE TrustName = 'Mokoena Family Trust'"},
+        {"company",
+         [&] {
+             cd.company = data::Company{};
+             cd.company.CompanyRegName = "Karoo Sheep (Pty) Ltd";
+             cd.app.CompanyChanged = 1;
+         },
+         masters.company, "SELECT count(*) FROM CompanyDetails WHERE CompanyRegName = 'Karoo Sheep (Pty) Ltd'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        // Logged on afresh for each kind; its working copy holds no off-line save.
+        const LogonOutcome o = MarkUserLoggedOn(sys, "Anna", "pw", true);
+        ASSERT_EQ(o.result, LogonResult::LoggedOn);
+        cd.app.NetworkLoggedOn = true;
+        cd.app.CurrentUserName = "Anna";
+        cd.app.LogonToken = o.token;
+        cd.app.PersonChanged = cd.app.TrustChanged = cd.app.CompanyChanged = 0;
+        c.arrange();
+        const LogOffOutcome out = LogOff(true);
+        EXPECT_TRUE(out.saveFailure.isEmpty()) << out.saveFailure.toStdString();
+        ASSERT_TRUE(out.ok());
+        auto m = db::Database::Open(c.master);
+        EXPECT_EQ(m->Scalar(c.check).toInt(), 1);
+        m->Close();
+        EXPECT_FALSE(UserLoggedOn("Anna"));
+    }
 }
 
 TEST_F(LogOffTest, ALogOnTakenOverElsewhereIsToldAndReleasesNothingOfTheNewOne) {

@@ -86,10 +86,6 @@ class PersonOpenTest : public PersonStoreTest {
         LogOnAs("Anna", "tok-a");
         data::CD().app.MasterBusyTimeoutMs = 2000;
     }
-    void TearDown() override {
-        store::OpenChain() = {};
-        PersonStoreTest::TearDown();
-    }
     // Saves `p` as file `key` of the master (the working copy is emptied afterwards).
     void Store(data::Person p, double key) {
         p.CurrentDclno = key;

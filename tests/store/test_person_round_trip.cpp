@@ -157,10 +157,6 @@ class PersonRoundTrip : public PersonStoreTest {
         saved = everyBinding(*w);
         w->Close();
     }
-    void TearDown() override {
-        store::OpenChain() = {};
-        PersonStoreTest::TearDown();
-    }
     // Opens file `key` of the master as the file list does.
     void Open(double key) {
         const store::OpenResult r = store::OpenPerson(key);

@@ -6,6 +6,7 @@
 #include "app/files/CompanyFileCommands.h"
 #include "individual/frmItemise.h"
 #include "app/main/MDIForm1.h"
+#include "app/main/UnloadForms.h"
 #include "app/files/PersonFileCommands.h"
 #include "app/files/PersonOpenWindows.h"
 #include "app/files/TrustFileCommands.h"
@@ -136,7 +137,7 @@ ClientKind makePerson() {
         return outcomeOf(store::SAVESUB());
     };
     k.leaveForOpen = [] { store::NEWUNLOAD(); };
-    k.openStored = [](double key) { return store::OpenPerson(key); };
+    k.openStored = [](double key) { return OpenPersonFromList(key); };
     k.alreadyOpened = [](const QString& holder) { return store::AlreadyOpenedMessage(holder); };
     k.notOpened = "The File has NOT been opened!";
     k.showDetails = [] {
@@ -266,7 +267,7 @@ ClientKind makeTrust() {
         return r;
     };
     k.leaveForOpen = [] { NEWUNLOADTRUST(); };
-    k.openStored = [](double key) { return store::OpenTrust(key); };
+    k.openStored = [](double key) { return OpenTrustFromList(key); };
     k.alreadyOpened = [](const QString& holder) { return store::TrustAlreadyOpenedMessage(holder); };
     k.notOpened = "The Trust File has NOT been opened!";
     k.showDetails = [] {
@@ -347,7 +348,7 @@ ClientKind makeCompany() {
     };
     k.leaveForOpen = [] { NEWUNLOADCOMPANY(); };
     k.openStored = [](double key) {
-        const store::CompanyOpenResult c = store::OpenCompany(key);
+        const store::CompanyOpenResult c = store::OpenCompany(key, [] { UnloadCompanyForms(); });
         store::OpenResult r;
         r.outcome = c.outcome == store::CompanyOpenOutcome::Opened        ? store::OpenOutcome::Opened
                     : c.outcome == store::CompanyOpenOutcome::NetworkLost ? store::OpenOutcome::NetworkLost

@@ -176,8 +176,6 @@ std::unique_ptr<FileCommandsShut> ShutCompanyCommands() {
 }
 
 void InstallCompanyFileCommands(MDIForm1& main) {
-    store::InstallCompanySaves();
-    store::CompanyOpenHook().UnloadCompanyForms = [] { UnloadCompanyForms(); };
     main.SetArrayCommand("mnuCompFile", [](int index) { mnuCompFile_Click(index); });
 }
 

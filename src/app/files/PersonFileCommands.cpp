@@ -15,6 +15,8 @@
 #include "individual/frmPersDetails.h"
 #include "calculators/fringe/company_car.h"
 #include "data/ClientData.h"
+#include "engine/Assessment.h"
+#include "engine/CertificateTotals.h"
 #include "platform/db/db.h"
 #include "platform/ui/Modal.h"
 #include "store/records/file_commands.h"
@@ -186,15 +188,29 @@ void Retrieve_Click() {
                    "BROWSE ?", 600);
 }
 
-void InstallOpenChain() {
-    auto& c = store::OpenChain();
-    c.UnloadPersonForms = [] { UnloadPersonForms(); };
-    c.CarCalc = [] { individual::CarCalc(); };
-    c.GLOBAL_LBTCALC = [] { individual::CalcAllStatements(data::CD().person); };
-    c.ADDITCGTCALC = [] { individual::ADDITCGTCALC(data::CD().person); };
-    c.CGTTotalCalc = [] { individual::CGTTotalCalc(data::CD().person); };
-    c.CompCarCalc = [] { fringe::CompCarCalc(data::CD().person); };
-    c.AddTaxCertsTotals = [] { individual::AddTaxCertsTotals(data::CD().person); };
+store::OpenResult OpenPersonFromList(double key) {
+    const store::OpenResult r = store::OpenPerson(key, [] { UnloadPersonForms(); });
+    if (r.ok()) RecalcOpenedPerson();
+    return r;
+}
+
+void RecalcOpenedPerson() {
+    auto& p = data::CD().person;
+    // The company-car calculation spreads the benefit over the cars by itself; the first
+    // car's benefit as stored is the one the file keeps, so it is put back afterwards.
+    const double storedFirstCar = p.CompanyCars.size() > 1 ? p.CompanyCars[1].FB3802ThisCar : 0;
+    engine::SumIRP5Codes();
+    individual::CarCalc();
+    engine::CalcAssessment();
+    individual::CalcAllStatements(p);
+    individual::ADDITCGTCALC(p);
+    fringe::CompCarCalc(p);
+    if (p.CompanyCars.size() > 1) p.CompanyCars[1].FB3802ThisCar = storedFirstCar;
+    individual::CGTTotalCalc(p);
+    individual::AddTaxCertsTotals(p);
+    // Once more over every figure formed, so the tax shown is the same however the file
+    // was opened.
+    engine::CalcAssessment();
 }
 
 void LoadPersDetailTables(const store::RecoverResult& r) {
@@ -213,6 +229,7 @@ void LoadPersDetailTables(const store::RecoverResult& r) {
 void GET_TEMP_PERS_DATA() {
     ui::Hourglass();
     const store::RecoverResult r = store::RecoverOfflinePerson();
+    if (r.loaded) RecalcOpenedPerson();
     ui::NormalPointer();
     LoadPersDetailTables(r);
 }
@@ -230,7 +247,6 @@ bool AskReplaceNewerSave(const store::StoreDescriptor& d, const store::NewerSave
 }
 
 void InstallPersonFileCommands(MDIForm1& main) {
-    store::InstallPersonSaves();
     // The question before a save replaces a save someone else made since this workstation
     // read the client (an off-line save brought back), for every kind of client.
     store::AskBeforeReplacingNewerSave() = [](const store::StoreDescriptor& d, const store::NewerSave& n) {
@@ -240,7 +256,6 @@ void InstallPersonFileCommands(MDIForm1& main) {
     // log-off does; the client stays held by this log-on, which may open it again.
     store::TellReleaseFailed() = [](const store::ReleaseResult& r) { ShowFilesNotReleased(r); };
     main.SetCommand("New", [] { New_Click(); });
-    InstallOpenChain();
     main.SetCommand("BROWSE", [] { Browse_Click(); });
     main.SetCommand("Retrieve", [] { Retrieve_Click(); });
     main.SetCommand("Save", [] { Save_Click(); });

@@ -48,17 +48,24 @@ bool LeaveOpenPerson(const QString& question);
 // down): the log-on asked for, the master proved reachable, the open person left.
 void Browse_Click();
 void Retrieve_Click();
+// The open of a stored person from the file lists (frmBrowse, frmRetrieve): store::OpenPerson
+// with the old person's windows closed before the fresh one takes its place, then
+// RecalcOpenedPerson.
+store::OpenResult OpenPersonFromList(double key);
+// The figures an individual forms from its stored rows, after every open and recovery: the certificates' codes, the travel claim,
+// the assessment, every business and rental statement, additional capital gains, the
+// company cars (the first car keeping its stored benefit), the capital-gains totals, the
+// certificates' totals, and the assessment once more.
+void RecalcOpenedPerson();
 // The start-up's recovery of a temporary off-line save: store::RecoverOfflinePerson reads
-// and recalculates the person, then LoadPersDetailTables names in a message what could not
+// the person and RecalcOpenedPerson recalculates it, then LoadPersDetailTables names in a message what could not
 // be read and shows the person's details at the top left, in front.
 void GET_TEMP_PERS_DATA();
 void LoadPersDetailTables(const store::RecoverResult& r);
-// Installs the screens' routines of the chain that follows an open (store::OpenChain()).
-void InstallOpenChain();
 void TempOfflineSave_Click();
 void DelRecord_Click();
 
-// Connects the items and installs the person's save among the log-off's saves.
+// Connects the items of the individual's File menu to their commands.
 // The question before a save replaces a save someone else made since this workstation
 // read the client: who saved it and when; true replaces it.
 bool AskReplaceNewerSave(const store::StoreDescriptor& d, const store::NewerSave& n);

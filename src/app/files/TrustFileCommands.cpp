@@ -50,6 +50,8 @@ bool SaveOpenTrust(bool alsoSavedAsNew) {
 
 void NEWUNLOADTRUST() {
     CloseTrustCalculators();
+    // The windows close on the trust they show; then it is released, emptied and reset.
+    UnloadTrustForms();
     store::NEWUNLOADTRUST();
     ui::NormalPointer();
 }
@@ -146,6 +148,7 @@ void mnuTrustFile_Click(int index) {
 void GET_TEMP_TRUST_DATA() {
     ui::Hourglass();
     const store::RecoverResult r = store::RecoverOfflineTrust();
+    if (r.loaded) RecalcOpenedTrust();
     ui::NormalPointer();
     if (!r.failures.isEmpty())
         ui::MsgBox("The Temporary Off-Line Saved trust could not be read completely. Not read:" + crlf +
@@ -161,17 +164,22 @@ std::unique_ptr<FileCommandsShut> ShutTrustCommands() {
     return std::make_unique<FileCommandsShut>(std::vector<QString>{"mnuTrust"}, std::vector<int>{19, 20, 21});
 }
 
+store::OpenResult OpenTrustFromList(double key) {
+    const store::OpenResult r = store::OpenTrust(key, [] { UnloadTrustForms(); });
+    if (r.ok()) RecalcOpenedTrust();
+    return r;
+}
+
+void RecalcOpenedTrust() {
+    // The loss carried to next year stands right after an open, from the stored assets and
+    // the loss brought forward, not only after the capital gains calculator's OK.
+    auto& t = data::CD().trust;
+    if (const auto carried = trust::CGLossCarriedForward(t)) t.CGLossNextYear = *carried;
+}
+
 bool OpenChosenTrust(double key, ui::Form& window) { return OpenChosenClient(TrustKind(), key, window); }
 
 void InstallTrustFileCommands(MDIForm1& main) {
-    store::InstallTrustSaves();
-    store::OpenChain().UnloadTrustForms = [] { UnloadTrustForms(); };
-    // The loss carried to next year stands right after an open, from the stored assets and
-    // the loss brought forward, not only after the capital gains calculator's OK.
-    store::OpenChain().TrustAfterRead = [] {
-        auto& t = data::CD().trust;
-        if (const auto carried = trust::CGLossCarriedForward(t)) t.CGLossNextYear = *carried;
-    };
     main.SetArrayCommand("mnuTrustFile", [](int index) { mnuTrustFile_Click(index); });
     main.SetCommand("mnuTrustFileSAveToA(1)", [] { mnuTrustFile_Click(9); });
     main.SetCommand("mnuTrustFileReadFromA(1)", [] { mnuTrustFile_Click(9); });

@@ -5,6 +5,7 @@
 // for, the master trust database proved reachable), and the leaving of a trust.
 
 #include "app/files/PersonOpenWindows.h"
+#include "store/records/client_open.h"
 
 #include <QString>
 #include <memory>
@@ -23,12 +24,19 @@ void CloseTrustCalculators();
 // The save of the open trust: over its record when it has one (TrustFromStore, or for
 // Save alone TrustSavedAsNew), else as a new trust. A failure is shown; true when saved.
 bool SaveOpenTrust(bool alsoSavedAsNew);
-// Leaves the open trust (the store's NEWUNLOADTRUST) and shows the normal pointer.
+// Leaves the open trust: its windows closed, the store's NEWUNLOADTRUST, the normal pointer.
 void NEWUNLOADTRUST();
 // Gives the trust up with the unsaved-changes prompt (the admin manager's searches).
 void SaveTrustUnsaved();
-// The start-up's recovery of a temporary off-line trust save, shown in the trust details.
+// The start-up's recovery of a temporary off-line trust save, recalculated
+// (RecalcOpenedTrust) and shown in the trust details.
 void GET_TEMP_TRUST_DATA();
+// The open of a stored trust from the trust file list: store::OpenTrust with the old
+// trust's windows closed before the fresh one takes its place, then RecalcOpenedTrust.
+store::OpenResult OpenTrustFromList(double key);
+// The figures a trust forms from its stored rows after every open and recovery: the
+// capital loss carried to next year.
+void RecalcOpenedTrust();
 // The handler of the item array mnuTrustFile, by item number.
 void mnuTrustFile_Click(int index);
 

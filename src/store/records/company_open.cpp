@@ -10,11 +10,6 @@
 
 namespace store {
 
-CompanyOpenHooks& CompanyOpenHook() {
-    static CompanyOpenHooks hooks;
-    return hooks;
-}
-
 QString CompanyAlreadyOpenedMessage(const QString& holder) {
     return QStringLiteral("This Company Assessment has already been opened by: ") + holder;
 }
@@ -47,7 +42,7 @@ CompanyOpenOutcome outcomeOf(OpenOutcome o) {
 
 } // namespace
 
-CompanyOpenResult OpenCompany(double key) {
+CompanyOpenResult OpenCompany(double key, const std::function<void()>& closeOldWindows) {
     auto& cd = data::CD();
     auto& app = cd.app;
     auto& c = cd.company;
@@ -72,7 +67,7 @@ CompanyOpenResult OpenCompany(double key) {
     r.failure = o.failure;
     if (!o.ok()) return r;
 
-    if (const auto& unload = CompanyOpenHook().UnloadCompanyForms) unload();
+    if (closeOldWindows) closeOldWindows();
     engine::ResetCompanyGlobals();
     c = std::move(opened);
     c.CurCDCLNO = key;

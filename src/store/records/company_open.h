@@ -11,8 +11,8 @@
 //     through the binding into a fresh company, TempAdjustments loaded. Any failure rolls
 //     the step back and frees the lock, so nothing is opened that could be saved over the
 //     stored rows.
-//  3. The fresh company swapped in, its windows closed and the details shown through the
-//     hooks the window layer installs.
+//  3. The old company's windows closed (the caller's closeOldWindows, while they still show
+//     it), then the fresh company swapped in.
 // A working copy that holds a temporary off-line save is never emptied by an open.
 
 #include "store/folder/master_db.h"
@@ -22,11 +22,6 @@
 #include <functional>
 
 namespace store {
-
-struct CompanyOpenHooks {
-    std::function<void()> UnloadCompanyForms; // closes the previous company's windows
-};
-CompanyOpenHooks& CompanyOpenHook();
 
 enum class CompanyOpenOutcome {
     Opened,
@@ -52,8 +47,10 @@ struct CompanyOpenResult {
 
 // Opens the company `key` of DbPathCompanyMain into DbPathCompanyWork and the client data
 // module under the current log-on. Opened, the company is marked changed and stored, with
-// CurCDCLNO = CompanySelKey = CompanyItemiseKey = NewCdclno = key.
-CompanyOpenResult OpenCompany(double key);
+// CurCDCLNO = CompanySelKey = CompanyItemiseKey = NewCdclno = key. Once the read has
+// succeeded, and before the fresh company takes the old one's place, closeOldWindows runs
+// (the window layer closes the old company's windows); a headless caller has none.
+CompanyOpenResult OpenCompany(double key, const std::function<void()>& closeOldWindows = {});
 
 // "This Company Assessment has already been opened by: " and the holder.
 QString CompanyAlreadyOpenedMessage(const QString& holder);

@@ -297,15 +297,4 @@ void DeleteCompanyFromMaster(const QString& masterPath, double key, const LockHo
     DeleteClientFromMaster(CompanyDescriptor(), masterPath, key, lock);
 }
 
-void InstallCompanySaves() {
-    Saves().EDITSAVECOMPANY = [] {
-        const CompanySaveResult r = EDITSAVECOMPANY();
-        return SaveResult{r.saved, r.failure};
-    };
-    Saves().SAVECOMPANYSUB = [] {
-        const CompanySaveResult r = SAVECOMPANYSUB();
-        return SaveResult{r.saved, r.failure};
-    };
-}
-
 } // namespace store

@@ -124,7 +124,4 @@ void DeleteCompanyFromMaster(const QString& masterPath, double key, const LockHo
 // over the record takes it. Set by the recovery; cleared by that save, an open and an unload.
 void SetCompanyLockToTake(bool on);
 
-// Installs EDITSAVECOMPANY and SAVECOMPANYSUB among the log-off's saves.
-void InstallCompanySaves();
-
 } // namespace store

@@ -15,28 +15,9 @@
 
 namespace store {
 
-OpenChainRoutines& OpenChain() {
-    static OpenChainRoutines routines;
-    return routines;
-}
-
 QString AlreadyOpenedMessage(const QString& holder) { return QString(kAlreadyOpened) + holder; }
 
 namespace {
-
-void run(const std::function<void()>& f) {
-    if (f) f();
-}
-
-// The company-car calculation spreads the benefit over the cars by itself; the first car's
-// benefit as stored is the one the file keeps, so it is put back after the calculation.
-void companyCarsKeepingTheFirstCarsBenefit(const OpenChainRoutines& chain, double storedFirstCar) {
-    run(chain.CompCarCalc);
-    auto& cars = data::CD().person.CompanyCars;
-    if (cars.size() > 1) cars[1].FB3802ThisCar = storedFirstCar;
-}
-
-double firstCarBenefit(const data::Person& p) { return p.CompanyCars.size() > 1 ? p.CompanyCars[1].FB3802ThisCar : 0; }
 
 // The list tables whose community-of-property exclusion an older file may hold without a
 // value: settled in the person's working rows as "not excluded", never in the master.
@@ -51,7 +32,7 @@ struct WorkingStep {
 
 } // namespace
 
-OpenResult OpenPerson(double key) {
+OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows) {
     auto& cd = data::CD();
     auto& app = cd.app;
     WorkingStep w;
@@ -74,12 +55,10 @@ OpenResult OpenPerson(double key) {
     if (!r.ok()) return r;
 
     // The old person's windows close on the old person; then the fresh one takes its place.
-    const OpenChainRoutines& chain = OpenChain();
-    run(chain.UnloadPersonForms);
+    if (closeOldWindows) closeOldWindows();
     engine::ResetPersonGlobals();
     auto& p = cd.person;
     p = std::move(w.person);
-    const double firstCar = firstCarBenefit(p);
     if (w.lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
     if (w.lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
     p.CurrentDclno = key;
@@ -90,15 +69,6 @@ OpenResult OpenPerson(double key) {
     p.TempListsLoadFailed = 0;
     SetLockToTake(false);
     engine::SumIRP5Codes();
-    run(chain.CarCalc);
-    engine::CalcAssessment();
-    run(chain.GLOBAL_LBTCALC);
-    run(chain.ADDITCGTCALC);
-    companyCarsKeepingTheFirstCarsBenefit(chain, firstCar);
-    run(chain.CGTTotalCalc);
-    run(chain.AddTaxCertsTotals);
-    // Once more over every figure the chain formed, so the tax shown is the same however
-    // the file was opened.
     engine::CalcAssessment();
     app.PersonChanged = 1;
     app.PersonSavedAsNew = 0;
@@ -121,17 +91,13 @@ RecoverResult RecoverOfflinePerson() {
                          }))
         return r;
 
-    const OpenChainRoutines& chain = OpenChain();
     auto& p = cd.person;
     const double key = fresh.CurrentDclno;
     p = std::move(fresh);
-    const double firstCar = firstCarBenefit(p);
     if (lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
     if (lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
     p.TempListsLoadFailed = r.listsFailed ? 1 : 0;
-    run(chain.CarCalc);
     engine::SumIRP5Codes();
-    run(chain.CarCalc);
     engine::CalcAssessment();
     // Any number but the placeholder is a stored file: the next Save writes over it.
     const bool stored = key != worktables::PlaceholderKey && key != 0;
@@ -142,12 +108,6 @@ RecoverResult RecoverOfflinePerson() {
     p.TempRowsDclno = key;
     SetLockToTake(true);
     app.PersonChanged = 1;
-    run(chain.GLOBAL_LBTCALC);
-    run(chain.ADDITCGTCALC);
-    run(chain.CGTTotalCalc);
-    companyCarsKeepingTheFirstCarsBenefit(chain, firstCar);
-    run(chain.AddTaxCertsTotals);
-    engine::CalcAssessment();
     r.loaded = true;
     return r;
 }

@@ -11,8 +11,12 @@
 //     list twins loaded. Any failure rolls the whole step back and frees the lock, so the
 //     master keeps its rows, the working copy its old contents and the program its old
 //     person: no file is left open to be saved over the stored rows.
-//  3. The fresh person put in place, and the chain of recalculations through the routines
-//     the windows install (OpenChain()), so this layer includes no window.
+//  3. The old person's windows closed (the caller's closeOldWindows), the fresh person put
+//     in place and the engine's figures of it formed (the certificates' codes summed, the
+//     assessment). The figures the screens' libraries form (the travel claim, the
+//     statements, capital gains, the company cars, the certificates' totals) the caller
+//     forms after the open returns (app::RecalcOpenedPerson), so this layer includes no
+//     window and no screen's library.
 //
 // A working copy that holds a temporary off-line save is never emptied: the open is
 // refused until that person has been saved.
@@ -32,32 +36,19 @@ struct LoadResult;
 
 namespace store {
 
-// The routines of the chain after a complete read, installed by the window layer; an
-// empty one is passed over. The engine's SumIRP5Codes and CalcAssessment run between
-// CarCalc and GLOBAL_LBTCALC.
-struct OpenChainRoutines {
-    std::function<void()> UnloadPersonForms; // closes every window of an individual
-    std::function<void()> CarCalc;           // the travel claim of every vehicle
-    std::function<void()> GLOBAL_LBTCALC;    // every business and rental statement and their totals
-    std::function<void()> ADDITCGTCALC;      // additional capital gains
-    std::function<void()> CompCarCalc;       // company-car fringe benefits
-    std::function<void()> CGTTotalCalc;      // capital-gains totals
-    std::function<void()> AddTaxCertsTotals; // the certificates' totals
-    std::function<void()> UnloadTrustForms;  // closes every window of a trust
-    std::function<void()> TrustAfterRead;    // the figures a trust's open forms from its stored rows
-};
-OpenChainRoutines& OpenChain();
-
 // Opens the person `key` of the master DbPathPersonMain into the working copy
 // DbPathPersonWork and the client data module, under the current log-on. Opened, the
 // person is loaded and marked changed, with CurrentDclno = TempRowsDclno = SelectedDclno =
-// NewDclno = key.
-OpenResult OpenPerson(double key);
+// NewDclno = key. Once the read has succeeded, and before the fresh person takes the old
+// one's place, closeOldWindows runs (the window layer closes the old person's windows, whose
+// closing still works on the old person); a headless caller has none.
+OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows = {});
 
 // ---- The recovery of a temporary off-line save at start-up ----
 // The person a temporary off-line save left in the working copy, found by its TempSave
 // flag (after a Save As the copy holds two persons), read through the reader entered at
-// that row, recalculated and flagged so that the next Save writes over the master rows of
+// that row, its engine figures formed (the caller forms the rest, as after an open) and
+// flagged so that the next Save writes over the master rows of
 // its file (a stored number) or stores a new file (999999). The master is not opened, no
 // lock is taken, and the off-line rows are left as they are, whatever fails.
 RecoverResult RecoverOfflinePerson();

@@ -218,15 +218,4 @@ EditSaveResult EDITSAVE() {
     return r;
 }
 
-void InstallPersonSaves() {
-    Saves().EDITSAVE = [] {
-        const EditSaveResult r = EDITSAVE();
-        return SaveResult{r.saved, r.failure};
-    };
-    Saves().SAVESUB = [] {
-        const SaveNewResult r = SAVESUB();
-        return SaveResult{r.saved, r.failure};
-    };
-}
-
 } // namespace store

@@ -108,7 +108,4 @@ SaveNewResult SAVESUB();
 void SetLockToTake(bool on);
 bool LockToTake();
 
-// Installs EDITSAVE and SAVESUB among the log-off's saves.
-void InstallPersonSaves();
-
 } // namespace store

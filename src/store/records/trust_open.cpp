@@ -14,7 +14,7 @@ constexpr const char* kTrustAlreadyOpened = "This Trust Assessment has already b
 
 QString TrustAlreadyOpenedMessage(const QString& holder) { return QString(kTrustAlreadyOpened) + holder; }
 
-OpenResult OpenTrust(double key) {
+OpenResult OpenTrust(double key, const std::function<void()>& closeOldWindows) {
     auto& cd = data::CD();
     auto& app = cd.app;
     data::Trust fresh;
@@ -33,7 +33,7 @@ OpenResult OpenTrust(double key) {
          }});
     if (!r.ok()) return r;
     // The old trust's windows close on the old trust; then the fresh one takes its place.
-    if (const auto& close = OpenChain().UnloadTrustForms) close();
+    if (closeOldWindows) closeOldWindows();
     engine::ResetTrustGlobals();
     auto& t = cd.trust;
     t = std::move(fresh);
@@ -43,7 +43,6 @@ OpenResult OpenTrust(double key) {
     t.TrustItemiseKey = key;
     t.TrustFromStore = 1;
     SetTrustLockToTake(false);
-    if (const auto& after = OpenChain().TrustAfterRead) after();
     app.TrustSavedAsNew = 0;
     app.TrustChanged = 1;
     return r;
@@ -74,7 +73,6 @@ RecoverResult RecoverOfflineTrust() {
     t.TrustItemiseKey = stored ? key : worktables::PlaceholderKey;
     t.NewTdclno = 0;
     SetTrustLockToTake(stored);
-    if (const auto& after = OpenChain().TrustAfterRead) after();
     app.TrustTempSave = true;
     app.TrustChanged = 1;
     r.loaded = true;

@@ -22,8 +22,12 @@ QString TrustAlreadyOpenedMessage(const QString& holder);
 // Opens the trust `key` of the master DbPathTrustMain into the working copy
 // DbPathTrustWork and the client data module, under the current log-on. Opened, the trust
 // is marked changed and stored (TrustFromStore 1), with CurTDCLNO = TrustSelKey =
-// NewTdclno = TrustItemiseKey = key, and its windows of the trust before are closed.
-OpenResult OpenTrust(double key);
+// NewTdclno = TrustItemiseKey = key. Once the read has succeeded, and before the fresh trust
+// takes the old one's place, closeOldWindows runs (the window layer closes the old trust's
+// windows); a headless caller has none. The figures the trust's screens form from the
+// stored rows the caller forms after the open returns (app::RecalcOpenedTrust), as after a
+// recovery.
+OpenResult OpenTrust(double key, const std::function<void()>& closeOldWindows = {});
 
 // The trust a temporary off-line save left in the working copy, found by its TempSave flag
 // (after a Save As the copy holds two trusts), read at that row. A stored number (below

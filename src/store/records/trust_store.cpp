@@ -409,8 +409,7 @@ UnloadResult NEWUNLOADTRUST() {
             work->Close();
         });
     }
-    // The windows close on the trust they show; then the trust is a new, empty one.
-    if (const auto& close = OpenChain().UnloadTrustForms) close();
+    // The trust is a new, empty one.
     engine::ResetTrustGlobals();
     g_lockToTake = false;
     cd.trust.CurTDCLNO = 0;
@@ -422,17 +421,6 @@ UnloadResult NEWUNLOADTRUST() {
 
 void DeleteTrustFromMaster(const QString& masterPath, double key, const LockHolder& lock) {
     DeleteClientFromMaster(TrustDescriptor(), masterPath, key, lock);
-}
-
-void InstallTrustSaves() {
-    Saves().EDITSAVETRUST = [] {
-        const EditSaveResult r = EDITSAVETRUST();
-        return SaveResult{r.saved, r.failure};
-    };
-    Saves().SAVETRUSTSUB = [] {
-        const SaveNewResult r = SAVETRUSTSUB();
-        return SaveResult{r.saved, r.failure};
-    };
 }
 
 } // namespace store

@@ -83,8 +83,8 @@ SaveNewResult SAVETRUSTSUB();
 // Leaves the open trust (NEWUNLOADTRUST): frees its master row by its number and this
 // log-on's token (a release that cannot be written is told: TellReleaseFailed), empties
 // the working trust tables and their Temp twins in one transaction (never while they hold
-// an off-line save not yet stored), closes the trust's windows
-// (OpenChain().UnloadTrustForms) and resets the trust.
+// an off-line save not yet stored) and resets the trust. The window layer closes the trust's
+// windows before it calls this (app::NEWUNLOADTRUST), so they close on the trust they show.
 UnloadResult NEWUNLOADTRUST();
 
 // Deletes the trust `key` from the master's 19 tables, one transaction: a trust another
@@ -95,8 +95,5 @@ void DeleteTrustFromMaster(const QString& masterPath, double key, const LockHold
 // over it takes the lock instead of checking it. Set by the recovery; cleared by that
 // save, by an open and by an unload.
 void SetTrustLockToTake(bool on);
-
-// Installs EDITSAVETRUST and SAVETRUSTSUB among the log-off's saves.
-void InstallTrustSaves();
 
 } // namespace store
