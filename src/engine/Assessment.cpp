@@ -11,12 +11,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
 namespace {
 
-MedicalCreditsCalculator& medicalCalculator() {
+// A test's stand-in for MedCalc; empty: MedCalc itself.
+MedicalCreditsCalculator& medicalStandIn() {
     static MedicalCreditsCalculator c;
     return c;
 }
@@ -104,7 +106,7 @@ void stage::annualTrends(data::Person& p) {
     p.AT2026AllowTaxPaid = p.TaxesPaid;
 }
 
-void SetMedicalCreditsCalculator(MedicalCreditsCalculator calculator) { medicalCalculator() = std::move(calculator); }
+void SetMedicalCreditsCalculator(MedicalCreditsCalculator calculator) { medicalStandIn() = std::move(calculator); }
 
 namespace {
 double foreignProfitsLessLosses(const data::Person& p) {
@@ -357,16 +359,13 @@ void taxableIncome(data::Person& p, Run& run) {
     p.TaxableIncome = floored(ti, run);
 }
 
-void medicalCredits(data::Person& p) {
-    if (!medicalCalculator()) return;
-    MedicalCreditIncome income;
-    income.TotalIncome = p.TotalIncome;
-    income.DeductionsAllowedTotal = p.DeductionsAllowedTotal;
-    income.IRP5TOT3906 = p.IRP5TOT3906;
-    income.IRP5TOT3901 = kCode3901;
-    income.ExemptPorExGrat = p.ExemptPorExGrat;
-    income.TotAdjustTaxableInc = p.TotAdjustTaxableInc;
-    medicalCalculator()(p, income);
+std::optional<MedCalcOutcome> medicalCredits(data::Person& p) {
+    const MedicalCreditIncome income = medicalCreditIncome(p);
+    if (medicalStandIn()) {
+        medicalStandIn()(p, income);
+        return std::nullopt;
+    }
+    return MedCalc(p, income);
 }
 
 void normalTaxAndRebates(data::Person& p, Run& run) {
@@ -526,7 +525,10 @@ void retirementFundLossCarriedForward(data::Person& p, const Run& run) {
 
 } // namespace stage
 
-void assess(data::Person& p) {
+namespace {
+
+// The whole run; what MedCalc did, for the window that shows the open individual's credits.
+std::optional<MedCalcOutcome> runAssessment(data::Person& p) {
     stage::Run run = stage::start(p);
     stage::period(p);
     stage::income(p, run);
@@ -534,7 +536,7 @@ void assess(data::Person& p) {
     stage::totalIncome(p, run);
     stage::deductions(p, run);
     stage::taxableIncome(p, run);
-    stage::medicalCredits(p);
+    std::optional<MedCalcOutcome> medical = stage::medicalCredits(p);
     stage::normalTaxAndRebates(p, run);
     stage::lumpSums(p);
     stage::taxAfterRebates(p);
@@ -543,7 +545,12 @@ void assess(data::Person& p) {
     stage::closingTaxableIncome(p, run);
     stage::retirementFundLossCarriedForward(p, run);
     stage::annualTrends(p);
+    return medical;
 }
+
+} // namespace
+
+void assess(data::Person& p) { runAssessment(p); }
 
 void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
     static const QString kAmount = QStringLiteral("## ### ### ##0.00");
@@ -654,7 +661,7 @@ AssessmentDisplay assessmentDisplay(const data::Person& p) {
 
 void CalcAssessment() {
     data::Person& p = data::CD().person;
-    assess(p);
+    if (const std::optional<MedCalcOutcome> medical = runAssessment(p)) PublishMedCalc(*medical);
     // The status-bar and auto-summary texts are built only for a window that shows them,
     // into the display the last run filled: a text the window did not keep is written over
     // in place.

@@ -4,7 +4,10 @@
 // assess() computes every figure of one person from that person's inputs alone: each run
 // starts from the inputs, never from what an earlier run or another screen left, and leaves
 // the inputs as they were. CalcAssessment() runs it on the open individual and publishes
-// the status bar and auto-summary figures to the window layer.
+// the status bar and auto-summary figures to the window layer (and what MedCalc did to the
+// medical window, SetMedCalcListener).
+
+#include "engine/medical_credits.h"
 
 #include <functional>
 
@@ -16,22 +19,10 @@ namespace engine {
 
 struct AssessmentDisplay;
 
-// The income figures on which the medical tax credits measure 7.5% of taxable income, as
-// this run has them (the code-3901 amount is 0: it enters the assessment only as a
-// retrenchment lump sum).
-struct MedicalCreditIncome {
-    double TotalIncome = 0;
-    double DeductionsAllowedTotal = 0;
-    double IRP5TOT3906 = 0;
-    double IRP5TOT3901 = 0;
-    double ExemptPorExGrat = 0;
-    double TotAdjustTaxableInc = 0;
-};
-
-// The medical tax credits calculation (MedCalc) installs itself here. It is called once per
-// run, after the income and deduction stages and before the tax stages, and leaves
-// AllowableMedClaim and DedScreMedAidTaxFreeAllow in the person. Without one, the figures
-// already in the person are used.
+// The medical tax credits of every run are MedCalc (engine/medical_credits.h) on this
+// run's income, called after the income and deduction stages and before the tax stages.
+// A test may stand another calculation in its place (one that weighs what it is handed);
+// nullptr puts MedCalc back.
 using MedicalCreditsCalculator = std::function<void(data::Person&, const MedicalCreditIncome&)>;
 void SetMedicalCreditsCalculator(MedicalCreditsCalculator calculator);
 

@@ -5,7 +5,10 @@
 // "writes") and passes the few working figures that are no figure of the person in `Run`.
 // A stage can be run alone on a person that holds what it reads.
 
+#include "engine/medical_credits.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace data {
 struct Person;
@@ -73,10 +76,10 @@ void deductions(data::Person& p, Run& run);
 // TaxableIncome; run.negativeTaxableIncome.
 void taxableIncome(data::Person& p, Run& run);
 
-// The s6A and s6B medical tax credits: the installed calculation on this run's income and
-// deductions (SetMedicalCreditsCalculator). Writes AllowableMedClaim and
-// DedScreMedAidTaxFreeAllow; without a calculation they stay as they are.
-void medicalCredits(data::Person& p);
+// The s6A and s6B medical tax credits: MedCalc on this run's income and deductions (or a
+// test's stand-in, SetMedicalCreditsCalculator). Writes AllowableMedClaim and
+// DedScreMedAidTaxFreeAllow; gives what MedCalc did (nothing for a stand-in).
+std::optional<MedCalcOutcome> medicalCredits(data::Person& p);
 
 // Normal tax and rebates: the s6 rebates (pro-rated for a part year and a deceased
 // estate), the tax table on the taxable income without the capital gain (its average rate

@@ -11,7 +11,6 @@
 #include "individual/frmIncome.h"
 #include "individual/frmMTC.h"
 #include "individual/frmMTC_open.h"
-#include "individual/medical_credits.h"
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
 #include "platform/report/PreviewWindow.h"
@@ -518,7 +517,6 @@ class ReturnFromTheWindows : public ReviewWindow {
 };
 
 TEST_F(ReturnFromTheWindows, EveryBoxCarriesTheFigureTheProgramHolds) {
-    individual::InstallMedicalCredits();
     auto& p = person();
     p.PERS5 = 45;
 

@@ -165,6 +165,8 @@ TEST_F(Assessment, SalaryWithInterestMedicalAndContributions) {
     p.AllowableMedClaim = 8000;
     p.DedScreMedAidTaxFreeAllow = 6000;
     p.tp2 = 130000;
+    // The medical credits as held: a stand-in for MedCalc that leaves them.
+    SetMedicalCreditsCalculator([](data::Person&, const MedicalCreditIncome&) {});
     assess(p);
     EXPECT_EQ(p.InterestTaxable, 16200);
     EXPECT_EQ(p.InterestExemption, 23800);

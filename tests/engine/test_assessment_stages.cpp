@@ -170,7 +170,7 @@ TEST_F(AssessmentStage, MedicalCreditsAreGivenThisRunsIncome) {
     p.IRP5TOT3906 = 5000;
     p.ExemptPorExGrat = 1000;
     p.TotAdjustTaxableInc = 7000;
-    stage::medicalCredits(p);
+    EXPECT_FALSE(stage::medicalCredits(p).has_value()); // a stand-in says nothing to the window
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].TotalIncome, 300000);
     EXPECT_EQ(seen[0].DeductionsAllowedTotal, 20000);
@@ -180,11 +180,15 @@ TEST_F(AssessmentStage, MedicalCreditsAreGivenThisRunsIncome) {
     EXPECT_EQ(seen[0].TotAdjustTaxableInc, 7000);
     EXPECT_EQ(p.AllowableMedClaim, 8736);
 
+    // Without a stand-in MedCalc itself works the credits out afresh: a credit an earlier
+    // run left in a person without medical figures is gone.
     SetMedicalCreditsCalculator(nullptr);
-    data::Person kept;
-    kept.AllowableMedClaim = 123;
-    stage::medicalCredits(kept);
-    EXPECT_EQ(kept.AllowableMedClaim, 123);
+    data::Person earlier;
+    earlier.AllowableMedClaim = 123;
+    earlier.DedScreMedAidTaxFreeAllow = 100;
+    EXPECT_TRUE(stage::medicalCredits(earlier).has_value());
+    EXPECT_EQ(earlier.AllowableMedClaim, 0);
+    EXPECT_EQ(earlier.DedScreMedAidTaxFreeAllow, 0);
 }
 
 TEST_F(AssessmentStage, NormalTaxAndThe2026Rebates) {

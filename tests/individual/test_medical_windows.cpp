@@ -11,6 +11,7 @@
 #include "individual/frmMTC_open.h"
 #include "individual/frmProvTax.h"
 #include "individual/frmProvTaxPaid.h"
+#include "individual/medical_credits.h"
 #include "individual/medical_print.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/Controls.h"
@@ -41,7 +42,6 @@ class MedicalWindows : public individual_tests::PrintFolderTest {
         const QDir templates(testing_support::TemplatesDir());
         for (const char* name : {"MedAidCalculatorE.rpt", "MedAidCalculatorA.rpt", "ProvTaxE.rpt", "ProvTaxA.rpt"})
             QFile::copy(templates.filePath(name), folder.file(name));
-        individual::InstallMedicalCredits();
         auto& app = data::CD().app;
         app.ProvPeriod1Title = "August 2025 Provisional";
         app.ProvPeriod1Label = "1st Period (August 2025)";
@@ -82,6 +82,20 @@ class MedicalWindows : public individual_tests::PrintFolderTest {
         return testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
     }
 };
+
+TEST(MedCalc, TheHelpLineSaysWhichMonthsCount) {
+    data::Person p;
+    EXPECT_EQ(individual::CountedMonthsNote(p), QString());
+    p.AssStartDateEntered = p.AssEndDateEntered = 1;
+    p.pers9 = vb::DateSerial(2025, 3, 1);
+    p.pers10 = vb::DateSerial(2025, 5, 31);
+    EXPECT_EQ(individual::CountedMonthsNote(p), QStringLiteral("only Mar to May count (the assessment period)"));
+    p.pers9 = p.pers10 = vb::DateSerial(2025, 7, 4);
+    EXPECT_EQ(individual::CountedMonthsNote(p), QStringLiteral("only Jul counts (the assessment period)"));
+    p.pers9 = vb::DateSerial(2025, 3, 1);
+    p.pers10 = vb::DateSerial(2026, 2, 28);
+    EXPECT_EQ(individual::CountedMonthsNote(p), QString());
+}
 
 TEST_F(MedicalWindows, OneCreditWhetherOrNotTheWindowIsOpen) {
     familyOfTwo();

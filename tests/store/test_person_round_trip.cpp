@@ -46,6 +46,10 @@ QVariant distinct(const db::ColumnDef& c, int i, int memberType) {
 // The value a person binding gets: what its conversion and its read give back unchanged.
 QVariant valueFor(const store::Binding& b, const db::ColumnDef& c, int i) {
     if (qstrcmp(b.column, "AdjustTaxableInc") == 0) return 0; // read as 0 or 1; a new file holds 1
+    // A month holds at most 24 beneficiaries (the open's assessment cuts more to 24): the
+    // twelve months 13 to 24, each its own.
+    const QString column(b.column);
+    if (column.startsWith(QLatin1String("NoDepBen"))) return column.mid(8).toInt() + 12;
     QVariant v = distinct(c, i, b.get(data::Person{}).typeId());
     if (b.conv == store::Conv::LossOnly) v = -v.toDouble();
     return v;
@@ -108,10 +112,14 @@ void compareRecords(const std::vector<R>& back, const std::vector<R>& saved, siz
 }
 
 // The results of the assessment that the open and the recovery run once the person is
-// read: stored for the reports and the next year, and worked out again from the inputs.
+// read: stored for the reports and the next year, and worked out again from the inputs
+// (with the medical tax credits, MedCalc's).
 bool workedOutOnOpen(const char* column) {
+    static const QStringList medical{"AID", "TotEmployeeContributions", "DedScreMedAidTaxFreeAllow",
+                                     "TaxFreeAllowance"};
     const QString c(column);
-    return c.startsWith("AT2026") || c == "TaxFreeXemptAfter" || c == "ExcessRAPremsNextYear" || c == "MCode3699";
+    return c.startsWith("AT2026") || c == "TaxFreeXemptAfter" || c == "ExcessRAPremsNextYear" || c == "MCode3699" ||
+           medical.contains(c);
 }
 
 enum class Door { Open, Read, SaveAs };

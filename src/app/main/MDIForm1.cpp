@@ -57,7 +57,6 @@
 #include "individual/frmPersDetails.h"
 #include "individual/frmProvTax.h"
 #include "individual/frmProvTaxPaid.h"
-#include "individual/medical_credits.h"
 #include "platform/os/os.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/HelpHook.h"
@@ -258,8 +257,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     individual::InstallCGTCalculator(); // capital gains calculator
     individual::InstallItemiseGrid();
     SetWindow("Page3", [] { return &ui::Get<individual::frmDeduct>(); });
-    // Medical tax credits and provisional tax: every assessment runs MedCalc.
-    individual::InstallMedicalCredits();
+    // The medical tax credits window and provisional tax (the assessment itself works the
+    // medical credits out).
     individual::InstallMedicalCreditsWindow();
     SetWindow("PerEst1", [] { return &ui::Get<individual::frmProvTaxPaid>(); });
     SetWindow("ProvTaxPaid", [] { return &ui::Get<individual::frmProvTax>(); });

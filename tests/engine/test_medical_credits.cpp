@@ -2,15 +2,15 @@
 // through the whole assessment.
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
-#include "individual/medical_credits.h"
+#include "engine/medical_credits.h"
 #include "platform/vb/vb.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using individual::Calc4486;
-using individual::MedCalc;
+using engine::Calc4486;
+using engine::MedCalc;
 
 engine::MedicalCreditIncome base(double taxable) {
     engine::MedicalCreditIncome in;
@@ -30,7 +30,7 @@ data::Person familyOfTwo(int age) {
 
 TEST(MonthlyFeesCredit, ByCount) {
     const std::pair<int, int> rows[] = {{0, 0}, {1, 364}, {2, 728}, {3, 974}, {4, 1220}, {24, 6140}, {-1, 0}};
-    for (auto [n, credit] : rows) EXPECT_EQ(individual::MonthlyFeesCredit(n), credit) << n;
+    for (auto [n, credit] : rows) EXPECT_EQ(engine::MonthlyFeesCredit(n), credit) << n;
 }
 
 TEST(Calc4486, YearTotals) {
@@ -71,17 +71,17 @@ TEST(MedCalc, RegimeAAt70) {
 TEST(MedCalc, DisabilityAt40ChoosesRegimeA) {
     data::Person with4023 = familyOfTwo(40);
     with4023.Code4023HandiExp = 1000;
-    EXPECT_EQ(individual::Regime(with4023), individual::MedicalRegime::A);
+    EXPECT_EQ(engine::Regime(with4023), engine::MedicalRegime::A);
     MedCalc(with4023, base(100000));
     // 33.3% of 11 000 of expenses, code 4023 included.
     EXPECT_NEAR(with4023.AllowExpPlusCont33, 3663, 1e-9);
 
     data::Person flagged = familyOfTwo(40);
     flagged.Handicap4023YesNo = 1;
-    EXPECT_EQ(individual::Regime(flagged), individual::MedicalRegime::A);
+    EXPECT_EQ(engine::Regime(flagged), engine::MedicalRegime::A);
     data::Person negative = familyOfTwo(40);
     negative.Code4023HandiExp = -5;
-    EXPECT_EQ(individual::Regime(negative), individual::MedicalRegime::B);
+    EXPECT_EQ(engine::Regime(negative), engine::MedicalRegime::B);
 }
 
 TEST(MedCalc, HalfRandRoundsToEven) {
@@ -200,20 +200,6 @@ TEST(MedCalc, OnlyTheMonthsOfTheAssessmentPeriodCount) {
     EXPECT_EQ(whole.BenefCreditTotal, 8736);
 }
 
-TEST(MedCalc, TheHelpLineSaysWhichMonthsCount) {
-    data::Person p;
-    EXPECT_EQ(individual::CountedMonthsNote(p), QString());
-    p.AssStartDateEntered = p.AssEndDateEntered = 1;
-    p.pers9 = vb::DateSerial(2025, 3, 1);
-    p.pers10 = vb::DateSerial(2025, 5, 31);
-    EXPECT_EQ(individual::CountedMonthsNote(p), QStringLiteral("only Mar to May count (the assessment period)"));
-    p.pers9 = p.pers10 = vb::DateSerial(2025, 7, 4);
-    EXPECT_EQ(individual::CountedMonthsNote(p), QStringLiteral("only Jul counts (the assessment period)"));
-    p.pers9 = vb::DateSerial(2025, 3, 1);
-    p.pers10 = vb::DateSerial(2026, 2, 28);
-    EXPECT_EQ(individual::CountedMonthsNote(p), QString());
-}
-
 TEST(MedCalc, NegativeTaxableIncomeGivesNoThreshold) {
     data::Person p = familyOfTwo(40);
     MedCalc(p, base(-200000));
@@ -238,7 +224,7 @@ TEST(MedCalc, MoreThan24AMonthIsCutWhetherOrNotTheWindowIsOpen) {
     data::Person p = familyOfTwo(40);
     p.NoDepBen[4] = 30;
     p.NoDepBen[7] = 25;
-    const individual::MedCalcOutcome out = MedCalc(p, base(300000));
+    const engine::MedCalcOutcome out = MedCalc(p, base(300000));
     EXPECT_EQ(out.cappedMonths, (std::vector<int>{5, 8}));
     EXPECT_EQ(p.NoDepBen[4], 24);
     EXPECT_EQ(p.BenefCreditTotal, 10 * 728 + 2 * 6140);
@@ -259,10 +245,8 @@ class MedicalAssessment : public testing::Test {
   protected:
     void SetUp() override {
         data::CD().person = data::Person{};
-        individual::InstallMedicalCredits();
     }
     void TearDown() override {
-        engine::SetMedicalCreditsCalculator(nullptr);
         data::CD().person = data::Person{};
     }
 };

@@ -1,0 +1,183 @@
+#include "engine/medical_credits.h"
+
+#include "data/PersonData.h"
+#include "engine/Assessment.h"
+#include "platform/vb/vb.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+
+namespace {
+
+// 2026 medical scheme fees credit a month (s6A(2)(b)).
+constexpr int kFirstTwoCredit = 364;
+constexpr int kFurtherCredit = 246;
+
+// The 2026 additional medical expenses credit.
+constexpr int kAgedFrom = 65;
+constexpr double kThresholdShare = 0.075;
+constexpr double kMultipleB = 4;
+constexpr double kShareB = 0.25;
+constexpr double kMultipleA = 3;
+constexpr double kShareA = 0.333; // as SARS applies it: 33.3%, not one third
+
+std::function<void(const MedCalcOutcome&)>& listener() {
+    static std::function<void(const MedCalcOutcome&)> l;
+    return l;
+}
+
+double floor0(double v) { return v < 0 ? 0 : v; }
+
+// The first day of each month of the 2026 year of assessment, March 2025 to February 2026,
+// as day serials, and the day after February.
+constexpr double kMonthStarts[13] = {45717, 45748, 45778, 45809, 45839, 45870, 45901,
+                                     45931, 45962, 45992, 46023, 46054, 46082};
+
+struct FeesCredits {
+    double own = 0;        // the taxpayer's own beneficiaries
+    double additional = 0; // the additional persons, after them
+};
+
+// s6A(2)(b): R364 a month for each of the first two persons covered, R246 for each
+// further one, for each month of the assessment period. The beneficiaries of the
+// taxpayer's own scheme (himself and his dependants) come first; the additional persons
+// whose fees he pays are dependants too (s6A(4)) and follow them, so the first of them
+// takes R364 when the taxpayer is alone on his scheme, or when his own fees earn nothing
+// (ownCounted false: no fees of his own paid).
+FeesCredits feesCredits(const data::Person& p, bool ownCounted) {
+    const std::array<bool, 12> counted = MonthsInPeriod(p);
+    FeesCredits f;
+    for (size_t m = 0; m < 12; ++m) {
+        if (!counted[m]) continue;
+        const int own = ownCounted ? std::max<int>(0, p.NoDepBen[m]) : 0;
+        const int others = std::max<int>(0, p.NoRelation[m]);
+        const int ownCredit = MonthlyFeesCredit(own);
+        f.own += ownCredit;
+        f.additional += MonthlyFeesCredit(own + others) - ownCredit;
+    }
+    return f;
+}
+
+bool noData(const data::Person& p) {
+    // The contributions and expenses paid for additional people count too: a taxpayer who
+    // pays only for his parents still gets his credits.
+    for (double v : {p.TOTEmployerContributions, p.TotEmployeeContributions, p.Employee4005, p.Employee4040,
+                     p.FamMedBills4024, p.con, p.Code4022PhysDisExp, p.Code4023HandiExp, p.NotSub4034,
+                     p.TotContRelation, p.TotContRelation4034})
+        if (v > 0) return false;
+    return true;
+}
+
+} // namespace
+
+int MonthlyFeesCredit(int n) {
+    if (n <= 0) return 0;
+    if (n <= 2) return kFirstTwoCredit * n;
+    return 2 * kFirstTwoCredit + kFurtherCredit * (n - 2);
+}
+
+MedicalRegime Regime(const data::Person& p) {
+    // Only a code-4023 amount above 0 marks a disability; a negative one is treated as none.
+    if (p.Code4023HandiExp > 0 || p.PERS5 >= kAgedFrom || p.Handicap4023YesNo == 1) return MedicalRegime::A;
+    return MedicalRegime::B;
+}
+
+std::array<bool, 12> MonthsInPeriod(const data::Person& p) {
+    // s6A(2)(b): "for each month in that year of assessment": a month counts when a day of
+    // it lies in the assessment period (a taxpayer who died on 15 May has May in his year).
+    const double first = periodFirstDay(p), last = periodLastDay(p);
+    std::array<bool, 12> in{};
+    for (size_t m = 0; m < 12; ++m) in[m] = kMonthStarts[m] <= last && kMonthStarts[m + 1] > first;
+    return in;
+}
+
+void Calc4486(data::Person& p) {
+    const FeesCredits f = feesCredits(p, true);
+    p.BenefCreditTotal = f.own;
+    p.TaxFreeAllowance = p.BenefCreditTotal;
+    p.AddPeopleCreditTotal = f.additional;
+}
+
+double TaxableIncomeFor75(const MedicalCreditIncome& in) {
+    return in.TotalIncome - in.DeductionsAllowedTotal + in.IRP5TOT3906 + in.IRP5TOT3901 - in.ExemptPorExGrat +
+           in.TotAdjustTaxableInc;
+}
+
+MedicalCreditIncome medicalCreditIncome(const data::Person& p) {
+    MedicalCreditIncome in;
+    in.TotalIncome = p.TotalIncome;
+    in.DeductionsAllowedTotal = p.DeductionsAllowedTotal;
+    in.IRP5TOT3906 = p.IRP5TOT3906;
+    in.IRP5TOT3901 = 0; // code 3901 enters the assessment only as a retrenchment lump sum
+    in.ExemptPorExGrat = p.ExemptPorExGrat;
+    in.TotAdjustTaxableInc = p.TotAdjustTaxableInc;
+    return in;
+}
+
+MedCalcOutcome MedCalc(data::Person& p, const MedicalCreditIncome& income) {
+    MedCalcOutcome out;
+    p.AddTaxCreds25Persc = 0;
+    out.dataCase = !noData(p);
+
+    // At most 24 beneficiaries a month, whichever screen runs the calculation.
+    for (int m = 0; m < 12; ++m) {
+        if (p.NoDepBen[static_cast<size_t>(m)] > kMaxBeneficiaries) {
+            p.NoDepBen[static_cast<size_t>(m)] = kMaxBeneficiaries;
+            if (out.dataCase) out.cappedMonths.push_back(m + 1);
+        }
+    }
+
+    // The fees credits always come from this run's monthly counts.
+    Calc4486(p);
+    out.additionalPeople = p.AddPeopleCreditTotal > 0 || p.TotContRelation > 0 || p.TotContRelation4034 > 0;
+
+    if (!out.dataCase) {
+        p.TOTEmployerContributions = p.TotEmployeeContributions = p.Employee4005 = p.FamMedBills4024 = 0;
+        p.TaxFreeAllowance = p.aid = p.AllowExpPlusCont33 = p.TaxableInc75 = p.AllowableMedClaim = 0;
+        // No fees of his own: the additional persons are the first persons covered.
+        p.AddPeopleCreditTotal = feesCredits(p, false).additional;
+        p.DedScreMedAidTaxFreeAllow = p.AddPeopleCreditTotal;
+        out.taxFreeShown = 0;
+        return out;
+    }
+
+    out.taxFreeShown = p.TaxFreeAllowance;
+    if (p.Employee4005 == 0) {
+        p.TaxFreeAllowance = 0;
+        out.taxFreeShown = 0;
+    }
+    // A negative taxable income never raises the credit: the threshold is at least 0.
+    p.TaxableInc75 = floor0(kThresholdShare * TaxableIncomeFor75(income));
+    const double contributions = p.Employee4005 + p.TotContRelation - p.Employee4040;
+    p.TotEmployeeContributions = floor0(contributions);
+    if (p.TotEmployeeContributions == 0) p.TaxFreeAllowance = 0;
+    // His own beneficiaries earn nothing: the additional persons are the first covered.
+    if (p.TaxFreeAllowance == 0 && p.BenefCreditTotal > 0) p.AddPeopleCreditTotal = feesCredits(p, false).additional;
+
+    const double fees = p.TaxFreeAllowance + p.AddPeopleCreditTotal;
+    p.DedScreMedAidTaxFreeAllow = fees;
+
+    if (Regime(p) == MedicalRegime::B) {
+        p.aid = floor0(contributions - kMultipleB * fees);
+        p.AllowExpPlusCont33 =
+            floor0(p.con + p.Code4022PhysDisExp + p.FamMedBills4024 + p.aid + p.NotSub4034 + p.TotContRelation4034);
+        p.AddTaxCreds25Persc = floor0(kShareB * (p.AllowExpPlusCont33 - p.TaxableInc75));
+        p.AllowableMedClaim = vb::Round(p.AddTaxCreds25Persc + fees);
+    } else {
+        p.aid = floor0(kShareA * (contributions - kMultipleA * fees));
+        p.AllowExpPlusCont33 = floor0(kShareA * (p.con + p.Code4022PhysDisExp + p.Code4023HandiExp +
+                                                 p.FamMedBills4024 + p.NotSub4034 + p.TotContRelation4034));
+        p.AllowableMedClaim = floor0(vb::Round(p.aid + p.AllowExpPlusCont33 + fees));
+    }
+    return out;
+}
+
+void SetMedCalcListener(std::function<void(const MedCalcOutcome&)> l) { listener() = std::move(l); }
+
+void PublishMedCalc(const MedCalcOutcome& outcome) {
+    if (listener()) listener()(outcome);
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// The medical scheme fees tax credit (s6A) and the additional medical expenses tax credit
+// (s6B) of the 2026 year of assessment: Calc4486 works out the fees credits from the
+// monthly counts, MedCalc everything else. Both read and write the person only. Every
+// assessment run calls MedCalc on its own income (stage::medicalCredits); the medical tax
+// credits window (individual/frmMTC) shows what it leaves.
+//
+// MedCalc gives the same figures whichever screen runs it and whether the window is open
+// or not: it always works the fees credits out afresh from the monthly counts, and it cuts
+// a month of more than 24 beneficiaries to 24 every time (the window only adds the message).
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace data {
+struct Person;
+}
+
+namespace engine {
+
+// The income figures on which the medical tax credits measure 7.5% of taxable income, as
+// this run has them (the code-3901 amount is 0: it enters the assessment only as a
+// retrenchment lump sum).
+struct MedicalCreditIncome {
+    double TotalIncome = 0;
+    double DeductionsAllowedTotal = 0;
+    double IRP5TOT3906 = 0;
+    double IRP5TOT3901 = 0;
+    double ExemptPorExGrat = 0;
+    double TotAdjustTaxableInc = 0;
+};
+
+// Those figures as the person holds them: in a run, after its income and deduction stages;
+// between runs, as the last assessment left them.
+MedicalCreditIncome medicalCreditIncome(const data::Person& p);
+
+// The base of the 7.5% rule (the amount of which TaxableInc75 is 7.5%, before flooring).
+double TaxableIncomeFor75(const MedicalCreditIncome& income);
+
+// The fees credit of one month with n beneficiaries: R364 for each of the first two, R246
+// for each further one (whole rand). No beneficiaries (or a negative count) give nothing.
+int MonthlyFeesCredit(int n);
+
+// Most beneficiaries in one month.
+constexpr int kMaxBeneficiaries = 24;
+
+// The two ways of working out the additional credit: A for a taxpayer of 65 or older or
+// where a disability is involved (33.3%), B for everybody else (25% above 7.5% of taxable
+// income).
+enum class MedicalRegime { A, B };
+MedicalRegime Regime(const data::Person& p);
+
+// The months of the year of assessment (0 March .. 11 February) that a day of the
+// assessment period falls in: only they earn the fees credit (s6A(2)(b)), whatever counts
+// the window holds for the others.
+std::array<bool, 12> MonthsInPeriod(const data::Person& p);
+
+// Fees credits from the monthly counts of the assessment period's months:
+// BenefCreditTotal and TaxFreeAllowance for the taxpayer's own beneficiaries, and
+// AddPeopleCreditTotal for the additional persons after them (R364 for each of the first
+// two persons covered, R246 for each further one).
+void Calc4486(data::Person& p);
+
+// What one MedCalc did beyond the person's figures, for the window to show.
+struct MedCalcOutcome {
+    bool dataCase = false;         // there were contributions or expenses
+    std::vector<int> cappedMonths; // months (1 March .. 12 February) cut to 24, in order
+    double taxFreeShown = 0;       // what num4486TaxFree shows
+    bool additionalPeople = false; // the additional-people indicator shows data
+};
+
+// The whole calculation on `income` (this run's income and deductions). Leaves
+// AllowableMedClaim (both credits) and DedScreMedAidTaxFreeAllow (the s6A credit).
+MedCalcOutcome MedCalc(data::Person& p, const MedicalCreditIncome& income);
+
+// Whoever shows the medical credits of the open individual: every CalcAssessment calls it
+// with what its MedCalc did (the medical tax credits window listens while it is loaded).
+// An assessment of any other person (a search of the admin manager) tells it nothing.
+void SetMedCalcListener(std::function<void(const MedCalcOutcome&)> listener);
+void PublishMedCalc(const MedCalcOutcome& outcome);
+
+} // namespace engine
