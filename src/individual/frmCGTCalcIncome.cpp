@@ -3,7 +3,6 @@
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/cgt_print.h"
 #include "individual/cgt_rows.h"
 #include "individual/frmIncome.h"
@@ -495,16 +494,17 @@ void frmCGTCalcIncome::Form_Unload(int& cancel) {
 
 // ---------------------------------------------------------------- installation
 
+void RunADDITCGTCALC() {
+    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
+    else individual::ADDITCGTCALC(P());
+}
+
+void RunCGTTotalCalc() {
+    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().CGTTotalCalc();
+    else individual::CGTTotalCalc(P());
+}
+
 std::function<void()> InstallCGTCalculator() {
-    Services().CGTCalcIncome = [] { return static_cast<ui::Form*>(&ui::Get<frmCGTCalcIncome>()); };
-    Services().ADDITCGTCALC = [] {
-        if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
-        else individual::ADDITCGTCALC(P());
-    };
-    Services().CGTTotalCalc = [] {
-        if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().CGTTotalCalc();
-        else individual::CGTTotalCalc(P());
-    };
     return [] {
         if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().cmdOk_Click();
     };

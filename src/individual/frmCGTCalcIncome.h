@@ -40,9 +40,13 @@ struct CGTItemiseHandOver {
 };
 CGTItemiseHandOver& CGTItemise();
 
-// Installs the calculator in individual::Services() (the income screen's button, the
-// known gains and totals that personal details and the loaders run); returns the OK that
-// the main window's file commands run while the calculator is open (app::Later()).
+// The known gains and the totals that personal details and the loaders run: through the
+// calculator when it is loaded, on the person alone otherwise.
+void RunADDITCGTCALC();
+void RunCGTTotalCalc();
+
+// The OK that the main window's file commands run while the calculator is open
+// (app::Later()).
 std::function<void()> InstallCGTCalculator();
 
 // The capital gains printout as an attachment of the assessment reports: the calculator's

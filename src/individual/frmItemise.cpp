@@ -1,7 +1,6 @@
 #include "individual/frmItemise.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/frmCGTCalcIncome.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmIncome.h"
@@ -206,9 +205,8 @@ void frmItemise::cmdOKItemise_Click() {
     Data1.List = nullptr;
     setWindowOpen(0);
     Unload();
-    if ((tag == QLatin1String("CompanyIncExp") || tag == QLatin1String("CompanyCapGains")) &&
-        Services().CompanyAdjustmentsTaken)
-        Services().CompanyAdjustmentsTaken();
+    // The screen that handed the list over takes its total back (the company's review).
+    emit ListTaken(tag);
     running_ = false;
 }
 
@@ -407,28 +405,26 @@ void frmItemise::cmdHelp_Click() { ui::OpenHelp(objectName()); }
 
 // ---------------------------------------------------------------------------- installing
 
-void InstallItemiseGrid(std::function<void()>& commandsOk) {
+void CloseItemiseGrid() {
     // A list still open is closed with its OK before the next hand-over, so its rows'
     // totals reach their screen.
-    auto closeOpen = [] {
-        if (ui::IsLoaded<frmItemise>() && CD().app.ItemiseWindowOpen == 1) ui::Get<frmItemise>().cmdOKItemise_Click();
-        else if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();
-    };
-    auto grid = [closeOpen]() -> ui::Form* {
-        closeOpen();
-        return &ui::Get<frmItemise>();
-    };
-    auto ok = [] {
-        if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().cmdOKItemise_Click();
-        else setWindowOpen(0);
-    };
-    Services().Itemise = grid;
-    Services().ItemiseOK = ok;
-    DeductionServices().ItemiseGrid = grid;
-    DeductionServices().ItemiseGridOK = ok;
-    DeductionServices().UnloadItemiseGrid = closeOpen;
-    CGTItemise().Itemise = grid;
-    if (!commandsOk) commandsOk = ok; // a routine already installed there stays
+    if (ui::IsLoaded<frmItemise>() && CD().app.ItemiseWindowOpen == 1) ui::Get<frmItemise>().cmdOKItemise_Click();
+    else if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();
+}
+
+frmItemise& OpenItemiseGrid() {
+    CloseItemiseGrid();
+    return ui::Get<frmItemise>();
+}
+
+void ItemiseGridOK() {
+    if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().cmdOKItemise_Click();
+    else setWindowOpen(0);
+}
+
+void InstallItemiseGrid(std::function<void()>& commandsOk) {
+    CGTItemise().Itemise = [] { return static_cast<ui::Form*>(&OpenItemiseGrid()); };
+    if (!commandsOk) commandsOk = [] { ItemiseGridOK(); }; // a routine already installed there stays
 }
 
 } // namespace individual

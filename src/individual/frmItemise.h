@@ -64,6 +64,13 @@ class frmItemise : public ui::Form {
     ui::CommandButton* cmdOKItemise = nullptr;
     ui::CommandButton* cmdHelp = nullptr;
 
+
+  signals:
+    // The OK has stored the list's total and unloaded the grid; caller is the list's tag
+    // ("CompanyIncExp", "IncomeScreen", ...). A screen of a library above this one (the
+    // company's review) connects to it when it opens the grid and takes its total back.
+    void ListTaken(const QString& caller);
+
   protected:
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
@@ -98,8 +105,18 @@ struct TrustItemiseHandOver {
 };
 TrustItemiseHandOver& TrustItemise();
 
-// Installs the grid's routines in the income and deductions screens' services, and its OK
-// into `commandsOk`: the routine the shut-down and the file commands run while the grid is
+// Closes a grid left open (with its OK when it holds a list, so its totals reach their
+// screen), then gives the grid window, created on use; the screens that itemise call it
+// and show the window beside themselves.
+frmItemise& OpenItemiseGrid();
+// Closes a grid left open, as above, without opening another.
+void CloseItemiseGrid();
+// The grid's OK when it is loaded; otherwise only marks no grid open. A screen's
+// activation runs it so a grid left open hands its totals over first.
+void ItemiseGridOK();
+
+// Installs the grid in the capital gains calculator's hand-over, and its OK into
+// `commandsOk`: the routine the shut-down and the file commands run while the grid is
 // open (app::Later().cmdOKItemise_Click).
 void InstallItemiseGrid(std::function<void()>& commandsOk);
 

@@ -1,7 +1,6 @@
 #include "trust/frmCGTCalcTrust.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
@@ -432,7 +431,6 @@ void frmCGTCalcTrust::applyEnabling() {
     }
     // Without an asset there is nothing to delete.
     if (count == 0) cmdDelete->setEnabled(false);
-    for (int k = 0; k < 4; ++k) cmdItemise[k]->setEnabled(cmdItemise[k]->isEnabled() && individual::Services().Itemise);
     if (described) {
         SetTrustCGTKindFields();
         applyDateRule(); // the shown asset's own date decides, not the one shown before
@@ -506,8 +504,8 @@ void frmCGTCalcTrust::cmdOk_Click() {
 // ---------------------------------------------------------------- itemising
 
 void frmCGTCalcTrust::cmdItemise_Click(int index) {
-    if (index < 0 || index > 3 || !individual::Services().Itemise) return;
-    ui::Form* grid = individual::Services().Itemise(); // closes a grid still open for another screen
+    if (index < 0 || index > 3) return;
+    ui::Form* grid = &individual::OpenItemiseGrid(); // closes a grid still open for another screen
     if (!grid) return;
     data::Trust& t = T();
     data::CD().person.ItemiseCaller = QString::fromLatin1(kCosts[index].caller);

@@ -1,7 +1,6 @@
 #include "trust/frmPRICalcTrust.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
@@ -227,7 +226,6 @@ void frmPRICalcTrust::applyAvailability() {
     // Without a property there is nothing to delete or page to.
     if (count == 0)
         for (ui::CommandButton* b : {cmdBack, cmdForward, cmdDelete}) b->setEnabled(false);
-    cmdItemise->setEnabled(cmdItemise->isEnabled() && individual::Services().Itemise);
 }
 
 void frmPRICalcTrust::updateCaption() {
@@ -316,8 +314,7 @@ void frmPRICalcTrust::dateRefused(bool start, bool invalid) {
 // ---------------------------------------------------------------- itemising
 
 void frmPRICalcTrust::cmdItemise_Click() {
-    if (!individual::Services().Itemise) return;
-    ui::Form* grid = individual::Services().Itemise();
+    ui::Form* grid = &individual::OpenItemiseGrid();
     if (!grid) return;
     data::Trust& t = T();
     data::CD().person.ItemiseCaller = QStringLiteral("TrustPropRentInc");

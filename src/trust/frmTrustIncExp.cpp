@@ -1,7 +1,6 @@
 #include "trust/frmTrustIncExp.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/frmItemise.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
@@ -202,8 +201,6 @@ frmTrustIncExp::frmTrustIncExp() {
     cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"), 6060, 7245, 1455);
     cmdHelp->setEnabled(ui::HelpInstalled());
 
-    // The grid needs its hook; the two calculators are the trust's own windows.
-    for (int i = 0; i <= 10; ++i) cmdItemise[i]->setEnabled(i == 4 || i == 5 || individual::Services().Itemise);
     cmdItemise.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdItemise_Click(i); });
     connect(numForeignTaxCredits, &ui::NumberEdit::LostFocus, this, [this] { TrustIncExpCALC(); });
     connect(numForeignTaxCreditsBF, &ui::NumberEdit::LostFocus, this, [this] { TrustIncExpCALC(); });
@@ -243,7 +240,7 @@ void frmTrustIncExp::Form_Activate() {
     numDistInt->setValue(t.TotIntForDiv);
     numDistTaxable->setValue(t.TotOtherTInc);
     numDistExempt->setValue(t.TotExInc);
-    if (data::CD().app.ItemiseWindowOpen == 1 && individual::Services().ItemiseOK) individual::Services().ItemiseOK();
+    if (data::CD().app.ItemiseWindowOpen == 1) individual::ItemiseGridOK();
     ShowItemisedTrustAmounts();
     TrustIncExpCALC();
 }
@@ -304,8 +301,7 @@ void frmTrustIncExp::cmdItemise_Click(int index) {
     } else if (index == 5) {
         window = &ui::Get<frmCGTCalcTrust>();
     } else {
-        if (!individual::Services().Itemise) return;
-        window = individual::Services().Itemise(); // closes a grid still open for another screen
+        window = &individual::OpenItemiseGrid(); // closes a grid still open for another screen
         if (!window) return;
         auto& p = data::CD().person;
         p.ItemiseCaller = QStringLiteral("TrustIncExp");

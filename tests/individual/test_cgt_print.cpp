@@ -6,7 +6,6 @@
 #include "data/schema/print_tables_cgt.h"
 #include "data/schema/schema.h"
 #include "data/schema/schema_tables.h"
-#include "individual/PersDetailsServices.h"
 #include "fixtures.h"
 
 #include "individual/cgt_print.h"
@@ -92,8 +91,6 @@ class CGTPrintout : public testing_support::ProgramFolderTest {
         if (ui::IsLoaded<individual::frmCGTCalcIncome>()) ui::Get<individual::frmCGTCalcIncome>().Unload();
         // The hooks the calculator and the grid installed go with the test.
         individual::CGTItemise() = {};
-        individual::Services() = {};
-        individual::DeductionServices() = {};
         for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
         ui::script::End();
     }

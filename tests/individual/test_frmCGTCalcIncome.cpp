@@ -3,7 +3,6 @@
 #include "fixtures.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/cgt_rows.h"
 #include "individual/frmCGTCalcIncome.h"
 #include "individual/frmIncome.h"
@@ -30,9 +29,6 @@ class CGTCalculator : public individual_tests::PrintFolderTest {
     }
     void TearDown() override {
         if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().Unload();
-        individual::Services().CGTCalcIncome = nullptr;
-        individual::Services().ADDITCGTCALC = nullptr;
-        individual::Services().CGTTotalCalc = nullptr;
         PrintFolderTest::TearDown();
     }
     // The working tables of the itemised costs, with rows for assets 1 to 3 of client 7
@@ -72,7 +68,7 @@ class CGTCalculator : public individual_tests::PrintFolderTest {
 
 TEST_F(CGTCalculator, AnAssetReachesTheIncomeCodesOnOk) {
     P().MarriageDet = QStringLiteral("Not married");
-    auto* form = individual::Services().CGTCalcIncome();
+    ui::Form* form = &ui::Get<frmCGTCalcIncome>();
     ASSERT_NE(form, nullptr);
     auto& w = ui::Get<frmCGTCalcIncome>();
     form->Show();

@@ -46,7 +46,7 @@
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
 #include "individual/IndividualCommands.h"
-#include "individual/PersDetailsServices.h"
+#include "individual/UpperWindows.h"
 #include "individual/frmIncome.h"
 #include "individual/frmCGTCalcIncome.h"
 #include "individual/frmItemise.h"
@@ -95,6 +95,17 @@ LaterRoutines& Later() {
 }
 
 namespace {
+
+// The admin manager's capture card that the individual's screens open (admin sits above
+// them): set once in the constructor below.
+class AdminWindowsForIndividual final : public individual::UpperWindows {
+  public:
+    ui::Form& KAMPersonalCapture() override { return ui::Get<admin::frmKAMPersonalCapture>(); }
+};
+AdminWindowsForIndividual& adminWindowsForIndividual() {
+    static AdminWindowsForIndividual windows;
+    return windows;
+}
 
 MDIForm1*& TheMainWindow() {
     static MDIForm1* w = nullptr;
@@ -246,13 +257,11 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
     SetWindow("Page2", [] { return &ui::Get<individual::frmIncome>(); });
-    individual::InstallIncomeServices();
     Later().CGTCalcIncome_cmdOk_Click = individual::InstallCGTCalculator(); // capital gains calculator
     individual::InstallItemiseGrid(Later().cmdOKItemise_Click);
     SetWindow("Page3", [] { return &ui::Get<individual::frmDeduct>(); });
     // Medical tax credits and provisional tax: every assessment runs MedCalc.
     individual::InstallMedicalCredits();
-    individual::InstallMedicalCreditsWindow();
     SetWindow("PerEst1", [] { return &ui::Get<individual::frmProvTaxPaid>(); });
     SetWindow("ProvTaxPaid", [] { return &ui::Get<individual::frmProvTax>(); });
 
@@ -321,7 +330,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     InstallKAMPersonalSearch(*this);
 
     // The company's return and tax computation (the open company; its file store comes later).
-    company::InstallCompanyItemise();
     // The company's schedule of adjustments is written by the one section writer of the
     // itemised schedules: its title, caption row and one row per adjustment.
     company::ItemisedWriter() = [](db::Database& print, const company::AdjustmentSchedule& s) {
@@ -353,7 +361,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuKAMCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMPersonalCapture>()); });
     SetCommand("mnuKAMTrustsCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMTrustsCapture>()); });
     SetCommand("mnuKAMCompCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMCompCapture>()); });
-    individual::Services().KAMPersonalCapture = []() -> ui::Form* { return &ui::Get<admin::frmKAMPersonalCapture>(); };
+    // The personal details screen's "KAM" button opens the same capture card.
+    individual::SetUpperWindows(&adminWindowsForIndividual());
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {
@@ -369,6 +378,7 @@ MDIForm1::~MDIForm1() {
     if (TheMainWindow() == this) {
         TheMainWindow() = nullptr;
         engine::SetAssessmentListener(nullptr);
+        individual::SetUpperWindows(nullptr);
         if (ui::MdiArea() == mdi_) ui::SetMdiArea(nullptr);
     }
 }
