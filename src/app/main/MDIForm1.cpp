@@ -330,25 +330,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     InstallKAMPersonalSearch(*this);
 
     // The company's return and tax computation (the open company; its file store comes later).
-    // The company's schedule of adjustments is written by the one section writer of the
-    // itemised schedules: its title, caption row and one row per adjustment.
-    company::ItemisedWriter() = [](db::Database& print, const company::AdjustmentSchedule& s) {
-        report::WriteHeadingRow(print, QStringLiteral("ItemisePrintName"), {{QStringLiteral("Name"), s.heading}});
-        std::vector<report::Fields> rows;
-        if (s.itemised) {
-            // The schedule's words are already in the print language: both languages of
-            // the section carry them.
-            const QByteArray title = s.title.toUtf8(), source = s.sourceCaption.toUtf8(), amount = s.amountCaption.toUtf8();
-            const itemised::Section section{itemised::kMainSchedule, 1, title.constData(), title.constData(),
-                                            {{"Source", source.constData(), source.constData(), "Source"},
-                                             {"Amount", amount.constData(), amount.constData(), "Amount"}}};
-            itemised::GatheredList lines;
-            lines.columns = {QStringLiteral("Source"), QStringLiteral("Amount")};
-            for (const auto& l : s.lines) lines.rows.push_back({l.source, l.amount});
-            rows = itemised::SectionRows(section, lines, 0);
-        }
-        report::RefillListTable(print, QStringLiteral("ItemisePrint"), rows);
-    };
     // The company File menu (its toolbar keys CompBrowse and CompanySave run entries 2 and 3).
     InstallCompanyFileCommands(*this);
     SetWindow("mnuCompDetails", [] { return &ui::Get<company::frmCompanyDetails>(); });
