@@ -69,10 +69,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include "app/review/CheckPrintInc.h"
 #include "platform/report/PrintDatabase.h"
-#include "reports/itemised/itemised_print.h"
-#include "reports/attachments.h"
+#include "reports/UpperWindows.h"
+#include "reports/disclaimer_print.h"
 #include "reports/frmAnnualTrend.h"
 #include "reports/frmFullAss.h"
 #include "reports/frmSSumm.h"
@@ -104,6 +103,17 @@ class AdminWindowsForIndividual final : public individual::UpperWindows {
 };
 AdminWindowsForIndividual& adminWindowsForIndividual() {
     static AdminWindowsForIndividual windows;
+    return windows;
+}
+
+// The intermediary's question of the final client report (the set-up window sits above the
+// reports): set once in the constructor below.
+class IntermediaryForReports final : public reports::UpperWindows {
+  public:
+    void AskIntermediaryOnce() override { app::AskIntermediaryOnce(); }
+};
+IntermediaryForReports& intermediaryForReports() {
+    static IntermediaryForReports windows;
     return windows;
 }
 
@@ -278,17 +288,14 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     InstallTrustFileCommands(*this);
 
     // The assessment summary; its print checks what is itemised through the main window.
-    reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };
-    reports::Attachments().itemisedParticulars = [] { itemised::PrintItemisedParticulars(); };
-    reports::Attachments().cgtPrint = [](bool withOther) { individual::CGTPrintAttachment(withOther); };
     SetWindow("SSummary", [] { return &ui::Get<reports::frmSSumm>(); });
     // Annual trends and unutilised deductions.
     SetWindow("AnnualTrend", [] { return &ui::Get<reports::frmAnnualTrend>(); });
     SetWindow("UnuseDed", [] { return &ui::Get<reports::frmUnUseDed>(); });
     SetWindow("ITR12Report", [] { return &ui::Get<frmIT12Report>(); });
     SetWindow("FullAsses", [] { return &ui::Get<reports::frmFullAss>(); });
-    reports::Attachments().disclaimer = [] { app::GrendaleDisclaimerPrint(); };
-    reports::Attachments().intermediary = [] { AskIntermediaryOnce(); };
+    // The final client report asks for the intermediary's details (a window of this library).
+    reports::SetUpperWindows(&intermediaryForReports());
 
     // The PAYE (EMP10) checks.
     SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });
@@ -360,6 +367,7 @@ MDIForm1::~MDIForm1() {
         TheMainWindow() = nullptr;
         engine::SetAssessmentListener(nullptr);
         individual::SetUpperWindows(nullptr);
+        reports::SetUpperWindows(nullptr);
         if (ui::MdiArea() == mdi_) ui::SetMdiArea(nullptr);
     }
 }
@@ -753,7 +761,7 @@ void MDIForm1::MAKENEWDB_EXTENDED() { schemacalls::MAKENEWDB_EXTENDED(); }
 void MDIForm1::MAKESETUPUT() { schemacalls::MAKESETUPUT(); }
 // The intermediary's details (File, Setup) from the working copy, for the disclaimer.
 void MDIForm1::GD_Intermediary_Setup() { LoadIntermediary(); }
-void MDIForm1::GrendaleDisclaimerPrint() { app::GrendaleDisclaimerPrint(); }
+void MDIForm1::GrendaleDisclaimerPrint() { reports::GrendaleDisclaimerPrint(); }
 void MDIForm1::GET_TEMP_PERS_DATA() { RunIfInstalled(Later().GET_TEMP_PERS_DATA); }
 void MDIForm1::GET_TEMP_TRUST_DATA() { RunIfInstalled(Later().GET_TEMP_TRUST_DATA); }
 void MDIForm1::GET_TEMP_COMPANY_DATA() { RunIfInstalled(Later().GET_TEMP_COMPANY_DATA); }
