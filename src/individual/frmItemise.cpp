@@ -205,7 +205,8 @@ void frmItemise::cmdOKItemise_Click() {
     Data1.List = nullptr;
     setWindowOpen(0);
     Unload();
-    // The screen that handed the list over takes its total back (the company's review).
+    // The screen that handed the list over takes its total back (the company's review, the
+    // trust's screens).
     emit ListTaken(tag);
     running_ = false;
 }
@@ -250,12 +251,6 @@ void frmItemise::AddTrustTotals() {
         out = itemise::TrustTotals(*Data1.Database, Data1.List->index, CD().trust, Data1.Key);
     else out.ok = false;
     if (!out.ok) reportUnread();
-    if (TrustItemise().IncExpReturned) TrustItemise().IncExpReturned();
-}
-
-TrustItemiseHandOver& TrustItemise() {
-    static TrustItemiseHandOver handOver;
-    return handOver;
 }
 
 void frmItemise::singleListTotals() {
@@ -288,14 +283,11 @@ void frmItemise::singleListTotals() {
             t.Properties[static_cast<size_t>(t.TPropIdx - 1)].TMaintenance = total->total;
             t.TItemiseProp[static_cast<size_t>(t.TPropIdx)][0] = total->flag;
         }
-        if (TrustItemise().RentalReturned) TrustItemise().RentalReturned();
     }
     // A capital-gains asset of the trust: the sum of the cost's rows and its flag (a
     // negative sum leaves the flag as it was).
-    if (l.client == itemise::Client::Trust && QLatin1String(l.tag).startsWith(QLatin1String("TrustCGT"))) {
+    if (l.client == itemise::Client::Trust && QLatin1String(l.tag).startsWith(QLatin1String("TrustCGT")))
         trustCGTCostTotal();
-        if (TrustItemise().CGTReturned) TrustItemise().CGTReturned();
-    }
 }
 
 namespace {
@@ -423,7 +415,6 @@ void ItemiseGridOK() {
 }
 
 void InstallItemiseGrid(std::function<void()>& commandsOk) {
-    CGTItemise().Itemise = [] { return static_cast<ui::Form*>(&OpenItemiseGrid()); };
     if (!commandsOk) commandsOk = [] { ItemiseGridOK(); }; // a routine already installed there stays
 }
 

@@ -67,8 +67,9 @@ class frmItemise : public ui::Form {
 
   signals:
     // The OK has stored the list's total and unloaded the grid; caller is the list's tag
-    // ("CompanyIncExp", "IncomeScreen", ...). A screen of a library above this one (the
-    // company's review) connects to it when it opens the grid and takes its total back.
+    // ("CompanyIncExp", "TrustIncExp", "TrustPropRentInc", "TrustCGTAcqCost", ...). A screen
+    // of a library above this one (the company's review, the trust's screens) connects to
+    // it when it opens the grid and takes its total back.
     void ListTaken(const QString& caller);
 
   protected:
@@ -92,19 +93,6 @@ class frmItemise : public ui::Form {
     bool running_ = false; // the OK is under way
 };
 
-// The trust's screens take the grid's totals back through these hooks, which they install
-// (the grid cannot reach the trust's windows): after the income and expenditure totals
-// are stored in the trust, IncExpReturned refills and enables that window; after a rental
-// property's maintenance total and flag are stored, RentalReturned shows them in the
-// rental calculator, enables it and recalculates it; CGTReturned does the same for a
-// capital-gains asset's cost in the trust's capital gains calculator.
-struct TrustItemiseHandOver {
-    std::function<void()> IncExpReturned;
-    std::function<void()> RentalReturned;
-    std::function<void()> CGTReturned;
-};
-TrustItemiseHandOver& TrustItemise();
-
 // Closes a grid left open (with its OK when it holds a list, so its totals reach their
 // screen), then gives the grid window, created on use; the screens that itemise call it
 // and show the window beside themselves.
@@ -115,8 +103,7 @@ void CloseItemiseGrid();
 // activation runs it so a grid left open hands its totals over first.
 void ItemiseGridOK();
 
-// Installs the grid in the capital gains calculator's hand-over, and its OK into
-// `commandsOk`: the routine the shut-down and the file commands run while the grid is
+// Installs the grid's OK into `commandsOk`: the routine the shut-down and the file commands run while the grid is
 // open (app::Later().cmdOKItemise_Click).
 void InstallItemiseGrid(std::function<void()>& commandsOk);
 

@@ -1,6 +1,5 @@
 #include "trust/TrustInput.h"
 
-#include "individual/frmItemise.h"
 #include "trust/frmPRICalcTrust.h"
 #include "trust/frmProvTaxPaidTrusts.h"
 #include "trust/frmTrustDetails.h"
@@ -12,16 +11,6 @@ namespace trust {
 
 void InstallTrustInput(std::function<void()>& priCalcOk) {
     InstallRentalCalculator(priCalcOk);
-    // The grid has stored the totals in the trust: the window shows them, locks what is
-    // itemised, takes input again and recalculates.
-    individual::TrustItemise().IncExpReturned = [] {
-        if (!ui::IsLoaded<frmTrustIncExp>()) return;
-        frmTrustIncExp& w = ui::Get<frmTrustIncExp>();
-        w.FillInputs();
-        w.ShowItemisedTrustAmounts();
-        w.setEnabled(true);
-        w.TrustIncExpCALC();
-    };
 }
 
 void OpenTrustDetails() { OpenTrustWindow(ui::Get<frmTrustDetails>()); }

@@ -1,15 +1,14 @@
 #pragma once
 // The trust's input windows as the main window reaches them: the four items of the trust
-// menu's Edit/Input, and the installation of the hand-overs with the itemisation grid and
-// the file commands.
+// menu's Edit/Input, and the rental calculator's OK that the file commands run.
 
 #include <functional>
 
 namespace trust {
 
 // The rental calculator's OK goes to `priCalcOk` (app::Later().PRICalcTrust_cmdOk_Click,
-// run by the file commands and the shut-down while the calculator is open); the grid's
-// returns go to the income and expenditure window and the rental calculator.
+// run by the file commands and the shut-down while the calculator is open). The grid's
+// totals come back to the window that opened it through frmItemise::ListTaken.
 void InstallTrustInput(std::function<void()>& priCalcOk);
 
 // The menu items "Trust &Details ", "Trustees/&Beneficiaries", "&Income/Expenditure" and

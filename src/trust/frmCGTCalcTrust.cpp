@@ -505,8 +505,12 @@ void frmCGTCalcTrust::cmdOk_Click() {
 
 void frmCGTCalcTrust::cmdItemise_Click(int index) {
     if (index < 0 || index > 3) return;
-    ui::Form* grid = &individual::OpenItemiseGrid(); // closes a grid still open for another screen
-    if (!grid) return;
+    individual::frmItemise* grid = &individual::OpenItemiseGrid(); // closes a grid still open for another screen
+    // The grid's OK has stored the asset's cost total: this calculator shows it.
+    connect(grid, &individual::frmItemise::ListTaken, grid, [](const QString& tag) {
+        if (tag.startsWith(QLatin1String("TrustCGT")) && ui::IsLoaded<frmCGTCalcTrust>())
+            ui::Get<frmCGTCalcTrust>().ItemiseReturned();
+    });
     data::Trust& t = T();
     data::CD().person.ItemiseCaller = QString::fromLatin1(kCosts[index].caller);
     grid->setCaption(QString::fromLatin1(kCosts[index].caption));
@@ -633,9 +637,6 @@ void InstallCGTCalculator(std::function<void()>& commandsOk) {
             if (ui::IsLoaded<frmCGTCalcTrust>()) ui::Get<frmCGTCalcTrust>().cmdOk_Click();
             else data::CD().app.CGTCalcTrustOpen = 0;
         };
-    individual::TrustItemise().CGTReturned = [] {
-        if (ui::IsLoaded<frmCGTCalcTrust>()) ui::Get<frmCGTCalcTrust>().ItemiseReturned();
-    };
 }
 
 } // namespace trust

@@ -87,8 +87,7 @@ class frmCGTCalcTrust : public ui::Form {
 };
 
 // The calculator's OK for the commands that close an open calculator first
-// (app::Later().CGTCalcTrust_cmdOk_Click), the grid's return to it and the opening from
-// the income and expenditure window's C.G.T. button.
+// (app::Later().CGTCalcTrust_cmdOk_Click).
 void InstallCGTCalculator(std::function<void()>& commandsOk);
 
 } // namespace trust

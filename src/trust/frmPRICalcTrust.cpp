@@ -314,8 +314,12 @@ void frmPRICalcTrust::dateRefused(bool start, bool invalid) {
 // ---------------------------------------------------------------- itemising
 
 void frmPRICalcTrust::cmdItemise_Click() {
-    ui::Form* grid = &individual::OpenItemiseGrid();
-    if (!grid) return;
+    individual::frmItemise* grid = &individual::OpenItemiseGrid();
+    // The grid's OK has stored the property's maintenance total: this calculator shows it.
+    connect(grid, &individual::frmItemise::ListTaken, grid, [](const QString& tag) {
+        if (tag == QLatin1String("TrustPropRentInc") && ui::IsLoaded<frmPRICalcTrust>())
+            ui::Get<frmPRICalcTrust>().ItemiseReturned();
+    });
     data::Trust& t = T();
     data::CD().person.ItemiseCaller = QStringLiteral("TrustPropRentInc");
     t.TPropItemiseNum = t.TPropIdx;
@@ -427,9 +431,6 @@ void InstallRentalCalculator(std::function<void()>& commandsOk) {
     commandsOk = [] {
         if (ui::IsLoaded<frmPRICalcTrust>()) ui::Get<frmPRICalcTrust>().cmdOk_Click();
         else data::CD().app.PRICalcTrustOpen = 0;
-    };
-    individual::TrustItemise().RentalReturned = [] {
-        if (ui::IsLoaded<frmPRICalcTrust>()) ui::Get<frmPRICalcTrust>().ItemiseReturned();
     };
 }
 

@@ -69,8 +69,7 @@ class frmPRICalcTrust : public ui::Form {
     bool filling_ = false;
 };
 
-// The calculator's OK for the commands that close an open calculator first, and the grid's
-// return to it.
+// The calculator's OK for the commands that close an open calculator first.
 void InstallRentalCalculator(std::function<void()>& commandsOk);
 
 } // namespace trust

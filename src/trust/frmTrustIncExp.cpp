@@ -301,8 +301,13 @@ void frmTrustIncExp::cmdItemise_Click(int index) {
     } else if (index == 5) {
         window = &ui::Get<frmCGTCalcTrust>();
     } else {
-        window = &individual::OpenItemiseGrid(); // closes a grid still open for another screen
-        if (!window) return;
+        individual::frmItemise& grid = individual::OpenItemiseGrid(); // closes a grid still open for another screen
+        // The grid's OK has stored the totals in the trust: this window takes them back.
+        connect(&grid, &individual::frmItemise::ListTaken, &grid, [](const QString& tag) {
+            if (tag == QLatin1String("TrustIncExp") && ui::IsLoaded<frmTrustIncExp>())
+                ui::Get<frmTrustIncExp>().ItemiseReturned();
+        });
+        window = &grid;
         auto& p = data::CD().person;
         p.ItemiseCaller = QStringLiteral("TrustIncExp");
         p.ItemiseTrustCompanyTable = static_cast<int16_t>(kGrid[index].table);
@@ -313,6 +318,14 @@ void frmTrustIncExp::cmdItemise_Click(int index) {
     window->setLeft(Left() + 280);
     window->setTop(Top() + 400);
     setEnabled(false);
+}
+
+void frmTrustIncExp::ItemiseReturned() {
+    // The totals stored: shown, what is itemised locked, input taken again, recalculated.
+    FillInputs();
+    ShowItemisedTrustAmounts();
+    setEnabled(true);
+    TrustIncExpCALC();
 }
 
 void RunTrustIncExpCALC() {

@@ -89,7 +89,7 @@ class CGTPrintout : public testing_support::ProgramFolderTest {
     void TearDown() override {
         if (ui::IsLoaded<individual::frmItemise>()) ui::Get<individual::frmItemise>().Unload();
         if (ui::IsLoaded<individual::frmCGTCalcIncome>()) ui::Get<individual::frmCGTCalcIncome>().Unload();
-        // The hooks the calculator and the grid installed go with the test.
+        // The hand-over's asset and return mark go with the test.
         individual::CGTItemise() = {};
         for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
         ui::script::End();
@@ -278,10 +278,6 @@ TEST_F(CGTPrintout, ThePrintPanelShowsPrintsAndHides) {
 
 TEST_F(CGTPrintout, TheGridTotalsACostIntoTheCalculatorsAsset) {
     withAssets({sold("OA", "One", 40000, 1000, 5000), sold("OA", "Two", 40000, 1000, 5000)});
-    std::function<void()> commandsOk;
-    individual::InstallItemiseGrid(commandsOk);
-    individual::InstallCGTCalculator();
-    ASSERT_TRUE(individual::CGTItemise().Itemise);
     const QString acq = "DCLNO, \"Acquisition costs Details\", Cost, \"CGTAsset Number\"";
     add("TempCGTAcqCost", acq, {999999.0, "Duty", 250.0, 2});
     add("TempCGTAcqCost", acq, {999999.0, "Attorney", 750.0, 2});
@@ -290,6 +286,7 @@ TEST_F(CGTPrintout, TheGridTotalsACostIntoTheCalculatorsAsset) {
     w.Show();
     w.cmdForward->click(); // asset 2
     ASSERT_EQ(P().CGTAssetIdx, 2);
+    ASSERT_TRUE(w.cmdItemise[0]->isEnabled()); // the grid is part of the same screens
     w.cmdItemise[0]->click();
     ASSERT_TRUE(ui::IsLoaded<individual::frmItemise>());
     EXPECT_FALSE(w.isEnabled());

@@ -3,7 +3,6 @@
 #include "fixtures.h"
 
 #include "data/ClientData.h"
-#include "individual/frmItemise.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Modal.h"
@@ -71,9 +70,8 @@ TEST_F(TrustFolderTest, IncomeWindowShowsTheComputationAndLocksItemisedAmounts) 
     // The itemised amount unlocks only when a return from the grid clears its flag.
     t.ItemiseRentalInc = 0;
     EXPECT_TRUE(w.numRentalInc->isReadOnly());
-    ASSERT_TRUE(individual::TrustItemise().IncExpReturned);
     w.setEnabled(false);
-    individual::TrustItemise().IncExpReturned();
+    w.ItemiseReturned();
     EXPECT_FALSE(w.numRentalInc->isReadOnly());
     EXPECT_TRUE(w.isEnabled());
 }
