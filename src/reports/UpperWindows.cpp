@@ -1,23 +1,18 @@
 #include "reports/UpperWindows.h"
 
-#include <stdexcept>
+#include "platform/ui/UpperWindowsSlot.h"
 
 namespace reports {
 
 namespace {
-UpperWindows*& current() {
-    static UpperWindows* windows = nullptr;
+ui::UpperWindowsSlot<UpperWindows>& slot() {
+    static ui::UpperWindowsSlot<UpperWindows> windows(
+        "reports::SetUpperWindows was not called: the intermediary's question of the final client report is not set");
     return windows;
 }
 } // namespace
 
-void SetUpperWindows(UpperWindows* windows) { current() = windows; }
-
-UpperWindows& Upper() {
-    if (!current())
-        throw std::logic_error("reports::SetUpperWindows was not called: the intermediary's question of the final "
-                               "client report is not set");
-    return *current();
-}
+void SetUpperWindows(UpperWindows* windows) { slot().Set(windows); }
+UpperWindows& Upper() { return slot().Get(); }
 
 } // namespace reports
