@@ -34,7 +34,7 @@ namespace admin {
 // What a search has done above this library before it runs: the open client given up as
 // the File menu of its kind gives it up (the unsaved-changes question, the client's
 // windows closed, its lock on the master released). Those steps are the main window's
-// (app/files), so the main window sets them once as it starts (app::ConnectKAMSearch);
+// (app/files), so the main window sets them once as it starts (app::SetKAMSearchRelease);
 // a search before that throws std::logic_error naming what was not set.
 class OpenClientRelease {
   public:

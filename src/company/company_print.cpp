@@ -5,6 +5,7 @@
 #include "platform/report/Catalogue.h"
 #include "platform/report/OptionTexts.h"
 #include "platform/vb/vb.h"
+#include "reports/itemised/itemised_print.h"
 
 #include <QDate>
 
@@ -190,15 +191,27 @@ AdjustmentSchedule MakeCapitalGainsSchedule(const QString& registeredName, std::
     return s;
 }
 
-ItemisedListWriter& ItemisedWriter() {
-    static ItemisedListWriter writer;
-    return writer;
+void WriteAdjustmentSchedule(db::Database& print, const AdjustmentSchedule& s) {
+    report::WriteHeadingRow(print, QStringLiteral("ItemisePrintName"), {{QStringLiteral("Name"), s.heading}});
+    std::vector<report::Fields> rows;
+    if (s.itemised) {
+        // The schedule's words are already in the print language: both languages of the
+        // section carry them.
+        const QByteArray title = s.title.toUtf8(), source = s.sourceCaption.toUtf8(), amount = s.amountCaption.toUtf8();
+        const itemised::Section section{itemised::kMainSchedule, 1, title.constData(), title.constData(),
+                                        {{"Source", source.constData(), source.constData(), "Source"},
+                                         {"Amount", amount.constData(), amount.constData(), "Amount"}}};
+        itemised::GatheredList lines;
+        lines.columns = {QStringLiteral("Source"), QStringLiteral("Amount")};
+        for (const auto& l : s.lines) lines.rows.push_back({l.source, l.amount});
+        rows = itemised::SectionRows(section, lines, 0);
+    }
+    report::RefillListTable(print, QStringLiteral("ItemisePrint"), rows);
 }
 
 report::Outcome PrintAdjustmentSchedule(const AdjustmentSchedule& schedule) {
-    if (!ItemisedWriter()) return report::Outcome::Fail(QStringLiteral("The itemised-list writer is not installed."));
     auto database = report::OpenPrintDatabase();
-    ItemisedWriter()(*database, schedule);
+    WriteAdjustmentSchedule(*database, schedule);
     database->Close();
     // One template serves both languages: its texts are in the tables.
     auto& rpt = report::rptMainReport();

@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -71,13 +70,13 @@ AdjustmentSchedule MakeAdjustmentSchedule(const QString& registeredName, bool it
 AdjustmentSchedule MakeCapitalGainsSchedule(const QString& registeredName, std::vector<AdjustmentLine> lines,
                                             int language);
 
-// The one itemised-list writer of the program fills ItemisePrintName and ItemisePrint
-// for the schedule; it is installed by the itemised particulars printout. While none is
-// installed the schedule cannot be chosen.
-using ItemisedListWriter = std::function<void(db::Database& print, const AdjustmentSchedule& schedule)>;
-ItemisedListWriter& ItemisedWriter();
+// Fills ItemisePrintName with the schedule's heading and ItemisePrint with its rows through
+// the one section writer of the itemised particulars (itemised::SectionRows): the title
+// row, the caption row and one row per line; a schedule not itemised leaves ItemisePrint
+// empty.
+void WriteAdjustmentSchedule(db::Database& print, const AdjustmentSchedule& schedule);
 
-// Fills the tables through the writer and runs "PrintAdjust.rpt" to PrintDestination.
+// Fills the tables (WriteAdjustmentSchedule) and runs "PrintAdjust.rpt" to PrintDestination.
 report::Outcome PrintAdjustmentSchedule(const AdjustmentSchedule& schedule);
 
 // ---------------------------------------------------------------- provisional estimates

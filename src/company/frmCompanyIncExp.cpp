@@ -1,7 +1,7 @@
 #include "company/frmCompanyIncExp.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
+#include "individual/frmItemise.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/HelpHook.h"
@@ -80,8 +80,6 @@ frmCompanyIncExp::frmCompanyIncExp() {
     connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { CompanyCALC(); });
     connect(cmdOk, &ui::CommandButton::Click, this, [this] { Unload(); });
     connect(cmdHelp, &ui::CommandButton::Click, this, [this] { ui::OpenHelp(objectName()); });
-    cmdItemise->setEnabled(static_cast<bool>(individual::Services().Itemise));
-    cmdItemiseCapGains->setEnabled(static_cast<bool>(individual::Services().Itemise));
 }
 
 void frmCompanyIncExp::Form_Activate() {
@@ -101,7 +99,7 @@ void frmCompanyIncExp::Form_Activate() {
     fields.numCompany2ndPayMade->setValue(c.CompanyProvTaxPaid2);
     fields.numCompany3rdPayMade->setValue(c.CompanyProvTaxPaid3);
     fields.numCompanyAssTaxesPaid->setValue(c.CompanyAssTaxesPaid);
-    if (data::CD().app.ItemiseWindowOpen == 1 && individual::Services().ItemiseOK) individual::Services().ItemiseOK();
+    if (data::CD().app.ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
     CompanyItemiseCheck();
     CompanyCALC();
 }
@@ -140,11 +138,11 @@ void frmCompanyIncExp::applyEnabling() {
     const bool turnover = t == Turnover;
     fields.Label1[13]->setCaption(turnover ? QStringLiteral("Turnover") : QStringLiteral("Net Income per Financials"));
     fields.Label1[23]->setEnabled(!turnover);
-    cmdItemise->setEnabled(!turnover && static_cast<bool>(individual::Services().Itemise));
+    cmdItemise->setEnabled(!turnover);
     fields.numCompAdjustments->setEnabled(!turnover && C().ItemiseAdjustments != 1);
     // Capital gains and the foreign tax credit belong to normal tax, not the turnover tax.
     for (int label : {40, 41, 45, 46, 48}) fields.Label1[label]->setEnabled(!turnover);
-    cmdItemiseCapGains->setEnabled(!turnover && static_cast<bool>(individual::Services().Itemise));
+    cmdItemiseCapGains->setEnabled(!turnover);
     fields.numCompCapGains->setEnabled(!turnover && C().ItemiseCapGains != 1);
     for (ui::NumberEdit* e :
          {fields.numCompCapLossBF, fields.numCompForeignIncome, fields.numCompForeignTax, fields.numCompForeignTaxBF})
@@ -178,17 +176,20 @@ void frmCompanyIncExp::cmdItemiseCapGains_Click() {
 }
 
 void frmCompanyIncExp::openGrid(const QString& caller, const QString& caption) {
-    if (!individual::Services().Itemise) return;
     data::Person& p = data::CD().person;
     p.ItemiseCaller = caller;
     p.ItemiseTrustCompanyTable = 0;
-    ui::Form* grid = individual::Services().Itemise(); // an open grid is closed first
-    if (!grid) return;
-    grid->setCaption(caption);
-    grid->Show();
-    grid->ZOrder();
-    grid->setLeft(Left() + 280);
-    grid->setTop(Top() + 400);
+    individual::frmItemise& grid = individual::OpenItemiseGrid(); // an open grid is closed first
+    // The grid's OK hands the total back here, however it is closed (its button, the
+    // commands that close an open grid); the connection lives as long as this grid does.
+    connect(&grid, &individual::frmItemise::ListTaken, &grid, [](const QString& tag) {
+        if (tag == QLatin1String("CompanyIncExp") || tag == QLatin1String("CompanyCapGains")) AdjustmentsTaken();
+    });
+    grid.setCaption(caption);
+    grid.Show();
+    grid.ZOrder();
+    grid.setLeft(Left() + 280);
+    grid.setTop(Top() + 400);
     setEnabled(false);
 }
 
@@ -205,11 +206,9 @@ CompanyFigures CompanyCALC() {
     return ComputeCompanyTax(C());
 }
 
-void InstallCompanyItemise() {
-    individual::Services().CompanyAdjustmentsTaken = [] {
-        if (ui::IsLoaded<frmCompanyIncExp>()) ui::Get<frmCompanyIncExp>().AdjustmentsItemised();
-        else ComputeCompanyTax(C());
-    };
+void AdjustmentsTaken() {
+    if (ui::IsLoaded<frmCompanyIncExp>()) ui::Get<frmCompanyIncExp>().AdjustmentsItemised();
+    else ComputeCompanyTax(C());
 }
 
 } // namespace company

@@ -55,8 +55,9 @@ class frmCompanyIncExp : public ui::Form {
 // (no window is created for it). The provisional windows call it.
 CompanyFigures CompanyCALC();
 
-// Installs the company's part of the itemisation grid: after the grid's OK the financial
-// review takes the total and recalculates.
-void InstallCompanyItemise();
+// After the itemisation grid's OK has stored the total of the company's adjustments or
+// capital gains: the financial review, when loaded, shows it and recalculates; otherwise
+// the computation runs on the company alone. The review connects it to the grid it opens.
+void AdjustmentsTaken();
 
 } // namespace company

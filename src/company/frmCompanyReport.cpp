@@ -110,7 +110,7 @@ CompanyFigures frmCompanyReport::CompanyCALC() {
 void frmCompanyReport::Check1_Click() {
     const bool on = Check1->Value() == 1;
     const bool itemised = C().ItemiseAdjustments == 1 || itemisedGains();
-    Check2->setEnabled(on && itemised && static_cast<bool>(ItemisedWriter()));
+    Check2->setEnabled(on && itemised);
     Check8->setEnabled(on);
 }
 

@@ -4,7 +4,6 @@
 #include "individual/assets_liabilities.h"
 #include "individual/frmAssLiab.h"
 #include "individual/frmIncome.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/business_statements.h"
 #include "individual/income_totals.h"
 #include "engine/Assessment.h"
@@ -25,17 +24,16 @@ void OpenAssLiab() {
     ui::NormalPointer();
 }
 
-void InstallIncomeServices() {
-    // Both work on the person alone while the income window is closed, so another screen
-    // never opens it just to bring a total up to date.
-    Services().GLOBAL_LBTCALC = [] {
-        if (ui::IsLoaded<frmIncome>()) ui::Get<frmIncome>().GLOBAL_LBTCALC();
-        else if (CalcAllStatements(data::CD().person)) engine::CalcAssessment();
-    };
-    Services().CalcExcessTaxFreeInt = [] {
-        if (ui::IsLoaded<frmIncome>()) ui::Get<frmIncome>().CalcExcessTaxFreeInt();
-        else CalcExcessTaxFreeInt(data::CD().person);
-    };
+// Both work on the person alone while the income window is closed, so another screen
+// never opens it just to bring a total up to date.
+void RunGLOBAL_LBTCALC() {
+    if (ui::IsLoaded<frmIncome>()) ui::Get<frmIncome>().GLOBAL_LBTCALC();
+    else if (CalcAllStatements(data::CD().person)) engine::CalcAssessment();
+}
+
+void RunCalcExcessTaxFreeInt() {
+    if (ui::IsLoaded<frmIncome>()) ui::Get<frmIncome>().CalcExcessTaxFreeInt();
+    else CalcExcessTaxFreeInt(data::CD().person);
 }
 
 } // namespace individual

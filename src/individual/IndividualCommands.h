@@ -9,7 +9,9 @@ namespace individual {
 // The statement of assets and liabilities of the open trust (mode "Trust").
 void OpenAssLiab();
 
-// Installs the income screen's routines that other screens run (business statement
-// totals, the tax-free investment limit) in Services().
-void InstallIncomeServices();
+// The income screen's routines that the personal details screen runs: every business,
+// trade and rental statement and its totals, and the tax-free investment limit for the
+// period. Through the income window when it is loaded, on the person alone otherwise.
+void RunGLOBAL_LBTCALC();
+void RunCalcExcessTaxFreeInt();
 } // namespace individual

@@ -3,10 +3,10 @@
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/cgt_print.h"
 #include "individual/cgt_rows.h"
 #include "individual/frmIncome.h"
+#include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
@@ -236,7 +236,7 @@ void frmCGTCalcIncome::Form_Activate() {
                                                           numAdditionalCapGainForeign, Label1[31], Label1[35],
                                                           Label1[40], sidbEdit1, Image1[6]})
             w->setEnabled(true);
-        cmdItemise[4]->setEnabled(static_cast<bool>(handOver.Itemise));
+        cmdItemise[4]->setEnabled(true);
     }
     SetCGTAssetFields();
     cmdCalculate->setEnabled(true);
@@ -256,9 +256,6 @@ void frmCGTCalcIncome::setAllEnabled(bool on) {
     for (QWidget* w : findChildren<QWidget*>()) {
         if (dynamic_cast<ui::Control*>(w)) w->setEnabled(on);
     }
-    // The itemise buttons work only once the grid has installed its hand-over.
-    if (on && !CGTItemise().Itemise)
-        for (int i : cmdItemise.Indices()) cmdItemise[i]->setEnabled(false);
 }
 
 void frmCGTCalcIncome::ShowCGTAsset() {
@@ -394,7 +391,7 @@ void frmCGTCalcIncome::cmdDelete_Click() {
                                                           numAdditionalCapGainForeign, Label1[31], Label1[35],
                                                           Image1[6], sidbEdit1, Label1[40]})
             w->setEnabled(true);
-        cmdItemise[4]->setEnabled(static_cast<bool>(CGTItemise().Itemise));
+        cmdItemise[4]->setEnabled(true);
     }
     if (p.CGTMaxNum <= 1) {
         cmdForward->setEnabled(false);
@@ -424,18 +421,17 @@ void frmCGTCalcIncome::cmdInfo_Click(int index) {
 
 void frmCGTCalcIncome::cmdItemise_Click(int index) {
     auto& handOver = CGTItemise();
-    if (index < 0 || index > 4 || !handOver.Itemise) return;
+    if (index < 0 || index > 4) return;
     auto& p = P();
     p.ItemiseCaller = QString::fromLatin1(kItemise[index].tag);
     handOver.CGTItemiseAsset = p.CGTAssetIdx;
     p.CGTItemiseAsset = p.CGTAssetIdx; // the grid binds the rows of this asset
-    ui::Form* grid = handOver.Itemise();
-    if (!grid) return;
-    grid->setCaption(QString::fromUtf8(kItemise[index].title));
-    grid->Show();
-    grid->ZOrder();
-    grid->setLeft(Left() + 280);
-    grid->setTop(Top() + 400);
+    frmItemise& grid = OpenItemiseGrid(); // a grid still open for another screen closes first
+    grid.setCaption(QString::fromUtf8(kItemise[index].title));
+    grid.Show();
+    grid.ZOrder();
+    grid.setLeft(Left() + 280);
+    grid.setTop(Top() + 400);
     setEnabled(false);
     CGTCALC();
 }
@@ -495,19 +491,18 @@ void frmCGTCalcIncome::Form_Unload(int& cancel) {
 
 // ---------------------------------------------------------------- installation
 
-void OkOpenCGTCalculator() {
-    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().cmdOk_Click();
+void RunADDITCGTCALC() {
+    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
+    else individual::ADDITCGTCALC(P());
 }
 
-void InstallCGTCalculator() {
-    Services().CGTCalcIncome = [] { return static_cast<ui::Form*>(&ui::Get<frmCGTCalcIncome>()); };
-    Services().ADDITCGTCALC = [] {
-        if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
-        else individual::ADDITCGTCALC(P());
-    };
-    Services().CGTTotalCalc = [] {
-        if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().CGTTotalCalc();
-        else individual::CGTTotalCalc(P());
+void RunCGTTotalCalc() {
+    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().CGTTotalCalc();
+    else individual::CGTTotalCalc(P());
+}
+
+void OkOpenCGTCalculator() {
+    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().cmdOk_Click();
     };
 }
 

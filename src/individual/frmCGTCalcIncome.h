@@ -27,22 +27,22 @@ namespace individual {
 
 // Hand-over to the itemisation grid. The calculator's Itemise buttons set ItemiseCaller
 // ("CGTAcqCost", "CGTImproveMade", "CGTSaleCost", "CGTImproveMadeBefore" or
-// "CGTAdditCapGain"), CGTItemiseAsset and the grid's title, then call Itemise, which the
-// grid installs: it returns the grid window (created on use), which the calculator shows
-// beside itself before disabling itself. Until it is installed the buttons stay disabled.
+// "CGTAdditCapGain"), CGTItemiseAsset and the grid's title, then open the grid
+// (OpenItemiseGrid), which the calculator shows beside itself before disabling itself.
 // The grid's OK writes the total into the calculator's field (setValue), sets the asset's
 // itemise flag, sets CGTItemiseReturned to 1 for the four costs (not for the known
 // gains), runs CGTCALC, enables the calculator and activates it.
 struct CGTItemiseHandOver {
-    std::function<ui::Form*()> Itemise;
     int16_t CGTItemiseAsset = 0;
     int16_t CGTItemiseReturned = 0;
 };
 CGTItemiseHandOver& CGTItemise();
 
-// Installs the calculator in individual::Services() (the income screen's button, the
-// known gains and totals that personal details and the loaders run).
-void InstallCGTCalculator();
+// The known gains and the totals that personal details and the loaders run: through the
+// calculator when it is loaded, on the person alone otherwise.
+void RunADDITCGTCALC();
+void RunCGTTotalCalc();
+
 // The calculator's OK as the shut-down, the log-off, the reset and the file commands run
 // it while the calculator is open; nothing when it is not loaded.
 void OkOpenCGTCalculator();

@@ -39,8 +39,8 @@ void frmCGTCalcIncome::SetCGTAssetFields() {
             else if (numDeemVal->Value() == 0) Label1[25]->setVisible(false);
         }
         set({Label1[28], numImproveMadeBefore, Image1[5], Label1[8], numImproveMade, Image1[1]}, !ut);
-        cmdItemise[3]->setEnabled(!ut && static_cast<bool>(CGTItemise().Itemise));
-        cmdItemise[1]->setEnabled(!ut && static_cast<bool>(CGTItemise().Itemise));
+        cmdItemise[3]->setEnabled(!ut);
+        cmdItemise[1]->setEnabled(!ut);
         if (ut) {
             Image1[5]->setPicture(QPixmap());
             Image1[1]->setPicture(QPixmap());
@@ -177,7 +177,7 @@ void frmCGTCalcIncome::connectInputs() {
         if (after || before)
             for (QWidget* w : std::initializer_list<QWidget*>{Label1[28], numImproveMadeBefore, Image1[5]})
                 w->setEnabled(before);
-        if (after || before) cmdItemise[3]->setEnabled(before && static_cast<bool>(CGTItemise().Itemise));
+        if (after || before) cmdItemise[3]->setEnabled(before);
     });
     const double today = vb::FromQDate(QDate::currentDate());
     dtAquired->setUpperLimit(today);

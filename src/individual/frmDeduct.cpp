@@ -3,6 +3,8 @@
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "individual/AssLiabPages.h"
+#include "individual/frmItemise.h"
+#include "individual/frmMTC_open.h"
 #include "individual/travel_claim.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
@@ -59,11 +61,6 @@ constexpr ItemiseEntry kItemise[] = {
 };
 
 } // namespace
-
-DeductServices& DeductionServices() {
-    static DeductServices s;
-    return s;
-}
 
 frmDeduct::frmDeduct() {
     setObjectName(QStringLiteral("frmDeduct"));
@@ -139,23 +136,16 @@ frmDeduct::frmDeduct() {
     connect(cmdOK, &ui::CommandButton::Click, this, [this] { cmdOK_Click(); });
     connect(SSIndexTab1, &ui::TabControl::TabChanged, this, [this] { tabChanged(); });
     connect(SSIndexTab2, &ui::TabControl::TabChanged, this, [this] { tabChanged(); });
-
-    // The other screens' buttons wait for those screens.
-    const bool grid = static_cast<bool>(DeductionServices().ItemiseGrid);
-    for (int i : cmdItemise.Indices())
-        cmdItemise[i]->setEnabled(grid);
-    cmdSundryIRP5Codes->setEnabled(static_cast<bool>(DeductionServices().MedicalCredits));
 }
 
 // ------------------------------------------------------------------ activation and closing
 
 void frmDeduct::Form_Activate() {
     data::Person& p = P();
-    auto& services = DeductionServices();
     filling_ = true;
     // A grid left open is closed and its totals taken over before anything is shown.
-    if (p.ItemiseWindowOpen == 1 && services.ItemiseGridOK) services.ItemiseGridOK();
-    if (services.Calc4486) services.Calc4486();
+    if (p.ItemiseWindowOpen == 1) OkOpenItemiseGrid();
+    RunCalc4486();
     engine::CalcAssessment(); // the medical credits of this run
 
     num4020OMedExp->setValue(p.con);
@@ -316,19 +306,12 @@ void frmDeduct::num4022PhysDisExp_Change() {
 }
 
 void frmDeduct::num4023HandiExp_LostFocus() {
-    if (DeductionServices().Calc4486) DeductionServices().Calc4486();
+    RunCalc4486();
     engine::CalcAssessment();
     showMedicalClaimOfThisRun();
 }
 
-void frmDeduct::cmdSundryIRP5Codes_Click() {
-    if (!DeductionServices().MedicalCredits) return;
-    ui::Form* mtc = DeductionServices().MedicalCredits();
-    if (!mtc) return;
-    mtc->Show();
-    mtc->ZOrder();
-    mtc->Move(Left() + 280, Top() + 400);
-}
+void frmDeduct::cmdSundryIRP5Codes_Click() { OpenMedicalCredits(Left(), Top()); }
 
 // ------------------------------------------------------------------ retirement funds
 
@@ -376,18 +359,15 @@ void frmDeduct::fillTransferTicks() {
 // ------------------------------------------------------------------ itemised amounts
 
 void frmDeduct::cmdItemise_Click(int index) {
-    auto& services = DeductionServices();
-    if (!services.ItemiseGrid) return;
-    if (services.UnloadItemiseGrid) services.UnloadItemiseGrid(); // a grid of another amount closes
+    CloseItemiseGrid(); // a grid of another amount closes before the hand-over is set
     P().ItemiseCaller = QStringLiteral("DeductionScreen");
     P().ItemiseDeductTable = static_cast<int16_t>(index);
-    ui::Form* grid = services.ItemiseGrid();
-    if (!grid) return;
+    frmItemise& grid = OpenItemiseGrid();
     for (const ItemiseEntry& e : kItemise)
-        if (e.index == index) grid->setCaption(QString::fromLatin1(e.gridCaption));
-    grid->Show();
-    grid->ZOrder();
-    grid->Move(Left() + 280, Top() + 400);
+        if (e.index == index) grid.setCaption(QString::fromLatin1(e.gridCaption));
+    grid.Show();
+    grid.ZOrder();
+    grid.Move(Left() + 280, Top() + 400);
     setEnabled(false); // the grid's OK enables the window again
 }
 

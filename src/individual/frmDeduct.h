@@ -13,8 +13,6 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 
-#include <functional>
-
 namespace ui {
 class CheckBox;
 class CommandButton;
@@ -34,18 +32,6 @@ class TextBox;
 namespace individual {
 
 class AssLiabPages;
-
-// Windows and routines of other screens that the deductions screen calls: the itemisation
-// grid and the medical tax credits window. Each installs itself when it is part of the
-// program; while one is missing its buttons stay disabled and its steps are skipped.
-struct DeductServices {
-    std::function<ui::Form*()> ItemiseGrid;   // frmItemise, created on use
-    std::function<void()> ItemiseGridOK;      // frmItemise.cmdOKItemise_Click
-    std::function<void()> UnloadItemiseGrid;  // unloads frmItemise when it is loaded
-    std::function<ui::Form*()> MedicalCredits; // frmMTC, created on use
-    std::function<void()> Calc4486;           // frmMTC.Calc4486
-};
-DeductServices& DeductionServices();
 
 class frmDeduct : public ui::Form {
     Q_OBJECT

@@ -1,6 +1,5 @@
 // The information texts of the deductions screen and its help button.
 
-#include "individual/PersDetailsServices.h"
 #include "platform/ui/HelpHook.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmDeduct_Parts.h"

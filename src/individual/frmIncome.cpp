@@ -4,7 +4,10 @@
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
-#include "individual/PersDetailsServices.h"
+#include "individual/frmCGTCalcIncome.h"
+#include "individual/frmItemise.h"
+#include "individual/frmMTC_open.h"
+#include "individual/travel_claim.h"
 #include "individual/business_statements.h"
 #include "individual/certificates.h"
 #include "individual/income_field_map.h"
@@ -224,9 +227,6 @@ void frmIncome::buildPopups() {
         auto* icon = new ui::Image(parent);
         icon->Move(b->Left() + b->Width() + 60, f->Top() + 30, 240, 240);
         Image1.Set(it.image, icon);
-        const bool installed = it.index == 10 ? static_cast<bool>(Services().CGTCalcIncome)
-                                              : static_cast<bool>(Services().Itemise);
-        b->setEnabled(installed);
     }
     cmdItemise.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdItemise_Click(i); });
 }
@@ -241,7 +241,9 @@ void frmIncome::Form_Load() { P().CertIdx = P().CertShown = 1; }
 
 void frmIncome::Form_Activate() {
     data::Person& p = P();
-    if (Services().MedCalc) Services().MedCalc();
+    // The medical credits of this run, as the deductions screen works them.
+    RunCalc4486();
+    RefreshMedicalCredits();
     filling_ = true;
     fillScalars();
     // The ring-fence questions follow the amounts shown, changed or not.
@@ -278,7 +280,7 @@ void frmIncome::Form_Activate() {
     }
     ShowLBTNumber();
     filling_ = false;
-    if (data::CD().app.ItemiseWindowOpen == 1 && Services().ItemiseOK) Services().ItemiseOK();
+    if (data::CD().app.ItemiseWindowOpen == 1) OkOpenItemiseGrid();
     // The certificate totals and the foreign remuneration are brought up to date before
     // the assessment, so the status bar shows what the screen shows.
     fillCertificateTab();
@@ -314,7 +316,7 @@ void frmIncome::cmdCalculate_Click() {
     }
     SetForeignIncomeTotals(p);
     SumIncomeCodes();
-    if (Services().CarCalc) Services().CarCalc();
+    CarCalc(); // the travel claim of every vehicle
     engine::CalcAssessment();
     showForeignTaxCarriedForward();
     // The focus goes to the certificate page's lump-sum button; from another page, where
@@ -397,13 +399,11 @@ void frmIncome::cmdItemise_Click(int index) {
     p.ItemiseIncomeTable = static_cast<int16_t>(index);
     ui::Form* window = nullptr;
     if (index == 10) {
-        if (Services().CGTCalcIncome) window = Services().CGTCalcIncome();
-    } else if (Services().Itemise) {
-        window = Services().Itemise();
-        if (window) {
-            for (const ItemiseButton& it : kItemise)
-                if (it.index == index) window->setCaption(QString::fromUtf8(it.gridCaption));
-        }
+        window = &ui::Get<frmCGTCalcIncome>();
+    } else {
+        window = &OpenItemiseGrid();
+        for (const ItemiseButton& it : kItemise)
+            if (it.index == index) window->setCaption(QString::fromUtf8(it.gridCaption));
     }
     if (!window) return;
     window->Show();

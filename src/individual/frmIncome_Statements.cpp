@@ -4,7 +4,6 @@
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/business_statements.h"
 #include "individual/income_codes.h"
 #include "individual/income_field_map.h"

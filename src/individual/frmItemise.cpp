@@ -1,7 +1,6 @@
 #include "individual/frmItemise.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/frmCGTCalcIncome.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmIncome.h"
@@ -208,9 +207,9 @@ void frmItemise::cmdOKItemise_Click() {
     Data1.List = nullptr;
     setWindowOpen(0);
     Unload();
-    if ((tag == QLatin1String("CompanyIncExp") || tag == QLatin1String("CompanyCapGains")) &&
-        Services().CompanyAdjustmentsTaken)
-        Services().CompanyAdjustmentsTaken();
+    // The screen that handed the list over takes its total back (the company's review, the
+    // trust's screens).
+    emit ListTaken(tag);
     running_ = false;
 }
 
@@ -254,23 +253,6 @@ void frmItemise::AddTrustTotals() {
         out = itemise::TrustTotals(*Data1.Database, Data1.List->index, CD().trust, Data1.Key);
     else out.ok = false;
     if (!out.ok) reportUnread();
-    TrustItemise().IncExpReturned();
-}
-
-namespace {
-TrustItemiseReturns*& trustReturns() {
-    static TrustItemiseReturns* returns = nullptr;
-    return returns;
-}
-} // namespace
-
-void SetTrustItemiseReturns(TrustItemiseReturns& returns) { trustReturns() = &returns; }
-
-TrustItemiseReturns& TrustItemise() {
-    if (!trustReturns())
-        throw std::logic_error("individual::SetTrustItemiseReturns was not called: the trust's windows cannot take "
-                               "the itemised totals back");
-    return *trustReturns();
 }
 
 void frmItemise::singleListTotals() {
@@ -303,14 +285,11 @@ void frmItemise::singleListTotals() {
             t.Properties[static_cast<size_t>(t.TPropIdx - 1)].TMaintenance = total->total;
             t.TItemiseProp[static_cast<size_t>(t.TPropIdx)][0] = total->flag;
         }
-        TrustItemise().RentalReturned();
     }
     // A capital-gains asset of the trust: the sum of the cost's rows and its flag (a
     // negative sum leaves the flag as it was).
-    if (l.client == itemise::Client::Trust && QLatin1String(l.tag).startsWith(QLatin1String("TrustCGT"))) {
+    if (l.client == itemise::Client::Trust && QLatin1String(l.tag).startsWith(QLatin1String("TrustCGT")))
         trustCGTCostTotal();
-        TrustItemise().CGTReturned();
-    }
 }
 
 namespace {
@@ -420,29 +399,21 @@ void frmItemise::cmdHelp_Click() { ui::OpenHelp(objectName()); }
 
 // ---------------------------------------------------------------------------- installing
 
+void CloseItemiseGrid() {
+    // A list still open is closed with its OK before the next hand-over, so its rows'
+    // totals reach their screen.
+    if (ui::IsLoaded<frmItemise>() && CD().app.ItemiseWindowOpen == 1) ui::Get<frmItemise>().cmdOKItemise_Click();
+    else if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();
+}
+
+frmItemise& OpenItemiseGrid() {
+    CloseItemiseGrid();
+    return ui::Get<frmItemise>();
+}
+
 void OkOpenItemiseGrid() {
     if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().cmdOKItemise_Click();
     else setWindowOpen(0);
-}
-
-void InstallItemiseGrid() {
-    // A list still open is closed with its OK before the next hand-over, so its rows'
-    // totals reach their screen.
-    auto closeOpen = [] {
-        if (ui::IsLoaded<frmItemise>() && CD().app.ItemiseWindowOpen == 1) ui::Get<frmItemise>().cmdOKItemise_Click();
-        else if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();
-    };
-    auto grid = [closeOpen]() -> ui::Form* {
-        closeOpen();
-        return &ui::Get<frmItemise>();
-    };
-    auto ok = [] { OkOpenItemiseGrid(); };
-    Services().Itemise = grid;
-    Services().ItemiseOK = ok;
-    DeductionServices().ItemiseGrid = grid;
-    DeductionServices().ItemiseGridOK = ok;
-    DeductionServices().UnloadItemiseGrid = closeOpen;
-    CGTItemise().Itemise = grid;
 }
 
 } // namespace individual

@@ -64,6 +64,14 @@ class frmItemise : public ui::Form {
     ui::CommandButton* cmdOKItemise = nullptr;
     ui::CommandButton* cmdHelp = nullptr;
 
+
+  signals:
+    // The OK has stored the list's total and unloaded the grid; caller is the list's tag
+    // ("CompanyIncExp", "TrustIncExp", "TrustPropRentInc", "TrustCGTAcqCost", ...). A screen
+    // of a library above this one (the company's review, the trust's screens) connects to
+    // it when it opens the grid and takes its total back.
+    void ListTaken(const QString& caller);
+
   protected:
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
@@ -85,31 +93,16 @@ class frmItemise : public ui::Form {
     bool running_ = false; // the OK is under way
 };
 
-// The trust's screens take the grid's totals back through this one interface, which the
-// trust library implements (the grid's library does not link the trust's windows): after
-// the income and expenditure totals are stored in the trust, IncExpReturned refills and
-// enables that window; after a rental property's maintenance total and flag are stored,
-// RentalReturned shows them in the rental calculator, enables it and recalculates it;
-// CGTReturned does the same for a capital-gains asset's cost in the trust's capital gains
-// calculator.
-class TrustItemiseReturns {
-  public:
-    virtual ~TrustItemiseReturns() = default;
-    virtual void IncExpReturned() = 0;
-    virtual void RentalReturned() = 0;
-    virtual void CGTReturned() = 0;
-};
-// Set once at start-up (the main window's constructor, with trust::ItemiseReturns()).
-void SetTrustItemiseReturns(TrustItemiseReturns& returns);
-// The interface set; throws std::logic_error when none was set, so a trust list's totals
-// are never dropped without a word.
-TrustItemiseReturns& TrustItemise();
-
-// Installs the grid's routines in the income and deductions screens' services.
-void InstallItemiseGrid();
-// The grid's OK as the shut-down, the log-off and the file commands run it while the grid
-// is open: its rows' totals go to the screen that opened it; with the grid not loaded only
-// the open flag is cleared.
+// Closes a grid left open (with its OK when it holds a list, so its totals reach their
+// screen), then gives the grid window, created on use; the screens that itemise call it
+// and show the window beside themselves.
+frmItemise& OpenItemiseGrid();
+// Closes a grid left open, as above, without opening another.
+void CloseItemiseGrid();
+// The grid's OK when it is loaded (its rows' totals go to the screen that opened it);
+// otherwise only marks no grid open. The shut-down, the log-off and the file commands run
+// it while the grid is open, and a screen's activation runs it so a grid left open hands
+// its totals over first.
 void OkOpenItemiseGrid();
 
 } // namespace individual

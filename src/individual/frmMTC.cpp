@@ -135,13 +135,9 @@ void OpenMedicalCredits(int deductLeft, int deductTop) {
     w.ZOrder();
 }
 
-void InstallMedicalCreditsWindow() {
-    DeductServices& services = DeductionServices();
-    services.MedicalCredits = []() -> ui::Form* { return &ui::Get<frmMTC>(); };
-    services.Calc4486 = [] {
-        if (ui::IsLoaded<frmMTC>()) ui::Get<frmMTC>().Calc4486();
-        else individual::Calc4486(P());
-    };
+void RunCalc4486() {
+    if (ui::IsLoaded<frmMTC>()) ui::Get<frmMTC>().Calc4486();
+    else individual::Calc4486(P());
 }
 
 void RefreshMedicalCredits() {

@@ -13,8 +13,9 @@ void OpenMedicalCredits(int deductLeft, int deductTop);
 // refreshing the window when it is loaded. AllowableMedClaim then holds the total credit.
 void RefreshMedicalCredits();
 
-// Makes the window the deductions screen's medical tax credits window: its button opens it
-// and its activation works the fees credits out through it.
-void InstallMedicalCreditsWindow();
+// Calc4486 on the open individual: through the window when it is loaded (its fields show
+// the fees credits), on the person alone otherwise. The deductions screen's activation and
+// its code-4023 field run it.
+void RunCalc4486();
 
 } // namespace individual

@@ -2,8 +2,10 @@
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
-#include "individual/PersDetailsServices.h"
+#include "individual/IndividualCommands.h"
+#include "individual/UpperWindows.h"
 #include "individual/frmAssLiab.h"
+#include "individual/frmCGTCalcIncome.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/HelpHook.h"
@@ -12,11 +14,6 @@
 #include <QStyle>
 
 namespace individual {
-
-PersDetailsServices& Services() {
-    static PersDetailsServices services;
-    return services;
-}
 
 namespace {
 
@@ -187,7 +184,7 @@ void frmPersDetails::Form_Activate() {
     // The help and KAM capture windows are not part of every build of the program: their
     // buttons stay disabled, as their menu items do, until their screens install them.
     cmdHelp->setEnabled(ui::HelpInstalled());
-    cmdKAMCapture->setEnabled(static_cast<bool>(Services().KAMPersonalCapture));
+    cmdKAMCapture->setEnabled(UpperWindowsSet());
     const int changed = personChanged();
     filling_ = true;
     fillFields();
@@ -318,10 +315,9 @@ void frmPersDetails::txtTaxRefNew_LostFocus(int index) {
 }
 
 void frmPersDetails::cmdCalculate_Click() {
-    const auto& s = Services();
-    if (s.GLOBAL_LBTCALC) s.GLOBAL_LBTCALC();
-    if (s.ADDITCGTCALC) s.ADDITCGTCALC();
-    if (s.CGTTotalCalc) s.CGTTotalCalc();
+    RunGLOBAL_LBTCALC();
+    RunADDITCGTCALC();
+    RunCGTTotalCalc();
     engine::CalcAssessment();
 }
 

@@ -4,7 +4,7 @@
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
-#include "individual/PersDetailsServices.h"
+#include "individual/IndividualCommands.h"
 #include "individual/assessment_period.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
@@ -92,7 +92,7 @@ void ageFromBirth(ui::IntegerEdit* field) {
 void frmPersDetails::assessmentDate_LostFocus() {
     P().AssessmentDays = assessmentDays(P().pers9, P().pers10);
     ageFromBirth(numTaxPayerAge);
-    if (Services().CalcExcessTaxFreeInt) Services().CalcExcessTaxFreeInt();
+    RunCalcExcessTaxFreeInt();
 }
 
 void frmPersDetails::dtAssStartDate_Refused() {

@@ -4,7 +4,7 @@
 #include "platform/ui/HelpHook.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
+#include "individual/UpperWindows.h"
 #include "individual/practitioner_defaults.h"
 #include "individual/printouts.h"
 #include "platform/db/db.h"
@@ -161,14 +161,12 @@ void frmPersDetails::cmdHelp_Click() { ui::OpenHelp(objectName()); } // its own 
 
 void frmPersDetails::cmdKAMCapture_Click() {
     ui::Hourglass();
-    ui::Form* kam = Services().KAMPersonalCapture ? Services().KAMPersonalCapture() : nullptr;
-    if (kam) {
-        if (kam->IsMinimized()) {
-            ui::Beep();
-        } else {
-            kam->Show();
-            kam->ZOrder();
-        }
+    ui::Form& kam = Upper().KAMPersonalCapture();
+    if (kam.IsMinimized()) {
+        ui::Beep();
+    } else {
+        kam.Show();
+        kam.ZOrder();
     }
     ui::NormalPointer();
 }

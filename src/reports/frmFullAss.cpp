@@ -6,10 +6,13 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Line.h"
+#include "reports/UpperWindows.h"
 #include "reports/assessment.h"
+#include "reports/disclaimer_print.h"
 #include "reports/final_client_report.h"
 #include "reports/full_assessment_print.h"
 #include "reports/income_rows.h"
+#include "reports/itemised/itemised_lists.h"
 
 #include <QApplication>
 
@@ -419,7 +422,7 @@ void frmFullAss::Form_Activate() {
     data::Person& p = P();
     p.AnyItemised = 0;
     engine::CalcAssessment();
-    if (Attachments().checkPrintInc) Attachments().checkPrintInc();
+    itemised::CheckPrintInc();
     options_.Gate();
 
     const AssessmentFigures a = Figures(p);
@@ -578,10 +581,10 @@ void frmFullAss::cmdPrint_Click() {
 void frmFullAss::RunFullAssessmentPrint() {
     const bool finalReport = chkGrendalePDF->Value() == 1;
     // Before the hourglass: the question is a window the user types into.
-    if (finalReport && Attachments().intermediary) Attachments().intermediary();
+    if (finalReport) Upper().AskIntermediaryOnce();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FinalClientReportRun run(finalReport);
-    if (Attachments().disclaimer) Attachments().disclaimer();
+    GrendaleDisclaimerPrint();
     const AttachmentChoice choice = options_.Chosen();
     IncludeItemised = choice.includeItemised ? 1 : 0;
     bool printed = false;

@@ -9,6 +9,7 @@
 #include "reports/assessment.h"
 #include "reports/income_rows.h"
 #include "reports/attachments.h"
+#include "reports/itemised/itemised_lists.h"
 #include "reports/short_summary_print.h"
 
 #include <QApplication>
@@ -231,7 +232,7 @@ void frmSSumm::Form_Activate() {
     DedRowCount = 0;
     TotalRowTop = 0;
     engine::CalcAssessment();
-    if (Attachments().checkPrintInc) Attachments().checkPrintInc();
+    itemised::CheckPrintInc();
 
     options_.Gate();
 

@@ -34,13 +34,10 @@ void IncludeOptions::Build(QWidget* panel, QObject* context) {
                         2760, true);
     chkIncALFor = check(panel, QStringLiteral("chkIncALFor"), QStringLiteral("Include Assets && Liabilities Foreign"), 240,
                         3060, true);
-    // Without the certificates printout installed there is nothing to attach.
-    if (!Attachments().taxCertificates) chkIncTAxCertInfo->setEnabled(false);
-
     QObject::connect(Check3, &ui::CheckBox::Click, context, [this] {
         const int v = Check3->Value();
         if (v == kGrey) return;
-        const bool on = v == 1 && P().ICGT == 1 && Attachments().cgtPrint;
+        const bool on = v == 1 && P().ICGT == 1;
         Check7->setEnabled(on);
         Check10->setEnabled(on);
         Check8->setEnabled(on && Check7->Value() == 1);
@@ -63,8 +60,7 @@ void IncludeOptions::Build(QWidget* panel, QObject* context) {
 
 void IncludeOptions::Gate() {
     data::Person& p = P();
-    const bool attachable = Attachments().itemisedParticulars || Attachments().cgtPrint;
-    if (attachable && (p.AnyItemised == 1 || p.ITPropRent == 1 || p.ICGT == 1)) {
+    if (p.AnyItemised == 1 || p.ITPropRent == 1 || p.ICGT == 1) {
         Check3->setEnabled(true);
     } else {
         Check3->setEnabled(false);

@@ -1,17 +1,9 @@
 #pragma once
 // The trust's input windows as the main window reaches them: the four items of the trust
-// menu's Edit/Input, and the trust's side of the itemisation grid's returns.
-
-namespace individual {
-class TrustItemiseReturns;
-}
+// menu's Edit/Input. The grid's totals come back to the window that opened it through
+// individual::frmItemise::ListTaken.
 
 namespace trust {
-
-// The grid's returns to the trust's windows: the income and expenditure window, the rental
-// calculator and the capital gains calculator. The start-up sets it once with
-// individual::SetTrustItemiseReturns.
-individual::TrustItemiseReturns& ItemiseReturns();
 
 // The menu items "Trust &Details ", "Trustees/&Beneficiaries", "&Income/Expenditure" and
 // "Pr&ovisional Tax Paid ": each opens its window in front and marks the trust changed.

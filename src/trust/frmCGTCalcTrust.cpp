@@ -1,7 +1,6 @@
 #include "trust/frmCGTCalcTrust.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
@@ -432,7 +431,6 @@ void frmCGTCalcTrust::applyEnabling() {
     }
     // Without an asset there is nothing to delete.
     if (count == 0) cmdDelete->setEnabled(false);
-    for (int k = 0; k < 4; ++k) cmdItemise[k]->setEnabled(cmdItemise[k]->isEnabled() && individual::Services().Itemise);
     if (described) {
         SetTrustCGTKindFields();
         applyDateRule(); // the shown asset's own date decides, not the one shown before
@@ -506,9 +504,13 @@ void frmCGTCalcTrust::cmdOk_Click() {
 // ---------------------------------------------------------------- itemising
 
 void frmCGTCalcTrust::cmdItemise_Click(int index) {
-    if (index < 0 || index > 3 || !individual::Services().Itemise) return;
-    ui::Form* grid = individual::Services().Itemise(); // closes a grid still open for another screen
-    if (!grid) return;
+    if (index < 0 || index > 3) return;
+    individual::frmItemise* grid = &individual::OpenItemiseGrid(); // closes a grid still open for another screen
+    // The grid's OK has stored the asset's cost total: this calculator shows it.
+    connect(grid, &individual::frmItemise::ListTaken, grid, [](const QString& tag) {
+        if (tag.startsWith(QLatin1String("TrustCGT")) && ui::IsLoaded<frmCGTCalcTrust>())
+            ui::Get<frmCGTCalcTrust>().ItemiseReturned();
+    });
     data::Trust& t = T();
     data::CD().person.ItemiseCaller = QString::fromLatin1(kCosts[index].caller);
     grid->setCaption(QString::fromLatin1(kCosts[index].caption));

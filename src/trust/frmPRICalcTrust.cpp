@@ -1,7 +1,6 @@
 #include "trust/frmPRICalcTrust.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
@@ -227,7 +226,6 @@ void frmPRICalcTrust::applyAvailability() {
     // Without a property there is nothing to delete or page to.
     if (count == 0)
         for (ui::CommandButton* b : {cmdBack, cmdForward, cmdDelete}) b->setEnabled(false);
-    cmdItemise->setEnabled(cmdItemise->isEnabled() && individual::Services().Itemise);
 }
 
 void frmPRICalcTrust::updateCaption() {
@@ -316,9 +314,12 @@ void frmPRICalcTrust::dateRefused(bool start, bool invalid) {
 // ---------------------------------------------------------------- itemising
 
 void frmPRICalcTrust::cmdItemise_Click() {
-    if (!individual::Services().Itemise) return;
-    ui::Form* grid = individual::Services().Itemise();
-    if (!grid) return;
+    individual::frmItemise* grid = &individual::OpenItemiseGrid();
+    // The grid's OK has stored the property's maintenance total: this calculator shows it.
+    connect(grid, &individual::frmItemise::ListTaken, grid, [](const QString& tag) {
+        if (tag == QLatin1String("TrustPropRentInc") && ui::IsLoaded<frmPRICalcTrust>())
+            ui::Get<frmPRICalcTrust>().ItemiseReturned();
+    });
     data::Trust& t = T();
     data::CD().person.ItemiseCaller = QStringLiteral("TrustPropRentInc");
     t.TPropItemiseNum = t.TPropIdx;

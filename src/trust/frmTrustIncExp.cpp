@@ -1,7 +1,6 @@
 #include "trust/frmTrustIncExp.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/frmItemise.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
@@ -202,8 +201,6 @@ frmTrustIncExp::frmTrustIncExp() {
     cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"), 6060, 7245, 1455);
     cmdHelp->setEnabled(ui::HelpInstalled());
 
-    // The grid needs its hook; the two calculators are the trust's own windows.
-    for (int i = 0; i <= 10; ++i) cmdItemise[i]->setEnabled(i == 4 || i == 5 || individual::Services().Itemise);
     cmdItemise.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdItemise_Click(i); });
     connect(numForeignTaxCredits, &ui::NumberEdit::LostFocus, this, [this] { TrustIncExpCALC(); });
     connect(numForeignTaxCreditsBF, &ui::NumberEdit::LostFocus, this, [this] { TrustIncExpCALC(); });
@@ -243,7 +240,7 @@ void frmTrustIncExp::Form_Activate() {
     numDistInt->setValue(t.TotIntForDiv);
     numDistTaxable->setValue(t.TotOtherTInc);
     numDistExempt->setValue(t.TotExInc);
-    if (data::CD().app.ItemiseWindowOpen == 1 && individual::Services().ItemiseOK) individual::Services().ItemiseOK();
+    if (data::CD().app.ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
     ShowItemisedTrustAmounts();
     TrustIncExpCALC();
 }
@@ -304,9 +301,13 @@ void frmTrustIncExp::cmdItemise_Click(int index) {
     } else if (index == 5) {
         window = &ui::Get<frmCGTCalcTrust>();
     } else {
-        if (!individual::Services().Itemise) return;
-        window = individual::Services().Itemise(); // closes a grid still open for another screen
-        if (!window) return;
+        individual::frmItemise& grid = individual::OpenItemiseGrid(); // closes a grid still open for another screen
+        // The grid's OK has stored the totals in the trust: this window takes them back.
+        connect(&grid, &individual::frmItemise::ListTaken, &grid, [](const QString& tag) {
+            if (tag == QLatin1String("TrustIncExp") && ui::IsLoaded<frmTrustIncExp>())
+                ui::Get<frmTrustIncExp>().ItemiseReturned();
+        });
+        window = &grid;
         auto& p = data::CD().person;
         p.ItemiseCaller = QStringLiteral("TrustIncExp");
         p.ItemiseTrustCompanyTable = static_cast<int16_t>(kGrid[index].table);
@@ -317,6 +318,14 @@ void frmTrustIncExp::cmdItemise_Click(int index) {
     window->setLeft(Left() + 280);
     window->setTop(Top() + 400);
     setEnabled(false);
+}
+
+void frmTrustIncExp::ItemiseReturned() {
+    // The totals stored: shown, what is itemised locked, input taken again, recalculated.
+    FillInputs();
+    ShowItemisedTrustAmounts();
+    setEnabled(true);
+    TrustIncExpCALC();
 }
 
 void RunTrustIncExpCALC() {

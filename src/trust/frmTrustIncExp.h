@@ -35,6 +35,9 @@ class frmTrustIncExp : public ui::Form {
     // Every input field from the trust data (each field stores the same value back).
     void FillInputs();
     void cmdItemise_Click(int index);
+    // The grid's OK has stored the totals of a list of the trust: they are shown, what is
+    // itemised is locked, the window takes input again and recalculates.
+    void ItemiseReturned();
 
     ui::TabControl* SSIndexTab1 = nullptr;
     ui::NumberEdit *numCapExmInc = nullptr, *numIncFromPrevYear = nullptr, *numRemuneration = nullptr;

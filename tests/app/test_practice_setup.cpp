@@ -10,7 +10,7 @@
 #include "app/setup/frmIntermediarySetup.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ui_keys.h"
-#include "reports/attachments.h"
+#include "reports/UpperWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,19 +192,19 @@ TEST_F(PracticeSetup, BlankingKeepsAnEmptyRow) {
 }
 
 TEST_F(PracticeSetup, TheFinalReportAsksOnceWhileTheIntermediaryIsBlank) {
-    ASSERT_TRUE(reports::Attachments().intermediary);
+    ASSERT_NO_THROW(reports::Upper()); // the main window set the question at start-up
     // Cancelled: the report goes on blank, and the question is not asked again this run.
     ui::script::QueueModal(&CancelIntermediary);
-    reports::Attachments().intermediary();
+    reports::Upper().AskIntermediaryOnce();
     EXPECT_EQ(ModalCount(), 1);
-    reports::Attachments().intermediary();
+    reports::Upper().AskIntermediaryOnce();
     EXPECT_EQ(ModalCount(), 1);
     EXPECT_EQ(RowCount("Kelv2026.mdb", "GDIntermediarySetup"), 0);
 
     // In a new run the question comes again; typed in, the details are stored and used.
     app::ResetIntermediaryQuestion();
     ui::script::QueueModal(&TypeIntermediary);
-    reports::Attachments().intermediary();
+    reports::Upper().AskIntermediaryOnce();
     EXPECT_EQ(ModalCount(), 2);
     EXPECT_EQ(data::CD().print.IntermediaryText2, "Dlamini");
     EXPECT_EQ(Stored("Intermediary Code"), "GR-40417");
@@ -212,7 +212,7 @@ TEST_F(PracticeSetup, TheFinalReportAsksOnceWhileTheIntermediaryIsBlank) {
 
     // Details already there: no question, also in a new run.
     app::ResetIntermediaryQuestion();
-    reports::Attachments().intermediary();
+    reports::Upper().AskIntermediaryOnce();
     EXPECT_EQ(ModalCount(), 2);
 }
 
@@ -220,7 +220,7 @@ TEST_F(PracticeSetup, TheFinalReportAsksOnceWhileTheIntermediaryIsBlank) {
 // it, and the final client report reads it before it asks.
 TEST_F(PracticeSetup, TheQuestionReadsTheWorkingCopyFirst) {
     app::StoreIntermediary(Path("Kelv2026.mdb"), {"A.", "Botha", "GR-1"});
-    reports::Attachments().intermediary();
+    reports::Upper().AskIntermediaryOnce();
     EXPECT_EQ(ModalCount(), 0);
     EXPECT_EQ(data::CD().print.IntermediaryText2, "Botha");
 }

@@ -1,9 +1,8 @@
 // Whole printouts through the report control, on a print database built in a temporary
 // program folder: the disclaimer to the file and to the preview, the language pairs, the
 // settings that persist, failures, and the header and footer window.
-#include "app/review/CheckPrintInc.h"
 #include "reports/itemised/itemised_lists.h"
-#include "app/main/GrendaleDisclaimer.h"
+#include "reports/disclaimer_print.h"
 #include "app/setup/frmHeadFoot.h"
 #include "app/main/StartupDatabases.h"
 #include "data/ClientData.h"
@@ -111,7 +110,7 @@ TEST_F(Printouts, DisclaimerExportWritesDocumentAndPdfWithValuesAndLetterhead) {
     data::CD().person.FinalClientReport = -1;
     data::CD().person.ExportToFiles = -1;
     print.PrintDestination = 0;
-    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"A.B.", "van Wyk"}))
+    ASSERT_TRUE(reports::PrintGrendaleDisclaimer({"A.B.", "van Wyk"}))
         << ui::script::MessageTexts().join("|").toStdString();
 
     const QFileInfo part(data::CD().person.FinalPartDisclaimer);
@@ -139,7 +138,7 @@ TEST_F(Printouts, DisclaimerExportsOnlyWithBothSwitchesOn) {
         data::CD().person.FinalClientReport = static_cast<int16_t>(finalReport);
         data::CD().person.ExportToFiles = static_cast<int16_t>(exportToFiles);
         data::CD().person.FinalPartDisclaimer.clear();
-        ASSERT_TRUE(app::PrintGrendaleDisclaimer({"", "Nkosi"}));
+        ASSERT_TRUE(reports::PrintGrendaleDisclaimer({"", "Nkosi"}));
         EXPECT_TRUE(data::CD().person.FinalPartDisclaimer.isEmpty());
     }
     EXPECT_FALSE(QDir(folder.file("Printing")).exists());
@@ -158,7 +157,7 @@ TEST_F(Printouts, FailedDisclaimerExportLeavesNoPartPath) {
     data::CD().person.FinalClientReport = data::CD().person.ExportToFiles = -1;
     data::CD().person.FinalPartDisclaimer = "left from an earlier run";
     data::CD().print.PrintDestination = 0;
-    EXPECT_FALSE(app::PrintGrendaleDisclaimer({"A", "B"}));
+    EXPECT_FALSE(reports::PrintGrendaleDisclaimer({"A", "B"}));
     ASSERT_EQ(ui::script::MessageTexts().size(), 1);
     EXPECT_TRUE(ui::script::MessageTexts()[0].startsWith(
         "The printout \"Grendale Disclaimer\" could not be produced."));
@@ -192,7 +191,7 @@ TEST_F(Printouts, TypedNamesNeverLeaveThePrintingFolder) {
     auto& print = data::CD().print;
     data::CD().person.FinalClientReport = data::CD().person.ExportToFiles = -1;
     print.PrintDestination = 0;
-    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"../", "../../outside"}));
+    ASSERT_TRUE(reports::PrintGrendaleDisclaimer({"../", "../../outside"}));
     EXPECT_EQ(QFileInfo(data::CD().person.FinalPartDisclaimer).dir().absolutePath(),
               QDir(folder.file("Printing")).absolutePath());
     EXPECT_TRUE(QFileInfo(data::CD().person.FinalPartDisclaimer).isFile());
@@ -201,9 +200,9 @@ TEST_F(Printouts, TypedNamesNeverLeaveThePrintingFolder) {
 
 TEST_F(Printouts, PreviewKeepsTheDataOfItsRun) {
     data::CD().print.PrintDestination = 0;
-    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"A", "First"}));
+    ASSERT_TRUE(reports::PrintGrendaleDisclaimer({"A", "First"}));
     auto* first = report::rptMainReport().LastPreview();
-    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"B", "Second"}));
+    ASSERT_TRUE(reports::PrintGrendaleDisclaimer({"B", "Second"}));
     auto* second = report::rptMainReport().LastPreview();
     ASSERT_NE(first, second);
     EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), 2u);
@@ -218,7 +217,7 @@ TEST_F(Printouts, PreviewKeepsTheDataOfItsRun) {
 
 TEST_F(Printouts, SuitcaseExportsPdfOrDocument) {
     data::CD().print.PrintDestination = 0;
-    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"T", "Export"}));
+    ASSERT_TRUE(reports::PrintGrendaleDisclaimer({"T", "Export"}));
     auto* preview = report::rptMainReport().LastPreview();
     ui::script::QueueText(folder.file("shown")); // no extension: a PDF
     preview->exportButton()->click();
@@ -373,7 +372,7 @@ TEST_F(Printouts, FailedPrintoutsNameThePrintoutAndTheProgramGoesOn) {
         SetUp();
         c.breakIt();
         ui::script::ClearRecord();
-        EXPECT_FALSE(app::PrintGrendaleDisclaimer({"A", "B"})) << c.what;
+        EXPECT_FALSE(reports::PrintGrendaleDisclaimer({"A", "B"})) << c.what;
         const QStringList shown = ui::script::MessageTexts();
         ASSERT_EQ(shown.size(), 1) << c.what;
         EXPECT_TRUE(
@@ -387,7 +386,7 @@ TEST_F(Printouts, FailedPrintoutsNameThePrintoutAndTheProgramGoesOn) {
 TEST_F(Printouts, PrinterDestinationWithoutPrinterFailsClearly) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     data::CD().print.PrintDestination = 1;
-    EXPECT_FALSE(app::PrintGrendaleDisclaimer({"A", "B"}));
+    EXPECT_FALSE(reports::PrintGrendaleDisclaimer({"A", "B"}));
     ASSERT_EQ(ui::script::MessageTexts().size(), 1);
     EXPECT_TRUE(ui::script::MessageTexts()[0].contains("No printer is installed"))
         << ui::script::MessageTexts()[0].toStdString();
@@ -516,7 +515,7 @@ TEST_F(Printouts, HeadFootNoWritesOnlyThePrintDatabaseAndWarns) {
 
     // The next printout carries the new line at once.
     data::CD().print.PrintDestination = 0;
-    ASSERT_TRUE(app::PrintGrendaleDisclaimer({"A", "B"}));
+    ASSERT_TRUE(reports::PrintGrendaleDisclaimer({"A", "B"}));
     EXPECT_EQ(report::rptMainReport().LastPreview()->report().header()[0], "Until exit only");
 
     // Opening the window again starts from the stored lines.
@@ -599,7 +598,7 @@ TEST(CheckPrintInc, OnlyAFlagOfOneAmongTheThirtyOneCounts) {
         person = data::Person{};
         person.*c.flag = c.value;
         person.AnyItemised = c.anyBefore;
-        app::CheckPrintInc();
+        itemised::CheckPrintInc();
         EXPECT_EQ(person.AnyItemised, c.anyAfter);
     }
     person = data::Person{};

@@ -68,24 +68,12 @@ void CompanyFolderTest::SetUp() {
                                   column("Amount", db::FieldType::Double)});
     work->Close();
 
-    // A stand-in for the itemised-list writer: the heading row, then the rows as given.
-    company::ItemisedWriter() = [](db::Database& print, const company::AdjustmentSchedule& s) {
-        report::WriteHeadingRow(print, "ItemisePrintName", {{"Name", s.heading}});
-        std::vector<report::Fields> rows;
-        if (s.itemised) {
-            rows.push_back({{"NewGrid", 1}, {"Source", s.title}});
-            rows.push_back({{"NewGrid", 1}, {"Source", s.sourceCaption}, {"Amount", s.amountCaption}});
-            for (const auto& l : s.lines) rows.push_back({{"NewGrid", 1}, {"Source", l.source}, {"Amount", l.amount}});
-        }
-        report::RefillListTable(print, "ItemisePrint", rows);
-    };
     ui::script::Begin();
 }
 
 void CompanyFolderTest::TearDown() {
     for (ui::Form* f : ui::LoadedForms()) f->Unload();
     for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
-    company::ItemisedWriter() = nullptr;
     ui::script::End();
 }
 

@@ -2,8 +2,8 @@
 // Fixtures of the company's windows and printouts: a program folder with a print
 // database holding the company's print tables and the itemised particulars' two tables,
 // the company templates beside the program, a working company database with
-// TempAdjustments and TempCompanyCapGains, and a clean client data module. The itemised-list writer is stood in
-// by a minimal one, so the schedule of adjustments can run.
+// TempAdjustments and TempCompanyCapGains, and a clean client data module. The schedules of adjustments
+// and capital gains run the program's own itemised-list writer.
 
 #include "support/PdfText.h"
 #include "support/TempProgramFolder.h"

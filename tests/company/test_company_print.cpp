@@ -15,6 +15,8 @@
 #include "platform/vb/vb.h"
 
 #include <QDate>
+#include <array>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -377,6 +379,56 @@ TEST_F(CompanyFolderTest, AFailedAssessmentRunsNoFurtherReport) {
     EXPECT_TRUE(report::rptMainReport().OpenPreviews().empty());
     ASSERT_EQ(ui::script::MessageTexts().size(), 1);
     EXPECT_TRUE(ui::script::MessageTexts()[0].contains("Company Report"));
+}
+
+
+// The schedules of adjustments and of capital gains are written by the one section writer
+// of the itemised particulars, with nothing installed: ItemisePrintName holds the heading,
+// ItemisePrint the title row, the caption row and one row per line in the order given,
+// all of the main schedule's grid, the amounts as the individual's schedule shows them.
+TEST_F(CompanyFolderTest, SchedulesAreWrittenByTheOneItemisedWriter) {
+    struct Case {
+        bool gains;
+        int language;
+        const char* heading;
+        const char* title;
+        const char* sourceCaption;
+        const char* amountCaption;
+    };
+    const Case cases[] = {
+        {false, 0, "Schedule of adjustments for Acme CC", "Adjustments", "Source", "Amount"},
+        {false, 1, "Tabel van regstelling vir Acme CC", "Regstelling", "Besonderhede", "Bedrag"},
+        {true, 0, "Schedule of capital gains and losses for Acme CC", "Capital gains less losses of the year",
+         "Asset disposed of", "Gain or loss"},
+        {true, 1, "Tabel van kapitaalwinste en -verliese vir Acme CC", "Kapitaalwinste min verliese van die jaar",
+         "Bate van die hand gesit", "Wins of verlies"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        std::vector<company::AdjustmentLine> lines{{"Bad debts", -300}, {"Donations", 1200.5}};
+        const company::AdjustmentSchedule schedule =
+            c.gains ? company::MakeCapitalGainsSchedule("Acme CC", lines, c.language)
+                    : company::MakeAdjustmentSchedule("Acme CC", true, lines, c.language);
+        ASSERT_TRUE(company::PrintAdjustmentSchedule(schedule).ok) << ui::script::MessageTexts().join("|").toStdString();
+        auto print = db::Database::Open(data::CD().app.DbPathPrint);
+        EXPECT_EQ(print->Scalar("SELECT Name FROM ItemisePrintName").toString(), c.heading);
+        const db::QueryResult rows = print->Query("SELECT NewGrid, Source, Amount FROM ItemisePrint ORDER BY rowid");
+        const QVariant none;
+        const std::vector<std::array<QVariant, 3>> expected{
+            {1, c.title, none},
+            {1, c.sourceCaption, c.amountCaption},
+            {1, "Bad debts", "-300"},
+            {1, "Donations", "1200.5"},
+        };
+        ASSERT_EQ(rows.rows.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(rows.value(i, "NewGrid").toInt(), expected[i][0].toInt()) << i;
+            EXPECT_EQ(rows.value(i, "Source").toString(), expected[i][1].toString()) << i;
+            EXPECT_EQ(rows.value(i, "Amount").isNull(), expected[i][2].isNull()) << i;
+            EXPECT_EQ(rows.value(i, "Amount").toString(), expected[i][2].toString()) << i;
+        }
+        print->Close();
+    }
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "company/frmCompanyReport.h"
 #include "data/ClientData.h"
 #include "engine/Reset.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/DataGrid.h"
@@ -156,8 +155,6 @@ TEST_F(CompanyFolderTest, ReviewTakesTheCapitalGainAndTheForeignTaxCredit) {
 // The capital gains itemised in the grid, as the adjustments are: the grid's OK takes the
 // total of the lines into the record, the field locks, and the review recomputes.
 TEST_F(CompanyFolderTest, CapitalGainsItemisedInTheGrid) {
-    individual::InstallItemiseGrid();
-    company::InstallCompanyItemise();
     C().TypeOfCompany = "Basic type of company";
     C().CompNetIncome = 1000000;
     C().CompanyItemiseKey = 999999;
@@ -187,8 +184,6 @@ TEST_F(CompanyFolderTest, CapitalGainsItemisedInTheGrid) {
     EXPECT_EQ(work->Scalar("SELECT count(*) FROM TempCompanyCapGains WHERE CDCLNO = 999999").toInt(), 2);
     EXPECT_EQ(work->Scalar("SELECT count(*) FROM TempAdjustments").toInt(), 0);
     work->Close();
-    individual::Services().Itemise = nullptr;
-    individual::Services().CompanyAdjustmentsTaken = nullptr;
 }
 
 TEST_F(CompanyFolderTest, TurnoverTypeRefusedAboveTheMaximum) {

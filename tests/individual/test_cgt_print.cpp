@@ -6,7 +6,6 @@
 #include "data/schema/print_tables_cgt.h"
 #include "data/schema/schema.h"
 #include "data/schema/schema_tables.h"
-#include "individual/PersDetailsServices.h"
 #include "fixtures.h"
 
 #include "individual/cgt_print.h"
@@ -90,10 +89,8 @@ class CGTPrintout : public testing_support::ProgramFolderTest {
     void TearDown() override {
         if (ui::IsLoaded<individual::frmItemise>()) ui::Get<individual::frmItemise>().Unload();
         if (ui::IsLoaded<individual::frmCGTCalcIncome>()) ui::Get<individual::frmCGTCalcIncome>().Unload();
-        // The hooks the calculator and the grid installed go with the test.
+        // The hand-over's asset and return mark go with the test.
         individual::CGTItemise() = {};
-        individual::Services() = {};
-        individual::DeductionServices() = {};
         for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
         ui::script::End();
     }
@@ -256,7 +253,6 @@ TEST_F(CGTPrintout, GainsFromTrustsAndOtherSources) {
 
 TEST_F(CGTPrintout, ThePrintPanelShowsPrintsAndHides) {
     withAssets({sold("OA", "Flat", 40000, 1000, 5000)});
-    individual::InstallCGTCalculator();
     auto& w = ui::Get<individual::frmCGTCalcIncome>();
     w.Show();
     ASSERT_TRUE(w.cmdPrint->isVisible());
@@ -281,9 +277,6 @@ TEST_F(CGTPrintout, ThePrintPanelShowsPrintsAndHides) {
 
 TEST_F(CGTPrintout, TheGridTotalsACostIntoTheCalculatorsAsset) {
     withAssets({sold("OA", "One", 40000, 1000, 5000), sold("OA", "Two", 40000, 1000, 5000)});
-    individual::InstallItemiseGrid();
-    individual::InstallCGTCalculator();
-    ASSERT_TRUE(individual::CGTItemise().Itemise);
     const QString acq = "DCLNO, \"Acquisition costs Details\", Cost, \"CGTAsset Number\"";
     add("TempCGTAcqCost", acq, {999999.0, "Duty", 250.0, 2});
     add("TempCGTAcqCost", acq, {999999.0, "Attorney", 750.0, 2});
@@ -292,6 +285,7 @@ TEST_F(CGTPrintout, TheGridTotalsACostIntoTheCalculatorsAsset) {
     w.Show();
     w.cmdForward->click(); // asset 2
     ASSERT_EQ(P().CGTAssetIdx, 2);
+    ASSERT_TRUE(w.cmdItemise[0]->isEnabled()); // the grid is part of the same screens
     w.cmdItemise[0]->click();
     ASSERT_TRUE(ui::IsLoaded<individual::frmItemise>());
     EXPECT_FALSE(w.isEnabled());

@@ -3,10 +3,10 @@
 #include "fixtures.h"
 
 #include "data/ClientData.h"
-#include "individual/PersDetailsServices.h"
 #include "individual/cgt_rows.h"
 #include "individual/frmCGTCalcIncome.h"
 #include "individual/frmIncome.h"
+#include "individual/frmItemise.h"
 #include "engine/AssessmentDisplay.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
@@ -26,13 +26,9 @@ class CGTCalculator : public individual_tests::PrintFolderTest {
   protected:
     void SetUp() override {
         PrintFolderTest::SetUp();
-        individual::InstallCGTCalculator();
     }
     void TearDown() override {
         if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().Unload();
-        individual::Services().CGTCalcIncome = nullptr;
-        individual::Services().ADDITCGTCALC = nullptr;
-        individual::Services().CGTTotalCalc = nullptr;
         PrintFolderTest::TearDown();
     }
     // The working tables of the itemised costs, with rows for assets 1 to 3 of client 7
@@ -71,7 +67,7 @@ class CGTCalculator : public individual_tests::PrintFolderTest {
 
 TEST_F(CGTCalculator, AnAssetReachesTheIncomeCodesOnOk) {
     P().MarriageDet = QStringLiteral("Not married");
-    auto* form = individual::Services().CGTCalcIncome();
+    ui::Form* form = &ui::Get<frmCGTCalcIncome>();
     ASSERT_NE(form, nullptr);
     auto& w = ui::Get<frmCGTCalcIncome>();
     form->Show();
@@ -179,6 +175,41 @@ TEST_F(CGTCalculator, OkShowsTheGainOnTheIncomeScreenAndInTheTaxDue) {
     EXPECT_NE(due.back(), before);
     engine::SetAssessmentListener(nullptr);
     income.Unload();
+}
+
+// The calculator's Itemise buttons open the grid of the same screens with nothing installed
+// by the main window: without an asset only the known gains can be itemised; a unit trust
+// has no improvements to itemise; another asset has them.
+TEST_F(CGTCalculator, ItemiseButtonsWorkWithNothingInstalled) {
+    struct Case {
+        const char* type; // nullptr: no asset
+        bool acquisition, improvements, sale, knownGains;
+    } cases[] = {
+        {nullptr, false, false, false, true},
+        {"UT", true, false, true, true},
+        {"OA", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type ? c.type : "no asset");
+        P() = data::Person{};
+        if (c.type) {
+            individual::AddCGTAsset(P());
+            P().cgtAsset().CGTAsset = QString::fromLatin1(c.type);
+            P().cgtAsset().AssetDesc = QStringLiteral("An asset");
+        }
+        auto& w = ui::Get<frmCGTCalcIncome>();
+        w.Show();
+        EXPECT_EQ(w.cmdItemise[0]->isEnabled(), c.acquisition);
+        EXPECT_EQ(w.cmdItemise[1]->isEnabled(), c.improvements);
+        EXPECT_EQ(w.cmdItemise[2]->isEnabled(), c.sale);
+        EXPECT_EQ(w.cmdItemise[4]->isEnabled(), c.knownGains);
+        w.cmdItemise[4]->click();
+        EXPECT_TRUE(ui::IsLoaded<individual::frmItemise>());
+        EXPECT_EQ(P().ItemiseCaller, "CGTAdditCapGain");
+        EXPECT_FALSE(w.isEnabled()); // the grid's OK enables it again
+        if (ui::IsLoaded<individual::frmItemise>()) ui::Get<individual::frmItemise>().Unload();
+        w.Unload();
+    }
 }
 
 } // namespace

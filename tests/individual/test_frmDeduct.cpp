@@ -5,6 +5,7 @@
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "individual/frmDeduct.h"
+#include "individual/frmItemise.h"
 #include "individual/travel_claim.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/Controls.h"
@@ -397,20 +398,19 @@ TEST_F(Deduct, TheButtonCaptionsShowWhole) {
 }
 
 TEST_F(Deduct, ItemiseHandsTheGridItsTableAndWaitsForItsOK) {
-    static ui::Form* grid = nullptr;
-    grid = new ui::Form;
-    individual::DeductionServices().ItemiseGrid = [] { return grid; };
     auto& w = shown();
     w.Move(1000, 500);
     ASSERT_TRUE(w.cmdItemise[3]->isEnabled());
     w.cmdItemise[3]->DoClick();
     EXPECT_EQ(P().ItemiseCaller, "DeductionScreen");
     EXPECT_EQ(P().ItemiseDeductTable, 3);
-    EXPECT_EQ(grid->Caption(), "Itemising of 4001/4472 - Pension fund (total contributions)");
-    EXPECT_NEAR(grid->Left(), w.Left() + 280, 15); // a pixel apart at most
+    ASSERT_TRUE(ui::IsLoaded<individual::frmItemise>());
+    auto& grid = ui::Get<individual::frmItemise>();
+    EXPECT_EQ(grid.Caption(), "Itemising of 4001/4472 - Pension fund (total contributions)");
+    EXPECT_NEAR(grid.Left(), w.Left() + 280, 15); // a pixel apart at most
     EXPECT_FALSE(w.isEnabled());
-    individual::DeductionServices() = individual::DeductServices{};
-    delete grid;
+    grid.Unload();
+    w.setEnabled(true);
 }
 
 // ------------------------------------------------------------------ printout

@@ -3,7 +3,8 @@
 #include "data/ClientData.h"
 #include "engine/Reset.h"
 #include "individual/IndividualCommands.h"
-#include "individual/PersDetailsServices.h"
+#include "individual/IndividualCommands.h"
+#include "individual/frmItemise.h"
 #include "individual/business_statements.h"
 #include "individual/frmIncome.h"
 #include "individual/income_field_map.h"
@@ -333,7 +334,7 @@ TEST_F(IncomeScreen, TaxFreeInterestFrame) {
     EXPECT_EQ(p.ITBankInt, 1);
 }
 
-TEST_F(IncomeScreen, ItemisedAmountsAreLockedAndButtonsWaitForTheGrid) {
+TEST_F(IncomeScreen, ItemisedAmountsAreLockedAndTheButtonsReachTheGrid) {
     auto& p = P();
     p.ILump = 1;
     auto& w = ui::Get<frmIncome>();
@@ -341,8 +342,9 @@ TEST_F(IncomeScreen, ItemisedAmountsAreLockedAndButtonsWaitForTheGrid) {
     for (const char* name : {"num4220RemOffShore", "num4220RemOffShoreExempt", "num4220RemOffShoreAddInc"})
         EXPECT_TRUE(w.num(name)->ReadOnly()) << name;
     EXPECT_FALSE(w.num("num4218ForInterest")->ReadOnly());
-    EXPECT_FALSE(w.cmdItemise[2]->isEnabled());
-    EXPECT_FALSE(w.cmdItemise[10]->isEnabled());
+    // The grid and the capital gains calculator are screens of this library: always there.
+    EXPECT_TRUE(w.cmdItemise[2]->isEnabled());
+    EXPECT_TRUE(w.cmdItemise[10]->isEnabled());
 }
 
 TEST_F(IncomeScreen, HelpPanelLayouts) {
@@ -490,17 +492,15 @@ TEST_F(IncomeScreen, ClosingRecalculatesTheStatements) {
 }
 
 TEST_F(IncomeScreen, OtherScreensReachTheTotalsWithoutOpeningIt) {
-    individual::InstallIncomeServices();
     addStatement("A", 1000);
     P().LBT[1].PenCon4049 = 500;
     P().TFIContri4204 = 36001;
-    individual::Services().GLOBAL_LBTCALC();
-    individual::Services().CalcExcessTaxFreeInt();
+    individual::RunGLOBAL_LBTCALC();
+    individual::RunCalcExcessTaxFreeInt();
     EXPECT_FALSE(ui::IsLoaded<frmIncome>());
     EXPECT_EQ(P().LBTCalcedTotal3697, 1000);
     EXPECT_EQ(P().LBTCalcedTotalPenCon4049, 500);
     EXPECT_NEAR(P().TFITax4114, 0.4, 1e-9);
-    individual::Services() = individual::PersDetailsServices{};
 }
 
 TEST_F(IncomeScreen, NoStatementOfTheLastClientSurvivesAReset) {
@@ -514,26 +514,17 @@ TEST_F(IncomeScreen, NoStatementOfTheLastClientSurvivesAReset) {
     EXPECT_TRUE(P().LBT[0].Address.isEmpty());
 }
 
-namespace {
-// Stands in for the itemisation grid.
-class GridStandIn : public ui::Form {
-  public:
-    GridStandIn() { setObjectName(QStringLiteral("frmItemise")); }
-};
-} // namespace
-
 TEST_F(IncomeScreen, ItemiseButtonHandsOverToTheGrid) {
-    individual::Services().Itemise = [] { return static_cast<ui::Form*>(&ui::Get<GridStandIn>()); };
     auto& w = ui::Get<frmIncome>();
     w.Show();
     ASSERT_TRUE(w.cmdItemise[2]->isEnabled());
-    EXPECT_FALSE(w.cmdItemise[10]->isEnabled()); // no capital gains calculator yet
+    EXPECT_TRUE(w.cmdItemise[10]->isEnabled()); // the capital gains calculator is always part of the screens
     w.cmdItemise[2]->DoClick();
     EXPECT_EQ(P().ItemiseCaller, "IncomeScreen");
     EXPECT_EQ(P().ItemiseIncomeTable, 2);
-    EXPECT_EQ(ui::Get<GridStandIn>().Caption(), "Itemising of 4259 - Foreign Remuneration");
+    ASSERT_TRUE(ui::IsLoaded<individual::frmItemise>());
+    EXPECT_EQ(ui::Get<individual::frmItemise>().Caption(), "Itemising of 4259 - Foreign Remuneration");
     EXPECT_FALSE(w.isEnabled());
-    ui::Get<GridStandIn>().Unload();
+    ui::Get<individual::frmItemise>().Unload();
     w.setEnabled(true);
-    individual::Services() = individual::PersDetailsServices{};
 }

@@ -33,7 +33,6 @@ class Itemise : public individual_tests::PrintFolderTest {
         ASSERT_TRUE(schema::MAKENEWDB(schema::WorkingDatabasePaths()).ok);
         P().PersonFileOpen = 1;
         P().CurrentDclno = kClientKey;
-        individual::InstallItemiseGrid();
     }
     void TearDown() override {
         if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();

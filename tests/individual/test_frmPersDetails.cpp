@@ -6,7 +6,9 @@
 #include "engine/Assessment.h"
 #include "engine/AssessmentDisplay.h"
 #include "individual/IndividualCommands.h"
-#include "individual/PersDetailsServices.h"
+#include "individual/UpperWindows.h"
+
+#include <stdexcept>
 #include "individual/frmAssLiab.h"
 #include "individual/frmPersDetails.h"
 #include "platform/db/db.h"
@@ -40,13 +42,12 @@ class PersDetails : public individual_tests::PrintFolderTest {
             ++runs;
             deceasedAtRun.push_back(data::CD().person.MPERSDECEASED);
         });
-        individual::Services() = {};
     }
     void TearDown() override {
         if (ui::IsLoaded<frmPersDetails>()) ui::Get<frmPersDetails>().Unload();
         if (ui::IsLoaded<individual::frmAssLiab>()) ui::Get<individual::frmAssLiab>().Unload();
         engine::SetAssessmentListener(nullptr);
-        individual::Services() = {};
+        individual::SetUpperWindows(nullptr);
         PrintFolderTest::TearDown();
     }
     static data::Person& P() { return data::CD().person; }
@@ -155,18 +156,30 @@ TEST_F(PersDetails, OnlyTheMarkedFieldsSetTheChangedFlag) {
     EXPECT_EQ(data::CD().app.PersonChanged, 1);
 }
 
+// The income and capital gains windows are closed: their routines run on the person, and
+// the assessment comes last. A known local gain of R10 000 in community of property is
+// half the spouse's (TotCapGain 5 000); the totals then turn the declared gain into the
+// codes, and the assessment that follows sees them.
 TEST_F(PersDetails, MaritalStatusRunsTheStatementsGainsAndAssessmentInOrder) {
-    std::vector<std::string> calls;
-    auto& s = individual::Services();
-    s.GLOBAL_LBTCALC = [&] { calls.push_back("GLOBAL_LBTCALC"); };
-    s.ADDITCGTCALC = [&] { calls.push_back("ADDITCGTCALC"); };
-    s.CGTTotalCalc = [&] { calls.push_back("CGTTotalCalc"); };
     auto& w = shown();
-    runs = 0;
+    data::BusinessStatement statement;
+    statement.Address = QStringLiteral("A");
+    statement.RentIncome = 1000;
+    if (P().LBT.empty()) P().LBT.emplace_back(); // the statements count from 1
+    P().LBT.push_back(statement);
+    P().AdditCapGainLocal = 10000;
+    std::vector<double> totalAtRun;
+    engine::SetAssessmentListener([&](const engine::AssessmentDisplay&) { totalAtRun.push_back(P().TotCapGain); });
     w.optMarried[1]->setValue(true);
     EXPECT_EQ(P().MarriageDet, "Married in c.o.p.");
-    EXPECT_EQ(calls, (std::vector<std::string>{"GLOBAL_LBTCALC", "ADDITCGTCALC", "CGTTotalCalc"}));
-    EXPECT_EQ(runs, 1);
+    engine::SetAssessmentListener(nullptr);
+    EXPECT_EQ(P().LBTCalcedTotal3698, 1000);  // the statements
+    EXPECT_DOUBLE_EQ(P().TotCapGain, 5000);   // the known gains
+    EXPECT_DOUBLE_EQ(P().CapGain4250, 10000); // the totals
+    EXPECT_EQ(totalAtRun.size(), 2u);         // the statements' own run, then the screen's
+    if (!totalAtRun.empty()) {
+        EXPECT_DOUBLE_EQ(totalAtRun.back(), 5000); // the last assessment ran after the gains
+    }
 }
 
 TEST_F(PersDetails, FourBoxesJoinIntoTheTaxReference) {
@@ -219,20 +232,20 @@ TEST_F(PersDetails, BoxesTypedBeforeAnotherWindowStillJoinWhenLeft) {
 }
 
 TEST_F(PersDetails, EndDateSetsThePeriodAndShowsTheWarning) {
-    std::vector<double> daysAtExcess;
-    individual::Services().CalcExcessTaxFreeInt = [&] {
-        daysAtExcess.push_back(P().AssessmentDays);
-    };
     engine::CalcAssessment(); // the period of an empty file: the whole tax year
     auto& w = shown();
     data::CD().app.PersonChanged = 0;
+    // R1 over the s12T annual limit of R36 000, not yet worked out.
+    P().TFIContri4204 = 36001;
+    P().TFIExcess4205 = P().TFITax4114 = 0;
     typeInto(w.dtAssEndDate, "30/06/2025");
     ASSERT_TRUE(Focus(w.txtDescription));
     EXPECT_EQ(P().pers10, vb::DateSerial(2025, 6, 30));
     EXPECT_EQ(P().AssEndDateEntered, 1);
     EXPECT_EQ(P().AssessmentDays, 122);
-    EXPECT_EQ(daysAtExcess,
-              std::vector<double>{122}); // the tax-free limit is pro-rated by the new period
+    // The tax-free investment limit is worked again for the new period: 40% of the R1.
+    EXPECT_DOUBLE_EQ(P().TFIExcess4205, 1);
+    EXPECT_NEAR(P().TFITax4114, 0.4, 1e-9);
     EXPECT_EQ(data::CD().app.PersonChanged, 1);
     EXPECT_TRUE(w.txtDateChange->Visible());
 
@@ -296,11 +309,16 @@ TEST_F(PersDetails, ButtonsOfWindowsNotInTheProgramAreDisabled) {
     auto& w = shown();
     EXPECT_FALSE(w.cmdHelp->isEnabled());
     EXPECT_FALSE(w.cmdKAMCapture->isEnabled());
+    // Asked for while the program has not set it, the capture card is a loud fault.
+    EXPECT_THROW(individual::Upper(), std::logic_error);
     EXPECT_TRUE(w.cmdPrint->isEnabled());
     w.Unload();
     QString topic;
     ui::SetHelpOpener([&topic](const QString& t) { topic = t; });
-    individual::Services().KAMPersonalCapture = [] { return static_cast<ui::Form*>(nullptr); };
+    struct CaptureStandIn : individual::UpperWindows {
+        ui::Form& KAMPersonalCapture() override { throw std::logic_error("the capture card is not opened here"); }
+    } capture;
+    individual::SetUpperWindows(&capture);
     auto& again = shown();
     EXPECT_TRUE(again.cmdHelp->isEnabled());
     EXPECT_TRUE(again.cmdKAMCapture->isEnabled());

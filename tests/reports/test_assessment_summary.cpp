@@ -14,6 +14,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Modal.h"
 #include "reports/assessment.h"
+#include "reports/frmFullAss.h"
 #include "reports/frmSSumm.h"
 #include "reports/short_summary_print.h"
 #include "support/PdfText.h"
@@ -293,6 +294,43 @@ TEST_F(SummaryPrint, WindowPrintsFromThePanelAndHidesIt) {
     EXPECT_EQ(printed("SolarDedT").toString(), "Min kortings");
     EXPECT_EQ(report::rptMainReport().OpenPreviews().size(), 1u);
     w.Unload();
+}
+
+// Both summaries find what is itemised and what capital gains there are to attach with
+// nothing installed by the main window: a flag of the 31 lists counts only at exactly 1,
+// and capital gains open the calculator's options once itemised particulars are ticked.
+TEST_F(SummaryPrint, BothWindowsOfferTheAttachmentsOfWhatIsItemised) {
+    struct Case {
+        const char* what;
+        int16_t data::Person::*flag;
+        int16_t value;
+        bool itemised;   // "Include itemised particulars" enabled
+        bool gainsShown; // "Include C.G. Calculator Details" enabled once it is ticked
+    } cases[] = {
+        {"nothing itemised", nullptr, 0, false, false},
+        {"a list flagged 1", &data::Person::ITaxPayed, 1, true, false},
+        {"a list flagged 2", &data::Person::ITaxPayed, 2, false, false},
+        {"capital gains", &data::Person::ICGT, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        for (bool full : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (full ? " / full assessment" : " / summary"));
+            data::CD().person = salaried();
+            if (c.flag) data::CD().person.*c.flag = c.value;
+            ui::Form* window = full ? static_cast<ui::Form*>(&ui::Get<reports::frmFullAss>())
+                                    : static_cast<ui::Form*>(&ui::Get<reports::frmSSumm>());
+            ui::CheckBox* itemised = full ? ui::Get<reports::frmFullAss>().Check3 : ui::Get<reports::frmSSumm>().Check3;
+            ui::CheckBox* gains = full ? ui::Get<reports::frmFullAss>().Check7 : ui::Get<reports::frmSSumm>().Check7;
+            ui::CheckBox* certificates =
+                full ? ui::Get<reports::frmFullAss>().chkIncTAxCertInfo : ui::Get<reports::frmSSumm>().chkIncTAxCertInfo;
+            window->Show();
+            EXPECT_EQ(itemised->Enabled(), c.itemised);
+            EXPECT_TRUE(certificates->Enabled()); // the individual's own printout, always there
+            if (itemised->Enabled()) itemised->click();
+            EXPECT_EQ(gains->Enabled(), c.gainsShown);
+            window->Unload();
+        }
+    }
 }
 
 } // namespace

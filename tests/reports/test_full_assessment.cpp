@@ -353,6 +353,10 @@ TEST_F(FullAssessmentPrint, AMissingTableIsShownAndNothingFollows) {
 #include "reports/frmFullAss.h"
 #include "reports/frmSSumm.h"
 #include "data/schema/print_tables_certificates.h"
+#include "reports/UpperWindows.h"
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -369,23 +373,25 @@ struct MailRecorder {
     ~MailRecorder() { os::SetMailStarter({}); }
 };
 
+// The intermediary's question stands in for the main window's set-up window: it runs
+// `ask` when a test gives one, else leaves the intermediary's texts as they are.
+struct IntermediaryQuestion final : reports::UpperWindows {
+    std::function<void()> ask;
+    void AskIntermediaryOnce() override {
+        if (ask) ask();
+    }
+};
+
 class FullAssessmentWindow : public FullAssessmentPrint {
   protected:
     void SetUp() override {
         FullAssessmentPrint::SetUp();
-        // The disclaimer stands in for the main window's printout: a part of its own.
-        reports::Attachments().disclaimer = [] {
-            auto& p = data::CD().person;
-            auto& control = report::rptMainReport();
-            control.ReportFileName = report::TemplatePath("FullAsE.rpt");
-            QString part;
-            if (p.FinalClientReport == -1 && p.ExportToFiles == -1)
-                part = p.FinalPartDisclaimer = report::FinalPartPath(p.pers2, p.Surname, "GrendaleDisc.doc");
-            report::RunPartAndDestination(part, "Disclaimer", data::CD().print.PrintDestination);
-        };
+        // The final report starts with the program's own disclaimer page.
+        QFile::copy(QDir(testing_support::TemplatesDir()).filePath("GrendaleDisc.rpt"), folder.file("GrendaleDisc.rpt"));
+        reports::SetUpperWindows(&intermediary);
     }
     void TearDown() override {
-        reports::Attachments().disclaimer = {};
+        reports::SetUpperWindows(nullptr);
         if (ui::IsLoaded<reports::frmFullAss>()) ui::Get<reports::frmFullAss>().Unload();
         FullAssessmentPrint::TearDown();
     }
@@ -397,6 +403,7 @@ class FullAssessmentWindow : public FullAssessmentPrint {
             f.write("mine");
         }
     }
+    IntermediaryQuestion intermediary;
     static QStringList printingFiles() {
         return QDir(report::PrintingFolder()).entryList(QDir::Files, QDir::Name);
     }
@@ -461,7 +468,9 @@ TEST_F(FullAssessmentWindow, FinalReportTickedMakesOnePdfAndOneMail) {
     // The disclaimer's pages, then the full assessment's.
     const QString text = testing_support::PdfText(pdf).simplified();
     EXPECT_TRUE(text.contains("FULL ASSESSMENT"));
-    EXPECT_EQ(text.count("FULL ASSESSMENT"), 2);
+    EXPECT_EQ(text.count("DISCLAIMER"), 1) << text.toStdString();
+    EXPECT_LT(text.indexOf("DISCLAIMER"), text.indexOf("FULL ASSESSMENT"));
+    EXPECT_TRUE(text.contains("TS Mokoena")) << text.toStdString(); // the disclaimer's client line
     EXPECT_TRUE(printingFiles().contains("notes.pdf"));
 
     // A second report deletes the first one's files, and only those: one mail per build.
@@ -509,12 +518,24 @@ TEST_F(FullAssessmentWindow, TheTaxCertificatesReachTheFinalReport) {
     EXPECT_LT(text.indexOf("FULL ASSESSMENT"), text.indexOf("Protea Mining Ltd"));
 }
 
+// The intermediary's question is a window of the program above the reports: asked for
+// while nothing set it, the reports say what was not set instead of skipping the question.
+TEST(ReportsUpperWindows, UnsetIsSaidLoudly) {
+    reports::SetUpperWindows(nullptr);
+    try {
+        reports::Upper();
+        ADD_FAILURE() << "no error while unset";
+    } catch (const std::logic_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("reports::SetUpperWindows")) << e.what();
+    }
+}
+
 // The final client report asks for the intermediary before its run (only then), and what
 // the answer leaves in the intermediary's texts names the report's file.
 TEST_F(FullAssessmentWindow, TheIntermediaryIsAskedBeforeAFinalReportAndNamesItsFile) {
     MailRecorder mail;
     int asked = 0;
-    reports::Attachments().intermediary = [&asked] {
+    intermediary.ask = [&asked] {
         ++asked;
         EXPECT_EQ(data::CD().person.ExportToFiles, 0); // before the run's export mode
         auto& print = data::CD().print;
@@ -530,7 +551,7 @@ TEST_F(FullAssessmentWindow, TheIntermediaryIsAskedBeforeAFinalReportAndNamesIts
     w.cmdPrint->click();
     w.chkGrendalePDF->click();
     w.cmdVR->click();
-    reports::Attachments().intermediary = {};
+    intermediary.ask = {};
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(mail.calls.size(), 1u);
     const QStringList& args = mail.calls.front();

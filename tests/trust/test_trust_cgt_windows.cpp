@@ -4,10 +4,13 @@
 #include "fixtures.h"
 
 #include "data/ClientData.h"
+#include "individual/frmItemise.h"
+#include "platform/db/db.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Modal.h"
 #include "trust/frmCGTCalcTrust.h"
+#include "trust/frmPRICalcTrust.h"
 #include "trust/frmProvTaxTrust.h"
 #include "trust/frmTrustIncExp.h"
 #include "trust/frmTrustReport.h"
@@ -241,6 +244,71 @@ TEST_F(TrustFolderTest, CalculatorOkShowsTheNetCapitalGainAtOnce) {
     EXPECT_GT(inc.numNetTaxCG->Value(), 0);
     EXPECT_DOUBLE_EQ(inc.numNetTaxCG->Value(), T().TrustNetCapGain);
     EXPECT_GT(inc.numTaxDue->Value(), 0);
+}
+
+// Each of the trust's screens takes the grid's total back when the grid's OK has stored it,
+// with nothing installed: the screen that opened the grid shows the total of its rows (only
+// the trust's own rows of that asset or property) and takes input again.
+TEST_F(TrustFolderTest, EachScreenTakesTheGridsTotalBack) {
+    struct Case {
+        const char* screen;
+        const char* table;
+        const char* columns;
+        double expected;
+    } cases[] = {
+        {"capital gains calculator", "TempTrustCGTAcqCost", "TDCLNO, \"Acquisition costs Details\", Cost, \"CGTAsset Number\"",
+         2000},
+        {"rental calculator", "TempTrustPropRIMainExp", "TDCLNO, \"Maintenance Details\", Cost, \"Property Number\"", 3500},
+        {"income and expenditure", "TempExpenditure", "TDCLNO, Source, Amount", 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        for (ui::Form* f : ui::LoadedForms()) f->Unload();
+        T() = data::Trust{};
+        auto work = db::Database::Open(data::CD().app.DbPathTrustWork);
+        work->Execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+        const bool numbered = QString::fromLatin1(c.columns).contains("Number");
+        const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.columns),
+                                        numbered ? QStringLiteral("?, ?, ?, ?") : QStringLiteral("?, ?, ?"));
+        auto row = [&](double key, const char* what, double amount) {
+            QVariantList values{key, what, amount};
+            if (numbered) values << 1;
+            work->Execute(insert, values);
+        };
+        row(999999, "Transfer duty", 1500);
+        row(999999, "Attorney", c.expected - 1500);
+        row(17, "Another trust's line", 100000);
+        work->Close();
+
+        auto& income = ui::Get<trust::frmTrustIncExp>();
+        income.Show();
+        ui::Form* screen = &income;
+        ui::NumberEdit* shown = income.numExpenditure;
+        if (c.table == QLatin1String("TempTrustCGTAcqCost")) {
+            threeAssets();
+            income.cmdItemise_Click(5);
+            auto& w = ui::Get<trust::frmCGTCalcTrust>();
+            w.cmdItemise_Click(0); // acquisition costs of asset 1
+            screen = &w;
+            shown = w.numAcquiCost;
+        } else if (c.table == QLatin1String("TempTrustPropRIMainExp")) {
+            income.cmdItemise_Click(4);
+            auto& w = ui::Get<trust::frmPRICalcTrust>();
+            w.cmdAdd->DoClick();
+            w.txtAddDesc->setText(QStringLiteral("12 Main Rd"));
+            w.cmdItemise->DoClick();
+            screen = &w;
+            shown = w.numMaintenance;
+        } else {
+            income.cmdItemise_Click(7); // the expenditure
+        }
+        ASSERT_TRUE(ui::IsLoaded<individual::frmItemise>());
+        EXPECT_FALSE(screen->isEnabled());
+        ui::Get<individual::frmItemise>().cmdOKItemise_Click();
+        EXPECT_TRUE(screen->isEnabled());
+        EXPECT_DOUBLE_EQ(shown->Value(), c.expected);
+    }
 }
 
 } // namespace

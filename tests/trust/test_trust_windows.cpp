@@ -3,7 +3,6 @@
 #include "fixtures.h"
 
 #include "data/ClientData.h"
-#include "individual/frmItemise.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Modal.h"
@@ -72,7 +71,7 @@ TEST_F(TrustFolderTest, IncomeWindowShowsTheComputationAndLocksItemisedAmounts) 
     t.ItemiseRentalInc = 0;
     EXPECT_TRUE(w.numRentalInc->isReadOnly());
     w.setEnabled(false);
-    individual::TrustItemise().IncExpReturned();
+    w.ItemiseReturned();
     EXPECT_FALSE(w.numRentalInc->isReadOnly());
     EXPECT_TRUE(w.isEnabled());
 }

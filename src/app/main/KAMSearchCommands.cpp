@@ -54,9 +54,12 @@ class FileMenuRelease final : public admin::OpenClientRelease {
 
 } // namespace
 
-void ConnectKAMSearch(MDIForm1& main) {
+void SetKAMSearchRelease() {
     static FileMenuRelease release;
     admin::SetOpenClientRelease(&release);
+}
+
+void AddKAMSearchCommands(MDIForm1& main) {
     main.SetCommand("mnuKAMSearch", [] { mnuKAMSearch_Click(); });
     main.SetCommand("mnuKAMTrustsSearch", [] { mnuKAMTrustsSearch_Click(); });
     main.SetCommand("mnuKAMCompSearch", [] { mnuKAMCompSearch_Click(); });

@@ -11,8 +11,10 @@ void mnuKAMSearch_Click();
 // The same for trusts ("Trusts" > "KAM Search") and companies ("Companies/cc's" > "KAM Search").
 void mnuKAMTrustsSearch_Click();
 void mnuKAMCompSearch_Click();
-// Connects the three search items, and gives the searches the File menus' routines that
-// give up the open client (admin::SetOpenClientRelease).
-void ConnectKAMSearch(MDIForm1& main);
+// Gives the searches the File menus' routines that give up the open client
+// (admin::SetOpenClientRelease): the main window sets it once as it starts.
+void SetKAMSearchRelease();
+// Connects the three search items of the KAM menu.
+void AddKAMSearchCommands(MDIForm1& main);
 
 } // namespace app

@@ -48,7 +48,7 @@
 #include "engine/AssessmentDisplay.h"
 #include "engine/Reset.h"
 #include "individual/IndividualCommands.h"
-#include "individual/PersDetailsServices.h"
+#include "individual/UpperWindows.h"
 #include "individual/frmIncome.h"
 #include "individual/frmCGTCalcIncome.h"
 #include "individual/frmItemise.h"
@@ -71,10 +71,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include "app/review/CheckPrintInc.h"
 #include "platform/report/PrintDatabase.h"
-#include "reports/itemised/itemised_print.h"
-#include "reports/attachments.h"
+#include "reports/UpperWindows.h"
+#include "reports/disclaimer_print.h"
 #include "reports/frmAnnualTrend.h"
 #include "reports/frmFullAss.h"
 #include "reports/frmSSumm.h"
@@ -93,6 +92,28 @@
 namespace app {
 
 namespace {
+
+// The admin manager's capture card that the individual's screens open (admin sits above
+// them): set once in the constructor below.
+class AdminWindowsForIndividual final : public individual::UpperWindows {
+  public:
+    ui::Form& KAMPersonalCapture() override { return ui::Get<admin::frmKAMPersonalCapture>(); }
+};
+AdminWindowsForIndividual& adminWindowsForIndividual() {
+    static AdminWindowsForIndividual windows;
+    return windows;
+}
+
+// The intermediary's question of the final client report (the set-up window sits above the
+// reports): set once in the constructor below.
+class IntermediaryForReports final : public reports::UpperWindows {
+  public:
+    void AskIntermediaryOnce() override { app::AskIntermediaryOnce(); }
+};
+IntermediaryForReports& intermediaryForReports() {
+    static IntermediaryForReports windows;
+    return windows;
+}
 
 MDIForm1*& TheMainWindow() {
     static MDIForm1* w = nullptr;
@@ -233,14 +254,18 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuAboutContacts", [] { OpenAboutContacts(); });
 
     // The window layer's answers to the layers below it, set here once for the whole run:
-    // the windows the individual's reset closes, the windows a log-off closes, the trust
-    // windows' side of the itemise grid's returns and the help window behind every Help
-    // button. The grid's returns and a pressed Help throw when reached unset; the reset and
-    // the log-off also run below the windows without them (no window open, none to close).
+    // the windows the individual's reset closes, the windows a log-off closes, the help
+    // window behind every Help button, the admin manager's capture card that the personal
+    // details screen opens, the intermediary's question of the final client report, and the
+    // File menus' release of the open client before an admin search. Each but the first two
+    // throws when reached unset; the reset and the log-off also run below the windows
+    // without them (no window open, none to close).
     engine::SetPersonWindowsCloser([] { CloseWindowsOfTheReset(); });
     store::ClientWindowsCloser() = [] { UnloadClientFormsForLogOff(); };
-    individual::SetTrustItemiseReturns(trust::ItemiseReturns());
     ui::SetHelpOpener([](const QString& topic) { OpenHelpBrowser(topic); });
+    individual::SetUpperWindows(&adminWindowsForIndividual());
+    reports::SetUpperWindows(&intermediaryForReports());
+    SetKAMSearchRelease();
 
     // Network mode: the Network Utilities menu and the status bar's log-on and log-off panels.
     AddNetworkCommands(*this);
@@ -253,13 +278,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
     SetWindow("Page2", [] { return &ui::Get<individual::frmIncome>(); });
-    individual::InstallIncomeServices();
-    individual::InstallCGTCalculator(); // capital gains calculator
-    individual::InstallItemiseGrid();
     SetWindow("Page3", [] { return &ui::Get<individual::frmDeduct>(); });
-    // The medical tax credits window and provisional tax (the assessment itself works the
-    // medical credits out).
-    individual::InstallMedicalCreditsWindow();
+    // Provisional tax (the assessment itself works the medical credits out).
     SetWindow("PerEst1", [] { return &ui::Get<individual::frmProvTaxPaid>(); });
     SetWindow("ProvTaxPaid", [] { return &ui::Get<individual::frmProvTax>(); });
 
@@ -274,17 +294,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     InstallTrustFileCommands(*this);
 
     // The assessment summary; its print checks what is itemised through the main window.
-    reports::Attachments().checkPrintInc = [] { CheckPrintInc(); };
-    reports::Attachments().itemisedParticulars = [] { itemised::PrintItemisedParticulars(); };
-    reports::Attachments().cgtPrint = [](bool withOther) { individual::CGTPrintAttachment(withOther); };
     SetWindow("SSummary", [] { return &ui::Get<reports::frmSSumm>(); });
     // Annual trends and unutilised deductions.
     SetWindow("AnnualTrend", [] { return &ui::Get<reports::frmAnnualTrend>(); });
     SetWindow("UnuseDed", [] { return &ui::Get<reports::frmUnUseDed>(); });
     SetWindow("ITR12Report", [] { return &ui::Get<frmIT12Report>(); });
     SetWindow("FullAsses", [] { return &ui::Get<reports::frmFullAss>(); });
-    reports::Attachments().disclaimer = [] { app::GrendaleDisclaimerPrint(); };
-    reports::Attachments().intermediary = [] { AskIntermediaryOnce(); };
 
     // The PAYE (EMP10) checks.
     SetWindow("Monthly", [] { return &ui::Get<paye::frmMonthly>(); });
@@ -323,29 +338,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetWindow("mnuRRR", [] { return &ui::Get<calculators::frmRRRNEW>(); });
 
     // The admin manager's searches of taxpayers, trusts and companies.
-    ConnectKAMSearch(*this);
+    AddKAMSearchCommands(*this);
 
     // The company's return and tax computation (the open company; its file store comes later).
-    company::InstallCompanyItemise();
-    // The company's schedule of adjustments is written by the one section writer of the
-    // itemised schedules: its title, caption row and one row per adjustment.
-    company::ItemisedWriter() = [](db::Database& print, const company::AdjustmentSchedule& s) {
-        report::WriteHeadingRow(print, QStringLiteral("ItemisePrintName"), {{QStringLiteral("Name"), s.heading}});
-        std::vector<report::Fields> rows;
-        if (s.itemised) {
-            // The schedule's words are already in the print language: both languages of
-            // the section carry them.
-            const QByteArray title = s.title.toUtf8(), source = s.sourceCaption.toUtf8(), amount = s.amountCaption.toUtf8();
-            const itemised::Section section{itemised::kMainSchedule, 1, title.constData(), title.constData(),
-                                            {{"Source", source.constData(), source.constData(), "Source"},
-                                             {"Amount", amount.constData(), amount.constData(), "Amount"}}};
-            itemised::GatheredList lines;
-            lines.columns = {QStringLiteral("Source"), QStringLiteral("Amount")};
-            for (const auto& l : s.lines) lines.rows.push_back({l.source, l.amount});
-            rows = itemised::SectionRows(section, lines, 0);
-        }
-        report::RefillListTable(print, QStringLiteral("ItemisePrint"), rows);
-    };
     // The company File menu (its toolbar keys CompBrowse and CompanySave run entries 2 and 3).
     InstallCompanyFileCommands(*this);
     SetWindow("mnuCompDetails", [] { return &ui::Get<company::frmCompanyDetails>(); });
@@ -358,7 +353,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuKAMCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMPersonalCapture>()); });
     SetCommand("mnuKAMTrustsCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMTrustsCapture>()); });
     SetCommand("mnuKAMCompCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMCompCapture>()); });
-    individual::Services().KAMPersonalCapture = []() -> ui::Form* { return &ui::Get<admin::frmKAMPersonalCapture>(); };
 
     // The whole-assessment calculation publishes its results; this window shows them.
     engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {
@@ -374,6 +368,8 @@ MDIForm1::~MDIForm1() {
     if (TheMainWindow() == this) {
         TheMainWindow() = nullptr;
         engine::SetAssessmentListener(nullptr);
+        individual::SetUpperWindows(nullptr);
+        reports::SetUpperWindows(nullptr);
         if (ui::MdiArea() == mdi_) ui::SetMdiArea(nullptr);
     }
 }
@@ -767,7 +763,7 @@ void MDIForm1::MAKENEWDB_EXTENDED() { schemacalls::MAKENEWDB_EXTENDED(); }
 void MDIForm1::MAKESETUPUT() { schemacalls::MAKESETUPUT(); }
 // The intermediary's details (File, Setup) from the working copy, for the disclaimer.
 void MDIForm1::GD_Intermediary_Setup() { LoadIntermediary(); }
-void MDIForm1::GrendaleDisclaimerPrint() { app::GrendaleDisclaimerPrint(); }
+void MDIForm1::GrendaleDisclaimerPrint() { reports::GrendaleDisclaimerPrint(); }
 void MDIForm1::GET_TEMP_PERS_DATA() { app::GET_TEMP_PERS_DATA(); }
 void MDIForm1::GET_TEMP_TRUST_DATA() { app::GET_TEMP_TRUST_DATA(); }
 void MDIForm1::GET_TEMP_COMPANY_DATA() { app::GET_TEMP_COMPANY_DATA(); }

@@ -1,9 +1,7 @@
 #include "app/setup/PrintSetupCommands.h"
 
-#include "app/main/GrendaleDisclaimer.h"
 #include "app/main/MDIForm1.h"
 #include "app/setup/frmHeadFoot.h"
-#include "data/ClientData.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/ui/Modal.h"
 
@@ -23,11 +21,6 @@ void OpenHeadFootWindow() {
 void OpenPrinterSetup() {
     // Cancel, and anything the dialog raises, change nothing and say nothing.
     report::ChooseDefaultPrinter(MDIForm1::Instance());
-}
-
-void GrendaleDisclaimerPrint() {
-    const auto& person = data::CD().person;
-    PrintGrendaleDisclaimer({person.pers2, person.Surname});
 }
 
 } // namespace app

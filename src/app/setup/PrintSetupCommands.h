@@ -5,6 +5,5 @@ namespace app {
 
 void OpenHeadFootWindow();      // printout header and footer lines (frmHeadFoot)
 void OpenPrinterSetup();        // printer choice and itemised-particulars check
-void GrendaleDisclaimerPrint(); // the intermediary disclaimer printout
 
 } // namespace app

@@ -184,4 +184,9 @@ int AnyListItemised(const data::Person& person, int anyItemised) {
     return anyItemised;
 }
 
+void CheckPrintInc() {
+    auto& person = data::CD().person;
+    person.AnyItemised = static_cast<int16_t>(AnyListItemised(person, person.AnyItemised));
+}
+
 } // namespace itemised

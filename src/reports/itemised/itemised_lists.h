@@ -73,4 +73,8 @@ bool Flagged(const data::Person& person, const PrintedItemiseList& list);
 // 1 when a flag of the 31 equals 1 (no other value counts), else `anyItemised` as it was.
 int AnyListItemised(const data::Person& person, int anyItemised);
 
+// The same on the open individual: sets AnyItemised to 1 when any of the 31 flags is 1 and
+// leaves it as it was otherwise; the summary windows set it to 0 before they ask.
+void CheckPrintInc();
+
 } // namespace itemised

@@ -1,4 +1,4 @@
-#include "app/main/GrendaleDisclaimer.h"
+#include "reports/disclaimer_print.h"
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
@@ -10,7 +10,7 @@
 
 #include <QFileInfo>
 
-namespace app {
+namespace reports {
 
 bool PrintGrendaleDisclaimer(const DisclaimerInput& input) {
     auto& print = data::CD().print;
@@ -44,4 +44,9 @@ bool PrintGrendaleDisclaimer(const DisclaimerInput& input) {
     });
 }
 
-} // namespace app
+bool GrendaleDisclaimerPrint() {
+    const auto& person = data::CD().person;
+    return PrintGrendaleDisclaimer({person.pers2, person.Surname});
+}
+
+} // namespace reports

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace app {
+namespace reports {
 
 inline constexpr const char* kDisclaimerTitle =
     "Grendale Disclaimer - To export printout click on the suitcase button or goto Kelvor Help";
@@ -20,4 +20,8 @@ struct DisclaimerInput {
 // shows a message naming the printout; returns false then.
 bool PrintGrendaleDisclaimer(const DisclaimerInput& input);
 
-} // namespace app
+// The same for the open individual (pers2, Surname): the page the full assessment's print
+// run starts with.
+bool GrendaleDisclaimerPrint();
+
+} // namespace reports
