@@ -489,7 +489,7 @@ void frmCGTCalcIncome::Form_Unload(int& cancel) {
     enableIncome();
 }
 
-// ---------------------------------------------------------------- installation
+// ---------------------------------------------------------------- what other screens call
 
 void RunADDITCGTCALC() {
     if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
@@ -503,7 +503,6 @@ void RunCGTTotalCalc() {
 
 void OkOpenCGTCalculator() {
     if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().cmdOk_Click();
-    };
 }
 
 } // namespace individual

@@ -397,7 +397,7 @@ void frmItemise::cgtAdditionalGains() {
 // At its own section of the manual.
 void frmItemise::cmdHelp_Click() { ui::OpenHelp(objectName()); }
 
-// ---------------------------------------------------------------------------- installing
+// ---------------------------------------------------------------------------- what the screens call
 
 void CloseItemiseGrid() {
     // A list still open is closed with its OK before the next hand-over, so its rows'

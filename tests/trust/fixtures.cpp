@@ -56,8 +56,6 @@ void TrustFolderTest::SetUp() {
                              "CGTTrustPrntA.rpt", "TrustEP.rpt", "TrustAP.rpt", "TrustDetailsEP.rpt",
                              "TrustDetailsAP.rpt", "PrintTrustItm.rpt", "ProvTaxTrustsE.rpt", "ProvTaxTrustsA.rpt"})
         QFile::copy(templates.filePath(name), folder.file(name));
-    // The trust library without the main window: the grid's returns set as the start-up sets them.
-    individual::SetTrustItemiseReturns(trust::ItemiseReturns());
     ui::script::Begin();
 }
 
