@@ -144,15 +144,7 @@ ui::Label* frmFullAss::label(QWidget* parent, const QString& name, const QString
 }
 
 ui::NumberEdit* frmFullAss::amountField(QWidget* parent, const QString& name, int left, int top, int width) {
-    auto* e = new ui::NumberEdit(parent);
-    e->setObjectName(name);
-    e->setFormat(QStringLiteral("# ##0.00"));
-    e->setRange(-1e13, 1e13);
-    e->setAlignment(Qt::AlignRight);
-    e->setReadOnly(true);
-    e->Move(left, top, width, 255);
-    Amounts[name] = e;
-    return e;
+    return Amounts[name] = NewAmountField(parent, name, left, top, width);
 }
 
 frmFullAss::frmFullAss() {
@@ -358,22 +350,8 @@ frmFullAss::frmFullAss() {
     Frame13->setAutoFillBackground(true); // the page under it does not show through
     Frame13->setVisible(false);
     QWidget* panel = Frame13;
-    Option1 = new ui::OptionButton(panel, QStringLiteral("&English print"));
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->Move(240, 240, 3615, 255);
-    Option1->setChecked(true);
-    Option2 = new ui::OptionButton(panel, QStringLiteral("&Afrikaans print"));
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->Move(240, 540, 3615, 255);
     options_.Build(panel, this);
-    Check3 = options_.Check3;
-    Check7 = options_.Check7;
-    Check8 = options_.Check8;
-    Check10 = options_.Check10;
-    chkIncTAxCertInfo = options_.chkIncTAxCertInfo;
-    Check5 = options_.Check5;
-    chkIncALLoc = options_.chkIncALLoc;
-    chkIncALFor = options_.chkIncALFor;
+    options_.ShowOn(*this);
     chkGrendalePDF = new ui::CheckBox(panel, QStringLiteral("Is This the Final Client Report?"));
     chkGrendalePDF->setObjectName(QStringLiteral("chkGrendalePDF"));
     chkGrendalePDF->Move(480, 3300, 3375, 240);
@@ -512,20 +490,7 @@ void frmFullAss::Form_Activate() {
     set("sidbEdit1(52)", p.AgeRebate);
     set("sidbEdit1(47)", engine::kSolarEnergyCredit2026); // the s6C credit counted in the rebates
     set("sidbEdit1(53)", p.TotalRebates);
-    set("sidbEdit1(54)", a.incomeExclGains);
-    set("sidbEdit1(55)", p.TotalDeductions);
-    set("sidbEdit1(12)", a.incomeExclGains - p.TotalDeductions);
-    set("sidbEdit1(100)", p.TACapGain);
-    set("sidbEdit1(64)", p.TotAdjustTaxableInc);
-    set("sidbEdit1(56)", p.TaxableIncome);
-    set("sidbEdit1(59)", p.MarginalRate);
-    set("sidbEdit1(83)", p.TaxBeforeRebates);
-    set("sidbEdit1(61)", p.IRP5TOT3906);
-    set("sidbEdit1(63)", a.rate3906);
-    set("sidbEdit1(39)", p.EXTRATaxPenLumpT2N1);
-    set("sidbEdit1(70)", p.TFITax4114);
-    set("sidbEdit1(69)", p.TaxBeforeRebates + p.TFITax4114);
-    set("sidbEdit1(16)", p.TotalRebates);
+    FillTaxComputation(set, p, a, {"sidbEdit1(70)", "sidbEdit1(69)"});
     auto* bens = Labels.at(QStringLiteral("Label1(88)"));
     auto* contr = Labels.at(QStringLiteral("Label1(85)"));
     auto* expenses = Labels.at(QStringLiteral("Label1(73)"));

@@ -34,15 +34,7 @@ ui::Label* label(QWidget* parent, const QString& name, const QString& caption, i
 } // namespace
 
 ui::NumberEdit* frmSSumm::amountField(QWidget* parent, const QString& name, int left, int top, int width) {
-    auto* e = new ui::NumberEdit(parent);
-    e->setObjectName(name);
-    e->setFormat(QStringLiteral("# ##0.00"));
-    e->setRange(-1e13, 1e13);
-    e->setAlignment(Qt::AlignRight);
-    e->setReadOnly(true);
-    e->Move(left, top, width, 255);
-    Amounts[name] = e;
-    return e;
+    return Amounts[name] = NewAmountField(parent, name, left, top, width);
 }
 
 frmSSumm::frmSSumm() {
@@ -175,22 +167,8 @@ frmSSumm::frmSSumm() {
     Frame[4]->setAutoFillBackground(true); // in front of the fields, not see-through
     Frame[4]->setVisible(false);
     QWidget* panel = Frame[4];
-    Option1 = new ui::OptionButton(panel, QStringLiteral("&English print"));
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->Move(240, 240, 3615, 255);
-    Option1->setChecked(true);
-    Option2 = new ui::OptionButton(panel, QStringLiteral("&Afrikaans print"));
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->Move(240, 540, 3615, 255);
     options_.Build(panel, this);
-    Check3 = options_.Check3;
-    Check7 = options_.Check7;
-    Check8 = options_.Check8;
-    Check10 = options_.Check10;
-    chkIncTAxCertInfo = options_.chkIncTAxCertInfo;
-    Check5 = options_.Check5;
-    chkIncALLoc = options_.chkIncALLoc;
-    chkIncALFor = options_.chkIncALFor;
+    options_.ShowOn(*this);
     cmdPD = new ui::CommandButton(panel, QStringLiteral("P&rint directly to printer"));
     cmdPD->setObjectName(QStringLiteral("cmdPD"));
     cmdPD->Move(240, 3480, 3615, 375);
@@ -278,20 +256,7 @@ void frmSSumm::Form_Activate() {
     ++DedRowCount;
 
     // Page 3.
-    set("sidbEdit1(54)", a.incomeExclGains);
-    set("sidbEdit1(55)", p.TotalDeductions);
-    set("sidbEdit1(12)", a.incomeExclGains - p.TotalDeductions);
-    set("sidbEdit1(100)", p.TACapGain);
-    set("sidbEdit1(64)", p.TotAdjustTaxableInc);
-    set("sidbEdit1(56)", p.TaxableIncome);
-    set("sidbEdit1(59)", p.MarginalRate);
-    set("sidbEdit1(83)", p.TaxBeforeRebates);
-    set("sidbEdit1(61)", p.IRP5TOT3906);
-    set("sidbEdit1(63)", a.rate3906);
-    set("sidbEdit1(39)", p.EXTRATaxPenLumpT2N1);
-    set("sidbEdit1(1)", p.TFITax4114);
-    set("sidbEdit1(0)", p.TaxBeforeRebates + p.TFITax4114);
-    set("sidbEdit1(16)", p.TotalRebates);
+    FillTaxComputation(set, p, a, {"sidbEdit1(1)", "sidbEdit1(0)"});
     set("numTaxCredit", p.AllowableMedClaim);
     set("sidbEdit1(62)", p.TaxSubtotal + p.EXTRATaxPenLumpT2N1);
     set("sidbEdit1(105)", a.lumpSums);

@@ -23,6 +23,13 @@ constexpr int kGrey = 2;
 } // namespace
 
 void IncludeOptions::Build(QWidget* panel, QObject* context) {
+    Option1 = new ui::OptionButton(panel, QStringLiteral("&English print"));
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->Move(240, 240, 3615, 255);
+    Option1->setChecked(true);
+    Option2 = new ui::OptionButton(panel, QStringLiteral("&Afrikaans print"));
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->Move(240, 540, 3615, 255);
     Check3 = check(panel, QStringLiteral("Check3"), QStringLiteral("Include itemised particulars"), 240, 960, true);
     Check7 = check(panel, QStringLiteral("Check7"), QStringLiteral("Include C.G. Calculator Details"), 480, 1260, false);
     Check8 = check(panel, QStringLiteral("Check8"), QStringLiteral("Include Itemised C.G. Calc. Details"), 720, 1560, false);

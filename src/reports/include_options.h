@@ -12,17 +12,34 @@ class QWidget;
 
 namespace ui {
 class CheckBox;
+class OptionButton;
 }
 
 namespace reports {
 
 struct IncludeOptions {
+    // The print language: "&English print" (chosen) and "&Afrikaans print".
+    ui::OptionButton *Option1 = nullptr, *Option2 = nullptr;
     ui::CheckBox *Check3 = nullptr, *Check7 = nullptr, *Check8 = nullptr, *Check10 = nullptr;
     ui::CheckBox *chkIncTAxCertInfo = nullptr, *Check5 = nullptr, *chkIncALLoc = nullptr, *chkIncALFor = nullptr;
 
-    // Makes the eight check boxes on `panel`, 300 twips apart from 960, and connects
-    // their rules (`context` owns the connections).
+    // Makes the two language options at the top of `panel` and the eight check boxes under
+    // them, 300 twips apart from 960, and connects their rules (`context` owns the
+    // connections).
     void Build(QWidget* panel, QObject* context);
+    // Hands the controls to the window's members of the same names.
+    template <class Window> void ShowOn(Window& w) const {
+        w.Option1 = Option1;
+        w.Option2 = Option2;
+        w.Check3 = Check3;
+        w.Check7 = Check7;
+        w.Check8 = Check8;
+        w.Check10 = Check10;
+        w.chkIncTAxCertInfo = chkIncTAxCertInfo;
+        w.Check5 = Check5;
+        w.chkIncALLoc = chkIncALLoc;
+        w.chkIncALFor = chkIncALFor;
+    }
     // At activation: the itemised options only when something is itemised and there is
     // a printout to attach; otherwise all four are disabled and InclCGTDetails cleared.
     void Gate();

@@ -1,6 +1,7 @@
 #include "reports/income_rows.h"
 
 #include "data/ClientData.h"
+#include "platform/ui/Edits.h"
 
 namespace reports {
 
@@ -59,5 +60,34 @@ const IncomeRow kRows[] = {
 } // namespace
 
 std::span<const IncomeRow> IncomeRows() { return kRows; }
+
+ui::NumberEdit* NewAmountField(QWidget* parent, const QString& name, int left, int top, int width) {
+    auto* e = new ui::NumberEdit(parent);
+    e->setObjectName(name);
+    e->setFormat(QStringLiteral("# ##0.00"));
+    e->setRange(-1e13, 1e13);
+    e->setAlignment(Qt::AlignRight);
+    e->setReadOnly(true);
+    e->Move(left, top, width, 255);
+    return e;
+}
+
+void FillTaxComputation(const std::function<void(const char*, double)>& set, const data::Person& p,
+                        const AssessmentFigures& a, const TaxComputationNames& names) {
+    set("sidbEdit1(54)", a.incomeExclGains);
+    set("sidbEdit1(55)", p.TotalDeductions);
+    set("sidbEdit1(12)", a.incomeExclGains - p.TotalDeductions);
+    set("sidbEdit1(100)", p.TACapGain);
+    set("sidbEdit1(64)", p.TotAdjustTaxableInc);
+    set("sidbEdit1(56)", p.TaxableIncome);
+    set("sidbEdit1(59)", p.MarginalRate);
+    set("sidbEdit1(83)", p.TaxBeforeRebates);
+    set("sidbEdit1(61)", p.IRP5TOT3906);
+    set("sidbEdit1(63)", a.rate3906);
+    set("sidbEdit1(39)", p.EXTRATaxPenLumpT2N1);
+    set(names.tfiTax, p.TFITax4114);
+    set(names.taxWithTfi, p.TaxBeforeRebates + p.TFITax4114);
+    set("sidbEdit1(16)", p.TotalRebates);
+}
 
 } // namespace reports

@@ -5,7 +5,15 @@
 
 #include "reports/assessment.h"
 
+#include <QString>
+#include <functional>
 #include <span>
+
+class QWidget;
+
+namespace ui {
+class NumberEdit;
+}
 
 namespace data {
 struct Person;
@@ -32,5 +40,20 @@ struct IncomeRow {
 };
 
 std::span<const IncomeRow> IncomeRows();
+
+// A read-only amount field of either window ("# ##0.00", right aligned), `width` twips wide.
+ui::NumberEdit* NewAmountField(QWidget* parent, const QString& name, int left, int top, int width);
+
+// The names the two windows give the tax-free investments' tax (4114) and the tax before
+// rebates with it; the rest of the computation's fields are named alike on both.
+struct TaxComputationNames {
+    const char* tfiTax;
+    const char* taxWithTfi;
+};
+
+// The tax computation both windows show, from the income less deductions to the rebates:
+// each field by its name through `set`.
+void FillTaxComputation(const std::function<void(const char*, double)>& set, const data::Person& p,
+                        const AssessmentFigures& a, const TaxComputationNames& names);
 
 } // namespace reports
