@@ -17,6 +17,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/ui_keys.h"
 #include "platform/vb/vb.h"
+#include "support/WindowSideStandIn.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -32,20 +33,21 @@ using ui_test::Type;
 
 class PersDetails : public individual_tests::PrintFolderTest {
   protected:
+    test_support::WindowSideStandIn windows;
     void SetUp() override {
         PrintFolderTest::SetUp();
         runs = 0;
         deceasedAtRun.clear();
-        engine::SetAssessmentListener([this](const engine::AssessmentDisplay&) {
+        windows.assessment = [this](const engine::AssessmentDisplay&) {
             ++runs;
             deceasedAtRun.push_back(data::CD().person.MPERSDECEASED);
-        });
+        };
         individual::Services() = {};
     }
     void TearDown() override {
         if (ui::IsLoaded<frmPersDetails>()) ui::Get<frmPersDetails>().Unload();
         if (ui::IsLoaded<individual::frmAssLiab>()) ui::Get<individual::frmAssLiab>().Unload();
-        engine::SetAssessmentListener(nullptr);
+        windows.assessment = nullptr;
         individual::Services() = {};
         PrintFolderTest::TearDown();
     }

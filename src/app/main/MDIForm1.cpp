@@ -47,6 +47,7 @@
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
 #include "engine/Reset.h"
+#include "engine/WindowSide.h"
 #include "individual/IndividualCommands.h"
 #include "individual/PersDetailsServices.h"
 #include "individual/frmIncome.h"
@@ -194,6 +195,18 @@ class Panel : public QLabel {
 
 const char* const kProgramTitle = "Kelvor2026";
 
+// The engine's side of the windows: the reset closes the individual's windows, and every
+// assessment shows in the status bar and the auto-summary while a main window stands (the
+// medical tax credits window shows its part through the engine's default).
+class ProgramWindowSide final : public engine::WindowSide {
+  public:
+    void CloseWindowsOfTheReset() override { app::CloseWindowsOfTheReset(); }
+    bool ShowsAssessment() const override { return TheMainWindow() != nullptr; }
+    void ShowAssessment(const engine::AssessmentDisplay& d) override {
+        if (MDIForm1* w = TheMainWindow()) w->ShowAssessment(d);
+    }
+};
+
 } // namespace
 
 MDIForm1* MDIForm1::Instance() { return TheMainWindow(); }
@@ -233,11 +246,14 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuAboutContacts", [] { OpenAboutContacts(); });
 
     // The window layer's answers to the layers below it, set here once for the whole run:
-    // the windows the individual's reset closes, the windows a log-off closes, the trust
-    // windows' side of the itemise grid's returns and the help window behind every Help
-    // button. The grid's returns and a pressed Help throw when reached unset; the reset and
-    // the log-off also run below the windows without them (no window open, none to close).
-    engine::SetPersonWindowsCloser([] { CloseWindowsOfTheReset(); });
+    // the engine's window side (the windows the individual's reset closes, the status bar,
+    // the auto-summary and the medical window that show every assessment), the windows a
+    // log-off closes, the trust windows' side of the itemise grid's returns and the help
+    // window behind every Help button. The engine's side, the grid's returns and a pressed
+    // Help throw when reached unset; the log-off also runs below the windows without its
+    // closer (no window open, none to close).
+    static ProgramWindowSide windowSide;
+    engine::SetWindowSide(&windowSide);
     store::ClientWindowsCloser() = [] { UnloadClientFormsForLogOff(); };
     individual::SetTrustItemiseReturns(trust::ItemiseReturns());
     ui::SetHelpOpener([](const QString& topic) { OpenHelpBrowser(topic); });
@@ -360,10 +376,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuKAMCompCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMCompCapture>()); });
     individual::Services().KAMPersonalCapture = []() -> ui::Form* { return &ui::Get<admin::frmKAMPersonalCapture>(); };
 
-    // The whole-assessment calculation publishes its results; this window shows them.
-    engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {
-        if (MDIForm1* w = MDIForm1::Instance()) w->ShowAssessment(d);
-    });
     resize(ui::TwipsToPixelsX(15360), ui::TwipsToPixelsY(10800));
 }
 
@@ -373,7 +385,6 @@ MDIForm1::~MDIForm1() {
     if (mdi_) disconnect(mdi_, nullptr, this, nullptr);
     if (TheMainWindow() == this) {
         TheMainWindow() = nullptr;
-        engine::SetAssessmentListener(nullptr);
         if (ui::MdiArea() == mdi_) ui::SetMdiArea(nullptr);
     }
 }
