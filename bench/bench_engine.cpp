@@ -11,7 +11,7 @@
 #include "engine/AssessmentDisplay.h"
 #include "engine/CertificateTotals.h"
 #include "engine/TravelClaim.h"
-#include "individual/medical_credits.h"
+#include "engine/WindowSide.h"
 #include "trust/trust_tax.h"
 
 #include <chrono>
@@ -108,20 +108,29 @@ double averageMicroseconds(int runs, F&& f) {
     return std::chrono::duration<double, std::micro>(end - start).count() / runs;
 }
 
+// A window side that counts the assessments it is shown: what CalcAssessment costs with
+// the status bar and auto-summary texts built.
+struct CountingSide final : engine::WindowSide {
+    int shown = 0;
+    void CloseWindowsOfTheReset() override {}
+    bool ShowsAssessment() const override { return true; }
+    void ShowAssessment(const engine::AssessmentDisplay&) override { ++shown; }
+};
+
 } // namespace
 
 int main() {
+    engine::SetWindowSide(&engine::HeadlessWindowSide());
     data::Person& p = data::CD().person;
     fillPerson(p);
-    individual::InstallMedicalCredits();
     engine::SumIRP5Codes();
 
     const int runs = 200000;
     engine::CalcAssessment(); // warm up
     const double assessOnly = averageMicroseconds(runs, [&p] { engine::assess(p); });
     const double unlistened = averageMicroseconds(runs, [] { engine::CalcAssessment(); });
-    int published = 0;
-    engine::SetAssessmentListener([&](const engine::AssessmentDisplay&) { ++published; });
+    CountingSide counting;
+    engine::SetWindowSide(&counting);
     const double listened = averageMicroseconds(runs, [] { engine::CalcAssessment(); });
     // The remuneration changes on every run, so nearly every text of the two windows is
     // written anew (a recalculation after an edit); assess() alone on the same changes.
@@ -189,5 +198,5 @@ int main() {
     std::printf("taxable income %.2f, medical credits %.2f, tax after rebates %.2f, amount due %.2f (%s)\n",
                 p.TaxableIncome, p.AllowableMedClaim, p.TaxAfterRebates, p.AmountDue,
                 p.DueToTaxpayer ? "refund" : "due");
-    return published > 0 ? 0 : 1;
+    return counting.shown > 0 ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "admin/kam_person_search.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
+#include "engine/WindowSide.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Modal.h"
@@ -137,6 +138,8 @@ void RunEntitySearchBenchmarks(const QString& dir);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // No window: the resets and assessments of the run close and show nothing.
+    engine::SetWindowSide(&engine::HeadlessWindowSide());
     ui::script::Begin();
     QTemporaryDir dir;
     os::SetProgramFolder(dir.path());

@@ -4,6 +4,8 @@
 // Each part makes its own temporary program folder. --keep leaves the return's and the
 // itemised schedule's folders for a look; --trust runs the trust report's part alone (for
 // a profile).
+#include "engine/WindowSide.h"
+
 #include <QApplication>
 #include <QByteArray>
 
@@ -15,6 +17,8 @@ void benchTrustReport();
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // No window: the resets and assessments of the run close and show nothing.
+    engine::SetWindowSide(&engine::HeadlessWindowSide());
     const bool keep = argc > 1 && QByteArray(argv[1]) == "--keep";
     if (argc > 1 && QByteArray(argv[1]) == "--trust") {
         benchTrustReport();

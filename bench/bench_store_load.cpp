@@ -10,6 +10,7 @@
 
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
+#include "engine/WindowSide.h"
 #include "platform/db/db.h"
 #include "store/load_run.h"
 #include "store/server_fixture.h"
@@ -90,6 +91,8 @@ bool Run(const Kind& k, int workstations, int cycles, double& perSecond) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // No window: the resets and assessments of the run close and show nothing.
+    engine::SetWindowSide(&engine::HeadlessWindowSide());
     const int workstations = argc > 1 ? std::atoi(argv[1]) : 20;
     const int cycles = argc > 2 ? std::atoi(argv[2]) : 200;
     if (workstations < 1 || cycles < 1) {

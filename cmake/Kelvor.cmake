@@ -147,7 +147,8 @@ function(kelvor_test_target name)
 endfunction()
 
 # kelvor_test(name dir main deps... [COST n]): one GoogleTest executable of every .cpp
-# in tests/dir, with the given main (test_support_core or test_support_gui). A parallel
+# in tests/dir, with the given main (test_support_core or test_support_gui; above the
+# engine test_support_engine_core or test_support_engine_gui). A parallel
 # test run starts the tests of a higher COST first (CTest's default is 0): given to the
 # executables that hold tests of minutes, so that the run never ends waiting for one.
 function(kelvor_test name dir main)

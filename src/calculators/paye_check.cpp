@@ -4,6 +4,7 @@
 #include "data/schema/schema_tables.h"
 #include "engine/RetirementFund.h"
 #include "engine/TaxTable.h"
+#include "engine/medical_credits.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace paye {
 
@@ -57,13 +57,6 @@ double AnnualTaxAfterRebate(double taxableIncome, double rebate, bool dropCents)
 } // namespace
 
 const PayePeriodRules& PeriodRules(PayeKind kind) { return kRules[static_cast<int>(kind)]; }
-
-double MonthlyMedicalCredit(int members) {
-    // Wide arithmetic: any count the field takes gives the formula's figure.
-    const int64_t n = members;
-    if (n <= 2) return static_cast<double>(n * 364);
-    return static_cast<double>(728 + (n - 2) * 246);
-}
 
 double TaxYearStart() { return vb::DateSerial(2025, 3, 1); }
 double TaxYearEnd() { return vb::DateSerial(2026, 2, 28); }
@@ -127,12 +120,13 @@ PayeOutcome CalcPayeCheck(PayeKind kind, const PayeInput& in, const PayeSettings
             for (int month = 1; month <= 12; ++month) {
                 const int m = TaxYearMonth(month);
                 if (m >= first && m <= last)
-                    r.MedicalTaxCredit += MonthlyMedicalCredit(in.MonthlyBeneficiaries[month]);
+                    r.MedicalTaxCredit += engine::MonthlyFeesCredit(in.MonthlyBeneficiaries[month]);
                 else
                     r.MonthlyBeneficiaries[month] = 0;
             }
         } else {
-            r.MedicalTaxCredit = MonthlyMedicalCredit(in.MedAidBeneficiaries) * rules.creditFactor;
+            // The assessment's own s6A credit of a month, so the check and the assessment agree.
+            r.MedicalTaxCredit = engine::MonthlyFeesCredit(in.MedAidBeneficiaries) * rules.creditFactor;
         }
     }
 

@@ -104,10 +104,6 @@ struct PayePeriodRules {
 };
 const PayePeriodRules& PeriodRules(PayeKind kind);
 
-// Medical scheme fees tax credit of one month for n members: 364 for each of the first two,
-// 246 for each further member.
-double MonthlyMedicalCredit(int members);
-
 // The 2026 tax year: 1 March 2025 to 28 February 2026.
 double TaxYearStart();
 double TaxYearEnd();

@@ -7,6 +7,7 @@
 #include "engine/LumpSums.h"
 #include "engine/RetirementFund.h"
 #include "engine/TaxTable.h"
+#include "engine/WindowSide.h"
 #include "platform/vb/vb.h"
 
 #include <algorithm>
@@ -660,15 +661,16 @@ AssessmentDisplay assessmentDisplay(const data::Person& p) {
 }
 
 void CalcAssessment() {
+    WindowSide& windows = Windows();
     data::Person& p = data::CD().person;
-    if (const std::optional<MedCalcOutcome> medical = runAssessment(p)) PublishMedCalc(*medical);
+    if (const std::optional<MedCalcOutcome> medical = runAssessment(p)) windows.ShowMedicalCredits(*medical);
     // The status-bar and auto-summary texts are built only for a window that shows them,
     // into the display the last run filled: a text the window did not keep is written over
     // in place.
-    if (!HasAssessmentListener()) return;
+    if (!windows.ShowsAssessment()) return;
     thread_local AssessmentDisplay display;
     fillAssessmentDisplay(p, display);
-    PublishAssessment(display);
+    windows.ShowAssessment(display);
 }
 
 } // namespace engine

@@ -6,13 +6,6 @@
 
 namespace engine {
 
-namespace {
-std::function<void(const AssessmentDisplay&)>& listener() {
-    static std::function<void(const AssessmentDisplay&)> l;
-    return l;
-}
-} // namespace
-
 AssessmentDisplay::MadeFrom AssessmentDisplay::unmade() {
     // No figure equals NaN, not even NaN: every text is written the first time.
     MadeFrom m;
@@ -21,14 +14,6 @@ AssessmentDisplay::MadeFrom AssessmentDisplay::unmade() {
     std::fill(std::begin(m.label3), std::end(m.label3), m.dueAmount);
     std::fill(std::begin(m.label4), std::end(m.label4), m.dueAmount);
     return m;
-}
-
-void SetAssessmentListener(std::function<void(const AssessmentDisplay&)> l) { listener() = std::move(l); }
-
-bool HasAssessmentListener() { return static_cast<bool>(listener()); }
-
-void PublishAssessment(const AssessmentDisplay& display) {
-    if (listener()) listener()(display);
 }
 
 } // namespace engine

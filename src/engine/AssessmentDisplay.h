@@ -1,11 +1,10 @@
 #pragma once
-// What the whole-assessment calculation publishes for the main window's status bar and the
-// auto-summary window after every run. The engine fills it (headless); the window layer
-// listens and shows it, so the visible behaviour is the same as when the calculation wrote
-// the controls itself.
+// What the whole-assessment calculation shows in the main window's status bar and the
+// auto-summary window after every run. The engine fills it (headless) and hands it to the
+// window side (engine/WindowSide.h), so the visible behaviour is the same as when the
+// calculation wrote the controls itself.
 
 #include <QString>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -46,11 +45,5 @@ struct AssessmentDisplay {
     MadeFrom madeFrom = unmade();
     static MadeFrom unmade();
 };
-
-// The window layer installs one listener at start-up; every CalcAssessment calls it.
-void SetAssessmentListener(std::function<void(const AssessmentDisplay&)> listener);
-void PublishAssessment(const AssessmentDisplay& display);
-// Whether a listener is installed: without one the display texts are not built at all.
-bool HasAssessmentListener();
 
 } // namespace engine

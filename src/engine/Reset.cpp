@@ -2,28 +2,16 @@
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
+#include "engine/WindowSide.h"
 
 #include <utility>
 
 namespace engine {
 
-namespace {
-
-std::function<void()>& windowsCloser() {
-    static std::function<void()> f;
-    return f;
-}
-
-} // namespace
-
-void SetPersonWindowsCloser(std::function<void()> closer) {
-    windowsCloser() = std::move(closer);
-}
-
 void ResetPersonGlobals() {
     // Close first: an input window writes its fields into the person and recalculates as it
     // closes, and none of that may outlive the reset.
-    if (windowsCloser()) windowsCloser()();
+    Windows().CloseWindowsOfTheReset();
 
     auto& cd = data::CD();
     const data::Person old = std::move(cd.person);

@@ -16,18 +16,10 @@
 //
 // The hourglass is the caller's: these routines run below the windows.
 
-#include <functional>
-
 namespace engine {
 
-// The window layer installs the routine that closes the individual's input windows that
-// hold or compute from the individual's data (provisional tax, personal details,
-// deductions, income, lump sums, low-interest loan, quick tax). ResetPersonGlobals runs
-// it before it clears the data, so that a closing window's last writes and recalculation
-// land on the old client's values and are then cleared with them. nullptr: none.
-void SetPersonWindowsCloser(std::function<void()> closer);
-
-// The individual: closes the individual's windows (through the installed closer), clears
+// The individual: closes the individual's windows (WindowSide::CloseWindowsOfTheReset,
+// engine/WindowSide.h; throws std::logic_error when no side is set), clears
 // the data and runs the whole-assessment calculation on the empty file, so that the status
 // bar and the auto-summary show the empty assessment for 1 March 2025 to 28 February 2026.
 void ResetPersonGlobals();

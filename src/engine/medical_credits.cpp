@@ -23,11 +23,6 @@ constexpr double kShareB = 0.25;
 constexpr double kMultipleA = 3;
 constexpr double kShareA = 0.333; // as SARS applies it: 33.3%, not one third
 
-std::function<void(const MedCalcOutcome&)>& listener() {
-    static std::function<void(const MedCalcOutcome&)> l;
-    return l;
-}
-
 double floor0(double v) { return v < 0 ? 0 : v; }
 
 // The first day of each month of the 2026 year of assessment, March 2025 to February 2026,
@@ -172,12 +167,6 @@ MedCalcOutcome MedCalc(data::Person& p, const MedicalCreditIncome& income) {
         p.AllowableMedClaim = floor0(vb::Round(p.aid + p.AllowExpPlusCont33 + fees));
     }
     return out;
-}
-
-void SetMedCalcListener(std::function<void(const MedCalcOutcome&)> l) { listener() = std::move(l); }
-
-void PublishMedCalc(const MedCalcOutcome& outcome) {
-    if (listener()) listener()(outcome);
 }
 
 } // namespace engine

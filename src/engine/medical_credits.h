@@ -74,10 +74,8 @@ struct MedCalcOutcome {
 // AllowableMedClaim (both credits) and DedScreMedAidTaxFreeAllow (the s6A credit).
 MedCalcOutcome MedCalc(data::Person& p, const MedicalCreditIncome& income);
 
-// Whoever shows the medical credits of the open individual: every CalcAssessment calls it
-// with what its MedCalc did (the medical tax credits window listens while it is loaded).
-// An assessment of any other person (a search of the admin manager) tells it nothing.
-void SetMedCalcListener(std::function<void(const MedCalcOutcome&)> listener);
-void PublishMedCalc(const MedCalcOutcome& outcome);
+// Every CalcAssessment hands what its MedCalc did to the window side
+// (WindowSide::ShowMedicalCredits, engine/WindowSide.h); an assessment of any other person
+// (a search of the admin manager) tells no window.
 
 } // namespace engine

@@ -81,10 +81,6 @@ const char* const kInfo3 =
 
 using data::P;
 
-// The loaded window that shows every assessment's medical credits (an unloaded window may
-// be destroyed after its successor was created, so each clears only its own place).
-frmMTC* listening = nullptr;
-
 ui::NumberEdit* amount(QWidget* parent, const QString& name, int left, int top, unsigned colour, bool result) {
     auto* e = new ui::NumberEdit(parent);
     e->setObjectName(name);
@@ -378,19 +374,14 @@ frmMTC::frmMTC() {
     connect(cmdCancel, &ui::CommandButton::Click, this, [this] { fraPrint->setVisible(false); });
 
     // Every assessment run shows its medical credits here while the window is loaded.
-    listening = this;
-    SetMedCalcListener([](const MedCalcOutcome& out) {
-        if (listening) listening->showResults(out);
-    });
+    engine::WindowSide::MedicalWindowLoaded(*this);
 }
 
-frmMTC::~frmMTC() {
-    if (listening == this) listening = nullptr;
-}
+frmMTC::~frmMTC() { engine::WindowSide::MedicalWindowUnloaded(*this); }
 
 void frmMTC::Form_Unload(int& cancel) {
     (void)cancel;
-    if (listening == this) listening = nullptr;
+    engine::WindowSide::MedicalWindowUnloaded(*this);
 }
 
 void frmMTC::setRegimeCaptions() {

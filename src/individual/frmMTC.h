@@ -7,6 +7,7 @@
 //
 // The deductions screen opens the window with OpenMedicalCredits (frmMTC_open.h).
 
+#include "engine/WindowSide.h"
 #include "individual/medical_credits.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -25,7 +26,8 @@ class TextBox;
 
 namespace individual {
 
-class frmMTC : public ui::Form {
+// While loaded it shows every assessment's medical credits (engine::MedicalCreditsWindow).
+class frmMTC : public ui::Form, private engine::MedicalCreditsWindow {
     Q_OBJECT
   public:
     frmMTC();
@@ -108,6 +110,7 @@ class frmMTC : public ui::Form {
     void setRegimeCaptions();
     void refreshTotalContributions();
     void showResults(const MedCalcOutcome& out);
+    void ShowMedCalc(const MedCalcOutcome& out) override { showResults(out); }
     void capMarch(ui::ControlArray<ui::IntegerEdit>& months);
     void print(int destination); // cmdPD (1) and cmdVR (0)
     void PrintMedCalc();

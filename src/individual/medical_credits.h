@@ -22,7 +22,6 @@ using engine::MedicalRegime;
 using engine::MonthlyFeesCredit;
 using engine::MonthsInPeriod;
 using engine::Regime;
-using engine::SetMedCalcListener;
 using engine::TaxableIncomeFor75;
 
 // The message for a month of more than 24 beneficiaries.

@@ -4,6 +4,7 @@
 
 #include "app/main/frmAutoSummary.h"
 #include "engine/AssessmentDisplay.h"
+#include "engine/WindowSide.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Look.h"
 
@@ -49,7 +50,7 @@ engine::AssessmentDisplay PlainRun() {
 TEST_F(AppTest, PlainLayoutFillsTheStatusBarAndTheWindow) {
     app::MDIForm1& w = Window();
     w.ShowAutoSummaryTopRight();
-    engine::PublishAssessment(PlainRun());
+    engine::Windows().ShowAssessment(PlainRun());
 
     EXPECT_EQ(w.StatusPanel(2)->text(), "J Botha ");
     EXPECT_TRUE(w.StatusPanel(2)->isVisibleTo(&w));
@@ -81,7 +82,7 @@ TEST_F(AppTest, PlainLayoutFillsTheStatusBarAndTheWindow) {
 
 TEST_F(AppTest, LayoutWithCode3906IncomeAndACapitalGain) {
     app::MDIForm1& w = Window();
-    engine::PublishAssessment(PlainRun());
+    engine::Windows().ShowAssessment(PlainRun());
     engine::AssessmentDisplay d = PlainRun();
     d.taxpayerVisible = false;
     d.dueVisible = false;
@@ -94,7 +95,7 @@ TEST_F(AppTest, LayoutWithCode3906IncomeAndACapitalGain) {
     d.frame3TopTwips = 4530;
     d.captions = {{0, "Total income for tax(incl. 3906 inc.)"}, {3, "Taxable income(excl. 3906 inc.)"}};
     d.label2[5] = "2 500.00";
-    engine::PublishAssessment(d);
+    engine::Windows().ShowAssessment(d);
 
     // Panels 3 and 4 hidden with their texts as they were; no name, no panel 2.
     EXPECT_FALSE(w.StatusPanel(2)->isVisibleTo(&w));
@@ -118,7 +119,7 @@ TEST_F(AppTest, LayoutWithCode3906IncomeAndACapitalGain) {
     EXPECT_LE(s->Frame1->Top() + s->Label1[11]->Top() + s->Label1[11]->Height(), s->Frame2->Top());
 
     // Back to the plain layout on the next run.
-    engine::PublishAssessment(PlainRun());
+    engine::Windows().ShowAssessment(PlainRun());
     EXPECT_FALSE(s->Label1[11]->Visible());
     EXPECT_EQ(s->Label1[0]->font().pointSize(), 8);
     EXPECT_TRUE(s->Frame3->Visible());
@@ -130,7 +131,7 @@ TEST_F(AppTest, MainWindowRendersWithTheAutoSummary) {
     app::MDIForm1& w = Window();
     w.resize(1024, 720);
     w.ShowAutoSummaryTopRight();
-    engine::PublishAssessment(PlainRun());
+    engine::Windows().ShowAssessment(PlainRun());
     QCoreApplication::processEvents();
     const QImage shot = w.grab().toImage();
     if (!qEnvironmentVariableIsEmpty("KELVOR_SCREENSHOT")) shot.save(qEnvironmentVariable("KELVOR_SCREENSHOT"));
@@ -167,7 +168,7 @@ TEST_F(AppTest, TheLargestAmountShowsWholeBesideEveryCaption) {
     for (auto& v : d.label2) v = largest;
     for (int i = 0; i < 9; ++i)
         if (i != 7) d.label3[i] = largest;
-    engine::PublishAssessment(d);
+    engine::Windows().ShowAssessment(d);
     app::frmAutoSummary* s = w.AutoSummary();
     const QRect client = s->rect();
     auto check = [&](ui::Label* value, ui::Label* caption, const char* what) {
@@ -234,7 +235,7 @@ TEST_F(AppTest, TheAutoSummaryStaysBehindTheWindowInUse) {
 
     w.RunItem("Page1");
     settle();
-    engine::PublishAssessment(PlainRun()); // a calculation writes into it
+    engine::Windows().ShowAssessment(PlainRun()); // a calculation writes into it
     settle();
     EXPECT_TRUE(frontOfSummary().contains("frmPersDetails"));
     EXPECT_TRUE(shownBehind().isEmpty()) << shownBehind().join(", ").toStdString();

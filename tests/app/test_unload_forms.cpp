@@ -37,8 +37,6 @@ class UnloadForms : public ::testing::Test {
         for (ui::Form* f : ui::LoadedForms())
             f->Unload();
         QCoreApplication::processEvents();
-        engine::SetPersonWindowsCloser(nullptr);
-        engine::SetAssessmentListener(nullptr);
         data::CD() = data::ClientData{};
     }
 };

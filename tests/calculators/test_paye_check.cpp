@@ -3,6 +3,7 @@
 // floor of each annual tax, the medical credit for many members, no days worked, the
 // annual stretch's fund cap and the bonus in the fund limit).
 #include "calculators/paye_check.h"
+#include "engine/medical_credits.h"
 
 #include "platform/vb/vb.h"
 
@@ -129,6 +130,36 @@ TEST(PayeMonthly, DatesAcrossMonthsOrReversedAreRefused) {
     EXPECT_EQ(CalcPayeCheck(PayeKind::Monthly, in, Rates()).refusal, PayeRefusal::StartAfterEnd);
 }
 
+// s6A(2)(b) for 2026: R364 a month for the taxpayer, R364 for the first dependant, R246
+// for each further dependant; no person covered, or a count typed below 0, gives nothing
+// (never a negative credit that would raise the tax). The month's check takes one month's,
+// the annual check over the whole tax year twelve.
+TEST(PayeMedicalCredit, TheFeesCreditOfTheActForEveryCount) {
+    struct Case {
+        int members;
+        double month; // worked from the Act
+    } cases[] = {
+        {-1, 0},
+        {0, 0},
+        {1, 364},            // the taxpayer
+        {2, 728},            // 364 + 364
+        {3, 974},            // 728 + 246
+        {5, 728 + 3 * 246},  // 1 466
+    };
+    for (const Case& c : cases) {
+        PayeInput in = Month();
+        in.EmployeeMedAidCont = 1000;
+        in.MedAidBeneficiaries = c.members;
+        EXPECT_DOUBLE_EQ(Check(PayeKind::Monthly, in).MedicalTaxCredit, c.month) << "monthly " << c.members;
+
+        PayeInput year = Stretch(2025, 3, 1, 2026, 2, 28);
+        year.SalaryRemun = 300000;
+        year.EmployeeMedAidCont = 12000;
+        year.MonthlyBeneficiaries.fill(c.members);
+        EXPECT_DOUBLE_EQ(Check(PayeKind::Annual, year).MedicalTaxCredit, 12 * c.month) << "annual " << c.members;
+    }
+}
+
 TEST(PayeMonthly, MedicalCreditsByMembersAndAge) {
     struct Case {
         int members;
@@ -248,7 +279,7 @@ TEST(PayeWeekly, MedicalCreditIsTheYearsTwelveMonthsSpreadOverThePeriods) {
         EXPECT_NEAR(credit, c.credit, 1e-9) << static_cast<int>(c.kind) << " " << c.members;
         // A year of periods gives twelve months' credit.
         const double periods = c.kind == PayeKind::Weekly ? 52 : 26;
-        EXPECT_NEAR(credit * periods, 12 * paye::MonthlyMedicalCredit(c.members), 1e-6) << c.members;
+        EXPECT_NEAR(credit * periods, 12 * engine::MonthlyFeesCredit(c.members), 1e-6) << c.members;
     }
 }
 

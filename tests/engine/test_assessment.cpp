@@ -5,6 +5,7 @@
 #include "engine/AssessmentDisplay.h"
 #include "engine/CertificateTotals.h"
 #include "platform/vb/vb.h"
+#include "support/WindowSideStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,6 @@ class Assessment : public ::testing::Test {
   protected:
     void SetUp() override {
         SetMedicalCreditsCalculator(nullptr);
-        SetAssessmentListener(nullptr);
         data::CD().person = data::Person();
     }
     void TearDown() override { SetUp(); }
@@ -985,10 +985,11 @@ TEST_F(Assessment, TaxPaidCaptionFollowsThisPersonOnly) {
 TEST_F(Assessment, CalcAssessmentPublishesToTheListener) {
     int calls = 0;
     AssessmentDisplay last;
-    SetAssessmentListener([&](const AssessmentDisplay& d) {
+    test_support::WindowSideStandIn windows;
+    windows.assessment = [&](const AssessmentDisplay& d) {
         ++calls;
         last = d;
-    });
+    };
     data::CD().person = fullPerson();
     CalcAssessment();
     EXPECT_EQ(calls, 1);

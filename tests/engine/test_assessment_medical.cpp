@@ -2,6 +2,7 @@
 // medical expenses credit by itself: nothing needs to be installed beside the engine.
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
+#include "support/WindowSideStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ TEST(AssessmentMedicalCredits, ComeOffTheTax) {
 // nor does a test's stand-in.
 TEST(AssessmentMedicalCredits, OnlyTheOpenIndividualsRunIsShown) {
     std::vector<engine::MedCalcOutcome> heard;
-    engine::SetMedCalcListener([&heard](const engine::MedCalcOutcome& out) { heard.push_back(out); });
+    test_support::WindowSideStandIn windows;
+    windows.medical = [&heard](const engine::MedCalcOutcome& out) { heard.push_back(out); };
     data::Person searched;
     searched.NoDepBen.fill(30);
     searched.Employee4005 = 40000;
@@ -96,7 +98,6 @@ TEST(AssessmentMedicalCredits, OnlyTheOpenIndividualsRunIsShown) {
     engine::CalcAssessment();
     EXPECT_EQ(heard.size(), 1u);
     engine::SetMedicalCreditsCalculator(nullptr);
-    engine::SetMedCalcListener(nullptr);
     open = data::Person();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/AssessmentDisplay.h"
 #include "engine/Reset.h"
 #include "platform/vb/vb.h"
+#include "support/WindowSideStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ class Reset : public ::testing::Test {
     void SetUp() override { clean(); }
     void TearDown() override { clean(); }
     static void clean() {
-        engine::SetPersonWindowsCloser(nullptr);
         engine::SetMedicalCreditsCalculator(nullptr);
-        engine::SetAssessmentListener(nullptr);
         data::CD() = data::ClientData{};
     }
 };
@@ -249,13 +248,14 @@ TEST_F(Reset, IndividualClosesItsWindowsFirstAndShowsTheEmptyAssessment) {
     cd.person.InterestInc4201 = 90000;
     // A closing input window writes its field into the person and recalculates.
     int closed = 0;
-    engine::SetPersonWindowsCloser([&] {
+    test_support::WindowSideStandIn windows;
+    windows.closeWindowsOfTheReset = [&] {
         ++closed;
         cd.person.Surname = "typed in the closing window";
         engine::CalcAssessment();
-    });
+    };
     std::vector<engine::AssessmentDisplay> shown;
-    engine::SetAssessmentListener([&](const engine::AssessmentDisplay& d) { shown.push_back(d); });
+    windows.assessment = [&](const engine::AssessmentDisplay& d) { shown.push_back(d); };
 
     engine::ResetPersonGlobals();
 

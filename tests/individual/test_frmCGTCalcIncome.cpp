@@ -11,6 +11,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
+#include "support/WindowSideStandIn.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -152,7 +153,8 @@ TEST_F(CGTCalculator, OkShowsTheGainOnTheIncomeScreenAndInTheTaxDue) {
     P().MarriageDet = QStringLiteral("Not married");
     P().Other4214 = 400000;
     QStringList due;
-    engine::SetAssessmentListener([&due](const engine::AssessmentDisplay& d) { due << d.dueAmount; });
+    test_support::WindowSideStandIn windows;
+    windows.assessment = [&due](const engine::AssessmentDisplay& d) { due << d.dueAmount; };
     auto& income = ui::Get<individual::frmIncome>();
     income.Show();
     QApplication::processEvents();
@@ -173,7 +175,6 @@ TEST_F(CGTCalculator, OkShowsTheGainOnTheIncomeScreenAndInTheTaxDue) {
     EXPECT_EQ(income.num(QStringLiteral("num4250CapGain"))->Value(), 200000);
     ASSERT_FALSE(due.isEmpty());
     EXPECT_NE(due.back(), before);
-    engine::SetAssessmentListener(nullptr);
     income.Unload();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/ui_keys.h"
 #include "platform/vb/vb.h"
+#include "support/WindowSideStandIn.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -34,19 +35,20 @@ using ui_test::Type;
 
 class PersDetails : public individual_tests::PrintFolderTest {
   protected:
+    test_support::WindowSideStandIn windows;
     void SetUp() override {
         PrintFolderTest::SetUp();
         runs = 0;
         deceasedAtRun.clear();
-        engine::SetAssessmentListener([this](const engine::AssessmentDisplay&) {
+        windows.assessment = [this](const engine::AssessmentDisplay&) {
             ++runs;
             deceasedAtRun.push_back(data::CD().person.MPERSDECEASED);
-        });
+        };
     }
     void TearDown() override {
         if (ui::IsLoaded<frmPersDetails>()) ui::Get<frmPersDetails>().Unload();
         if (ui::IsLoaded<individual::frmAssLiab>()) ui::Get<individual::frmAssLiab>().Unload();
-        engine::SetAssessmentListener(nullptr);
+        windows.assessment = nullptr;
         individual::SetUpperWindows(nullptr);
         PrintFolderTest::TearDown();
     }
@@ -169,10 +171,10 @@ TEST_F(PersDetails, MaritalStatusRunsTheStatementsGainsAndAssessmentInOrder) {
     P().LBT.push_back(statement);
     P().AdditCapGainLocal = 10000;
     std::vector<double> totalAtRun;
-    engine::SetAssessmentListener([&](const engine::AssessmentDisplay&) { totalAtRun.push_back(P().TotCapGain); });
+    windows.assessment = [&](const engine::AssessmentDisplay&) { totalAtRun.push_back(P().TotCapGain); };
     w.optMarried[1]->setValue(true);
     EXPECT_EQ(P().MarriageDet, "Married in c.o.p.");
-    engine::SetAssessmentListener(nullptr);
+    windows.assessment = nullptr;
     EXPECT_EQ(P().LBTCalcedTotal3698, 1000);  // the statements
     EXPECT_DOUBLE_EQ(P().TotCapGain, 5000);   // the known gains
     EXPECT_DOUBLE_EQ(P().CapGain4250, 10000); // the totals

@@ -1,11 +1,20 @@
 // Test main for window tests: a widget application on the offscreen platform, so
-// windows are created, shown and painted without a display and nothing blocks.
+// windows are created, shown and painted without a display and nothing blocks. Above
+// the engine (KELVOR_TEST_ENGINE_SIDE) the engine's window side is the headless one
+// until a test's main window sets the program's own.
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#ifdef KELVOR_TEST_ENGINE_SIDE
+#include "engine/WindowSide.h"
+#endif
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#ifdef KELVOR_TEST_ENGINE_SIDE
+    engine::SetWindowSide(&engine::HeadlessWindowSide());
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

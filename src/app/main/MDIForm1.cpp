@@ -47,6 +47,7 @@
 #include "data/schema/schema.h"
 #include "engine/AssessmentDisplay.h"
 #include "engine/Reset.h"
+#include "engine/WindowSide.h"
 #include "individual/IndividualCommands.h"
 #include "individual/UpperWindows.h"
 #include "individual/frmIncome.h"
@@ -215,6 +216,18 @@ class Panel : public QLabel {
 
 const char* const kProgramTitle = "Kelvor2026";
 
+// The engine's side of the windows: the reset closes the individual's windows, and every
+// assessment shows in the status bar and the auto-summary while a main window stands (the
+// medical tax credits window shows its part through the engine's default).
+class ProgramWindowSide final : public engine::WindowSide {
+  public:
+    void CloseWindowsOfTheReset() override { app::CloseWindowsOfTheReset(); }
+    bool ShowsAssessment() const override { return TheMainWindow() != nullptr; }
+    void ShowAssessment(const engine::AssessmentDisplay& d) override {
+        if (MDIForm1* w = TheMainWindow()) w->ShowAssessment(d);
+    }
+};
+
 } // namespace
 
 MDIForm1* MDIForm1::Instance() { return TheMainWindow(); }
@@ -254,13 +267,15 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuAboutContacts", [] { OpenAboutContacts(); });
 
     // The window layer's answers to the layers below it, set here once for the whole run:
-    // the windows the individual's reset closes, the windows a log-off closes, the help
-    // window behind every Help button, the admin manager's capture card that the personal
-    // details screen opens, the intermediary's question of the final client report, and the
-    // File menus' release of the open client before an admin search. Each but the first two
-    // throws when reached unset; the reset and the log-off also run below the windows
-    // without them (no window open, none to close).
-    engine::SetPersonWindowsCloser([] { CloseWindowsOfTheReset(); });
+    // the engine's window side (the windows the individual's reset closes, the status bar,
+    // the auto-summary and the medical window that show every assessment), the windows a
+    // log-off closes, the help window behind every Help button, the admin manager's capture
+    // card that the personal details screen opens, the intermediary's question of the final
+    // client report, and the File menus' release of the open client before an admin search.
+    // Each but the log-off's closer throws when reached unset; the log-off also runs below
+    // the windows without it (no window open, none to close).
+    static ProgramWindowSide windowSide;
+    engine::SetWindowSide(&windowSide);
     store::ClientWindowsCloser() = [] { UnloadClientFormsForLogOff(); };
     ui::SetHelpOpener([](const QString& topic) { OpenHelpBrowser(topic); });
     individual::SetUpperWindows(&adminWindowsForIndividual());
@@ -354,10 +369,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuKAMTrustsCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMTrustsCapture>()); });
     SetCommand("mnuKAMCompCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMCompCapture>()); });
 
-    // The whole-assessment calculation publishes its results; this window shows them.
-    engine::SetAssessmentListener([](const engine::AssessmentDisplay& d) {
-        if (MDIForm1* w = MDIForm1::Instance()) w->ShowAssessment(d);
-    });
     resize(ui::TwipsToPixelsX(15360), ui::TwipsToPixelsY(10800));
 }
 
@@ -367,7 +378,6 @@ MDIForm1::~MDIForm1() {
     if (mdi_) disconnect(mdi_, nullptr, this, nullptr);
     if (TheMainWindow() == this) {
         TheMainWindow() = nullptr;
-        engine::SetAssessmentListener(nullptr);
         individual::SetUpperWindows(nullptr);
         reports::SetUpperWindows(nullptr);
         if (ui::MdiArea() == mdi_) ui::SetMdiArea(nullptr);

@@ -28,7 +28,7 @@ void UnloadClientFormsForLogOff();
 
 // The individual's windows that engine::ResetPersonGlobals closes before it clears the
 // data (an open capital gains calculator through its OK first). The main window's
-// constructor hands it to engine::SetPersonWindowsCloser.
+// constructor's engine::WindowSide runs it (engine/WindowSide.h).
 void CloseWindowsOfTheReset();
 
 // The open calculation windows carry their results into their screens, each through its OK:
