@@ -9,6 +9,7 @@
 #include "app/main/UnloadForms.h"
 #include "app/main/MDIForm1_States.h"
 #include "app/network/NetworkCommands.h"
+#include "app/network/frmLogOff.h"
 #include "app/files/PersonFileCommands.h"
 #include "app/setup/PracticeDetails.h"
 #include "app/setup/PrintSetupCommands.h"
@@ -80,6 +81,7 @@
 #include "reports/frmSSumm.h"
 #include "reports/frmUnUseDed.h"
 #include "store/network_session.h"
+#include "store/window_side.h"
 #include "trust/TrustInput.h"
 #include "trust/frmTrustReport.h"
 
@@ -194,6 +196,20 @@ class Panel : public QLabel {
 
 const char* const kProgramTitle = "Kelvor2026";
 
+// What the store asks of the windows (store/window_side.h), answered by the windows: the
+// question before a save of any kind of client replaces another user's newer save, the
+// log-off's message for an unload's release that could not be written (the client stays
+// held by this log-on, which may open it again), and the log-off's closing of every
+// client window.
+class MainWindowSide final : public store::WindowSide {
+  public:
+    bool ReplaceNewerSave(const store::StoreDescriptor& d, const store::NewerSave& n) override {
+        return AskReplaceNewerSave(d, n);
+    }
+    void ReleaseFailed(const store::ReleaseResult& r) override { ShowFilesNotReleased(r); }
+    void CloseClientWindows() override { UnloadClientFormsForLogOff(); }
+};
+
 } // namespace
 
 MDIForm1* MDIForm1::Instance() { return TheMainWindow(); }
@@ -233,12 +249,15 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuAboutContacts", [] { OpenAboutContacts(); });
 
     // The window layer's answers to the layers below it, set here once for the whole run:
-    // the windows the individual's reset closes, the windows a log-off closes, the trust
-    // windows' side of the itemise grid's returns and the help window behind every Help
-    // button. The grid's returns and a pressed Help throw when reached unset; the reset and
-    // the log-off also run below the windows without them (no window open, none to close).
+    // the windows the individual's reset closes, the store's side (a save over another
+    // user's newer save asked, a failed release told, the windows a log-off closes), the
+    // trust windows' side of the itemise grid's returns and the help window behind every
+    // Help button. The store's side, the grid's returns and a pressed Help throw when
+    // reached unset; the reset also runs below the windows without its closer (no window
+    // open, none to close).
     engine::SetPersonWindowsCloser([] { CloseWindowsOfTheReset(); });
-    store::ClientWindowsCloser() = [] { UnloadClientFormsForLogOff(); };
+    static MainWindowSide windowSide;
+    store::SetWindowSide(&windowSide);
     individual::SetTrustItemiseReturns(trust::ItemiseReturns());
     ui::SetHelpOpener([](const QString& topic) { OpenHelpBrowser(topic); });
 
