@@ -50,6 +50,24 @@ class OfflineSaves : public OfflineTest, public testing::WithParamInterface<size
         ASSERT_TRUE(kind().recover());
         LogOn("Anna");
     }
+    // Anna's off-line save of client 2 (generation 7) on ws1; then, her old rows let go by
+    // a log-on at ws3, which holds no off-line save, Ben opens and saves it (generation 8)
+    // at ws2; then the next start on ws1 brings Anna's off-line save back.
+    void BenSavesOverAnnasOfflineSave() {
+        UseWorkstation("ws1");
+        OfflineSaveThenLogOff(2, 7);
+        UseWorkstation("ws3");
+        LogOn("Anna");
+        ASSERT_TRUE(store::LogOff(false).ok());
+        UseWorkstation("ws2");
+        LogOn("Ben");
+        ASSERT_TRUE(kind().open(2));
+        kind().fill(2, 8);
+        ASSERT_TRUE(kind().save().saved);
+        ASSERT_TRUE(store::LogOff(false).ok());
+        UseWorkstation("ws1");
+        NextStart();
+    }
     // Makes the master refuse every new client row, as a full server disk would.
     void MasterRefusesRows(bool on) {
         if (on)
@@ -177,21 +195,8 @@ TEST_P(OfflineSaves, ALogOnFreesWhatAnEarlierLogOnOfTheNameLeftLocked) {
 
 TEST_P(OfflineSaves, ASaveOverAnotherUsersNewerSaveAsksNamingHimAndWhen) {
     Stored(kind(), 2, 1);
-    OfflineSaveThenLogOff(2, 7);
-    // Anna logs on at another workstation, which holds no off-line save: her old rows go.
-    UseWorkstation("ws3");
-    LogOn("Anna");
-    ASSERT_TRUE(store::LogOff(false).ok());
-    // Ben opens, changes and saves the client.
-    UseWorkstation("ws2");
-    LogOn("Ben");
-    ASSERT_TRUE(kind().open(2));
-    kind().fill(2, 8);
-    ASSERT_TRUE(kind().save().saved);
-    ASSERT_TRUE(store::LogOff(false).ok());
-    // Anna's off-line save comes back on her own workstation.
-    UseWorkstation("ws1");
-    NextStart();
+    BenSavesOverAnnasOfflineSave();
+    if (HasFatalFailure()) return;
     std::vector<store::NewerSave> asked;
     bool answer = false;
     WindowSideStandIn windows;
@@ -291,21 +296,7 @@ TEST_P(OfflineSaves, TheStoresQuestionsToTheWindowsStopLoudlyWithNoWindowsSideSe
         std::function<void(WindowSideStandIn&, int&)> expect; // the stand-in's part, counted
     } cases[] = {
         {"a save over another user's newer save",
-         [&] {
-             UseWorkstation("ws1");
-             OfflineSaveThenLogOff(2, 7);
-             UseWorkstation("ws3"); // Anna's old rows go at a log-on elsewhere
-             LogOn("Anna");
-             ASSERT_TRUE(store::LogOff(false).ok());
-             UseWorkstation("ws2");
-             LogOn("Ben");
-             ASSERT_TRUE(kind().open(2));
-             kind().fill(2, 8);
-             ASSERT_TRUE(kind().save().saved);
-             ASSERT_TRUE(store::LogOff(false).ok());
-             UseWorkstation("ws1");
-             NextStart();
-         },
+         [&] { BenSavesOverAnnasOfflineSave(); },
          [&] { kind().save(); },
          [&] {
              EXPECT_EQ(kind().generation(kind().master(), 2), 8) << "Ben's save was replaced";
