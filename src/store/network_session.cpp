@@ -10,6 +10,7 @@
 #include "store/server/server_register.h"
 #include "store/sysadmin.h"
 #include "store/records/trust_store.h"
+#include "store/window_side.h"
 
 namespace store {
 
@@ -270,12 +271,10 @@ ReleaseResult SettleLocksAfterLogOn(const QString& name, const QString& token) {
     });
 }
 
-std::function<void()>& ClientWindowsCloser() {
-    static std::function<void()> closer;
-    return closer;
-}
-
 LogOffResult FinishLogOff() {
+    // Asked for before anything is released, so a run without the windows' side stops
+    // with the name still held rather than half way through the log-off.
+    WindowSide& windows = TheWindowSide();
     LogOffResult out;
     auto& app = A();
     bool current = false;
@@ -298,7 +297,7 @@ LogOffResult FinishLogOff() {
     app.LogonToken.clear();
     // The windows close first: a closing window writes its fields into its client, and
     // none of that may outlive the reset.
-    if (ClientWindowsCloser()) ClientWindowsCloser()();
+    windows.CloseClientWindows();
     out.keptWorkingCopies = EmptyWorkingDatabases();
     engine::ResetPersonGlobals();
     engine::ResetTrustGlobals();

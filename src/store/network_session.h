@@ -51,11 +51,6 @@ QString SaveChangedClients();
 // The log-off's question text listing the changed clients.
 QString LogOffPromptText();
 
-// Closes every window of the three kinds of client; a log-off runs it once the user is
-// marked off and before the clients are reset, so that no window keeps showing (or
-// prints) a client let go. The window layer installs it.
-std::function<void()>& ClientWindowsCloser();
-
 struct LogOffResult {
     StepResult step;          // a failure of the system database or of a master
     bool notLoggedOn = false; // this log-on no longer held the name (taken over elsewhere)
@@ -65,10 +60,11 @@ struct LogOffResult {
 // Releases the user's rows in the three masters (every row under his name; only this
 // log-on's rows when it was taken over elsewhere; never the row of a client this
 // workstation keeps in an off-line save), then marks him logged off, closes the client
-// windows (ClientWindowsCloser), empties the working copies (except one holding a
-// temporary off-line save), resets the three clients and clears the network state. A
-// failure of the system database stops before anything is released or emptied; killed
-// between the two, the name stays shown logged on and nothing stays locked.
+// windows (WindowSide::CloseClientWindows, store/window_side.h), empties the working
+// copies (except one holding a temporary off-line save), resets the three clients and
+// clears the network state. A failure of the system database stops before anything is
+// released or emptied; killed between the two, the name stays shown logged on and nothing
+// stays locked.
 LogOffResult FinishLogOff();
 
 // After a log-on of `name` under `token` (an ordinary one or a take-over): the rows the

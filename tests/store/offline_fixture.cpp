@@ -188,7 +188,6 @@ void OfflineTest::SetUp() {
 }
 
 void OfflineTest::TearDown() {
-    store::AskBeforeReplacingNewerSave() = nullptr;
     FreshMemory();
     A().DbPathPersonWork.clear();
     A().DbPathTrustWork.clear();

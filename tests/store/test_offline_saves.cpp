@@ -5,6 +5,7 @@
 
 #include "store/commit_kill.h"
 #include "store/offline_fixture.h"
+#include "store/window_side_stand_in.h"
 
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"
@@ -17,6 +18,9 @@
 #include <QDate>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 using namespace testing_support;
 
@@ -45,6 +49,24 @@ class OfflineSaves : public OfflineTest, public testing::WithParamInterface<size
         ASSERT_TRUE(kind().offered()) << "the off-line save is not offered";
         ASSERT_TRUE(kind().recover());
         LogOn("Anna");
+    }
+    // Anna's off-line save of client 2 (generation 7) on ws1; then, her old rows let go by
+    // a log-on at ws3, which holds no off-line save, Ben opens and saves it (generation 8)
+    // at ws2; then the next start on ws1 brings Anna's off-line save back.
+    void BenSavesOverAnnasOfflineSave() {
+        UseWorkstation("ws1");
+        OfflineSaveThenLogOff(2, 7);
+        UseWorkstation("ws3");
+        LogOn("Anna");
+        ASSERT_TRUE(store::LogOff(false).ok());
+        UseWorkstation("ws2");
+        LogOn("Ben");
+        ASSERT_TRUE(kind().open(2));
+        kind().fill(2, 8);
+        ASSERT_TRUE(kind().save().saved);
+        ASSERT_TRUE(store::LogOff(false).ok());
+        UseWorkstation("ws1");
+        NextStart();
     }
     // Makes the master refuse every new client row, as a full server disk would.
     void MasterRefusesRows(bool on) {
@@ -173,24 +195,12 @@ TEST_P(OfflineSaves, ALogOnFreesWhatAnEarlierLogOnOfTheNameLeftLocked) {
 
 TEST_P(OfflineSaves, ASaveOverAnotherUsersNewerSaveAsksNamingHimAndWhen) {
     Stored(kind(), 2, 1);
-    OfflineSaveThenLogOff(2, 7);
-    // Anna logs on at another workstation, which holds no off-line save: her old rows go.
-    UseWorkstation("ws3");
-    LogOn("Anna");
-    ASSERT_TRUE(store::LogOff(false).ok());
-    // Ben opens, changes and saves the client.
-    UseWorkstation("ws2");
-    LogOn("Ben");
-    ASSERT_TRUE(kind().open(2));
-    kind().fill(2, 8);
-    ASSERT_TRUE(kind().save().saved);
-    ASSERT_TRUE(store::LogOff(false).ok());
-    // Anna's off-line save comes back on her own workstation.
-    UseWorkstation("ws1");
-    NextStart();
+    BenSavesOverAnnasOfflineSave();
+    if (HasFatalFailure()) return;
     std::vector<store::NewerSave> asked;
     bool answer = false;
-    store::AskBeforeReplacingNewerSave() = [&](const store::StoreDescriptor&, const store::NewerSave& n) {
+    WindowSideStandIn windows;
+    windows.replaceNewerSave = [&](const store::StoreDescriptor&, const store::NewerSave& n) {
         asked.push_back(n);
         return answer;
     };
@@ -244,7 +254,8 @@ TEST_P(OfflineSaves, TwoWorkstationsAroundAnOfflineSaveNeverReplaceASaveWithoutA
     });
     auto annasSave = [&](bool answer) {
         NextStart();
-        store::AskBeforeReplacingNewerSave() = [&, answer](const store::StoreDescriptor&, const store::NewerSave& n) {
+        WindowSideStandIn windows;
+        windows.replaceNewerSave = [&, answer](const store::StoreDescriptor&, const store::NewerSave& n) {
             QFile f(log);
             if (f.open(QIODevice::Append)) f.write((n.user + "\n").toUtf8());
             return answer;
@@ -266,6 +277,94 @@ TEST_P(OfflineSaves, TwoWorkstationsAroundAnOfflineSaveNeverReplaceASaveWithoutA
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), "Ben\nBen\n");
+}
+
+// The three moments the store asks the windows: before a save replaces another user's
+// newer save, when an unload's release cannot be written, and at the log-off. With no
+// windows' side set, each stops with a std::logic_error naming the setter and changes
+// nothing the user relies on (the other user's save stays, the row stays held, the name
+// stays logged on); with one set, each reaches it exactly once.
+TEST_P(OfflineSaves, TheStoresQuestionsToTheWindowsStopLoudlyWithNoWindowsSideSet) {
+    // Each moment on a client and a workstation of its own.
+    for (double key : {2.0, 3.0, 4.0}) Stored(kind(), key, 1);
+    QString token;
+    const struct {
+        const char* moment;
+        std::function<void()> reach;                   // brings the workstation to the moment
+        std::function<void()> step;                    // the step that asks the windows
+        std::function<void()> unchanged;               // what no throw may have undone
+        std::function<void(WindowSideStandIn&, int&)> expect; // the stand-in's part, counted
+    } cases[] = {
+        {"a save over another user's newer save",
+         [&] { BenSavesOverAnnasOfflineSave(); },
+         [&] { kind().save(); },
+         [&] {
+             EXPECT_EQ(kind().generation(kind().master(), 2), 8) << "Ben's save was replaced";
+             EXPECT_EQ(Flagged(kind()), 1) << "the off-line save was let go";
+         },
+         [&](WindowSideStandIn& w, int& calls) {
+             w.replaceNewerSave = [&](const store::StoreDescriptor&, const store::NewerSave& n) {
+                 ++calls;
+                 EXPECT_EQ(n.user, "Ben");
+                 return false;
+             };
+         }},
+        {"an unload whose release the master refuses",
+         [&] {
+             UseWorkstation("ws4");
+             token = LogOn("Anna");
+             ASSERT_TRUE(kind().open(3));
+             RunSql(kind().master(), QString("CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN SELECT "
+                                             "RAISE(ABORT, 'The server disk is full.'); END")
+                                         .arg(db::Quote(kind().table)));
+         },
+         [&] { kind().unload(); },
+         [&] { EXPECT_EQ(LockOfClient(kind(), 3), (QStringList{"Anna", token})); },
+         [&](WindowSideStandIn& w, int& calls) {
+             w.releaseFailed = [&](const store::ReleaseResult& r) {
+                 ++calls;
+                 EXPECT_EQ(r.failed, QStringList{kind().master()});
+                 EXPECT_TRUE(r.firstFailure.contains("disk is full")) << r.firstFailure.toStdString();
+             };
+         }},
+        {"a log-off",
+         [&] {
+             UseWorkstation("ws5");
+             token = LogOn("Anna");
+             ASSERT_TRUE(kind().open(4));
+         },
+         [&] { store::LogOff(false); },
+         [&] {
+             EXPECT_TRUE(UserLoggedOn("Anna")) << "marked off with the windows still open";
+             EXPECT_EQ(LockOfClient(kind(), 4), (QStringList{"Anna", token}));
+         },
+         [&](WindowSideStandIn& w, int& calls) { w.closeClientWindows = [&] { ++calls; }; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moment);
+        c.reach();
+        if (HasFatalFailure()) return;
+        {
+            ScopedWindowSide none(nullptr);
+            try {
+                c.step();
+                ADD_FAILURE() << "went on with no windows' side set";
+            } catch (const std::logic_error& e) {
+                EXPECT_NE(std::string(e.what()).find("store::SetWindowSide"), std::string::npos) << e.what();
+            }
+        }
+        c.unchanged();
+        int calls = 0;
+        {
+            WindowSideStandIn windows;
+            c.expect(windows, calls);
+            c.step();
+        }
+        EXPECT_EQ(calls, 1);
+        RunSql(kind().master(), "DROP TRIGGER IF EXISTS refuse");
+        store::LogOff(false);
+        FreshMemory();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OfflineSaves, testing::Values(size_t{0}, size_t{1}, size_t{2}),

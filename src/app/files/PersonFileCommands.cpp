@@ -8,7 +8,6 @@
 #include "app/files/frmDelete.h"
 #include "app/files/frmSaveFileAs.h"
 #include "app/main/UnloadForms.h"
-#include "app/network/frmLogOff.h"
 #include "app/files/frmBrowse.h"
 #include "app/files/frmRetrieve.h"
 #include "app/files/frmTempOfflineSaveNatPerson.h"
@@ -247,14 +246,6 @@ bool AskReplaceNewerSave(const store::StoreDescriptor& d, const store::NewerSave
 }
 
 void InstallPersonFileCommands(MDIForm1& main) {
-    // The question before a save replaces a save someone else made since this workstation
-    // read the client (an off-line save brought back), for every kind of client.
-    store::AskBeforeReplacingNewerSave() = [](const store::StoreDescriptor& d, const store::NewerSave& n) {
-        return AskReplaceNewerSave(d, n);
-    };
-    // An unload of any kind of client whose release could not be written says so, as the
-    // log-off does; the client stays held by this log-on, which may open it again.
-    store::TellReleaseFailed() = [](const store::ReleaseResult& r) { ShowFilesNotReleased(r); };
     main.SetCommand("New", [] { New_Click(); });
     main.SetCommand("BROWSE", [] { Browse_Click(); });
     main.SetCommand("Retrieve", [] { Retrieve_Click(); });

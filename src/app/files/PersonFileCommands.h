@@ -65,10 +65,11 @@ void LoadPersDetailTables(const store::RecoverResult& r);
 void TempOfflineSave_Click();
 void DelRecord_Click();
 
-// Connects the items of the individual's File menu to their commands.
-// The question before a save replaces a save someone else made since this workstation
-// read the client: who saved it and when; true replaces it.
+// The question before a save of any kind of client replaces a save someone else made
+// since this workstation read it: who saved it and when; true replaces it. The main
+// window's side of the store (store::WindowSide) asks it.
 bool AskReplaceNewerSave(const store::StoreDescriptor& d, const store::NewerSave& n);
+// Connects the items of the individual's File menu to their commands.
 void InstallPersonFileCommands(MDIForm1& main);
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "app/main/UnloadForms.h"
 #include "app/main/MDIForm1_States.h"
 #include "app/network/NetworkCommands.h"
+#include "app/network/frmLogOff.h"
 #include "app/files/PersonFileCommands.h"
 #include "app/setup/PracticeDetails.h"
 #include "app/setup/PrintSetupCommands.h"
@@ -80,6 +81,7 @@
 #include "reports/frmSSumm.h"
 #include "reports/frmUnUseDed.h"
 #include "store/network_session.h"
+#include "store/window_side.h"
 #include "trust/TrustInput.h"
 #include "trust/frmTrustReport.h"
 
@@ -228,6 +230,20 @@ class ProgramWindowSide final : public engine::WindowSide {
     }
 };
 
+// What the store asks of the windows (store/window_side.h), answered by the windows: the
+// question before a save of any kind of client replaces another user's newer save, the
+// log-off's message for an unload's release that could not be written (the client stays
+// held by this log-on, which may open it again), and the log-off's closing of every
+// client window.
+class MainWindowSide final : public store::WindowSide {
+  public:
+    bool ReplaceNewerSave(const store::StoreDescriptor& d, const store::NewerSave& n) override {
+        return AskReplaceNewerSave(d, n);
+    }
+    void ReleaseFailed(const store::ReleaseResult& r) override { ShowFilesNotReleased(r); }
+    void CloseClientWindows() override { UnloadClientFormsForLogOff(); }
+};
+
 } // namespace
 
 MDIForm1* MDIForm1::Instance() { return TheMainWindow(); }
@@ -268,15 +284,16 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The window layer's answers to the layers below it, set here once for the whole run:
     // the engine's window side (the windows the individual's reset closes, the status bar,
-    // the auto-summary and the medical window that show every assessment), the windows a
-    // log-off closes, the help window behind every Help button, the admin manager's capture
-    // card that the personal details screen opens, the intermediary's question of the final
-    // client report, and the File menus' release of the open client before an admin search.
-    // Each but the log-off's closer throws when reached unset; the log-off also runs below
-    // the windows without it (no window open, none to close).
+    // the auto-summary and the medical window that show every assessment), the store's side
+    // (a save over another user's newer save asked, a failed release told, the windows a
+    // log-off closes), the help window behind every Help button, the admin manager's
+    // capture card that the personal details screen opens, the intermediary's question of
+    // the final client report, and the File menus' release of the open client before an
+    // admin search. Each throws when reached unset.
     static ProgramWindowSide windowSide;
     engine::SetWindowSide(&windowSide);
-    store::ClientWindowsCloser() = [] { UnloadClientFormsForLogOff(); };
+    static MainWindowSide storeSide;
+    store::SetWindowSide(&storeSide);
     ui::SetHelpOpener([](const QString& topic) { OpenHelpBrowser(topic); });
     individual::SetUpperWindows(&adminWindowsForIndividual());
     reports::SetUpperWindows(&intermediaryForReports());

@@ -11,6 +11,7 @@
 #include "store/records/client_rows.h"
 #include "store/master.h"
 #include "store/server/server_master.h"
+#include "store/window_side.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -217,19 +218,14 @@ bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, doub
     return Master::At(masterPath)->releaseLock(d, key, name, token);
 }
 
-ReleaseFailedNotice& TellReleaseFailed() {
-    static ReleaseFailedNotice notice;
-    return notice;
-}
-
 StepResult ReleaseOnUnload(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock) {
     const StepResult r = RunMasterStep([&] { ReleaseClientLock(d, masterPath, key, lock.name, lock.token); });
-    if (!r.ok() && TellReleaseFailed()) {
+    if (!r.ok()) {
         ReleaseResult failed;
         failed.failed << masterPath;
         failed.firstFailure = r.description;
         failed.firstNumber = r.number;
-        TellReleaseFailed()(failed);
+        TheWindowSide().ReleaseFailed(failed);
     }
     return r;
 }
@@ -361,11 +357,6 @@ QString NewerSaveText(const StoreDescriptor& d, const NewerSave& n) {
         .arg(d.noun, number(n.key), who, when);
 }
 
-NewerSaveQuestion& AskBeforeReplacingNewerSave() {
-    static NewerSaveQuestion ask;
-    return ask;
-}
-
 std::vector<FlaggedRow> FlaggedRows(db::Database& work, const StoreDescriptor& d) {
     const bool stamps = hasStamps(work, QStringLiteral("main"), d.clientTable);
     const db::QueryResult r = work.Query(
@@ -407,6 +398,9 @@ KeptOffline OfflineSaveKept(const QString& workPath, const StoreDescriptor& d, b
 }
 
 StepResult RunEditSave(const EditSaveSteps& s) {
+    // Taken before the master step (which reports what its work throws as the save's
+    // failure), so a run without the windows' side stops before anything is written.
+    WindowSide* const windows = s.offline ? nullptr : &TheWindowSide();
     return RunMasterStep([&] {
         // One master for the whole save: on a practice server one link and one reading of
         // its layout serve every step of it.
@@ -462,8 +456,7 @@ StepResult RunEditSave(const EditSaveSteps& s) {
             if (keepsStamps) check = &accepted;
             if (check && seen.found && !accepted.contains(seen.stamp)) {
                 // Someone else saved the client since: his save goes only when the user says so.
-                const NewerSaveQuestion& ask = AskBeforeReplacingNewerSave();
-                if (!ask || !ask(s.d, seen)) refuseNewerSave(s.d, seen);
+                if (!windows->ReplaceNewerSave(s.d, seen)) refuseNewerSave(s.d, seen);
                 accepted << seen.stamp;
             }
         }

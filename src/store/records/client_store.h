@@ -106,11 +106,9 @@ struct NewerSave {
 };
 // "The trust 4 was saved by Ben on 17/12/2026, after this workstation last read it."
 QString NewerSaveText(const StoreDescriptor& d, const NewerSave& n);
-// A save over a client whose master row someone else saved since it was read: the window
-// layer installs the question (true: replace that save). Without one the save is refused.
-using NewerSaveQuestion = std::function<bool(const StoreDescriptor&, const NewerSave&)>;
-NewerSaveQuestion& AskBeforeReplacingNewerSave();
-// The number of a save refused so (the old engine's "another user changed the data").
+// A save over a client whose master row someone else saved since it was read replaces it
+// only when the windows agree (WindowSide::ReplaceNewerSave, store/window_side.h); else it
+// is refused with this number (the old engine's "another user changed the data").
 inline constexpr int SavedElsewhereNumber = 3197;
 
 // The temporary off-line saves a working copy holds: its client rows flagged TempSave, in
@@ -195,13 +193,11 @@ OpenSteps RunOpen(const StoreDescriptor& d, const QString& workPath, const QStri
 bool ReleaseClientLock(const StoreDescriptor& d, const QString& masterPath, double key, const QString& name,
                        const QString& token);
 
-// An unload's release that could not be written (the master read-only or its disk full,
-// the server's role without the right to write it): the row stays held by this log-on,
-// which may open the client again, until the log-off frees it. The window layer installs
-// how it is told; the steps below call it.
-using ReleaseFailedNotice = std::function<void(const ReleaseResult&)>;
-ReleaseFailedNotice& TellReleaseFailed();
-// The release of an unload: ReleaseClientLock as one master step, its failure told.
+// The release of an unload: ReleaseClientLock as one master step. A release that could not
+// be written (the master read-only or its disk full, the server's role without the right
+// to write it) is told through WindowSide::ReleaseFailed (store/window_side.h) and
+// returned; the row stays held by this log-on, which may open the client again, until the
+// log-off frees it.
 StepResult ReleaseOnUnload(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock);
 
 // Before a save over a client writes anything: the master row `key` still holds the
@@ -232,7 +228,7 @@ struct ConnectionCloser {
 // hold the log-on's lock (with `takeLock`, a client recovered from an off-line save: the
 // lock is taken now, free or this log-on's), else 3260 before anything is written; a
 // master row someone else saved since the working copy was read from it is replaced only
-// when AskBeforeReplacingNewerSave says so (else SavedElsewhereNumber). Then one working
+// when WindowSide::ReplaceNewerSave agrees (else SavedElsewhereNumber). Then one working
 // transaction: `writeWorking` and the save's stamp, an off-line save's flag kept; then the
 // client's master rows replaced by the working ones; only then the flag cleared. Off-line:
 // `writeWorking` alone.

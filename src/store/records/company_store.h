@@ -110,8 +110,8 @@ struct CompanyUnloadResult {
     bool keptOffline = false; // the working copy holds an off-line save and was left whole
 };
 // Leaves the open company: frees its master row by its number and this log-on's token (a
-// release that cannot be written is told: TellReleaseFailed), empties CompanyDetails,
-// Adjustments and TempAdjustments of the working copy in one transaction and resets the
+// release that cannot be written is told: WindowSide::ReleaseFailed), empties
+// CompanyDetails, Adjustments and TempAdjustments of the working copy in one transaction and resets the
 // company. A working copy holding an off-line save is left whole, and the lock of the
 // company kept in it is kept, as for a person or a trust.
 CompanyUnloadResult NEWUNLOADCOMPANY();

@@ -1,6 +1,6 @@
 #pragma once
 // The headless step of the individual's File commands that leaves the open person. Nothing
-// here shows a message (a release the master refuses goes to TellReleaseFailed).
+// here shows a message (a release the master refuses goes to WindowSide::ReleaseFailed).
 
 #include "store/folder/master_db.h"
 
@@ -12,8 +12,8 @@ struct UnloadResult {
     bool keptOffline = false; // the working copy holds an off-line save and was left whole
 };
 // Leaves the open person (NEWUNLOAD): frees its lock (a release that cannot be written is
-// told through TellReleaseFailed), empties the working person tables in one transaction
-// (never while they hold an off-line save) and resets the person.
+// told through WindowSide::ReleaseFailed), empties the working person tables in one
+// transaction (never while they hold an off-line save) and resets the person.
 UnloadResult NEWUNLOAD();
 
 } // namespace store

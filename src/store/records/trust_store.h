@@ -81,8 +81,8 @@ EditSaveResult EDITSAVETRUST();
 SaveNewResult SAVETRUSTSUB();
 
 // Leaves the open trust (NEWUNLOADTRUST): frees its master row by its number and this
-// log-on's token (a release that cannot be written is told: TellReleaseFailed), empties
-// the working trust tables and their Temp twins in one transaction (never while they hold
+// log-on's token (a release that cannot be written is told: WindowSide::ReleaseFailed),
+// empties the working trust tables and their Temp twins in one transaction (never while they hold
 // an off-line save not yet stored) and resets the trust. The window layer closes the trust's
 // windows before it calls this (app::NEWUNLOADTRUST), so they close on the trust they show.
 UnloadResult NEWUNLOADTRUST();
