@@ -10,7 +10,6 @@
 // a month of more than 24 beneficiaries to 24 every time (the window only adds the message).
 
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace data {

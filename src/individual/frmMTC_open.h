@@ -8,9 +8,9 @@ namespace individual {
 // own, in twips).
 void OpenMedicalCredits(int deductLeft, int deductTop);
 
-// Activation of the income and deductions screens (and the code-4023 field losing the
-// focus): Calc4486 and MedCalc on the open individual with the last assessment's income,
-// refreshing the window when it is loaded. AllowableMedClaim then holds the total credit.
+// Activation of the income screen: MedCalc on the open individual with the last
+// assessment's income, refreshing the window when it is loaded (the screen runs
+// RunCalc4486 before it). AllowableMedClaim then holds the total credit.
 void RefreshMedicalCredits();
 
 // Calc4486 on the open individual: through the window when it is loaded (its fields show
