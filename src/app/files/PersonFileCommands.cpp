@@ -7,7 +7,6 @@
 #include "app/main/MDIForm1.h"
 #include "app/files/frmDelete.h"
 #include "app/files/frmSaveFileAs.h"
-#include "app/main/UnloadForms.h"
 #include "app/files/frmBrowse.h"
 #include "app/files/frmRetrieve.h"
 #include "app/files/frmTempOfflineSaveNatPerson.h"

@@ -7,7 +7,6 @@
 #include "trust/frmPRICalcTrust.h"
 #include "app/main/MDIForm1.h"
 #include "app/files/PersonFileCommands.h"
-#include "app/main/UnloadForms.h"
 #include "app/files/frmBrowseTrust.h"
 #include "app/files/frmDeleteTrust.h"
 #include "app/files/frmSaveTrustAs.h"

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <QRegularExpression>
 #include <QUtf8StringView>
-#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <memory>
