@@ -54,7 +54,7 @@ const char* const kInfoText =
     "not include any travel allowance in this Salary/remuneration amount.  Note that both "
     "employer\u2019s and employee\u2019s R/Fund contributions qualify as a tax deduction off "
     "taxable income.  Employer\u2019s contributions paid to R/Funds i.r.o. the employee are "
-    "taxable in the hands of the employee as a fringe benefit.  Morvel will include the "
+    "taxable in the hands of the employee as a fringe benefit.  Kelvor will include the "
     "employer\u2019s R/Fund contributions, that you enter here, in with Salary/Remuneration to "
     "determine total income so enter Salary/Remuneration as being without the employer\u2019s "
     "R/Fund contribution fringe benefit.  A portion of contributions paid by both the employer "

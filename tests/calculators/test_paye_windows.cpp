@@ -409,3 +409,21 @@ TEST_F(PayeWindows, CancelPrintsNothingAndTheFortnightShareTheWeeksRow) {
 }
 
 } // namespace
+
+// The information text of every pay period's window tells the user what this program does
+// with the employer's retirement-fund contributions, under the program's own name.
+namespace {
+class PayeInformationText : public PayeWindows, public ::testing::WithParamInterface<PayeKind> {};
+} // namespace
+
+TEST_P(PayeInformationText, NamesTheProgramAsKelvor) {
+    PayeCheckWindow& w = open(GetParam());
+    const auto* info = w.findChild<ui::Label*>(QStringLiteral("lblABC(5)"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->Caption().contains(QStringLiteral("Kelvor will include the employer\u2019s R/Fund contributions")))
+        << info->Caption().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPeriod, PayeInformationText,
+                         ::testing::Values(PayeKind::Monthly, PayeKind::Weekly, PayeKind::Fortnightly, PayeKind::Daily,
+                                           PayeKind::Annual));

@@ -88,6 +88,7 @@ data::Person everyBinding(db::Database& schemaOf) {
         }
     };
     for (const auto& t : store::OneRowTables()) fill(t.fields, t.table);
+    fill(store::StatementPersonBindings(), "PropRentDetails");
     fill(store::CertificatePersonBindings(), "IRP5IncDed");
     fill(store::CompanyCarPersonBindings(), "CMVDetails");
     fillRecords(p.Vehicles, 0, 2, store::VehicleRowBindings(), columnsOf(schemaOf, "CARALL"), i);
@@ -141,6 +142,7 @@ void expectSame(const data::Person& back, const data::Person& saved, Door door, 
         }
     };
     for (const auto& t : store::OneRowTables()) same(t.fields, t.table);
+    same(store::StatementPersonBindings(), "PropRentDetails");
     same(store::CertificatePersonBindings(), "IRP5IncDed");
     same(store::CompanyCarPersonBindings(), "CMVDetails");
     compareRecords(back.Vehicles, saved.Vehicles, 0, store::VehicleRowBindings(), "CARALL", compared);
@@ -348,6 +350,166 @@ TEST_F(PersonRoundTrip, TheKnownCapitalGainsTotalIsWrittenByEverySave) {
     data::CD().person.AdditCapGainLocal = 700;
     ASSERT_TRUE(store::EDITSAVE().saved);
     EXPECT_EQ(Value(masters.person, sql, {1}).toDouble(), 700.0);
+}
+
+// Every statement row of a person carries the count and the person's four statement
+// totals, the same in each row; every road that reads the person takes them from the first.
+TEST_F(PersonRoundTrip, EveryStatementRowCarriesTheCountAndTheFourTotals) {
+    auto withStatements = [](double key) {
+        data::Person p;
+        p.Surname = QStringLiteral("Statements");
+        p.CurrentDclno = p.TempRowsDclno = p.SelectedDclno = p.NewDclno = key;
+        p.PersonFileOpen = 1;
+        p.LBT.assign(3, data::BusinessStatement{});
+        p.LBT[1].Address = QStringLiteral("Shop in Paarl");
+        p.LBT[2].Address = QStringLiteral("Flat in Stellenbosch");
+        p.LBTCalcedTotal = 125.5;
+        p.LBTCalcedTotal3697 = 84000.25;
+        p.LBTCalcedTotal3698 = -12500.75;
+        p.LBTCalcedTotalPenCon4049 = 6300;
+        return p;
+    };
+    const char* columns[] = {"LBTCalcedTotal", "LBTCalcedTotal3697", "LBTCalcedTotal3698", "LBTCalcedTotalPenCon4049"};
+    auto rowsOf = [&](const QString& path, double key) {
+        auto d = db::Database::Open(path);
+        const db::QueryResult r = d->Query(
+            "SELECT MaxNum, LBTCalcedTotal, LBTCalcedTotal3697, LBTCalcedTotal3698, LBTCalcedTotalPenCon4049, Address "
+            "FROM PropRentDetails WHERE DCLNO = ? ORDER BY rowid",
+            {key});
+        d->Close();
+        return r.rows;
+    };
+    auto expectRows = [&](const QString& path, double key, const data::Person& p, const char* where) {
+        SCOPED_TRACE(where);
+        const auto rows = rowsOf(path, key);
+        ASSERT_EQ(rows.size(), 2u);
+        const double totals[] = {p.LBTCalcedTotal, p.LBTCalcedTotal3697, p.LBTCalcedTotal3698,
+                                 p.LBTCalcedTotalPenCon4049};
+        for (size_t k = 0; k < rows.size(); ++k) {
+            EXPECT_EQ(rows[k].at(0).toInt(), 2) << "row " << k;
+            for (size_t c = 0; c < 4; ++c) {
+                EXPECT_FALSE(rows[k].at(int(c) + 1).isNull()) << columns[c] << " of row " << k;
+                EXPECT_EQ(rows[k].at(int(c) + 1).toDouble(), totals[c]) << columns[c] << " of row " << k;
+            }
+        }
+        EXPECT_EQ(rows[0].at(5).toString(), "Shop in Paarl");
+        EXPECT_EQ(rows[1].at(5).toString(), "Flat in Stellenbosch");
+    };
+    auto expectTotals = [](const data::Person& back, const data::Person& p, const char* road) {
+        SCOPED_TRACE(road);
+        EXPECT_EQ(back.LBTMaxNum(), 2);
+        EXPECT_EQ(back.LBTCalcedTotal, p.LBTCalcedTotal);
+        EXPECT_EQ(back.LBTCalcedTotal3697, p.LBTCalcedTotal3697);
+        EXPECT_EQ(back.LBTCalcedTotal3698, p.LBTCalcedTotal3698);
+        EXPECT_EQ(back.LBTCalcedTotalPenCon4049, p.LBTCalcedTotalPenCon4049);
+    };
+
+    // Saved over file 2: the working rows and the master's rows.
+    Open(2);
+    data::CD().person = withStatements(2);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    const data::Person saved = data::CD().person;
+    expectRows(work, 2, saved, "working file");
+    expectRows(masters.person, 2, saved, "master");
+
+    // Read from the master, by the walk over it, and opened again.
+    store::ReadReport report;
+    auto m = db::Database::Open(masters.person);
+    expectTotals(store::ReadPerson(*m, "main", 2, report), saved, "read from the master");
+    store::PersonWalk walk(*m, "main");
+    bool walked = false;
+    for (; !walk.AtEnd();) {
+        const double key = walk.Key();
+        store::ReadReport r;
+        const data::Person p = walk.Read(r);
+        if (key != 2) continue;
+        walked = true;
+        expectTotals(p, saved, "walk");
+    }
+    m->Close();
+    EXPECT_TRUE(walked);
+    data::CD().person = data::Person{};
+    Open(2);
+    expectTotals(data::CD().person, saved, "open");
+
+    // Left off-line and recovered at the next start.
+    Open(3);
+    data::Person off = withStatements(3);
+    off.TempSaveRequested = 1;
+    data::CD().person = off;
+    const store::EditSaveResult s = store::EDITSAVE();
+    ASSERT_TRUE(s.saved && s.offline) << s.failure.toStdString();
+    const data::Person offline = data::CD().person;
+    expectRows(work, 3, offline, "off-line working file");
+    data::CD().person = data::Person{};
+    data::CD().app.PersonTempSave = true;
+    ASSERT_TRUE(store::RecoverOfflinePerson().loaded);
+    expectTotals(data::CD().person, offline, "off-line recovery");
+}
+
+// An asset row that holds no gain on disposal (ProfitDisp Null, as a master an older
+// program wrote may hold) reads as 1 on every road that reads assets, not as 0; an asset
+// whose gain is stored keeps it.
+TEST_F(PersonRoundTrip, AnAssetWithoutItsGainOnDisposalReadsAsOneOnEveryRoad) {
+    auto withAssets = [](double key) {
+        data::Person p;
+        p.Surname = QStringLiteral("Assets");
+        p.CurrentDclno = p.TempRowsDclno = p.SelectedDclno = p.NewDclno = key;
+        p.PersonFileOpen = 1;
+        p.CGTAssets.assign(3, data::CGTAssetRec{});
+        p.CGTAssets[1].AssetDesc = QStringLiteral("Shares");
+        p.CGTAssets[1].ProfitDisp = 500;
+        p.CGTAssets[2].AssetDesc = QStringLiteral("Plot");
+        p.CGTAssets[2].ProfitDisp = 700;
+        p.CGTMaxNum = 2;
+        return p;
+    };
+    auto expectGains = [](const data::Person& back, const char* road) {
+        SCOPED_TRACE(road);
+        ASSERT_EQ(back.CGTMaxNum, 2);
+        ASSERT_GE(back.CGTAssets.size(), 3u);
+        EXPECT_EQ(back.CGTAssets[1].AssetDesc, "Shares");
+        EXPECT_EQ(back.CGTAssets[1].ProfitDisp, 1.0);
+        EXPECT_EQ(back.CGTAssets[2].ProfitDisp, 700.0);
+    };
+    const char* clear = "UPDATE CGTDetails SET ProfitDisp = NULL WHERE DCLNO = ? AND CGTAssetNum = 1";
+
+    Open(2);
+    data::CD().person = withAssets(2);
+    ASSERT_TRUE(store::EDITSAVE().saved);
+    Exec(masters.person, clear, {2});
+
+    store::ReadReport report;
+    auto m = db::Database::Open(masters.person);
+    expectGains(store::ReadPerson(*m, "main", 2, report), "read from the master");
+    store::PersonWalk walk(*m, "main");
+    bool walked = false;
+    for (; !walk.AtEnd();) {
+        const double key = walk.Key();
+        store::ReadReport r;
+        const data::Person p = walk.Read(r);
+        if (key != 2) continue;
+        walked = true;
+        expectGains(p, "walk");
+    }
+    m->Close();
+    EXPECT_TRUE(walked);
+    // The file list and the search by surname open through the one open.
+    data::CD().person = data::Person{};
+    Open(2);
+    expectGains(data::CD().person, "open");
+
+    Open(3);
+    data::Person off = withAssets(3);
+    off.TempSaveRequested = 1;
+    data::CD().person = off;
+    const store::EditSaveResult s = store::EDITSAVE();
+    ASSERT_TRUE(s.saved && s.offline) << s.failure.toStdString();
+    Exec(work, clear, {3});
+    data::CD().person = data::Person{};
+    data::CD().app.PersonTempSave = true;
+    ASSERT_TRUE(store::RecoverOfflinePerson().loaded);
+    expectGains(data::CD().person, "off-line recovery");
 }
 
 } // namespace

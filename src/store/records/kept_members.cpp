@@ -25,7 +25,7 @@ const NotKept kPerson[] = {
      names("RetFundRemuneration IRP5AnnuityTotal IRP5PensionIncome IRP5Total3802 IRP5TOT4493 "
            "TaxCertificate::CertMCode3699 TaxCertificate::CertRFundContriTotal")},
     {B::WorkedOut, "the business and rental statements' results and totals, worked out by GLOBAL_LBTCALC at every open",
-     names("LBTCalcedTotal3697 LBTCalcedTotal3698 LBTCalcedTotalPenCon4049 NetBusinessProfit ForeignIncomeGross "
+     names("NetBusinessProfit ForeignIncomeGross "
            "BusinessStatement::GrossProfit BusinessStatement::TotRentExp BusinessStatement::TaxableProfLoss "
            "BusinessStatement::TotalForTaxation")},
     {B::WorkedOut, "the capital gains calculator's totals, worked out from the stored assets and known gains at "
@@ -58,7 +58,7 @@ const NotKept kPerson[] = {
            "TaxableInc75 AllowExpPlusCont33 AddTaxCreds25Persc")},
     {B::Passing, "which record a screen shows, and a date a screen holds back while it is out of range",
      names("CertIdx CertShown CGTAssetIdx CGTAssetShown LBTCurrent LBTCaptionNo CarIdx CarCaptionNo CMVCurrent "
-           "CMVCaptionNo CarEndDateError CCDateError BlankVehicle LBTCalcedTotal")},
+           "CMVCaptionNo CarEndDateError CCDateError BlankVehicle")},
     {B::Passing, "the itemisation grid's hand-over (who called it, which list), whether it is open, and the help "
                  "document chosen",
      names("ItemiseCaller ItemiseIncomeTable ItemiseDeductTable ItemiseTrustCompanyTable CGTItemiseAsset "

@@ -554,6 +554,14 @@ const RecBinding<data::Vehicle> kCARALL[] = {
     KR_D(Vehicle, "SoldCar1", SoldCar1),
     KR_D(Vehicle, "ValYearStartCar1", ValYearStartCar1),
 };
+// The person's statement totals as the income screen's statement calculation last left
+// them, repeated in every statement row beside the count.
+const Binding kPropRentDetailsPerson[] = {
+    KV_D("LBTCalcedTotal", LBTCalcedTotal, Plain),
+    KV_D("LBTCalcedTotal3697", LBTCalcedTotal3697, Plain),
+    KV_D("LBTCalcedTotal3698", LBTCalcedTotal3698, Plain),
+    KV_D("LBTCalcedTotalPenCon4049", LBTCalcedTotalPenCon4049, Plain),
+};
 const RecBinding<data::BusinessStatement> kPropRentDetails[] = {
     KR_T(BusinessStatement, "Address", Address),
     KR_D(BusinessStatement, "RentIncome", RentIncome),
@@ -874,7 +882,10 @@ const RecBinding<data::CGTAssetRec> kCGTDetails[] = {
     KR_I(CGTAssetRec, "LocForeign", LocForeign),
     KR_D(CGTAssetRec, "CapGainUser", CapGainUser),
     KR_I(CGTAssetRec, "ExclCOPSplit", ExclCOPSplit),
-    KR_D(CGTAssetRec, "ProfitDisp", ProfitDisp),
+    // An asset saved before the gain on disposal was kept holds none: it reads as 1, as the
+    // capital gains readers have always read it, on every road that reads assets.
+    RecBinding<data::CGTAssetRec>{"ProfitDisp", [](const data::CGTAssetRec& s) -> QVariant { return s.ProfitDisp; },
+                                  KR_SET(CGTAssetRec, ProfitDisp, double), QVariant(1.0), nullptr, "ProfitDisp"},
 };
 const Binding kDDLivAnn[] = {
     KV_D("LSAmt", LSAmt, Plain),
@@ -984,6 +995,7 @@ std::span<const Binding> CodeCheckerRowBindings() { return kIRP5CodeChecker; }
 std::span<const OneRowTable> OneRowTables() { return kOneRowTables; }
 std::span<const RecBinding<data::Vehicle>> VehicleRowBindings() { return kCARALL; }
 std::span<const RecBinding<data::BusinessStatement>> StatementRowBindings() { return kPropRentDetails; }
+std::span<const Binding> StatementPersonBindings() { return kPropRentDetailsPerson; }
 std::span<const RecBinding<data::CompanyCar>> CompanyCarRowBindings() { return kCMVDetails; }
 std::span<const Binding> CompanyCarPersonBindings() { return kCMVDetailsPerson; }
 std::span<const Binding> CertificatePersonBindings() { return kIRP5IncDedPerson; }
@@ -994,8 +1006,8 @@ std::span<const Binding> LivingAnnuityRowBindings() { return kDDLivAnn; }
 std::span<const RepeatedTable> RepeatedTables() {
     static const RepeatedTable tables[] = {
         repeated<data::Vehicle, VehicleRowBindings, vehicle>("CARALL", "MaxNum", nullptr, {}, vehicleCount),
-        repeated<data::BusinessStatement, StatementRowBindings, statement>("PropRentDetails", "MaxNum", "PropNum", {},
-                                                                           statementCount),
+        repeated<data::BusinessStatement, StatementRowBindings, statement>(
+            "PropRentDetails", "MaxNum", "PropNum", StatementPersonBindings(), statementCount),
         repeated<data::CGTAssetRec, CGTAssetRowBindings, asset>("CGTDetails", "CGTMaxNum", "CGTAssetNum", {},
                                                                 assetCount),
         repeated<data::TaxCertificate, CertificateRowBindings, certificate>(

@@ -96,6 +96,9 @@ std::span<const OneRowTable> OneRowTables();
 // rental statements (PropRentDetails, one row per statement 1..LBTMaxNum, PropNum its number).
 std::span<const RecBinding<data::Vehicle>> VehicleRowBindings();
 std::span<const RecBinding<data::BusinessStatement>> StatementRowBindings();
+// The person's statement totals repeated in every statement row (LBTCalcedTotal and its
+// parts by source code 3697, 3698 and the code 4049 contributions).
+std::span<const Binding> StatementPersonBindings();
 // Tax certificates (IRP5IncDed, one row per certificate, MaxNum the count): the person's
 // lump-sum history and certificate totals repeated in every row, then the certificate's own.
 std::span<const Binding> CertificatePersonBindings();
