@@ -118,7 +118,8 @@ const CaptureCardKind& PersonalCaptureCard() {
                                    6225,
                                    5565,
                                    5760,
-                                   personRegister};
+                                   personRegister,
+                                   true};
     return k;
 }
 
@@ -133,7 +134,8 @@ const CaptureCardKind& TrustsCaptureCard() {
                                    6495,
                                    5865,
                                    6050,
-                                   trustRegister};
+                                   trustRegister,
+                                   true};
     return k;
 }
 
@@ -151,6 +153,8 @@ const CaptureCardKind& CompanyCaptureCard() {
                                    companyRegister};
     return k;
 }
+
+const char* const kExtensionAppliedLabel = "Assessment extension applied for :";
 
 const CaptureEntryNames& EntryNames(CaptureEntry e) { return kEntryNames[e]; }
 const CaptureTextNames& TextNames(CaptureText t) { return kTextNames[t]; }

@@ -81,7 +81,12 @@ struct CaptureCardKind {
     int tabHeight;
     int okTop;
     CaptureRegister (*open)(); // the open client's fields
+    // The individual's and the trust's cards keep the older caption of entry 9 under its
+    // tick box, which covers it.
+    bool extensionLabelUnderTick = false;
 };
+// The older caption of entry 9: "Assessment extension applied for :".
+extern const char* const kExtensionAppliedLabel;
 
 const CaptureCardKind& PersonalCaptureCard();
 const CaptureCardKind& TrustsCaptureCard();

@@ -86,6 +86,7 @@ class frmCGTCalcIncome : public ui::Form {
     ui::NumberEdit *numSaleCost = nullptr, *numCapGain = nullptr, *numCapGainUser = nullptr;
     ui::NumberEdit *numSB750PortDed = nullptr, *numAdditionalCapGain = nullptr, *numAdditionalCapGainForeign = nullptr;
     ui::NumberEdit *sidbEdit1 = nullptr, *numTotCapGain = nullptr;
+    ui::NumberEdit* numPrevYearAmt = nullptr; // hidden and disabled: no rule reads or writes it
     ui::ControlArray<ui::Label> Label1; // the captions the rules switch (indexes of the old form)
     ui::MultiLineTextBox* Text5 = nullptr; // loss-limitation note beside the override
     ui::ControlArray<ui::Image> Image1;    // itemised marks 0, 1, 2, 5, 6

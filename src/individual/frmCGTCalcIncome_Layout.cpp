@@ -191,6 +191,11 @@ void frmCGTCalcIncome::build() {
     rt += 300;
     sidbEdit1 = amount(this, "sidbEdit1", -999999999, 0, right, rt);
     sidbEdit1->setToolTip(QStringLiteral("Only negative numbers can be entered here"));
+    // The assessed loss of the previous year is not a capital loss: the field is kept, out
+    // of sight and out of reach, and takes nothing.
+    numPrevYearAmt = amount(this, "numPrevYearAmt", 0, 99999999, right + kFieldWidth + 120, rt);
+    numPrevYearAmt->setVisible(false);
+    numPrevYearAmt->setEnabled(false);
     rt += 2 * kPitch;
     Label1.Set(42, label(this, QStringLiteral("Total of Capital Gains"), right, rt, 2400));
     numTotCapGain = amount(this, "numTotCapGain", -999999999, 999999999, right + 2400, rt);

@@ -12,6 +12,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/HelpHook.h"
+#include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
 
 #include <stdexcept>
@@ -67,24 +68,38 @@ void ItemiseDataControl::Refresh() { owner_.dbgItemise->Refresh(); }
 frmItemise::frmItemise() {
     setObjectName(QStringLiteral("frmItemise"));
     setCaption(QStringLiteral("Itemising"));
-    setClientSize(9840, 5400);
+    setClientSize(9735, 3345);
+    // The grid's own light green, behind the prompt line and the buttons.
+    QPalette green = palette();
+    green.setColor(QPalette::Window, QColor(128, 255, 128));
+    setPalette(green);
+    setAutoFillBackground(true);
 
     dbgItemise = new ui::DataGrid(this);
     dbgItemise->setObjectName(QStringLiteral("dbgItemise"));
-    dbgItemise->setGeometry(8, 8, 640, 290);
+    dbgItemise->setGeometry(ui::TwipsRect(120, 120, 9495, 2295));
 
-    sivbLB1 = new ui::Label(this);
+    // The prompt line under the grid: what the current column holds, in bold on a sunken
+    // strip of the window's width.
+    Picture1 = new ui::Label(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->Move(120, 2400, 9495, 405);
+    Picture1->setFrameShape(QFrame::Panel);
+    Picture1->setFrameShadow(QFrame::Sunken);
+    Picture1->setBackColor(0x8000000Fu); // the button face, as a picture box stands
+    sivbLB1 = new ui::Label(Picture1);
     sivbLB1->setObjectName(QStringLiteral("sivbLB1"));
-    sivbLB1->Move(120, 4680, 6600, 300);
-    sivbLB1->setFrameShape(QFrame::Panel);
-    sivbLB1->setFrameShadow(QFrame::Sunken);
+    sivbLB1->Move(60, 60, 9375, 285);
+    QFont bold = sivbLB1->font();
+    bold.setBold(true);
+    sivbLB1->setFont(bold);
 
-    cmdHelp = new ui::CommandButton(this, QStringLiteral("&Help"));
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->Move(6960, 4620, 1200, 400);
     cmdOKItemise = new ui::CommandButton(this, QStringLiteral("&OK"));
     cmdOKItemise->setObjectName(QStringLiteral("cmdOKItemise"));
-    cmdOKItemise->Move(8400, 4620, 1200, 400);
+    cmdOKItemise->Move(2880, 2880, 1335, 375);
+    cmdHelp = new ui::CommandButton(this, QStringLiteral("Help"));
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->Move(5040, 2880, 1335, 375);
 
     connect(cmdOKItemise, &ui::CommandButton::Click, this, [this] { cmdOKItemise_Click(); });
     connect(cmdHelp, &ui::CommandButton::Click, this, [this] { cmdHelp_Click(); });

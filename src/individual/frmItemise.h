@@ -60,10 +60,10 @@ class frmItemise : public ui::Form {
 
     ui::DataGrid* dbgItemise = nullptr;
     ItemiseDataControl Data1{*this};
-    ui::Label* sivbLB1 = nullptr; // the prompt line
+    ui::Label* Picture1 = nullptr; // the strip holding the prompt line
+    ui::Label* sivbLB1 = nullptr;  // the prompt line, in bold
     ui::CommandButton* cmdOKItemise = nullptr;
     ui::CommandButton* cmdHelp = nullptr;
-
 
   signals:
     // The OK has stored the list's total and unloaded the grid; caller is the list's tag

@@ -13,6 +13,8 @@
 #include "trust/trust_cgt_print.h"
 #include "trust/trust_records.h"
 
+#include <algorithm>
+
 #include <QDate>
 
 namespace trust {
@@ -175,6 +177,13 @@ frmCGTCalcTrust::frmCGTCalcTrust() {
     numTotCapGain->setFocusPolicy(Qt::NoFocus);
     numTotCapGain->setBackColor(0xC0FFFF);
 
+    // The assessed loss of the previous year is not a capital loss: the field and its two
+    // labels are kept, out of sight and out of reach, and take nothing.
+    label(23, QStringLiteral("Assessed loss brought forward from previous tax year"), kCap, y + kRow + 30, kR - kCap - 60);
+    rand(11, y + kRow);
+    numPrevYearAmt = MakeAmount(this, QStringLiteral("numPrevYearAmt"), kField, y + kRow);
+    numPrevYearAmt->setRange(0, 99999999);
+
     const int by = 7920;
     cmdOk = MakeButton(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 120, by, 1215);
     cmdBack = MakeButton(this, QStringLiteral("cmdBack"), QStringLiteral("&Back"), 1440, by, 1215);
@@ -194,6 +203,7 @@ frmCGTCalcTrust::frmCGTCalcTrust() {
     for (QWidget* w : std::initializer_list<QWidget*>{cmdOk, cmdAdd, numCGLossPrevYear, Label1[32], numCapGainUser})
         w->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{numCapGainUser, Label1[30], Text5}) w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{numPrevYearAmt, Label1[23], Label1[11]}) w->setVisible(false);
     for (QWidget* w : print.Frame4->findChildren<QWidget*>()) w->setEnabled(true);
     print.Frame4->setEnabled(true);
 
@@ -412,8 +422,10 @@ void frmCGTCalcTrust::showAsset(int n) {
 }
 
 void frmCGTCalcTrust::setAllEnabled(bool on) {
+    const std::initializer_list<QWidget*> neverOffered{numPrevYearAmt, Label1[23], Label1[11]};
     for (QWidget* w : findChildren<QWidget*>())
-        if (dynamic_cast<ui::Control*>(w)) w->setEnabled(on);
+        if (dynamic_cast<ui::Control*>(w) && std::find(neverOffered.begin(), neverOffered.end(), w) == neverOffered.end())
+            w->setEnabled(on);
 }
 
 void frmCGTCalcTrust::applyEnabling() {

@@ -59,6 +59,7 @@ class frmCGTCalcTrust : public ui::Form {
     ui::NumberEdit *numDeemVal = nullptr, *numImproveMadeBefore = nullptr, *numImproveMade = nullptr;
     ui::NumberEdit *numSaleCost = nullptr, *numSellPrice = nullptr, *numCapGain = nullptr, *numCapGainUser = nullptr;
     ui::NumberEdit *numTLessCGPortCGC = nullptr, *numTotCapGain = nullptr;
+    ui::NumberEdit* numPrevYearAmt = nullptr; // hidden and disabled with Label1(23) and Label1(11): takes nothing
     ui::MultiLineTextBox* Text5 = nullptr;
     ui::ControlArray<ui::Label> Label1;
     ui::ControlArray<ui::Image> Image1; // 0 acquisition, 1 after, 2 sale, 5 before

@@ -462,6 +462,74 @@ TEST_F(ReviewWindow, TheFirstPageFitsTheWindowsWidth) {
     EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(person().PostAdd1) / 2);
 }
 
+// The return's sub-headings stand in the window over the fields they group: each heading
+// above every field of its group and in that field's column, on the page that holds them.
+TEST_F(ReviewWindow, SubHeadingsStandOverTheFieldsTheyGroup) {
+    auto& w = activate();
+    const struct {
+        int page;
+        const char* heading;
+        std::vector<const char*> under;
+    } cases[] = {
+        {1, "  Local Interest Income && dividends received (Tax-free)  ", {"numInterestInc4201(0)"}},
+        {1, "  Gross foreign income - Rands only",
+         {"num4218ForInterest", "num4113ForTaxCreditInterest", "num4216ForDivInc", "num4112ForTaxCreditDiv",
+          "num4220RemOffShore", "num4220RemOffShoreExempt"}},
+        {1, "  Taxable foreign income - Rands only",
+         {"num4222ProfBuss", "num4223LossBuss", "num0192ProfFarm", "num0193LossFarm", "num4228ProfOther",
+          "num4229LossOther", "num4230ProfCFC", "num4111ForTaxCredit"}},
+        {3, "  Pension Fund Contribution",
+         {"numRetcontributions(0)", "numRetcontributions(1)", "numRetcontributions(2)", "numRetcontributions(3)",
+          "numRetcontributions(4)"}},
+        {3, "If yes, state the total number of members (including yourself) per month:",
+         {"numNoDepBen1", "numNoDepBen6", "numNoDepBen12"}},
+        {3, "  All the additional people for whom you paid their medical.",
+         {"txtRelationship", "numNoRelation1", "numNoRelation12", "numTotContRelation", "numTotContRelation4034"}},
+        {4, "  Full Cost Incurred by the Employee(Not Reimbursed by                Employer)",
+         {"numActualExpEmployee", "numEmpPaidInsurance", "numEmpPaidLicence", "numEmpPaidMaintenance"}},
+    };
+    auto placed = [&w](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        w.SSIndexTab1->setCurrentIndex(c.page);
+        QApplication::processEvents();
+        const QString name = QStringLiteral("lblHeading") + QString::fromLatin1(c.under.front());
+        ASSERT_NE(w.Get<ui::Label>(name), nullptr) << name.toStdString();
+        const QRect heading = placed(w.Get<ui::Label>(name));
+        EXPECT_EQ(caption(w, qPrintable(name)), QString::fromLatin1(c.heading));
+        for (const char* field : c.under) {
+            const QRect f = placed(w.Control(QString::fromLatin1(field)));
+            EXPECT_LE(heading.bottom(), f.top()) << field;
+            EXPECT_LE(heading.left(), f.left()) << field;
+            EXPECT_LT(f.left(), heading.right()) << field;
+        }
+    }
+
+    // The twelve months of the year of assessment stand in one row, March to February, each
+    // under its month, for the members and for the additional people alike.
+    w.SSIndexTab1->setCurrentIndex(3);
+    QApplication::processEvents();
+    const char* months[12] = {"Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
+    for (const char* row : {"numNoDepBen", "numNoRelation"}) {
+        int left = -1;
+        for (int m = 1; m <= 12; ++m) {
+            const QString field = QStringLiteral("%1%2").arg(QLatin1String(row)).arg(m);
+            SCOPED_TRACE(field.toStdString());
+            const QRect f = placed(w.Control(field));
+            const QRect month = placed(w.Get<ui::Label>(QStringLiteral("lbl") + field));
+            EXPECT_EQ(caption(w, qPrintable(QStringLiteral("lbl") + field)), QString::fromLatin1(months[m - 1]));
+            EXPECT_EQ(f.top(), placed(w.Control(QStringLiteral("%1%2").arg(QLatin1String(row)).arg(1))).top());
+            EXPECT_GT(f.left(), left);
+            EXPECT_LE(month.bottom(), f.top());
+            left = f.left();
+        }
+    }
+    // The captions that run over two lines on the return are whole.
+    EXPECT_TRUE(caption(w, "lblnumMedAid(1)").endsWith(QStringLiteral("(other than Handicap / Disability Expenses)")));
+    EXPECT_TRUE(caption(w, "lblnumTotContRelation4034")
+                    .endsWith(QStringLiteral("(Including code 4034 amounts not submitted to any medical aid).")));
+}
+
 // The return as a practitioner files from it: a client typed in through the windows (two
 // certificates, the medical window with dependants and the employer's 4474, a vehicle with
 // a logbook but no records of actual costs, a main source code), the review window's

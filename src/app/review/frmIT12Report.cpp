@@ -91,23 +91,80 @@ template <class T> ui::Frame* frmIT12Report::build(QWidget* parent, const Panel<
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
     // A field without a caption stands beside the one before it (a dialling code and its
-    // number); the rows are shared out over the panel's columns.
-    std::vector<std::vector<const Field<T>*>> rows;
+    // number); a sub-heading is a line of its own above its field's row; fields captioned
+    // above stand in one row, each under its caption (the months); the lines are shared out
+    // over the panel's columns.
+    struct Line {
+        const Field<T>* heading = nullptr; // the field whose sub-heading the line is
+        bool strip = false;
+        std::vector<const Field<T>*> fields;
+    };
+    std::vector<Line> lines;
     for (const Field<T>& f : panel.fields) {
-        if (rows.empty() || !f.caption.isEmpty()) rows.emplace_back();
-        rows.back().push_back(&f);
+        if (!f.heading.isEmpty()) lines.push_back({&f, false, {}});
+        const bool joins = !lines.empty() && !lines.back().heading &&
+                           (f.above ? lines.back().strip && f.heading.isEmpty()
+                                    : !lines.back().strip && f.caption.isEmpty());
+        if (!joins) lines.push_back({nullptr, f.above, {}});
+        lines.back().fields.push_back(&f);
     }
     size_t parts = 1;
-    for (const auto& r : rows)
-        parts = std::max(parts, r.size());
+    for (const Line& l : lines)
+        if (!l.strip) parts = std::max(parts, l.fields.size());
     const int columns = std::max(1, panel.columns);
-    const int perColumn = (static_cast<int>(rows.size()) + columns - 1) / columns;
+    const int perColumn = (static_cast<int>(lines.size()) + columns - 1) / columns;
     const int span = 2 + static_cast<int>(parts);
-    for (size_t k = 0; k < rows.size(); ++k) {
+    auto makeField = [this](QWidget* parent, const Field<T>& f) {
+        QWidget* field = nullptr;
+        if (f.show == it12::Show::Text || f.show == it12::Show::Date) {
+            auto* t = new ui::TextBox(parent);
+            t->setReadOnly(true);
+            field = t;
+        } else {
+            ui::NumericEdit* n = f.show == it12::Show::Amount ? static_cast<ui::NumericEdit*>(new ui::NumberEdit(parent))
+                                                               : new ui::IntegerEdit(parent);
+            n->setFormat(f.show == it12::Show::Amount ? QStringLiteral("# ##0.00") : QStringLiteral("0"));
+            n->setRange(-1e13, 1e13);
+            n->setAlignment(Qt::AlignRight);
+            n->setReadOnly(true);
+            field = n;
+        }
+        field->setObjectName(f.control);
+        field->setMinimumWidth(f.above ? 30 : 60);
+        controls_[f.control] = field;
+        return field;
+    };
+    for (size_t k = 0; k < lines.size(); ++k) {
         const int row = perColumn ? static_cast<int>(k) % perColumn : 0;
         const int col = (perColumn ? static_cast<int>(k) / perColumn : 0) * span;
-        for (size_t part = 0; part < rows[k].size(); ++part) {
-            const Field<T>& f = *rows[k][part];
+        const Line& line = lines[k];
+        if (line.heading) {
+            auto* heading = label(frame, QStringLiteral("lblHeading") + line.heading->control, line.heading->heading);
+            heading->setWordWrap(true);
+            QFont bold = heading->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+            grid->addWidget(heading, row, col, 1, span);
+            continue;
+        }
+        if (line.strip) {
+            auto* strip = new QWidget(frame);
+            auto* cells = new QGridLayout(strip);
+            cells->setContentsMargins(0, 0, 0, 0);
+            cells->setHorizontalSpacing(2);
+            cells->setVerticalSpacing(0);
+            for (size_t part = 0; part < line.fields.size(); ++part) {
+                const Field<T>& f = *line.fields[part];
+                auto* caption = label(strip, QStringLiteral("lbl") + f.control, f.caption);
+                caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+                cells->addWidget(caption, 0, static_cast<int>(part));
+                cells->addWidget(makeField(strip, f), 1, static_cast<int>(part));
+            }
+            grid->addWidget(strip, row, col, 1, span);
+            continue;
+        }
+        for (size_t part = 0; part < line.fields.size(); ++part) {
+            const Field<T>& f = *line.fields[part];
             if (part == 0) {
                 auto* caption = label(frame, QStringLiteral("lbl") + f.control, f.caption);
                 caption->setWordWrap(true);
@@ -123,25 +180,7 @@ template <class T> ui::Frame* frmIT12Report::build(QWidget* parent, const Panel<
                 code->setFocusPolicy(Qt::NoFocus);
                 grid->addWidget(code, row, col + 1);
             }
-            QWidget* field = nullptr;
-            if (f.show == it12::Show::Text || f.show == it12::Show::Date) {
-                auto* t = new ui::TextBox(frame);
-                t->setReadOnly(true);
-                field = t;
-            } else {
-                ui::NumericEdit* n = f.show == it12::Show::Amount
-                                         ? static_cast<ui::NumericEdit*>(new ui::NumberEdit(frame))
-                                         : new ui::IntegerEdit(frame);
-                n->setFormat(f.show == it12::Show::Amount ? QStringLiteral("# ##0.00") : QStringLiteral("0"));
-                n->setRange(-1e13, 1e13);
-                n->setAlignment(Qt::AlignRight);
-                n->setReadOnly(true);
-                field = n;
-            }
-            field->setObjectName(f.control);
-            field->setMinimumWidth(60);
-            controls_[f.control] = field;
-            grid->addWidget(field, row, col + 2 + static_cast<int>(part));
+            grid->addWidget(makeField(frame, f), row, col + 2 + static_cast<int>(part));
         }
     }
     int row = perColumn;

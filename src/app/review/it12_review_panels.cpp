@@ -118,15 +118,18 @@ std::vector<Panel<data::Person>> Page2() {
     using P = data::Person;
     std::vector<Panel<P>> panels;
     panels.push_back({"Frame1(10)", "    INVESTMENT INCOME", 2,
-                      {F("numInterestInc4201(0)", "Local Interest", Show::Amount, &P::InterestInc4201, 4201),
-                       F("num4218ForInterest", "Foreign Interest", Show::Amount, &P::ForInterest4218, 4218),
+                      {Headed(F("numInterestInc4201(0)", "Local Interest", Show::Amount, &P::InterestInc4201, 4201),
+                              "  Local Interest Income && dividends received (Tax-free)  "),
+                       Headed(F("num4218ForInterest", "Foreign Interest", Show::Amount, &P::ForInterest4218, 4218),
+                              "  Gross foreign income - Rands only"),
                        F("num4113ForTaxCreditInterest", "Foreign tax credit on interest", Show::Amount, &P::TP6I, 4113),
                        F("num4216ForDivInc", "Foreign dividends", Show::Amount, &P::ForDivInc4216, 4216),
                        F("num4112ForTaxCreditDiv", "Foreign tax credit on divs.", Show::Amount, &P::TP6D, 4112),
                        F("num4220RemOffShore", "Foreign remuneration", Show::Amount, &P::RemOffShore4220, 4259),
                        F("num4220RemOffShoreExempt", "Foreign remuneration exemption", Show::Amount,
                          &P::RemOffShoreExempt4220),
-                       F("num4222ProfBuss", "Business / Trading  Profit", Show::Amount, &P::ProfBuss4222, 4222),
+                       Headed(F("num4222ProfBuss", "Business / Trading  Profit", Show::Amount, &P::ProfBuss4222, 4222),
+                              "  Taxable foreign income - Rands only"),
                        F("num4223LossBuss", "Business / Trading  Loss", Show::Amount, &P::LossBuss4223, 4223),
                        F("num0192ProfFarm", "Farming  Profit", Show::Amount, &P::ProfFarm0192, 10192),
                        F("num0193LossFarm", "Farming  Loss", Show::Amount, &P::LossFarm0193, 10193),
@@ -150,8 +153,9 @@ std::vector<Panel<data::Person>> Page4() {
     std::vector<Panel<P>> panels;
     panels.push_back(
         {"Frame1(20)", "  RETIREMENT CONTRIBUTIONS - Rands only", 1,
-         {F<P>("numRetcontributions(0)", "Pension fund contributions", Show::Amount,
-               [](const P& p) { return QVariant(p.ded4 + p.LBTCalcedTotalPenCon4049); }, 4001),
+         {Headed(F<P>("numRetcontributions(0)", "Pension fund contributions", Show::Amount,
+                      [](const P& p) { return QVariant(p.ded4 + p.LBTCalcedTotalPenCon4049); }, 4001),
+                 "  Pension Fund Contribution"),
           F("numRetcontributions(1)", "Provident fund contribution", Show::Amount, &P::cprov, 4003),
           F("numRetcontributions(2)", "R/A fund contributions", Show::Amount, &P::ded6, 4006),
           // The total leaves the statements' 4049 out and brings the earlier years' excess in.
@@ -159,12 +163,19 @@ std::vector<Panel<data::Person>> Page4() {
                [](const P& p) { return QVariant(p.ded4 + p.cprov + p.ded6 + p.ExcessRAPremsPrevYear); }),
           F("numRetcontributions(4)", "Non Stat. Forces Pen. Arrears", Show::Amount, &P::ded2, 4026)},
          {}});
-    Panel<P> medical{"Frame1(21)", "     MEDICAL DEDUCTIONS - Rands only", 2, {}, {}};
+    // One column: the twelve months of the year of assessment stand in one row.
+    Panel<P> medical{"Frame1(21)", "     MEDICAL DEDUCTIONS - Rands only", 1, {}, {}};
     const char* months[12] = {"Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
-    for (int m = 0; m < 12; ++m)
-        medical.fields.push_back(F<P>(qPrintable(QStringLiteral("numNoDepBen%1").arg(m + 1)),
-                                      qPrintable(QStringLiteral("Members in %1").arg(QLatin1String(months[m]))),
-                                      Show::Whole, [m](const P& p) { return QVariant(int(p.NoDepBen[size_t(m)])); }));
+    auto monthRow = [&](const char* control, std::array<int16_t, 12> P::*counts, const char* heading) {
+        for (int m = 0; m < 12; ++m) {
+            Field<P> f = F<P>(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(control)).arg(m + 1)), months[m],
+                              Show::Whole, [counts, m](const P& p) { return QVariant(int((p.*counts)[size_t(m)])); });
+            f.above = true;
+            if (m == 0 && heading) f.heading = QString::fromLatin1(heading);
+            medical.fields.push_back(f);
+        }
+    };
+    monthRow("numNoDepBen", &P::NoDepBen, "If yes, state the total number of members (including yourself) per month:");
     medical.fields.push_back(F<P>("numPrincipalMembers", "Number of principal members", Show::Whole,
                                   [](const P& p) { return QVariant(schema::PrincipalMembersOf(p)); }));
     // The return's own figures: the contributions beyond the certificates, and the
@@ -174,22 +185,24 @@ std::vector<Panel<data::Person>> Page4() {
                         4005),
                    F("numMedAid(5)", "  Employer's medical scheme contributions on the certificates", Show::Amount,
                      &P::IRP5TOTEmployerContributions, 4474),
-                   F("numMedAid(1)", "  Qualifying Medical Expenses Not Recovered From a Medical Fund", Show::Amount,
-                     &P::con, 4020),
+                   F("numMedAid(1)",
+                     "  State your Qualifying Medical Expenses Not Recovered From a Medical Fund       (other than "
+                     "Handicap / Disability Expenses)",
+                     Show::Amount, &P::con, 4020),
                    F("numMedAid(2)", "  Physical disability expenses (not recovered from your medical fund)",
                      Show::Amount, &P::Code4022PhysDisExp, 4022),
                    F("numMedAid(3)", "  Handicap expenses (not recovered from your medical fund)", Show::Amount,
                      &P::Code4023HandiExp, 4023),
                    F("numMedAid(4)", "Not submitted to Medical Fund", Show::Amount, &P::NotSub4034, 4034),
-                   F("txtRelationship", "Relationship/s?", Show::Text, &P::Relationship)})
+                   Headed(F("txtRelationship", "Relationship/s?", Show::Text, &P::Relationship),
+                          "  All the additional people for whom you paid their medical.")})
         medical.fields.push_back(f);
-    for (int m = 0; m < 12; ++m)
-        medical.fields.push_back(F<P>(qPrintable(QStringLiteral("numNoRelation%1").arg(m + 1)),
-                                      qPrintable(QStringLiteral("Additional people in %1").arg(QLatin1String(months[m]))),
-                                      Show::Whole, [m](const P& p) { return QVariant(int(p.NoRelation[size_t(m)])); }));
+    monthRow("numNoRelation", &P::NoRelation, nullptr);
     medical.fields.push_back(F("numTotContRelation", "Total cont. you paid that were received by their Med. Aid/s",
                                Show::Amount, &P::TotContRelation));
-    medical.fields.push_back(F("numTotContRelation4034", "Total of all non-reimbursed medical expenses you paid for these people",
+    medical.fields.push_back(F("numTotContRelation4034",
+                               "Total of all non-reimbursed medical expenses you paid for these people (Including code "
+                               "4034 amounts not submitted to any medical aid).",
                                Show::Amount, &P::TotContRelation4034));
     // The expenditure question: yes when there are principal members or member months.
     medical.choices.push_back(
@@ -375,8 +388,9 @@ const Panel<schema::CompanyCarFigures>& CompanyCarPanel() {
          F("numTotalDistance", "Total  Km", Show::Whole, &C::TotalDistance),
          F("numBusDistance", "Business km", Show::Whole, &C::BusDistance),
          // By the SARS table the fuel is the car calculation's, not what the employee entered.
-         F<C>("numActualExpEmployee", "Fuel", Show::Whole,
-              [](const C& c) { return QVariant(c.SARSTable == 1 ? c.CCFuelExp : c.ActualExpEmployee); }),
+         Headed(F<C>("numActualExpEmployee", "Fuel", Show::Whole,
+                     [](const C& c) { return QVariant(c.SARSTable == 1 ? c.CCFuelExp : c.ActualExpEmployee); }),
+                "  Full Cost Incurred by the Employee(Not Reimbursed by                Employer)"),
          F("numEmpPaidInsurance", "Insurance", Show::Whole, &C::EmpPaidInsurance),
          F("numEmpPaidLicence", "License Fees", Show::Whole, &C::EmpPaidLicence),
          F("numEmpPaidMaintenance", "Maintenance", Show::Whole, &C::EmpPaidMaintenance)},

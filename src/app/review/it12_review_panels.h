@@ -26,7 +26,18 @@ template <class T> struct Field {
     Show show = Show::Amount;
     std::function<QVariant(const T&)> value;
     int code = 0; // the SARS source code shown beside the amount; 0 none
+    // A sub-heading on a line of its own above the field's row (the return's groups within
+    // a panel: gross and taxable foreign income, the pension fund contributions).
+    QString heading = {};
+    // The caption stands above the field, and the fields that follow with `above` set
+    // stand beside it in one row (the twelve months of the year of assessment).
+    bool above = false;
 };
+// The field with the sub-heading `heading` above its row.
+template <class T> Field<T> Headed(Field<T> f, const char* heading) {
+    f.heading = QString::fromLatin1(heading);
+    return f;
+}
 
 // An option group: `select` gives the button to select for the entry, or one of these.
 constexpr int Leave = -1; // keeps the group as the previous entry left it
