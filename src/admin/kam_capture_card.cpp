@@ -96,12 +96,18 @@ void KamCaptureCard::buildFirstPage(QWidget* page) {
     buildText(f3, WaitingFor, 120, 2535, 900, 2700, 345);
 
     ui::Frame* f2 = frame(page, QStringLiteral("Frame2"), 2580, 960);
-    if (kind_.extensionLabelUnderTick)
-        label(f2, QString::fromLatin1(kExtensionAppliedLabel), 120, kRow1 - 15, 2895)
-            ->setObjectName(QStringLiteral("lblAssExtApplied"));
+    ui::Label* covered = nullptr;
+    if (kind_.extensionLabelUnderTick) {
+        covered = label(f2, QString::fromLatin1(kExtensionAppliedLabel), 120, kRow1 - 15, 2895);
+        covered->setObjectName(QStringLiteral("lblAssExtApplied"));
+    }
     buildEntry(f2, ExtensionApplied, 120, kRow1, 2895, 3060);
-    // Made after the label and filled, the tick box lies over it and hides it.
-    ticks_[ExtensionApplied]->setAutoFillBackground(true);
+    // The tick box lies over the older label and covers it whole: the user sees only the
+    // tick box's own caption (a label showing through would print its text over it).
+    if (covered) {
+        covered->stackUnder(ticks_[ExtensionApplied]);
+        covered->setVisible(false);
+    }
     buildText(f2, ExtensionDocs, 120, 615, kRow2, 780, 345);
 
     ui::Frame* f4 = frame(page, QStringLiteral("Frame4"), 3660, 900);

@@ -254,7 +254,7 @@ void frmCGTCalcIncome::updateCaption() {
 
 void frmCGTCalcIncome::setAllEnabled(bool on) {
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (dynamic_cast<ui::Control*>(w) && w != numPrevYearAmt) w->setEnabled(on);
+        if (dynamic_cast<ui::Control*>(w)) w->setEnabled(on && w != numPrevYearAmt);
     }
 }
 

@@ -15,6 +15,8 @@
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
 
+#include <QApplication>
+
 #include <stdexcept>
 
 namespace individual {
@@ -78,6 +80,7 @@ frmItemise::frmItemise() {
     dbgItemise = new ui::DataGrid(this);
     dbgItemise->setObjectName(QStringLiteral("dbgItemise"));
     dbgItemise->setGeometry(ui::TwipsRect(120, 120, 9495, 2295));
+    dbgItemise->setPalette(QApplication::palette(dbgItemise)); // the grid keeps its own colours
 
     // The prompt line under the grid: what the current column holds, in bold on a sunken
     // strip of the window's width.

@@ -424,8 +424,8 @@ void frmCGTCalcTrust::showAsset(int n) {
 void frmCGTCalcTrust::setAllEnabled(bool on) {
     const std::initializer_list<QWidget*> neverOffered{numPrevYearAmt, Label1[23], Label1[11]};
     for (QWidget* w : findChildren<QWidget*>())
-        if (dynamic_cast<ui::Control*>(w) && std::find(neverOffered.begin(), neverOffered.end(), w) == neverOffered.end())
-            w->setEnabled(on);
+        if (dynamic_cast<ui::Control*>(w))
+            w->setEnabled(on && std::find(neverOffered.begin(), neverOffered.end(), w) == neverOffered.end());
 }
 
 void frmCGTCalcTrust::applyEnabling() {

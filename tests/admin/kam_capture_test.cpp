@@ -136,6 +136,35 @@ TEST_F(KamCapture, TheControlsCarryTheirKindsNamesAndCaptions) {
     EXPECT_FALSE(p.Date(ExtensionGranted)->isVisible());
 }
 
+// Entry 9 of the individual's and the trust's cards keeps its older label, "Assessment
+// extension applied for :", in the documents frame where the tick box lies over it and
+// covers it, so only the tick box's caption is seen; the company's card has none.
+TEST_F(KamCapture, EntryNinesOlderLabelLiesUnderItsTickBox) {
+    const struct {
+        const Kind& kind;
+        bool label;
+    } cases[] = {{kKinds[0], true}, {kKinds[1], true}, {kKinds[2], false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.name);
+        c.kind.name_client("Mokoena");
+        KamCaptureCard& w = opened(c.kind);
+        QWidget* tick = w.Tick(ExtensionApplied);
+        auto* label = tick->parentWidget()->findChild<ui::Label*>(QStringLiteral("lblAssExtApplied"));
+        if (!c.label) {
+            EXPECT_EQ(label, nullptr);
+            continue;
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Caption(), QStringLiteral("Assessment extension applied for :"));
+        EXPECT_EQ(tick->parentWidget()->objectName(), QStringLiteral("Frame2"));
+        EXPECT_TRUE(tick->geometry().contains(label->geometry())) << "the tick box covers the label";
+        const QObjectList& order = tick->parentWidget()->children();
+        EXPECT_LT(order.indexOf(label), order.indexOf(tick)) << "the label lies under the tick box";
+        EXPECT_FALSE(label->isVisibleTo(&w));
+        EXPECT_TRUE(tick->isVisibleTo(&w));
+    }
+}
+
 TEST_F(KamCapture, OpeningShowsTheRegisterAndStoresNothing) {
     auto& p = data::CD().person;
     p.Surname = "Botha";

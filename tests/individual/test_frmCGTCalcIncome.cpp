@@ -91,6 +91,22 @@ TEST_F(CGTCalculator, AnAssetReachesTheIncomeCodesOnOk) {
     EXPECT_NEAR(P().TACapGain, 64000, 1e-9);
 }
 
+// The previous year's assessed loss is no capital loss: the field is kept but never
+// offered, not when the calculator opens and not once a described asset opens the rest.
+TEST_F(CGTCalculator, ThePreviousYearsAssessedLossIsNeverOffered) {
+    auto& w = ui::Get<frmCGTCalcIncome>();
+    w.Show();
+    EXPECT_FALSE(w.numPrevYearAmt->isVisibleTo(&w));
+    EXPECT_FALSE(w.numPrevYearAmt->isEnabled());
+    EXPECT_EQ(w.numPrevYearAmt->MinValue(), 0);
+    EXPECT_EQ(w.numPrevYearAmt->MaxValue(), 99999999);
+    w.cmdAdd_Click();
+    w.txtDescription->setText(QStringLiteral("Listed shares"));
+    ASSERT_TRUE(w.numOrigPurPrice->isEnabled()); // the asset's fields are open
+    EXPECT_FALSE(w.numPrevYearAmt->isVisibleTo(&w));
+    EXPECT_FALSE(w.numPrevYearAmt->isEnabled());
+}
+
 TEST_F(CGTCalculator, ALossShowsAsANegativeGain) {
     P().MarriageDet = QStringLiteral("Not married");
     threeAssets();

@@ -154,6 +154,30 @@ TEST_F(TrustFolderTest, CalculatorRefusesAPositiveLossAndTheFiveHundredAndFirstA
     EXPECT_TRUE(ui::script::MessageTexts().first().contains(QLatin1String("at most 500")));
 }
 
+// The previous year's assessed loss is no capital loss: its field and labels are kept but
+// never offered, not when the calculator opens and not once an asset with a description
+// opens every other field.
+TEST_F(TrustFolderTest, CalculatorNeverOffersThePreviousYearsAssessedLoss) {
+    auto& w = ui::Get<trust::frmCGTCalcTrust>();
+    w.Show();
+    auto outOfReach = [&w](const char* when) {
+        SCOPED_TRACE(when);
+        for (QWidget* c : std::initializer_list<QWidget*>{w.numPrevYearAmt, w.Label1[23], w.Label1[11]}) {
+            EXPECT_FALSE(c->isVisibleTo(&w)) << c->objectName().toStdString();
+            EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+        }
+    };
+    outOfReach("opened");
+    EXPECT_EQ(w.Label1[23]->Caption(), QStringLiteral("Assessed loss brought forward from previous tax year"));
+    EXPECT_EQ(w.Label1[11]->Caption(), QStringLiteral("R"));
+    EXPECT_EQ(w.numPrevYearAmt->MinValue(), 0);
+    EXPECT_EQ(w.numPrevYearAmt->MaxValue(), 99999999);
+    w.cmdAdd_Click();
+    w.txtDescription->setText(QStringLiteral("Shares"));
+    ASSERT_TRUE(w.numOrigPurPrice->isEnabled()); // the asset's fields are open
+    outOfReach("an asset described");
+}
+
 TEST_F(TrustFolderTest, ReportWindowShowsTheAssessment) {
     T() = trust_tests::WorkedCase();
     T().IncFromPrevYear = 1000;
