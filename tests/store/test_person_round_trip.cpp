@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace testing_support;
@@ -194,6 +195,47 @@ class PersonRoundTrip : public PersonStoreTest {
         d->Execute(sql, params);
         d->Close();
     }
+    // A person of the open file `key`, as the screens hold him before a save.
+    static data::Person OfFile(double key, const char* surname) {
+        data::Person p;
+        p.Surname = QString::fromLatin1(surname);
+        p.CurrentDclno = p.TempRowsDclno = p.SelectedDclno = p.NewDclno = key;
+        p.PersonFileOpen = 1;
+        return p;
+    }
+    // The person `key` as the walk over the whole master reads him.
+    data::Person Walked(double key) const {
+        auto m = db::Database::Open(masters.person);
+        store::PersonWalk walk(*m, "main");
+        data::Person found;
+        bool walked = false;
+        for (; !walk.AtEnd();) {
+            const double at = walk.Key();
+            store::ReadReport r;
+            data::Person p = walk.Read(r);
+            if (at != key) continue;
+            walked = true;
+            found = std::move(p);
+        }
+        m->Close();
+        EXPECT_TRUE(walked) << "the walk met no file " << key;
+        return found;
+    }
+    // `p` saved off-line over its open file, `between` run on the working file, and the
+    // next start's recovery; returns the person as the off-line save left him.
+    data::Person SavedOffLineAndRecovered(data::Person p, const std::function<void()>& between = {}) {
+        Open(p.CurrentDclno);
+        p.TempSaveRequested = 1;
+        data::CD().person = p;
+        const store::EditSaveResult s = store::EDITSAVE();
+        EXPECT_TRUE(s.saved && s.offline) << s.failure.toStdString();
+        const data::Person offline = data::CD().person;
+        if (between) between();
+        data::CD().person = data::Person{};
+        data::CD().app.PersonTempSave = true;
+        EXPECT_TRUE(store::RecoverOfflinePerson().loaded);
+        return offline;
+    }
     data::Person saved;   // every binding's own value, as typed
     data::Person written; // as the save wrote it: the assessment it runs sets its results
 };
@@ -356,10 +398,7 @@ TEST_F(PersonRoundTrip, TheKnownCapitalGainsTotalIsWrittenByEverySave) {
 // totals, the same in each row; every road that reads the person takes them from the first.
 TEST_F(PersonRoundTrip, EveryStatementRowCarriesTheCountAndTheFourTotals) {
     auto withStatements = [](double key) {
-        data::Person p;
-        p.Surname = QStringLiteral("Statements");
-        p.CurrentDclno = p.TempRowsDclno = p.SelectedDclno = p.NewDclno = key;
-        p.PersonFileOpen = 1;
+        data::Person p = OfFile(key, "Statements");
         p.LBT.assign(3, data::BusinessStatement{});
         p.LBT[1].Address = QStringLiteral("Shop in Paarl");
         p.LBT[2].Address = QStringLiteral("Flat in Stellenbosch");
@@ -416,34 +455,15 @@ TEST_F(PersonRoundTrip, EveryStatementRowCarriesTheCountAndTheFourTotals) {
     store::ReadReport report;
     auto m = db::Database::Open(masters.person);
     expectTotals(store::ReadPerson(*m, "main", 2, report), saved, "read from the master");
-    store::PersonWalk walk(*m, "main");
-    bool walked = false;
-    for (; !walk.AtEnd();) {
-        const double key = walk.Key();
-        store::ReadReport r;
-        const data::Person p = walk.Read(r);
-        if (key != 2) continue;
-        walked = true;
-        expectTotals(p, saved, "walk");
-    }
     m->Close();
-    EXPECT_TRUE(walked);
+    expectTotals(Walked(2), saved, "walk");
     data::CD().person = data::Person{};
     Open(2);
     expectTotals(data::CD().person, saved, "open");
 
     // Left off-line and recovered at the next start.
-    Open(3);
-    data::Person off = withStatements(3);
-    off.TempSaveRequested = 1;
-    data::CD().person = off;
-    const store::EditSaveResult s = store::EDITSAVE();
-    ASSERT_TRUE(s.saved && s.offline) << s.failure.toStdString();
-    const data::Person offline = data::CD().person;
+    const data::Person offline = SavedOffLineAndRecovered(withStatements(3));
     expectRows(work, 3, offline, "off-line working file");
-    data::CD().person = data::Person{};
-    data::CD().app.PersonTempSave = true;
-    ASSERT_TRUE(store::RecoverOfflinePerson().loaded);
     expectTotals(data::CD().person, offline, "off-line recovery");
 }
 
@@ -452,10 +472,7 @@ TEST_F(PersonRoundTrip, EveryStatementRowCarriesTheCountAndTheFourTotals) {
 // whose gain is stored keeps it.
 TEST_F(PersonRoundTrip, AnAssetWithoutItsGainOnDisposalReadsAsOneOnEveryRoad) {
     auto withAssets = [](double key) {
-        data::Person p;
-        p.Surname = QStringLiteral("Assets");
-        p.CurrentDclno = p.TempRowsDclno = p.SelectedDclno = p.NewDclno = key;
-        p.PersonFileOpen = 1;
+        data::Person p = OfFile(key, "Assets");
         p.CGTAssets.assign(3, data::CGTAssetRec{});
         p.CGTAssets[1].AssetDesc = QStringLiteral("Shares");
         p.CGTAssets[1].ProfitDisp = 500;
@@ -482,33 +499,14 @@ TEST_F(PersonRoundTrip, AnAssetWithoutItsGainOnDisposalReadsAsOneOnEveryRoad) {
     store::ReadReport report;
     auto m = db::Database::Open(masters.person);
     expectGains(store::ReadPerson(*m, "main", 2, report), "read from the master");
-    store::PersonWalk walk(*m, "main");
-    bool walked = false;
-    for (; !walk.AtEnd();) {
-        const double key = walk.Key();
-        store::ReadReport r;
-        const data::Person p = walk.Read(r);
-        if (key != 2) continue;
-        walked = true;
-        expectGains(p, "walk");
-    }
     m->Close();
-    EXPECT_TRUE(walked);
+    expectGains(Walked(2), "walk");
     // The file list and the search by surname open through the one open.
     data::CD().person = data::Person{};
     Open(2);
     expectGains(data::CD().person, "open");
 
-    Open(3);
-    data::Person off = withAssets(3);
-    off.TempSaveRequested = 1;
-    data::CD().person = off;
-    const store::EditSaveResult s = store::EDITSAVE();
-    ASSERT_TRUE(s.saved && s.offline) << s.failure.toStdString();
-    Exec(work, clear, {3});
-    data::CD().person = data::Person{};
-    data::CD().app.PersonTempSave = true;
-    ASSERT_TRUE(store::RecoverOfflinePerson().loaded);
+    SavedOffLineAndRecovered(withAssets(3), [&] { Exec(work, clear, {3}); });
     expectGains(data::CD().person, "off-line recovery");
 }
 
