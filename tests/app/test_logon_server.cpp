@@ -124,6 +124,7 @@ TEST_F(ServerLogonTest, TheServersPasswordIsAskedOnceTheEmptyDatabaseBuiltAndAUs
     ASSERT_EQ(w.List1->ListCount(), 1);
     w.List1->setListIndex(0);
     w.txtPassword->setText("anna's own");
+    ui::script::QueueText("anna's own"); // a first password is typed twice
     w.cmdOK->DoClick();
     EXPECT_TRUE(Texts().contains("Username:   Anna   has successfully logged in.")) << Texts().join("\n").toStdString();
     EXPECT_TRUE(data::CD().app.NetworkLoggedOn);
