@@ -273,6 +273,20 @@ void frmNetworkUsers::cmdLogOffUser_Click() {
     if (Chosen().isEmpty() || !Fill()) return; // as the register reads now
     const QString name = Chosen();
     if (name.isEmpty()) return;
+    // A refusal the list already makes certain is said at once, not after the question;
+    // the log-off itself checks again.
+    for (const auto& u : users_) {
+        if (u.name != name) continue;
+        const store::UserChange sure =
+            rights_ != store::UserRights::Supervisor
+                ? store::rules::NotAllowed()
+                : store::rules::LogOffRefused(u.name, u.loggedOn,
+                                              u.name.compare(A().CurrentUserName, Qt::CaseInsensitive) == 0);
+        if (!sure.ok()) {
+            ui::MsgBox(sure.message, ui::vbExclamation | ui::vbOKOnly, kTitle);
+            return;
+        }
+    }
     if (ui::MsgBox("Log off '" + name + "'?" + crlf + crlf +
                        "Do this when the workstation " + name + " logged on at has ended without logging off (a " +
                        "crash, a power cut): the clients held under that log-on are freed for everyone.  If " + name +
