@@ -50,6 +50,7 @@ ui::OptionButton* option(QWidget* parent, const QString& text, int left, int top
 
 void frmCGTCalcIncome::build() {
     setObjectName(QStringLiteral("frmCGTCalcIncome"));
+    setF1OpensHelp(true); // the loss-limitation note tells the user to press it
     setCaption(QStringLiteral("Capital Gains Tax Calculator 2026"));
     setClientSize(11400, 8520);
 

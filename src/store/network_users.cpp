@@ -81,6 +81,17 @@ UserChange RemoveNetworkUser(const QString& sysPath, const MasterPaths& masters,
 }
 
 
+UserChange LogUserOff(const QString& sysPath, const MasterPaths& masters, const Requester& who, const QString& name) {
+    QString ended;
+    const UserChange out = Register::At(sysPath)->logUserOff(masters, who, name, &ended);
+    // The log-on is over: a client its workstation (if it still runs) locked between the
+    // freeing and the commit is freed now. Its rows carry its token alone, so nothing of
+    // a later log-on of the name is touched. The log-off stands whatever this finds: a
+    // master it cannot reach keeps such a row until the name's next log-on settles it.
+    if (out.ok() && !ended.isEmpty()) (void)ReleaseUserLocks(masters, name, ended);
+    return out;
+}
+
 UserChange ClearUserPassword(const QString& sysPath, const Requester& who, const QString& name) {
     return Register::At(sysPath)->clearPassword(who, name);
 }

@@ -58,6 +58,8 @@ enum class UserChangeOutcome {
     LoggedOn,       // the user is logged on: not removed
     HoldsClients,   // the user holds clients in the masters: not removed (clients names them)
     LastSupervisor, // the last supervisor: not unmarked or removed
+    NotLoggedOn,    // a log-off asked of a user who is not logged on: nothing to end
+    OwnLogOn,       // a log-off asked of the supervisor's own log-on: Log Off ends it, saving first
 };
 struct UserChange {
     UserChangeOutcome outcome = UserChangeOutcome::Done;
@@ -73,6 +75,19 @@ UserChange RemoveNetworkUser(const QString& sysPath, const MasterPaths& masters,
                              const QString& name);
 UserChange ClearUserPassword(const QString& sysPath, const Requester& who, const QString& name);
 UserChange SetUserSupervisor(const QString& sysPath, const Requester& who, const QString& name, bool supervisor);
+
+// The supervisor's log-off of another user's log-on, for a workstation that ended without
+// logging off (a crash, a power cut) and so left its clients held: it frees what that
+// log-on held exactly as the user's own take-over at his next log-on does. In one
+// transaction of the register, which holds the user's row against every log-on of the
+// name meanwhile, the supervisor's right and the user's log-on are read, every client row
+// under the name is freed in the three masters (one transaction a master, as the
+// take-over's settling), and the log-on is ended: its token no longer counts, the name is
+// shown logged off. Killed before the register's commit, the name stays logged on with
+// nothing or less held, and the supervisor repeats it; after, nothing is held under the
+// name. A log-on still running on a workstation thought dead is revoked with it: its next
+// save is refused, and a client it locked meanwhile is freed once more after the commit.
+UserChange LogUserOff(const QString& sysPath, const MasterPaths& masters, const Requester& who, const QString& name);
 
 // The clients the name holds in the three masters, one line each ("Individual 12: Smith
 // Mr J", "Trust 3: ...", "Company 1: ..."). Raises db::Error when a master cannot be read.

@@ -35,7 +35,8 @@ class Register {
     // The steps of store/sysadmin.h's ReadNetworkUsers, MarkUserLoggedOn, MarkUserLoggedOff,
     // RecordUserLogon and LogonIsCurrent (`token` never empty here).
     virtual std::vector<NetworkUser> readNetworkUsers() = 0;
-    virtual LogonOutcome markLoggedOn(const QString& name, const QString& password, bool takeOver) = 0;
+    virtual LogonOutcome markLoggedOn(const QString& name, const QString& password, bool takeOver,
+                                      const std::optional<QString>& again) = 0;
     virtual bool markLoggedOff(const QString& name, const QString& token) = 0;
     virtual bool recordLogon(const QString& name) = 0;
     virtual bool logonIsCurrent(const QString& name, const QString& token) = 0;
@@ -48,6 +49,10 @@ class Register {
     virtual UserChange removeUser(const MasterPaths& masters, const Requester& who, const QString& name) = 0;
     virtual UserChange clearPassword(const Requester& who, const QString& name) = 0;
     virtual UserChange setSupervisor(const Requester& who, const QString& name, bool supervisor) = 0;
+    // The step of store/network_users.h's LogUserOff inside the register's transaction;
+    // `ended` gets the token of the log-on it ended.
+    virtual UserChange logUserOff(const MasterPaths& masters, const Requester& who, const QString& name,
+                                  QString* ended) = 0;
 };
 
 } // namespace store

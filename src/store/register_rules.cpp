@@ -1,5 +1,7 @@
 #include "store/register_rules.h"
 
+#include "platform/db/db.h"
+
 namespace store::rules {
 
 namespace {
@@ -45,6 +47,23 @@ UserChange RemovalRefused(const QString& stored, bool loggedOn, bool lastSupervi
     return out;
 }
 
+UserChange LogOffRefused(const QString& stored, bool loggedOn, bool own) {
+    if (own)
+        return Refusal(UserChangeOutcome::OwnLogOn, "This is your own log-on.  Use Log Off in the Network Utilities "
+                                                    "menu: it saves the open clients first.");
+    if (!loggedOn)
+        return Refusal(UserChangeOutcome::NotLoggedOn, "'" + stored + "' is not logged on: there is no log-on to end.");
+    return UserChange{};
+}
+
+void FreeHeldClients(const MasterPaths& masters, const QString& name, const QString& token) {
+    const ReleaseResult r = ReleaseUserLocks(masters, name, token);
+    if (!r.ok())
+        throw db::Error(r.firstNumber ? r.firstNumber : db::err::GeneralFailure,
+                        "The clients held under '" + name + "' could not be freed in " + r.failed.join(QStringLiteral(", ")) +
+                            ": " + r.firstFailure);
+}
+
 UserChange UnmarkRefused(const QString& name, bool lastSupervisor) {
     if (lastSupervisor)
         return Refusal(UserChangeOutcome::LastSupervisor,
@@ -52,7 +71,8 @@ UserChange UnmarkRefused(const QString& name, bool lastSupervisor) {
     return UserChange{};
 }
 
-LogonOutcome LogOn(LogonSteps& steps, const QString& name, const QString& password, bool takeOver) {
+LogonOutcome LogOn(LogonSteps& steps, const QString& name, const QString& password, bool takeOver,
+                   const std::optional<QString>& again) {
     LogonOutcome out;
     LogonRow user = steps.find(name);
     if (user.rows == 0) {
@@ -67,6 +87,18 @@ LogonOutcome LogOn(LogonSteps& steps, const QString& name, const QString& passwo
     if (password.isEmpty()) {
         out.result = LogonResult::PasswordNeeded;
         return out;
+    }
+    if (user.hash.isEmpty() && again) {
+        // A password chosen now is typed twice, so that a slip of a finger does not become
+        // a password nobody knows: nothing is set or marked until the two agree.
+        if (again->isEmpty()) {
+            out.result = LogonResult::PasswordAgain;
+            return out;
+        }
+        if (*again != password) {
+            out.result = LogonResult::PasswordsDiffer;
+            return out;
+        }
     }
     if (user.hash.isEmpty()) {
         // The first log-on sets the password: only while the row still has none, so two

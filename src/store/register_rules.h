@@ -30,6 +30,15 @@ bool MayChange(UserRights rights, bool firstSupervisorMay);
 // Done when the user may be removed.
 UserChange RemovalRefused(const QString& stored, bool loggedOn, bool lastSupervisor,
                           const std::function<QStringList()>& clients);
+// The supervisor's log-off of `stored` refused: he is not logged on, or the log-on is the
+// requester's own (`own`). Done when it may be ended.
+UserChange LogOffRefused(const QString& stored, bool loggedOn, bool own);
+// Frees the client rows under `name` in the three masters: with `token` empty every row
+// under the name (the log-on holding it is being ended, no other can hold the name), else
+// the rows of that log-on alone. Raises db::Error with the first master's failure (the
+// others are still done), so the step it runs in ends nothing.
+void FreeHeldClients(const MasterPaths& masters, const QString& name, const QString& token = QString());
+
 // Unmarking `name` refused when he is the last supervisor (`lastSupervisor`). Done otherwise.
 UserChange UnmarkRefused(const QString& name, bool lastSupervisor);
 
@@ -71,6 +80,8 @@ class LogonSteps {
 // workstations setting it at once wins, the other's is checked against it); a take-over
 // revokes the log-on held in the same transaction as the mark; the mark must change exactly
 // the one row, else the transaction is rolled back and the name is another's.
-LogonOutcome LogOn(LogonSteps& steps, const QString& name, const QString& password, bool takeOver);
+// With `again`, a first password must have been typed twice alike (store/sysadmin.h).
+LogonOutcome LogOn(LogonSteps& steps, const QString& name, const QString& password, bool takeOver,
+                   const std::optional<QString>& again = std::nullopt);
 
 } // namespace store::rules

@@ -8,6 +8,7 @@
 #include "store/server/server_register.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
+#include "platform/pg/pg.h"
 #include "platform/vb/vb.h"
 
 #include <QDateTime>
@@ -23,6 +24,15 @@ void EnsureSodium() {
     if (ready < 0) throw db::Error(db::err::GeneralFailure, QStringLiteral("The password library could not start."));
 }
 
+// The UTF-8 copy of a typed password, wiped when it goes (also when a step throws).
+struct PasswordBytes {
+    explicit PasswordBytes(const QString& password) : bytes(password.toUtf8()) {}
+    ~PasswordBytes() { pg::Wipe(bytes); }
+    PasswordBytes(const PasswordBytes&) = delete;
+    PasswordBytes& operator=(const PasswordBytes&) = delete;
+    QByteArray bytes;
+};
+
 } // namespace
 
 std::unique_ptr<Register> Register::At(const QString& sysPath) {
@@ -35,10 +45,13 @@ std::vector<NetworkUser> ReadNetworkUsers(const QString& sysPath) { return Regis
 
 QString HashPassword(const QString& password) {
     EnsureSodium();
-    const QByteArray pw = password.toUtf8();
+    // The typed password's bytes are overwritten before they are let go, as the practice
+    // server's password is, so no copy of it lingers in freed memory.
+    PasswordBytes pw(password);
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const int made = crypto_pwhash_str(out, pw.bytes.constData(), static_cast<unsigned long long>(pw.bytes.size()),
+                                       crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    if (made != 0)
         throw db::Error(db::err::OutOfMemory, QStringLiteral("The password could not be protected (out of memory)."));
     return QString::fromLatin1(out);
 }
@@ -46,9 +59,10 @@ QString HashPassword(const QString& password) {
 bool VerifyPassword(const QString& password, const QString& hash) {
     if (hash.isEmpty()) return false;
     EnsureSodium();
-    const QByteArray pw = password.toUtf8();
+    PasswordBytes pw(password);
     const QByteArray h = hash.toLatin1();
-    return crypto_pwhash_str_verify(h.constData(), pw.constData(), static_cast<unsigned long long>(pw.size())) == 0;
+    return crypto_pwhash_str_verify(h.constData(), pw.bytes.constData(),
+                                    static_cast<unsigned long long>(pw.bytes.size())) == 0;
 }
 
 QString NewLogonToken() {
@@ -58,8 +72,9 @@ QString NewLogonToken() {
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(raw), sizeof raw).toHex());
 }
 
-LogonOutcome MarkUserLoggedOn(const QString& sysPath, const QString& name, const QString& password, bool takeOver) {
-    return Register::At(sysPath)->markLoggedOn(name, password, takeOver);
+LogonOutcome MarkUserLoggedOn(const QString& sysPath, const QString& name, const QString& password, bool takeOver,
+                              const std::optional<QString>& again) {
+    return Register::At(sysPath)->markLoggedOn(name, password, takeOver, again);
 }
 
 

@@ -13,6 +13,7 @@
 #include "store/network_paths.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -41,6 +42,8 @@ enum class LogonResult {
     WrongPassword,
     AlreadyLoggedOn, // another workstation holds the name: offer the take-over
     NameOnTwoRows,   // the register carries the name on more than one row: neither is taken
+    PasswordAgain,   // the name has no password yet: the one chosen is to be typed a second time
+    PasswordsDiffer, // the two typings of a first password differ: nothing is set
 };
 struct LogonOutcome {
     LogonResult result = LogonResult::NoSuchUser;
@@ -51,8 +54,12 @@ struct LogonOutcome {
 // a new token, recording the log-on (user, workstation, token, start). With `takeOver`
 // and the name shown as logged on, the other log-on is revoked first: its token no longer
 // counts and its rows are released by ReleaseUserLocks (the caller's next step).
+// With `again` (the log-on window passes it), a first password is set only when it was
+// typed twice alike: an empty `again` asks for the second typing (PasswordAgain), one
+// that differs is refused (PasswordsDiffer); neither sets or marks anything. Without it
+// the password is set as given (a caller that asked twice itself).
 LogonOutcome MarkUserLoggedOn(const QString& sysPath, const QString& name, const QString& password,
-                              bool takeOver = false);
+                              bool takeOver = false, const std::optional<QString>& again = std::nullopt);
 // Marks the log-on `token` of `name` logged off and removes the name from UsersLoggedOn.
 // False when that log-on no longer holds the name (it was taken over, or never was).
 bool MarkUserLoggedOff(const QString& sysPath, const QString& name, const QString& token);

@@ -67,6 +67,7 @@ const QString kLossNote = QStringLiteral(
 
 frmCGTCalcTrust::frmCGTCalcTrust() {
     setObjectName(QStringLiteral("frmCGTCalcTrust"));
+    setF1OpensHelp(true); // the loss-limitation note tells the user to press it
     setCaption(QStringLiteral("Capital Gains Tax Calculator for Trust"));
     setClientSize(9675, 8535);
 

@@ -19,7 +19,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHash>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -76,9 +78,9 @@ TEST_F(AppTest, MenuBarAndFileMenuAsTheUserSeesThem) {
     for (const char* n : {"FileMnu", "mnuNetWorkUtils", "VideoLectures", "EditMnu", "mnuTrust", "Window", "Reports",
                           "IrpCheck", "mnuKAM", "mnuCompanyTax", "help"})
         bar << w.Item(n)->text();
-    EXPECT_EQ(bar, (QStringList{"  &File ", "   &Network Utilities", "   Video Lectures", "  &Edit/Input  ",
-                                "  &Trusts ", "   &Window   ", "  &Reports ", "  &EMP 10 Check ", "KA&M",
-                                "   Company Tax", "   Tax&Help and Support"}));
+    EXPECT_EQ(bar, (QStringList{"  &File ", "   &Network Utilities", "   &Video Lectures", "  &Edit/Input  ",
+                                "  &Trusts ", "   &Window   ", "  &Reports ", "  EM&P 10 Check ", "KA&M",
+                                "   &Company Tax", "   Tax&Help and Support"}));
     // One separator between "&Delete File" and "Set&up... ": the one before "Diary" is hidden.
     EXPECT_EQ(VisibleCaptions(w.Menu("FileMnu")),
               (QStringList{"I&nitialise", "&Browse Files", "Retr&ieve File", "&Save File", "S&ave File As..",
@@ -92,6 +94,41 @@ TEST_F(AppTest, MenuBarAndFileMenuAsTheUserSeesThem) {
               (QStringList{"Assessment &Summary", "&Full Assessment", "ITR&12 Report", "&Provisional Estimates",
                            "Annual Trend",
                            "&Unutilised Deductions", "-", "&Calculator"}));
+}
+
+// Alt and a letter opens one menu: every item the menu bar shows, and every item of Network
+// Utilities (Log Off among them), has an access letter, none shared within its row.
+TEST_F(AppTest, EachMenuOfTheMenuBarAndOfNetworkUtilitiesHasAnAccessLetterOfItsOwn) {
+    app::MDIForm1& w = Window();
+    auto letterOf = [](const QString& caption) {
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption[i] != u'&') continue;
+            if (caption[i + 1] == u'&') {
+                ++i; // "&&" shows one ampersand
+                continue;
+            }
+            return caption[i + 1].toUpper();
+        }
+        return QChar();
+    };
+    struct Row {
+        const char* what;
+        QList<QAction*> items;
+    } rows[] = {{"the menu bar", w.menuBar()->actions()}, {"Network Utilities", w.Menu("mnuNetWorkUtils")->actions()}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QHash<QChar, QString> taken;
+        for (QAction* a : row.items) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            const QChar letter = letterOf(a->text());
+            EXPECT_FALSE(letter.isNull()) << a->text().toStdString() << " has no access letter";
+            if (letter.isNull()) continue;
+            EXPECT_FALSE(taken.contains(letter)) << a->text().toStdString() << " takes Alt+" << QString(letter).toStdString()
+                                                 << " of " << taken.value(letter).toStdString();
+            taken.insert(letter, a->text());
+        }
+        EXPECT_GE(taken.size(), 4);
+    }
 }
 
 TEST_F(AppTest, ShortcutsTicksAndCommandsOfLaterSubsystems) {

@@ -61,6 +61,7 @@ class FirstStartServerTest : public AppTest {
         EXPECT_TRUE(w.cmdOK->isEnabled()); // the version check passed
         w.List1->setListIndex(0);
         w.txtPassword->setText("my own first password");
+        ui::script::QueueText("my own first password"); // a first password is typed twice
         w.cmdOK->DoClick();
         ASSERT_TRUE(data::CD().app.NetworkLoggedOn) << Texts().join(" | ").toStdString();
         EXPECT_TRUE(Titles().contains("Password Set"));

@@ -5,19 +5,23 @@
 #include "AppFixture.h"
 
 #include "app/help/frmHelpBrowser.h"
+#include "individual/frmCGTCalcIncome.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmItemise.h"
 #include "platform/report/PdfOutline.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/HelpHook.h"
+#include "trust/frmCGTCalcTrust.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -111,6 +115,61 @@ TEST_F(HelpByWindow, EveryHelpButtonShowsThePageThatNamesItsWindow) {
         EXPECT_EQ(Help().CurrentPage(), page);
         EXPECT_TRUE(PageText(Help().CurrentPage()).contains(caption)) << caption.toStdString();
         if (ui::IsLoaded<individual::frmItemise>()) ui::Get<individual::frmItemise>().cmdOKItemise_Click();
+        window->Unload();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join('\n').toStdString();
+}
+
+// F1 where a window tells the user to press it ("Press F1 for Help", "press the F1 key for
+// more HELP") opens the window's own section; elsewhere it opens nothing.
+TEST_F(HelpByWindow, F1OpensTheSectionOfEveryWindowThatSaysToPressIt) {
+    struct Case {
+        const char* name;
+        std::function<ui::Form*(app::MDIForm1&)> open;
+        bool promises;
+    } cases[] = {
+        {"frmTrustDetails", [](app::MDIForm1& m) { return ByMenu(m, "mnuTrustTrustDetails", "frmTrustDetails"); }, true},
+        {"frmCGTCalcIncome",
+         [](app::MDIForm1&) -> ui::Form* {
+             auto& w = ui::Get<individual::frmCGTCalcIncome>();
+             w.Show();
+             return &w;
+         },
+         true},
+        {"frmCGTCalcTrust",
+         [](app::MDIForm1&) -> ui::Form* {
+             auto& w = ui::Get<trust::frmCGTCalcTrust>();
+             w.Show();
+             return &w;
+         },
+         true},
+        {"frmIncome", [](app::MDIForm1& m) { return ByMenu(m, "Page2", "frmIncome"); }, false}, // its Help button says no key
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (ui::IsLoaded<app::frmHelpBrowser>()) Help().Unload();
+        ui::Form* window = c.open(*main_);
+        ASSERT_NE(window, nullptr);
+        // The key goes to a control of the window that has the focus, as a user's does.
+        QApplication::setActiveWindow(window->window());
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->isEnabled() && b->isVisible()) {
+                b->setFocus();
+                break;
+            }
+        QApplication::processEvents();
+        QWidget* control = QApplication::focusWidget();
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(window->isAncestorOf(control)) << control->objectName().toStdString();
+        QTest::keyClick(control, Qt::Key_F1);
+        QApplication::processEvents();
+        EXPECT_EQ(ui::IsLoaded<app::frmHelpBrowser>(), c.promises);
+        if (c.promises && ui::IsLoaded<app::frmHelpBrowser>()) {
+            const int page = Help().TopicPage(QString::fromLatin1(c.name));
+            ASSERT_GE(page, 0);
+            EXPECT_EQ(Help().CurrentPage(), page);
+        }
         window->Unload();
         QApplication::processEvents();
     }

@@ -124,6 +124,7 @@ TEST_F(ServerLogonTest, TheServersPasswordIsAskedOnceTheEmptyDatabaseBuiltAndAUs
     ASSERT_EQ(w.List1->ListCount(), 1);
     w.List1->setListIndex(0);
     w.txtPassword->setText("anna's own");
+    ui::script::QueueText("anna's own"); // a first password is typed twice
     w.cmdOK->DoClick();
     EXPECT_TRUE(Texts().contains("Username:   Anna   has successfully logged in.")) << Texts().join("\n").toStdString();
     EXPECT_TRUE(data::CD().app.NetworkLoggedOn);
@@ -198,3 +199,33 @@ TEST_F(ServerLogonTest, AnAddressHoldingAPasswordIsRefused) {
     EXPECT_FALSE(Texts()[0].contains("s3cret"));
     EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
 }
+
+// An address that asks for an encrypted link (sslmode=require) of a server that offers
+// none: said so, with what to change and libpq's words, not as a network or path fault;
+// nothing is logged on and the locator is offered, where "Always use TLS" is set.
+TEST_F(ServerLogonTest, AnAddressAskingForTlsOfAServerWithoutItIsToldSo) {
+    for (const char* mode : {"require", "verify-full"}) {
+        SCOPED_TRACE(mode);
+        if (ui::IsLoaded<app::frmMasterDBLocator>()) ui::Get<app::frmMasterDBLocator>().Unload();
+        pg::Address tls = address;
+        tls.sslmode = QString::fromLatin1(mode);
+        WriteAddress(tls);
+        ui::script::ClearRecord();
+        app::frmLogon& w = ShownLogon();
+        ui::script::QueueAnswer(ui::vbNo); // the locator's question: do not set the path now
+        w.cmdLogon->DoClick();
+        EXPECT_TRUE(PasswordPrompts().isEmpty()); // the link was refused before any password
+        ASSERT_FALSE(Texts().isEmpty());
+        EXPECT_EQ(Titles()[0], "No Encrypted Link");
+        const QString text = Texts()[0];
+        EXPECT_FALSE(text.contains("Database, path or default folder can not be found!")) << text.toStdString();
+        EXPECT_TRUE(text.contains("offers no encrypted link (TLS)")) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("sslmode=%1").arg(mode))) << text.toStdString();
+        EXPECT_TRUE(text.contains("Always use TLS")) << text.toStdString();
+        EXPECT_TRUE(text.contains("server does not support SSL")) << text.toStdString(); // libpq's own words
+        EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
+        EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
+        EXPECT_TRUE(store::ServerPassword().isEmpty());
+    }
+}
+

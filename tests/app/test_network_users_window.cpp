@@ -193,7 +193,7 @@ TEST_F(NetworkUsersWindowTest, AUserWhoIsNoSupervisorCanChangeNothing) {
     EXPECT_EQ(Column(w, 0), (QStringList{"Anna", "Ben"}));
     EXPECT_TRUE(w.lblWho->Caption().contains("Only a network supervisor"));
     w.Choose("Anna");
-    for (ui::CommandButton* b : {w.cmdAdd, w.cmdRemove, w.cmdClearPassword, w.cmdSupervisor})
+    for (ui::CommandButton* b : {w.cmdAdd, w.cmdRemove, w.cmdClearPassword, w.cmdSupervisor, w.cmdLogOffUser})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(w.txtNewName->isEnabled());
     // Reached another way, each change is refused by the database's own check.
@@ -204,6 +204,9 @@ TEST_F(NetworkUsersWindowTest, AUserWhoIsNoSupervisorCanChangeNothing) {
     w.cmdRemove_Click();
     w.cmdClearPassword_Click();
     w.cmdSupervisor_Click();
+    w.Choose("Ben");
+    w.cmdLogOffUser_Click();
+    EXPECT_TRUE(Value(sys, "SELECT LoggedOn FROM UserNames WHERE UserName = 'Ben'").toInt() != 0);
     for (const QString& t : Texts()) {
         if (!t.startsWith("Remove") && !t.startsWith("Clear")) {
             EXPECT_TRUE(t.startsWith("Only a network supervisor")) << t.toStdString();
@@ -211,6 +214,46 @@ TEST_F(NetworkUsersWindowTest, AUserWhoIsNoSupervisorCanChangeNothing) {
     }
     EXPECT_EQ(Value(sys, "SELECT count(*) FROM UserNames").toInt(), 2);
     EXPECT_EQ(Value(sys, "SELECT group_concat(UserName) FROM UserNames WHERE Supervisor <> 0").toString(), "Anna");
+}
+
+// Ben's workstation ended without logging off, holding a client: the supervisor logs him
+// off after a question, and the client is free for everyone; No changes nothing, and the
+// supervisor's own log-on is not offered.
+TEST_F(NetworkUsersWindowTest, TheSupervisorLogsOffAUserWhoseWorkstationEndedAndHisClientIsFree) {
+    LogOnAs("Ben");
+    const QString bens = data::CD().app.LogonToken;
+    Exec(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName, LockToken) VALUES (4, 'Botha', 'Mr P', "
+                         "'Ben', ?)",
+         {bens});
+    LogOnAs("Anna");
+    app::frmNetworkUsers& w = Open();
+    w.Choose("Anna");
+    EXPECT_FALSE(w.cmdLogOffUser->isEnabled()); // her own log-on ends by Log Off
+    w.Choose("Ben");
+    ASSERT_TRUE(w.cmdLogOffUser->isEnabled());
+    const auto held = [&] { return Value(masters.person, "SELECT COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = 4").toString(); };
+
+    ui::script::ClearRecord();
+    ui::script::QueueAnswer(ui::vbNo);
+    w.cmdLogOffUser->DoClick();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts()[0].startsWith("Log off 'Ben'?")) << Texts()[0].toStdString();
+    EXPECT_EQ(held(), "Ben");
+    EXPECT_TRUE(store::LogonIsCurrent(sys, "Ben", bens));
+
+    ui::script::ClearRecord();
+    ui::script::QueueAnswer(ui::vbYes);
+    w.cmdLogOffUser->DoClick();
+    ASSERT_EQ(Texts().size(), 2) << Texts().join(" | ").toStdString();
+    EXPECT_TRUE(Texts()[1].contains("'Ben' is logged off")) << Texts()[1].toStdString();
+    EXPECT_EQ(held(), "");
+    EXPECT_FALSE(store::LogonIsCurrent(sys, "Ben", bens));
+    EXPECT_EQ(Column(w, 1), (QStringList{Column(w, 1)[0], ""}));
+    EXPECT_TRUE(Column(w, 1)[0].startsWith("Yes")); // Anna's stays
+    w.Choose("Ben");
+    EXPECT_FALSE(w.cmdLogOffUser->isEnabled());
+    // He logs on again without the take-over question: the name is free.
+    EXPECT_EQ(store::MarkUserLoggedOn(sys, "Ben", "Ben password").result, store::LogonResult::LoggedOn);
 }
 
 TEST_F(NetworkUsersWindowTest, LoggedOffTheListIsReadFromThePathFile) {

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -136,6 +137,7 @@ TEST_F(NetworkWindowTest, AFirstLogOnSetsThePasswordAndMarksTheUser) {
     w.cmdOK->DoClick(); // no password
     ASSERT_EQ(Titles(), QStringList{"Password Required"});
     w.txtPassword->setText("anna's secret");
+    ui::script::QueueText("anna's secret"); // a first password is typed twice
     w.cmdOK->DoClick();
     EXPECT_TRUE(Texts().contains("Username:   Anna   has successfully logged in."));
     const auto& app = data::CD().app;
@@ -156,6 +158,90 @@ TEST_F(NetworkWindowTest, AFirstLogOnSetsThePasswordAndMarksTheUser) {
     EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
 }
 
+// The keys of the log-on: Enter in the password logs on as Ok does, and so does Ok's
+// access letter; a first log-on asks for the password a second time and refuses two that
+// differ with nothing set; a later log-on asks once and refuses a wrong one.
+TEST_F(NetworkWindowTest, TheLogOnByEnterOrAltOAsksAFirstPasswordTwice) {
+    enum class Key { Enter, AltO };
+    struct Case {
+        const char* what;
+        bool first;  // Anna has no password yet
+        Key key;
+        bool alike;  // the second typing (first log-on) or the typed one (later) agrees
+    };
+    std::vector<Case> cases;
+    for (bool first : {true, false})
+        for (Key key : {Key::Enter, Key::AltO})
+            for (bool alike : {true, false})
+                cases.push_back({"", first, key, alike});
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.first ? "first log-on" : "later log-on") +
+                                 (c.key == Key::Enter ? ", Enter" : ", Alt+O") + (c.alike ? ", alike" : ", different");
+        SCOPED_TRACE(what);
+        Exec(sys, "UPDATE UserNames SET LoggedOn = 0, LogonToken = NULL, PasswordHash = NULL WHERE UserName = 'Anna'");
+        if (!c.first) {
+            const store::LogonOutcome o = store::MarkUserLoggedOn(sys, "Anna", "anna's secret");
+            ASSERT_EQ(o.result, store::LogonResult::LoggedOn);
+            ASSERT_TRUE(store::MarkUserLoggedOff(sys, "Anna", o.token));
+        }
+        const QString hashBefore = Value(sys, "SELECT COALESCE(PasswordHash, '') FROM UserNames WHERE UserName = 'Anna'").toString();
+        app::frmLogon& w = ShownLogon();
+        w.activateWindow();
+        QApplication::setActiveWindow(w.window());
+        w.cmdLogon->DoClick();
+        w.List1->setListIndex(0);
+        ui::script::ClearRecord();
+        w.txtPassword->SetFocus();
+        QTest::keyClicks(w.txtPassword, c.first || c.alike ? "anna's secret" : "anna's guess");
+        if (c.first) ui::script::QueueText(c.alike ? "anna's secret" : "anna's secert");
+        QObject scope; // the counters below are told only while this case runs
+        bool pressed = false;
+        int oks = 0;
+        QObject::connect(w.cmdOK, &QPushButton::pressed, &scope, [&] { pressed = true; });
+        if (c.key == Key::Enter) {
+            QTest::keyClick(w.txtPassword, Qt::Key_Return);
+        } else {
+            // The access letter presses the button at once and lets it go a moment later,
+            // as a click the user sees; the bound only ends a test that hangs.
+            QObject::connect(w.cmdOK, &ui::CommandButton::Click, &scope, [&] { ++oks; });
+            QTest::keyClick(w.txtPassword, Qt::Key_O, Qt::AltModifier);
+            EXPECT_TRUE(pressed) << "Alt+O did not reach Ok";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return oks > 0; }, 120000));
+        }
+        QStringList asked;
+        for (const auto& s : ui::script::Record())
+            if (s.kind == ui::script::Kind::InputBox) asked << s.title;
+        EXPECT_EQ(asked, c.first ? QStringList{"Confirm Password"} : QStringList{});
+        const bool on = c.alike;
+        EXPECT_EQ(data::CD().app.NetworkLoggedOn, on) << Texts().join(" | ").toStdString();
+        EXPECT_EQ(Value(sys, "SELECT COALESCE(LoggedOn, 0) FROM UserNames WHERE UserName = 'Anna'").toInt() != 0, on);
+        const QString hash = Value(sys, "SELECT COALESCE(PasswordHash, '') FROM UserNames WHERE UserName = 'Anna'").toString();
+        if (c.first) {
+            EXPECT_EQ(hash.isEmpty(), !c.alike); // two that differ set nothing
+            EXPECT_EQ(Titles().contains("Password Set"), c.alike);
+        } else {
+            EXPECT_EQ(hash, hashBefore);
+        }
+        if (on) {
+            EXPECT_TRUE(Texts().contains("Username:   Anna   has successfully logged in."));
+            EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
+            ASSERT_TRUE(store::MarkUserLoggedOff(sys, "Anna", data::CD().app.LogonToken));
+            data::CD().app.NetworkLoggedOn = false;
+            data::CD().app.CurrentUserName.clear();
+            data::CD().app.LogonToken.clear();
+        } else {
+            ASSERT_EQ(Titles(), QStringList{"Log-on Refused"});
+            EXPECT_TRUE(Texts()[0].contains(c.first ? "differ, so none was set" : "The password is not correct"))
+                << Texts()[0].toStdString();
+            // The window stays, the password emptied, for the next try.
+            ASSERT_TRUE(ui::IsLoaded<app::frmLogon>());
+            EXPECT_TRUE(w.txtPassword->Text().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), w.txtPassword);
+            w.cmdStandAlone->DoClick();
+        }
+    }
+}
+
 TEST_F(NetworkWindowTest, ALoggedOnNameAsksAndTakesOverItsRows) {
     app::frmLogon& w = ShownLogon();
     w.cmdLogon->DoClick();
@@ -168,6 +254,7 @@ TEST_F(NetworkWindowTest, ALoggedOnNameAsksAndTakesOverItsRows) {
     EXPECT_TRUE(w.Text1->Text().isEmpty());
     w.List1->setListIndex(-1);
     ui::script::QueueAnswer(ui::vbYes);
+    ui::script::QueueText("bens"); // his first password, typed a second time
     w.List1->setListIndex(1); // Yes: the log-on completes without a further click
     EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
     EXPECT_EQ(data::CD().app.CurrentUserName, "Ben");
@@ -182,6 +269,7 @@ TEST_F(NetworkWindowTest, AnOrdinaryLogOnFreesTheRowsAnEndedLogOnOfTheNameLeftLo
     w.cmdLogon->DoClick();
     w.List1->setListIndex(0);
     w.txtPassword->setText("anna's secret");
+    ui::script::QueueText("anna's secret"); // a first password is typed twice
     w.cmdOK->DoClick();
     ASSERT_TRUE(data::CD().app.NetworkLoggedOn);
     EXPECT_EQ(Value(person, "SELECT COALESCE(UserName, '') || '|' || COALESCE(LockToken, '') FROM Kelv2026 WHERE DCLNO = 2")

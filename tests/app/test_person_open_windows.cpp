@@ -137,7 +137,13 @@ TEST_F(PersonOpenWindowTest, AHeldFileIsRefusedAndTheListStaysWithItsCountdown) 
     w.List1->setListIndex(3);
     EXPECT_EQ(w.Text4->Text(), "Ben");
     w.cmdOk->DoClick();
-    EXPECT_EQ(ui::script::MessageTexts(), QStringList{"This Assessment has already been opened by: Ben"});
+    // The message keeps its first line and says how the hold is freed, also when Ben's
+    // workstation ended without logging off.
+    const QStringList texts = ui::script::MessageTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith("This Assessment has already been opened by: Ben\r\n")) << texts[0].toStdString();
+    for (const char* how : {"logs on again", "network supervisor logs Ben off", "Network Users"})
+        EXPECT_TRUE(texts[0].contains(how)) << how;
     ASSERT_TRUE(ui::IsLoaded<app::frmBrowse>());
     EXPECT_TRUE(w.Timer1->Enabled());
     EXPECT_EQ(data::CD().person.PersonFileOpen, 0);

@@ -67,6 +67,7 @@ class WindowsOnServerTest : public AppTest {
         ASSERT_EQ(w.List1->ListCount(), 1);
         w.List1->setListIndex(0);
         w.txtPassword->setText("anna's own");
+        ui::script::QueueText("anna's own"); // a first password is typed twice
         w.cmdOK->DoClick();
         ASSERT_TRUE(data::CD().app.NetworkLoggedOn) << Texts().join(" | ").toStdString();
         ASSERT_TRUE(store::IsServerLocation(data::CD().app.DbPathPersonMain));

@@ -52,7 +52,7 @@ QString CheapHash(const QString& password) {
 const QStringList kIds = {"UserNames",  "UserName", "LoggedOn",  "LogonToken", "PasswordHash", "Supervisor",
                           "UserLogons", "LogonEnd", "UsersLoggedOn", "UserLogonName", "Kelv2026", "DCLNO",
                           "Surname",    "TRUSTDetails", "TDCLNO", "TrustName", "CompanyDetails", "CDCLNO",
-                          "CompanyRegName", "LockToken"};
+                          "CompanyRegName", "LockToken", "HostName", "LogonStart"};
 
 } // namespace
 
@@ -760,3 +760,236 @@ TEST_P(UsersOnServer, ARoleWithoutRightsOnTheSchemaIsToldItLacksThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, UsersOnServer, testing::Values(Kind::Server), KindName);
+
+// ---- The supervisor's log-off of a user whose workstation ended without logging off ----
+
+// Anna's workstation died holding clients; Sue, the supervisor, is logged on elsewhere.
+class SupervisorLogOff : public UsersOnBothKinds {
+  protected:
+    void SetUp() override {
+        UsersOnBothKinds::SetUp();
+        AddUser("Sue", true);
+        AddUser("Anna");
+        AddUser("Ben");
+        for (const char* n : {"Sue", "Anna", "Ben"}) SetPassword(n, "pw");
+        AddClients();
+        data::CD().app.MasterBusyTimeoutMs = 30000; // the other workstation's step is waited for, never raced
+        Prepare();
+    }
+    // The state the dead workstation left: Anna logged on under "dead" with its log-on row,
+    // her clients (one from an earlier log-on that never logged off) held; Ben's own row;
+    // Sue logged on under "sue".
+    void Prepare() {
+        Exec(sys, "UPDATE UserNames SET LoggedOn = 0, LogonToken = NULL");
+        Exec(sys, "DELETE FROM UserLogons");
+        Exec(sys, "DELETE FROM UsersLoggedOn");
+        Exec(sys, "UPDATE UserNames SET LoggedOn = -1, LogonToken = ? WHERE UserName = ?", {"dead", "Anna"});
+        Exec(sys, "UPDATE UserNames SET LoggedOn = -1, LogonToken = ? WHERE UserName = ?", {"sue", "Sue"});
+        for (const char* t : {"dead", "sue"})
+            Exec(sys, "INSERT INTO UserLogons (UserName, HostName, LogonToken, LogonStart) VALUES (?, 'pc', ?, 1)",
+                 {QString(t) == "dead" ? "Anna" : "Sue", t});
+        for (const auto& [master, table] : {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
+                                            std::pair{masters.company, CompanyTable}})
+            Exec(master, QString("UPDATE %1 SET UserName = '', LockToken = NULL").arg(table.table));
+        Lock(masters.person, PersonTable, 1, "Anna", "dead");
+        Lock(masters.person, PersonTable, 2, "Anna", "earlier");
+        Lock(masters.trust, TrustTable, 1, "Anna", "dead");
+        Lock(masters.company, CompanyTable, 1, "Anna", "dead");
+        Lock(masters.person, PersonTable, 3, "Ben", "bens");
+    }
+    // The client rows held under Anna in the three masters.
+    int HeldByAnna() {
+        int n = 0;
+        for (const auto& [master, table] : {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
+                                            std::pair{masters.company, CompanyTable}})
+            n += Scalar(master, QString("SELECT count(*) FROM %1 WHERE UserName = 'Anna'").arg(table.table)).toInt();
+        return n;
+    }
+    QString TokenOf(const QString& name) {
+        return Scalar(sys, "SELECT COALESCE(LogonToken, '') FROM UserNames WHERE UserName = ?", {name}).toString();
+    }
+    int OpenLogons(const QString& name) {
+        return Scalar(sys, "SELECT count(*) FROM UserLogons WHERE UserName = ? AND LogonEnd IS NULL", {name}).toInt();
+    }
+    const Requester sue{"Sue", "sue"};
+};
+
+// Each request in turn and what it leaves: the refusals change nothing; the log-off frees
+// every client under Anna (the dead log-on's and the earlier one's) and ends her log-on;
+// Ben's client stays his; Anna then logs on with no take-over.
+TEST_P(SupervisorLogOff, EachRequestInTurnAndWhatTheLogOffFrees) {
+    ASSERT_EQ(HeldByAnna(), 4);
+    struct Case {
+        const char* what;
+        Requester who;
+        const char* name;
+        UserChangeOutcome outcome;
+        const char* words; // in the message
+    } cases[] = {
+        {"a user who is no supervisor", {"Anna", "dead"}, "Ben", UserChangeOutcome::NotAllowed, "Only a network supervisor"},
+        {"a supervisor's log-on taken over elsewhere", {"Sue", "not-hers"}, "Anna", UserChangeOutcome::NotAllowed,
+         "Only a network supervisor"},
+        {"the supervisor's own log-on", sue, "SUE", UserChangeOutcome::OwnLogOn, "Log Off"},
+        {"a user not in the list", sue, "Nobody", UserChangeOutcome::NoSuchUser, "no network user 'Nobody'"},
+        {"a user not logged on, though holding a client", sue, "Ben", UserChangeOutcome::NotLoggedOn, "not logged on"},
+        {"the dead workstation's user, named in other letters", sue, "anna", UserChangeOutcome::Done, ""},
+        {"her again", sue, "Anna", UserChangeOutcome::NotLoggedOn, "not logged on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool before = UserLoggedOn("Anna");
+        const UserChange r = LogUserOff(sys, masters, c.who, c.name);
+        EXPECT_EQ(r.outcome, c.outcome) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(c.words)) << r.message.toStdString();
+        if (c.outcome != UserChangeOutcome::Done) {
+            EXPECT_EQ(UserLoggedOn("Anna"), before); // a refusal changes nothing
+            EXPECT_EQ(HeldByAnna(), before ? 4 : 0);
+        }
+        EXPECT_TRUE(UserLoggedOn("Sue"));
+        EXPECT_EQ(LockOf(masters.person, PersonTable, 3), (QStringList{"Ben", "bens"}));
+    }
+    EXPECT_FALSE(UserLoggedOn("Anna"));
+    EXPECT_EQ(TokenOf("Anna"), "");
+    EXPECT_FALSE(LogonIsCurrent(sys, "Anna", "dead"));
+    EXPECT_EQ(OpenLogons("Anna"), 0);
+    EXPECT_EQ(HeldByAnna(), 0);
+    for (const auto& [master, table] : {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
+                                        std::pair{masters.company, CompanyTable}})
+        EXPECT_EQ(RowsOfToken(master, table, "dead"), 0) << table.table;
+    EXPECT_TRUE(ClientsHeldBy(masters, "Anna").isEmpty());
+    // The name is free: an ordinary log-on, no take-over question.
+    EXPECT_EQ(MarkUserLoggedOn(sys, "Anna", "pw").result, LogonResult::LoggedOn);
+}
+
+// A master that cannot be written stops the log-off before the register changes: Anna
+// stays logged on under her log-on, and the supervisor repeats it once the master is back.
+TEST_P(SupervisorLogOff, AMasterThatCannotBeReachedEndsNothing) {
+    MasterPaths broken = masters;
+    broken.company = onServer() ? masters.company.left(masters.company.indexOf('#')) + "#NoSuchSchema"
+                                : folder.file("no/such/KelvCompany2026Lan.Mdb");
+    const StepResult r = RunMasterStep([&] { LogUserOff(sys, broken, sue, "Anna"); });
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(LogonIsCurrent(sys, "Anna", "dead"));
+    EXPECT_EQ(OpenLogons("Anna"), 1);
+    const UserChange again = LogUserOff(sys, masters, sue, "Anna");
+    EXPECT_TRUE(again.ok()) << again.message.toStdString();
+    EXPECT_EQ(HeldByAnna(), 0);
+    EXPECT_FALSE(UserLoggedOn("Anna"));
+}
+
+// The supervisor's workstation killed at every commit of the log-off: after each kill
+// either Anna is still logged on under the dead log-on (and the log-off, repeated,
+// finishes) or she is logged off with nothing held under her name; Ben's and Sue's are
+// never touched.
+TEST_P(SupervisorLogOff, KilledAtEveryCommitTheUserIsLoggedOnStillOrOffWithNothingHeld) {
+    auto scenario = [&] { return LogUserOff(sys, masters, sue, "Anna").ok() ? 0 : 10; };
+    auto after = [&](int k) {
+        SCOPED_TRACE(k);
+        const bool on = UserLoggedOn("Anna");
+        EXPECT_EQ(TokenOf("Anna"), on ? "dead" : "");
+        EXPECT_EQ(OpenLogons("Anna"), on ? 1 : 0);
+        if (!on) {
+            EXPECT_EQ(HeldByAnna(), 0);
+        }
+        if (k == 0) {
+            EXPECT_FALSE(on);
+        }
+        EXPECT_EQ(LockOf(masters.person, PersonTable, 3), (QStringList{"Ben", "bens"}));
+        EXPECT_TRUE(LogonIsCurrent(sys, "Sue", "sue"));
+        if (on) {
+            const UserChange again = LogUserOff(sys, masters, sue, "Anna");
+            EXPECT_TRUE(again.ok()) << again.message.toStdString();
+            EXPECT_EQ(HeldByAnna(), 0);
+            EXPECT_FALSE(UserLoggedOn("Anna"));
+        }
+    };
+    const int commits = KillAtEveryCommit([&] { Prepare(); }, scenario, after);
+    EXPECT_GE(commits, 4); // three masters and the register, then the sweeps
+}
+
+// The supervisor's workstation killed at random moments, the log-off following Anna's
+// log-on again and again (a take-over, her clients opened): after each kill Anna is logged
+// on with her clients held by that log-on alone, or logged off with nothing held.
+TEST_P(SupervisorLogOff, KilledAtRandomMomentsTheUserIsLoggedOnStillOrOffWithNothingHeld) {
+    QDir().mkpath(folder.file("moved"));
+    auto round = [&] {
+        const UserChange off = LogUserOff(sys, masters, sue, "Anna");
+        if (!off.ok() && off.outcome != UserChangeOutcome::NotLoggedOn) return false;
+        const LogonOutcome o = MarkUserLoggedOn(sys, "Anna", "pw", true);
+        if (o.result != LogonResult::LoggedOn) return false;
+        Lock(masters.person, PersonTable, 1, "Anna", o.token);
+        Lock(masters.trust, TrustTable, 1, "Anna", o.token);
+        Lock(masters.company, CompanyTable, 1, "Anna", o.token);
+        return true;
+    };
+    const int delay = DelayFor([&] {
+        ASSERT_TRUE(round());
+        Prepare();
+    });
+    KillLoop(
+        8, 20261219, folder.file("moved"), [&](int) { return round(); },
+        [&] {
+            const bool on = UserLoggedOn("Anna");
+            const QString token = TokenOf("Anna");
+            EXPECT_EQ(on, !token.isEmpty());
+            EXPECT_EQ(OpenLogons("Anna"), on ? 1 : 0);
+            if (on) {
+                // Held by the log-on holding the name (before the first log-off, also the
+                // earlier log-on's row, which that log-off frees with the rest).
+                int strays = 0;
+                for (const auto& [master, table] : {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
+                                                    std::pair{masters.company, CompanyTable}})
+                    strays += Scalar(master,
+                                     QString("SELECT count(*) FROM %1 WHERE UserName = 'Anna' AND LockToken NOT IN (?, ?)")
+                                         .arg(table.table),
+                                     {token, "earlier"})
+                                  .toInt();
+                EXPECT_EQ(strays, 0);
+                EXPECT_TRUE(LogUserOff(sys, masters, sue, "Anna").ok());
+            }
+            EXPECT_EQ(HeldByAnna(), 0);
+            EXPECT_FALSE(UserLoggedOn("Anna"));
+            EXPECT_EQ(LockOf(masters.person, PersonTable, 3), (QStringList{"Ben", "bens"}));
+            Prepare();
+        },
+        delay);
+}
+
+// Two workstations at once, round after round: the supervisor logs Anna off while Anna
+// logs on again elsewhere (a take-over) and settles her rows. Whichever comes first, the
+// name is held by one log-on at most, with its log-on row, and no client stays held by a
+// log-on that is over; the supervisor's step ends the log-on it found, never half of one.
+TEST_P(SupervisorLogOff, TwoWorkstationsTheSupervisorsLogOffAndTheUsersNewLogOnNeverLeaveAHoldBehind) {
+    const QString go = folder.file("go");
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        Prepare();
+        QFile::remove(go);
+        Child supervisor = StartChild([&] {
+            if (!WaitForFile(go)) return 3;
+            const UserChange r = LogUserOff(sys, masters, sue, "Anna");
+            return r.ok() ? 0 : r.outcome == UserChangeOutcome::NotLoggedOn ? 1 : 2;
+        });
+        Child anna = StartChild([&] {
+            if (!WaitForFile(go)) return 3;
+            const LogonOutcome o = MarkUserLoggedOn(sys, "Anna", "pw", true);
+            if (o.result != LogonResult::LoggedOn) return 2;
+            return SettleLocksAfterLogOn("Anna", o.token).ok() ? 0 : 1;
+        });
+        QFile g(go);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.close();
+        EXPECT_EQ(supervisor.Wait(), 0); // there is always a log-on of Anna to end
+        const int a = anna.Wait();
+        EXPECT_TRUE(a == 0 || a == 1) << a; // logged on (settled, or ended by the supervisor before it settled)
+        const bool on = UserLoggedOn("Anna");
+        const QString token = TokenOf("Anna");
+        EXPECT_EQ(on, !token.isEmpty());
+        EXPECT_NE(token, "dead");
+        EXPECT_EQ(OpenLogons("Anna"), on ? 1 : 0);
+        EXPECT_EQ(HeldByAnna(), 0); // the new log-on took no client; the dead one's are freed
+        EXPECT_EQ(LockOf(masters.person, PersonTable, 3), (QStringList{"Ben", "bens"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SupervisorLogOff, testing::Values(Kind::Folder, Kind::Server), KindName);

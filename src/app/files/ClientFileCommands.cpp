@@ -2,6 +2,7 @@
 
 #include "app/main/MDIForm1.h"
 #include "app/files/PersonFileCommands.h"
+#include "app/network/NetworkCommands.h"
 #include "data/ClientData.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
@@ -101,7 +102,7 @@ bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window) {
         k.networkMessage();
         return false;
     case store::OpenOutcome::Locked:
-        ui::MsgBox(k.alreadyOpened(r.holder), ui::vbOKOnly, k.lockedTitle);
+        ui::MsgBox(k.alreadyOpened(r.holder) + "\r\n\r\n" + HowAHoldIsFreed(r.holder), ui::vbOKOnly, k.lockedTitle);
         return false;
     default:
         ui::MsgBox(k.notOpened + "\r\n" + r.failure, ui::vbOKOnly | ui::vbExclamation, "File Not Opened!");

@@ -94,9 +94,9 @@ void MDIForm1::BuildMenus() {
 
     // Network Utilities.
     QMenu* net = AddTopMenu("mnuNetWorkUtils", "   &Network Utilities");
-    AddItem(net, "mnuNetWorkBDLocator", "Master DataBase Locator");
-    AddItem(net, "mnuNetworkLogin", "Log-On to Network");
-    AddItem(net, "mnuNetworkLogoff", "Log Off");
+    AddItem(net, "mnuNetWorkBDLocator", "Master &DataBase Locator");
+    AddItem(net, "mnuNetworkLogin", "&Log-On to Network");
+    AddItem(net, "mnuNetworkLogoff", "Log &Off");
     AddItem(net, "mnuNetworkUsers", "Network &Users");
 
     // Two top-level items that are commands themselves.
@@ -109,7 +109,7 @@ void MDIForm1::BuildMenus() {
         itemOrder_.push_back("TaxWizard");
         designState_["TaxWizard"] = kHidden;
         connect(wizard, &QAction::triggered, this, [this] { RunItem("TaxWizard"); });
-        QAction* video = menuBar()->addAction("   Video Lectures");
+        QAction* video = menuBar()->addAction("   &Video Lectures");
         video->setObjectName("VideoLectures");
         video->setEnabled(false);
         items_["VideoLectures"] = video;
@@ -197,7 +197,7 @@ void MDIForm1::BuildMenus() {
     AddItem(reports, "Calculator", "&Calculator");
 
     // EMP 10 Check.
-    QMenu* irp = AddTopMenu("IrpCheck", "  &EMP 10 Check ");
+    QMenu* irp = AddTopMenu("IrpCheck", "  EM&P 10 Check "); // Alt+E is Edit/Input's
     AddItem(irp, "Annual", "&Annual");
     AddItem(irp, "Monthly", "&Monthly");
     AddItem(irp, "Fortnightly", "&Fortnightly");
@@ -217,7 +217,7 @@ void MDIForm1::BuildMenus() {
     AddItem(kamComp, "mnuKAMCompSearch", "KAM Search");
 
     // Company Tax.
-    QMenu* comp = AddTopMenu("mnuCompanyTax", "   Company Tax");
+    QMenu* comp = AddTopMenu("mnuCompanyTax", "   &Company Tax");
     QMenu* compFile = AddSubmenu(comp, "mnuCompFileMain", "&File");
     AddItem(compFile, "mnuCompFile(1)", "&Initialise All Company Details");
     AddItem(compFile, "mnuCompFile(2)", "&Browse Company Files");

@@ -119,4 +119,13 @@ void AddNetworkCommands(MDIForm1& main) {
     main.StatusPanel(7)->setText("Log-On");
 }
 
+QString HowAHoldIsFreed(const QString& holder) {
+    const QString crlf = QStringLiteral("\r\n");
+    return "It stays held by " + holder + " until it is closed there or " + holder + " logs off." + crlf +
+           "If the workstation " + holder +
+           " logged on at ended without logging off (a crash, a power cut), the hold is freed when " + holder +
+           " logs on again, or when a network supervisor logs " + holder +
+           " off in Network Utilities, Network Users (Log Off User).";
+}
+
 } // namespace app

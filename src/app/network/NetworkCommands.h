@@ -21,6 +21,11 @@ void mnuNetworkLogin_Click();
 void mnuNetworkLogoff_Click();
 void StatusBar1_PanelClick(int panel);
 
+// The lines below a refused open of a client `holder` holds ("This Assessment has already
+// been opened by: ..."): how that hold is freed, also when his workstation ended without
+// logging off.
+QString HowAHoldIsFreed(const QString& holder);
+
 // The message of a lost network on a log-on or locator check.
 // `reason`: what the server or the file system said (a practice server's refusal, an
 // unreachable host), shown under the message when there is one.

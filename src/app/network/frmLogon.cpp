@@ -50,10 +50,12 @@ QString TakeOverQuestion(const QString& name) {
 // A practice server must answer before anything else is asked of it. When it asks for a
 // password that libpq's own means (~/.pgpass, PGPASSWORD) do not give, the user types it
 // into a masked box; it is kept in memory for the run only, never written or shown.
-// Returns "" when the server answered, else the server's reason (the password is then
-// forgotten, so the next log-on asks again).
-QString ReachServer(const QString& location) {
-    if (!store::IsServerLocation(location)) return QString();
+// Returns ok when the server answered (or the location is a folder), else the server's
+// reason (the password is then forgotten, so the next log-on asks again).
+store::server::Probe ReachServer(const QString& location) {
+    store::server::Probe folder;
+    folder.ok = true;
+    if (!store::IsServerLocation(location)) return folder;
     store::server::Probe probe = store::server::ProbeServer(location);
     if (!probe.ok && probe.passwordNeeded) {
         const pg::Address& a = probe.address;
@@ -62,13 +64,25 @@ QString ReachServer(const QString& location) {
                 a.user + "' (database " + a.database + ")." + crlf + crlf +
                 "Kelvor keeps it only until the program ends; it is never written to a file.",
             "Practice Server Password");
-        if (password.isEmpty()) return probe.reason;
+        if (password.isEmpty()) return probe;
         store::SetServerPassword(password);
         probe = store::server::ProbeServer(location);
     }
-    if (probe.ok) return QString();
+    if (probe.ok) return probe;
     store::SetServerPassword(QString());
-    return probe.reason;
+    return probe;
+}
+
+// A server that refuses the encrypted link its address asks for: no network fault, so not
+// the network message; what to change, and libpq's own words.
+void ShowNoEncryptedLink(const store::server::Probe& p) {
+    const pg::Address& a = p.address;
+    ui::MsgBox("The practice server " + a.host + ":" + QString::number(a.port) +
+                   " offers no encrypted link (TLS), and its address asks for one (sslmode=" + a.sslmode +
+                   "), so Kelvor did not connect: nothing was sent over a plain link." + crlf + crlf +
+                   "Have TLS turned on at the server, or, on a network the practice trusts, untick \"Always use TLS\" "
+                   "in the Master DataBase Locator." + crlf + crlf + "The server's words: " + p.reason,
+               ui::vbExclamation | ui::vbOKOnly, "No Encrypted Link");
 }
 
 void ShowBusy(const QString& what) {
@@ -130,6 +144,8 @@ frmLogon::frmLogon() {
     });
     connect(List1, &ui::ListBox::DblClick, this, [this] { List1_DblClick(); });
     connect(cmdOK, &ui::CommandButton::Click, this, [this] { cmdOK_Click(); });
+    // Enter in the password logs on as Ok does (the window itself presses no default button).
+    connect(txtPassword, &QLineEdit::returnPressed, this, [this] { cmdOK_Click(); });
     connect(cmdStandAlone, &ui::CommandButton::Click, this, [this] { cmdStandAlone_Click(); });
 }
 
@@ -195,10 +211,16 @@ void frmLogon::cmdLogon_Click() {
         Finish();
         frmMasterDBLocator::OpenAfterLogonFailure();
     };
+    auto notReached = [&](const store::server::Probe& p) {
+        if (!p.encryptionRefused) return notFound(p.reason);
+        ShowNoEncryptedLink(p);
+        Finish();
+        frmMasterDBLocator::OpenAfterLogonFailure(); // where "Always use TLS" is set
+    };
     if (masterFile == PathFileState::Refused) return notFound(refused);
     // The person master must be reachable (read only: another workstation's browse or save
     // does not stand in the way).
-    if (const QString why = ReachServer(A().DbPathPersonMain); !why.isEmpty()) return notFound(why);
+    if (const store::server::Probe p = ReachServer(A().DbPathPersonMain); !p.ok) return notReached(p);
     if (const store::StepResult r = store::CheckReach(A().DbPathPersonMain, "Kelv2026"); store::Unreachable(r))
         return notFound(store::IsServerLocation(A().DbPathPersonMain) ? r.description : QString());
 
@@ -210,7 +232,7 @@ void frmLogon::cmdLogon_Click() {
         return;
     }
     if (sysFile == PathFileState::Refused) return notFound(refused);
-    if (const QString why = ReachServer(A().DbPathSysAdmin); !why.isEmpty()) return notFound(why);
+    if (const store::server::Probe p = ReachServer(A().DbPathSysAdmin); !p.ok) return notReached(p);
     if (const store::StepResult r = store::CheckReach(A().DbPathSysAdmin, "UserNames"); store::Unreachable(r))
         return notFound(store::IsServerLocation(A().DbPathSysAdmin) ? r.description : QString());
 
@@ -316,14 +338,31 @@ void frmLogon::cmdOK_Click() {
     const QString password = txtPassword->Text();
     if (password.isEmpty()) {
         ui::MsgBox("Please type the password of '" + chosen_ + "'." + crlf +
-                       "A user who has no password yet chooses it now: the password typed becomes his.",
+                       "A user who has no password yet chooses it now: he types it here, and once more when asked.",
                    ui::vbInformation | ui::vbOKOnly, "Password Required");
         txtPassword->SetFocus();
         return;
     }
     store::LogonOutcome out;
-    const store::StepResult step = store::RunMasterStep(
-        [&] { out = store::MarkUserLoggedOn(A().DbPathSysAdmin, chosen_, password, takeOver_); });
+    // The register says whether the name has a password yet: a first one is asked for a
+    // second time before anything is set, so a slip of a finger never becomes a password
+    // nobody knows.
+    QString again;
+    auto logOn = [&] {
+        return store::RunMasterStep(
+            [&] { out = store::MarkUserLoggedOn(A().DbPathSysAdmin, chosen_, password, takeOver_, again); });
+    };
+    store::StepResult step = logOn();
+    if (step.ok() && out.result == store::LogonResult::PasswordAgain) {
+        again = ui::PasswordBox("'" + chosen_ + "' has no password yet: the password just typed becomes his." + crlf +
+                                    crlf + "Type it once more to confirm it.",
+                                "Confirm Password");
+        if (again.isEmpty()) { // cancelled: nothing was set, nothing is logged on
+            txtPassword->SetFocus();
+            return;
+        }
+        step = logOn();
+    }
     if (step.outcome == store::StepOutcome::NetworkLost) {
         ShowDatabaseNotFound();
         return;
@@ -347,6 +386,14 @@ void frmLogon::cmdOK_Click() {
         ui::MsgBox("The user name '" + chosen_ + "' is in the list of network users more than once, so it cannot be" +
                        " logged on." + crlf + "Contact the network supervisor.",
                    ui::vbExclamation | ui::vbOKOnly, "Log-on Refused");
+        return;
+    case store::LogonResult::PasswordAgain: // asked above; a second answer cannot ask again
+    case store::LogonResult::PasswordsDiffer:
+        ui::MsgBox("The two passwords typed for '" + chosen_ + "' differ, so none was set." + crlf +
+                       "Type the password he is to use, and the same once more when asked.",
+                   ui::vbExclamation | ui::vbOKOnly, "Log-on Refused");
+        txtPassword->setText(QString());
+        txtPassword->SetFocus();
         return;
     case store::LogonResult::PasswordNeeded:
     case store::LogonResult::WrongPassword:

@@ -84,8 +84,10 @@ frmNetworkUsers::frmNetworkUsers() {
     cmdClearPassword->Move(6480, 1200, 1800, 435);
     cmdSupervisor = Named(new ui::CommandButton(this, "Mark &Supervisor"), "cmdSupervisor");
     cmdSupervisor->Move(6480, 1740, 1800, 435);
+    cmdLogOffUser = Named(new ui::CommandButton(this, "Log &Off User"), "cmdLogOffUser");
+    cmdLogOffUser->Move(6480, 2280, 1800, 435);
     cmdRefresh = Named(new ui::CommandButton(this, "Re&fresh"), "cmdRefresh");
-    cmdRefresh->Move(6480, 2280, 1800, 435);
+    cmdRefresh->Move(6480, 2820, 1800, 435);
 
     lblNewName = Named(new ui::Label(this, "New user name :"), "lblNewName");
     lblNewName->Move(240, 4230, 1500, 255);
@@ -101,6 +103,7 @@ frmNetworkUsers::frmNetworkUsers() {
     connect(cmdRemove, &ui::CommandButton::Click, this, [this] { cmdRemove_Click(); });
     connect(cmdClearPassword, &ui::CommandButton::Click, this, [this] { cmdClearPassword_Click(); });
     connect(cmdSupervisor, &ui::CommandButton::Click, this, [this] { cmdSupervisor_Click(); });
+    connect(cmdLogOffUser, &ui::CommandButton::Click, this, [this] { cmdLogOffUser_Click(); });
     connect(cmdRefresh, &ui::CommandButton::Click, this, [this] { Fill(); });
     connect(cmdClose, &ui::CommandButton::Click, this, [this] { Unload(); });
     connect(txtNewName, &QLineEdit::returnPressed, this, [this] { cmdAdd_Click(); });
@@ -140,8 +143,8 @@ bool frmNetworkUsers::Fill() {
     switch (rights_) {
     case store::UserRights::Supervisor:
         lblWho->setCaption("Logged on as " + A().CurrentUserName +
-                           ", a network supervisor.  Choose a user in the list to remove him, clear his password "
-                           "or mark him supervisor; type a name below to add one.");
+                           ", a network supervisor.  Choose a user in the list to remove him, clear his password, "
+                           "mark him supervisor or log him off; type a name below to add one.");
         break;
     case store::UserRights::FirstSupervisor:
         lblWho->setCaption("No user is marked supervisor yet.  Choose the user who is to keep the list of users "
@@ -186,6 +189,9 @@ void frmNetworkUsers::ShowButtons() {
     cmdClearPassword->setEnabled(supervisor && row);
     cmdSupervisor->setCaption(row && row->supervisor ? "Unmark &Supervisor" : "Mark &Supervisor");
     cmdSupervisor->setEnabled(row && (supervisor || (rights_ == store::UserRights::FirstSupervisor && !row->supervisor)));
+    // Another user's log-on only: one's own ends by Log Off, which saves first.
+    cmdLogOffUser->setEnabled(supervisor && row && row->loggedOn &&
+                              row->name.compare(A().CurrentUserName, Qt::CaseInsensitive) != 0);
 }
 
 template <class F> bool frmNetworkUsers::Run(F&& change) {
@@ -261,6 +267,36 @@ void frmNetworkUsers::cmdSupervisor_Click() {
     for (const auto& u : users_)
         if (u.name == name) supervisor = u.supervisor;
     if (Run([&] { return store::SetUserSupervisor(A().DbPathSysAdmin, Me(), name, !supervisor); })) Fill();
+}
+
+void frmNetworkUsers::cmdLogOffUser_Click() {
+    if (Chosen().isEmpty() || !Fill()) return; // as the register reads now
+    const QString name = Chosen();
+    if (name.isEmpty()) return;
+    // A refusal the list already makes certain is said at once, not after the question;
+    // the log-off itself checks again.
+    for (const auto& u : users_) {
+        if (u.name != name) continue;
+        const store::UserChange sure =
+            rights_ != store::UserRights::Supervisor
+                ? store::rules::NotAllowed()
+                : store::rules::LogOffRefused(u.name, u.loggedOn,
+                                              u.name.compare(A().CurrentUserName, Qt::CaseInsensitive) == 0);
+        if (!sure.ok()) {
+            ui::MsgBox(sure.message, ui::vbExclamation | ui::vbOKOnly, kTitle);
+            return;
+        }
+    }
+    if (ui::MsgBox("Log off '" + name + "'?" + crlf + crlf +
+                       "Do this when the workstation " + name + " logged on at has ended without logging off (a " +
+                       "crash, a power cut): the clients held under that log-on are freed for everyone.  If " + name +
+                       " is still working there, what he has not saved cannot be saved any more.",
+                   ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, kTitle) != ui::vbYes)
+        return;
+    if (!Run([&] { return store::LogUserOff(A().DbPathSysAdmin, store::CurrentMasters(), Me(), name); })) return;
+    Fill();
+    ui::MsgBox("'" + name + "' is logged off, and the clients held under that log-on are free.",
+               ui::vbInformation | ui::vbOKOnly, kTitle);
 }
 
 void frmNetworkUsers::OpenFromMenu() {

@@ -1,7 +1,8 @@
 #pragma once
 // The Network Users window (Network Utilities): the users of the system database with who
 // is logged on, and for a network supervisor the changes: add a user, remove one, clear a
-// password, mark or unmark a supervisor. Anyone else sees the list only.
+// password, mark or unmark a supervisor, and log off a user whose workstation ended without
+// logging off, freeing the clients it held. Anyone else sees the list only.
 
 #include "platform/ui/Form.h"
 #include "store/network_users.h"
@@ -30,6 +31,7 @@ class frmNetworkUsers : public ui::Form {
     ui::CommandButton* cmdRemove = nullptr;
     ui::CommandButton* cmdClearPassword = nullptr;
     ui::CommandButton* cmdSupervisor = nullptr;
+    ui::CommandButton* cmdLogOffUser = nullptr;
     ui::CommandButton* cmdRefresh = nullptr;
     ui::CommandButton* cmdClose = nullptr;
 
@@ -49,6 +51,7 @@ class frmNetworkUsers : public ui::Form {
     void cmdRemove_Click();
     void cmdClearPassword_Click();
     void cmdSupervisor_Click();
+    void cmdLogOffUser_Click();
 
   protected:
     void Form_Load() override;

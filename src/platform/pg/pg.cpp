@@ -279,9 +279,10 @@ void Wipe(QByteArray& bytes) {
     bytes.clear();
 }
 
-Error::Error(const QString& sqlState, const QString& reason, bool connectionLost, bool passwordNeeded)
+Error::Error(const QString& sqlState, const QString& reason, bool connectionLost, bool passwordNeeded,
+             bool encryptionRefused)
     : std::runtime_error(reason.toStdString()), sqlState_(sqlState), connectionLost_(connectionLost),
-      passwordNeeded_(passwordNeeded) {}
+      passwordNeeded_(passwordNeeded), encryptionRefused_(encryptionRefused) {}
 
 bool IsRetryableState(const QString& s) { return s == QLatin1String("40001") || s == QLatin1String("40P01"); }
 
@@ -326,8 +327,11 @@ std::unique_ptr<Connection> Connection::Connect(const Address& a, const QString&
     if (PQstatus(c) != CONNECTION_OK) {
         const QString reason = Trimmed(PQerrorMessage(c));
         const bool needsPassword = PQconnectionNeedsPassword(c) == 1;
+        // libpq's words when the server answers the request for TLS with a refusal.
+        const bool encryptionRequired = a.sslmode == QLatin1String("require") || a.sslmode.startsWith(QLatin1String("verify"));
+        const bool noTls = encryptionRequired && reason.contains(QLatin1String("server does not support SSL"));
         PQfinish(c);
-        throw Error({}, reason, true, needsPassword);
+        throw Error({}, reason, true, needsPassword, noTls);
     }
     std::unique_ptr<Connection> conn(new Connection(c));
     // Every statement's own text, not the server's locale, decides how numbers read.

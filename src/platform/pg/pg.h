@@ -52,7 +52,8 @@ void Wipe(QByteArray& bytes);
 // A failure on the server or of the link to it.
 class Error : public std::runtime_error {
   public:
-    Error(const QString& sqlState, const QString& reason, bool connectionLost, bool passwordNeeded = false);
+    Error(const QString& sqlState, const QString& reason, bool connectionLost, bool passwordNeeded = false,
+          bool encryptionRefused = false);
     // The server's five-character code ("40001"); empty when no server answered.
     const QString& sqlState() const { return sqlState_; }
     // The server's reason, as libpq gives it.
@@ -62,6 +63,10 @@ class Error : public std::runtime_error {
     // The server asked for a password and none was at hand (libpq's ~/.pgpass and
     // PGPASSWORD had none, and none was given): the log-on window asks for it.
     bool passwordNeeded() const { return passwordNeeded_; }
+    // The address asks for an encrypted link (sslmode "require", "verify-ca" or
+    // "verify-full") and the server offers none: nothing was sent, and the cure is at the
+    // server or in the address, not in the network.
+    bool encryptionRefused() const { return encryptionRefused_; }
     // A serialization failure (40001) or a deadlock (40P01): the transaction was rolled
     // back whole and may be run again.
     bool retryable() const;
@@ -70,6 +75,7 @@ class Error : public std::runtime_error {
     QString sqlState_;
     bool connectionLost_;
     bool passwordNeeded_ = false;
+    bool encryptionRefused_ = false;
 };
 
 bool IsRetryableState(const QString& sqlState);

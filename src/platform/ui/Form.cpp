@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Edits.h"
+#include "platform/ui/HelpHook.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
 
@@ -292,6 +293,10 @@ bool Form::previewKey(QKeyEvent* e) {
             Form_KeyPress(ascii);
             swallow = ascii == 0;
         }
+    }
+    if (!swallow && !unloaded_ && f1Help_ && e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        OpenHelp(objectName());
+        swallow = true;
     }
     if (!swallow && !unloaded_ && escRestores_ && e->key() == Qt::Key_Escape) {
         if (auto* ed = qobject_cast<ValueEdit*>(QApplication::focusWidget())) {

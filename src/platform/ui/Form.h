@@ -106,6 +106,11 @@ class Form : public QDialog {
     // a window turns it on.
     void setEscRestoresField(bool on) { escRestores_ = on; }
 
+    // F1 opens this window's own section of the manual (ui::OpenHelp with its object name),
+    // unless Form_KeyDown swallowed the key: for the windows that tell the user to press
+    // it. Off unless a window turns it on.
+    void setF1OpensHelp(bool on) { f1Help_ = on; }
+
     // Runs Form_Load if it has not run yet (ui::Get does it on creation).
     void EnsureLoaded();
 
@@ -140,6 +145,7 @@ class Form : public QDialog {
     bool unloading_ = false;
     bool mdiChild_ = true;
     bool escRestores_ = false;
+    bool f1Help_ = false;
     bool showingModal_ = false;
     QPointer<QWidget> sub_; // the QMdiSubWindow
 };

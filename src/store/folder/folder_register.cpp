@@ -183,12 +183,13 @@ std::vector<NetworkUser> FolderRegister::readNetworkUsers() {
     return users;
 }
 
-LogonOutcome FolderRegister::markLoggedOn(const QString& name, const QString& password, bool takeOver) {
+LogonOutcome FolderRegister::markLoggedOn(const QString& name, const QString& password, bool takeOver,
+                                          const std::optional<QString>& again) {
     auto d = OpenMaster(sysPath_);
     EnsureLogonColumns(*d);
     if (!d->IsOpen()) d = OpenMaster(sysPath_);
     FolderLogon steps(*d);
-    const LogonOutcome out = rules::LogOn(steps, name, password, takeOver);
+    const LogonOutcome out = rules::LogOn(steps, name, password, takeOver, again);
     d->Close();
     return out;
 }
@@ -301,6 +302,28 @@ UserChange FolderRegister::setSupervisor(const Requester& who, const QString& na
             !refused.ok())
             return refused;
         d.Execute(QStringLiteral("UPDATE UserNames SET Supervisor = ? WHERE rowid = ?"), {supervisor ? -1 : 0, row});
+        return UserChange{};
+    });
+}
+
+UserChange FolderRegister::logUserOff(const MasterPaths& masters, const Requester& who, const QString& name,
+                                      QString* ended) {
+    // The register's write transaction stands from the first read to the commit: no log-on
+    // of the name (nor any other change of the register) comes between the look and the end.
+    return Change(sysPath_, who, false, [&](db::Database& d) {
+        const qint64 row = RowOf(d, name);
+        if (row == 0) return NoSuchUser(name);
+        const db::QueryResult u = d.Query(QStringLiteral("SELECT UserName, COALESCE(LoggedOn, 0), COALESCE(LogonToken, '') "
+                                                         "FROM UserNames WHERE rowid = ?"),
+                                          {row});
+        const QString stored = u.rows[0][0].toString(), token = u.rows[0][2].toString();
+        const UserChange refused =
+            rules::LogOffRefused(stored, u.rows[0][1].toInt() != 0, stored.compare(who.name, Qt::CaseInsensitive) == 0);
+        if (!refused.ok()) return refused;
+        rules::FreeHeldClients(masters, stored);
+        FolderLogon(d).endLogon(row, token);
+        d.Execute(QStringLiteral("DELETE FROM UsersLoggedOn WHERE UserLogonName = ? COLLATE NOCASE"), {stored});
+        *ended = token;
         return UserChange{};
     });
 }

@@ -17,7 +17,8 @@ class FolderRegister final : public Register {
     explicit FolderRegister(QString sysPath) : sysPath_(std::move(sysPath)) {}
 
     std::vector<NetworkUser> readNetworkUsers() override;
-    LogonOutcome markLoggedOn(const QString& name, const QString& password, bool takeOver) override;
+    LogonOutcome markLoggedOn(const QString& name, const QString& password, bool takeOver,
+                              const std::optional<QString>& again) override;
     bool markLoggedOff(const QString& name, const QString& token) override;
     bool recordLogon(const QString& name) override;
     bool logonIsCurrent(const QString& name, const QString& token) override;
@@ -28,6 +29,8 @@ class FolderRegister final : public Register {
     UserChange removeUser(const MasterPaths& masters, const Requester& who, const QString& name) override;
     UserChange clearPassword(const Requester& who, const QString& name) override;
     UserChange setSupervisor(const Requester& who, const QString& name, bool supervisor) override;
+    UserChange logUserOff(const MasterPaths& masters, const Requester& who, const QString& name,
+                          QString* ended) override;
 
   private:
     QString sysPath_;

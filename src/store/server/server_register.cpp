@@ -170,6 +170,7 @@ Probe ProbeServer(const QString& location) {
         p.ok = true;
     } catch (const pg::Error& e) {
         p.passwordNeeded = e.passwordNeeded();
+        p.encryptionRefused = e.encryptionRefused();
         p.reason = e.reason();
     } catch (const db::Error& e) {
         p.reason = e.description();
@@ -289,10 +290,11 @@ class ServerLogon final : public rules::LogonSteps {
 
 } // namespace
 
-LogonOutcome MarkUserLoggedOn(const QString& sys, const QString& name, const QString& password, bool takeOver) {
+LogonOutcome MarkUserLoggedOn(const QString& sys, const QString& name, const QString& password, bool takeOver,
+                              const std::optional<QString>& again) {
     Link l(sys);
     ServerLogon steps(l);
-    return rules::LogOn(steps, name, password, takeOver);
+    return rules::LogOn(steps, name, password, takeOver, again);
 }
 
 bool MarkUserLoggedOff(const QString& sys, const QString& name, const QString& token) {
@@ -427,6 +429,32 @@ UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QSt
             return refused;
         l.Exec(QStringLiteral("UPDATE %1 SET \"Supervisor\" = $1 WHERE %2 = $2").arg(l.T("UserNames"), Q(Row)),
                {supervisor ? -1 : 0, row});
+        return UserChange{};
+    });
+}
+
+UserChange LogUserOff(const QString& sys, const MasterPaths& masters, const Requester& who, const QString& name,
+                      QString* ended) {
+    return Change(sys, who, false, [&](Link& l) {
+        // RowOf holds the user's row until the commit: a log-on of the name (its take-over
+        // reads the row FOR UPDATE, its mark updates it) waits, then finds the name free.
+        const qlonglong row = RowOf(l, name);
+        if (row == 0)
+            return NoSuchUser(name);
+        const pg::Rows u = l.Exec(QStringLiteral("SELECT \"UserName\", COALESCE(\"LoggedOn\", 0), COALESCE(\"LogonToken\", "
+                                                 "'') FROM %1 WHERE %2 = $1")
+                                      .arg(l.T("UserNames"), Q(Row)),
+                                  {row});
+        const QString stored = u.rows[0][0].toString(), token = u.rows[0][2].toString();
+        const UserChange refused = rules::LogOffRefused(stored, u.rows[0][1].toLongLong() != 0,
+                                                        stored.compare(who.name, Qt::CaseInsensitive) == 0);
+        if (!refused.ok())
+            return refused;
+        rules::FreeHeldClients(masters, stored);
+        ServerLogon(l).endLogon(row, token);
+        l.Exec(QStringLiteral("DELETE FROM %1 WHERE lower(\"UserLogonName\") = lower($1)").arg(l.T("UsersLoggedOn")),
+               {stored});
+        *ended = token;
         return UserChange{};
     });
 }

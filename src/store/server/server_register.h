@@ -38,6 +38,7 @@ namespace store::server {
 struct Probe {
     bool ok = false;
     bool passwordNeeded = false; // the server asks for a password and none is at hand
+    bool encryptionRefused = false; // the address asks for TLS and the server offers none
     QString reason;              // the server's (or the address's) reason when not ok
     pg::Address address;         // the server asked (for the password's question)
 };
@@ -53,7 +54,8 @@ bool BuildDatabaseOf(const QString& location, QHash<QString, bool>& built);
 
 // ---- The users' register (locations of the "SysAdmin2026" schema) ----
 std::vector<NetworkUser> ReadNetworkUsers(const QString& sys);
-LogonOutcome MarkUserLoggedOn(const QString& sys, const QString& name, const QString& password, bool takeOver);
+LogonOutcome MarkUserLoggedOn(const QString& sys, const QString& name, const QString& password, bool takeOver,
+                              const std::optional<QString>& again = std::nullopt);
 bool MarkUserLoggedOff(const QString& sys, const QString& name, const QString& token);
 bool RecordUserLogon(const QString& sys, const QString& name);
 bool LogonIsCurrent(const QString& sys, const QString& name, const QString& token);
@@ -65,6 +67,8 @@ UserChange RemoveNetworkUser(const QString& sys, const MasterPaths& masters, con
                              const QString& name);
 UserChange ClearUserPassword(const QString& sys, const Requester& who, const QString& name);
 UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QString& name, bool supervisor);
+UserChange LogUserOff(const QString& sys, const MasterPaths& masters, const Requester& who, const QString& name,
+                      QString* ended);
 
 } // namespace store::server
 
@@ -79,8 +83,9 @@ class ServerRegister final : public Register {
     explicit ServerRegister(QString location) : sys_(std::move(location)) {}
 
     std::vector<NetworkUser> readNetworkUsers() override { return server::ReadNetworkUsers(sys_); }
-    LogonOutcome markLoggedOn(const QString& name, const QString& password, bool takeOver) override {
-        return server::MarkUserLoggedOn(sys_, name, password, takeOver);
+    LogonOutcome markLoggedOn(const QString& name, const QString& password, bool takeOver,
+                              const std::optional<QString>& again) override {
+        return server::MarkUserLoggedOn(sys_, name, password, takeOver, again);
     }
     bool markLoggedOff(const QString& name, const QString& token) override {
         return server::MarkUserLoggedOff(sys_, name, token);
@@ -103,6 +108,10 @@ class ServerRegister final : public Register {
     }
     UserChange setSupervisor(const Requester& who, const QString& name, bool supervisor) override {
         return server::SetUserSupervisor(sys_, who, name, supervisor);
+    }
+    UserChange logUserOff(const MasterPaths& masters, const Requester& who, const QString& name,
+                          QString* ended) override {
+        return server::LogUserOff(sys_, masters, who, name, ended);
     }
 
   private:
