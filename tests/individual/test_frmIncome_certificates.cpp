@@ -191,7 +191,8 @@ TEST_F(CertificateTab, CodeBoxesTakeWhatIsTypedAndRefuseWhatIsNoCode) {
         EXPECT_EQ(box->Text(), QString::fromLatin1(k.shown)) << k.typed;
         EXPECT_EQ(kept(), k.kept) << k.typed;
         if (k.said) {
-            ASSERT_EQ(said.size(), 1) << k.typed;
+            EXPECT_EQ(said.size(), 1) << k.typed;
+            if (said.size() != 1) continue;
             EXPECT_TRUE(said[0].startsWith(QString::fromLatin1(k.said))) << said[0].toStdString();
             EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.names))) << said[0].toStdString();
             EXPECT_EQ(QApplication::focusWidget(), box) << k.typed; // back to the box, to correct it

@@ -647,7 +647,8 @@ TEST_F(PersDetails, TaxReferenceKeystrokesAndPastes) {
         const QStringList said = ui::script::MessageTexts();
         QWidget* focused = QApplication::focusWidget();
         if (k.said) {
-            ASSERT_EQ(said.size(), 1) << k.entry;
+            EXPECT_EQ(said.size(), 1) << k.entry;
+            if (said.size() != 1) continue;
             EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.said))) << said[0].toStdString();
             QWidget* expected = k.focus == 4 ? static_cast<QWidget*>(w.txtTaxRefNo) : w.txtTaxRefNew[k.focus];
             EXPECT_EQ(focused, expected) << k.entry;
@@ -718,7 +719,8 @@ TEST_F(PersDetails, IdentityNumberKeystrokesAndPastes) {
         EXPECT_EQ(field->Text(), entry) << k.entry; // kept as typed, right or wrong
         EXPECT_EQ(k.field == Self ? P().IDNumSelf : P().IDNumSpouse, entry) << k.entry;
         if (k.said) {
-            ASSERT_EQ(said.size(), 1) << k.entry;
+            EXPECT_EQ(said.size(), 1) << k.entry;
+            if (said.size() != 1) continue;
             EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.said))) << said[0].toStdString();
             EXPECT_EQ(ui::script::Record()[0].title, "Identity Number");
             EXPECT_EQ(QApplication::focusWidget(), field)

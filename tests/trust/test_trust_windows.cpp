@@ -448,7 +448,8 @@ TEST_F(TrustFolderTest, TrusteeIdentityAndTaxReferenceAsTyped) {
         EXPECT_EQ(field->Text(), QString::fromLatin1(k.typed)) << k.typed;
         const QStringList said = ui::script::MessageTexts();
         if (k.said) {
-            ASSERT_EQ(said.size(), 1) << k.typed;
+            EXPECT_EQ(said.size(), 1) << k.typed;
+            if (said.size() != 1) continue;
             EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.said))) << said[0].toStdString();
             EXPECT_EQ(QApplication::focusWidget(), field) << k.typed;
         } else {
