@@ -157,7 +157,9 @@ void ValueEdit::Commit() {
     refused(verdict);
     // A window that answered the refusal without bringing the focus back (nor setting a
     // value): the field shows the value it holds, never a refused entry left behind.
-    if (keptRefused_ && !hasFocus()) {
+    // (A message box just closed leaves the window inactive: the focus it is given back is
+    // then the window's focus child until the window is active again.)
+    if (keptRefused_ && !hasFocus() && window()->focusWidget() != this) {
         keptRefused_ = false;
         showValue();
     }
@@ -244,7 +246,7 @@ QString NumericEdit::display(double v, bool focused) const {
     // A field that holds 0 is empty while it has the focus: a click puts the cursor before
     // or after a shown 0, and the figure typed there would read 10 times too large (3713
     // typed before the 0 of a code box gave 37130). An empty entry reads 0.
-    if (focused && v == 0) return QString();
+    if (focused && v == 0 && !isReadOnly()) return QString();
     if (whole_) return QString::number(static_cast<qint64>(v));
     return QString::number(v, 'f', QLocale::FloatingPointShortest);
 }
