@@ -318,12 +318,14 @@ void frmPersDetails::fillFields() {
     rate(cmbContactTaxPract, p.ContactTaxPract);
 }
 
-QString frmPersDetails::identityNumberFault(const QString& text) const {
+QString frmPersDetails::identityNumberFault(const QString& text) {
     const data::Person& p = P();
     const double known = p.DateOfBirth > vb::EmptyDate ? p.DateOfBirth : vb::NoDate;
     const IdentityNumberReading r = ReadIdentityNumber(text, known);
     if (r.fault != IdentityNumberReading::None) return r.message;
-    return IdentityBirthDisagreement(text, r.birth, known, ageOnLastDay(r.birth, engine::ageDay(p)), p.PERS5);
+    const QString why = IdentityBirthDisagreement(text, r.birth, known, ageOnLastDay(r.birth, engine::ageDay(p)), p.PERS5);
+    birthToldFor_ = why; // told here, it is not told again on leaving the date of birth
+    return why;
 }
 
 // A whole reference typed or pasted into the single box is the reference: the four boxes

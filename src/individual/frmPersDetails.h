@@ -172,7 +172,7 @@ class frmPersDetails : public ui::Form {
     void showReferenceInBoxes(const QString& digits);
     // What is wrong with the taxpayer's identity number as typed, or how it disagrees with
     // the date of birth or the age; empty when nothing.
-    QString identityNumberFault(const QString& text) const;
+    QString identityNumberFault(const QString& text);
 
     // Dates and age (frmPersDetails_Dates.cpp).
     void dtAssStartDate_Change();
@@ -189,6 +189,7 @@ class frmPersDetails : public ui::Form {
     void dtDateBirth_InvalidDate();
     void dtDateBirth_LostFocus();
     void numTaxPayerAge_Change();
+    void tellBirthDisagreement();
 
     void PrintInLanguage();
 
@@ -201,6 +202,8 @@ class frmPersDetails : public ui::Form {
     // The boxes' reference last told as wrong ("01A3/456/78/2"), while it stands.
     bool refBoxesTold_ = false;
     QString refBoxesToldText_;
+    // The disagreement of the identity number and the date of birth (or age) last told.
+    QString birthToldFor_;
 };
 
 } // namespace individual

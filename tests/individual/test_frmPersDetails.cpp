@@ -734,3 +734,40 @@ TEST_F(PersDetails, IdentityNumberKeystrokesAndPastes) {
         }
     }
 }
+
+// The date of birth (or the age) typed after a good identity number: one that differs from
+// what the number gives is told which differs, once; one that agrees says nothing.
+TEST_F(PersDetails, ADateOfBirthOrAgeTypedAfterTheIdentityNumberIsComparedWithIt) {
+    struct {
+        const char* born; // typed into Date of birth, or none
+        int age;          // typed into Age when no date of birth, or 0
+        const char* said; // a part of the message, or none
+    } cases[] = {
+        {"15/06/1980", 0, nullptr},
+        {"14/06/1980", 0, "gives the date of birth 15/06/1980; the Date of birth field holds 14/06/1980"},
+        {nullptr, 45, nullptr},
+        {nullptr, 60, "and so the age 45; the Age field holds 60"},
+    };
+    for (const auto& k : cases) {
+        ui::script::ClearRecord();
+        if (ui::IsLoaded<frmPersDetails>()) ui::Get<frmPersDetails>().Unload();
+        data::CD() = data::ClientData{};
+        auto& w = shown();
+        typeInto(w.txtIDNumSelf, "8006155123085");
+        QWidget* field = k.born ? static_cast<QWidget*>(w.dtDateBirth) : w.numTaxPayerAge;
+        typeInto(field, k.born ? QString::fromLatin1(k.born) : QString::number(k.age));
+        ASSERT_TRUE(Focus(w.txtLastName));
+        const QStringList said = ui::script::MessageTexts();
+        if (k.said) {
+            EXPECT_EQ(said.size(), 1) << k.age;
+            if (said.size() != 1) continue;
+            EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.said))) << said[0].toStdString();
+            // Told once: passing through the field again says nothing more.
+            ASSERT_TRUE(Focus(field));
+            ASSERT_TRUE(Focus(w.txtLastName));
+            EXPECT_EQ(ui::script::MessageTexts().size(), 1);
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << (said.isEmpty() ? std::string() : said[0].toStdString());
+        }
+    }
+}
