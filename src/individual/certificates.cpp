@@ -126,6 +126,14 @@ void AddTaxCertsTotals(data::Person& p) {
     SumIncomeCodes(p);
 }
 
+namespace {
+// A code of more digits than SARS's source codes have is told so, after the words every
+// refused code gets.
+QString fourDigits(int code) {
+    return code > 9999 || code < -9999 ? QStringLiteral(": a source code has four digits") : QString();
+}
+} // namespace
+
 CodeCheck CheckIncomeLineCode(int type, int code, double amount) {
     CodeCheck r;
     r.code = static_cast<int16_t>(code);
@@ -143,7 +151,8 @@ CodeCheck CheckIncomeLineCode(int type, int code, double amount) {
         r.message = QStringLiteral("Code ") + codeText(code) +
                     QStringLiteral(" needs to be entered on a 'Remuneration/Income' Certificate");
     else
-        r.message = QStringLiteral("Code ") + codeText(code) + QStringLiteral(" is not a valid Income Code");
+        r.message = QStringLiteral("Code ") + codeText(code) + QStringLiteral(" is not a valid Income Code") +
+                    fourDigits(code);
     return r;
 }
 
@@ -157,8 +166,13 @@ CodeCheck CheckDeductionLineCode(int code) {
     r.code = static_cast<int16_t>(code);
     if (code == 0 || certCodeHas(code, DeductionLine)) return r;
     r.accepted = false;
-    r.message = QStringLiteral("Code ") + codeText(code) + QStringLiteral(" is not a valid Income Code");
+    r.message = QStringLiteral("Code ") + codeText(code) + QStringLiteral(" is not a valid Income Code") + fourDigits(code);
     return r;
+}
+
+QString SourceCodeTooLongMessage(const QString& typed) {
+    return QStringLiteral("Code ") + typed.trimmed().left(20) + QStringLiteral(" is not a valid Income Code") +
+           QStringLiteral(": a source code has four digits");
 }
 
 CodeCheck CommitIncomeLineCode(data::Person& p, int line, int code) {

@@ -36,6 +36,9 @@ CodeCheck CheckIncomeLineCode(int type, int code, double amount);
 // The refusal of a negative amount on an income line of a certificate.
 QString NegativeIncomeLineMessage();
 CodeCheck CheckDeductionLineCode(int code);
+// The refusal of a code box's entry that is more digits than any whole number: "Code
+// 123456789012 is not a valid Income Code: a source code has four digits".
+QString SourceCodeTooLongMessage(const QString& typed);
 
 // Checks and commits a line's code into certificate CertIdx.
 CodeCheck CommitIncomeLineCode(data::Person& p, int line, int code); // line 1..13

@@ -174,6 +174,15 @@ class frmIncome : public ui::Form {
     void checkDeductionCode(int line);
     void currentYearLumpChanged(int column);
     bool certificateMessage_ = false; // a code message is up: leaving another field waits
+    // The code box whose code was last refused, and that code, while it stands.
+    ui::IntegerEdit* codeToldBox_ = nullptr;
+    int codeToldValue_ = 0;
+    // The code box being typed into and the line's code when the entry began.
+    ui::IntegerEdit* codeEntryBox_ = nullptr;
+    int16_t codeAtEntry_ = 0;
+    void codeEntryStarts(ui::IntegerEdit* box, int16_t code);
+    bool codeLeftAgain(ui::IntegerEdit* box, int storedCode);
+    void refuseCode(ui::IntegerEdit* box, const QString& message);
     int typeShown_ = 0;              // the type option the tab is in
     QWidget* container(int where) const;
 

@@ -40,12 +40,20 @@ ui::NumberEdit* amountField(QWidget* parent, const QString& name, int left, int 
     return e;
 }
 
+// A source code box takes any whole number as typed; the line's check on leaving refuses
+// what is no SARS code in the words of a code, never as a figure out of range.
 ui::IntegerEdit* codeField(QWidget* parent, const QString& name, int left, int top) {
     auto* e = new ui::IntegerEdit(parent);
     e->setObjectName(name);
-    e->setRange(-32768, 32767);
     e->Move(left, top, 700, 285);
     return e;
+}
+
+// The refusal of a code names the box it stands in.
+QString inTheBox(const QString& message, const char* lines, int line) {
+    return message + QStringLiteral(".\n\nThe code box of %1 line %2 keeps what was typed: correct it there.")
+                         .arg(QString::fromLatin1(lines))
+                         .arg(line);
 }
 
 ui::CommandButton* btn(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
@@ -278,6 +286,23 @@ void frmIncome::buildCertificateTab() {
             Cur().CertIncomeRecCode[static_cast<size_t>(n - 1)] = static_cast<int16_t>(code);
     });
     numIncomeRecCode.Connect(&ui::IntegerEdit::LostFocus, this, [this](int n) { checkIncomeCode(n); });
+    // The line's code as the entry starts: a code taken on the way to a refused one (3713
+    // of 37130) is put back when the entry is refused.
+    numIncomeRecCode.Connect(&ui::IntegerEdit::GotFocus, this, [this](int n) {
+        codeEntryStarts(numIncomeRecCode[n], Cur().CertIncomeRecCode[static_cast<size_t>(n - 1)]);
+    });
+    numDedContrCode.Connect(&ui::IntegerEdit::GotFocus, this, [this](int n) {
+        codeEntryStarts(numDedContrCode[n], Cur().CertDedContrCode[static_cast<size_t>(n - 1)]);
+    });
+    // More digits than a whole number holds: no code either.
+    numIncomeRecCode.Connect(&ui::IntegerEdit::RangeError, this, [this](int n) {
+        ui::MsgBox(inTheBox(SourceCodeTooLongMessage(numIncomeRecCode[n]->RefusedText()), "income", n));
+        numIncomeRecCode[n]->SetFocus();
+    });
+    numDedContrCode.Connect(&ui::IntegerEdit::RangeError, this, [this](int n) {
+        ui::MsgBox(inTheBox(SourceCodeTooLongMessage(numDedContrCode[n]->RefusedText()), "deduction", n));
+        numDedContrCode[n]->SetFocus();
+    });
     numDedContr.Connect(&ui::NumberEdit::Change, this, [this](int n) {
         if (filling_) return;
         Cur().CertDedContr[static_cast<size_t>(n - 1)] = numDedContr[n]->Value();
@@ -465,42 +490,64 @@ void frmIncome::CertificateTypeSwitch(int index) {
     ShowCurrentCertificate();
 }
 
+// A refused code stays in its box as typed and the focus comes back to it; leaving the box
+// again with the same code puts the line's code back, so that leaving it for Calculate, say,
+// passes. One message at a time: leaving a refused box for another refused one shows only
+// the first, so the two never hand the focus back and forth.
+bool frmIncome::codeLeftAgain(ui::IntegerEdit* box, int storedCode) {
+    if (codeToldBox_ != box) return false;
+    codeToldBox_ = nullptr;
+    if (box->Value() != codeToldValue_) return false;
+    filling_ = true;
+    box->setValue(storedCode);
+    filling_ = false;
+    return true;
+}
+
+void frmIncome::codeEntryStarts(ui::IntegerEdit* box, int16_t code) {
+    if (codeToldBox_ == box) return; // back to a refused code: the entry goes on
+    codeEntryBox_ = box;
+    codeAtEntry_ = code;
+}
+
+void frmIncome::refuseCode(ui::IntegerEdit* box, const QString& message) {
+    codeToldBox_ = box;
+    codeToldValue_ = box->Value();
+    certificateMessage_ = true;
+    ui::MsgBox(message);
+    certificateMessage_ = false;
+    box->SetFocus();
+}
+
 void frmIncome::checkIncomeCode(int line) {
     if (certificateMessage_ || filling_) return;
-    const int code = numIncomeRecCode[line]->Value();
+    ui::IntegerEdit* box = numIncomeRecCode[line];
+    if (codeLeftAgain(box, Cur().CertIncomeRecCode[static_cast<size_t>(line - 1)])) return;
+    const int code = box->Value();
     const CodeCheck r = CommitIncomeLineCode(P(), line, code);
     if (r.accepted) {
         if (r.code != code) {
             filling_ = true;
-            numIncomeRecCode[line]->setValue(r.code);
+            box->setValue(r.code);
             filling_ = false;
         }
         return;
     }
-    // The refused code is not kept in the field either: it shows the line's code again,
-    // so that leaving it once more (for Calculate, say) passes.
-    filling_ = true;
-    numIncomeRecCode[line]->setValue(Cur().CertIncomeRecCode[static_cast<size_t>(line - 1)]);
-    filling_ = false;
-    // One message at a time: leaving a refused field for another refused one shows only
-    // the first, so the two never hand the focus back and forth.
-    certificateMessage_ = true;
-    ui::MsgBox(r.message);
-    certificateMessage_ = false;
-    numIncomeRecCode[line]->SetFocus();
+    if (codeEntryBox_ == box) Cur().CertIncomeRecCode[static_cast<size_t>(line - 1)] = codeAtEntry_;
+    refuseCode(box, inTheBox(r.message, "income", line));
 }
 
 void frmIncome::checkDeductionCode(int line) {
     if (certificateMessage_ || filling_) return;
-    const CodeCheck r = CheckDeductionLineCode(numDedContrCode[line]->Value());
+    ui::IntegerEdit* box = numDedContrCode[line];
+    if (codeLeftAgain(box, Cur().CertDedContrCode[static_cast<size_t>(line - 1)])) return;
+    const CodeCheck r = CheckDeductionLineCode(box->Value());
     if (r.accepted) return;
-    filling_ = true;
-    numDedContrCode[line]->setValue(Cur().CertDedContrCode[static_cast<size_t>(line - 1)]);
-    filling_ = false;
-    certificateMessage_ = true;
-    ui::MsgBox(r.message);
-    certificateMessage_ = false;
-    numDedContrCode[line]->SetFocus();
+    if (codeEntryBox_ == box) {
+        Cur().CertDedContrCode[static_cast<size_t>(line - 1)] = codeAtEntry_;
+        AddDedTotals();
+    }
+    refuseCode(box, inTheBox(r.message, "deduction", line));
 }
 
 // ---------------------------------------------------------------- figures

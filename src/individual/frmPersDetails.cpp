@@ -4,14 +4,22 @@
 #include "engine/Assessment.h"
 #include "individual/IndividualCommands.h"
 #include "individual/UpperWindows.h"
+#include "individual/assessment_period.h"
 #include "individual/frmAssLiab.h"
 #include "individual/frmCGTCalcIncome.h"
+#include "individual/identity_numbers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DigitBoxes.h"
 #include "platform/ui/Edits.h"
+#include "platform/ui/FieldCheck.h"
 #include "platform/ui/HelpHook.h"
+#include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
 
+#include <QApplication>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace individual {
 
@@ -39,6 +47,11 @@ struct ListField {
     ui::ComboBox* list;
     QString data::Person::*member;
 };
+
+// A group of the tax reference holds digits only (its separators stand between the boxes).
+bool onlyDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 } // namespace
 
@@ -81,7 +94,6 @@ frmPersDetails::frmPersDetails() {
         {txtLastName, &data::Person::Surname, true},
         {txtInitials, &data::Person::pers2, true},
         {txtFirst2Names, &data::Person::First2Names, false},
-        {txtTaxRefNo, &data::Person::pers3, true},
         {txtIDNumSelf, &data::Person::IDNumSelf, false},
         {txtPassportNoSelf, &data::Person::PassportNoSelf, false},
         {txtDescription, &data::Person::desc, true},
@@ -137,10 +149,38 @@ frmPersDetails::frmPersDetails() {
         personChanged() = 1;
     });
 
-    // The four tax-reference boxes.
+    // The four tax-reference boxes and the single box: one number of ten digits.
     txtTaxRefNew.Connect(&ui::TextBox::Change, this, [this](int i) { txtTaxRefNew_Change(i); });
     txtTaxRefNew.Connect(&ui::TextBox::LostFocus, this,
                          [this](int i) { txtTaxRefNew_LostFocus(i); });
+    connect(txtTaxRefNo, &ui::TextBox::Change, this, [this] { txtTaxRefNo_Change(); });
+    // Left with a whole reference written with its separators: the box shows its ten digits,
+    // as leaving the four boxes does.
+    connect(txtTaxRefNo, &ui::TextBox::LostFocus, this, [this] {
+        const QString text = txtTaxRefNo->Text();
+        if (TaxReferenceFault(text, QString()).isEmpty() && text != P().pers3 && TaxReferenceDigits(text) == P().pers3) {
+            filling_ = true;
+            txtTaxRefNo->setText(P().pers3);
+            filling_ = false;
+        }
+    });
+    ui::CheckOnLeaving(
+        txtTaxRefNo, [](const QString& text) { return TaxReferenceFault(text, QStringLiteral("in the box")); },
+        QString::fromLatin1(kTaxReferenceTitle), [this] {
+            // Left again as it was refused: the box shows the number kept.
+            filling_ = true;
+            txtTaxRefNo->setText(P().pers3);
+            filling_ = false;
+        });
+
+    // The identity numbers are told when they are no identity number; the taxpayer's own
+    // also when it gives another date of birth (or age) than the fields beside it.
+    ui::CheckOnLeaving(txtIDNumSelf, [this](const QString& text) { return identityNumberFault(text); },
+                       QString::fromLatin1(kIdentityNumberTitle));
+    ui::CheckOnLeaving(
+        txtIDNumSpouse,
+        [](const QString& text) { return ReadIdentityNumber(text, vb::NoDate).message; },
+        QString::fromLatin1(kIdentityNumberTitle));
 
     // Choices stored as the chosen caption.
     const OptionField options[] = {
@@ -278,9 +318,52 @@ void frmPersDetails::fillFields() {
     rate(cmbContactTaxPract, p.ContactTaxPract);
 }
 
+QString frmPersDetails::identityNumberFault(const QString& text) {
+    const data::Person& p = P();
+    const double known = p.DateOfBirth > vb::EmptyDate ? p.DateOfBirth : vb::NoDate;
+    const IdentityNumberReading r = ReadIdentityNumber(text, known);
+    if (r.fault != IdentityNumberReading::None) return r.message;
+    const QString why = IdentityBirthDisagreement(text, r.birth, known, ageOnLastDay(r.birth, engine::ageDay(p)), p.PERS5);
+    birthToldFor_ = why; // told here, it is not told again on leaving the date of birth
+    return why;
+}
+
+// A whole reference typed or pasted into the single box is the reference: the four boxes
+// show its groups at once. Anything else is not taken (the number kept stays) and is told
+// when the box is left.
+void frmPersDetails::txtTaxRefNo_Change() {
+    if (filling_) return;
+    const QString text = txtTaxRefNo->Text();
+    if (!TaxReferenceFault(text, QString()).isEmpty()) return;
+    const QString digits = TaxReferenceDigits(text);
+    P().pers3 = digits;
+    personChanged() = 1;
+    showReferenceInBoxes(digits);
+}
+
+void frmPersDetails::showReferenceInBoxes(const QString& digits) {
+    QStringList groups = ui::SplitIntoGroups(digits, {4, 3, 2, 1});
+    if (groups.isEmpty()) {
+        if (!digits.isEmpty()) return; // a number kept from elsewhere that has no groups
+        groups = QStringList{QString(), QString(), QString(), QString()};
+    }
+    filling_ = true;
+    for (int i = 0; i < 4; ++i) txtTaxRefNew[i]->setText(groups[i]);
+    filling_ = false;
+    data::Person& p = P();
+    p.TaxRefNo_1 = groups[0];
+    p.TaxRefNo_2 = groups[1];
+    p.TaxRefNo_3 = groups[2];
+    p.TaxRefNo_4 = groups[3];
+    taxRefEdited_ = false;
+}
+
 void frmPersDetails::txtTaxRefNew_Change(int index) {
     if (filling_) return;
     const QString text = txtTaxRefNew[index]->Text();
+    // A box that holds what no reference holds (a letter) keeps its group unchanged until
+    // it is corrected; leaving the boxes tells why.
+    if (!onlyDigits(text)) return;
     switch (index) {
     case 0:
         P().TaxRefNo_1 = text;
@@ -301,17 +384,49 @@ void frmPersDetails::txtTaxRefNew_Change(int index) {
     taxRefEdited_ = true;
 }
 
-// Leaving one of the four boxes joins them into the tax reference number, but only when
-// one of them was typed into: merely tabbing through them keeps a number typed into the
-// single box.
+// Leaving the four boxes (for a control that is not one of them) joins them into the tax
+// reference number, but only when one of them was typed into: merely tabbing through them
+// keeps a number typed into the single box. A reference that is not ten digits is told,
+// stays in the boxes as typed and the focus goes to the box to correct; leaving them again
+// as they were puts the number kept back into them.
 void frmPersDetails::txtTaxRefNew_LostFocus(int index) {
     (void)index;
+    if (filling_ || ui::FieldMessageShowing()) return;
+    QWidget* next = QApplication::focusWidget();
+    for (int i = 0; i < 4; ++i)
+        if (next == txtTaxRefNew[i]) return;
+    QStringList typed;
+    for (int i = 0; i < 4; ++i) typed << txtTaxRefNew[i]->Text();
+    const QString written = typed.join(u'/');
+    if (refBoxesTold_ && written == refBoxesToldText_) {
+        refBoxesTold_ = false;
+        showReferenceInBoxes(P().pers3);
+        return;
+    }
+    refBoxesTold_ = false;
     if (!taxRefEdited_) return;
+    const QString why = TaxReferenceFault(written, QStringLiteral("in the boxes"));
+    if (!why.isEmpty()) {
+        refBoxesTold_ = true;
+        refBoxesToldText_ = written;
+        // The box to correct: the first with a character that is no digit, else the first
+        // not full.
+        int at = -1;
+        for (int i = 0; i < 4 && at < 0; ++i)
+            if (!onlyDigits(typed[i])) at = i;
+        for (int i = 0; i < 4 && at < 0; ++i)
+            if (typed[i].size() < txtTaxRefNew[i]->MaxLength()) at = i;
+        ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, QString::fromLatin1(kTaxReferenceTitle));
+        if (Visible()) txtTaxRefNew[std::max(0, at)]->SetFocus();
+        return;
+    }
     taxRefEdited_ = false;
-    const data::Person& p = P();
-    const QString joined = p.TaxRefNo_1 + p.TaxRefNo_2 + p.TaxRefNo_3 + p.TaxRefNo_4;
+    const QString joined = TaxReferenceDigits(written);
     P().pers3 = joined;
+    filling_ = true;
     txtTaxRefNo->setText(joined);
+    filling_ = false;
+    personChanged() = 1;
 }
 
 void frmPersDetails::cmdCalculate_Click() {

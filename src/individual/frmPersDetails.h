@@ -168,6 +168,11 @@ class frmPersDetails : public ui::Form {
     // The tax reference boxes.
     void txtTaxRefNew_Change(int index);
     void txtTaxRefNew_LostFocus(int index);
+    void txtTaxRefNo_Change();
+    void showReferenceInBoxes(const QString& digits);
+    // What is wrong with the taxpayer's identity number as typed, or how it disagrees with
+    // the date of birth or the age; empty when nothing.
+    QString identityNumberFault(const QString& text);
 
     // Dates and age (frmPersDetails_Dates.cpp).
     void dtAssStartDate_Change();
@@ -184,6 +189,7 @@ class frmPersDetails : public ui::Form {
     void dtDateBirth_InvalidDate();
     void dtDateBirth_LostFocus();
     void numTaxPayerAge_Change();
+    void tellBirthDisagreement();
 
     void PrintInLanguage();
 
@@ -193,6 +199,11 @@ class frmPersDetails : public ui::Form {
     // One of the four tax-reference boxes was typed into since the reference was last
     // joined; only then does leaving a box replace the single box's number.
     bool taxRefEdited_ = false;
+    // The boxes' reference last told as wrong ("01A3/456/78/2"), while it stands.
+    bool refBoxesTold_ = false;
+    QString refBoxesToldText_;
+    // The disagreement of the identity number and the date of birth (or age) last told.
+    QString birthToldFor_;
 };
 
 } // namespace individual

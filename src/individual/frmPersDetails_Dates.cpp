@@ -6,6 +6,7 @@
 #include "engine/Assessment.h"
 #include "individual/IndividualCommands.h"
 #include "individual/assessment_period.h"
+#include "individual/identity_numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Modal.h"
@@ -50,6 +51,7 @@ void frmPersDetails::connectDates() {
     connect(dtDateBirth, &ui::DateEdit::InvalidDate, this, [this] { dtDateBirth_InvalidDate(); });
     connect(dtDateBirth, &ui::DateEdit::LostFocus, this, [this] { dtDateBirth_LostFocus(); });
     connect(numTaxPayerAge, &ui::IntegerEdit::Change, this, [this] { numTaxPayerAge_Change(); });
+    connect(numTaxPayerAge, &ui::IntegerEdit::LostFocus, this, [this] { tellBirthDisagreement(); });
 }
 
 void frmPersDetails::dtAssStartDate_Change() {
@@ -175,6 +177,21 @@ void frmPersDetails::dtDateBirth_LostFocus() {
     if (dtDateBirth->IsBlank() && vb::IsNoDate(dtDateBirth->FocusValue())) return;
     P().PERS5 = ageOnLastDay(dtDateBirth->IsBlank() ? vb::NoDate : dtDateBirth->Value(), engine::ageDay(P()));
     numTaxPayerAge->setValue(P().PERS5);
+    tellBirthDisagreement();
+}
+
+// A date of birth (or, with none, an age) typed after the identity number that gives
+// another one is told which differs, once for each such pair.
+void frmPersDetails::tellBirthDisagreement() {
+    const data::Person& p = P();
+    const double known = p.DateOfBirth > vb::EmptyDate ? p.DateOfBirth : vb::NoDate;
+    const IdentityNumberReading r = ReadIdentityNumber(txtIDNumSelf->Text(), known);
+    if (r.fault != IdentityNumberReading::None) return;
+    const QString why =
+        IdentityBirthDisagreement(txtIDNumSelf->Text(), r.birth, known, ageOnLastDay(r.birth, engine::ageDay(p)), p.PERS5);
+    if (why.isEmpty() || why == birthToldFor_) return;
+    birthToldFor_ = why;
+    ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, QString::fromLatin1(kIdentityNumberTitle));
 }
 
 void frmPersDetails::numTaxPayerAge_Change() {

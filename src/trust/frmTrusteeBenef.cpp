@@ -1,8 +1,10 @@
 #include "trust/frmTrusteeBenef.h"
 
 #include "data/ClientData.h"
+#include "individual/identity_numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
+#include "platform/ui/FieldCheck.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
@@ -127,8 +129,28 @@ frmTrusteeBenef::frmTrusteeBenef() {
     store(txtTelWork, &B::TBTelWork);
     store(txtTelHome, &B::TBTelHome);
     store(txtCellNo, &B::CellNo);
-    store(txtTaxRefNo, &B::TaxRefNo);
     store(txtIDNumSelf, &B::TBIDNumSelf);
+    // A tax reference is kept once it is ten digits (or blank); anything else is told when
+    // the field is left and stays there to be corrected, the person's number unchanged.
+    connect(txtTaxRefNo, &ui::TextBox::Change, this, [this] {
+        if (individual::TaxReferenceFault(txtTaxRefNo->Text(), QString()).isEmpty())
+            slot().TaxRefNo = txtTaxRefNo->Text();
+    });
+    ui::CheckOnLeaving(
+        txtTaxRefNo,
+        [](const QString& text) { return individual::TaxReferenceFault(text, QStringLiteral("in the field")); },
+        QString::fromLatin1(individual::kTaxReferenceTitle), [this] { txtTaxRefNo->setText(slot().TaxRefNo); });
+    // An identity number that is none, or that gives another date of birth than the one
+    // typed, is told when the field is left; it is kept as typed, to be corrected.
+    ui::CheckOnLeaving(
+        txtIDNumSelf,
+        [this](const QString& text) {
+            const double known = dtDOB->IsBlank() ? vb::NoDate : dtDOB->Value();
+            const individual::IdentityNumberReading r = individual::ReadIdentityNumber(text, known);
+            if (r.fault != individual::IdentityNumberReading::None) return r.message;
+            return individual::IdentityBirthDisagreement(text, r.birth, known, 0, -1);
+        },
+        QString::fromLatin1(individual::kIdentityNumberTitle));
     connect(txtTrustBenName, &ui::TextBox::Change, this, [this] {
         slot().TrustBenName = txtTrustBenName->Text();
         keepFirstPerson();

@@ -9,6 +9,7 @@
 
 #include "support/TempProgramFolder.h"
 
+#include <QApplication>
 #include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -125,7 +126,90 @@ TEST_F(CertificateTab, TOptionsFollowTheCurrentYearAmounts) {
 
 // A refused code does not stay in the field: the field shows the line's code again, so
 // that leaving it for Calculate passes and Calculate makes 3699 current.
-TEST_F(CertificateTab, ARefusedCodeIsNotKeptInTheField) {
+// The code boxes as a practitioner types into them: a box that shows 0 clicked before its
+// 0 or tabbed into takes the code typed (3713, never 37130 and a range message); a code
+// that is no SARS code for its line is refused in the words of a code, naming the box, and
+// stays in the box as typed with the focus back on it, while the certificate keeps the
+// line's code; leaving the box again uncorrected puts that code back without a word.
+TEST_F(CertificateTab, CodeBoxesTakeWhatIsTypedAndRefuseWhatIsNoCode) {
+    enum How { ClickedBeforeTheZero, TabbedInto, AllSelected };
+    enum Lines { Income, Deduction };
+    struct {
+        How how;
+        Lines lines;
+        int line;
+        int start;          // the line's code before
+        const char* typed;
+        const char* shown;  // the box's text after leaving it
+        int kept;           // the certificate's code of the line
+        const char* said;   // what the message begins with, or none
+        const char* names;  // the box named in it
+    } cases[] = {
+        {ClickedBeforeTheZero, Income, 1, 0, "3713", "3713", 3713, nullptr, nullptr},
+        {TabbedInto, Income, 1, 0, "3713", "3713", 3713, nullptr, nullptr},
+        {ClickedBeforeTheZero, Deduction, 2, 0, "4001", "4001", 4001, nullptr, nullptr},
+        {TabbedInto, Deduction, 2, 0, "4001", "4001", 4001, nullptr, nullptr},
+        {AllSelected, Income, 1, 3601, "3901", "3901", 3601,
+         "Code 3901 needs to be entered on a 'Retire/Retrench Lump Sums' Certificate", "income line 1"},
+        {AllSelected, Income, 4, 0, "37130", "37130", 0,
+         "Code 37130 is not a valid Income Code: a source code has four digits", "income line 4"},
+        {AllSelected, Income, 5, 0, "123456789012", "123456789012", 0,
+         "Code 123456789012 is not a valid Income Code: a source code has four digits", "income line 5"},
+        {AllSelected, Income, 6, 0, "3619", "3619", 0, "Code 3619 is not a valid Income Code", "income line 6"},
+        {AllSelected, Deduction, 3, 0, "4999", "4999", 0, "Code 4999 is not a valid Income Code", "deduction line 3"},
+        {AllSelected, Deduction, 4, 4001, "40010", "40010", 4001,
+         "Code 40010 is not a valid Income Code: a source code has four digits", "deduction line 4"},
+    };
+    for (const auto& k : cases) {
+        ui::script::ClearRecord();
+        data::CD() = data::ClientData{};
+        auto& w = ui::Get<frmIncome>();
+        w.Show();
+        ui::IntegerEdit* box = k.lines == Income ? w.numIncomeRecCode[k.line] : w.numDedContrCode[k.line];
+        auto kept = [&] {
+            const data::TaxCertificate& c = P().Certificates[0];
+            const size_t i = static_cast<size_t>(k.line - 1);
+            return k.lines == Income ? c.CertIncomeRecCode[i] : c.CertDedContrCode[i];
+        };
+        if (k.start != 0) {
+            ASSERT_TRUE(ui_test::Focus(box));
+            ui_test::SelectAllText();
+            ui_test::Type(QString::number(k.start));
+            ASSERT_TRUE(ui_test::Focus(w.cmdCalculate));
+            ASSERT_EQ(kept(), k.start);
+        }
+        if (k.how == ClickedBeforeTheZero) {
+            ASSERT_TRUE(ui_test::Focus(w.cmdCalculate));
+            ui_test::ClickAtLeft(box);
+        } else {
+            ASSERT_TRUE(ui_test::Focus(box));
+            if (k.how == AllSelected) ui_test::SelectAllText();
+        }
+        ui_test::Type(QString::fromLatin1(k.typed));
+        ui_test::Focus(w.cmdCalculate);
+        const QStringList said = ui::script::MessageTexts();
+        EXPECT_EQ(box->Text(), QString::fromLatin1(k.shown)) << k.typed;
+        EXPECT_EQ(kept(), k.kept) << k.typed;
+        if (k.said) {
+            EXPECT_EQ(said.size(), 1) << k.typed;
+            if (said.size() != 1) continue;
+            EXPECT_TRUE(said[0].startsWith(QString::fromLatin1(k.said))) << said[0].toStdString();
+            EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.names))) << said[0].toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), box) << k.typed; // back to the box, to correct it
+            // Left again uncorrected: the line's code shows again and nothing more is said.
+            ASSERT_TRUE(ui_test::Focus(w.cmdCalculate));
+            EXPECT_EQ(box->Value(), k.kept) << k.typed;
+            EXPECT_EQ(ui::script::MessageTexts().size(), 1) << k.typed;
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << (said.isEmpty() ? std::string() : said[0].toStdString());
+            EXPECT_EQ(QApplication::focusWidget(), w.cmdCalculate) << k.typed;
+        }
+        w.Unload();
+    }
+}
+
+// A refused code leaves the certificate as it was: Calculate works on the line's code.
+TEST_F(CertificateTab, ARefusedCodeNeverReachesTheAssessment) {
     auto& w = ui::Get<frmIncome>();
     w.Show();
     w.numIncomeRec[1]->setValue(25000);
@@ -135,11 +219,7 @@ TEST_F(CertificateTab, ARefusedCodeIsNotKeptInTheField) {
     ui_test::Type("3901"); // a lump-sum code on a remuneration certificate
     ui_test::Focus(w.cmdCalculate);
     ASSERT_EQ(ui::script::MessageTexts().size(), 1);
-    EXPECT_TRUE(ui::script::MessageTexts()[0].startsWith("Code 3901 needs to be entered"));
-    EXPECT_EQ(w.numIncomeRecCode[1]->Value(), 3601);
-    EXPECT_EQ(w.numIncomeRecCode[1]->Text(), "3601");
     EXPECT_EQ(P().Certificates[0].CertIncomeRecCode[0], 3601);
-    // Leaving again says nothing more; Calculate runs.
     ASSERT_TRUE(ui_test::Focus(w.cmdCalculate));
     EXPECT_EQ(ui::script::MessageTexts().size(), 1);
     w.cmdCalculate->DoClick();

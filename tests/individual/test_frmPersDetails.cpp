@@ -22,7 +22,9 @@
 #include "support/WindowSideStandIn.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -193,9 +195,11 @@ TEST_F(PersDetails, FourBoxesJoinIntoTheTaxReference) {
     EXPECT_EQ(P().pers3, "1234567890");
     EXPECT_EQ(w.txtTaxRefNo->Text(), "1234567890");
     EXPECT_EQ(P().TaxRefNo_2, "567");
-    // Typing into the single box does not split it back.
+    // A whole number typed into the single box shows in the four boxes too.
     typeInto(w.txtTaxRefNo, "1111111111");
-    EXPECT_EQ(w.txtTaxRefNew[0]->Text(), "1234");
+    EXPECT_EQ(w.txtTaxRefNew[0]->Text(), "1111");
+    EXPECT_EQ(w.txtTaxRefNew[3]->Text(), "1");
+    EXPECT_EQ(P().TaxRefNo_2, "111");
     EXPECT_EQ(P().pers3, "1111111111");
 }
 
@@ -559,3 +563,211 @@ TEST_F(PersDetails, InformationPanelShowsEachHeading) {
 }
 
 } // namespace
+
+// The tax reference as a practitioner types it: into each of the four boxes and into the
+// single box, typed over a filled reference or pasted, with what both show afterwards, the
+// number kept, the message and where the focus is. A reference holds ten digits: a letter
+// or a wrong count is told when the boxes (or the box) are left, stays as typed with the
+// focus back to correct it, and the number kept stays the one before; the four boxes and
+// the single box always show the same number once the entry is taken.
+TEST_F(PersDetails, TaxReferenceKeystrokesAndPastes) {
+    enum How { Typed, TypedOverAll, Pasted };
+    enum Field { Box0, Box1, Box2, Box3, Single };
+    struct {
+        const char* before; // the reference the client has
+        Field field;
+        How how;
+        const char* entry;
+        QStringList boxes;  // the four boxes afterwards
+        const char* single; // the single box afterwards
+        const char* kept;   // pers3
+        const char* said;   // a part of the message, or none
+        int focus;          // the box with the focus afterwards (4 the single box), -1 elsewhere
+    } cases[] = {
+        // Typed over a filled reference it replaces it (never 0123/445/67/8, "9 was not kept").
+        {"0123456789", Box0, TypedOverAll, "0123456782", {"0123", "456", "78", "2"}, "0123456782", "0123456782",
+         nullptr, -1},
+        {"0123456789", Box0, Typed, "0123/456/78/2", {"0123", "456", "78", "2"}, "0123456782", "0123456782",
+         nullptr, -1},
+        {"", Box0, Typed, "0123456782", {"0123", "456", "78", "2"}, "0123456782", "0123456782", nullptr, -1},
+        {"", Box2, Pasted, "0123/456/78/2", {"0123", "456", "78", "2"}, "0123456782", "0123456782", nullptr, -1},
+        {"0123456789", Box1, TypedOverAll, "999", {"0123", "999", "78", "9"}, "0123999789", "0123999789", nullptr,
+         -1},
+        {"0123456789", Box3, TypedOverAll, "2", {"0123", "456", "78", "2"}, "0123456782", "0123456782", nullptr, -1},
+        // A letter is refused with the reason, in the boxes and in the single box alike.
+        {"", Box0, Typed, "01A3456782", {"01A3", "456", "78", "2"}, "", "", "holds \"A\", which is no digit", 0},
+        {"", Box0, Pasted, "01A3456782", {"01A3", "456", "78", "2"}, "", "", "holds \"A\", which is no digit", 0},
+        {"0123456789", Box2, TypedOverAll, "7B", {"0123", "456", "7B", "9"}, "0123456789", "0123456789",
+         "holds \"B\", which is no digit", 2},
+        {"0123456789", Single, TypedOverAll, "01A3456782", {"0123", "456", "78", "9"}, "01A3456782", "0123456789",
+         "holds \"A\", which is no digit", 4},
+        // Ten digits and no other count.
+        {"", Box0, Typed, "012345678", {"0123", "456", "78", ""}, "", "", "has 9 digits", 3},
+        {"0123456789", Single, TypedOverAll, "01234567", {"0123", "456", "78", "9"}, "01234567", "0123456789",
+         "has 8 digits", 4},
+        // The single box: the whole number, written as it is written, shows in the boxes.
+        {"0123456789", Single, TypedOverAll, "0123456782", {"0123", "456", "78", "2"}, "0123456782", "0123456782",
+         nullptr, -1},
+        {"", Single, Pasted, "0123/456/78/2", {"0123", "456", "78", "2"}, "0123456782", "0123456782", nullptr, -1},
+        {"0123456789", Single, TypedOverAll, "0123 456 782", {"0123", "456", "78", "2"}, "0123456782", "0123456782",
+         nullptr, -1},
+        {"0123456789", Single, TypedOverAll, "", {"", "", "", ""}, "", "", nullptr, -1},
+    };
+    for (const auto& k : cases) {
+        ui::script::ClearRecord();
+        if (ui::IsLoaded<frmPersDetails>()) ui::Get<frmPersDetails>().Unload();
+        const QString before = QString::fromLatin1(k.before);
+        const QStringList groups = before.isEmpty() ? QStringList{"", "", "", ""}
+                                                    : QStringList{before.left(4), before.mid(4, 3), before.mid(7, 2),
+                                                                  before.mid(9, 1)};
+        P().pers3 = before;
+        P().TaxRefNo_1 = groups[0];
+        P().TaxRefNo_2 = groups[1];
+        P().TaxRefNo_3 = groups[2];
+        P().TaxRefNo_4 = groups[3];
+        auto& w = shown();
+        QWidget* field = k.field == Single ? static_cast<QWidget*>(w.txtTaxRefNo) : w.txtTaxRefNew[k.field];
+        ASSERT_TRUE(Focus(field));
+        if (k.how == TypedOverAll) ui_test::SelectAllText();
+        const QString entry = QString::fromLatin1(k.entry);
+        if (k.how == Pasted) {
+            QGuiApplication::clipboard()->setText(entry);
+            ui_test::Key(Qt::Key_V, QString(), Qt::ControlModifier);
+        } else if (entry.isEmpty()) {
+            ui_test::Backspace();
+        } else {
+            Type(entry);
+        }
+        Focus(w.txtIDNumSelf); // leaving for a field that is not one of the boxes
+        QStringList shownBoxes;
+        for (int i = 0; i < 4; ++i) shownBoxes << w.txtTaxRefNew[i]->Text();
+        EXPECT_EQ(shownBoxes, k.boxes) << k.entry;
+        EXPECT_EQ(w.txtTaxRefNo->Text(), QString::fromLatin1(k.single)) << k.entry;
+        EXPECT_EQ(P().pers3, QString::fromLatin1(k.kept)) << k.entry;
+        const QStringList said = ui::script::MessageTexts();
+        QWidget* focused = QApplication::focusWidget();
+        if (k.said) {
+            EXPECT_EQ(said.size(), 1) << k.entry;
+            if (said.size() != 1) continue;
+            EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.said))) << said[0].toStdString();
+            QWidget* expected = k.focus == 4 ? static_cast<QWidget*>(w.txtTaxRefNo) : w.txtTaxRefNew[k.focus];
+            EXPECT_EQ(focused, expected) << k.entry;
+            // Left again uncorrected: both show the number kept, nothing more is said.
+            Focus(w.txtIDNumSelf);
+            EXPECT_EQ(w.txtTaxRefNo->Text(), QString::fromLatin1(k.kept)) << k.entry;
+            QStringList keptGroups;
+            for (int i = 0; i < 4; ++i) keptGroups << w.txtTaxRefNew[i]->Text();
+            EXPECT_EQ(keptGroups.join(QString()), QString::fromLatin1(k.kept)) << k.entry;
+            EXPECT_EQ(ui::script::MessageTexts().size(), 1) << k.entry;
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << (said.isEmpty() ? std::string() : said[0].toStdString());
+            EXPECT_EQ(focused, w.txtIDNumSelf) << k.entry;
+            EXPECT_EQ(P().TaxRefNo_1 + P().TaxRefNo_2 + P().TaxRefNo_3 + P().TaxRefNo_4, P().pers3) << k.entry;
+        }
+    }
+}
+
+// The identity number as typed: one whose check digit fails (8006155123086 for
+// 8006155123085) or whose first six digits are no date is named as such when the field is
+// left; the field keeps what was typed and has the focus again, to correct it. A good
+// number that gives another date of birth (or, with none, another age) than the fields
+// say is told which differs. Told once: leaving again says nothing more.
+TEST_F(PersDetails, IdentityNumberKeystrokesAndPastes) {
+    enum Field { Self, Spouse };
+    struct {
+        Field field;
+        bool pasted;
+        const char* entry;
+        const char* born; // the date of birth typed before, or none
+        int age;          // the age typed before (no date of birth), or 0
+        const char* said; // a part of the message, or none
+    } cases[] = {
+        {Self, false, "8006155123085", nullptr, 0, nullptr},
+        {Self, true, "8006155123085", "15/06/1980", 0, nullptr},
+        {Self, false, "800615512308", nullptr, 0, "has 12 digits"},
+        {Self, false, "8006155123086", nullptr, 0, "does not check: its last digit, 6"},
+        {Self, true, "8013325123085", nullptr, 0, "begins with no date"},
+        {Self, false, "80061551230A5", nullptr, 0, "holds \"A\", which is no digit"},
+        {Self, false, "8006155123085", "14/06/1980", 0, "gives the date of birth 15/06/1980; the Date of birth "
+                                                         "field holds 14/06/1980"},
+        {Self, false, "8006155123085", nullptr, 60, "and so the age 45; the Age field holds 60"},
+        {Self, false, "8006155123085", nullptr, 45, nullptr},
+        {Spouse, false, "8006155123086", nullptr, 0, "does not check"},
+        {Spouse, true, "8001015009087", nullptr, 0, nullptr},
+    };
+    for (const auto& k : cases) {
+        ui::script::ClearRecord();
+        if (ui::IsLoaded<frmPersDetails>()) ui::Get<frmPersDetails>().Unload();
+        data::CD() = data::ClientData{};
+        auto& w = shown();
+        if (k.born) typeInto(w.dtDateBirth, QString::fromLatin1(k.born));
+        if (k.age) typeInto(w.numTaxPayerAge, QString::number(k.age));
+        ui::TextBox* field = k.field == Self ? w.txtIDNumSelf : w.txtIDNumSpouse;
+        // Left for the field below it, on its own page.
+        ui::TextBox* next = k.field == Self ? w.txtLastName : w.txtSpouseTaxRefNum;
+        w.SSTab1->setTab(k.field == Self ? 0 : 1);
+        const QString entry = QString::fromLatin1(k.entry);
+        ASSERT_TRUE(Focus(field));
+        if (k.pasted) {
+            QGuiApplication::clipboard()->setText(entry);
+            ui_test::Key(Qt::Key_V, QString(), Qt::ControlModifier);
+        } else {
+            Type(entry);
+        }
+        Focus(next);
+        const QStringList said = ui::script::MessageTexts();
+        EXPECT_EQ(field->Text(), entry) << k.entry; // kept as typed, right or wrong
+        EXPECT_EQ(k.field == Self ? P().IDNumSelf : P().IDNumSpouse, entry) << k.entry;
+        if (k.said) {
+            EXPECT_EQ(said.size(), 1) << k.entry;
+            if (said.size() != 1) continue;
+            EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.said))) << said[0].toStdString();
+            EXPECT_EQ(ui::script::Record()[0].title, "Identity Number");
+            EXPECT_EQ(QApplication::focusWidget(), field)
+                << k.entry << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+            Focus(next);
+            EXPECT_EQ(ui::script::MessageTexts().size(), 1) << k.entry;
+            EXPECT_EQ(QApplication::focusWidget(), next) << k.entry;
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << (said.isEmpty() ? std::string() : said[0].toStdString());
+            EXPECT_EQ(QApplication::focusWidget(), next) << k.entry;
+        }
+    }
+}
+
+// The date of birth (or the age) typed after a good identity number: one that differs from
+// what the number gives is told which differs, once; one that agrees says nothing.
+TEST_F(PersDetails, ADateOfBirthOrAgeTypedAfterTheIdentityNumberIsComparedWithIt) {
+    struct {
+        const char* born; // typed into Date of birth, or none
+        int age;          // typed into Age when no date of birth, or 0
+        const char* said; // a part of the message, or none
+    } cases[] = {
+        {"15/06/1980", 0, nullptr},
+        {"14/06/1980", 0, "gives the date of birth 15/06/1980; the Date of birth field holds 14/06/1980"},
+        {nullptr, 45, nullptr},
+        {nullptr, 60, "and so the age 45; the Age field holds 60"},
+    };
+    for (const auto& k : cases) {
+        ui::script::ClearRecord();
+        if (ui::IsLoaded<frmPersDetails>()) ui::Get<frmPersDetails>().Unload();
+        data::CD() = data::ClientData{};
+        auto& w = shown();
+        typeInto(w.txtIDNumSelf, "8006155123085");
+        QWidget* field = k.born ? static_cast<QWidget*>(w.dtDateBirth) : w.numTaxPayerAge;
+        typeInto(field, k.born ? QString::fromLatin1(k.born) : QString::number(k.age));
+        ASSERT_TRUE(Focus(w.txtLastName));
+        const QStringList said = ui::script::MessageTexts();
+        if (k.said) {
+            EXPECT_EQ(said.size(), 1) << k.age;
+            if (said.size() != 1) continue;
+            EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.said))) << said[0].toStdString();
+            // Told once: passing through the field again says nothing more.
+            ASSERT_TRUE(Focus(field));
+            ASSERT_TRUE(Focus(w.txtLastName));
+            EXPECT_EQ(ui::script::MessageTexts().size(), 1);
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << (said.isEmpty() ? std::string() : said[0].toStdString());
+        }
+    }
+}

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_keys.h"
 #include "support/CaptionsFit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QKeyEvent>
@@ -395,4 +396,69 @@ TEST_F(TrustFolderTest, TheRoleCaptionsShowWhole) {
     auto& w = ui::Get<trust::frmTrusteeBenef>();
     w.Show();
     EXPECT_EQ(testing_support::ClippedCaptionsText(&w, {"Check2(0)", "Check2(1)", "Check2(2)"}), "");
+}
+
+// A trustee's or beneficiary's identity number and tax reference as typed: an identity
+// number that does not check, begins with no date or gives another date of birth than the
+// card's is told when the field is left and kept as typed, the focus back on it; a tax
+// reference that is not ten digits is told, stays in the field to be corrected, and the
+// person keeps the number he had. Told once: leaving again says nothing more (and shows
+// the tax reference kept).
+TEST_F(TrustFolderTest, TrusteeIdentityAndTaxReferenceAsTyped) {
+    enum Field { Id, TaxRef };
+    struct {
+        Field field;
+        const char* born; // the card's date of birth, or none
+        const char* typed;
+        const char* kept;   // the person's number afterwards
+        const char* said;   // a part of the message, or none
+        const char* shown;  // the field after leaving it again
+    } cases[] = {
+        {Id, nullptr, "8006155123085", "8006155123085", nullptr, "8006155123085"},
+        {Id, nullptr, "8006155123086", "8006155123086", "does not check", "8006155123086"},
+        {Id, nullptr, "8002305123085", "8002305123085", "begins with no date", "8002305123085"},
+        {Id, "14/06/1980", "8006155123085", "8006155123085", "the Date of birth field holds 14/06/1980",
+         "8006155123085"},
+        {Id, "15/06/1980", "8006155123085", "8006155123085", nullptr, "8006155123085"},
+        {TaxRef, nullptr, "0123456782", "0123456782", nullptr, "0123456782"},
+        {TaxRef, nullptr, "01A3456782", "9876543210", "holds \"A\", which is no digit", "9876543210"},
+        {TaxRef, nullptr, "012345678", "9876543210", "has 9 digits", "9876543210"},
+    };
+    for (const auto& k : cases) {
+        ui::script::ClearRecord();
+        if (ui::IsLoaded<trust::frmTrusteeBenef>()) ui::Get<trust::frmTrusteeBenef>().Unload();
+        T() = data::Trust{};
+        auto& w = ui::Get<trust::frmTrusteeBenef>();
+        w.Show();
+        w.cmdAdd->DoClick();
+        w.txtTrustBenName->setText(QStringLiteral("Ann"));
+        w.txtTaxRefNo->setText(QStringLiteral("9876543210"));
+        if (k.born) {
+            ASSERT_TRUE(ui_test::Focus(w.dtDOB));
+            ui_test::SelectAllText();
+            ui_test::Type(QString::fromLatin1(k.born));
+        }
+        ui::TextBox* field = k.field == Id ? w.txtIDNumSelf : w.txtTaxRefNo;
+        ASSERT_TRUE(ui_test::Focus(field));
+        ui_test::SelectAllText();
+        ui_test::Type(QString::fromLatin1(k.typed));
+        ui_test::Focus(w.txtCellNo);
+        const data::TrustBeneficiary& b = trust::BeneficiarySlot(T(), T().TBIdx);
+        EXPECT_EQ(k.field == Id ? b.TBIDNumSelf : b.TaxRefNo, QString::fromLatin1(k.kept)) << k.typed;
+        EXPECT_EQ(field->Text(), QString::fromLatin1(k.typed)) << k.typed;
+        const QStringList said = ui::script::MessageTexts();
+        if (k.said) {
+            EXPECT_EQ(said.size(), 1) << k.typed;
+            if (said.size() != 1) continue;
+            EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.said))) << said[0].toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), field) << k.typed;
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << (said.isEmpty() ? std::string() : said[0].toStdString());
+            EXPECT_EQ(QApplication::focusWidget(), w.txtCellNo) << k.typed;
+        }
+        ui_test::Focus(field);
+        ui_test::Focus(w.txtCellNo);
+        EXPECT_EQ(field->Text(), QString::fromLatin1(k.shown)) << k.typed;
+        EXPECT_EQ(ui::script::MessageTexts().size(), k.said ? 1 : 0) << k.typed;
+    }
 }

@@ -42,22 +42,28 @@ struct Link {
             return;
         }
         // Typing on past a full box: the box keeps its group, the rest moves on into the
-        // next box, before what that box holds, and so on; the cursor goes with it.
+        // next box and so on; the cursor goes with it. Typed at the end of the box, it
+        // takes the place of what the next box held, as a number typed over a filled
+        // reference replaces it; typed inside the box, it goes before what the next box
+        // holds, so that a digit put in is not lost.
         int cursor = box->cursorPosition();
+        const bool atEnd = cursor >= text.size();
         QString carry = withoutSeparators(text.mid(lengths[i]));
         box->setText(text.left(lengths[i]));
         size_t at = i;
         if (carry.isEmpty() && at + 1 < boxes.size()) {
-            // A separator typed after a full group: on to the next box.
-            boxes[at + 1]->setFocus(Qt::OtherFocusReason);
-            boxes[at + 1]->setCursorPosition(0);
+            // A separator typed after a full group: on to the next box, whose group is
+            // then typed over.
+            TextBox* next = boxes[at + 1];
+            next->setFocus(Qt::OtherFocusReason);
+            next->setSelection(0, static_cast<int>(next->text().size()));
             spreading = false;
             return;
         }
         while (!carry.isEmpty() && at + 1 < boxes.size()) {
             cursor -= lengths[at];
             ++at;
-            const QString next = carry + boxes[at]->text();
+            const QString next = atEnd ? carry : carry + boxes[at]->text();
             carry = next.mid(lengths[at]);
             boxes[at]->setText(next.left(lengths[at]));
         }

@@ -71,7 +71,8 @@ QString NotANumberMessage(const QString& text, bool wholeNumbers) {
     QString why = whatIsWrong(text, wholeNumbers);
     if (why.isEmpty()) why = QStringLiteral("it is no figure");
     return QStringLiteral("\"%1\" is not a number: %2. A figure holds only digits, blanks between groups of three, "
-                          "%3 and a leading minus. The field keeps its previous figure.")
+                          "%3 and a leading minus. Correct it in the field; the field keeps its previous figure "
+                          "until then.")
         .arg(text.trimmed().left(60), why,
              wholeNumbers ? QStringLiteral("no decimal point") : QStringLiteral("one decimal point"));
 }
@@ -154,6 +155,14 @@ void ValueEdit::Commit() {
         showValue();
     if (changed) emit Change();
     refused(verdict);
+    // A window that answered the refusal without bringing the focus back (nor setting a
+    // value): the field shows the value it holds, never a refused entry left behind.
+    // (A message box just closed leaves the window inactive: the focus it is given back is
+    // then the window's focus child until the window is active again.)
+    if (keptRefused_ && !hasFocus() && window()->focusWidget() != this) {
+        keptRefused_ = false;
+        showValue();
+    }
 }
 
 void ValueEdit::enteringField(bool arriving) {
@@ -234,6 +243,10 @@ void NumericEdit::setFormat(const QString& mask) {
 
 QString NumericEdit::display(double v, bool focused) const {
     if (!focused && !format_.isEmpty()) return vb::Format(v, format_);
+    // A field that holds 0 is empty while it has the focus: a click puts the cursor before
+    // or after a shown 0, and the figure typed there would read 10 times too large (3713
+    // typed before the 0 of a code box gave 37130). An empty entry reads 0.
+    if (focused && v == 0 && !isReadOnly()) return QString();
     if (whole_) return QString::number(static_cast<qint64>(v));
     return QString::number(v, 'f', QLocale::FloatingPointShortest);
 }
@@ -264,12 +277,17 @@ bool NumericEdit::takeWhileTyping(const QString& text, double& v) const {
 }
 
 void NumericEdit::refused(Verdict why) {
+    // The refused entry stays in the field as typed (ValueEdit) and the focus comes back to
+    // it, so that it is corrected where it was typed and never seen as the old figure with
+    // the focus moved on.
     if (why == Verdict::Invalid) {
         MsgBox(NotANumberMessage(RefusedText(), whole_), vbExclamation | vbOKOnly, QString::fromLatin1(kNotANumberTitle));
+        if (isVisible()) SetFocus();
         return;
     }
     if (why == Verdict::TooLarge) {
         MsgBox(AmountTooLargeMessage(), vbExclamation | vbOKOnly, QString::fromLatin1(kAmountTooLargeTitle));
+        if (isVisible()) SetFocus();
         return;
     }
     // A field whose window says nothing of its limits still tells why the entry went.
@@ -278,6 +296,7 @@ void NumericEdit::refused(Verdict why) {
         MsgBox(QStringLiteral("The figure must lie between %1 and %2; the field keeps its previous figure.")
                    .arg(vb::Format(std::max(min_, -kLargestAmount), mask), vb::Format(std::min(max_, kLargestAmount), mask)),
                vbExclamation | vbOKOnly, QStringLiteral("Out of Range"));
+        if (isVisible()) SetFocus();
         return;
     }
     emit RangeError();

@@ -11,9 +11,13 @@
 //   it is a whole date within the limits. The entry is judged when it is complete: when
 //   the focus leaves the field and when Enter is pressed in it (before the window's own
 //   Enter handling, so a calculation run on Enter sees the entry).
-// - An entry that is refused (outside the limits, or no date) puts the field back to the
-//   value it had before the entry, then raises the refusal event. The handler may set
-//   another value (the limit, say) and put the focus back.
+// - An entry that is refused (outside the limits, no figure, or no date) puts the value
+//   back to the one before the entry while the field goes on showing the entry as it was
+//   typed, then tells (the field's own message, which brings the focus back to it) or
+//   raises the refusal event. The handler may set another value (the limit, say) and put
+//   the focus back. Leaving the field again without correcting the entry shows the value.
+// - A number field that holds 0 is empty while it has the focus, so that a figure typed
+//   after a click into it never joins a shown 0.
 // - FocusValue() is the value the field had when it last got the focus;
 //   RestoreFocusValue() puts it back, raising Change.
 //   Esc handling itself is the window's (Form::Form_KeyDown, or Form::setEscRestoresField).
@@ -38,7 +42,8 @@ inline const char* kAmountTooLargeTitle = "Amount Too Large";
 // groups of three), one decimal point (none in a whole number) and a leading minus; an
 // empty text, "-" and "." read 0. Anything else (the letter O typed for a 0, a comma, a
 // second decimal point) is no figure: the field refuses the whole entry with
-// NotANumberMessage and keeps its previous figure; no character is ever dropped. More
+// NotANumberMessage and keeps its previous figure, the entry standing in the field to be
+// corrected; no character is ever dropped. More
 // digits than any amount has give TooLarge.
 enum class FigureReading { Figure, NotANumber, TooLarge };
 FigureReading ReadFigure(const QString& text, bool wholeNumbers, double& value);
@@ -75,9 +80,9 @@ class ValueEdit : public LineBase {
     // number within the limits; dates: a whole date d/m/yyyy within the limits).
     virtual bool takeWhileTyping(const QString& text, double& v) const;
     virtual void refused(Verdict why) = 0; // raise the refusal event
-    // A refused entry stays in the field as typed, so that it can be corrected (dates);
-    // otherwise the field shows its previous value again (numbers).
-    virtual bool keepsRefusedText() const { return false; }
+    // A refused entry stays in the field as typed, so that it can be corrected; leaving the
+    // field again without correcting it shows the value it holds (the one before the entry).
+    virtual bool keepsRefusedText() const { return true; }
     void showValue();                      // the text for the current value
     double entryStart() const { return entryStart_; }
 
@@ -201,7 +206,6 @@ class DateEdit : public ValueEdit {
     Verdict judge(const QString& text, double& v) const override;
     void refused(Verdict why) override;
     bool takeWhileTyping(const QString& text, double& v) const override;
-    bool keepsRefusedText() const override { return true; }
 
   private:
     double lower_;

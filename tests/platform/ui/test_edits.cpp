@@ -95,6 +95,7 @@ TEST(IntegerEdit, EntryOutsideTheRangeIsRefusedOnLeaving) {
     EXPECT_EQ(c.range, 1);
     EXPECT_EQ(valueAtError, 6); // back to the value before the entry, then the event
     EXPECT_EQ(period->Value(), 6);
+    // The window's handler left the focus where it went: the field shows its value.
     EXPECT_EQ(period->Text(), "6");
 
     ASSERT_TRUE(Focus(period));
@@ -148,7 +149,8 @@ struct DateCase {
 };
 
 // Dates as people write them read the same; a refused entry stays in the field as typed
-// (so that it can be corrected) while the value stays the one before it.
+// (so that it can be corrected) while the value stays the one before it, as long as the
+// focus is back in the field.
 TEST(DateEdit, TypedEntries) {
     const double start = 45717, end = 46081; // 01/03/2025, 28/02/2026
     const double none = vb::NoDate;
@@ -208,8 +210,10 @@ TEST(DateEdit, TypedEntries) {
         EXPECT_EQ(c.change, k.change) << k.typed;
         EXPECT_EQ(c.invalid, k.invalid) << k.typed;
         EXPECT_EQ(c.outOfRange, k.outOfRange) << k.typed;
-        const bool refused = k.invalid + k.outOfRange > 0 || k.told;
-        EXPECT_EQ(d->Text(), refused ? QString::fromLatin1(k.typed) : vb::FormatDate(d->Value(), "dd/mm/yyyy"))
+        // A refused entry the field tells stays as typed with the focus back on it; one the
+        // window answers without bringing the focus back (these handlers only count) shows
+        // the date kept, never an entry left behind.
+        EXPECT_EQ(d->Text(), k.told ? QString::fromLatin1(k.typed) : vb::FormatDate(d->Value(), "dd/mm/yyyy"))
             << k.typed;
         const QStringList said = script::MessageTexts();
         if (k.told) {
@@ -397,34 +401,44 @@ TEST(DateEdit, EightDigitsAreTakenAsTyped) {
 
 // Typed and pasted entries of the amount and the whole-number fields: what the field
 // shows while the entry is open, the value then, and after leaving it. Nothing is ever
-// dropped: a text that is no figure is refused whole, with the reason, and the field
-// keeps its previous figure.
+// dropped: a text that is no figure is refused whole, with the reason; the field keeps its
+// previous figure, goes on showing the entry as it was typed and has the focus again, so
+// that the entry is corrected where it was typed. Leaving it again uncorrected shows the
+// figure kept. A field that holds 0 is clicked into before its 0 or tabbed into: what is
+// typed is the figure, never joined to the 0.
 TEST(NumberEdit, TypedAndPastedEntries) {
-    enum How { Typed, Pasted };
+    enum How { Typed, Pasted, ClickedTyped, TabbedTyped };
     struct {
         bool whole;
+        double start;
         How how;
         const char* entry;
         double whileOpen; // the value while the entry stands in the field
         double after;     // after leaving the field
         const char* told; // the reason in the message, or none
     } cases[] = {
-        {false, Typed, "2000000", 2000000, 2000000, nullptr},
-        {false, Typed, "2OOO000", 250, 250, "the letter \"O\" in it is no digit 0"}, // never 2 000
-        {false, Pasted, "2OOO000", 250, 250, "the letter \"O\" in it is no digit 0"},
-        {false, Typed, "15o000", 250, 250, "the letter \"o\" in it is no digit 0"},
-        {false, Typed, "1.5.2", 250, 250, "it has a second decimal point"},
-        {false, Typed, "2,000", 250, 250, "the \",\" in it is no part of a number"},
-        {false, Pasted, "R 500", 250, 250, "the \"R\" in it is no part of a number"},
-        {false, Typed, "15-", 250, 250, "a minus sign stands only in front of the figure"},
-        {false, Typed, "2 000.50", 2000.5, 2000.5, nullptr},
-        {false, Pasted, "2 000.50", 2000.5, 2000.5, nullptr},
-        {false, Pasted, "1\u00a0250", 1250, 1250, nullptr}, // a non-breaking blank from a statement
-        {false, Typed, "-1500", -1500, -1500, nullptr},
-        {false, Typed, "", 0, 0, nullptr},
-        {true, Typed, "12", 12, 12, nullptr},
-        {true, Typed, "7.5", 250, 250, "a whole number has no decimal point"},
-        {true, Pasted, "1O", 250, 250, "the letter \"O\" in it is no digit 0"},
+        {false, 250, Typed, "2000000", 2000000, 2000000, nullptr},
+        {false, 250, Typed, "2OOO000", 250, 250, "the letter \"O\" in it is no digit 0"}, // never 2 000
+        {false, 250, Pasted, "2OOO000", 250, 250, "the letter \"O\" in it is no digit 0"},
+        {false, 250, Typed, "3OOOO", 250, 250, "the letter \"O\" in it is no digit 0"},
+        {false, 0, ClickedTyped, "3OOOO", 0, 0, "the letter \"O\" in it is no digit 0"}, // never 0.00, focus gone
+        {false, 250, Typed, "15o000", 250, 250, "the letter \"o\" in it is no digit 0"},
+        {false, 250, Typed, "1.5.2", 250, 250, "it has a second decimal point"},
+        {false, 250, Typed, "2,000", 250, 250, "the \",\" in it is no part of a number"},
+        {false, 250, Pasted, "R 500", 250, 250, "the \"R\" in it is no part of a number"},
+        {false, 250, Typed, "15-", 250, 250, "a minus sign stands only in front of the figure"},
+        {false, 250, Typed, "2 000.50", 2000.5, 2000.5, nullptr},
+        {false, 250, Pasted, "2 000.50", 2000.5, 2000.5, nullptr},
+        {false, 250, Pasted, "1\u00a0250", 1250, 1250, nullptr}, // a non-breaking blank from a statement
+        {false, 250, Typed, "-1500", -1500, -1500, nullptr},
+        {false, 250, Typed, "", 0, 0, nullptr},
+        {false, 0, ClickedTyped, "30000", 30000, 30000, nullptr}, // never 300000 before a shown 0
+        {false, 0, TabbedTyped, "30000", 30000, 30000, nullptr},
+        {true, 250, Typed, "12", 12, 12, nullptr},
+        {true, 0, ClickedTyped, "3713", 3713, 3713, nullptr}, // never 37130
+        {true, 0, TabbedTyped, "3713", 3713, 3713, nullptr},
+        {true, 250, Typed, "7.5", 250, 250, "a whole number has no decimal point"},
+        {true, 250, Pasted, "1O", 250, 250, "the letter \"O\" in it is no digit 0"},
     };
     for (const auto& k : cases) {
         script::Scope scripted;
@@ -432,23 +446,35 @@ TEST(NumberEdit, TypedAndPastedEntries) {
         NumericEdit* n = nullptr;
         if (k.whole) {
             auto* e = new IntegerEdit(&w.form);
-            e->setValue(250);
+            e->setValue(k.start);
             n = e;
         } else {
             auto* e = new NumberEdit(&w.form);
-            e->setValue(250);
+            e->setFormat("# ##0.00");
+            e->setValue(k.start);
             n = e;
         }
         const QString entry = QString::fromUtf8(k.entry);
         auto value = [&] { return k.whole ? static_cast<IntegerEdit*>(n)->Value() : static_cast<NumberEdit*>(n)->Value(); };
-        ASSERT_TRUE(Focus(n));
-        SelectAllText();
-        Backspace();
-        if (k.how == Typed) {
+        const QString kept = vb::Format(k.after, k.whole ? QString() : QStringLiteral("# ##0.00"));
+        if (k.how == ClickedTyped) {
+            ASSERT_TRUE(Focus(w.other));
+            ClickAtLeft(n);
+            ASSERT_EQ(QApplication::focusWidget(), n) << k.entry;
+            Type(entry);
+        } else if (k.how == TabbedTyped) {
+            ASSERT_TRUE(Focus(n));
             Type(entry);
         } else {
-            QGuiApplication::clipboard()->setText(entry);
-            Key(Qt::Key_V, QString(), Qt::ControlModifier);
+            ASSERT_TRUE(Focus(n));
+            SelectAllText();
+            Backspace();
+            if (k.how == Typed) {
+                Type(entry);
+            } else {
+                QGuiApplication::clipboard()->setText(entry);
+                Key(Qt::Key_V, QString(), Qt::ControlModifier);
+            }
         }
         EXPECT_EQ(n->Text(), entry) << k.entry; // every character is there as it was given
         EXPECT_EQ(value(), k.whileOpen) << k.entry;
@@ -461,9 +487,17 @@ TEST(NumberEdit, TypedAndPastedEntries) {
             EXPECT_TRUE(said[0].startsWith("\"" + entry.trimmed() + "\" is not a number: " + QString::fromUtf8(k.told)))
                 << said[0].toStdString();
             EXPECT_TRUE(said[0].contains("keeps its previous figure"));
-            EXPECT_EQ(n->Text(), "250") << k.entry;
+            // The entry stands where it was typed, the focus back on it.
+            EXPECT_EQ(n->Text(), entry) << k.entry;
+            EXPECT_EQ(QApplication::focusWidget(), n) << k.entry;
+            // Left again uncorrected: the figure kept shows, nothing more is said.
+            Focus(w.other);
+            EXPECT_EQ(n->Text(), kept) << k.entry;
+            EXPECT_EQ(script::MessageTexts().size(), 1) << k.entry;
         } else {
             EXPECT_TRUE(said.isEmpty()) << k.entry;
+            EXPECT_EQ(n->Text(), kept) << k.entry;
+            EXPECT_EQ(QApplication::focusWidget(), w.other) << k.entry;
         }
     }
 }
@@ -480,7 +514,8 @@ TEST(NumberEdit, EnterRefusesATextThatIsNoFigure) {
     Type("3OOOOO");
     Enter();
     EXPECT_EQ(n->Value(), 300000);
-    EXPECT_EQ(n->Text(), "300000");
+    EXPECT_EQ(n->Text(), "3OOOOO"); // to be corrected where it was typed
+    EXPECT_EQ(QApplication::focusWidget(), n);
     EXPECT_EQ(script::MessageTexts().size(), 1);
 }
 
@@ -506,10 +541,13 @@ TEST(NumberEdit, AnAmountBeyondTheLargestIsRefusedWithAMessage) {
         ASSERT_TRUE(Focus(n));
         SelectAllText();
         Type(k.typed);
-        ASSERT_TRUE(Focus(w.other));
+        ASSERT_TRUE(Focus(w.other) || k.told);
         EXPECT_EQ(n->Value(), k.value) << k.typed;
         const QStringList said = script::MessageTexts();
         EXPECT_EQ(said.size(), k.told ? 1 : 0) << k.typed;
+        if (k.told) {
+            EXPECT_EQ(n->Text(), QString::fromLatin1(k.typed)) << k.typed; // stands to be corrected
+        }
         if (k.told && !said.isEmpty()) {
             EXPECT_EQ(said[0], AmountTooLargeMessage()) << k.typed;
             EXPECT_TRUE(said[0].contains(QStringLiteral("999 999 999 999.99")));
@@ -527,8 +565,9 @@ TEST(IntegerEdit, ARefusedEntryIsToldWhenTheWindowSaysNothing) {
     ASSERT_TRUE(Focus(period));
     SelectAllText();
     Type("15");
-    ASSERT_TRUE(Focus(w.other));
+    Focus(w.other);
     EXPECT_EQ(period->Value(), 6);
+    EXPECT_EQ(QApplication::focusWidget(), period); // back to the entry, to correct it
     ASSERT_EQ(script::MessageTexts().size(), 1);
     EXPECT_TRUE(script::MessageTexts()[0].contains(QStringLiteral("between 1 and 12")));
 }

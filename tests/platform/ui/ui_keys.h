@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <ostream>
 
@@ -20,6 +21,24 @@ inline bool Focus(QWidget* w) {
     w->setFocus(Qt::TabFocusReason);
     return QApplication::focusWidget() == w;
 }
+
+// A click of the left button at `pos` of w, as the window system delivers it: the focus
+// comes to w by the mouse and a line edit puts its cursor where it was clicked.
+inline void ClickAt(QWidget* w, QPoint pos) {
+    QWidget* win = w->window();
+    if (!win->isVisible()) win->show();
+    QApplication::setActiveWindow(win);
+    // The window system gives the focus first (a sent event is not spontaneous, so the
+    // application would not), then the press places the cursor.
+    if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
+    const QPointF local(pos), global(w->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+// A click at the left end of a field, before whatever it shows.
+inline void ClickAtLeft(QWidget* w) { ClickAt(w, QPoint(3, w->height() / 2)); }
 
 inline void Key(int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();

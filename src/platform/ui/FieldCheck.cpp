@@ -1,0 +1,42 @@
+#include "platform/ui/FieldCheck.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Modal.h"
+
+#include <memory>
+
+namespace ui {
+
+namespace {
+bool showing = false;
+} // namespace
+
+bool FieldMessageShowing() { return showing; }
+
+void CheckOnLeaving(TextBox* box, std::function<QString(const QString&)> fault, const QString& title,
+                    std::function<void()> again) {
+    auto told = std::make_shared<QString>(); // the text last told, while it stands
+    auto wasTold = std::make_shared<bool>(false);
+    QObject::connect(box, &TextBox::Change, box, [box, told, wasTold] {
+        if (*wasTold && box->text() != *told) *wasTold = false;
+    });
+    QObject::connect(box, &TextBox::LostFocus, box, [box, fault, title, again, told, wasTold] {
+        if (showing) return;
+        const QString text = box->text();
+        if (*wasTold && text == *told) {
+            *wasTold = false;
+            if (again) again();
+            return;
+        }
+        const QString why = fault(text);
+        if (why.isEmpty()) return;
+        *told = text;
+        *wasTold = true;
+        showing = true;
+        MsgBox(why, vbExclamation | vbOKOnly, title);
+        showing = false;
+        if (box->isVisible() && box->isEnabled()) box->SetFocus();
+    });
+}
+
+} // namespace ui
