@@ -57,10 +57,11 @@ FeesCredits feesCredits(const data::Person& p, bool ownCounted) {
 
 bool noData(const data::Person& p) {
     // The contributions and expenses paid for additional people count too: a taxpayer who
-    // pays only for his parents still gets his credits.
-    for (double v : {p.TOTEmployerContributions, p.TotEmployeeContributions, p.Employee4005, p.Employee4040,
-                     p.FamMedBills4024, p.con, p.Code4022PhysDisExp, p.Code4023HandiExp, p.NotSub4034,
-                     p.TotContRelation, p.TotContRelation4034})
+    // pays only for his parents still gets his credits; and so do the contributions the
+    // certificates carry, typed or not.
+    for (double v : {p.TOTEmployerContributions, p.TotEmployeeContributions, p.SchemeContributions4005(),
+                     p.NoValueContributions4493(), p.FamMedBills4024, p.con, p.Code4022PhysDisExp,
+                     p.Code4023HandiExp, p.NotSub4034, p.TotContRelation, p.TotContRelation4034})
         if (v > 0) return false;
     return true;
 }
@@ -162,12 +163,15 @@ MedCalcOutcome MedCalc(data::Person& p, const MedicalCreditIncome& income) {
         return out;
     }
 
+    // The scheme fees the certificates carry count without being typed again; a typed
+    // figure counts where it is the scheme's larger total.
+    const double received = p.SchemeContributions4005();
     out.taxFreeShown = p.TaxFreeAllowance;
-    if (p.Employee4005 == 0) {
+    if (received == 0) {
         p.TaxFreeAllowance = 0;
         out.taxFreeShown = 0;
     }
-    const double contributions = p.Employee4005 + p.TotContRelation - p.Employee4040;
+    const double contributions = received + p.TotContRelation - p.NoValueContributions4493();
     p.TotEmployeeContributions = floor0(contributions);
     if (p.TotEmployeeContributions == 0) p.TaxFreeAllowance = 0;
     // His own beneficiaries earn nothing: the additional persons are the first covered.
