@@ -549,14 +549,22 @@ TEST(TravelClaim, RoutinesOfTheOpenIndividualPerVehicleAndComparison) {
 
 // ------------------------------------------------------------------ certificate totals
 
-data::TaxCertificate certificate(std::initializer_list<std::pair<int, double>> lines) {
-    data::TaxCertificate c;
+using Lines = std::initializer_list<std::pair<int, double>>;
+
+// Codes and amounts into one kind of line of a certificate, from the first line on.
+template <typename Codes, typename Amounts>
+void fillLines(Codes& codes, Amounts& amounts, Lines lines) {
     size_t k = 0;
     for (auto [code, amount] : lines) {
-        c.CertIncomeRecCode[k] = static_cast<int16_t>(code);
-        c.CertIncomeRec[k] = amount;
+        codes[k] = static_cast<int16_t>(code);
+        amounts[k] = amount;
         ++k;
     }
+}
+
+data::TaxCertificate certificate(Lines lines) {
+    data::TaxCertificate c;
+    fillLines(c.CertIncomeRecCode, c.CertIncomeRec, lines);
     return c;
 }
 
@@ -598,13 +606,8 @@ TEST(CertificateTotals, ClassesOfSourceCodes) {
 // portion under code 4582 (SARS's PAYE business requirements): a certificate with a 4582
 // line counts the line and not the 80% of 3701/3802/3816 again; a certificate without one
 // counts 80% of them. Each case's remuneration worked by hand:
-data::TaxCertificate withDeductions(data::TaxCertificate c, std::initializer_list<std::pair<int, double>> lines) {
-    size_t k = 0;
-    for (auto [code, amount] : lines) {
-        c.CertDedContrCode[k] = static_cast<int16_t>(code);
-        c.CertDedContr[k] = amount;
-        ++k;
-    }
+data::TaxCertificate withDeductions(data::TaxCertificate c, Lines lines) {
+    fillLines(c.CertDedContrCode, c.CertDedContr, lines);
     return c;
 }
 
