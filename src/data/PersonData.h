@@ -613,6 +613,18 @@ struct Person {
     int16_t PrincipalMembers = 0, AddBens = 0;
     // Certificate totals the medical window shows beside its own figures.
     double IRP5Employee4005 = 0, IRP5TOT4493 = 0, IRP5FamMedBills4024 = 0;
+    // The scheme fees the medical credits (s6A, s6B), the medical window and the ITR12's
+    // 4005 box count: the contributions the certificates carry (their 4005, which leaves
+    // out the 4493 'no value' amounts, with those amounts), or the scheme's own total as
+    // typed where that is larger (it holds what the taxpayer paid beside his payroll too);
+    // so a scheme paid through payroll counts without the figure typed again.
+    double CertificateContributions4005() const { return IRP5Employee4005 + IRP5TOT4493; }
+    double SchemeContributions4005() const {
+        return Employee4005 > CertificateContributions4005() ? Employee4005 : CertificateContributions4005();
+    }
+    // Of them, the 'no value' contributions an employer paid for a former employee (par
+    // 12A(5) of the Seventh Schedule): neither paid nor deemed paid by the taxpayer.
+    double NoValueContributions4493() const { return Employee4040 > IRP5TOT4493 ? Employee4040 : IRP5TOT4493; }
     // Results of MedCalc (AllowableMedClaim and DedScreMedAidTaxFreeAllow are above).
     double BenefCreditTotal = 0;          // fees credit of the monthly beneficiary counts
     double AddPeopleCreditTotal = 0;      // fees credit of the additional people

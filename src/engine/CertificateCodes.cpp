@@ -80,10 +80,10 @@ uint32_t certCodeFlags(int code) {
     return code >= 0 && code <= kLastCode ? kFlags[static_cast<size_t>(code)] : 0u;
 }
 
-double retFundRemunerationShare(int code) {
+double retFundRemunerationShare(int code, bool certificateCarries4582) {
     const uint32_t f = certCodeFlags(code);
     if (f & RetFundRem) return 1;
-    if (f & RetFundRem80) return 0.8;
+    if (f & RetFundRem80) return certificateCarries4582 ? 0 : 0.8;
     return 0;
 }
 

@@ -26,15 +26,22 @@ enum CertCodeFlag : uint32_t {
     CompanyCar3802 = 1u << 11,
     // A deduction line that a lump-sum certificate may not carry (IT3 details only).
     RetireRefusedDeduction = 1u << 12,
-    // 80% of the amount is remuneration for the retirement-fund limit (s11F(2)(b)(i) with
-    // par 1 of the Fourth Schedule, (cA) and (cB)): the travel allowance of s8(1)(b) and
-    // the right of use of a motor vehicle. No certificate line holds the employer's
-    // satisfaction of 80% business use that would make it 20%.
+    // The travel allowance of s8(1)(b) and the right of use of a motor vehicle: 80% of the
+    // amount (20% where the employer is satisfied that 80% of the use is for business) is
+    // remuneration for the retirement-fund limit (s11F(2)(b)(i) with par 1 of the Fourth
+    // Schedule, (cA) and (cB)). The employer gives that portion under code 4582; a
+    // certificate without a 4582 line is taken at 80%.
     RetFundRem80 = 1u << 13,
 };
 
+// The deduction code under which the employer gives the portion (80% or 20%) of the travel
+// allowance (3701) and of the use of a motor vehicle (3802, 3816) that is remuneration.
+constexpr int kRemunerationPortionCode = 4582;
+
 // The share of an income line's amount that is remuneration for the retirement-fund limit.
-double retFundRemunerationShare(int code);
+// On a certificate that carries a 4582 line the portion of the allowance and the vehicle
+// is that line itself, so their own lines count nothing (else the portion counts twice).
+double retFundRemunerationShare(int code, bool certificateCarries4582);
 
 // Every flag of the code; 0 for a code no line knows.
 uint32_t certCodeFlags(int code);

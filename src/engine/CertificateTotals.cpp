@@ -37,15 +37,22 @@ CertificateTotals sumIRP5Codes(const std::vector<data::TaxCertificate>& certs) {
         const data::TaxCertificate& c = certs[i];
         t.CertMCode3699[i] = certificateGross(c).MCode3699;
         t.MCode3699 += t.CertMCode3699[i];
+        // The employer's 4582 line is the remuneration portion of the allowance and the
+        // vehicle: where the certificate carries one (a line with an amount: a code left
+        // on an empty line gives none), it replaces their 80%.
+        bool carries4582 = false;
+        if (deductionLineCounts(c))
+            for (size_t k = 0; k < data::TaxCertificate::DeductionLines; ++k)
+                if (c.CertDedContrCode[k] == kRemunerationPortionCode && c.CertDedContr[k] != 0) {
+                    carries4582 = true;
+                    t.RetFundRemuneration += c.CertDedContr[k];
+                }
         for (size_t k = 0; k < data::TaxCertificate::IncomeLines; ++k) {
             const int code = c.CertIncomeRecCode[k];
             const uint32_t f = certCodeFlags(code);
-            t.RetFundRemuneration += retFundRemunerationShare(code) * c.CertIncomeRec[k];
+            t.RetFundRemuneration += retFundRemunerationShare(code, carries4582) * c.CertIncomeRec[k];
             if ((f & PensionIncome) || code == 3926) t.IRP5AnnuityTotal += c.CertIncomeRec[k];
         }
-        if (deductionLineCounts(c))
-            for (size_t k = 0; k < data::TaxCertificate::DeductionLines; ++k)
-                if (c.CertDedContrCode[k] == 4582) t.RetFundRemuneration += c.CertDedContr[k];
     }
     return t;
 }

@@ -57,10 +57,11 @@ FeesCredits feesCredits(const data::Person& p, bool ownCounted) {
 
 bool noData(const data::Person& p) {
     // The contributions and expenses paid for additional people count too: a taxpayer who
-    // pays only for his parents still gets his credits.
-    for (double v : {p.TOTEmployerContributions, p.TotEmployeeContributions, p.Employee4005, p.Employee4040,
-                     p.FamMedBills4024, p.con, p.Code4022PhysDisExp, p.Code4023HandiExp, p.NotSub4034,
-                     p.TotContRelation, p.TotContRelation4034})
+    // pays only for his parents still gets his credits; and so do the contributions the
+    // certificates carry, typed or not.
+    for (double v : {p.TOTEmployerContributions, p.TotEmployeeContributions, p.SchemeContributions4005(),
+                     p.NoValueContributions4493(), p.FamMedBills4024, p.con, p.Code4022PhysDisExp,
+                     p.Code4023HandiExp, p.NotSub4034, p.TotContRelation, p.TotContRelation4034})
         if (v > 0) return false;
     return true;
 }
@@ -73,10 +74,34 @@ int MonthlyFeesCredit(int n) {
     return 2 * kFirstTwoCredit + kFurtherCredit * (n - 2);
 }
 
+MedicalRegime RegimeFor(int age, bool disability) {
+    return disability || age >= kAgedFrom ? MedicalRegime::A : MedicalRegime::B;
+}
+
 MedicalRegime Regime(const data::Person& p) {
     // Only a code-4023 amount above 0 marks a disability; a negative one is treated as none.
-    if (p.Code4023HandiExp > 0 || p.PERS5 >= kAgedFrom || p.Handicap4023YesNo == 1) return MedicalRegime::A;
-    return MedicalRegime::B;
+    return RegimeFor(assessmentAge(p), p.Code4023HandiExp > 0 || p.Handicap4023YesNo == 1);
+}
+
+AdditionalCredit AdditionalMedicalCredit(const AdditionalCreditFigures& f) {
+    AdditionalCredit c;
+    // A negative taxable income never raises the credit: the threshold is at least 0.
+    c.threshold = floor0(kThresholdShare * f.taxableIncome);
+    if (f.regime == MedicalRegime::B) {
+        // s6B(3)(c): 25% of the fees above four times the fees credit and the expenses,
+        // so far as they exceed 7.5% of taxable income.
+        c.contributionsPart = floor0(f.contributions - kMultipleB * f.feesCredit);
+        c.expensesPart = floor0(f.expenses + c.contributionsPart);
+        c.credit = floor0(kShareB * (c.expensesPart - c.threshold));
+    } else {
+        // s6B(3)(a) and (b): 33.3% of the fees above three times the fees credit, and of
+        // the expenses.
+        c.contributionsPart = floor0(kShareA * (f.contributions - kMultipleA * f.feesCredit));
+        c.expensesPart = floor0(kShareA * (f.expenses + f.disabilityExpenses));
+        c.disabilityPart = floor0(kShareA * f.disabilityExpenses);
+        c.credit = c.contributionsPart + c.expensesPart;
+    }
+    return c;
 }
 
 std::array<bool, 12> MonthsInPeriod(const data::Person& p) {
@@ -138,14 +163,15 @@ MedCalcOutcome MedCalc(data::Person& p, const MedicalCreditIncome& income) {
         return out;
     }
 
+    // The scheme fees the certificates carry count without being typed again; a typed
+    // figure counts where it is the scheme's larger total.
+    const double received = p.SchemeContributions4005();
     out.taxFreeShown = p.TaxFreeAllowance;
-    if (p.Employee4005 == 0) {
+    if (received == 0) {
         p.TaxFreeAllowance = 0;
         out.taxFreeShown = 0;
     }
-    // A negative taxable income never raises the credit: the threshold is at least 0.
-    p.TaxableInc75 = floor0(kThresholdShare * TaxableIncomeFor75(income));
-    const double contributions = p.Employee4005 + p.TotContRelation - p.Employee4040;
+    const double contributions = received + p.TotContRelation - p.NoValueContributions4493();
     p.TotEmployeeContributions = floor0(contributions);
     if (p.TotEmployeeContributions == 0) p.TaxFreeAllowance = 0;
     // His own beneficiaries earn nothing: the additional persons are the first covered.
@@ -154,17 +180,22 @@ MedCalcOutcome MedCalc(data::Person& p, const MedicalCreditIncome& income) {
     const double fees = p.TaxFreeAllowance + p.AddPeopleCreditTotal;
     p.DedScreMedAidTaxFreeAllow = fees;
 
-    if (Regime(p) == MedicalRegime::B) {
-        p.aid = floor0(contributions - kMultipleB * fees);
-        p.AllowExpPlusCont33 =
-            floor0(p.con + p.Code4022PhysDisExp + p.FamMedBills4024 + p.aid + p.NotSub4034 + p.TotContRelation4034);
-        p.AddTaxCreds25Persc = floor0(kShareB * (p.AllowExpPlusCont33 - p.TaxableInc75));
-        p.AllowableMedClaim = vb::Round(p.AddTaxCreds25Persc + fees);
+    AdditionalCreditFigures f;
+    f.regime = Regime(p);
+    f.contributions = contributions;
+    f.feesCredit = fees;
+    f.expenses = p.con + p.Code4022PhysDisExp + p.FamMedBills4024 + p.NotSub4034 + p.TotContRelation4034;
+    f.disabilityExpenses = p.Code4023HandiExp;
+    f.taxableIncome = TaxableIncomeFor75(income);
+    const AdditionalCredit c = AdditionalMedicalCredit(f);
+    p.TaxableInc75 = c.threshold;
+    p.aid = c.contributionsPart;
+    p.AllowExpPlusCont33 = c.expensesPart;
+    if (f.regime == MedicalRegime::B) {
+        p.AddTaxCreds25Persc = c.credit;
+        p.AllowableMedClaim = vb::Round(c.credit + fees);
     } else {
-        p.aid = floor0(kShareA * (contributions - kMultipleA * fees));
-        p.AllowExpPlusCont33 = floor0(kShareA * (p.con + p.Code4022PhysDisExp + p.Code4023HandiExp +
-                                                 p.FamMedBills4024 + p.NotSub4034 + p.TotContRelation4034));
-        p.AllowableMedClaim = floor0(vb::Round(p.aid + p.AllowExpPlusCont33 + fees));
+        p.AllowableMedClaim = floor0(vb::Round(c.credit + fees));
     }
     return out;
 }

@@ -44,11 +44,40 @@ int MonthlyFeesCredit(int n);
 // Most beneficiaries in one month.
 constexpr int kMaxBeneficiaries = 24;
 
-// The two ways of working out the additional credit: A for a taxpayer of 65 or older or
-// where a disability is involved (33.3%), B for everybody else (25% above 7.5% of taxable
-// income).
+// The two ways of working out the additional credit (s6B(3)): A for a taxpayer of 65 or
+// older or where a disability is involved (33.3%), B for everybody else (25% above 7.5% of
+// taxable income).
 enum class MedicalRegime { A, B };
+// s6B(3)(a) ties regime A to the age of the s6(2)(b) rebate: the age on the last day of
+// the year of assessment (assessmentAge), so an emigrant whose year ended the day before
+// he ceased to be resident (s9H(2)(b)) goes by his age on that day.
 MedicalRegime Regime(const data::Person& p);
+// The regime of an age and a disability (a code-4023 amount above 0 or the disability mark).
+MedicalRegime RegimeFor(int age, bool disability);
+
+// The figures of the additional medical expenses credit (s6B(3)) of a year.
+struct AdditionalCreditFigures {
+    MedicalRegime regime = MedicalRegime::B;
+    double contributions = 0;      // the fees the taxpayer paid (himself and those he paid for)
+    double feesCredit = 0;         // their s6A credit
+    double expenses = 0;           // qualifying medical expenses other than a disability's
+    double disabilityExpenses = 0; // code 4023: counted in regime A only
+    double taxableIncome = 0;      // the base of the 7.5% threshold (regime B)
+};
+struct AdditionalCredit {
+    // A: 33.3% of the fees above 3 times the fees credit; B: the fees above 4 times it.
+    double contributionsPart = 0;
+    // A: 33.3% of the expenses (the disability's with them) and of them alone
+    // (disabilityPart); B: the expenses plus contributionsPart.
+    double expensesPart = 0, disabilityPart = 0;
+    double threshold = 0; // 7.5% of taxable income, never below 0 (regime B's)
+    // A: contributionsPart + expensesPart; B: 25% of what expensesPart exceeds the
+    // threshold. Never below 0; not rounded (each caller rounds as its figure does).
+    double credit = 0;
+};
+// The one s6B rule: the assessment (MedCalc) and the provisional estimates both work their
+// additional credit through it, so a change of the Act's figures is made once.
+AdditionalCredit AdditionalMedicalCredit(const AdditionalCreditFigures& f);
 
 // The months of the year of assessment (0 March .. 11 February) that a day of the
 // assessment period falls in: only they earn the fees credit (s6A(2)(b)), whatever counts

@@ -44,8 +44,11 @@ const char* const kInfo1 =
     "4493 amounts.  To match SARS\u2019s method, the user should enter the '4005 (+ 4493) contributions received "
     "by medical aid\u2019 and the '4493 'No value' contributions received by medical aid' amounts from the medical "
     "aid fund certificate.  The code 4005 (+ 4493) contributions you enter must include any taxpayer\u2019s "
-    "contributions that do not appear on an IRP5.  Only the 'Total allowable medical aid fund contributions' "
-    "amount will be used to calculate Medical Tax Credits for contributions.  Watch the video tax lecture "
+    "contributions that do not appear on an IRP5.  When nothing is typed, or less than the IRP5's show, Kelvor "
+    "counts the '4005 + 4493 contributions on IRP5’s' and the IRP5's code 4493 amounts shown beside, so a "
+    "medical aid paid through the payroll gets its credits without the amounts being typed again; a typed "
+    "amount counts only as the medical aid fund's own larger total.  Only the 'Total allowable medical aid "
+    "fund contributions' amount will be used to calculate Medical Tax Credits for contributions.  Watch the video tax lecture "
     "regarding converting medical contributions/payments to medical tax credits for a detailed explanation on "
     "what to enter in which field.";
 const char* const kInfo4Heading = "Additional people for whom you paid their medical";
@@ -398,7 +401,9 @@ void frmMTC::setRegimeCaptions() {
 
 void frmMTC::refreshTotalContributions() {
     const data::Person& p = P();
-    const double total = p.Employee4005 + p.TotContRelation - p.Employee4040;
+    // The contributions the credits count: the certificates' (shown beside) unless the
+    // scheme's total typed is larger.
+    const double total = p.SchemeContributions4005() + p.TotContRelation - p.NoValueContributions4493();
     numTotMedAidFundCont->setValue(total < 0 ? 0 : total);
 }
 
@@ -497,7 +502,8 @@ void frmMTC::cmdOKMedCalculator_Click() {
     data::Person& p = P();
     bool any = false;
     for (double v : {static_cast<double>(p.PrincipalMembers), static_cast<double>(p.AddBens),
-                     p.TOTEmployerContributions, p.Employee4005, p.Employee4040, p.FamMedBills4024})
+                     p.TOTEmployerContributions, p.SchemeContributions4005(), p.NoValueContributions4493(),
+                     p.FamMedBills4024})
         any = any || v > 0;
     p.MedContCalc = any ? 1 : 0;
     Unload();

@@ -423,15 +423,13 @@ void frmProvTaxPaid::showCalculator(MtcFrame& f, const MtcCalculator& c) {
 
 void frmProvTaxPaid::cmd1stMTCCalc_Click() {
     const data::Person& p = P();
-    shown_.first = CalculateMtc(p.d1stMedAllowContr, p.d1stMedAllow4020Contr, p.d1stMedAllow4023Contr,
-                                PeriodBeneficiaryCredit(p, 1), p.EstAnnTaxInc1st, p.PERS5);
+    shown_.first = PeriodMtc(p, 1);
     showCalculator(fra1st6MTC, shown_.first);
 }
 
 void frmProvTaxPaid::cmd2ndMTCCalc_Click() {
     data::Person& p = P();
-    shown_.second = CalculateMtc(p.d2ndMedAllowContr, p.d2ndMedAllow4020Contr, p.d2ndMedAllow4023Contr,
-                                 PeriodBeneficiaryCredit(p, 2), p.NewEstAnnTaxInc2nd, p.PERS5);
+    shown_.second = PeriodMtc(p, 2);
     showCalculator(fra2nd6MTC, shown_.second);
     p.LessMedAddCreds2nd = shown_.second.credit;
     numLessMedAddCreds2nd->setValue(p.LessMedAddCreds2nd);

@@ -75,10 +75,12 @@ report::Fields MedAidCalculatorFields(const data::Person& p, int language, const
     f.emplace_back(QStringLiteral("TaxFreeAllowance"), p.TaxFreeAllowance);
     f.emplace_back(QStringLiteral("Employer4474"), p.Employer4474);
     // These four columns carry other figures than their names say; the templates read them so.
-    f.emplace_back(QStringLiteral("Taxable3810User"), p.Employee4005);
-    f.emplace_back(QStringLiteral("FamilyMedBen3813"), p.Employee4005 + p.TotContRelation - p.Employee4040);
-    f.emplace_back(QStringLiteral("Employee4005"), p.Employee4040);
-    const double allowable = p.Employee4005 + p.TotContRelation - p.Employee4040;
+    // The contributions are those the credits count: the certificates' or the scheme's
+    // larger total typed, so the printed lines add up to the printed total.
+    const double allowable = p.SchemeContributions4005() + p.TotContRelation - p.NoValueContributions4493();
+    f.emplace_back(QStringLiteral("Taxable3810User"), p.SchemeContributions4005());
+    f.emplace_back(QStringLiteral("FamilyMedBen3813"), allowable);
+    f.emplace_back(QStringLiteral("Employee4005"), p.NoValueContributions4493());
     f.emplace_back(QStringLiteral("Employee4040"), allowable < 0 ? 0.0 : allowable);
     f.emplace_back(QStringLiteral("FamMedBills4024"), p.FamMedBills4024);
     f.emplace_back(QStringLiteral("OtherMedE"), p.con);
@@ -92,9 +94,7 @@ report::Fields MedAidCalculatorFields(const data::Person& p, int language, const
         rand(TaxableIncomeFor75(LastAssessmentIncome(p))),
         rand(p.TaxFreeAllowance + p.AddPeopleCreditTotal),
         rand(p.aid),
-        rand(regimeA ? p.AllowExpPlusCont33
-                     : p.con + p.Code4022PhysDisExp + p.FamMedBills4024 + p.aid + p.NotSub4034 +
-                           p.TotContRelation4034),
+        rand(p.AllowExpPlusCont33),
         regimeA ? QString() : rand(p.TaxableInc75),
         regimeA ? QString() : rand(p.AddTaxCreds25Persc),
         rand(p.AllowableMedClaim),

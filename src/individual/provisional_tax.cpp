@@ -1,17 +1,15 @@
 #include "individual/provisional_tax.h"
 
 #include "data/PersonData.h"
+#include "engine/Assessment.h"
 #include "engine/TaxTable.h"
+#include "engine/medical_credits.h"
 #include "individual/medical_credits.h"
 #include "platform/vb/vb.h"
 
 namespace individual {
 
 namespace {
-
-constexpr int kAgedFrom = 65;
-constexpr double kThresholdShare = 0.075;
-constexpr double kShareA = 0.333;
 
 double floor0(double v) { return v < 0 ? 0 : v; }
 
@@ -30,7 +28,7 @@ struct PeriodTax {
 PeriodTax quickTax(const data::Person& p, double estimate) {
     engine::QuickTaxInput in;
     in.TaxableIncome = estimate;
-    in.age = p.PERS5;
+    in.age = engine::assessmentAge(p);
     in.AssessmentDays = p.AssessmentDays;
     in.LumpSumTotal = 0;
     const engine::QuickTax q = engine::taxAndRebates(in);
@@ -40,26 +38,46 @@ PeriodTax quickTax(const data::Person& p, double estimate) {
 } // namespace
 
 MtcCalculator CalculateMtc(double contributions, double expenses4020, double expenses4023, double beneficiaryCredit,
-                           double estimate, int age) {
+                           double estimate, int age, NegativeDisabilityAmount negative4023) {
     MtcCalculator c;
     if (contributions == 0 && expenses4020 == 0 && expenses4023 == 0) return c;
     c.ran = true;
-    const double threshold = estimate * kThresholdShare;
-    if (expenses4023 == 0 && age < kAgedFrom) {
-        c.contributionsPart = floor0(contributions - 4 * beneficiaryCredit);
-        const double z = floor0((expenses4020 + c.contributionsPart - threshold) * 0.25);
-        c.expensesPart = vb::Round(z);
+    // The estimates' one difference from the assessment: a negative code-4023 amount of a
+    // taxpayer under 65 gives no additional credit here, where the assessment takes it as
+    // no disability.
+    if (negative4023 == NegativeDisabilityAmount::NoCredit && expenses4023 < 0 &&
+        engine::RegimeFor(age, false) == engine::MedicalRegime::B)
+        return c;
+    // An amount of at least one rand under code 4023 is how a disability is entered.
+    engine::AdditionalCreditFigures f;
+    f.regime = engine::RegimeFor(age, expenses4023 > 0);
+    f.contributions = contributions;
+    f.feesCredit = beneficiaryCredit;
+    f.expenses = expenses4020;
+    f.disabilityExpenses = expenses4023;
+    f.taxableIncome = estimate;
+    const engine::AdditionalCredit a = engine::AdditionalMedicalCredit(f);
+    c.contributionsPart = a.contributionsPart;
+    if (f.regime == engine::MedicalRegime::B) {
+        // The estimate's additional credit is whole rand.
+        c.expensesPart = vb::Round(a.credit);
         c.credit = c.expensesPart;
-    } else if (expenses4023 > 0 || age >= kAgedFrom) {
-        // An amount of at least one rand under code 4023 is how a disability is entered.
+    } else {
         c.threeLines = true;
-        c.contributionsPart = floor0((contributions - 3 * beneficiaryCredit) * kShareA);
-        c.qualifyingMtc = floor0(kShareA * expenses4020);
-        c.disabilityMtc = floor0(kShareA * expenses4023);
-        c.expensesPart = c.qualifyingMtc + c.disabilityMtc;
-        c.credit = c.expensesPart + c.contributionsPart;
+        c.disabilityMtc = a.disabilityPart;
+        c.qualifyingMtc = a.expensesPart - a.disabilityPart;
+        c.expensesPart = a.expensesPart;
+        c.credit = a.credit;
     }
     return c;
+}
+
+MtcCalculator PeriodMtc(const data::Person& p, int period) {
+    if (period == 1)
+        return CalculateMtc(p.d1stMedAllowContr, p.d1stMedAllow4020Contr, p.d1stMedAllow4023Contr,
+                            PeriodBeneficiaryCredit(p, 1), p.EstAnnTaxInc1st, engine::assessmentAge(p));
+    return CalculateMtc(p.d2ndMedAllowContr, p.d2ndMedAllow4020Contr, p.d2ndMedAllow4023Contr,
+                        PeriodBeneficiaryCredit(p, 2), p.NewEstAnnTaxInc2nd, engine::assessmentAge(p));
 }
 
 // s6A(2): the credit is a monthly amount for each person covered by the scheme, so the
@@ -76,11 +94,9 @@ ProvEstimateFigures CalculateEstimates(data::Person& p) {
     p.LessMedCredits2nd = PeriodBeneficiaryCredit(p, 2);
     f.BeneficiariesMTC12 = p.LessMedCredits2nd;
 
-    f.first = CalculateMtc(p.d1stMedAllowContr, p.d1stMedAllow4020Contr, p.d1stMedAllow4023Contr,
-                           p.LessMedCredits1st, p.EstAnnTaxInc1st, p.PERS5);
+    f.first = PeriodMtc(p, 1);
     p.LessMedAddCreds1st = f.first.credit;
-    f.second = CalculateMtc(p.d2ndMedAllowContr, p.d2ndMedAllow4020Contr, p.d2ndMedAllow4023Contr,
-                            p.LessMedCredits2nd, p.NewEstAnnTaxInc2nd, p.PERS5);
+    f.second = PeriodMtc(p, 2);
     p.LessMedAddCreds2nd = f.second.credit;
     // The full year's credits of the top-up come from this calculation's 2nd period, so
     // one Calculate gives final figures.

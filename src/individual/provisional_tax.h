@@ -27,10 +27,22 @@ struct MtcCalculator {
     double credit = 0;            // the period's additional credit by the additional-credit rule
 };
 
+// How a calculator takes a negative code-4023 amount of a taxpayer under 65, which fits
+// neither rule of s6B(3): the estimates give no additional credit for it (NoCredit), while
+// the assessment takes it as no disability (NoDisability: the 25% rule without it).
+enum class NegativeDisabilityAmount { NoCredit, NoDisability };
+
 // contributions, expenses (4020/22), disability expenses (4023), the period's beneficiary
-// credit, its estimate of taxable income and the taxpayer's age.
+// credit, its estimate of taxable income and the taxpayer's age. The additional credit is
+// the engine's (engine::AdditionalMedicalCredit), the one s6B rule of the program; the
+// 25% rule's credit is rounded to whole rand here.
 MtcCalculator CalculateMtc(double contributions, double expenses4020, double expenses4023, double beneficiaryCredit,
-                           double estimate, int age);
+                           double estimate, int age,
+                           NegativeDisabilityAmount negative4023 = NegativeDisabilityAmount::NoCredit);
+
+// One period's calculator on the person's own inputs (1: the 1st period, 2: the 2nd), at
+// the age of the rebates and of s6B(3)(a) (engine::assessmentAge).
+MtcCalculator PeriodMtc(const data::Person& p, int period);
 
 // The figures of the three periods as the window shows them.
 struct ProvEstimateFigures {

@@ -471,8 +471,9 @@ void frmFullAss::Form_Activate() {
         Amount(QStringLiteral("numNoRelation%1").arg(m + 1))->setValue(p.NoRelation[static_cast<size_t>(m)]);
     }
     set("num4486TaxFree", p.TaxFreeAllowance);
-    set("numTaxable3810User", p.Employee4005);
-    set("numEmployee4005", p.Employee4040);
+    // The scheme fees as the credits count them: the certificates' or the larger total typed.
+    set("numTaxable3810User", p.SchemeContributions4005());
+    set("numEmployee4005", p.NoValueContributions4493());
     set("num3813FamilyMedBen", p.TotEmployeeContributions);
     set("numFamMedBills4024", p.FamMedBills4024);
     txtRelationship->setText(p.Relationship);

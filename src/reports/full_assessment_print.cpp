@@ -180,14 +180,15 @@ report::Fields FullAss1Fields(const data::Person& p, int language) {
     put("NotSub4034", p.NotSub4034);
     put("TOTEmployerContributions", p.TOTEmployerContributions);
     put("TotEmployeeContributions", p.TotEmployeeContributions);
-    put("Taxable3810User", p.Employee4005);
+    // The scheme fees as the credits count them: the certificates' or the larger total typed.
+    put("Taxable3810User", p.SchemeContributions4005());
     for (int m = 0; m < 12; ++m)
         f.emplace_back(QStringLiteral("NoDepBen%1").arg(m + 1), static_cast<int>(p.NoDepBen[static_cast<size_t>(m)]));
     put("CalcedTaxFreeAllowance", p.BenefCreditTotal);
     put("TaxFreeAllowance", p.TaxFreeAllowance);
     put("ExcessRAPremsPrevYear", p.ExcessRAPremsPrevYear);
     put("FamilyMedBen3813", p.TotEmployeeContributions);
-    put("Employee4005", p.Employee4040);
+    put("Employee4005", p.NoValueContributions4493());
     // The employer's contributions typed in the medical window, as the credits count them
     // (the certificates' 4474 is in their 4005 already).
     put("Employee4040", p.TOTEmployerContributions + p.TotEmployeeContributions + p.Employee4040);

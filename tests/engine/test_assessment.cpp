@@ -397,6 +397,56 @@ TEST_F(Assessment, FundLimitCountsEightyPercentOfTheTravelAllowance) {
     EXPECT_NEAR(p.TaxAfterRebates, 114315.32, 1e-6);
 }
 
+// The fund limit with the employer's 4582 line (the remuneration portion of the travel
+// allowance). Aged 40; one certificate 3601 540 000, 3701 120 000; retirement annuity
+// 220 500. s11F(2)(b): 27.5% of the greater of remuneration and taxable income (before the
+// fund deduction), at most R350 000.
+//   4582 96 000, no travel claim: remuneration 540 000 + 96 000 = 636 000; taxable income
+//     660 000 is the greater: 27.5% x 660 000 = 181 500; taxable income 478 500;
+//     tax 77 362 + 31% x 108 000 = 110 842 less 17 235 = 93 607 (the 80% added on top of the
+//     4582 line made it 732 000, 201 300 and 87 469)
+//   4582 96 000, travel claim 100 000: taxable income 560 000, remuneration 636 000 binds:
+//     174 900; taxable income 660 000 - 274 900 = 385 100; tax 77 362 + 31% x 14 600
+//     = 81 888 less 17 235 = 64 653
+//   4582 24 000 (20%), travel claim 100 000: remuneration 564 000 binds: 155 100; taxable
+//     income 404 900; tax 77 362 + 31% x 34 400 = 88 026 less 17 235 = 70 791
+//   no 4582, travel claim 100 000: 80% of 120 000 = 96 000, as the first two: 64 653
+TEST_F(Assessment, FundLimitCountsTheRemunerationPortionOnce) {
+    struct Case {
+        const char* what;
+        double portion4582, travelClaim;
+        double remuneration, base, limit, taxable, tax;
+    } cases[] = {
+        {"4582 80%, taxable income binds", 96000, 0, 636000, 660000, 181500, 478500, 93607},
+        {"4582 80%, remuneration binds", 96000, 100000, 636000, 636000, 174900, 385100, 64653},
+        {"4582 20%, remuneration binds", 24000, 100000, 564000, 564000, 155100, 404900, 70791},
+        {"no 4582: 80%", 0, 100000, 636000, 636000, 174900, 385100, 64653},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Person p;
+        p.PERS5 = 40;
+        data::TaxCertificate cert;
+        cert.CertIncomeRecCode[0] = 3601;
+        cert.CertIncomeRec[0] = 540000;
+        cert.CertIncomeRecCode[1] = 3701;
+        cert.CertIncomeRec[1] = 120000;
+        if (c.portion4582 > 0) {
+            cert.CertDedContrCode[0] = 4582;
+            cert.CertDedContr[0] = c.portion4582;
+        }
+        withCertificates(p, {cert});
+        p.ded4 = 220500;
+        p.ded8 = c.travelClaim;
+        assess(p);
+        EXPECT_EQ(p.RetFundRemuneration, c.remuneration);
+        EXPECT_EQ(p.RetFundBase, c.base);
+        EXPECT_NEAR(p.RetFundDeductionLimit, c.limit, 1e-6);
+        EXPECT_EQ(p.TaxableIncome, c.taxable);
+        EXPECT_NEAR(p.TaxAfterRebates, c.tax, 1e-6);
+    }
+}
+
 // s18A(2) allows donations up to 10% of the taxable income before them; s18A(3A)(b)
 // carries the excess forward as a donation of the next year. Salary 300 000, aged 40:
 // income before donations 300 000, limit 30 000.

@@ -549,14 +549,22 @@ TEST(TravelClaim, RoutinesOfTheOpenIndividualPerVehicleAndComparison) {
 
 // ------------------------------------------------------------------ certificate totals
 
-data::TaxCertificate certificate(std::initializer_list<std::pair<int, double>> lines) {
-    data::TaxCertificate c;
+using Lines = std::initializer_list<std::pair<int, double>>;
+
+// Codes and amounts into one kind of line of a certificate, from the first line on.
+template <typename Codes, typename Amounts>
+void fillLines(Codes& codes, Amounts& amounts, Lines lines) {
     size_t k = 0;
     for (auto [code, amount] : lines) {
-        c.CertIncomeRecCode[k] = static_cast<int16_t>(code);
-        c.CertIncomeRec[k] = amount;
+        codes[k] = static_cast<int16_t>(code);
+        amounts[k] = amount;
         ++k;
     }
+}
+
+data::TaxCertificate certificate(Lines lines) {
+    data::TaxCertificate c;
+    fillLines(c.CertIncomeRecCode, c.CertIncomeRec, lines);
     return c;
 }
 
@@ -592,6 +600,57 @@ TEST(CertificateTotals, ClassesOfSourceCodes) {
     }
 }
 
+// s11F(2)(b)(i) with par 1 (cA) and (cB) of the Fourth Schedule: of a travel allowance
+// and of the right of use of a motor vehicle, 80% is remuneration, or 20% where the
+// employer is satisfied that 80% of the use is for business. The employer gives that
+// portion under code 4582 (SARS's PAYE business requirements): a certificate with a 4582
+// line counts the line and not the 80% of 3701/3802/3816 again; a certificate without one
+// counts 80% of them. Each case's remuneration worked by hand:
+data::TaxCertificate withDeductions(data::TaxCertificate c, Lines lines) {
+    fillLines(c.CertDedContrCode, c.CertDedContr, lines);
+    return c;
+}
+
+TEST(CertificateTotals, RemunerationPortionOfAllowanceAndVehicleOnce) {
+    struct Case {
+        const char* what;
+        std::vector<data::TaxCertificate> certs;
+        double remuneration;
+    };
+    const data::TaxCertificate salaryAndTravel = certificate({{3601, 100000}, {3701, 50000}});
+    const Case cases[] = {
+        // 100 000 + 80% x 50 000
+        {"3701 without 4582: 80%", {salaryAndTravel}, 140000},
+        // 100 000 + the 4582 line 40 000 (the 80% the employer gives), not 40 000 more
+        {"3701 with its 80% under 4582", {withDeductions(salaryAndTravel, {{4582, 40000}})}, 140000},
+        // 100 000 + 10 000: the employer satisfied of 80% business use gives 20%
+        {"3701 with its 20% under 4582", {withDeductions(salaryAndTravel, {{4582, 10000}})}, 110000},
+        // 100 000 + 80% x 60 000 = 148 000
+        {"company car 3802 without 4582", {certificate({{3601, 100000}, {3802, 60000}})}, 148000},
+        // 100 000 + 4582 12 000 (20% of the car's 60 000)
+        {"company car 3802 with 4582",
+         {withDeductions(certificate({{3601, 100000}, {3802, 60000}}), {{4005, 9000}, {4582, 12000}})},
+         112000},
+        // one 4582 line for the allowance and the car together: 100 000 + 88 000
+        {"3701 and 3802 under one 4582",
+         {withDeductions(certificate({{3601, 100000}, {3701, 50000}, {3802, 60000}}), {{4582, 88000}})},
+         188000},
+        // 100 000 + 4582 6 000 (20% of the 3816 30 000)
+        {"3816 with 4582", {withDeductions(certificate({{3601, 100000}, {3816, 30000}}), {{4582, 6000}})}, 106000},
+        // a 4582 code left on an empty line gives no portion: 80% as without one
+        {"4582 code with no amount", {withDeductions(salaryAndTravel, {{4582, 0}})}, 140000},
+        // certificate one 100 000 + 10 000 (its 4582); certificate two 200 000 + 80% x
+        // 20 000 = 216 000, its own 80%: 326 000
+        {"two certificates, one with 4582",
+         {withDeductions(salaryAndTravel, {{4582, 10000}}), certificate({{3601, 200000}, {3701, 20000}})},
+         326000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sumIRP5Codes(c.certs).RetFundRemuneration, c.remuneration);
+    }
+}
+
 TEST(CertificateTotals, DeductionLine4582AndRebuildOfTheOpenIndividual) {
     data::Person& p = data::CD().person;
     p = data::Person();
@@ -607,8 +666,10 @@ TEST(CertificateTotals, DeductionLine4582AndRebuildOfTheOpenIndividual) {
     EXPECT_EQ(p.MCode3699, 380000);
     EXPECT_EQ(p.Certificates[0].CertMCode3699, 310000);
     EXPECT_EQ(p.Certificates[1].CertMCode3699, 70000);
-    // 300 000 + 8 000 (4582) + 50 000, and 80% of the 3701 10 000 and of the 3802 20 000.
-    EXPECT_EQ(p.RetFundRemuneration, 382000);
+    // Certificate one: 300 000 and its 4582 line 8 000, the portion of its 3701 10 000
+    // that is remuneration (its 3701 adds nothing of its own). Certificate two: 50 000 and,
+    // without a 4582 line, 80% of its 3802 20 000, 16 000.
+    EXPECT_EQ(p.RetFundRemuneration, 374000);
     EXPECT_EQ(p.IRP5AnnuityTotal, 50000);
 
     p.Certificates.clear();

@@ -6,6 +6,7 @@
 #include "data/schema/print_tables_medical.h"
 #include "data/schema/schema.h"
 #include "engine/Assessment.h"
+#include "individual/certificates.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmMTC.h"
 #include "individual/frmMTC_open.h"
@@ -142,6 +143,37 @@ TEST_F(MedicalWindows, DuplicateMarchCapsOnceAndFillsEveryMonth) {
     w.cmdDuplicate->DoClick();
     EXPECT_EQ(ui::script::MessageTexts().size(), 1);
     for (int m = 0; m < 12; ++m) EXPECT_EQ(P().NoDepBen[static_cast<size_t>(m)], 24);
+}
+
+// A scheme paid through payroll: the certificate's 4005 51 600 counts with nothing typed in
+// "4005 (+ 4493) contributions received by medical aid". Aged 45, he and two dependants all
+// year: s6A 12 x 974 = 11 688; s6B(3)(c) 25% of (51 600 - 4 x 11 688 = 4 848, less 7.5% of
+// 400 000 = 30 000): nil. Typing the scheme's own larger total (60 000) counts that instead.
+TEST_F(MedicalWindows, TheCertificatesFeesCountWithNothingTyped) {
+    P().PERS5 = 45;
+    P().NoDepBen.fill(3);
+    data::TaxCertificate c;
+    c.CertIncomeRecCode[0] = 3601;
+    c.CertIncomeRec[0] = 400000;
+    c.CertDedContrCode[0] = 4005;
+    c.CertDedContr[0] = 51600;
+    P().Certificates = {c};
+    individual::AddTaxCertsTotals(P());
+    engine::CalcAssessment();
+    EXPECT_EQ(P().AllowableMedClaim, 11688);
+    individual::OpenMedicalCredits(0, 0);
+    auto& w = ui::Get<frmMTC>();
+    EXPECT_EQ(w.numIRP5Employee4005->Value(), 51600);
+    EXPECT_EQ(w.numEmployee4005->Value(), 0);
+    EXPECT_EQ(w.numTotMedAidFundCont->Value(), 51600);
+    EXPECT_EQ(w.numTaxCredsMedFunds->Value(), 11688);
+    EXPECT_EQ(w.numQualiContribs->Value(), 4848);
+    EXPECT_EQ(w.numAllowableMedClaim->Value(), 11688);
+    w.numEmployee4005->setValue(60000);
+    EXPECT_EQ(w.numTotMedAidFundCont->Value(), 60000);
+    w.cmdCalcMedCalculator->DoClick();
+    EXPECT_EQ(w.numQualiContribs->Value(), 60000 - 46752);
+    EXPECT_EQ(P().Employee4005, 60000);
 }
 
 TEST_F(MedicalWindows, RegimeCaptionsAndRows) {

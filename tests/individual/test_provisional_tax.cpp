@@ -1,7 +1,9 @@
 // The three provisional tax estimates, headless.
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
+#include "engine/medical_credits.h"
 #include "individual/provisional_tax.h"
+#include "platform/vb/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,90 @@ TEST(ProvisionalEstimates, TopUpUsesThisCalculationsSecondPeriodCredits) {
     // A second Calculate gives the same figures.
     const auto again = CalculateEstimates(p);
     EXPECT_EQ(again.TopTaxDue3rd, f.TopTaxDue3rd);
+}
+
+// The estimates' additional credit is the assessment's s6B rule (MedCalc), figure for
+// figure: the same fees, expenses, fees credit (two persons all year, 8 736) and taxable
+// income give the same parts in both; only the rounding differs as each figure has it
+// (the 25% rule's estimate in whole rand). A negative code-4023 amount under 65 is the one
+// difference kept: no credit in the estimates, the 25% rule without it in the assessment.
+// Worked for the first row (40, fees 60 000, expenses 20 000, estimate 400 000):
+//   60 000 - 4 x 8 736 = 25 056; 25% x (20 000 + 25 056 - 30 000) = 3 764
+// and the second (70): 33.3% x (60 000 - 26 208) = 11 252.736; 33.3% x 20 000 = 6 660
+TEST(ProvisionalEstimates, AdditionalCreditIsTheAssessmentsOwnRule) {
+    using individual::NegativeDisabilityAmount;
+    struct Case {
+        const char* what;
+        int age;
+        double fees, expenses, disability, estimate;
+        NegativeDisabilityAmount negative;
+        bool threeLines;
+        double credit;
+    };
+    const Case cases[] = {
+        {"under 65", 40, 60000, 20000, 0, 400000, NegativeDisabilityAmount::NoCredit, false, 3764},
+        {"70", 70, 60000, 20000, 0, 400000, NegativeDisabilityAmount::NoCredit, true, 17912.736},
+        // 11 252.736 + 33.3% x (20 000 + 5 000) = 8 325
+        {"disability under 65", 40, 60000, 20000, 5000, 400000, NegativeDisabilityAmount::NoCredit, true, 19577.736},
+        // fees below 4 x 8 736: 25% x (50 000 - 7 500) = 10 625
+        {"fees below four times the credit", 40, 30000, 50000, 0, 100000, NegativeDisabilityAmount::NoCredit, false,
+         10625},
+        {"negative 4023 taken as no disability", 40, 60000, 20000, -500, 400000, NegativeDisabilityAmount::NoDisability,
+         false, 3764},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const individual::MtcCalculator mtc =
+            individual::CalculateMtc(c.fees, c.expenses, c.disability, 8736, c.estimate, c.age, c.negative);
+        EXPECT_EQ(mtc.threeLines, c.threeLines);
+        EXPECT_NEAR(mtc.credit, c.credit, 1e-9);
+
+        data::Person p;
+        p.PERS5 = static_cast<int16_t>(c.age);
+        p.NoDepBen.fill(2);
+        p.Employee4005 = c.fees;
+        p.con = c.expenses;
+        p.Code4023HandiExp = c.disability;
+        engine::MedicalCreditIncome income;
+        income.TotalIncome = c.estimate;
+        engine::MedCalc(p, income);
+        EXPECT_EQ(p.DedScreMedAidTaxFreeAllow, 8736);
+        EXPECT_DOUBLE_EQ(mtc.contributionsPart, p.aid);
+        if (c.threeLines)
+            EXPECT_DOUBLE_EQ(mtc.expensesPart, p.AllowExpPlusCont33);
+        else
+            EXPECT_EQ(mtc.credit, vb::Round(p.AddTaxCreds25Persc));
+    }
+    // The estimates' own difference: a negative 4023 amount under 65 gives no credit.
+    const individual::MtcCalculator negative = individual::CalculateMtc(60000, 20000, -500, 8736, 400000, 40);
+    EXPECT_TRUE(negative.ran);
+    EXPECT_EQ(negative.credit, 0);
+    EXPECT_EQ(negative.contributionsPart, 0);
+}
+
+// The estimates take the age of the rebates and of s6B(3)(a) as the assessment does: the
+// emigrant born 1 July 1960 whose year ended on 30 June 2025 is 64 (the 25% rule and the
+// primary rebate alone), though personal details keep 65, his age on 28 February 2026.
+TEST(ProvisionalEstimates, EmigrantsAgeIsTheAgeOnHisLastDay) {
+    data::Person emigrant = firstPeriodExample(65);
+    emigrant.DateOfBirth = vb::DateSerial(1960, 7, 1);
+    emigrant.pers10 = vb::DateSerial(2025, 6, 30);
+    emigrant.AssEndDateEntered = 1;
+    emigrant.AssessmentDays = 122;
+    data::Person at64 = emigrant;
+    at64.DateOfBirth = vb::EmptyDate; // no date of birth: the age kept, 64
+    at64.PERS5 = 64;
+    data::Person at65 = at64;
+    at65.PERS5 = 65;
+    const auto e = CalculateEstimates(emigrant);
+    const auto young = CalculateEstimates(at64);
+    const auto old = CalculateEstimates(at65);
+    EXPECT_FALSE(e.first.threeLines);
+    EXPECT_EQ(emigrant.LessMedAddCreds1st, 3764);
+    EXPECT_EQ(e.Rebate1st, young.Rebate1st);
+    EXPECT_EQ(e.TaxDue1st, young.TaxDue1st);
+    EXPECT_LT(e.Rebate1st, old.Rebate1st);
+    EXPECT_TRUE(old.first.threeLines);
 }
 
 TEST(ProvisionalEstimates, PayeAboveTheTaxGivesNothingDue) {

@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <set>
 #include <vector>
 
@@ -213,6 +215,23 @@ TEST_F(FullAssessmentPrint, ForeignTaxesBeyondTheLimitArePrintedAsCarriedForward
         EXPECT_TRUE(text.contains(QLatin1String(c.caption))) << text.toStdString();
         EXPECT_TRUE(text.contains("4 504.23")) << text.toStdString();
     }
+}
+
+// The full assessment's medical lines show the scheme fees as the credits count them: a
+// scheme paid through payroll (the certificates' 4005 51 600 with a 4493 'no value' 6 000)
+// with nothing typed shows 57 600 received, 6 000 'no value' and 51 600 allowable.
+TEST_F(FullAssessmentPrint, MedicalSchemeFeesAsTheCreditsCountThem) {
+    auto& p = data::CD().person;
+    p.MCode3699 = 400000;
+    p.NoDepBen.fill(3);
+    p.IRP5Employee4005 = 51600;
+    p.IRP5TOT4493 = 6000;
+    engine::assess(p);
+    std::map<QString, double> f;
+    for (const auto& [name, value] : reports::FullAss1Fields(p, 0)) f[name] = value.toDouble();
+    EXPECT_EQ(f["Taxable3810User"], 57600); // "4005 (+ 4493) contributions received by medical aid"
+    EXPECT_EQ(f["Employee4005"], 6000);     // "4493 'No value' contributions received by medical aid"
+    EXPECT_EQ(f["FamilyMedBen3813"], 51600); // "Total allowable medical aid fund contributions"
 }
 
 TEST_F(FullAssessmentPrint, PdfInBothLanguagesHoldsNameIncomeTaxAndDue) {

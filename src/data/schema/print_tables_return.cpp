@@ -631,8 +631,7 @@ int PrincipalMembersOf(const data::Person& p) {
 }
 
 double ContributionsBeyondCertificates(const data::Person& p) {
-    const double beyond = p.Employee4005 - (p.IRP5Employee4005 + p.IRP5TOT4493);
-    return beyond > 0 ? beyond : 0;
+    return p.SchemeContributions4005() - p.CertificateContributions4005();
 }
 
 QStringList ReturnUnwrittenColumns() { return {L("ElectNetForDivNo"), L("ElectNetForDivYes")}; }

@@ -75,6 +75,32 @@ TEST_F(ReturnFields, RetirementFundBoxesAndGrossEmployment) {
     EXPECT_DOUBLE_EQ(Number(r.IT12Three, "4003ProvFund"), 2000);
 }
 
+// The ITR12's own 4005 box holds the scheme fees beyond those the certificates carry (their
+// 4005 with the 4493 'no value' amounts), by the rule the medical credits count them: the
+// certificates' fees, or the scheme's larger total typed in the medical window.
+TEST_F(ReturnFields, MedicalSchemeFeesBeyondTheCertificates) {
+    struct Case {
+        const char* what;
+        double certificate4005, certificate4493, typed4005, box;
+    };
+    const Case cases[] = {
+        {"paid through payroll, nothing typed", 51600, 0, 0, 0},
+        {"the scheme's larger total typed", 51600, 0, 60000, 8400},
+        {"less typed than the certificates carry", 51600, 0, 8400, 0},
+        {"the scheme's total with the 'no value' 4493", 40000, 11600, 60000, 8400},
+        {"typed only, no certificate", 0, 0, 51600, 51600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.IRP5Employee4005 = c.certificate4005;
+        p.IRP5TOT4493 = c.certificate4493;
+        p.Employee4005 = c.typed4005;
+        const auto r = itr12::ReturnFields(in());
+        EXPECT_DOUBLE_EQ(Number(r.IT12, "Employee4005"), c.box);
+        EXPECT_DOUBLE_EQ(schema::ContributionsBeyondCertificates(p), c.box);
+    }
+}
+
 TEST_F(ReturnFields, AssetsAndLiabilitiesTotalsAndCaptions) {
     p.ASSFOR[0] = 100;
     p.LIABFOR[4] = 250;
