@@ -6,6 +6,7 @@
 // recalculation a person load makes (certificate totals, the travel claim
 // of every vehicle, then the assessment); and of the trust's tax computation on a trust
 // with beneficiaries, no window created (goal: 100 000 runs a second on one core).
+#include "bench_size.h"
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "engine/AssessmentDisplay.h"
@@ -125,7 +126,7 @@ int main() {
     fillPerson(p);
     engine::SumIRP5Codes();
 
-    const int runs = 200000;
+    const int runs = bench::Size(200000, 2000);
     engine::CalcAssessment(); // warm up
     const double assessOnly = averageMicroseconds(runs, [&p] { engine::assess(p); });
     const double unlistened = averageMicroseconds(runs, [] { engine::CalcAssessment(); });
