@@ -382,7 +382,7 @@ TEST_F(Windows, LivingAnnuityChartIsDrawnOnTheChartWindow) {
     ASSERT_TRUE(ui::IsLoaded<frmGraph>());
     const ui::Chart* chart = ui::Get<frmGraph>().ChartFX1;
     EXPECT_EQ(chart->PointCount(), 20);
-    EXPECT_DOUBLE_EQ(chart->Value(0, 0), 5000); // the first year's monthly income
+    EXPECT_DOUBLE_EQ(chart->Value(0, 0), 12 * 5000); // the first year's income: twelve months of 5 000
     ui::Get<frmGraph>().Unload();
     w.Unload();
 }
