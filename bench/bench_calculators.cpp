@@ -9,6 +9,7 @@
 // about the same), and the real-rate searches run to their bounds. Last the chart control:
 // three series of 600 points written and drawn offscreen, beside an empty chart drawn the
 // same way (the baseline).
+#include "bench_size.h"
 #include "calculators/investment_projections.h"
 #include "calculators/living_annuity.h"
 #include "calculators/loan_calc.h"
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
     calculators::LivAnnProjectionState state;
     for (int years : {10, 25, 50}) {
         const calculators::LivAnnInputs in = inputs(years);
-        const int runs = 2000;
+        const int runs = bench::Size(2000, 20);
         size_t lines = 0;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < runs; ++i) {

@@ -6,6 +6,7 @@
 // recalculation a person load makes (certificate totals, the travel claim
 // of every vehicle, then the assessment); and of the trust's tax computation on a trust
 // with beneficiaries, no window created (goal: 100 000 runs a second on one core).
+#include "bench_size.h"
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "engine/AssessmentDisplay.h"
@@ -14,6 +15,7 @@
 #include "engine/WindowSide.h"
 #include "trust/trust_tax.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -125,7 +127,7 @@ int main() {
     fillPerson(p);
     engine::SumIRP5Codes();
 
-    const int runs = 200000;
+    const int runs = bench::Size(200000, 2000);
     engine::CalcAssessment(); // warm up
     const double assessOnly = averageMicroseconds(runs, [&p] { engine::assess(p); });
     const double unlistened = averageMicroseconds(runs, [] { engine::CalcAssessment(); });
@@ -134,16 +136,21 @@ int main() {
     const double listened = averageMicroseconds(runs, [] { engine::CalcAssessment(); });
     // The remuneration changes on every run, so nearly every text of the two windows is
     // written anew (a recalculation after an edit); assess() alone on the same changes.
+    // The two are measured in turns and the best of five rounds of each kept: a machine
+    // busy with other work slows a round, never speeds one up.
     const double remuneration = p.MCode3699;
     int flip = 0;
-    const double changingAssess = averageMicroseconds(runs, [&] {
-        p.MCode3699 = remuneration + 1000 * (flip ^= 1);
-        engine::assess(p);
-    });
-    const double changingListened = averageMicroseconds(runs, [&] {
-        p.MCode3699 = remuneration + 1000 * (flip ^= 1);
-        engine::CalcAssessment();
-    });
+    double changingAssess = 1e300, changingListened = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        changingAssess = std::min(changingAssess, averageMicroseconds(runs / 5, [&] {
+                                      p.MCode3699 = remuneration + 1000 * (flip ^= 1);
+                                      engine::assess(p);
+                                  }));
+        changingListened = std::min(changingListened, averageMicroseconds(runs / 5, [&] {
+                                        p.MCode3699 = remuneration + 1000 * (flip ^= 1);
+                                        engine::CalcAssessment();
+                                    }));
+    }
     p.MCode3699 = remuneration;
 
     const double load = averageMicroseconds(runs / 4, [&p] {
@@ -194,6 +201,9 @@ int main() {
     line("certificate totals + travel + CalcAssessment", load);
     line("trust TrustIncExpCALC, 10 beneficiaries", trustTax);
     std::printf("(%d runs each, %d for the load)\n", runs, runs / 4);
+    std::printf("every text of the two windows written anew: CalcAssessment %.3f us, assess() %.3f us on the same "
+                "changes, %.2f times (goal at most 2)\n",
+                changingListened, changingAssess, changingListened / changingAssess);
     std::printf("trust tax due %.2f, overpaid %.2f\n", t.TrustTaxDue, trustDue / runs);
     std::printf("taxable income %.2f, medical credits %.2f, tax after rebates %.2f, amount due %.2f (%s)\n",
                 p.TaxableIncome, p.AllowableMedClaim, p.TaxAfterRebates, p.AmountDue,

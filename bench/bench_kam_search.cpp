@@ -7,7 +7,8 @@
 #include "admin/kam_person_search.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
-#include "engine/WindowSide.h"
+#include "bench_headless.h"
+#include "bench_size.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Modal.h"
@@ -138,8 +139,8 @@ void RunEntitySearchBenchmarks(const QString& dir);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // No window: the resets and assessments of the run close and show nothing.
-    engine::SetWindowSide(&engine::HeadlessWindowSide());
+    // No window: the engine and the store take their headless sides.
+    bench::SetHeadlessSides();
     ui::script::Begin();
     QTemporaryDir dir;
     os::SetProgramFolder(dir.path());
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
 
     // For a profiler's run (callgrind): `--size N` one master of N taxpayers, `--list TEXT`
     // only the lists whose name holds TEXT, `--persons` no trust and company searches.
-    std::vector<int> sizes{1000, 10000};
+    std::vector<int> sizes{bench::Size(1000, 100), bench::Size(10000, 1000)};
     bool entities = true;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -196,10 +197,10 @@ int main(int argc, char** argv) {
         }
     }
     if (sizes.size() == 2) {
-        std::printf("t(10 000) / t(1 000):\n");
+        std::printf("t(%d) / t(%d):\n", sizes[1], sizes[0]);
         for (size_t i = 0; i < lists.size(); ++i)
             std::printf("  %-26s %6.2f\n", lists[i].name, times[1][i] / times[0][i]);
-        if (lists.size() > 1) std::printf("status / range at 10 000: %.2f\n", times[1][0] / times[1][1]);
+        if (lists.size() > 1) std::printf("status / range at %d: %.2f\n", sizes[1], times[1][0] / times[1][1]);
     }
     if (entities) RunEntitySearchBenchmarks(dir.path());
     ui::script::End();

@@ -4,6 +4,7 @@
 // computed status and income-range lists, beside the pure computation of as many clients
 // in memory and a bare query stepping the client rows of the master.
 
+#include "bench_size.h"
 #include "admin/kam_entity_search.h"
 #include "company/company_tax.h"
 #include "data/CompanyData.h"
@@ -158,7 +159,7 @@ void RunEntitySearchBenchmarks(const QString& dir) {
     range.incomeTo = 1e9;
     range.incomeFromText = "0";
     range.incomeToText = "1000000000";
-    const int sizes[] = {1000, 10000};
+    const int sizes[] = {bench::Size(1000, 100), bench::Size(10000, 1000)};
     // [kind][size][list]
     double times[2][2][2] = {};
     for (int s = 0; s < 2; ++s) {
@@ -180,7 +181,7 @@ void RunEntitySearchBenchmarks(const QString& dir) {
         }
     }
     for (int kind = 0; kind < 2; ++kind)
-        std::printf("%s: t(10 000) / t(1 000) status %.2f, range %.2f; status / range at 10 000: %.2f\n",
-                    kind == 0 ? "trusts" : "companies", times[kind][1][0] / times[kind][0][0],
-                    times[kind][1][1] / times[kind][0][1], times[kind][1][0] / times[kind][1][1]);
+        std::printf("%s: t(%d) / t(%d) status %.2f, range %.2f; status / range at %d: %.2f\n",
+                    kind == 0 ? "trusts" : "companies", sizes[1], sizes[0], times[kind][1][0] / times[kind][0][0],
+                    times[kind][1][1] / times[kind][0][1], sizes[1], times[kind][1][0] / times[kind][1][1]);
 }

@@ -4,7 +4,7 @@
 // Each part makes its own temporary program folder. --keep leaves the return's and the
 // itemised schedule's folders for a look; --trust runs the trust report's part alone (for
 // a profile).
-#include "engine/WindowSide.h"
+#include "bench_headless.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -17,8 +17,8 @@ void benchTrustReport();
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // No window: the resets and assessments of the run close and show nothing.
-    engine::SetWindowSide(&engine::HeadlessWindowSide());
+    // No window: the engine and the store take their headless sides.
+    bench::SetHeadlessSides();
     const bool keep = argc > 1 && QByteArray(argv[1]) == "--keep";
     if (argc > 1 && QByteArray(argv[1]) == "--trust") {
         benchTrustReport();

@@ -2,6 +2,7 @@
 // (both print tables, the template and its document and PDF), and of the final client
 // report's one PDF from the disclaimer and the full assessment. Goals: 0.3 s for the full
 // assessment, 2 s for the report.
+#include "bench_size.h"
 #include "bench_print_bare.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
@@ -55,7 +56,7 @@ void benchFullAssessment() {
 
     double report = 0;
     std::vector<double> full, bare;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < bench::Size(5, 1); ++round) {
         reports::FinalClientReportRun run(true);
         auto start = std::chrono::steady_clock::now();
         reports::FullAssPrint({});
@@ -72,7 +73,7 @@ void benchFullAssessment() {
     // The baseline: the rows the printout left in its print tables written again with the
     // SQLite library alone, and its template run once to a file from them.
     const auto left = bench::ReadPrintRows(cd.app.DbPathPrint, bench::FilledTables(cd.app.DbPathPrint));
-    for (int round = 0; round < 5; ++round)
+    for (int round = 0; round < bench::Size(5, 1); ++round)
         bare.push_back(bench::BarePrintCopy(cd.app.DbPathPrint, left) +
                        bench::RenderOnce({QStringLiteral("FullAsE.rpt")}, QDir(dir.filePath(QStringLiteral("Printing")))));
     std::printf("full assessment to its part and PDF: %.3f s (goal 0.3 s); baseline %.3f s (a bare copy of the same "

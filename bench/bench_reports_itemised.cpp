@@ -5,6 +5,7 @@
 // in the same run: the rows the schedule left in its print tables written again with the
 // SQLite library alone, and the four templates run once each from those tables (it leaves
 // out the gathering from the working tables, the section rows and the part files).
+#include "bench_size.h"
 #include "data/ClientData.h"
 #include "data/schema/MDBFunction.h"
 #include "data/schema/schema.h"
@@ -96,22 +97,24 @@ void benchItemised(bool keep) {
                                 QStringLiteral("PrintItm.rpt"), QStringLiteral("PrintItmTaxFreeDivs.rpt")};
     const QDir out(dir.path());
     // Medians of three: the machine may be busy with other work.
+    const int medianOf = bench::Size(3, 1);
+    const int lines = bench::Size(200, 20);
     auto measure = [&](int rows, double& program, double& bare) {
         std::vector<double> p, b;
-        for (int i = 0; i < 3; ++i) p.push_back(run(rows));
+        for (int i = 0; i < medianOf; ++i) p.push_back(run(rows));
         const auto left = bench::ReadPrintRows(cd.app.DbPathPrint, tables);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < medianOf; ++i)
             b.push_back(bench::BarePrintCopy(cd.app.DbPathPrint, left) + bench::RenderOnce(schedules, out));
         program = bench::MedianOf(p);
         bare = bench::MedianOf(b);
     };
     double one = 0, oneBare = 0, two = 0, twoBare = 0;
-    measure(200, one, oneBare);
-    measure(400, two, twoBare);
-    std::printf("itemised particulars, 31 lists of 200 rows to PDF: %.3f s (goal 1 s), baseline %.3f s "
+    measure(lines, one, oneBare);
+    measure(2 * lines, two, twoBare);
+    std::printf("itemised particulars, 31 lists of %d rows to PDF: %.3f s (goal 1 s at 200), baseline %.3f s "
                 "(bare copy of its print rows and its four templates run once)\n",
-                one, oneBare);
-    std::printf("itemised particulars, 31 lists of 400 rows to PDF: %.3f s, %.2f times (goal at most 2.2), "
+                lines, one, oneBare);
+    std::printf("itemised particulars, 31 lists of %d rows to PDF: %.3f s, %.2f times (goal at most 2.2), "
                 "baseline %.3f s, %.2f times\n",
-                two, two / one, twoBare, twoBare / oneBare);
+                2 * lines, two, two / one, twoBare, twoBare / oneBare);
 }

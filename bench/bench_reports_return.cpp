@@ -6,6 +6,7 @@
 // run: the rows the return left in its print tables written again with the SQLite library
 // alone, and the same templates run once each from those tables (it leaves out working the
 // return's figures and lines out of the taxpayer).
+#include "bench_size.h"
 #include "data/ClientData.h"
 #include "data/schema/print_tables_return.h"
 #include "data/schema/schema.h"
@@ -81,7 +82,7 @@ void benchReturn(bool keep) {
     p.Certificates.resize(10);
     p.ItemiseTaxFreeDivs = 1;
     schema::ReturnInputs in = itr12::InputsFor(p, 0, itr12::CGTLines(p, {}), {{}, {}, {}});
-    const int runs = 5;
+    const int runs = bench::Size(5, 1);
     std::vector<double> prints, writes;
     QStringList rendered;
     for (int r = 0; r < runs; ++r) {
@@ -121,7 +122,7 @@ void benchReturn(bool keep) {
     // The review window's lists.
     for (int assets : {125, 250, 500}) {
         fillPerson(p, assets);
-        const int times = 200;
+        const int times = bench::Size(200, 3);
         size_t lines = 0;
         const auto t0 = std::chrono::steady_clock::now();
         for (int r = 0; r < times; ++r) {
@@ -140,7 +141,7 @@ void benchReturn(bool keep) {
         fillPerson(p, assets);
         auto& window = ui::Get<app::frmIT12Report>();
         ui::Form other;
-        const int times = 50;
+        const int times = bench::Size(50, 3);
         const auto t0 = std::chrono::steady_clock::now();
         for (int r = 0; r < times; ++r) {
             other.Show();

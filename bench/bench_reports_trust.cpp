@@ -3,6 +3,7 @@
 // with itemised lines), the trustees and beneficiaries (20), the trust's details and its
 // statement of assets and liabilities, each filled into its print tables and rendered to
 // PDF, in English and in Afrikaans. The goal is 0.3 s at most in either language.
+#include "bench_size.h"
 #include "bench_print_bare.h"
 #include "data/ClientData.h"
 #include "data/schema/MDBFunction.h"
@@ -159,9 +160,9 @@ void benchTrustReport() {
     for (int language : {0, 1}) {
         cd.print.PrintLanguage = language;
         std::vector<double> times, bares;
-        for (int r = 0; r < 3; ++r) times.push_back(run(folder));
+        for (int r = 0; r < bench::Size(3, 1); ++r) times.push_back(run(folder));
         const auto left = bench::ReadPrintRows(cd.app.DbPathPrint, bench::FilledTables(cd.app.DbPathPrint));
-        for (int r = 0; r < 3; ++r)
+        for (int r = 0; r < bench::Size(3, 1); ++r)
             bares.push_back(bench::BarePrintCopy(cd.app.DbPathPrint, left) + bench::RenderOnce(rendered, out));
         std::printf("trust report with every attachment to PDF, %s: %.3f s (goal 0.3 s); baseline %.3f s (a bare copy "
                     "of the same %zu print tables and the template each printout ran last, %lld in all, rendered once)\n",

@@ -3,6 +3,7 @@
 // to check every database for damage as each start does, and to make a damaged person
 // database anew with its readable tables.
 
+#include "bench_size.h"
 #include "data/schema/schema.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ bool BuildAll(const QString& folder) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = 5;
+    const int runs = bench::Size(5, 1);
     double fresh = 0, again = 0, freshMax = 0, check = 0, rebuild = 0;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir dir;

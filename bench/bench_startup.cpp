@@ -5,6 +5,7 @@
 // ends at its first idle moment, all in one run. Goals: 0.2 s in an empty folder, 0.1 s
 // with an existing one. Run it on one core (taskset -c N); the figures are medians of
 // seven starts each, wall time and the CPU time of the started process.
+#include "bench_size.h"
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString self = QApplication::applicationFilePath();
     const QString kelvor = QStringLiteral(KELVOR_EXE);
-    const int times = 7;
+    const int times = bench::Size(7, 2);
     std::vector<Start> bare, empty, existing;
     QTemporaryDir kept;
     run(kelvor, {QStringLiteral("--exit-when-idle"), QStringLiteral("--program-folder"), kept.path()});

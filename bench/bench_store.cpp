@@ -4,15 +4,15 @@
 // open, save and save as new, the trust store's open, save and save as new; and the
 // person's open and save on PostgreSQL beside bare libpq and the server folder.
 #include "bench_store_common.h"
-#include "engine/WindowSide.h"
+#include "bench_headless.h"
 #include "support/PgServer.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    // No window: the resets and assessments of the run close and show nothing.
-    engine::SetWindowSide(&engine::HeadlessWindowSide());
+    // No window: the engine and the store take their headless sides.
+    bench::SetHeadlessSides();
     // "bench_store server": the practice server's part alone.
     if (argc > 1 && QByteArray(argv[1]) == "server") {
         const int server = benchStoreServer();

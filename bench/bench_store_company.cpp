@@ -3,6 +3,7 @@
 // the same rows moved with the SQLite library alone, one transaction per file as the
 // store uses them (synchronous=FULL, the rollback journal, the working file attached).
 
+#include "bench_size.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "data/worktables/WorkTables.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kCompanies = 10000;
 constexpr int kLines = 10;
-constexpr int kRuns = 20;
+const int kRuns = bench::Size(20, 3);
 
 using bench::Exec;
 

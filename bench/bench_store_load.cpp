@@ -8,9 +8,10 @@
 //
 //   bench_store_load [workstations] [cycles]
 
+#include "bench_size.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
-#include "engine/WindowSide.h"
+#include "bench_headless.h"
 #include "platform/db/db.h"
 #include "store/load_run.h"
 #include "store/server_fixture.h"
@@ -91,10 +92,10 @@ bool Run(const Kind& k, int workstations, int cycles, double& perSecond) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    // No window: the resets and assessments of the run close and show nothing.
-    engine::SetWindowSide(&engine::HeadlessWindowSide());
-    const int workstations = argc > 1 ? std::atoi(argv[1]) : 20;
-    const int cycles = argc > 2 ? std::atoi(argv[2]) : 200;
+    // No window: the engine and the store take their headless sides.
+    bench::SetHeadlessSides();
+    const int workstations = argc > 1 ? std::atoi(argv[1]) : bench::Size(20, 3);
+    const int cycles = argc > 2 ? std::atoi(argv[2]) : bench::Size(200, 10);
     if (workstations < 1 || cycles < 1) {
         std::fprintf(stderr, "usage: bench_store_load [workstations] [cycles]\n");
         return 2;

@@ -3,6 +3,7 @@
 // bare SELECT of its columns; the surname seek of the search window; the recovery of the
 // same person from an off-line save beside the reading step of its open.
 
+#include "bench_size.h"
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"
 #include "data/schema/schema.h"
@@ -100,7 +101,7 @@ int benchStoreOpen() {
     fillFull(work);
     store::ReplacePersonInMaster(master, work, kFull, {"", ""});
 
-    const int runs = 20;
+    const int runs = bench::Size(20, 3);
     // The bare copy: the statements' texts made beforehand, run straight on the engine.
     QStringList copies;
     {

@@ -5,6 +5,7 @@
 // file (delete, insert), one on the master with the working file attached (delete,
 // insert-select), synchronous=FULL and the rollback journal as the store uses them.
 
+#include "bench_size.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "data/schema/schema_tables.h"
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr int kPersons = 10000;
-constexpr int kRuns = 20;
+const int kRuns = bench::Size(20, 3);
 
 void fullPerson(data::Person& p, double key, const QString& work) {
     p = data::Person{};

@@ -6,6 +6,7 @@
 // multi-row INSERT per table) and beside the same open and save on a server folder, all
 // in the same run and timed in turn.
 
+#include "bench_size.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "data/schema/schema_tables.h"
@@ -42,7 +43,7 @@ namespace {
 
 constexpr int kClients = 10000;
 constexpr double kFull = 5000;
-constexpr int kRuns = 20;
+const int kRuns = bench::Size(20, 3);
 
 double timed(const std::function<void()>& f) {
     QElapsedTimer t;

@@ -3,6 +3,7 @@
 // saved as a new trust in a master of 10 000 trusts; beside each, the same rows moved with
 // the SQLite library alone.
 
+#include "bench_size.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "data/worktables/WorkTables.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int kTrusts = 10000;
-constexpr int kRuns = 20;
+const int kRuns = bench::Size(20, 3);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "calculators/frmDDLivAnn.h"
 
-#include "calculators/ChartHook.h"
+#include "calculators/frmGraph.h"
 #include "calculators/VideoPage.h"
 #include "data/ClientData.h"
 #include "platform/db/db.h"
@@ -84,9 +84,6 @@ frmDDLivAnn::frmDDLivAnn() : CalculatorWindow(QStringLiteral("frmDDLivAnn"), kTi
     cmdPrint = AddButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 5280, by);
     cmdVideo = AddButton(this, QStringLiteral("cmdVideo"), QStringLiteral("&Video"), 6480, by);
     cmdOK = AddButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 7680, by);
-    // The chart window comes with the investment projections; until it is installed
-    // there is nothing to draw on.
-    cmdGraph->setEnabled(HasLivAnnGraph());
 
     fraCosts = new ui::Frame(this, QStringLiteral("Costs"));
     fraCosts->setObjectName(QStringLiteral("fraCosts"));
@@ -266,7 +263,7 @@ void frmDDLivAnn::writeCostFields(const LivAnnSettings& s) {
 
 void frmDDLivAnn::enableButtons(bool on) {
     for (ui::CommandButton* b : {cmdOK, cmdAmort, cmdCalculate, cmdCosts, cmdPrint}) b->setEnabled(on);
-    cmdGraph->setEnabled(on && HasLivAnnGraph());
+    cmdGraph->setEnabled(on);
 }
 
 void frmDDLivAnn::openCosts() {
@@ -377,14 +374,14 @@ void frmDDLivAnn::run(int destination) {
 }
 
 void frmDDLivAnn::Graph() {
-    if (P().LSAmt == 0 || !HasLivAnnGraph()) {
+    if (P().LSAmt == 0) {
         cmdOK->SetFocus();
         return;
     }
     LivAnnProjection();
     const LivAnnProjectionState& st = Projection();
-    LivAnnGraph(std::vector<double>(st.YearIncome.begin(), st.YearIncome.end()),
-                std::vector<double>(st.YearCapital.begin(), st.YearCapital.end()), st.LivAnnYears);
+    ShowLivAnnGraph(std::vector<double>(st.YearIncome.begin(), st.YearIncome.end()),
+                    std::vector<double>(st.YearCapital.begin(), st.YearCapital.end()), st.LivAnnYears);
 }
 
 } // namespace calculators

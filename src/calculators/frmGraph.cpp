@@ -1,6 +1,5 @@
 #include "calculators/frmGraph.h"
 
-#include "calculators/ChartHook.h"
 #include "platform/ui/Chart.h"
 
 #include <algorithm>
@@ -110,7 +109,7 @@ void frmGraph::EMVAmortGraph(const std::vector<double>& interest, const std::vec
          {&interest, &required, &capital}, count);
 }
 
-// The living-annuity and loan windows reach the chart window through their hooks.
+// The living-annuity and loan windows open a chart window of their own and draw on it.
 void ShowLivAnnGraph(const std::vector<double>& income, const std::vector<double>& capital, int years) {
     frmGraph& g = frmGraph::Fresh();
     g.LivAnnGraph(income, capital, years);

@@ -59,4 +59,12 @@ class frmGraph : public ui::Form {
               const QString& categoryAxis = QString());
 };
 
+// A fresh chart window at the top left, drawn: the living annuity's monthly income and
+// capital of each year (index = year, from 1; index 0 unused) for `years` years.
+void ShowLivAnnGraph(const std::vector<double>& monthlyIncome, const std::vector<double>& capital, int years);
+// The loan's yearly chart: capital, interest and balance of each year (index = year, from
+// 1), the number of whole years and whether a part year follows them.
+void ShowLoanAmortGraph(const std::vector<double>& capital, const std::vector<double>& interest,
+                        const std::vector<double>& balance, int fullYears, bool partYear);
+
 } // namespace calculators

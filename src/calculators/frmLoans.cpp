@@ -1,6 +1,6 @@
 #include "calculators/frmLoans.h"
 
-#include "calculators/ChartHook.h"
+#include "calculators/frmGraph.h"
 #include "data/ClientData.h"
 #include "platform/report/PrintFailure.h"
 #include "platform/ui/Look.h"
@@ -100,7 +100,6 @@ frmLoans::frmLoans() : CalculatorWindow(QStringLiteral("frmLoans"), QStringLiter
     cmdLoanGraph = AddButton(this, QStringLiteral("cmdLoanGraph"), QStringLiteral("Annual &Graph"), 5820, by, 1250);
     cmdPrint = AddButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 5400, 2700, 1250);
     cmdOk = AddButton(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 6840, 2700, 1250);
-    cmdLoanGraph->setEnabled(HasLoanAmortGraph());
 
     fraGrid = new ui::Frame(this, QString());
     fraGrid->setObjectName(QStringLiteral("fraGrid"));
@@ -326,13 +325,12 @@ void frmLoans::CloseGrid() {
 
 void frmLoans::Graph() {
     const data::Person& p = P();
-    if (p.LoanPrincipal == 0 || p.LoanInterestRate == 0 || p.LoanRepayment == 0 || p.LoanPeriod < 13 ||
-        !HasLoanAmortGraph()) {
+    if (p.LoanPrincipal == 0 || p.LoanInterestRate == 0 || p.LoanRepayment == 0 || p.LoanPeriod < 13) {
         cmdOk->SetFocus();
         return;
     }
     const LoanSchedule s = CalcAnnAmort(p.LoanPrincipal, static_cast<int>(std::lround(p.LoanPeriod)), p.LoanInterestRate);
-    LoanAmortGraph(s.yearCapital, s.yearInterest, s.yearBalance, s.fullYears, s.partYear);
+    ShowLoanAmortGraph(s.yearCapital, s.yearInterest, s.yearBalance, s.fullYears, s.partYear);
 }
 
 void frmLoans::Print(int destination) {

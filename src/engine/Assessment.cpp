@@ -554,14 +554,15 @@ std::optional<MedCalcOutcome> runAssessment(data::Person& p) {
 void assess(data::Person& p) { runAssessment(p); }
 
 void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
-    static const QString kAmount = QStringLiteral("## ### ### ##0.00");
-    static const QString kDue = QStringLiteral("# ### ##0.00");
-    static const QString kRate = QStringLiteral("#0.000%");
-    static const QString kForeignCredit = QStringLiteral("s6quat tax credit (## ### ### ##0.00)");
+    static const QString kAmountMask = QStringLiteral("## ### ### ##0.00");
+    static const vb::NumberFormat kAmount(kAmountMask);
+    static const vb::NumberFormat kDue(QStringLiteral("# ### ##0.00"));
+    static const vb::NumberFormat kRate(QStringLiteral("#0.000%"));
+    static const vb::NumberFormat kForeignCredit(QStringLiteral("s6quat tax credit (## ### ### ##0.00)"));
     // Each text is written straight from its figure (one rounding, no text read back) into
     // the string the last run left, so a text nobody kept costs no new string; a text whose
     // figure is the one it was written from stays as it is.
-    auto put = [](QString& out, double& madeFrom, double v, const QString& mask) {
+    auto put = [](QString& out, double& madeFrom, double v, const vb::NumberFormat& mask) {
         if (madeFrom == v) return;
         vb::FormatInto(out, v, mask);
         madeFrom = v;
@@ -577,11 +578,14 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
     d.dueCaption = p.DueToTaxpayer == 1 ? QStringLiteral("Due to you(allowable) R:") : QStringLiteral("Due by you  R:");
     put(d.dueAmount, made.dueAmount, p.AmountDue, kDue);
     d.taxpayerVisible = !p.Surname.isEmpty();
-    if (d.taxpayerVisible) {
+    if (!d.taxpayerVisible) {
+        d.taxpayerText = QString();
+        made.initials = made.surname = QString();
+    } else if (d.taxpayerText.isEmpty() || p.pers2 != made.initials || p.Surname != made.surname) {
         d.taxpayerText.resize(0);
         d.taxpayerText.append(p.pers2.trimmed()).append(QLatin1Char(' ')).append(p.Surname.trimmed()).append(QLatin1Char(' '));
-    } else {
-        d.taxpayerText = QString();
+        made.initials = p.pers2;
+        made.surname = p.Surname;
     }
     d.exemptBFRF = p.ExemptBFRF;
 
@@ -607,7 +611,7 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
         d.captions.emplace_back(0, QStringLiteral("Total income for tax"));
         d.captions.emplace_back(3, QStringLiteral("Taxable income"));
         d.label2[5] = QString(); // shown only with code-3906 income
-        made.label2[5] = AssessmentDisplay::unmade().label2[5];
+        made.label2[5] = AssessmentDisplay::kNoFigure;
     }
     d.captions.emplace_back(8, QStringLiteral("Less rebates"));
 
@@ -625,8 +629,8 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
         put(d.label3[7], made.label3[7], p.ForeignTaxCredit, kForeignCredit);
     } else {
         // The mask would put the minus before the words.
-        d.label3[7] = QStringLiteral("s6quat tax credit (") + vb::Format(p.ForeignTaxCredit, kAmount) + QLatin1Char(')');
-        made.label3[7] = AssessmentDisplay::unmade().label3[7];
+        d.label3[7] = QStringLiteral("s6quat tax credit (") + vb::Format(p.ForeignTaxCredit, kAmountMask) + QLatin1Char(')');
+        made.label3[7] = AssessmentDisplay::kNoFigure;
     }
     amount3(2, p.TaxSubtotal + p.EXTRATaxPenLumpT2N1);
     amount3(0, lumpSums);
@@ -642,16 +646,24 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
                                    : QStringLiteral("Tax paid"));
 
     amount3(6, p.AmountDue);
+
+    // Rates are not shown for a year with a capital gain or a lump sum: their texts are
+    // formatted only while their frame shows, and stand empty while it is hidden.
+    d.ratesVisible = p.TACapGain == 0 && lumpSums == 0;
+    if (!d.ratesVisible) {
+        d.windowHeightTwips -= 975;
+        for (int i = 0; i < 3; ++i) {
+            d.label4[i] = QString();
+            made.label4[i] = AssessmentDisplay::kNoFigure;
+        }
+        return;
+    }
     // An average rate is tax over taxable income: with no taxable income there is none
     // (the engine's fallback to the marginal rate is for taxing lump sums, not to show).
     const bool income = p.TaxableIncome > 0;
     rate(0, income ? p.AverageTaxRate : 0.0);
     rate(1, income ? p.AverageRateAfterRebates : 0.0);
     rate(2, p.MarginalRate);
-
-    // Rates are not shown for a year with a capital gain or a lump sum.
-    d.ratesVisible = p.TACapGain == 0 && lumpSums == 0;
-    if (!d.ratesVisible) d.windowHeightTwips -= 975;
 }
 
 AssessmentDisplay assessmentDisplay(const data::Person& p) {

@@ -5,6 +5,7 @@
 // calculation wrote the controls itself.
 
 #include <QString>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -41,9 +42,12 @@ struct AssessmentDisplay {
     // whose figure changed (a fresh display has none: every text is written).
     struct MadeFrom {
         double dueAmount, label2[8], label3[9], label4[3];
+        QString initials, surname; // of taxpayerText
     };
     MadeFrom madeFrom = unmade();
     static MadeFrom unmade();
+    // The figure of a text written from none: no figure equals it, not even itself.
+    static constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
 };
 
 } // namespace engine

@@ -14,6 +14,5 @@ ui::UpperWindowsSlot<UpperWindows>& slot() {
 
 void SetUpperWindows(UpperWindows* windows) { slot().Set(windows); }
 UpperWindows& Upper() { return slot().Get(); }
-bool UpperWindowsSet() { return slot().IsSet(); }
 
 } // namespace individual

@@ -22,8 +22,5 @@ class UpperWindows {
 void SetUpperWindows(UpperWindows* windows);
 // The interface set; throws std::logic_error when none is.
 UpperWindows& Upper();
-// Whether one is set: a build of the screens without the admin manager (the tests of this
-// library) keeps the button disabled.
-bool UpperWindowsSet();
 
 } // namespace individual

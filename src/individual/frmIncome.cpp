@@ -115,7 +115,6 @@ frmIncome::frmIncome() {
     connect(cmdOk, &ui::CommandButton::Click, this, [this] { cmdOk_Click(); });
     connect(cmdHelp, &ui::CommandButton::Click, this, [this] { cmdHelp_Click(); });
     connect(SSIndexTab1, &ui::TabControl::TabChanged, this, [this](int) { SSIndexTab1_Click(); });
-    cmdHelp->setEnabled(ui::HelpInstalled());
 }
 
 void frmIncome::buildTabs() {

@@ -106,7 +106,6 @@ frmItemise::frmItemise() {
 
     connect(cmdOKItemise, &ui::CommandButton::Click, this, [this] { cmdOKItemise_Click(); });
     connect(cmdHelp, &ui::CommandButton::Click, this, [this] { cmdHelp_Click(); });
-    cmdHelp->setEnabled(ui::HelpInstalled());
 
     dbgItemise->GotFocus = [this] { applyLayout(); };
     dbgItemise->RowColChange = [this](int, int) { showPrompt(); };

@@ -221,10 +221,6 @@ frmPersDetails::frmPersDetails() {
 void frmPersDetails::Form_Load() {}
 
 void frmPersDetails::Form_Activate() {
-    // The help and KAM capture windows are not part of every build of the program: their
-    // buttons stay disabled, as their menu items do, until their screens install them.
-    cmdHelp->setEnabled(ui::HelpInstalled());
-    cmdKAMCapture->setEnabled(UpperWindowsSet());
     const int changed = personChanged();
     filling_ = true;
     fillFields();

@@ -157,7 +157,6 @@ frmTrustDetails::frmTrustDetails() {
                                    3360, 5700, 2175);
     cmdAssLiabilities->setEnabled(false);
     cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Press F1 for Help"), 6120, 5700, 1815);
-    cmdHelp->setEnabled(ui::HelpInstalled());
     setF1OpensHelp(true); // the button's caption promises it
 
     // The statement needs a trust with a name.

@@ -199,7 +199,6 @@ frmTrustIncExp::frmTrustIncExp() {
     cmdOk = MakeButton(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 1980, 7245, 1455);
     cmdCalculate = MakeButton(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"), 4020, 7245, 1455);
     cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"), 6060, 7245, 1455);
-    cmdHelp->setEnabled(ui::HelpInstalled());
 
     cmdItemise.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdItemise_Click(i); });
     connect(numForeignTaxCredits, &ui::NumberEdit::LostFocus, this, [this] { TrustIncExpCALC(); });

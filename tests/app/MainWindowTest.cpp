@@ -2,6 +2,7 @@
 // the calculator.
 #include "AppFixture.h"
 
+#include "admin/kam_search_frame.h"
 #include "app/main/Calculator.h"
 #include "app/help/frmAbout.h"
 #include "app/main/frmAutoSummary.h"
@@ -11,7 +12,12 @@
 #include "data/schema/schema.h"
 #include "individual/frmPersDetails.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/HelpHook.h"
 #include "platform/ui/Look.h"
+#include "engine/WindowSide.h"
+#include "individual/UpperWindows.h"
+#include "reports/UpperWindows.h"
+#include "store/window_side.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using apptest::AppTest;
 
@@ -526,4 +533,51 @@ TEST_F(AppTest, TheMainWindowOpensOnTheScreenWhereTheLastRunLeftIt) {
     EXPECT_TRUE(free.contains(main_->frameGeometry()))
         << main_->frameGeometry().x() << "," << main_->frameGeometry().y() << " " << main_->frameGeometry().width()
         << "x" << main_->frameGeometry().height();
+}
+
+namespace {
+// Whether a user can reach the item: it and every submenu above it are shown.
+bool Reachable(QAction* a) {
+    if (!a->isVisible()) return false;
+    for (QObject* o : a->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(o); menu && !Reachable(menu->menuAction())) return false;
+    return true;
+}
+} // namespace
+
+// Every item a user can reach runs something: an item without its command would stay grey
+// with no word of why. Submenus and separators are not commands; the items inside a hidden
+// submenu (the travel allowance's cars, the company's remote media) are never reached.
+TEST_F(AppTest, EveryVisibleMenuItemHasItsCommand) {
+    app::MDIForm1& w = Window();
+    QStringList without;
+    for (const QString& name : w.ItemNames()) {
+        QAction* a = w.Item(name);
+        if (!a || a->isSeparator() || a->menu() || w.Menu(name) || !Reachable(a)) continue;
+        if (!w.HasCommand(name)) without << name;
+    }
+    EXPECT_TRUE(without.isEmpty()) << without.join(", ").toStdString();
+}
+
+// A command, window or item array given to a name that is no menu item is a wiring fault
+// said at once: the main window could not have been made with one.
+TEST_F(AppTest, ANameThatIsNoMenuItemIsRefusedLoudly) {
+    app::MDIForm1& w = Window();
+    EXPECT_THROW(w.SetCommand(QStringLiteral("mnuNoSuchItem"), [] {}), std::logic_error);
+    EXPECT_THROW(w.SetWindow(QStringLiteral("mnuNoSuchWindow"), [] { return static_cast<QWidget*>(nullptr); }),
+                 std::logic_error);
+    EXPECT_THROW(w.SetArrayCommand(QStringLiteral("mnuNoSuchArray"), [](int) {}), std::logic_error);
+    EXPECT_FALSE(w.HasCommand(QStringLiteral("mnuNoSuchItem")));
+}
+
+// The main window sets every upward interface the layers below it reach, and sets the
+// program's own: the test main's headless sides are replaced by the windows'.
+TEST_F(AppTest, EachUpwardInterfaceIsSetOnceTheMainWindowIsMade) {
+    (void)Window();
+    EXPECT_NE(&engine::Windows(), &engine::HeadlessWindowSide());
+    EXPECT_EQ(dynamic_cast<store::HeadlessWindowSide*>(&store::TheWindowSide()), nullptr);
+    EXPECT_NO_THROW(ui::RequireHelpOpener());
+    EXPECT_NO_THROW((void)individual::Upper());
+    EXPECT_NO_THROW((void)reports::Upper());
+    EXPECT_NO_THROW((void)admin::ReleaseOfOpenClient());
 }

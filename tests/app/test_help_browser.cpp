@@ -51,7 +51,7 @@ class Other : public ui::Form {
 
 TEST_F(HelpTest, TheHooksAreInstalledWithTheMainWindow) {
     Window();
-    EXPECT_TRUE(ui::HelpInstalled());
+    EXPECT_NO_THROW(ui::RequireHelpOpener());
     for (const char* item : {"Contents", "VideoLectures", "VideoLectures1", "mnuVideoPlayer"})
         EXPECT_TRUE(Window().Item(item)->isEnabled()) << item;
     EXPECT_EQ(Help().Caption(), "Kelvor Help");

@@ -4,7 +4,8 @@
 #include "fixtures.h"
 
 #include "calculators/CalculatorFrame.h"
-#include "calculators/ChartHook.h"
+#include "calculators/frmGraph.h"
+#include "platform/ui/Chart.h"
 #include "calculators/VideoPage.h"
 #include "calculators/frmDDLivAnn.h"
 #include "calculators/frmEstateDutyEst.h"
@@ -370,28 +371,20 @@ TEST_F(Windows, LivingAnnuityScheduleWidthAndMessages) {
     EXPECT_DOUBLE_EQ(w.numMinIncAllowed->Value(), 2.5);
 }
 
-TEST_F(Windows, LivingAnnuityChartThroughTheHook) {
+// The chart button is there whenever the projection is, and draws the projection's years
+// on a chart window of its own.
+TEST_F(Windows, LivingAnnuityChartIsDrawnOnTheChartWindow) {
     livingAnnuityInputs();
-    SetLivAnnGraph(nullptr);
-    {
-        auto& w = ui::Get<frmDDLivAnn>();
-        w.Show();
-        EXPECT_FALSE(w.cmdGraph->isEnabled());
-        w.Unload();
-    }
-    int years = 0;
-    double firstIncome = 0;
-    SetLivAnnGraph([&](const std::vector<double>& income, const std::vector<double>&, int n) {
-        years = n;
-        firstIncome = income[1];
-    });
     auto& w = ui::Get<frmDDLivAnn>();
     w.Show();
     ASSERT_TRUE(w.cmdGraph->isEnabled());
     w.cmdGraph->DoClick();
-    EXPECT_EQ(years, 20);
-    EXPECT_DOUBLE_EQ(firstIncome, 5000);
-    SetLivAnnGraph(nullptr);
+    ASSERT_TRUE(ui::IsLoaded<frmGraph>());
+    const ui::Chart* chart = ui::Get<frmGraph>().ChartFX1;
+    EXPECT_EQ(chart->PointCount(), 20);
+    EXPECT_DOUBLE_EQ(chart->Value(0, 0), 12 * 5000); // the first year's income: twelve months of 5 000
+    ui::Get<frmGraph>().Unload();
+    w.Unload();
 }
 
 TEST(Frame, SpinStepWrapsAndBeeps) {

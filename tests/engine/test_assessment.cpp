@@ -1046,7 +1046,17 @@ TEST_F(Assessment, CalcAssessmentPublishesToTheListener) {
     EXPECT_EQ(last.taxpayerText, "T.M. Dlamini ");
     EXPECT_EQ(last.exemptBFRF, 10000);
     EXPECT_EQ(last.label3[5], vb::Format(data::CD().person.TaxesPaid, "## ### ### ##0.00"));
-    EXPECT_EQ(last.label4[0].right(1), "%");
+    // The rates stand in their frame only in a year without a capital gain or a lump sum;
+    // while the frame is hidden they are not written.
+    const bool shown = data::CD().person.TACapGain == 0 && engine::lumpSumsOfTheYear(data::CD().person) == 0;
+    EXPECT_EQ(last.ratesVisible, shown);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(last.label4[i].right(1), shown ? "%" : "") << i;
+    data::CD().person.TACapGain = 0;
+    data::CD().person.lumps(2026) = {};
+    data::CD().person.Code3614 = 0;
+    CalcAssessment();
+    ASSERT_TRUE(last.ratesVisible);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(last.label4[i].right(1), "%") << i;
 }
 
 // CalcAssessment refills one display and rewrites only the texts whose figure changed:

@@ -311,12 +311,14 @@ TEST_F(PersDetails, DateWarningShowsItsEightLinesWholeAndCoversNoField) {
 
 // The help and KAM capture windows are not in this library: their buttons are disabled
 // until the screens that own them install them.
-TEST_F(PersDetails, ButtonsOfWindowsNotInTheProgramAreDisabled) {
+// The Help and capture-card buttons never hide a forgotten setter by greying themselves:
+// they are there as in the program, and reached unset each is a loud fault.
+TEST_F(PersDetails, TheHelpAndCaptureButtonsAreThereAndAnUnsetOpenerIsLoud) {
     auto& w = shown();
-    EXPECT_FALSE(w.cmdHelp->isEnabled());
-    EXPECT_FALSE(w.cmdKAMCapture->isEnabled());
-    // Asked for while the program has not set it, the capture card is a loud fault.
+    EXPECT_TRUE(w.cmdHelp->isEnabled());
+    EXPECT_TRUE(w.cmdKAMCapture->isEnabled());
     EXPECT_THROW(individual::Upper(), std::logic_error);
+    EXPECT_THROW(ui::RequireHelpOpener(), std::logic_error);
     EXPECT_TRUE(w.cmdPrint->isEnabled());
     w.Unload();
     QString topic;

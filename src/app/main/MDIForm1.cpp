@@ -1,6 +1,7 @@
 #include "app/main/MDIForm1.h"
 
 #include "admin/frmKAMCaptureCards.h"
+#include "admin/kam_search_frame.h"
 #include "app/main/Calculator.h"
 #include "app/files/CompanyFileCommands.h"
 #include "app/files/TrustFileCommands.h"
@@ -90,6 +91,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace app {
@@ -387,6 +389,19 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuKAMCompCaptureData", [] { admin::ShowCaptureCard(ui::Get<admin::frmKAMCompCapture>()); });
 
     resize(ui::TwipsToPixelsX(15360), ui::TwipsToPixelsY(10800));
+
+    // Every upward interface is set by now: one forgotten above stops the program here,
+    // naming its setter, instead of when a user first reaches the button behind it.
+    CheckUpwardInterfacesSet();
+}
+
+void MDIForm1::CheckUpwardInterfacesSet() {
+    (void)engine::Windows();
+    (void)store::TheWindowSide();
+    ui::RequireHelpOpener();
+    (void)individual::Upper();
+    (void)reports::Upper();
+    (void)admin::ReleaseOfOpenClient();
 }
 
 MDIForm1::~MDIForm1() {
@@ -442,22 +457,34 @@ void MDIForm1::RefreshAvailability(const QString& itemName) {
 }
 
 void MDIForm1::SetCommand(const QString& itemName, std::function<void()> command) {
+    // A name that is no menu item is a wiring fault (a misspelt or renamed item): said at
+    // once, when the main window is made, not by a menu item that silently stays grey.
+    if (!Item(itemName)) throw std::logic_error(("MDIForm1::SetCommand: no menu item is named " + itemName).toStdString());
     commands_[itemName] = std::move(command);
     RefreshAvailability(itemName);
 }
 
+bool MDIForm1::HasCommand(const QString& itemName) const {
+    const auto it = commands_.find(itemName);
+    return it != commands_.end() && it->second;
+}
+
 void MDIForm1::SetArrayCommand(const QString& arrayName, std::function<void(int)> command) {
     const QString prefix = arrayName + "(";
+    bool any = false;
     for (const QString& name : itemOrder_) {
         if (!name.startsWith(prefix) || Menu(name)) continue;
         const int n = name.mid(prefix.size()).chopped(1).toInt();
         SetCommand(name, [command, n] { command(n); });
+        any = true;
     }
+    if (!any) throw std::logic_error(("MDIForm1::SetArrayCommand: no menu items are named " + arrayName + "(n)").toStdString());
 }
 
 void MDIForm1::SetWindow(const QString& itemName, std::function<QWidget*()> window) {
     auto row = Openers().find(itemName);
-    if (row == Openers().end() || !window) return;
+    if (row == Openers().end() || !window)
+        throw std::logic_error(("MDIForm1::SetWindow: no window-opening menu item is named " + itemName).toStdString());
     const OpenerRow r = row->second;
     if (itemName == "mnuEstateDutyEstimator") {
         // The estate-duty estimator's own steps: the main window's pointer, no test of

@@ -75,9 +75,11 @@ class MDIForm1 : public QMainWindow {
 
     // ---- Commands ----
     // Gives a menu item its command and enables it, and with it the toolbar buttons that
-    // run it. Items whose window belongs to a subsystem not yet in the program stay
-    // disabled until their command is set. A hidden item stays hidden.
+    // run it; an item is disabled until it has one. A hidden item stays hidden. A name that
+    // is no menu item throws std::logic_error (as do the two below).
     void SetCommand(const QString& itemName, std::function<void()> command);
+    // Whether the item has been given a command.
+    bool HasCommand(const QString& itemName) const;
     // One handler for an item array (mnuTrustFile, mnuCompFile, ...), by item number.
     void SetArrayCommand(const QString& arrayName, std::function<void(int)> command);
     // Connects a window-opening menu item to its window: `window` returns the window,
@@ -187,6 +189,9 @@ class MDIForm1 : public QMainWindow {
     bool CloseChildWindows();
     // The exit question and one question for each kind of client with unsaved changes.
     bool AskBeforeClosing(bool exitConfirmed);
+    // The end of the constructor: each upward interface the window layer sets for the
+    // layers below it is set (each getter throws naming its setter when it is not).
+    static void CheckUpwardInterfacesSet();
     // Start-up pieces.
     bool DressWindow();
     // The size and place of the last run (or the designed size), kept wholly on the screen's

@@ -53,6 +53,10 @@ struct Recordset::Impl {
     qint64 cachedRowid = -1;
     QVariantList cachedValues;
     Stmt fetch;
+    // The last INSERT of AddNew's Update and the columns it names: a save that adds many
+    // rows setting the same columns prepares it once, not once a row.
+    Stmt insert;
+    std::vector<bool> insertColumns;
 
     // What the file looked like when the list, and when the cached values, were read.
     struct Stamp {
@@ -562,18 +566,26 @@ void Recordset::Update() {
     const Impl::Stamp before = d.now();
     const bool fresh = before == d.rowsSeen; // else the list missed a change by other means
     if (d.mode == Impl::Mode::Add) {
-        QString sql;
-        if (names.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quote(d.table));
-        } else {
-            QStringList marks;
-            for (int i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(Quote(d.table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+        if (!d.insert || d.insertColumns != d.changed) {
+            QString sql;
+            if (names.isEmpty()) {
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quote(d.table));
+            } else {
+                QStringList marks;
+                for (int i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(Quote(d.table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+            }
+            d.insert = Stmt();
+            d.insertColumns.clear();
+            d.insert = Stmt(h, sql); // a faulty text raises with nothing kept
+            d.insertColumns = d.changed;
         }
-        Stmt s(h, sql);
-        s.bindAll(values);
-        s.step();
+        // Reset after the step as well: a finished statement kept between rows holds no
+        // read of the file, so another connection's commit never waits on it.
+        d.insert.bindAll(values);
+        d.insert.step(); // a failure resets the statement for the next row
+        d.insert.reset();
         d.mode = Impl::Mode::None;
         // In insertion order a new row normally just comes last; saves that add many rows
         // to a big master table then need not read its list again for each one.

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace report {
 
@@ -61,12 +63,26 @@ std::string givenKey(const QString& column) {
     return key(column) + '?';
 }
 
-mu::data rowData(const Table& t, const QVariantList& row) {
+// The tag keys of a table's columns, {{Column}} and {{#Column?}}: made once per table,
+// not once for every cell of every row.
+struct ColumnKeys {
+    std::vector<std::string> value, given;
+    explicit ColumnKeys(const Table& t) {
+        value.reserve(t.columns.size());
+        given.reserve(t.columns.size());
+        for (const QString& c : t.columns) {
+            value.push_back(key(c));
+            given.push_back(value.back() + '?');
+        }
+    }
+};
+
+mu::data rowData(const ColumnKeys& keys, const QVariantList& row) {
     mu::data obj{mu::data::type::object};
-    for (int c = 0; c < t.columns.size(); ++c) {
-        const QString text = c < row.size() ? valueText(row[c]) : QString();
-        obj.set(key(t.columns[c]), u8(text));
-        obj.set(givenKey(t.columns[c]), mu::data{!text.trimmed().isEmpty()});
+    for (size_t c = 0; c < keys.value.size(); ++c) {
+        const QString text = c < size_t(row.size()) ? valueText(row[qsizetype(c)]) : QString();
+        obj.set(keys.value[c], u8(text));
+        obj.set(keys.given[c], mu::data{!text.trimmed().isEmpty()});
     }
     return obj;
 }
@@ -114,7 +130,7 @@ mu::data buildContext(const ReportData& data, const std::set<std::string>& used)
     for (const auto& t : data.tables) {
         if (t.heading) {
             if (t.rows.empty()) continue;
-            top.set(key(t.name), rowData(t, t.rows.front()));
+            top.set(key(t.name), rowData(ColumnKeys(t), t.rows.front()));
             for (int c = 0; c < t.columns.size(); ++c) {
                 const std::string k = key(t.columns[c]);
                 if (fieldUse[k] == 1 && !tableKeys.count(k)) {
@@ -130,13 +146,14 @@ mu::data buildContext(const ReportData& data, const std::set<std::string>& used)
             // section number of a schedule); {{#first!}} and {{#second!}} hold in a group's
             // first and second row, where a schedule puts its title and its captions.
             mu::data list{mu::data::type::list};
+            const ColumnKeys keys(t);
             QString group;
             int place = 0;
             for (const auto& r : t.rows) {
                 const QString first = r.isEmpty() ? QString() : valueText(r.front());
                 place = place > 0 && first == group ? place + 1 : 1;
                 group = first;
-                mu::data row = rowData(t, r);
+                mu::data row = rowData(keys, r);
                 row.set("first!", mu::data{place == 1});
                 row.set("second!", mu::data{place == 2});
                 list.push_back(row);

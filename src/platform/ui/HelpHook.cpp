@@ -12,9 +12,11 @@ std::function<void(const QString&)>& Opener() {
 } // namespace
 
 void SetHelpOpener(std::function<void(const QString& topic)> opener) { Opener() = std::move(opener); }
-bool HelpInstalled() { return static_cast<bool>(Opener()); }
-void OpenHelp(const QString& topic) {
+void RequireHelpOpener() {
     if (!Opener()) throw std::logic_error("ui::SetHelpOpener was not called: no help window to open");
+}
+void OpenHelp(const QString& topic) {
+    RequireHelpOpener();
     Opener()(topic);
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -50,8 +51,9 @@ bool quickUnits(double a, int digits, uint64_t& units) {
     if (digits < 0 || digits > 15) return false;
     const double scaled = a * kPow10[digits];
     if (!(scaled < 0x1p52)) return false;
-    const double whole = std::floor(scaled);
-    const double frac = scaled - whole; // exact below 2^52
+    // Truncation is the floor of a value that is not negative, and exact below 2^52.
+    const double whole = static_cast<double>(static_cast<uint64_t>(scaled));
+    const double frac = scaled - whole;
     if (std::fabs(frac - 0.5) <= scaled * 0x1p-46) return false;
     units = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
     return true;
@@ -306,11 +308,9 @@ bool IsNumeric(const QString& text) {
     return i == n;
 }
 
-namespace {
-
 // What a number mask says, read once per mask: the program formats with a handful of
 // masks, thousands of times.
-struct NumberMask {
+struct NumberFormat::Read {
     QString prefix, suffix;
     bool placeholders = false; // no '#' or '0': the number is written as it stands
     bool percent = false;
@@ -318,6 +318,9 @@ struct NumberMask {
     int decimals = 0, minDecimals = 0, minWhole = 0;
     bool grouping = false;
 };
+
+namespace {
+using NumberMask = NumberFormat::Read;
 
 NumberMask parseMask(const QString& mask) {
     auto isPh = [](QChar c) { return c == '#' || c == '0'; };
@@ -366,17 +369,91 @@ const NumberMask& numberMask(const QString& mask) {
 
 } // namespace
 
-void FormatInto(QString& out, double value, const QString& mask) {
+namespace {
+// "000" to "999": the digits of a group of three.
+constexpr auto kTriplesTable = [] {
+    std::array<char, 3000> t{};
+    for (int i = 0; i < 1000; ++i) {
+        t[static_cast<size_t>(3 * i)] = static_cast<char>('0' + i / 100);
+        t[static_cast<size_t>(3 * i + 1)] = static_cast<char>('0' + i / 10 % 10);
+        t[static_cast<size_t>(3 * i + 2)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+constexpr const char* kTriples = kTriplesTable.data();
+} // namespace
+
+namespace {
+void formatWith(QString& out, double value, const NumberMask& m) {
     // An amount beyond any double (an overflowed calculation, or one with no value) has no
     // form: the old runtime raised Overflow before it could be shown.
     if (!std::isfinite(value)) throw Overflow("Overflow");
-    const NumberMask& m = numberMask(mask);
     if (!m.placeholders) {
         out = QString::number(value, 'g', 15);
         return;
     }
-    if (m.percent) value *= 100.0;
-    if (!std::isfinite(value)) throw Overflow("Overflow");
+    if (m.percent) {
+        value *= 100.0;
+        if (!std::isfinite(value)) throw Overflow("Overflow");
+    }
+
+    // The common case, every amount the status bar and the auto-summary show on each
+    // assessment: a figure whose units fit whole-number arithmetic is written from the
+    // right straight from them, with no decimal form between.
+    if (uint64_t units = 0; quickUnits(std::fabs(value), m.decimals, units)) {
+        char16_t text[64]; // 2^52 units: 16 digits, 5 spaces, the point and 15 decimals
+        char16_t* const end = text + std::size(text);
+        char16_t* w = end;
+        uint64_t whole = units;
+        int fracLen = m.decimals;
+        for (int i = 0; i < m.decimals - m.minDecimals && whole % 10 == 0; ++i) {
+            whole /= 10; // a trailing zero the mask does not require
+            --fracLen;
+        }
+        if (fracLen == 2) { // cents: both digits in one step
+            const char* cents = kTriples + 3 * static_cast<unsigned>(whole % 100) + 1;
+            whole /= 100;
+            w -= 2;
+            w[0] = static_cast<char16_t>(cents[0]);
+            w[1] = static_cast<char16_t>(cents[1]);
+        } else {
+            for (int i = 0; i < fracLen; ++i) {
+                *--w = static_cast<char16_t>(u'0' + whole % 10);
+                whole /= 10;
+            }
+        }
+        if (m.dot && fracLen > 0) *--w = u'.';
+        // The whole digits a group of three at a time from the right, at least the mask's
+        // zeros' worth, a space before every group but the first.
+        for (int need = m.minWhole; whole > 0 || need > 0;) {
+            const auto group = static_cast<unsigned>(whole % 1000);
+            whole /= 1000;
+            const char* digits = kTriples + 3 * group;
+            w -= 3;
+            w[0] = static_cast<char16_t>(digits[0]);
+            w[1] = static_cast<char16_t>(digits[1]);
+            w[2] = static_cast<char16_t>(digits[2]);
+            if (whole == 0 && need <= 3) {
+                // The leftmost group: its leading zeros only as far as the mask asks.
+                const int n = std::max(group >= 100 ? 3 : group >= 10 ? 2 : group > 0 ? 1 : 0, need);
+                w += 3 - n;
+                break;
+            }
+            need -= 3;
+            if (m.grouping) *--w = u' ';
+        }
+        const bool minus = value < 0 && units != 0;
+        const qsizetype length = (minus ? 1 : 0) + m.prefix.size() + (end - w) + m.suffix.size();
+        if (!out.isDetached() || out.capacity() < length) out = QString(length, Qt::Uninitialized);
+        else if (out.size() != length) out.resize(length); // most texts keep their length
+        // Copied a character at a time: the texts are short, a call to copy them costs more.
+        char16_t* o = reinterpret_cast<char16_t*>(out.data());
+        if (minus) *o++ = u'-';
+        for (const QChar c : m.prefix) *o++ = c.unicode();
+        while (w != end) *o++ = *w++;
+        for (const QChar c : m.suffix) *o++ = c.unicode();
+        return;
+    }
 
     Decimal d;
     roundDecimal(value, m.decimals, Half::AwayFromZero, d);
@@ -418,6 +495,13 @@ void FormatInto(QString& out, double value, const QString& mask) {
     for (int i = 0; i < n; ++i) *w++ = QLatin1Char(digits[i]);
     std::copy(m.suffix.cbegin(), m.suffix.cend(), w);
 }
+} // namespace
+
+NumberFormat::NumberFormat(const QString& mask) : read_(std::make_unique<const Read>(parseMask(mask))) {}
+NumberFormat::~NumberFormat() = default;
+
+void FormatInto(QString& out, double value, const QString& mask) { formatWith(out, value, numberMask(mask)); }
+void FormatInto(QString& out, double value, const NumberFormat& format) { formatWith(out, value, format.read()); }
 
 QString Format(double value, const QString& mask) {
     QString out;

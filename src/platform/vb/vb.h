@@ -3,6 +3,8 @@
 // the old runtime's rounding, conversion and formatting rules, in one place.
 
 #include <QString>
+
+#include <memory>
 #include <cstdint>
 #include <stdexcept>
 
@@ -55,6 +57,22 @@ bool IsNumeric(const QString& text);
 QString Format(double value, const QString& mask);
 // The same text written into `out`, over its own room when no other string shares it.
 void FormatInto(QString& out, double value, const QString& mask);
+
+// A mask read once, for a text written on every assessment: FormatInto with it skips
+// finding the mask among those read before.
+class NumberFormat {
+  public:
+    explicit NumberFormat(const QString& mask);
+    ~NumberFormat();
+    NumberFormat(const NumberFormat&) = delete;
+    NumberFormat& operator=(const NumberFormat&) = delete;
+    struct Read; // the mask as read (vb.cpp)
+    const Read& read() const { return *read_; }
+
+  private:
+    std::unique_ptr<const Read> read_;
+};
+void FormatInto(QString& out, double value, const NumberFormat& format);
 
 // ---- Dates as day serials: days counted from 30 December 1899, time as the fraction.
 constexpr double NoDate = -693959;      // a blank date edit

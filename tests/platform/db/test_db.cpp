@@ -856,3 +856,43 @@ TEST_F(DbTest, CompactKeepsEveryRowTheTablesAndTheIndexes) {
     // A compacted file keeps the checks of its columns.
     EXPECT_EQ(ErrorOf([&] { c->Execute("UPDATE \"Kelv2026\" SET \"Surname\" = ?", {QString(31, 'x')}); }), 3163);
 }
+
+// One recordset adding rows with the columns they set changing from row to row, as the
+// stores' list saves do: the INSERT kept from the last row must never write this row's
+// values into the last row's columns, a refused row leaves the next one whole, and
+// another connection can write the file between the rows.
+TEST_F(DbTest, RowsAddedThroughOneRecordsetKeepTheirOwnColumns) {
+    auto d = fresh();
+    d->CreateTable("T", {Col("Code", FieldType::Text, 4), Col("Amount", FieldType::Double), Col("Note", FieldType::Text, 20)});
+    struct Row {
+        QVariant code, amount, note; // an invalid QVariant: the column not set
+        int error;                   // 0, or the number Update raises
+    } rows[] = {
+        {"3601", 100.0, {}, 0},     {"3601", 200.0, {}, 0},      {{}, 300.0, "typed", 0},
+        {"3605", {}, {}, 0},        {"TOOLONG", 5.0, {}, 3163},  {"3713", 50.0, {}, 0},
+        {{}, {}, {}, 0},            {"4005", 1.5, "scheme", 0},
+    };
+    auto rs = d->OpenRecordset("T");
+    auto other = db::Database::Open(file("Kelv2026.mdb"));
+    int stored = 0;
+    for (const Row& r : rows) {
+        rs.AddNew();
+        if (r.code.isValid()) rs.SetField("Code", r.code);
+        if (r.amount.isValid()) rs.SetField("Amount", r.amount);
+        if (r.note.isValid()) rs.SetField("Note", r.note);
+        EXPECT_EQ(ErrorOf([&] { rs.Update(); }), r.error) << r.code.toString().toStdString();
+        if (r.error) {
+            rs.CancelUpdate();
+            continue;
+        }
+        ++stored;
+        rs.MoveLast();
+        EXPECT_EQ(rs.Field("Code"), r.code.isValid() ? r.code : QVariant()) << stored;
+        EXPECT_EQ(rs.Field("Amount").toDouble(), r.amount.toDouble()) << stored;
+        EXPECT_EQ(rs.Field("Note"), r.note.isValid() ? r.note : QVariant()) << stored;
+        // Between two rows another workstation's write goes through at once.
+        other->Execute("INSERT INTO \"T\" (\"Note\") VALUES ('other')");
+        ++stored;
+    }
+    EXPECT_EQ(count(*d, "T"), stored);
+}

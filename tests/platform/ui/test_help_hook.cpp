@@ -15,7 +15,7 @@ class HelpHook : public ::testing::Test {
 TEST_F(HelpHook, ASetOpenerGetsTheTopicOfEachHelp) {
     QStringList asked;
     ui::SetHelpOpener([&asked](const QString& topic) { asked << topic; });
-    EXPECT_TRUE(ui::HelpInstalled());
+    EXPECT_NO_THROW(ui::RequireHelpOpener());
     ui::OpenHelp(QStringLiteral("frmTrustIncExp"));
     ui::OpenHelp(); // the table of contents
     EXPECT_EQ(asked, (QStringList{QStringLiteral("frmTrustIncExp"), QString()}));
@@ -23,7 +23,7 @@ TEST_F(HelpHook, ASetOpenerGetsTheTopicOfEachHelp) {
 
 TEST_F(HelpHook, AHelpReachedWithNoOpenerSetThrowsInsteadOfDoingNothing) {
     ui::SetHelpOpener(nullptr);
-    EXPECT_FALSE(ui::HelpInstalled()); // what the windows disable their Help button by
+    EXPECT_THROW(ui::RequireHelpOpener(), std::logic_error); // the main window's check of its wiring
     for (const QString& topic : {QString(), QStringLiteral("frmCompCar"), QStringLiteral("frmCompanyDetails")}) {
         SCOPED_TRACE(topic.toStdString());
         EXPECT_THROW(ui::OpenHelp(topic), std::logic_error);
