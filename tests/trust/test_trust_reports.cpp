@@ -193,16 +193,17 @@ TEST_F(TrustFolderTest, AssessmentWithAttachmentsInBothLanguages) {
                           "5 000.00", "600.00", "Foreign tax credits brought forward",
                           "Foreign tax credits carried forward"})
         EXPECT_TRUE(english.contains(QLatin1String(s))) << s << "\n" << english.toStdString();
-    // s6quat(1B)(b): credits of 12 000 against the limit of 9 000 (41 400 x 20 000 / 92 000)
-    // and 1 000 brought forward: 9 000 credited, 4 000 carried forward, both printed.
+    // s6quat(1B)(b): credits of 12 000 and 1 000 brought forward against the limit of
+    // 6 300 (41 400 x 14 000 / 92 000: 6 000 of the foreign income is vested in the resident
+    // beneficiary, s25B): 6 300 credited, 6 700 carried forward, both printed.
     t.ForeignTaxCredits = 12000;
     t.ForeignTaxCreditsBF = 1000;
     ASSERT_TRUE(trust::TrustReportPrint({}));
     {
         const db::QueryResult carried = table(QStringLiteral("TRUSTIncExpend"));
         EXPECT_DOUBLE_EQ(carried.value(0, QStringLiteral("ForeignTaxCreditsBF")).toDouble(), 1000);
-        EXPECT_NEAR(carried.value(0, QStringLiteral("LowestForTaxCreditTrust")).toDouble(), 9000, 0.005);
-        EXPECT_NEAR(carried.value(0, QStringLiteral("TrustForTaxCreditCF")).toDouble(), 4000, 0.005);
+        EXPECT_NEAR(carried.value(0, QStringLiteral("LowestForTaxCreditTrust")).toDouble(), 6300, 0.005);
+        EXPECT_NEAR(carried.value(0, QStringLiteral("TrustForTaxCreditCF")).toDouble(), 6700, 0.005);
     }
     t.ForeignTaxCredits = 5000;
     t.ForeignTaxCreditsBF = 0;
