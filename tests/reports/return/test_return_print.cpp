@@ -75,6 +75,32 @@ TEST_F(ReturnFields, RetirementFundBoxesAndGrossEmployment) {
     EXPECT_DOUBLE_EQ(Number(r.IT12Three, "4003ProvFund"), 2000);
 }
 
+// The return's medical block asks for the principal members and, beside them, the
+// dependants on the scheme each month: the medical window counts the persons of each month
+// with the taxpayer among them (s6A(2)(b) credits each person), so the return's dependants
+// are one fewer. A taxpayer alone has none; with four others he has four.
+TEST_F(ReturnFields, DependantsPerMonthLeaveThePrincipalMemberOut) {
+    struct Case {
+        int persons, principal, dependants;
+    } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1, 3}, {5, 1, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.persons);
+        p.NoDepBen.fill(static_cast<int16_t>(c.persons));
+        const auto r = itr12::ReturnFields(in());
+        EXPECT_DOUBLE_EQ(Number(r.IT12, "PrincipalMembers"), c.principal);
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_DOUBLE_EQ(Number(r.IT12, qPrintable(QStringLiteral("NoDepBen%1").arg(m))), c.dependants) << m;
+    }
+    // Months apart: three persons March to June, the taxpayer alone from July, none after
+    // he left the scheme in December.
+    p.NoDepBen = {3, 3, 3, 3, 1, 1, 1, 1, 1, 0, 0, 0};
+    const auto r = itr12::ReturnFields(in());
+    const int expected[12] = {2, 2, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_DOUBLE_EQ(Number(r.IT12, qPrintable(QStringLiteral("NoDepBen%1").arg(m))), expected[m - 1]) << m;
+    EXPECT_DOUBLE_EQ(Number(r.IT12, "PrincipalMembers"), 1);
+}
+
 TEST_F(ReturnFields, AssetsAndLiabilitiesTotalsAndCaptions) {
     p.ASSFOR[0] = 100;
     p.LIABFOR[4] = 250;
