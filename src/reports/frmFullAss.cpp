@@ -180,6 +180,11 @@ const Row kPaid[] = {
     {"Label1(79)", "Total tax paid", "sidbEdit1(77)", "sidbEdit1(17)", [](const Pn& p, const Fg&) { return p.TaxesPaid; }},
     {"Label1(83)", "(if s6quat applies)", nullptr, nullptr, nullptr},
     {"Label1(81)", "DUE", nullptr, "sidbEdit1(79)", [](const Pn& p, const Fg&) { return p.AmountDue; }},
+    // The foreign taxes beyond the s6quat limit, carried forward to the next year
+    // (s6quat(1B)(b)), as the income screen and the printout show them: under what is due,
+    // in no sum of the page.
+    {"Label1(120)", "Foreign tax credits carried forward", nullptr, "numForTaxCredCF",
+     [](const Pn& p, const Fg&) { return p.ForeignTaxCreditCF; }},
 };
 
 // The rows of pages 3 to 8 in page order.
@@ -384,6 +389,7 @@ frmFullAss::frmFullAss() {
     rows(Frames[7], std::begin(kPaid), std::end(kPaid), 360, 330, 2040, 4440, 1815);
     Labels[QStringLiteral("Label1(83)")]->setWidth(4095);
     Labels[QStringLiteral("Label1(81)")]->setWidth(4215);
+    Labels[QStringLiteral("Label1(120)")]->setWidth(4215);
     Amount(QStringLiteral("sidbEdit1(79)"))->setLeft(4440);
     rule(Frames[7], "Line9(0)", 4440, 360 + 6 * 330 - 30);
 

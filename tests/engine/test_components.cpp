@@ -290,6 +290,37 @@ TEST(ForeignCredits, OverallLimitAndCreditAllowed) {
     }
 }
 
+// s6quat(1B)(b): the taxes brought forward are credited within what the year's own leave
+// of the limit, and the limit applies (the s6quat mark) as soon as it cuts any of them.
+// The limit of the case above: 19 464.08, the year's credit 15 000, room 4 464.08.
+TEST(ForeignCredits, BroughtForwardCutByTheLimitMarksIt) {
+    ForeignCreditInput in;
+    in.TaxableIncome = 400000;
+    in.TotalIncome = 400000;
+    in.SharedDeductions = 40000;
+    in.TableTaxCopy2 = 86507;
+    in.ForInterestShare = 100000;
+    in.ForInterestTaxable = 100000;
+    in.ForInterestTaxCredit = 15000;
+    const double limit = 90000.0 / 400000 * 86507;
+    struct Case {
+        double broughtForward, allowed, carried;
+        int limited;
+    };
+    const Case cases[] = {{0, 15000, 0, 0},
+                          {3000, 18000, 0, 0},
+                          {limit - 15000, limit, 0, 0},
+                          {6000, limit, 15000 + 6000 - limit, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.broughtForward);
+        in.ForTaxCredBF = c.broughtForward;
+        const ForeignCreditResult r = foreignTaxCredits(in);
+        EXPECT_NEAR(r.ForeignTaxCredit, c.allowed, 1e-6);
+        EXPECT_NEAR(r.ForeignTaxCreditCF, c.carried, 1e-6);
+        EXPECT_EQ(r.ForeignTaxCreditLimited, c.limited);
+    }
+}
+
 TEST(ForeignCredits, GainsCreditOnTopOfCreditsThatFit) {
     // As above with a foreign gain of 100 000 (G = 24 000) and a typed code-4114 credit of
     // 500: F = 124 000 - 12 400 = 111 600, limit 111 600 / 400 000 x 86 507 = 24 135.45.
