@@ -388,6 +388,46 @@ TEST_F(TrustFolderTest, EstimatePrintoutsInBothLanguages) {
     EXPECT_EQ(table(QStringLiteral("ProvTaxTrusts")).value(0, QStringLiteral("TextOverPaidTaxes")).toString(), QString());
 }
 
+// s6quat(1B)(a) with s25B: an ordinary trust with other taxable income 300 000 and foreign
+// income 100 000, all of it vested in a resident beneficiary, and 20 000 of foreign taxes
+// brought forward. The foreign income is the beneficiary's: the trust keeps 300 000, taxed
+// at 45% (135 000), has no foreign taxable income and so a limit of nil; nothing is
+// credited and the 20 000 is carried forward. The assessment and the IRP6 (half the tax
+// for the first period, the whole for the second and third) print those figures.
+TEST_F(TrustFolderTest, ForeignIncomeVestedInAResidentLeavesNoLimitOnThePrintouts) {
+    data::Trust& t = data::CD().trust;
+    t = data::Trust{};
+    t.TrustName = QStringLiteral("Rietvlei Family Trust");
+    t.TrustIntTest = QStringLiteral("Intervivos");
+    t.OtherTaxinc = 300000;
+    t.TForeignInc = 100000;
+    t.ForeignTaxCreditsBF = 20000;
+    data::TrustBeneficiary b;
+    b.TrustBenName = QStringLiteral("Anna");
+    b.IntForDiv = 100000;
+    t.Beneficiaries.push_back(b);
+    auto& print = data::CD().print;
+    print.PrintDestination = 0;
+    print.PrintLanguage = 0;
+    ASSERT_TRUE(trust::TrustReportPrint({}));
+    const db::QueryResult row = table(QStringLiteral("TRUSTIncExpend"));
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("TrustTaxDue")).toDouble(), 135000);
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("LowestForTaxCreditTrust")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("TrustForTaxCreditCF")).toDouble(), 20000);
+    const QString assessment = printedText(QStringLiteral("trustVested"));
+    for (const char* s : {"135 000.00", "20 000.00", "Foreign tax credits carried forward"})
+        EXPECT_TRUE(assessment.contains(QLatin1String(s))) << s << "\n" << assessment.toStdString();
+    const double due[3] = {67500, 135000, 135000};
+    for (int period = 1; period <= 3; ++period) {
+        SCOPED_TRACE(period);
+        ASSERT_TRUE(trust::PersEstPrint(period));
+        EXPECT_DOUBLE_EQ(table(QStringLiteral("ProvTaxTrusts")).value(0, QStringLiteral("PaymentDue")).toDouble(),
+                         due[period - 1]);
+        const QString irp6 = printedText(QStringLiteral("irp6-%1").arg(period));
+        EXPECT_TRUE(irp6.contains(vb::Format(due[period - 1], QStringLiteral("# ##0.00")))) << irp6.toStdString();
+    }
+}
+
 // The options a trust was captured with print in the printout's language.
 TEST_F(TrustFolderTest, AfrikaansTrustDetailsGiveTheOptionsInAfrikaans) {
     data::Trust& t = data::CD().trust;
