@@ -263,10 +263,10 @@ TEST(ForeignCredits, NothingForeignGivesNothing) {
     EXPECT_EQ(r.ForeignTaxCreditLimited, 0);
 }
 
-TEST(ForeignCredits, OverallLimitAndCreditAllowed) {
-    // Foreign interest of 100 000 in a taxable income of 400 000 (tax 86 507), shared deductions
-    // allowed 40 000 of a total income of 400 000: F = 100 000 - 10 000 = 90 000, limit
-    // 90 000 / 400 000 x 86 507 = 19 464.08.
+// Foreign interest of 100 000 in a taxable income of 400 000 (tax 86 507), shared deductions
+// allowed 40 000 of a total income of 400 000: F = 100 000 - 10 000 = 90 000, limit
+// 90 000 / 400 000 x 86 507 = 19 464.08.
+ForeignCreditInput ForeignInterestOfAHundredThousand() {
     ForeignCreditInput in;
     in.TaxableIncome = 400000;
     in.TotalIncome = 400000;
@@ -274,6 +274,11 @@ TEST(ForeignCredits, OverallLimitAndCreditAllowed) {
     in.TableTaxCopy2 = 86507;
     in.ForInterestShare = 100000;
     in.ForInterestTaxable = 100000;
+    return in;
+}
+
+TEST(ForeignCredits, OverallLimitAndCreditAllowed) {
+    ForeignCreditInput in = ForeignInterestOfAHundredThousand();
     const double limit = 90000.0 / 400000 * 86507;
     struct Case {
         double credit, allowed;
@@ -294,13 +299,7 @@ TEST(ForeignCredits, OverallLimitAndCreditAllowed) {
 // of the limit, and the limit applies (the s6quat mark) as soon as it cuts any of them.
 // The limit of the case above: 19 464.08, the year's credit 15 000, room 4 464.08.
 TEST(ForeignCredits, BroughtForwardCutByTheLimitMarksIt) {
-    ForeignCreditInput in;
-    in.TaxableIncome = 400000;
-    in.TotalIncome = 400000;
-    in.SharedDeductions = 40000;
-    in.TableTaxCopy2 = 86507;
-    in.ForInterestShare = 100000;
-    in.ForInterestTaxable = 100000;
+    ForeignCreditInput in = ForeignInterestOfAHundredThousand();
     in.ForInterestTaxCredit = 15000;
     const double limit = 90000.0 / 400000 * 86507;
     struct Case {
