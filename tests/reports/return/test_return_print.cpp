@@ -626,6 +626,30 @@ TEST_F(ReturnPrintout, ThePdfHoldsTheTaxpayerCertificateAndVehicle) {
     EXPECT_EQ(texts[0], texts[1]); // one return for both print languages
 }
 
+// A taxpayer alone on his scheme all year: one principal member, no dependants in any
+// month, and the medical question answered yes, on the printed return.
+TEST_F(ReturnPrintout, ThePdfGivesALoneMemberNoDependants) {
+    auto& p = person();
+    p.Surname = "Naidoo";
+    p.NoDepBen.fill(1);
+    {
+        auto database = report::OpenPrintDatabase();
+        itr12::WriteReturn(*database, inputs());
+    }
+    auto& control = report::rptMainReport();
+    control.ReportFileName = report::TemplatePath(report::ChooseTemplate("itr12.rpt", 0));
+    control.Destination = report::ToFile;
+    control.PrintFileName = folder.file(QStringLiteral("itr12-medical.doc"));
+    ASSERT_TRUE(control.Run().ok) << control.LastOutcome().reason.toStdString();
+    const QString t = testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
+    for (const char* expected :
+         {"Number of principal members 1",
+          "Did you incur any medical expenditure (including medical scheme contributions made by you or your "
+          "employer)?",
+          "Y [X] N []", "Dependants per month", "Mar Apr May Jun Jul Aug Sep Oct Nov Dec Jan Feb 0 0 0 0 0 0 0 0 0 0 0 0"})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(expected))) << expected << "\n" << t.toStdString();
+}
+
 // The contributions of earlier years print beside the year's, under the tax-free
 // investments: the R500 000 of s12T(4)(c) is measured against them.
 TEST_F(ReturnPrintout, ThePdfHoldsTheTaxFreeContributionsOfEarlierYears) {
