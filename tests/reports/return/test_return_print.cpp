@@ -411,6 +411,21 @@ class ReturnPrintout : public testing_support::ProgramFolderTest {
         i.person = &person();
         return i;
     }
+    // The open person's return written and printed in English to `file` (a PDF beside
+    // it), as the PDF's text.
+    QString printedReturn(const QString& file) {
+        {
+            auto database = report::OpenPrintDatabase();
+            itr12::WriteReturn(*database, inputs());
+        }
+        auto& control = report::rptMainReport();
+        control.ReportFileName = report::TemplatePath(report::ChooseTemplate("itr12.rpt", 0));
+        control.Destination = report::ToFile;
+        control.PrintFileName = folder.file(file);
+        const report::Outcome o = control.Run();
+        EXPECT_TRUE(o.ok) << o.reason.toStdString();
+        return testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
+    }
     // Every count one over its room: two certificates, three vehicles, one capital-gain
     // line, three statements, two company cars, two dividends.
     ReturnInputs full() {
@@ -632,16 +647,7 @@ TEST_F(ReturnPrintout, ThePdfGivesALoneMemberNoDependants) {
     auto& p = person();
     p.Surname = "Naidoo";
     p.NoDepBen.fill(1);
-    {
-        auto database = report::OpenPrintDatabase();
-        itr12::WriteReturn(*database, inputs());
-    }
-    auto& control = report::rptMainReport();
-    control.ReportFileName = report::TemplatePath(report::ChooseTemplate("itr12.rpt", 0));
-    control.Destination = report::ToFile;
-    control.PrintFileName = folder.file(QStringLiteral("itr12-medical.doc"));
-    ASSERT_TRUE(control.Run().ok) << control.LastOutcome().reason.toStdString();
-    const QString t = testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
+    const QString t = printedReturn(QStringLiteral("itr12-medical.doc"));
     for (const char* expected :
          {"Number of principal members 1",
           "Did you incur any medical expenditure (including medical scheme contributions made by you or your "
@@ -657,17 +663,8 @@ TEST_F(ReturnPrintout, ThePdfHoldsTheTaxFreeContributionsOfEarlierYears) {
     p.Surname = "Naidoo";
     p.TFI[0] = 36000;
     p.TFIContriEarlier = 464321.5;
-    {
-        auto database = report::OpenPrintDatabase();
-        itr12::WriteReturn(*database, inputs());
-    }
+    const QString t = printedReturn(QStringLiteral("itr12-tfi.doc"));
     EXPECT_DOUBLE_EQ(Printed("IT12Three", "TFIContriEarlier").toDouble(), 464321.5);
-    auto& control = report::rptMainReport();
-    control.ReportFileName = report::TemplatePath(report::ChooseTemplate("itr12.rpt", 0));
-    control.Destination = report::ToFile;
-    control.PrintFileName = folder.file(QStringLiteral("itr12-tfi.doc"));
-    ASSERT_TRUE(control.Run().ok) << control.LastOutcome().reason.toStdString();
-    const QString t = testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
     for (const char* expected : {"Contributions of all earlier years", "464 321.50"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(expected))) << expected;
 }
