@@ -120,8 +120,10 @@ double foreignProfitsLessLosses(const data::Person& p) {
 // figure, the divisor of the foreign tax credit limit, takes the whole remuneration.
 double foreignTaxesClaimed(const data::Person& p) {
     const bool cop = inCommunityOfProperty(p);
+    // The foreign taxes brought forward (s6quat(1B)(b)) are claimed within this year's
+    // limit beside the year's own.
     return copShare(cop, p.TP6D, p.ExclCOP4112) + copShare(cop, p.TP6I, p.ExclCOP4113) +
-           copShare(cop, cgtCredit4114(p), p.ExclCOP4114) + p.TP6;
+           copShare(cop, cgtCredit4114(p), p.ExclCOP4114) + p.TP6 + std::max(p.ForTaxCredBF, 0.0);
 }
 
 double lumpSumsOfTheYear(const data::Person& p) { return currentYearLumpSums(p); }
@@ -594,20 +596,20 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
     if (d.layout3906) {
         d.label1FontName = QStringLiteral("MS Serif");
         d.label1FontSize = 7;
-        d.windowHeightTwips = 6025;
+        d.windowHeightTwips = 6265;
         d.frame1HeightTwips = 2220;
         d.frame2TopTwips = 2100;
-        d.frame3TopTwips = 4530;
+        d.frame3TopTwips = 4770;
         d.captions.emplace_back(0, QStringLiteral("Total income for tax(incl. 3906 inc.)"));
         d.captions.emplace_back(3, QStringLiteral("Taxable income(excl. 3906 inc.)"));
         amount2(5, p.EXTRATaxPenLumpT2N1);
     } else {
         d.label1FontName = QStringLiteral("MS Sans Serif");
         d.label1FontSize = 8;
-        d.windowHeightTwips = 5775;
+        d.windowHeightTwips = 6015;
         d.frame1HeightTwips = 1980;
         d.frame2TopTwips = 1860;
-        d.frame3TopTwips = 4290;
+        d.frame3TopTwips = 4530;
         d.captions.emplace_back(0, QStringLiteral("Total income for tax"));
         d.captions.emplace_back(3, QStringLiteral("Taxable income"));
         d.label2[5] = QString(); // shown only with code-3906 income
@@ -632,6 +634,9 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
         d.label3[7] = QStringLiteral("s6quat tax credit (") + vb::Format(p.ForeignTaxCredit, kAmountMask) + QLatin1Char(')');
         made.label3[7] = AssessmentDisplay::kNoFigure;
     }
+    // The foreign taxes beyond the s6quat limit, carried forward (s6quat(1B)(b)), under the
+    // credit as the income screen and the printouts show them.
+    amount3(9, p.ForeignTaxCreditCF);
     amount3(2, p.TaxSubtotal + p.EXTRATaxPenLumpT2N1);
     amount3(0, lumpSums);
     amount3(1, p.LumpSumTax);
@@ -639,7 +644,8 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
     amount3(5, p.TaxesPaid);
     d.captions.emplace_back(15, p.DueCaption);
 
-    // "Tax paid (incl. s6quat)" only when the foreign taxes claimed exceed the credit limit.
+    // "Tax paid (incl. s6quat)" only when the foreign taxes claimed, those brought forward
+    // among them, exceed the credit limit.
     const double claimed = foreignTaxesClaimed(p);
     d.captions.emplace_back(6, claimed - p.ForeignCGTCreditLimit > p.ForeignCreditLimit
                                    ? QStringLiteral("Tax paid (incl. s6quat)")

@@ -33,7 +33,8 @@ double netBusinessProfit(const data::Person& p);
 double foreignIncomeGross(const data::Person& p);
 
 // The foreign taxes claimed (codes 4111 to 4114, in community of property the taxpayer's
-// share) that the section 6quat credit is measured against.
+// share, and those brought forward from earlier years, s6quat(1B)(b)) that the section
+// 6quat credit is measured against.
 double foreignTaxesClaimed(const data::Person& p);
 // This year's retirement-fund lump sums (resignation, retrenchment, retirement or death
 // and code 3614), at least 0.

@@ -25,23 +25,23 @@ struct AssessmentDisplay {
     // Auto-summary window.
     bool layout3906 = false;       // the layout with code-3906 income
     bool ratesVisible = true;      // Frame3
-    int windowHeightTwips = 5775;
+    int windowHeightTwips = 6015;
     int frame1HeightTwips = 1980;
     int frame2TopTwips = 1860;
-    int frame3TopTwips = 4290;
+    int frame3TopTwips = 4530;
     QString label1FontName = QStringLiteral("MS Sans Serif"); // font of Label1(0)
     int label1FontSize = 8;
     // Captions of Label1(i) that this run sets; a caption not listed keeps its text.
     // Every run sets Label1(0), (3), (6), (8) and (15).
     std::vector<std::pair<int, QString>> captions;
     QString label2[8]; // Frame1 values, index as Label2(i)
-    QString label3[9]; // Frame2 values, index as Label3(i)
+    QString label3[10]; // Frame2 values, index as Label3(i); 9 the foreign taxes carried forward
     QString label4[3]; // Frame3 rates, "#0.000%"
 
     // The figure each amount text was written from, so that a refill writes only the texts
     // whose figure changed (a fresh display has none: every text is written).
     struct MadeFrom {
-        double dueAmount, label2[8], label3[9], label4[3];
+        double dueAmount, label2[8], label3[10], label4[3];
         QString initials, surname; // of taxpayerText
     };
     MadeFrom madeFrom = unmade();

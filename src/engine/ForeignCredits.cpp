@@ -76,6 +76,8 @@ ForeignCreditResult foreignTaxCredits(const ForeignCreditInput& in) {
     const double broughtForward = std::max(in.ForTaxCredBF, 0.0);
     const double room = std::max(r.ForeignCreditLimit - r.ForeignTaxCredit, 0.0);
     r.ForeignTaxCredit += std::min(broughtForward, room);
+    // The limit applies as much when it cuts the taxes brought forward as the year's own.
+    if (broughtForward > room) r.ForeignTaxCreditLimited = 1;
     const double yearTaxes = std::max(r.ForDivTaxCredit, 0.0) + std::max(in.ForTaxCredShare, 0.0) +
                              std::max(in.ForInterestTaxCredit, 0.0) + std::max(in.ForTaxCredCGTShare, 0.0);
     r.ForeignTaxCreditCF = std::max(yearTaxes + broughtForward - r.ForeignTaxCredit, 0.0);

@@ -15,6 +15,7 @@
 #include "reports/itemised/itemised_lists.h"
 
 #include <QApplication>
+#include <span>
 
 namespace reports {
 
@@ -31,104 +32,164 @@ int pageIndex(int code) {
     return 0;
 }
 
-// A row of a page: its label and a field in the left and/or the right amount column.
+using Pn = data::Person;
+using Fg = AssessmentFigures;
+using Figure = double (*)(const Pn&, const Fg&);
+
+// A row of a page: its label, a field in the left and/or the right amount column, and the
+// figure both show. A row without a figure is filled with the tax computation or by the
+// medical credits' case (page 7).
 struct Row {
     const char* label;
     const char* caption;
     const char* left;
     const char* right;
+    Figure figure;
+};
+
+// An amount field placed apart from the rows, with its figure.
+struct Field {
+    const char* name;
+    Figure figure;
+};
+
+// A text of the personal particulars (page 1).
+struct Text {
+    const char* name;
+    QString (*text)(const Pn&);
+};
+
+const Text kParticularTexts[] = {
+    {"Text1(0)", [](const Pn& p) { return p.pers2 + u' ' + p.Surname; }},
+    {"txtTaxRefNew(0)", [](const Pn& p) { return p.TaxRefNo_1; }},
+    {"txtTaxRefNew(1)", [](const Pn& p) { return p.TaxRefNo_2; }},
+    {"txtTaxRefNew(2)", [](const Pn& p) { return p.TaxRefNo_3; }},
+    {"txtTaxRefNew(3)", [](const Pn& p) { return p.TaxRefNo_4; }},
+    {"txtTaxRefNo", [](const Pn& p) { return p.pers3; }},
+    {"Text1(5)", [](const Pn& p) { return p.MPERSDECEASED == 1 ? QStringLiteral("YES") : QStringLiteral("NO"); }},
+    {"Text1(4)", [](const Pn& p) { return p.desc; }},
+    {"txtRelationship", [](const Pn& p) { return p.Relationship; }},
+};
+
+const Field kFields[] = {
+    {"sidbEdit1(0)", [](const Pn& p, const Fg&) { return double(p.PERS5); }},
+    {"sidbEdit1(1)", [](const Pn& p, const Fg&) { return p.AssessmentDays; }},
+    {"numTotContRelation", [](const Pn& p, const Fg&) { return p.TotContRelation; }},
+    {"numTotContRelation4034", [](const Pn& p, const Fg&) { return p.TotContRelation4034; }},
+    {"sidbEdit1(105)", [](const Pn&, const Fg& a) { return a.lumpSums; }},
 };
 
 const Row kClaimed[] = {
-    {"Label2(97)", "4023 - Disability/Handicap expenses", "num4023HandiExp", nullptr},
-    {"Label2(98)", "4022 - Physical disability expenses", "num4022PhysDisExp", nullptr},
-    {"Label1(93)", "4020 - Other medical expenses (limited)", "sidbEdit1(14)", nullptr},
-    {"Label2(2)", "4034 - Not submitted to Medical Fund", "numNotSub4034", nullptr},
-    {"Label1(94)", "Total medical expenses", "sidbEdit1(15)", nullptr},
-    {"Label1(98)", "Brought forward R/Fund contributions", "sidbEdit1(19)", nullptr},
-    {"Label1(37)", "Total R/Fund contributions", "sidbEdit1(58)", nullptr},
-    {"Label1(100)", "Non-Stat R/Fund arrear contributions", "sidbEdit1(21)", nullptr},
-    {"Label1(36)", "4017 - Claim against subsistence", "sidbEdit1(26)", nullptr},
-    {"Label1(44)", "4011 -  Donations to S 18A org", "sidbEdit1(93)", nullptr},
-    {"Label1(104)", "4027 - Depreciation", "sidbEdit1(25)", nullptr},
-    {"Label1(4)", "4028 - Home office expenses", "sidbEdit1(9)", nullptr},
-    {"Label1(105)", "4016 - Other", "sidbEdit1(88)", nullptr},
-    {"Label1(77)", "4041 - Other Deductions", "sidbEdit1(66)", nullptr},
-    {"Label1(9)", "4019 - Taxable foreign subsistence claim", "sidbEdit1(10)", nullptr},
-    {"Label1(102)", "4015 - Travel claims (no allowance received)", "sidbEdit1(23)", nullptr},
-    {"Label1(103)", "4014 - Travel claims against allowance", "sidbEdit1(24)", nullptr},
-    {"Label1(34)", "Total deductions claimed", "sidbEdit1(27)", nullptr},
-    {"Label1(99)", "Solar panel incentive", "sidbEdit1(20)", nullptr},
+    {"Label2(97)", "4023 - Disability/Handicap expenses", "num4023HandiExp", nullptr, [](const Pn& p, const Fg&) { return p.Code4023HandiExp; }},
+    {"Label2(98)", "4022 - Physical disability expenses", "num4022PhysDisExp", nullptr, [](const Pn& p, const Fg&) { return p.Code4022PhysDisExp; }},
+    {"Label1(93)", "4020 - Other medical expenses (limited)", "sidbEdit1(14)", nullptr, [](const Pn& p, const Fg&) { return p.con; }},
+    {"Label2(2)", "4034 - Not submitted to Medical Fund", "numNotSub4034", nullptr, [](const Pn& p, const Fg&) { return p.NotSub4034; }},
+    {"Label1(94)", "Total medical expenses", "sidbEdit1(15)", nullptr,
+     [](const Pn& p, const Fg&) { return p.Code4023HandiExp + p.Code4022PhysDisExp + p.con + p.NotSub4034; }},
+    {"Label1(98)", "Brought forward R/Fund contributions", "sidbEdit1(19)", nullptr, [](const Pn& p, const Fg&) { return p.ExcessRAPremsPrevYear; }},
+    {"Label1(37)", "Total R/Fund contributions", "sidbEdit1(58)", nullptr,
+     [](const Pn& p, const Fg&) { return p.RetFundContribsClaimed - p.ExcessRAPremsPrevYear; }},
+    {"Label1(100)", "Non-Stat R/Fund arrear contributions", "sidbEdit1(21)", nullptr, [](const Pn& p, const Fg&) { return p.ded2; }},
+    {"Label1(36)", "4017 - Claim against subsistence", "sidbEdit1(26)", nullptr, [](const Pn& p, const Fg&) { return p.SubAllowance4017; }},
+    {"Label1(44)", "4011 -  Donations to S 18A org", "sidbEdit1(93)", nullptr, [](const Pn& p, const Fg&) { return p.ded3; }},
+    {"Label1(104)", "4027 - Depreciation", "sidbEdit1(25)", nullptr, [](const Pn& p, const Fg&) { return p.Depreciation4027; }},
+    {"Label1(4)", "4028 - Home office expenses", "sidbEdit1(9)", nullptr, [](const Pn& p, const Fg&) { return p.HomeOffice4028; }},
+    {"Label1(105)", "4016 - Other", "sidbEdit1(88)", nullptr, [](const Pn& p, const Fg&) { return p.ODAMT2A; }},
+    {"Label1(77)", "4041 - Other Deductions", "sidbEdit1(66)", nullptr, [](const Pn& p, const Fg&) { return p.OthDedRF4041; }},
+    {"Label1(9)", "4019 - Taxable foreign subsistence claim", "sidbEdit1(10)", nullptr, [](const Pn& p, const Fg&) { return p.ForSubAllowance4019; }},
+    {"Label1(102)", "4015 - Travel claims (no allowance received)", "sidbEdit1(23)", nullptr, [](const Pn& p, const Fg&) { return p.TravelComInc4015; }},
+    {"Label1(103)", "4014 - Travel claims against allowance", "sidbEdit1(24)", nullptr, [](const Pn&, const Fg& a) { return a.travelClaim; }},
+    {"Label1(34)", "Total deductions claimed", "sidbEdit1(27)", nullptr, [](const Pn& p, const Fg&) { return p.DeductionsClaimed; }},
+    {"Label1(99)", "Solar panel incentive", "sidbEdit1(20)", nullptr, [](const Pn&, const Fg&) { return 0.0; }},
 };
 
 const Row kAllowed[] = {
-    {"Label1(28)", "R/Fund (total) deduction allowed", "sidbEdit1(18)", nullptr},
-    {"Label1(40)", "R/Fund (arrear) non-statutory deduction", "sidbEdit1(29)", nullptr},
-    {"Label1(15)", "4017 - Claim against subsistence", "sidbEdit1(31)", nullptr},
-    {"Label1(13)", "4011 -  Donations to S 18A org", "sidbEdit1(32)", nullptr},
-    {"Label1(22)", "4027 - Depreciation", "sidbEdit1(34)", nullptr},
-    {"Label1(29)", "4028 - Home office expenses", "sidbEdit1(35)", nullptr},
-    {"Label1(16)", "4016 - Other", "sidbEdit1(36)", nullptr},
-    {"Label1(82)", "4041 - Other Deductions", "sidbEdit1(67)", nullptr},
-    {"Label1(30)", "4019 - Taxable foreign subsistence claim", "sidbEdit1(37)", nullptr},
-    {"Label1(24)", "4015 - Travel claims (no allowance received)", "sidbEdit1(38)", nullptr},
-    {"Label1(23)", "4014 - Travel claims against allowance", "sidbEdit1(89)", nullptr},
-    {"Label1(35)", "Total deductions allowed", "sidbEdit1(40)", nullptr},
-    {"Label1(84)", "Taxable income used for medical aid 7.5% limit", nullptr, "sidbEdit1(80)"},
-    {"Label1(86)", "Taxable income used for donations 10% limit", nullptr, "sidbEdit1(81)"},
-    {"Label1(87)", "Income used for R/Fund (27.5% rule)", nullptr, "sidbEdit1(82)"},
+    {"Label1(28)", "R/Fund (total) deduction allowed", "sidbEdit1(18)", nullptr, [](const Pn& p, const Fg&) { return p.RetFundDeductionLimit; }},
+    {"Label1(40)", "R/Fund (arrear) non-statutory deduction", "sidbEdit1(29)", nullptr, [](const Pn& p, const Fg&) { return p.ded2; }},
+    {"Label1(15)", "4017 - Claim against subsistence", "sidbEdit1(31)", nullptr, [](const Pn& p, const Fg&) { return p.SubAllowance4017; }},
+    {"Label1(13)", "4011 -  Donations to S 18A org", "sidbEdit1(32)", nullptr, [](const Pn& p, const Fg&) { return p.DonationsAllowed; }},
+    {"Label1(22)", "4027 - Depreciation", "sidbEdit1(34)", nullptr, [](const Pn& p, const Fg&) { return p.Depreciation4027; }},
+    {"Label1(29)", "4028 - Home office expenses", "sidbEdit1(35)", nullptr, [](const Pn& p, const Fg&) { return p.HomeOffice4028; }},
+    {"Label1(16)", "4016 - Other", "sidbEdit1(36)", nullptr, [](const Pn& p, const Fg&) { return p.ODAMT2A; }},
+    {"Label1(82)", "4041 - Other Deductions", "sidbEdit1(67)", nullptr, [](const Pn& p, const Fg&) { return p.OthDedRF4041; }},
+    {"Label1(30)", "4019 - Taxable foreign subsistence claim", "sidbEdit1(37)", nullptr, [](const Pn& p, const Fg&) { return p.ForSubAllowance4019; }},
+    {"Label1(24)", "4015 - Travel claims (no allowance received)", "sidbEdit1(38)", nullptr, [](const Pn& p, const Fg&) { return p.TravelComInc4015; }},
+    {"Label1(23)", "4014 - Travel claims against allowance", "sidbEdit1(89)", nullptr, [](const Pn&, const Fg& a) { return a.travelClaim; }},
+    {"Label1(35)", "Total deductions allowed", "sidbEdit1(40)", nullptr, [](const Pn& p, const Fg&) { return p.TotalDeductions; }},
+    {"Label1(84)", "Taxable income used for medical aid 7.5% limit", nullptr, "sidbEdit1(80)", [](const Pn& p, const Fg&) { return p.TaxableInc75; }},
+    {"Label1(86)", "Taxable income used for donations 10% limit", nullptr, "sidbEdit1(81)", [](const Pn& p, const Fg&) { return p.DonationsLimit; }},
+    {"Label1(87)", "Income used for R/Fund (27.5% rule)", nullptr, "sidbEdit1(82)", [](const Pn& p, const Fg&) { return p.RetFundBase; }},
 };
 
 const Row kMedical[] = {
-    {"Label14(0)", "Tax credit for medical aid fund contributions", nullptr, "num4486TaxFree"},
-    {"Label14(5)", "4005 + 4493 contributions received by medical aid", nullptr, "numTaxable3810User"},
-    {"Label14(6)", "4493 \u2018No value\u2019 contributions received by medical aid", nullptr, "numEmployee4005"},
-    {"Label14(11)", "Total allowable medical aid fund contributions", nullptr, "num3813FamilyMedBen"},
-    {"Label14(2)", "4024  Family medical bills paid by employer", nullptr, "numFamMedBills4024"},
+    {"Label14(0)", "Tax credit for medical aid fund contributions", nullptr, "num4486TaxFree",
+     [](const Pn& p, const Fg&) { return p.TaxFreeAllowance; }},
+    // The scheme fees as the credits count them: the certificates' or the larger total typed.
+    {"Label14(5)", "4005 + 4493 contributions received by medical aid", nullptr, "numTaxable3810User",
+     [](const Pn& p, const Fg&) { return p.SchemeContributions4005(); }},
+    {"Label14(6)", "4493 \u2018No value\u2019 contributions received by medical aid", nullptr, "numEmployee4005",
+     [](const Pn& p, const Fg&) { return p.NoValueContributions4493(); }},
+    {"Label14(11)", "Total allowable medical aid fund contributions", nullptr, "num3813FamilyMedBen",
+     [](const Pn& p, const Fg&) { return p.TotEmployeeContributions; }},
+    {"Label14(2)", "4024  Family medical bills paid by employer", nullptr, "numFamMedBills4024",
+     [](const Pn& p, const Fg&) { return p.FamMedBills4024; }},
 };
 
 const Row kRetirement[] = {
-    {"Label1(50)", "Total contributions made", nullptr, "sidbEdit1(50)"},
-    {"Label1(52)", "R/Fund contribution deduction allowed", nullptr, "sidbEdit1(45)"},
-    {"Label1(56)", "R/Fund contrib. c/fwd to next year", nullptr, "sidbEdit1(43)"},
-    {"Label1(53)", "Annual deduction capped limit", nullptr, "sidbEdit1(46)"},
+    {"Label1(50)", "Total contributions made", nullptr, "sidbEdit1(50)", [](const Pn& p, const Fg&) { return p.RetFundContribsClaimed; }},
+    {"Label1(52)", "R/Fund contribution deduction allowed", nullptr, "sidbEdit1(45)", [](const Pn& p, const Fg&) { return p.RetFundDeductionLimit; }},
+    {"Label1(56)", "R/Fund contrib. c/fwd to next year", nullptr, "sidbEdit1(43)", [](const Pn& p, const Fg&) { return p.ExcessRAPremsNextYear; }},
+    {"Label1(53)", "Annual deduction capped limit", nullptr, "sidbEdit1(46)",
+     [](const Pn& p, const Fg&) { return p.AssessmentDays / 365 * 350000; }},
 };
 
 const Row kRebates[] = {
-    {"Label1(55)", "Primary rebate", "sidbEdit1(51)", nullptr},
-    {"Label1(59)", "Additional for age", "sidbEdit1(52)", nullptr},
-    {"Label1(57)", "Solar rebate", "sidbEdit1(47)", nullptr},
-    {"Label1(60)", "Total rebates", "sidbEdit1(53)", nullptr},
+    {"Label1(55)", "Primary rebate", "sidbEdit1(51)", nullptr, [](const Pn& p, const Fg&) { return p.PrimaryRebate; }},
+    {"Label1(59)", "Additional for age", "sidbEdit1(52)", nullptr, [](const Pn& p, const Fg&) { return p.AgeRebate; }},
+    {"Label1(57)", "Solar rebate", "sidbEdit1(47)", nullptr,
+     // The s6C credit counted in the rebates.
+     [](const Pn&, const Fg&) { return engine::kSolarEnergyCredit2026; }},
+    {"Label1(60)", "Total rebates", "sidbEdit1(53)", nullptr, [](const Pn& p, const Fg&) { return p.TotalRebates; }},
 };
 
 const Row kTax[] = {
-    {"Label1(61)", "Income", nullptr, "sidbEdit1(54)"},
-    {"Label1(62)", "Less allowable deductions", nullptr, "sidbEdit1(55)"},
-    {"Label1(31)", "Income for tax", nullptr, "sidbEdit1(12)"},
-    {"Label1(108)", "Taxable capital gains", nullptr, "sidbEdit1(100)"},
-    {"Label1(66)", "Use of company car adjustment", nullptr, "sidbEdit1(64)"},
-    {"Label1(63)", "Taxable income", nullptr, "sidbEdit1(56)"},
-    {"Label1(65)", "Tax on taxable income (M/Rate ", nullptr, "sidbEdit1(83)"},
-    {"Label1(67)", "Tax on Code 3906 income at ", nullptr, "sidbEdit1(39)"},
-    {"Label1(89)", "Incl. tax on excess Retirement Savings contrib. R ", nullptr, "sidbEdit1(69)"},
-    {"Label1(64)", "Less rebates", nullptr, "sidbEdit1(16)"},
-    {"Label1(88)", "Less medical tax credit (beneficiaries)", nullptr, "numTaxCreditAllowBens"},
-    {"Label1(85)", "Less medical Additional tax credits", nullptr, "numTaxCreditAllowContr"},
-    {"Label1(73)", "Less medical tax credit (allowable expenses)", nullptr, "numTaxCredit"},
-    {"Label1(69)", "Total tax ", nullptr, "sidbEdit1(62)"},
-    {"Label1(114)", "Tax on", nullptr, "sidbEdit1(107)"},
-    {"Label1(71)", "Tax commitment", nullptr, "sidbEdit1(68)"},
+    {"Label1(61)", "Income", nullptr, "sidbEdit1(54)", nullptr},
+    {"Label1(62)", "Less allowable deductions", nullptr, "sidbEdit1(55)", nullptr},
+    {"Label1(31)", "Income for tax", nullptr, "sidbEdit1(12)", nullptr},
+    {"Label1(108)", "Taxable capital gains", nullptr, "sidbEdit1(100)", nullptr},
+    {"Label1(66)", "Use of company car adjustment", nullptr, "sidbEdit1(64)", nullptr},
+    {"Label1(63)", "Taxable income", nullptr, "sidbEdit1(56)", nullptr},
+    {"Label1(65)", "Tax on taxable income (M/Rate ", nullptr, "sidbEdit1(83)", nullptr},
+    {"Label1(67)", "Tax on Code 3906 income at ", nullptr, "sidbEdit1(39)", nullptr},
+    {"Label1(89)", "Incl. tax on excess Retirement Savings contrib. R ", nullptr, "sidbEdit1(69)", nullptr},
+    {"Label1(64)", "Less rebates", nullptr, "sidbEdit1(16)", nullptr},
+    {"Label1(88)", "Less medical tax credit (beneficiaries)", nullptr, "numTaxCreditAllowBens", nullptr},
+    {"Label1(85)", "Less medical Additional tax credits", nullptr, "numTaxCreditAllowContr", nullptr},
+    {"Label1(73)", "Less medical tax credit (allowable expenses)", nullptr, "numTaxCredit", nullptr},
+    {"Label1(69)", "Total tax ", nullptr, "sidbEdit1(62)",
+     [](const Pn& p, const Fg&) { return p.TaxSubtotal + p.EXTRATaxPenLumpT2N1; }},
+    {"Label1(114)", "Tax on", nullptr, "sidbEdit1(107)", [](const Pn& p, const Fg&) { return p.LumpSumTax; }},
+    {"Label1(71)", "Tax commitment", nullptr, "sidbEdit1(68)", [](const Pn&, const Fg& a) { return a.commitment; }},
 };
 
 const Row kPaid[] = {
-    {"Label1(80)", "Tax commitment", nullptr, "sidbEdit1(78)"},
-    {"Label1(74)", "Employee's tax paid", "sidbEdit1(71)", nullptr},
-    {"Label1(78)", "Provisional tax paid", "sidbEdit1(75)", nullptr},
-    {"Label1(19)", "Foreign tax credit limit", "sidbEdit1(84)", nullptr},
-    {"Label1(79)", "Total tax paid", "sidbEdit1(77)", "sidbEdit1(17)"},
-    {"Label1(83)", "(if s6quat applies)", nullptr, nullptr},
-    {"Label1(81)", "DUE", nullptr, "sidbEdit1(79)"},
+    {"Label1(80)", "Tax commitment", nullptr, "sidbEdit1(78)", [](const Pn&, const Fg& a) { return a.commitment; }},
+    {"Label1(74)", "Employee's tax paid", "sidbEdit1(71)", nullptr,
+     [](const Pn& p, const Fg&) { return p.tp1 + p.tp2 + p.PAYE4115Total; }},
+    {"Label1(78)", "Provisional tax paid", "sidbEdit1(75)", nullptr, [](const Pn& p, const Fg&) { return p.tp3 + p.tp4 + p.tp5; }},
+    {"Label1(19)", "Foreign tax credit limit", "sidbEdit1(84)", nullptr, [](const Pn& p, const Fg&) { return p.ForeignTaxCredit; }},
+    {"Label1(79)", "Total tax paid", "sidbEdit1(77)", "sidbEdit1(17)", [](const Pn& p, const Fg&) { return p.TaxesPaid; }},
+    {"Label1(83)", "(if s6quat applies)", nullptr, nullptr, nullptr},
+    {"Label1(81)", "DUE", nullptr, "sidbEdit1(79)", [](const Pn& p, const Fg&) { return p.AmountDue; }},
+    // The foreign taxes beyond the s6quat limit, carried forward to the next year
+    // (s6quat(1B)(b)), as the income screen and the printout show them: under what is due,
+    // in no sum of the page.
+    {"Label1(120)", "Foreign tax credits carried forward", nullptr, "numForTaxCredCF",
+     [](const Pn& p, const Fg&) { return p.ForeignTaxCreditCF; }},
 };
+
+// The rows of pages 3 to 8 in page order.
+const std::span<const Row> kPages[] = {kClaimed, kAllowed, kMedical, kRetirement, kRebates, kTax, kPaid};
 
 const char* const kMonths[12] = {"Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
 
@@ -186,26 +247,26 @@ frmFullAss::frmFullAss() {
         l->setObjectName(QString::fromLatin1(name));
         l->setPoints(left, top, left + 1455, top);
     };
-    auto text = [](QWidget* page, const QString& name, int left, int top, int width) {
+    auto text = [this](QWidget* page, const QString& name, int left, int top, int width) {
         auto* t = new ui::TextBox(page);
         t->setObjectName(name);
         t->Move(left, top, width, 285);
         t->setReadOnly(true);
-        return t;
+        Texts[name] = t;
     };
 
     // Page 1: the personal particulars.
     QWidget* page = Frames[1];
     label(page, QStringLiteral("Label1(0)"), QStringLiteral("Name and  Initials   "), 120, 360, 2535);
-    Text1_0 = text(page, QStringLiteral("Text1(0)"), 2760, 360, 4935);
+    text(page, QStringLiteral("Text1(0)"), 2760, 360, 4935);
     label(page, QStringLiteral("Label1(1)"), QStringLiteral("Tax reference number"), 120, 780, 2535);
     for (int i = 0; i < 4; ++i) {
-        txtTaxRefNew[i] = text(page, QStringLiteral("txtTaxRefNew(%1)").arg(i), 2760 + i * 780, 780, 615);
+        text(page, QStringLiteral("txtTaxRefNew(%1)").arg(i), 2760 + i * 780, 780, 615);
         if (i < 3)
             label(page, QStringLiteral("Label1(%1)").arg(210 + i), QStringLiteral("/"), 3390 + i * 780, 780, 135);
     }
     label(page, QStringLiteral("Label1(213)"), QStringLiteral("or"), 5940, 780, 255);
-    txtTaxRefNo = text(page, QStringLiteral("txtTaxRefNo"), 6240, 780, 1455);
+    text(page, QStringLiteral("txtTaxRefNo"), 6240, 780, 1455);
     label(page, QStringLiteral("Label1(2)"), QStringLiteral("Age of tax payer       "), 120, 1200, 2535);
     amountField(page, QStringLiteral("sidbEdit1(0)"), 2760, 1200, 735)->setFormat(QStringLiteral("##0"));
     auto* marital = new ui::Frame(page, QString());
@@ -220,7 +281,7 @@ frmFullAss::frmFullAss() {
         optMarried[i]->setEnabled(false);
     }
     label(page, QStringLiteral("Label1(38)"), QStringLiteral("Deceased in this tax year"), 120, 2880, 2535);
-    Text1_5 = text(page, QStringLiteral("Text1(5)"), 2760, 2880, 735);
+    text(page, QStringLiteral("Text1(5)"), 2760, 2880, 735);
     label(page, QStringLiteral("Label1(5)"), QStringLiteral("Assessment start date  "), 120, 3300, 2535);
     sidtEdit1 = new ui::DateEdit(page);
     sidtEdit1->setObjectName(QStringLiteral("sidtEdit1"));
@@ -234,7 +295,7 @@ frmFullAss::frmFullAss() {
     label(page, QStringLiteral("Label1(7)"), QStringLiteral("Period of Assessment   "), 120, 4140, 2535);
     amountField(page, QStringLiteral("sidbEdit1(1)"), 2760, 4140, 735)->setFormat(QStringLiteral("##0"));
     label(page, QStringLiteral("Label1(8)"), QStringLiteral("Description       "), 120, 4560, 2535);
-    Text1_4 = text(page, QStringLiteral("Text1(4)"), 2760, 4560, 4935);
+    text(page, QStringLiteral("Text1(4)"), 2760, 4560, 4935);
 
     // Page 2: the income, an inner column at 4200 and an outer one at 6120 twips.
     {
@@ -275,7 +336,7 @@ frmFullAss::frmFullAss() {
     label(page, QStringLiteral("Label14(33)"), QStringLiteral("All the additional people for whom you paid their medical."),
           120, 2880, 8055);
     label(page, QStringLiteral("Label1(54)"), QStringLiteral("Relationship/s?"), 120, 3240, 1815);
-    txtRelationship = text(page, QStringLiteral("txtRelationship"), 1980, 3240, 4335);
+    text(page, QStringLiteral("txtRelationship"), 1980, 3240, 4335);
     label(page, QStringLiteral("Label50"),
           QStringLiteral("Total of all extra beneficiaries you paid contributions for in the tax year."), 120, 3660,
           8055);
@@ -329,6 +390,7 @@ frmFullAss::frmFullAss() {
     rows(Frames[7], std::begin(kPaid), std::end(kPaid), 360, 330, 2040, 4440, 1815);
     Labels[QStringLiteral("Label1(83)")]->setWidth(4095);
     Labels[QStringLiteral("Label1(81)")]->setWidth(4215);
+    Labels[QStringLiteral("Label1(120)")]->setWidth(4215);
     Amount(QStringLiteral("sidbEdit1(79)"))->setLeft(4440);
     rule(Frames[7], "Line9(0)", 4440, 360 + 6 * 330 - 30);
 
@@ -406,18 +468,11 @@ void frmFullAss::Form_Activate() {
     const AssessmentFigures a = Figures(p);
     auto set = [this](const char* name, double v) { Amount(QString::fromLatin1(name))->setValue(v); };
 
-    // Page 1.
-    Text1_0->setText(p.pers2 + u' ' + p.Surname);
-    const QString refs[4] = {p.TaxRefNo_1, p.TaxRefNo_2, p.TaxRefNo_3, p.TaxRefNo_4};
-    for (int i = 0; i < 4; ++i) txtTaxRefNew[i]->setText(refs[i]);
-    txtTaxRefNo->setText(p.pers3);
-    set("sidbEdit1(0)", p.PERS5);
+    // Page 1: the personal particulars.
+    for (const Text& t : kParticularTexts) Texts.at(QString::fromLatin1(t.name))->setText(t.text(p));
     for (auto* o : optMarried) o->setValue(o->text() == p.MarriageDet);
-    Text1_5->setText(p.MPERSDECEASED == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
     sidtEdit1->setValue(p.pers9);
     sidtEdit2->setValue(p.pers10);
-    set("sidbEdit1(1)", p.AssessmentDays);
-    Text1_4->setText(p.desc);
 
     // Page 2: the summary's income figures.
     for (const IncomeRow& r : IncomeRows()) {
@@ -426,71 +481,21 @@ void frmFullAss::Form_Activate() {
         if (r.Outer(IncomePage::Full)) set(r.Outer(IncomePage::Full), v);
     }
 
-    // Page 3: as claimed. A negative travel claim shows as nothing claimed.
-    const double travel = a.travelClaim;
-    set("num4023HandiExp", p.Code4023HandiExp);
-    set("num4022PhysDisExp", p.Code4022PhysDisExp);
-    set("sidbEdit1(14)", p.con);
-    set("numNotSub4034", p.NotSub4034);
-    set("sidbEdit1(15)", p.Code4023HandiExp + p.Code4022PhysDisExp + p.con + p.NotSub4034);
-    set("sidbEdit1(19)", p.ExcessRAPremsPrevYear);
-    set("sidbEdit1(58)", p.RetFundContribsClaimed - p.ExcessRAPremsPrevYear);
-    set("sidbEdit1(21)", p.ded2);
-    set("sidbEdit1(26)", p.SubAllowance4017);
-    set("sidbEdit1(93)", p.ded3);
-    set("sidbEdit1(25)", p.Depreciation4027);
-    set("sidbEdit1(9)", p.HomeOffice4028);
-    set("sidbEdit1(88)", p.ODAMT2A);
-    set("sidbEdit1(66)", p.OthDedRF4041);
-    set("sidbEdit1(10)", p.ForSubAllowance4019);
-    set("sidbEdit1(23)", p.TravelComInc4015);
-    set("sidbEdit1(24)", travel);
-    set("sidbEdit1(27)", p.DeductionsClaimed);
-    set("sidbEdit1(20)", 0);
-
-    // Page 4: as allowed.
-    set("sidbEdit1(18)", p.RetFundDeductionLimit);
-    set("sidbEdit1(29)", p.ded2);
-    set("sidbEdit1(31)", p.SubAllowance4017);
-    set("sidbEdit1(32)", p.DonationsAllowed);
-    set("sidbEdit1(34)", p.Depreciation4027);
-    set("sidbEdit1(35)", p.HomeOffice4028);
-    set("sidbEdit1(36)", p.ODAMT2A);
-    set("sidbEdit1(67)", p.OthDedRF4041);
-    set("sidbEdit1(37)", p.ForSubAllowance4019);
-    set("sidbEdit1(38)", p.TravelComInc4015);
-    set("sidbEdit1(89)", travel);
-    set("sidbEdit1(40)", p.TotalDeductions);
-    set("sidbEdit1(80)", p.TaxableInc75);
-    set("sidbEdit1(81)", p.DonationsLimit);
-    set("sidbEdit1(82)", p.RetFundBase);
-
-    // Page 5.
+    // Pages 3 to 8: each row's figure in its fields, and the fields placed apart.
+    for (const std::span<const Row> page : kPages)
+        for (const Row& r : page) {
+            if (!r.figure) continue;
+            const double v = r.figure(p, a);
+            if (r.left) set(r.left, v);
+            if (r.right) set(r.right, v);
+        }
+    for (const Field& f : kFields) set(f.name, f.figure(p, a));
     for (int m = 0; m < 12; ++m) {
         Amount(QStringLiteral("numNoDepBen%1").arg(m + 1))->setValue(p.NoDepBen[static_cast<size_t>(m)]);
         Amount(QStringLiteral("numNoRelation%1").arg(m + 1))->setValue(p.NoRelation[static_cast<size_t>(m)]);
     }
-    set("num4486TaxFree", p.TaxFreeAllowance);
-    // The scheme fees as the credits count them: the certificates' or the larger total typed.
-    set("numTaxable3810User", p.SchemeContributions4005());
-    set("numEmployee4005", p.NoValueContributions4493());
-    set("num3813FamilyMedBen", p.TotEmployeeContributions);
-    set("numFamMedBills4024", p.FamMedBills4024);
-    txtRelationship->setText(p.Relationship);
-    set("numTotContRelation", p.TotContRelation);
-    set("numTotContRelation4034", p.TotContRelation4034);
 
-    // Page 6.
-    set("sidbEdit1(50)", p.RetFundContribsClaimed);
-    set("sidbEdit1(45)", p.RetFundDeductionLimit);
-    set("sidbEdit1(43)", p.ExcessRAPremsNextYear);
-    set("sidbEdit1(46)", p.AssessmentDays / 365 * 350000);
-
-    // Page 7.
-    set("sidbEdit1(51)", p.PrimaryRebate);
-    set("sidbEdit1(52)", p.AgeRebate);
-    set("sidbEdit1(47)", engine::kSolarEnergyCredit2026); // the s6C credit counted in the rebates
-    set("sidbEdit1(53)", p.TotalRebates);
+    // Page 7: the tax computation, and the medical credits by the taxpayer's case.
     FillTaxComputation(set, p, a, {"sidbEdit1(70)", "sidbEdit1(69)"});
     auto* bens = Labels.at(QStringLiteral("Label1(88)"));
     auto* contr = Labels.at(QStringLiteral("Label1(85)"));
@@ -514,25 +519,14 @@ void frmFullAss::Form_Activate() {
         credit->setVisible(true);
         credit->setValue(p.AllowExpPlusCont33);
     }
-    set("sidbEdit1(62)", p.TaxSubtotal + p.EXTRATaxPenLumpT2N1);
-    set("sidbEdit1(105)", a.lumpSums);
-    set("sidbEdit1(107)", p.LumpSumTax);
-    set("sidbEdit1(68)", a.commitment);
 
-    // Page 8.
-    set("sidbEdit1(78)", a.commitment);
-    set("sidbEdit1(71)", p.tp1 + p.tp2 + p.PAYE4115Total);
-    set("sidbEdit1(75)", p.tp3 + p.tp4 + p.tp5);
-    set("sidbEdit1(84)", p.ForeignTaxCredit);
-    set("sidbEdit1(77)", p.TaxesPaid);
-    set("sidbEdit1(17)", p.TaxesPaid);
+    // Page 8: the captions of the credit limit and of what is due.
     ForeignCreditSum = a.foreignCreditSum;
     ForeignTaxTotal = a.foreignTaxTotal;
     Labels.at(QStringLiteral("Label1(83)"))
         ->setCaption(a.s6quatApplies ? QStringLiteral("(s6quat applies)") : QString());
     Labels.at(QStringLiteral("Label1(81)"))
         ->setCaption(DueCaption(p.AmountDue == 0 || p.DueToTaxpayer == 1, 0));
-    set("sidbEdit1(79)", p.AmountDue);
 
     if (p.IncludeLBTDetails == 1) Check5->setValue(1);
     else if (p.IncludeLBTDetails == 0) Check5->setValue(0);

@@ -42,9 +42,7 @@ class frmFullAss : public ui::Form {
     std::map<QString, ui::NumberEdit*> Amounts;
     ui::NumberEdit* Amount(const QString& name) const { return Amounts.at(name); }
     std::map<QString, ui::Label*> Labels; // the labels whose caption activation sets
-    ui::TextBox *Text1_0 = nullptr, *Text1_4 = nullptr, *Text1_5 = nullptr, *txtTaxRefNo = nullptr;
-    ui::TextBox* txtTaxRefNew[4] = {};
-    ui::TextBox* txtRelationship = nullptr;
+    std::map<QString, ui::TextBox*> Texts; // the personal particulars and the relationship, by name
     ui::OptionButton* optMarried[3] = {};
     ui::DateEdit *sidtEdit1 = nullptr, *sidtEdit2 = nullptr;
 

@@ -166,14 +166,15 @@ frmTrustIncExp::frmTrustIncExp() {
     y += 2 * kRow + 60;
     numSquat = result(spend, "numSquat", QStringLiteral("Foreign tax credits limited to "), y);
     {
-        ui::Label* l = MakeCaption(spend, QStringLiteral("s6quat"), kFieldLeft + 1560, y + 30, 900);
+        // Close beside the credit, clear of the carried-forward caption to its right.
+        ui::Label* l = MakeCaption(spend, QStringLiteral("s6quat"), kFieldLeft + 1500, y + 30, 900);
         l->setObjectName(QStringLiteral("Label1(31)"));
         l->setVisible(false);
         Label1.Set(31, l);
     }
     // s6quat(1B)(b): the foreign taxes brought forward from earlier years, typed, and those
     // carried to the next year, to the right of the credit.
-    constexpr int kCarriedCaption = 6720, kCarriedField = 7620;
+    constexpr int kCarriedCaption = 6800, kCarriedField = 7700;
     MakeCaption(spend, QStringLiteral("Foreign C/Fwd"), kCarriedCaption - 480, y + 30,
                 kCarriedField - kCarriedCaption + 420);
     numForTaxCreditCF = MakeAmount(spend, QStringLiteral("numForTaxCreditCF"), kCarriedField, y, 1455, true);

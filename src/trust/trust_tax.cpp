@@ -26,15 +26,32 @@ void TrusteeBenCal(data::Trust& t) {
 
 namespace {
 
+// The foreign income vested in resident beneficiaries: theirs under s25B(1), so it is no
+// longer the trust's taxable income from a foreign source. The beneficiaries' column of
+// interest and foreign dividends holds the local interest and the foreign income alike;
+// what was vested of it in residents is taken from the two in the proportion the trust
+// earned them, and never more than the foreign income earned.
+double foreignIncomeVestedInResidents(const data::Trust& t) {
+    double vested = 0;
+    for (const data::TrustBeneficiary& b : t.Beneficiaries)
+        if (b.TBResident != 0) vested += b.IntForDiv;
+    const double foreign = std::max(t.TForeignInc, 0.0);
+    const double earned = std::max(t.TInterest, 0.0) + foreign;
+    if (vested <= 0 || foreign <= 0 || earned <= 0) return 0;
+    return std::min(vested * foreign / earned, foreign);
+}
+
 // The s6quat(1B)(a) limit: the normal tax on the trust's taxable income in the proportion
-// of the foreign taxable income to the whole taxable income. The taxable income is what
-// the trust retains (the income distributed is the beneficiaries', s25B), so the share
-// is taken of the retained income, and the foreign income can be no more than all of it.
-// With nothing retained there is no tax for a foreign credit to reduce.
+// of its taxable income from foreign sources to the whole taxable income. The taxable
+// income is what the trust retains (the income vested in a resident is his, s25B), and so
+// is the foreign part of it: the foreign income less what was vested in residents, and no
+// more than all that is retained. With nothing retained there is no tax for a foreign
+// credit to reduce.
 double s6quatLimit(const data::Trust& t, double tax) {
     const double taxable = t.TrustRetainedInc;
     if (taxable <= 0) return 0;
-    return tax * std::min(t.TForeignInc, taxable) / taxable;
+    const double foreign = std::max(t.TForeignInc - foreignIncomeVestedInResidents(t), 0.0);
+    return tax * std::min(foreign, taxable) / taxable;
 }
 
 // Par 80(2) disregards a gain vested in a resident only: what the trust vested in

@@ -88,7 +88,9 @@ struct TrustTaxResults {
 // TrustTaxAt45, TrustForCreditCase, TrustForTaxCredit, TrustTaxDue; CGLossNextYear, the
 // assessed capital loss carried forward; TrustForTaxCreditCF, the foreign taxes beyond the
 // s6quat limit carried forward with what of those brought forward, ForeignTaxCreditsBF,
-// the limit left over, s6quat(1B)(b)) and returns the others. A typed capital loss of
+// the limit left over, s6quat(1B)(b)) and returns the others. The limit (s6quat(1B)(a))
+// stands on the foreign income the trust keeps: what of it is vested in a resident
+// beneficiary is his (s25B) and leaves both the foreign share and the retained income. A typed capital loss of
 // the year sets the distributed portion LessCGPort to 0. The income distributed comes off
 // the taxable income only where it is vested in a resident beneficiary (s25B(1), (2)): what
 // is vested in a beneficiary who is not resident (TBResident 0) is retained for tax. The

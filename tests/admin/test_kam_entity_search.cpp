@@ -119,6 +119,34 @@ TEST(EntityResultRow, ProvisionalAmountsDueByPeriod) {
     }
 }
 
+// The admin manager's IRP6 list of trusts runs the trust's own computation: other taxable
+// income 300 000 and foreign income 100 000 vested in a resident beneficiary (his, s25B),
+// 20 000 of foreign taxes brought forward. The trust keeps 300 000, tax 135 000; it has no
+// foreign taxable income, so no s6quat limit and no credit: 67 500, 135 000 and 135 000
+// due for the three periods (crediting the 20 000 gave 47 500, 115 000 and 115 000).
+TEST(EntityResultRow, TrustForeignIncomeVestedInAResidentGivesNoCredit) {
+    data::Trust t;
+    t.TrustSelKey = 7;
+    t.OtherTaxinc = 300000;
+    t.TForeignInc = 100000;
+    t.ForeignTaxCreditsBF = 20000;
+    data::TrustBeneficiary b;
+    b.IntForDiv = 100000;
+    t.Beneficiaries.push_back(b);
+    const EntityFigures x = admin::TrustEntityFigures(t);
+    const admin::StoredColumn none = [](const char*) { return QVariant(); };
+    const char* due[3] = {"67500", "135000", "135000"};
+    for (int period = 1; period <= 3; ++period) {
+        SCOPED_TRACE(period);
+        EntitySearchChoice c;
+        c.list = admin::EntityIRP6;
+        c.period = period;
+        const auto row = admin::EntityResultRow(admin::TrustSearch(), c, x, none);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(at(asMap(*row), "ProvAmtDue").toString(), QString::fromLatin1(due[period - 1]));
+    }
+}
+
 TEST(EntityResultRow, WhoIsListed) {
     // Stored ticks: the first period's and the third's submitted ticks.
     bool tick1 = false, tick3 = false;

@@ -30,14 +30,14 @@ engine::AssessmentDisplay PlainRun() {
     d.dueAmount = "1 234.50";
     d.layout3906 = false;
     d.ratesVisible = true;
-    d.windowHeightTwips = 5775;
+    d.windowHeightTwips = 6015;
     d.frame1HeightTwips = 1980;
     d.frame2TopTwips = 1860;
-    d.frame3TopTwips = 4290;
+    d.frame3TopTwips = 4530;
     d.captions = {{0, "Total income for tax"}, {3, "Taxable income"}, {8, "Less rebates"},
                   {15, "Due to you(allowable)"}, {6, "Tax paid"}};
     for (int i = 0; i < 8; ++i) d.label2[i] = QString("%1 000.00").arg(i + 1);
-    for (int i = 0; i < 9; ++i) d.label3[i] = QString("%1 100.00").arg(i + 1);
+    for (int i = 0; i < 10; ++i) d.label3[i] = QString("%1 100.00").arg(i + 1);
     d.label3[7] = "s6quat tax credit (0.00)";
     d.label4[0] = "23.457%";
     d.label4[1] = "18.000%";
@@ -70,9 +70,17 @@ TEST_F(AppTest, PlainLayoutFillsTheStatusBarAndTheWindow) {
     EXPECT_FALSE(s->Label1[11]->Visible());
     EXPECT_FALSE(s->Label2[5]->Visible());
     EXPECT_TRUE(s->Frame3->Visible());
-    EXPECT_NEAR(s->Height(), 5775, 15);
+    EXPECT_NEAR(s->Height(), 6015, 15);
     EXPECT_NEAR(s->Frame2->Top(), 1860, 15);
-    EXPECT_NEAR(s->Frame3->Top(), 4290, 15);
+    EXPECT_NEAR(s->Frame3->Top(), 4530, 15);
+    // The foreign taxes carried forward, on their own line under the s6quat credit and
+    // above the tax due, all inside the frame.
+    EXPECT_EQ(s->Label1[20]->Caption(), "Foreign tax credits carried forward");
+    EXPECT_EQ(s->Label3[9]->Caption(), "10 100.00");
+    EXPECT_EQ(s->Label3[9]->Top(), s->Label1[20]->Top());
+    EXPECT_GT(s->Label1[20]->Top(), s->Label1[19]->Top());
+    EXPECT_LT(s->Label1[20]->Top(), s->Label1[7]->Top());
+    EXPECT_LE(s->Label1[15]->Top() + s->Label1[15]->Height(), s->Frame2->Height());
     // Values are right-aligned and level with their captions; the s6quat line is not.
     EXPECT_TRUE(s->Label2[3]->alignment() & Qt::AlignRight);
     EXPECT_EQ(s->Label2[3]->Top(), s->Label1[3]->Top());
@@ -89,10 +97,10 @@ TEST_F(AppTest, LayoutWithCode3906IncomeAndACapitalGain) {
     d.dueCaption = "ignored";
     d.layout3906 = true;
     d.ratesVisible = false;
-    d.windowHeightTwips = 6025 - 975;
+    d.windowHeightTwips = 6265 - 975;
     d.frame1HeightTwips = 2220;
     d.frame2TopTwips = 2100;
-    d.frame3TopTwips = 4530;
+    d.frame3TopTwips = 4770;
     d.captions = {{0, "Total income for tax(incl. 3906 inc.)"}, {3, "Taxable income(excl. 3906 inc.)"}};
     d.label2[5] = "2 500.00";
     engine::Windows().ShowAssessment(d);
@@ -112,7 +120,7 @@ TEST_F(AppTest, LayoutWithCode3906IncomeAndACapitalGain) {
     EXPECT_TRUE(s->Label2[5]->Visible());
     EXPECT_EQ(s->Label2[5]->Caption(), "2 500.00");
     EXPECT_FALSE(s->Frame3->Visible());
-    EXPECT_NEAR(s->Height(), 5050, 15);
+    EXPECT_NEAR(s->Height(), 5290, 15);
     EXPECT_NEAR(s->Frame2->Top(), 2100, 15);
     EXPECT_NEAR(s->Frame1->Height(), 2220, 15);
     // "Tax on 3906" fits inside Frame1, above Frame2.
@@ -166,7 +174,7 @@ TEST_F(AppTest, TheLargestAmountShowsWholeBesideEveryCaption) {
     d.captions.push_back({5, "(Incl.tax on Ret.Sav. exces. contrib.)"});
     const QString largest = "-999 999 999 999.99";
     for (auto& v : d.label2) v = largest;
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 10; ++i)
         if (i != 7) d.label3[i] = largest;
     engine::Windows().ShowAssessment(d);
     app::frmAutoSummary* s = w.AutoSummary();
@@ -184,10 +192,10 @@ TEST_F(AppTest, TheLargestAmountShowsWholeBesideEveryCaption) {
         }
     };
     for (int i = 0; i < 8; ++i) check(s->Label2[i], nullptr, "Frame1 value");
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 10; ++i)
         if (i != 7) check(s->Label3[i], nullptr, "Frame2 value");
     // Each caption of the window against the value on its line.
-    for (int c = 0; c < 20; ++c) {
+    for (int c = 0; c < 21; ++c) {
         ui::Label* caption = s->Label1[c];
         if (!caption || !caption->isVisibleTo(s)) continue;
         for (ui::Label* v : s->findChildren<ui::Label*>())

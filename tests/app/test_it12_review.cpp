@@ -672,13 +672,14 @@ TEST_F(ReturnFromTheWindows, EveryBoxCarriesTheFigureTheProgramHolds) {
     EXPECT_EQ(box(schedule, "Gross employment income 3699"), money(gross2)) << schedule.toStdString();
     EXPECT_EQ(box(schedule, "Gross retirement funding employment income 3697"), money(0));
 
-    // 2. The medical block: one principal member, twelve counts, 4474 as on the
+    // 2. The medical block: one principal member, twelve counts of his dependants (the
+    // month's persons less himself), 4474 as on the
     // certificates, and 4005 only for what the certificates do not already carry, so the
     // employer's share (in the certificate's 4005) is counted once.
     EXPECT_EQ(box(ret, "Number of principal members"), "1") << ret.toStdString();
     QStringList counts;
     for (int16_t n : months)
-        counts << QString::number(n);
+        counts << QString::number(n - 1);
     EXPECT_EQ(box(ret, "Dependants per month"), "Mar Apr May Jun Jul Aug Sep Oct Nov Dec Jan Feb") << ret.toStdString();
     EXPECT_EQ(under(ret, "Dependants per month"), counts.join(' '));
     EXPECT_EQ(box(ret, "Employer's contributions on the certificates 4474"),

@@ -241,7 +241,7 @@ TEST_F(Assessment, PensionerOver75WithLumpSums) {
     EXPECT_EQ(d.label3[1], "101 700.00");
     EXPECT_EQ(d.label3[4], "121 938.00");
     EXPECT_FALSE(d.ratesVisible);
-    EXPECT_EQ(d.windowHeightTwips, 4800);
+    EXPECT_EQ(d.windowHeightTwips, 5040);
 }
 
 TEST_F(Assessment, PartYearTaxpayer) {
@@ -961,10 +961,10 @@ TEST_F(Assessment, DisplayLayouts) {
         bool rates;
     };
     const Case cases[] = {
-        {"plain", 0, 0, 5775, true},
-        {"capital gain", 0, 30000, 4800, false},
-        {"code 3906", 10000, 0, 6025, true},
-        {"code 3906 and a capital gain", 10000, 30000, 5050, false},
+        {"plain", 0, 0, 6015, true},
+        {"capital gain", 0, 30000, 5040, false},
+        {"code 3906", 10000, 0, 6265, true},
+        {"code 3906 and a capital gain", 10000, 30000, 5290, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -985,7 +985,7 @@ TEST_F(Assessment, DisplayLayouts) {
             EXPECT_EQ(d.label1FontSize, 7);
             EXPECT_EQ(d.frame1HeightTwips, 2220);
             EXPECT_EQ(d.frame2TopTwips, 2100);
-            EXPECT_EQ(d.frame3TopTwips, 4530);
+            EXPECT_EQ(d.frame3TopTwips, 4770);
             EXPECT_EQ(d.label2[5], vb::Format(p.EXTRATaxPenLumpT2N1, "## ### ### ##0.00"));
             EXPECT_NEAR(p.EXTRATaxPenLumpT2N1, 10000 * p.AverageTaxRate / 100, 1e-9);
         } else {
@@ -995,7 +995,7 @@ TEST_F(Assessment, DisplayLayouts) {
             EXPECT_EQ(d.label1FontSize, 8);
             EXPECT_EQ(d.frame1HeightTwips, 1980);
             EXPECT_EQ(d.frame2TopTwips, 1860);
-            EXPECT_EQ(d.frame3TopTwips, 4290);
+            EXPECT_EQ(d.frame3TopTwips, 4530);
         }
     }
 }
@@ -1030,6 +1030,26 @@ TEST_F(Assessment, TaxPaidCaptionFollowsThisPersonOnly) {
     nothing.MCode3699 = 300000;
     assess(nothing);
     EXPECT_EQ(caption(assessmentDisplay(nothing), 6), "Tax paid");
+
+    // The year's taxes within the limit, those brought forward (s6quat(1B)(b)) beyond what
+    // they leave of it: the limit applies, the caption and the s6quat mark say so, and the
+    // excess is carried forward; brought forward within the limit, neither.
+    data::Person broughtForward = within;
+    broughtForward.ForTaxCredBF = 5000;
+    assess(broughtForward);
+    EXPECT_EQ(caption(assessmentDisplay(broughtForward), 6), "Tax paid (incl. s6quat)");
+    EXPECT_EQ(broughtForward.ForeignTaxCreditLimited, 1);
+    EXPECT_NEAR(broughtForward.ForeignTaxCreditCF, 5100 - broughtForward.ForeignCreditLimit, 1e-6);
+    // The auto summary shows what is carried forward, as the income screen does.
+    EXPECT_EQ(assessmentDisplay(broughtForward).label3[9],
+              vb::Format(broughtForward.ForeignTaxCreditCF, "## ### ### ##0.00"));
+    EXPECT_EQ(assessmentDisplay(within).label3[9], "0.00");
+    data::Person fits = within;
+    fits.ForTaxCredBF = 50;
+    assess(fits);
+    EXPECT_EQ(caption(assessmentDisplay(fits), 6), "Tax paid");
+    EXPECT_EQ(fits.ForeignTaxCreditLimited, 0);
+    EXPECT_NEAR(fits.ForeignTaxCredit, 150, 1e-6);
 }
 
 TEST_F(Assessment, CalcAssessmentPublishesToTheListener) {
@@ -1079,7 +1099,7 @@ TEST_F(Assessment, ARefilledDisplayReadsAsAFreshOne) {
         EXPECT_EQ(x.taxpayerVisible, y.taxpayerVisible);
         EXPECT_EQ(x.captions, y.captions);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(x.label2[i], y.label2[i]) << "Label2 " << i;
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(x.label3[i], y.label3[i]) << "Label3 " << i;
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(x.label3[i], y.label3[i]) << "Label3 " << i;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(x.label4[i], y.label4[i]) << "Label4 " << i;
         EXPECT_EQ(x.layout3906, y.layout3906);
         EXPECT_EQ(x.windowHeightTwips, y.windowHeightTwips);

@@ -263,10 +263,10 @@ TEST(ForeignCredits, NothingForeignGivesNothing) {
     EXPECT_EQ(r.ForeignTaxCreditLimited, 0);
 }
 
-TEST(ForeignCredits, OverallLimitAndCreditAllowed) {
-    // Foreign interest of 100 000 in a taxable income of 400 000 (tax 86 507), shared deductions
-    // allowed 40 000 of a total income of 400 000: F = 100 000 - 10 000 = 90 000, limit
-    // 90 000 / 400 000 x 86 507 = 19 464.08.
+// Foreign interest of 100 000 in a taxable income of 400 000 (tax 86 507), shared deductions
+// allowed 40 000 of a total income of 400 000: F = 100 000 - 10 000 = 90 000, limit
+// 90 000 / 400 000 x 86 507 = 19 464.08.
+ForeignCreditInput ForeignInterestOfAHundredThousand() {
     ForeignCreditInput in;
     in.TaxableIncome = 400000;
     in.TotalIncome = 400000;
@@ -274,6 +274,11 @@ TEST(ForeignCredits, OverallLimitAndCreditAllowed) {
     in.TableTaxCopy2 = 86507;
     in.ForInterestShare = 100000;
     in.ForInterestTaxable = 100000;
+    return in;
+}
+
+TEST(ForeignCredits, OverallLimitAndCreditAllowed) {
+    ForeignCreditInput in = ForeignInterestOfAHundredThousand();
     const double limit = 90000.0 / 400000 * 86507;
     struct Case {
         double credit, allowed;
@@ -286,6 +291,31 @@ TEST(ForeignCredits, OverallLimitAndCreditAllowed) {
         const ForeignCreditResult r = foreignTaxCredits(in);
         EXPECT_NEAR(r.ForeignCreditLimit, limit, 1e-6);
         EXPECT_NEAR(r.ForeignTaxCredit, c.allowed, 1e-6);
+        EXPECT_EQ(r.ForeignTaxCreditLimited, c.limited);
+    }
+}
+
+// s6quat(1B)(b): the taxes brought forward are credited within what the year's own leave
+// of the limit, and the limit applies (the s6quat mark) as soon as it cuts any of them.
+// The limit of the case above: 19 464.08, the year's credit 15 000, room 4 464.08.
+TEST(ForeignCredits, BroughtForwardCutByTheLimitMarksIt) {
+    ForeignCreditInput in = ForeignInterestOfAHundredThousand();
+    in.ForInterestTaxCredit = 15000;
+    const double limit = 90000.0 / 400000 * 86507;
+    struct Case {
+        double broughtForward, allowed, carried;
+        int limited;
+    };
+    const Case cases[] = {{0, 15000, 0, 0},
+                          {3000, 18000, 0, 0},
+                          {limit - 15000, limit, 0, 0},
+                          {6000, limit, 15000 + 6000 - limit, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.broughtForward);
+        in.ForTaxCredBF = c.broughtForward;
+        const ForeignCreditResult r = foreignTaxCredits(in);
+        EXPECT_NEAR(r.ForeignTaxCredit, c.allowed, 1e-6);
+        EXPECT_NEAR(r.ForeignTaxCreditCF, c.carried, 1e-6);
         EXPECT_EQ(r.ForeignTaxCreditLimited, c.limited);
     }
 }

@@ -756,3 +756,50 @@ TEST_F(FullAssessmentWindow, TheTravelClaimAndTheLabelsOfThePrintout) {
     EXPECT_FALSE(text.contains("Medical expenses allowed"));
     EXPECT_FALSE(text.contains("average rate of tax")) << text.toStdString(); // no lump sum
 }
+
+namespace {
+
+// s6quat(1B)(b): the foreign taxes brought forward are credited within what the year's own
+// leave of the limit, and the limit applies when it cuts them too. Salary 420 000 and
+// foreign interest 20 000: tax 98 907 on 440 000, limit 20 000 / 440 000 x 98 907 =
+// 4 495.77. The year's 4 000 fits; with 2 000 brought forward 4 495.77 is credited,
+// 1 504.23 carried forward, and the window and the printout say s6quat applies.
+TEST_F(FullAssessmentWindow, ForeignTaxesBroughtForwardBeyondTheLimitAreMarkedAndCarriedForward) {
+    auto& p = data::CD().person;
+    p.ForInterest4218 = 20000;
+    p.TP6I = 4000;
+    const double limit = 20000.0 / 440000 * 98907;
+    const struct {
+        double broughtForward, credit, carried;
+        bool applies;
+    } cases[] = {{0, 4000, 0, false}, {400, 4400, 0, false}, {2000, limit, 6000 - limit, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.broughtForward);
+        p.ForTaxCredBF = c.broughtForward;
+        auto& w = ui::Get<reports::frmFullAss>();
+        w.Show(); // activation recalculates
+        w.ShowPage(7);
+        EXPECT_NEAR(w.Amount("sidbEdit1(84)")->Value(), c.credit, 0.005);
+        EXPECT_NEAR(w.Amount("numForTaxCredCF")->Value(), c.carried, 0.005);
+        EXPECT_TRUE(w.Amount("numForTaxCredCF")->isVisibleTo(&w));
+        EXPECT_EQ(w.Labels.at("Label1(120)")->Caption(), "Foreign tax credits carried forward");
+        EXPECT_EQ(w.Labels.at("Label1(83)")->Caption(), c.applies ? "(s6quat applies)" : "");
+        p.FinalClientReport = -1;
+        p.ExportToFiles = -1;
+        ASSERT_TRUE(reports::FullAssPrint({}));
+        EXPECT_EQ(printed("FullAss1", "sQuatYesNo").toString(), c.applies ? "s6quat" : "");
+        EXPECT_NEAR(printed("FullAss", "ForTaxCredCF").toDouble(), c.carried, 0.005);
+        const QString text = testing_support::PdfText(report::PdfBeside(p.FinalPartFullAss)).simplified();
+        if (!qEnvironmentVariableIsEmpty("KELVOR_PDF_TEXT")) {
+            QFile out(qEnvironmentVariable("KELVOR_PDF_TEXT") + QString::number(c.broughtForward));
+            if (out.open(QIODevice::WriteOnly)) out.write(text.toUtf8());
+        }
+        EXPECT_EQ(text.contains(QLatin1String("s6quat applies")), c.applies) << text.toStdString();
+        if (c.applies) {
+            EXPECT_TRUE(text.contains(QLatin1String("1 504.23"))) << text.toStdString();
+        }
+        w.Unload();
+    }
+}
+
+} // namespace

@@ -193,16 +193,17 @@ TEST_F(TrustFolderTest, AssessmentWithAttachmentsInBothLanguages) {
                           "5 000.00", "600.00", "Foreign tax credits brought forward",
                           "Foreign tax credits carried forward"})
         EXPECT_TRUE(english.contains(QLatin1String(s))) << s << "\n" << english.toStdString();
-    // s6quat(1B)(b): credits of 12 000 against the limit of 9 000 (41 400 x 20 000 / 92 000)
-    // and 1 000 brought forward: 9 000 credited, 4 000 carried forward, both printed.
+    // s6quat(1B)(b): credits of 12 000 and 1 000 brought forward against the limit of
+    // 6 300 (41 400 x 14 000 / 92 000: 6 000 of the foreign income is vested in the resident
+    // beneficiary, s25B): 6 300 credited, 6 700 carried forward, both printed.
     t.ForeignTaxCredits = 12000;
     t.ForeignTaxCreditsBF = 1000;
     ASSERT_TRUE(trust::TrustReportPrint({}));
     {
         const db::QueryResult carried = table(QStringLiteral("TRUSTIncExpend"));
         EXPECT_DOUBLE_EQ(carried.value(0, QStringLiteral("ForeignTaxCreditsBF")).toDouble(), 1000);
-        EXPECT_NEAR(carried.value(0, QStringLiteral("LowestForTaxCreditTrust")).toDouble(), 9000, 0.005);
-        EXPECT_NEAR(carried.value(0, QStringLiteral("TrustForTaxCreditCF")).toDouble(), 4000, 0.005);
+        EXPECT_NEAR(carried.value(0, QStringLiteral("LowestForTaxCreditTrust")).toDouble(), 6300, 0.005);
+        EXPECT_NEAR(carried.value(0, QStringLiteral("TrustForTaxCreditCF")).toDouble(), 6700, 0.005);
     }
     t.ForeignTaxCredits = 5000;
     t.ForeignTaxCreditsBF = 0;
@@ -385,6 +386,46 @@ TEST_F(TrustFolderTest, EstimatePrintoutsInBothLanguages) {
     // The first period shows no overpayment line.
     ASSERT_TRUE(trust::PersEstPrint(1));
     EXPECT_EQ(table(QStringLiteral("ProvTaxTrusts")).value(0, QStringLiteral("TextOverPaidTaxes")).toString(), QString());
+}
+
+// s6quat(1B)(a) with s25B: an ordinary trust with other taxable income 300 000 and foreign
+// income 100 000, all of it vested in a resident beneficiary, and 20 000 of foreign taxes
+// brought forward. The foreign income is the beneficiary's: the trust keeps 300 000, taxed
+// at 45% (135 000), has no foreign taxable income and so a limit of nil; nothing is
+// credited and the 20 000 is carried forward. The assessment and the IRP6 (half the tax
+// for the first period, the whole for the second and third) print those figures.
+TEST_F(TrustFolderTest, ForeignIncomeVestedInAResidentLeavesNoLimitOnThePrintouts) {
+    data::Trust& t = data::CD().trust;
+    t = data::Trust{};
+    t.TrustName = QStringLiteral("Rietvlei Family Trust");
+    t.TrustIntTest = QStringLiteral("Intervivos");
+    t.OtherTaxinc = 300000;
+    t.TForeignInc = 100000;
+    t.ForeignTaxCreditsBF = 20000;
+    data::TrustBeneficiary b;
+    b.TrustBenName = QStringLiteral("Anna");
+    b.IntForDiv = 100000;
+    t.Beneficiaries.push_back(b);
+    auto& print = data::CD().print;
+    print.PrintDestination = 0;
+    print.PrintLanguage = 0;
+    ASSERT_TRUE(trust::TrustReportPrint({}));
+    const db::QueryResult row = table(QStringLiteral("TRUSTIncExpend"));
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("TrustTaxDue")).toDouble(), 135000);
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("LowestForTaxCreditTrust")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(row.value(0, QStringLiteral("TrustForTaxCreditCF")).toDouble(), 20000);
+    const QString assessment = printedText(QStringLiteral("trustVested"));
+    for (const char* s : {"135 000.00", "20 000.00", "Foreign tax credits carried forward"})
+        EXPECT_TRUE(assessment.contains(QLatin1String(s))) << s << "\n" << assessment.toStdString();
+    const double due[3] = {67500, 135000, 135000};
+    for (int period = 1; period <= 3; ++period) {
+        SCOPED_TRACE(period);
+        ASSERT_TRUE(trust::PersEstPrint(period));
+        EXPECT_DOUBLE_EQ(table(QStringLiteral("ProvTaxTrusts")).value(0, QStringLiteral("PaymentDue")).toDouble(),
+                         due[period - 1]);
+        const QString irp6 = printedText(QStringLiteral("irp6-%1").arg(period));
+        EXPECT_TRUE(irp6.contains(vb::Format(due[period - 1], QStringLiteral("# ##0.00")))) << irp6.toStdString();
+    }
 }
 
 // The options a trust was captured with print in the printout's language.

@@ -25,8 +25,10 @@ TEST(TrustTax, WorkedCaseWholeForeignCredit) {
     EXPECT_DOUBLE_EQ(t.TrustTotTaxInc, 132000);
     EXPECT_DOUBLE_EQ(t.TrustRetainedInc, 92000);
     EXPECT_DOUBLE_EQ(t.TrustTaxAt45, 41400);
-    // s6quat(1B)(a): 41 400 x 20 000 / 92 000 (the taxable income retained).
-    EXPECT_DOUBLE_EQ(shown.TrustForCreditLimit, 9000);
+    // s6quat(1B)(a): of the 30 000 interest and foreign dividends vested in the resident,
+    // 30 000 x 20 000 / 100 000 = 6 000 is foreign income and his (s25B); the 14 000 left
+    // is the trust's foreign taxable income: 41 400 x 14 000 / 92 000 = 6 300.
+    EXPECT_DOUBLE_EQ(shown.TrustForCreditLimit, 6300);
     EXPECT_DOUBLE_EQ(t.TrustForTaxCredit, 5000);
     EXPECT_EQ(t.TrustForCreditCase, 1);
     EXPECT_FALSE(shown.s6quatShown);
@@ -39,7 +41,8 @@ TEST(TrustTax, WorkedCaseWholeForeignCredit) {
 
 // s6quat(1B)(a): the credit is limited to the normal tax on the taxable income in the
 // proportion of the foreign taxable income to the whole taxable income. A trust's taxable
-// income is what it retains, after its expenditure and the income distributed (s25B).
+// income is what it retains, after its expenditure and the income distributed (s25B), and
+// its foreign taxable income is the foreign income less what of it was vested in residents.
 TEST(TrustTax, S6quatLimitIsTheTaxOnTheTaxableIncomeInTheForeignShare) {
     struct Case {
         const char* what;
@@ -49,16 +52,18 @@ TEST(TrustTax, S6quatLimitIsTheTaxOnTheTaxableIncomeInTheForeignShare) {
         double due;
     } cases[] = {
         // 100 000 less expenditure 10 000 and interest distributed 30 000: tax 27 000 on
-        // 60 000 retained; limit 27 000 x 20 000 / 60 000 = 9 000. The gross income
-        // (100 000) as the divisor gave 5 400.
-        {"credits below the limit", 80000, 20000, 10000, 30000, 8000, 60000, 27000, 9000, 8000, 1,
-         27000 - 8000 - 1000},
-        {"credits above the limit", 80000, 20000, 10000, 30000, 12000, 60000, 27000, 9000, 9000, 2,
-         27000 - 9000 - 1000},
-        // Half the income distributed: tax 67 500 on 150 000; limit 67 500 x 100 000 /
-        // 150 000 = 45 000, where the gross income (300 000) gave 22 500.
-        {"interest distributed", 200000, 100000, 0, 150000, 40000, 150000, 67500, 45000, 40000, 1,
-         67500 - 40000 - 1000},
+        // 60 000 retained. Of the 30 000 vested, 30 000 x 20 000 / 100 000 = 6 000 is
+        // foreign: limit 27 000 x 14 000 / 60 000 = 6 300. The gross income (100 000) as the
+        // divisor gave 5 400; the whole foreign income over what is retained gave 9 000.
+        {"credits below the limit", 80000, 20000, 10000, 30000, 5000, 60000, 27000, 6300, 5000, 1,
+         27000 - 5000 - 1000},
+        {"credits above the limit", 80000, 20000, 10000, 30000, 12000, 60000, 27000, 6300, 6300, 2,
+         27000 - 6300 - 1000},
+        // Half the income distributed: tax 67 500 on 150 000. Of the 150 000 vested a third
+        // (50 000) is foreign: limit 67 500 x 50 000 / 150 000 = 22 500, where the whole
+        // foreign income over what is retained gave 45 000.
+        {"interest distributed", 200000, 100000, 0, 150000, 40000, 150000, 67500, 22500, 22500, 2,
+         67500 - 22500 - 1000},
         // Expenditure leaves 40 000 retained, less than the foreign income: the whole tax of
         // 18 000 may be credited (the gross income gave 18 000 x 100 000 / 150 000 = 12 000).
         {"foreign income above the taxable income", 50000, 100000, 110000, 0, 30000, 40000, 18000, 18000, 18000, 2,
@@ -322,11 +327,12 @@ TEST(TrustTax, AGainVestedInANonResidentStaysInTheTrust) {
 
 // s6quat(1B)(b): foreign taxes beyond the limit are carried forward (up to seven years) and
 // credited in a later year within that year's limit, after the year's own. The worked case:
-// tax 41 400 on 92 000 retained, foreign income 20 000: limit 9 000.
+// tax 41 400 on 92 000 retained, foreign income 20 000 of which 6 000 vested in the
+// resident beneficiary (30 000 x 20 000 / 100 000): limit 41 400 x 14 000 / 92 000 = 6 300.
 //   credits 5 000: credit 5 000, nothing carried
-//   credits 12 000: credit 9 000, 3 000 carried forward
-//   credits 5 000 and 3 000 brought forward: 8 000 credited, nothing carried
-//   credits 5 000 and 6 000 brought forward: 5 000 + 4 000 = 9 000; 2 000 carried, the
+//   credits 12 000: credit 6 300, 5 700 carried forward
+//   credits 5 000 and 1 000 brought forward: 6 000 credited, nothing carried
+//   credits 5 000 and 6 000 brought forward: 5 000 + 1 300 = 6 300; 4 700 carried, the
 //     credit cut to the limit (s6quat shown)
 //   no foreign income, 6 000 brought forward: no limit, 6 000 carried on
 TEST(TrustTax, ForeignTaxBeyondTheLimitIsCarriedForward) {
@@ -337,9 +343,9 @@ TEST(TrustTax, ForeignTaxBeyondTheLimitIsCarriedForward) {
         int creditCase;
     } cases[] = {
         {"within the limit", 20000, 5000, 0, 5000, 0, 1},
-        {"this year's beyond the limit", 20000, 12000, 0, 9000, 3000, 2},
-        {"brought forward within the limit", 20000, 5000, 3000, 8000, 0, 1},
-        {"brought forward beyond the limit", 20000, 5000, 6000, 9000, 2000, 2},
+        {"this year's beyond the limit", 20000, 12000, 0, 6300, 5700, 2},
+        {"brought forward within the limit", 20000, 5000, 1000, 6000, 0, 1},
+        {"brought forward beyond the limit", 20000, 5000, 6000, 6300, 4700, 2},
         {"no foreign income", 0, 0, 6000, 0, 6000, 0},
     };
     for (const Case& c : cases) {
@@ -356,6 +362,93 @@ TEST(TrustTax, ForeignTaxBeyondTheLimitIsCarriedForward) {
         EXPECT_EQ(t.TrustForCreditCase, c.creditCase);
         EXPECT_EQ(shown.s6quatShown, c.creditCase == 2);
         EXPECT_NEAR(t.TrustTaxDue, 41400 - c.credit - 1000, 1e-6);
+    }
+}
+
+// s6quat(1B)(a) with s25B: the limit is the tax on the trust's taxable income in the share
+// of its own foreign taxable income. Foreign income vested in a resident beneficiary is his
+// (s25B(1)) and leaves both; vested in a beneficiary who is not resident it stays the
+// trust's (s25B(2) as amended from 1 March 2024) and so does its share of the limit. The
+// taxes brought forward (s6quat(1B)(b)) are credited within what the year's own leave, the
+// rest carried forward. An ordinary trust, other taxable income 300 000, foreign income
+// 100 000 in the column of interest and foreign dividends, taxed at 45%:
+//   retained, or vested in a non-resident: 400 000, tax 180 000, limit 180 000 x 100 000 /
+//     400 000 = 45 000
+//   vested in a resident: 300 000 retained, tax 135 000, no foreign income left: limit 0
+//   local interest 100 000 beside it, other income 200 000 and 100 000 vested in a resident:
+//     half of it foreign (100 000 x 100 000 / 200 000); 300 000 retained, tax 135 000,
+//     limit 135 000 x 50 000 / 300 000 = 22 500
+//   60 000 vested in a resident and 40 000 in a non-resident: 340 000 retained, tax
+//     153 000, limit 153 000 x 40 000 / 340 000 = 18 000
+TEST(TrustTax, ForeignCreditLimitStandsOnTheForeignIncomeTheTrustKeeps) {
+    enum Vesting { Retained, Resident, NonResident, HalfForeignResident, Split };
+    struct Case {
+        const char* what;
+        Vesting vesting;
+        double credits, broughtForward;
+        double tax, limit, credit, carried;
+        int creditCase;
+    } cases[] = {
+        {"retained, under the limit", Retained, 10000, 0, 180000, 45000, 10000, 0, 1},
+        {"retained, brought forward under the limit", Retained, 10000, 20000, 180000, 45000, 30000, 0, 1},
+        {"retained, brought forward to the limit", Retained, 10000, 35000, 180000, 45000, 45000, 0, 2},
+        {"retained, brought forward over the limit", Retained, 10000, 50000, 180000, 45000, 45000, 15000, 2},
+        // The worked case: 20 000 brought forward, nothing credited, all carried forward
+        // (the whole foreign income over the 300 000 retained gave a limit of 45 000,
+        // credit 20 000, tax 115 000).
+        {"vested in a resident, brought forward", Resident, 0, 20000, 135000, 0, 0, 20000, 2},
+        {"vested in a resident, the year's taxes", Resident, 10000, 0, 135000, 0, 0, 10000, 2},
+        {"vested in a resident, both", Resident, 10000, 20000, 135000, 0, 0, 30000, 2},
+        {"vested in a non-resident, under the limit", NonResident, 10000, 20000, 180000, 45000, 30000, 0, 1},
+        {"vested in a non-resident, over the limit", NonResident, 10000, 50000, 180000, 45000, 45000, 15000, 2},
+        {"half the vested interest foreign, under the limit", HalfForeignResident, 10000, 5000, 135000, 22500, 15000,
+         0, 1},
+        {"half the vested interest foreign, over the limit", HalfForeignResident, 10000, 20000, 135000, 22500,
+         22500, 7500, 2},
+        {"split between a resident and a non-resident, without brought forward", Split, 10000, 0, 153000, 18000,
+         10000, 0, 1},
+        {"split between a resident and a non-resident, over the limit", Split, 0, 20000, 153000, 18000, 18000, 2000,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Trust t;
+        t.OtherTaxinc = 300000;
+        t.TForeignInc = 100000;
+        t.ForeignTaxCredits = c.credits;
+        t.ForeignTaxCreditsBF = c.broughtForward;
+        auto vest = [&t](double amount, int resident) {
+            data::TrustBeneficiary b;
+            b.IntForDiv = amount;
+            b.TBResident = static_cast<int16_t>(resident);
+            t.Beneficiaries.push_back(b);
+        };
+        switch (c.vesting) {
+        case Retained: break;
+        case Resident: vest(100000, 1); break;
+        case NonResident: vest(100000, 0); break;
+        case HalfForeignResident:
+            t.OtherTaxinc = 200000;
+            t.TInterest = 100000;
+            vest(100000, 1);
+            break;
+        case Split:
+            vest(60000, 1);
+            vest(40000, 0);
+            break;
+        }
+        const trust::TrustTaxResults shown = trust::TrustIncExpCALC(t);
+        EXPECT_NEAR(t.TrustTaxAt45, c.tax, 1e-6);
+        EXPECT_NEAR(shown.TrustForCreditLimit, c.limit, 1e-6);
+        EXPECT_NEAR(t.TrustForTaxCredit, c.credit, 1e-6);
+        EXPECT_NEAR(t.TrustForTaxCreditCF, c.carried, 1e-6);
+        EXPECT_EQ(t.TrustForCreditCase, c.creditCase);
+        EXPECT_NEAR(t.TrustTaxDue, c.tax - c.credit, 1e-6);
+        // The IRP6: half the year's tax for the first period, the whole for the others,
+        // less the credits.
+        EXPECT_NEAR(trust::TrustProvisionalEstimate(t, 1).paymentDue, std::max(c.tax / 2 - c.credit, 0.0), 1e-6);
+        EXPECT_NEAR(trust::TrustProvisionalEstimate(t, 2).paymentDue, c.tax - c.credit, 1e-6);
+        EXPECT_NEAR(trust::TrustProvisionalEstimate(t, 3).paymentDue, c.tax - c.credit, 1e-6);
     }
 }
 

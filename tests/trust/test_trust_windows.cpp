@@ -44,29 +44,31 @@ TEST_F(TrustFolderTest, IncomeWindowShowsTheComputationAndLocksItemisedAmounts) 
     EXPECT_TRUE(w.numRentalInc->isReadOnly());
     EXPECT_FALSE(w.numInterest->isReadOnly());
 
-    // A credit above the s6quat limit (41 400 x 20 000 / 92 000 retained = 9 000) is cut
-    // to it on Calculate; one of 8 000 stays whole.
+    // A credit above the s6quat limit is cut to it on Calculate; one of 6 000 stays whole.
+    // The limit: of the 30 000 interest and foreign dividends vested in the resident,
+    // 6 000 is foreign (30 000 x 20 000 / 100 000) and his (s25B), so 41 400 x 14 000 /
+    // 92 000 retained = 6 300.
     w.numForeignTaxCredits->setValue(12000);
     EXPECT_DOUBLE_EQ(t.ForeignTaxCredits, 12000);
     EXPECT_NEAR(w.numTaxDue->Value(), 35400, 0.001); // not yet: only on Calculate or leaving the field
     w.cmdCalculate->DoClick();
-    EXPECT_NEAR(w.numSquat->Value(), 9000, 0.005);
-    EXPECT_NEAR(w.numTaxDue->Value(), 41400 - 9000 - 1000, 0.005);
+    EXPECT_NEAR(w.numSquat->Value(), 6300, 0.005);
+    EXPECT_NEAR(w.numTaxDue->Value(), 41400 - 6300 - 1000, 0.005);
     EXPECT_FALSE(w.Label1[31]->isHidden());
-    // s6quat(1B)(b): the 3 000 beyond the limit is carried forward.
-    EXPECT_NEAR(w.numForTaxCreditCF->Value(), 3000, 0.005);
-    w.numForeignTaxCredits->setValue(8000);
+    // s6quat(1B)(b): the 5 700 beyond the limit is carried forward.
+    EXPECT_NEAR(w.numForTaxCreditCF->Value(), 5700, 0.005);
+    w.numForeignTaxCredits->setValue(6000);
     w.cmdCalculate->DoClick();
-    EXPECT_NEAR(w.numTaxDue->Value(), 41400 - 8000 - 1000, 0.005);
+    EXPECT_NEAR(w.numTaxDue->Value(), 41400 - 6000 - 1000, 0.005);
     EXPECT_TRUE(w.Label1[31]->isHidden());
     EXPECT_NEAR(w.numForTaxCreditCF->Value(), 0, 0.005);
-    // 2 500 brought forward: 1 000 of it fills the limit, 1 500 is carried on.
+    // 2 500 brought forward: 300 of it fills the limit, 2 200 is carried on.
     w.numForeignTaxCreditsBF->setValue(2500);
     EXPECT_DOUBLE_EQ(t.ForeignTaxCreditsBF, 2500);
     w.cmdCalculate->DoClick();
-    EXPECT_NEAR(w.numSquat->Value(), 9000, 0.005);
-    EXPECT_NEAR(w.numForTaxCreditCF->Value(), 1500, 0.005);
-    EXPECT_NEAR(w.numTaxDue->Value(), 41400 - 9000 - 1000, 0.005);
+    EXPECT_NEAR(w.numSquat->Value(), 6300, 0.005);
+    EXPECT_NEAR(w.numForTaxCreditCF->Value(), 2200, 0.005);
+    EXPECT_NEAR(w.numTaxDue->Value(), 41400 - 6300 - 1000, 0.005);
 
     // The itemised amount unlocks only when a return from the grid clears its flag.
     t.ItemiseRentalInc = 0;

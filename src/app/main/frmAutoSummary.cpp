@@ -18,8 +18,10 @@ namespace {
 // The designed client area (its height, and the width as designed), and the lines of the
 // three frames.
 constexpr int kDesignedWidth = 3885;
-constexpr int kClientHeight = 5325;
+constexpr int kClientHeight = 5565;
 constexpr int kRow = 240;
+// The top of the rates' frame without code-3906 income.
+constexpr int kFrame3Top = 4530;
 constexpr int kCaptionLeft = 60;
 constexpr int kGap = 120;
 constexpr int kRightMargin = 90;
@@ -88,6 +90,7 @@ frmAutoSummary::frmAutoSummary() {
     const Line f2[] = {{8, "Less rebates", 3},
                        {17, "Less tax credit (medical)", 8},
                        {19, "Less s6quat tax credit ", 7},
+                       {20, "Foreign tax credits carried forward", 9},
                        {7, "Tax due", 2},
                        {5, "Lump sums", 0},
                        {10, "Tax on lump sums", 1},
@@ -142,8 +145,8 @@ frmAutoSummary::frmAutoSummary() {
 
     // As designed: the frames of the layout without code-3906 income.
     Frame1->Move(0, 1860 - 1980, clientWidth_, 1980);
-    Frame2->Move(0, 1860, clientWidth_, 4290 - 1860);
-    Frame3->Move(0, 4290, clientWidth_, kClientHeight - 4290);
+    Frame2->Move(0, 1860, clientWidth_, kFrame3Top - 1860);
+    Frame3->Move(0, kFrame3Top, clientWidth_, kClientHeight - kFrame3Top);
     Label1[11]->hide();
     Label2[5]->hide();
 }
@@ -172,11 +175,11 @@ void frmAutoSummary::ShowAssessment(const engine::AssessmentDisplay& d) {
     }
     Frame1->Move(0, d.frame2TopTwips - d.frame1HeightTwips, clientWidth_, d.frame1HeightTwips);
     Frame2->Move(0, d.frame2TopTwips, clientWidth_, d.frame3TopTwips - d.frame2TopTwips);
-    Frame3->Move(0, d.frame3TopTwips, clientWidth_, kClientHeight - 4290);
+    Frame3->Move(0, d.frame3TopTwips, clientWidth_, kClientHeight - kFrame3Top);
     for (const auto& [index, caption] : d.captions)
-        if (index >= 0 && index < 20 && Label1[index]) Label1[index]->setCaption(caption);
+        if (index >= 0 && index < 21 && Label1[index]) Label1[index]->setCaption(caption);
     for (int i = 0; i < 8; ++i) Label2[i]->setCaption(d.label2[i]);
-    for (int i = 0; i < 9; ++i) Label3[i]->setCaption(d.label3[i]);
+    for (int i = 0; i < 10; ++i) Label3[i]->setCaption(d.label3[i]);
     for (int i = 0; i < 3; ++i) Label4[i]->setCaption(d.label4[i]);
     Frame3->setVisible(d.ratesVisible);
     // A minimised or maximised window keeps its size (the old error is skipped).

@@ -26,9 +26,9 @@ class frmAutoSummary : public ui::Form {
     ui::Frame* Frame1 = nullptr;
     ui::Frame* Frame2 = nullptr;
     ui::Frame* Frame3 = nullptr;
-    ui::Label* Label1[20] = {};
+    ui::Label* Label1[21] = {};
     ui::Label* Label2[8] = {};
-    ui::Label* Label3[9] = {};
+    ui::Label* Label3[10] = {};
     ui::Label* Label4[3] = {};
 
   protected:

@@ -231,9 +231,11 @@ const ReturnColumns<ReturnInputs>& ReturnDeductionColumns() {
             if (members == 0 && in.NoDepBenTotal == 0) return No;
             return std::nullopt;
         });
+        // "Dependants per month" beside the principal member: the month's persons on the
+        // scheme less the taxpayer himself, who is the principal member.
         for (size_t k = 0; k < 12; ++k)
             c.push_back(M::of(QStringLiteral("NoDepBen%1").arg(k + 1), K::Whole,
-                              [k](const I& in) { return int(P(in).NoDepBen[k]); }));
+                              [k](const I& in) { return DependantsOf(P(in), k); }));
         // The certificates' 4005 already holds the employer's share (the 3810 benefit is
         // deemed paid by the employee): the return's own 4005 is only what the scheme
         // received beyond the certificates, so no contribution is counted twice.
@@ -628,6 +630,11 @@ int PrincipalMembersOf(const data::Person& p) {
     for (int16_t n : p.NoDepBen)
         if (n > 0) return 1;
     return p.PrincipalMembers;
+}
+
+int DependantsOf(const data::Person& p, size_t month) {
+    const int persons = month < p.NoDepBen.size() ? p.NoDepBen[month] : 0;
+    return persons > 1 ? persons - 1 : 0;
 }
 
 double ContributionsBeyondCertificates(const data::Person& p) {

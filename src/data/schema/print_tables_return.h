@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -124,6 +125,10 @@ QStringList ReturnUnwrittenColumns();
 // 4005 and 4493, never below 0; the certificates' own amounts, the employer's 3810 share
 // in their 4005 among them, stand on the certificates.
 int PrincipalMembersOf(const data::Person& p);
+// The dependants of a month (0 for March to 11 for February), as the return asks for them
+// beside the principal member: the persons the month counts on the taxpayer's own scheme
+// (himself among them) less himself, never below 0.
+int DependantsOf(const data::Person& p, size_t month);
 double ContributionsBeyondCertificates(const data::Person& p);
 
 // The logbook answer of a vehicle: its business kilometres (the claim's only ground, from

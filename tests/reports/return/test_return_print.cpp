@@ -101,6 +101,32 @@ TEST_F(ReturnFields, MedicalSchemeFeesBeyondTheCertificates) {
     }
 }
 
+// The return's medical block asks for the principal members and, beside them, the
+// dependants on the scheme each month: the medical window counts the persons of each month
+// with the taxpayer among them (s6A(2)(b) credits each person), so the return's dependants
+// are one fewer. A taxpayer alone has none; with four others he has four.
+TEST_F(ReturnFields, DependantsPerMonthLeaveThePrincipalMemberOut) {
+    struct Case {
+        int persons, principal, dependants;
+    } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1, 3}, {5, 1, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.persons);
+        p.NoDepBen.fill(static_cast<int16_t>(c.persons));
+        const auto r = itr12::ReturnFields(in());
+        EXPECT_DOUBLE_EQ(Number(r.IT12, "PrincipalMembers"), c.principal);
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_DOUBLE_EQ(Number(r.IT12, qPrintable(QStringLiteral("NoDepBen%1").arg(m))), c.dependants) << m;
+    }
+    // Months apart: three persons March to June, the taxpayer alone from July, none after
+    // he left the scheme in December.
+    p.NoDepBen = {3, 3, 3, 3, 1, 1, 1, 1, 1, 0, 0, 0};
+    const auto r = itr12::ReturnFields(in());
+    const int expected[12] = {2, 2, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_DOUBLE_EQ(Number(r.IT12, qPrintable(QStringLiteral("NoDepBen%1").arg(m))), expected[m - 1]) << m;
+    EXPECT_DOUBLE_EQ(Number(r.IT12, "PrincipalMembers"), 1);
+}
+
 TEST_F(ReturnFields, AssetsAndLiabilitiesTotalsAndCaptions) {
     p.ASSFOR[0] = 100;
     p.LIABFOR[4] = 250;
@@ -411,6 +437,21 @@ class ReturnPrintout : public testing_support::ProgramFolderTest {
         i.person = &person();
         return i;
     }
+    // The open person's return written and printed in English to `file` (a PDF beside
+    // it), as the PDF's text.
+    QString printedReturn(const QString& file) {
+        {
+            auto database = report::OpenPrintDatabase();
+            itr12::WriteReturn(*database, inputs());
+        }
+        auto& control = report::rptMainReport();
+        control.ReportFileName = report::TemplatePath(report::ChooseTemplate("itr12.rpt", 0));
+        control.Destination = report::ToFile;
+        control.PrintFileName = folder.file(file);
+        const report::Outcome o = control.Run();
+        EXPECT_TRUE(o.ok) << o.reason.toStdString();
+        return testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
+    }
     // Every count one over its room: two certificates, three vehicles, one capital-gain
     // line, three statements, two company cars, two dividends.
     ReturnInputs full() {
@@ -626,6 +667,21 @@ TEST_F(ReturnPrintout, ThePdfHoldsTheTaxpayerCertificateAndVehicle) {
     EXPECT_EQ(texts[0], texts[1]); // one return for both print languages
 }
 
+// A taxpayer alone on his scheme all year: one principal member, no dependants in any
+// month, and the medical question answered yes, on the printed return.
+TEST_F(ReturnPrintout, ThePdfGivesALoneMemberNoDependants) {
+    auto& p = person();
+    p.Surname = "Naidoo";
+    p.NoDepBen.fill(1);
+    const QString t = printedReturn(QStringLiteral("itr12-medical.doc"));
+    for (const char* expected :
+         {"Number of principal members 1",
+          "Did you incur any medical expenditure (including medical scheme contributions made by you or your "
+          "employer)?",
+          "Y [X] N []", "Dependants per month", "Mar Apr May Jun Jul Aug Sep Oct Nov Dec Jan Feb 0 0 0 0 0 0 0 0 0 0 0 0"})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(expected))) << expected << "\n" << t.toStdString();
+}
+
 // The contributions of earlier years print beside the year's, under the tax-free
 // investments: the R500 000 of s12T(4)(c) is measured against them.
 TEST_F(ReturnPrintout, ThePdfHoldsTheTaxFreeContributionsOfEarlierYears) {
@@ -633,17 +689,8 @@ TEST_F(ReturnPrintout, ThePdfHoldsTheTaxFreeContributionsOfEarlierYears) {
     p.Surname = "Naidoo";
     p.TFI[0] = 36000;
     p.TFIContriEarlier = 464321.5;
-    {
-        auto database = report::OpenPrintDatabase();
-        itr12::WriteReturn(*database, inputs());
-    }
+    const QString t = printedReturn(QStringLiteral("itr12-tfi.doc"));
     EXPECT_DOUBLE_EQ(Printed("IT12Three", "TFIContriEarlier").toDouble(), 464321.5);
-    auto& control = report::rptMainReport();
-    control.ReportFileName = report::TemplatePath(report::ChooseTemplate("itr12.rpt", 0));
-    control.Destination = report::ToFile;
-    control.PrintFileName = folder.file(QStringLiteral("itr12-tfi.doc"));
-    ASSERT_TRUE(control.Run().ok) << control.LastOutcome().reason.toStdString();
-    const QString t = testing_support::PdfText(report::PdfBeside(control.PrintFileName)).simplified();
     for (const char* expected : {"Contributions of all earlier years", "464 321.50"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(expected))) << expected;
 }
