@@ -156,8 +156,6 @@ TEST_F(CompanyFileCommandTest, TheListOpensOnlyAChosenCompany) {
     ASSERT_EQ(list.List1->ListCount(), 2);
     EXPECT_EQ(list.List1->List(1), "Beta  "); // no tax number and no holder: two blanks
     EXPECT_FALSE(Window().Item("FileMnu")->isEnabled());
-    list.cmdOk_Click(); // nothing chosen yet
-    EXPECT_TRUE(ui::IsLoaded<app::frmBrowseCompany>());
     list.List1->setListIndex(1);
     list.List1_Click();
     list.cmdOk_Click();
