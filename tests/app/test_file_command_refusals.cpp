@@ -283,7 +283,7 @@ TEST_P(WayOutTable, GivesBackEveryCommandItShut) {
     const WayOut& c = GetParam();
     data::CD().app.NetworkLoggedOn = true;
     // A command already disabled before the window stays disabled after it.
-    Window().Item("ResortData")->setEnabled(false);
+    Window().Item("Save")->setEnabled(false);
     const auto before = ActionStates();
     const QStringList clients = Clients();
     Window().RunItem(c.item);
