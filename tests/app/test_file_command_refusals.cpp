@@ -23,6 +23,9 @@
 #include "store/network_session.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -540,5 +543,30 @@ TEST_P(InitialiseSearchTable, ClosesTheSearchOfItsKindAsTheKindWants) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, InitialiseSearchTable, testing::ValuesIn(kSearchCases),
                          [](const testing::TestParamInfo<SearchCase>& i) { return std::string(i.param.name); });
+
+} // namespace
+
+namespace {
+
+// "File Saved Successfully?" over "The Temporary File has been saved.": the box is wide
+// enough for its whole title.
+TEST_F(FileCommandRefusalTest, ASavedMessageShowsItsWholeTitle) {
+    ui::script::End(); // a real box, closed by the timer below
+    int width = 0, titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        width = box->width();
+        box->close();
+    });
+    ui::MsgBox("The Temporary File has been saved.", ui::vbOKOnly | ui::vbExclamation, "File Saved Successfully?");
+    ui::script::Begin();
+    ASSERT_GT(titleWidth, 0);
+    // The title bar's icon and its three buttons take about 150 pixels beside the title.
+    EXPECT_GE(width, titleWidth + 150) << width << " " << titleWidth;
+}
 
 } // namespace
