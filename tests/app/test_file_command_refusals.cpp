@@ -101,17 +101,6 @@ class FileCommandRefusalTest : public AppTest {
     static app::WorkLists lists(Kind k) {
         return k == Kind::Person ? app::WorkLists::Person : k == Kind::Trust ? app::WorkLists::Trust : app::WorkLists::Company;
     }
-    void Exec(const QString& path, const QString& sql) {
-        auto d = db::Database::Open(path);
-        d->Execute(sql);
-        d->Close();
-    }
-    QVariant Value(const QString& path, const QString& sql) {
-        auto d = db::Database::Open(path);
-        const QVariant v = d->Scalar(sql);
-        d->Close();
-        return v;
-    }
     // Every menu item and toolbar button of the main window, by name and state.
     std::map<QString, bool> ActionStates() {
         std::map<QString, bool> s;

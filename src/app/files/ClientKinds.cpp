@@ -59,9 +59,24 @@ namespace {
 
 using data::A;
 
-// The admin manager's search window of a kind, closed if it is loaded.
-template <class W> void CloseKamSearch() {
-    if (ui::IsLoaded<W>()) ui::Get<W>().Unload();
+const char* const kSaveFilesLogOn = "Please Log-on to Network before you can Save File/s. Do you want to Log-on now?";
+
+// Initialise of a kind: its question and log-on question, the admin manager's search
+// window `Search` it closes, the flag that has the save unload the client itself, and the
+// leave step: the kind's unload, then (once the unload emptied its tables) its Temp lists.
+template <class Search>
+void setInitialise(ClientKind& k, const char* question, const char* logOnText, const char* logOnTitle,
+                   int16_t& unloadAfterSave, bool (*unload)(), bool (*emptyLists)()) {
+    k.initialiseQuestion = question;
+    k.initialiseLogOnText = logOnText;
+    k.initialiseLogOnTitle = logOnTitle;
+    k.closeSearch = [] {
+        if (ui::IsLoaded<Search>()) ui::Get<Search>().Unload();
+    };
+    k.unloadAfterSave = [&unloadAfterSave](bool on) { unloadAfterSave = on ? 1 : 0; };
+    k.leave = [unload, emptyLists] {
+        if (unload()) emptyLists();
+    };
 }
 
 const char* const kOfflineHeldNoInitialise =
@@ -258,20 +273,16 @@ ClientKind makePerson() {
     k.afterSaveAs = [] { engine::CalcAssessment(); };
     k.unload = [] { NEWUNLOAD(); };
 
-    k.initialiseQuestion = "Current Personal Tax changes have not been saved. Do you want to save them. ?";
-    k.initialiseLogOnText = "Please Log-on to Network before you Save File/s. Do you want to Log-on now?";
-    k.initialiseLogOnTitle = "Initialise / Log-On ?";
-    k.closeSearch = [] { CloseKamSearch<admin::frmKAMPersonalSearch>(); };
+    setInitialise<admin::frmKAMPersonalSearch>(
+        k, "Current Personal Tax changes have not been saved. Do you want to save them. ?",
+        "Please Log-on to Network before you Save File/s. Do you want to Log-on now?", "Initialise / Log-On ?",
+        data::CD().person.NewPersonFile, &NEWUNLOAD, &EmptyTempListTables);
     k.searchClosedAfterAnyAnswer = true;
-    k.unloadAfterSave = [](bool on) { data::CD().person.NewPersonFile = on ? 1 : 0; };
     k.nameWanted = [] {
         if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&ui::Get<individual::frmPersDetails>(), 0, 0);
     };
     // With NewPersonFile set the save unloads the person itself, taking its surname.
     k.unloadedBySave = [] { return data::CD().person.Surname.trimmed().isEmpty(); };
-    k.leave = [] {
-        if (NEWUNLOAD()) EmptyTempListTables();
-    };
     k.afterInitialise = [] {
         if (MDIForm1* main = MDIForm1::Instance()) main->ShowAutoSummaryTopRight();
     };
@@ -364,14 +375,10 @@ ClientKind makeTrust() {
     };
     k.unload = [] { NEWUNLOADTRUST(); };
 
-    k.initialiseQuestion = "Current Trust changes have not been saved. Do you want to save them. ?";
-    k.initialiseLogOnText = "Please Log-on to Network before you can Save File/s. Do you want to Log-on now?";
-    k.initialiseLogOnTitle = "Kelvor Trust Section Initialise / Log-On ?";
-    k.closeSearch = [] { CloseKamSearch<admin::frmKAMTrustsSearch>(); };
-    k.unloadAfterSave = [](bool on) { data::CD().trust.TrustUnloadAfterSave = on ? 1 : 0; };
-    k.leave = [] {
-        if (NEWUNLOADTRUST()) EmptyTempTrustItemise();
-    };
+    setInitialise<admin::frmKAMTrustsSearch>(k, "Current Trust changes have not been saved. Do you want to save them. ?",
+                                             kSaveFilesLogOn, "Kelvor Trust Section Initialise / Log-On ?",
+                                             data::CD().trust.TrustUnloadAfterSave, &NEWUNLOADTRUST,
+                                             &EmptyTempTrustItemise);
     return k;
 }
 
@@ -484,14 +491,10 @@ ClientKind makeCompany() {
     };
     k.unload = [] { NEWUNLOADCOMPANY(); }; // frees the new company by its number and token
 
-    k.initialiseQuestion = "Current Company changes have not been saved. Do you want to save them. ?";
-    k.initialiseLogOnText = "Please Log-on to Network before you can Save File/s. Do you want to Log-on now?";
-    k.initialiseLogOnTitle = "Kelvor Company Section Initialise / Log-On ?";
-    k.closeSearch = [] { CloseKamSearch<admin::frmKAMCompSearch>(); };
-    k.unloadAfterSave = [](bool on) { data::CD().company.CompanyUnloadAfterSave = on ? 1 : 0; };
-    k.leave = [] {
-        if (NEWUNLOADCOMPANY()) EmptyTempAdjustments();
-    };
+    setInitialise<admin::frmKAMCompSearch>(k, "Current Company changes have not been saved. Do you want to save them. ?",
+                                           kSaveFilesLogOn, "Kelvor Company Section Initialise / Log-On ?",
+                                           data::CD().company.CompanyUnloadAfterSave, &NEWUNLOADCOMPANY,
+                                           &EmptyTempAdjustments);
     return k;
 }
 
