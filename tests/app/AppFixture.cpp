@@ -80,6 +80,19 @@ int AppTest::RowCount(const QString& file, const QString& table) const {
     return n;
 }
 
+void AppTest::Exec(const QString& path, const QString& sql) {
+    auto d = db::Database::Open(path);
+    d->Execute(sql);
+    d->Close();
+}
+
+QVariant AppTest::Value(const QString& path, const QString& sql) {
+    auto d = db::Database::Open(path);
+    const QVariant v = d->Scalar(sql);
+    d->Close();
+    return v;
+}
+
 QStringList AppTest::Titles() const {
     QStringList out;
     for (const auto& s : ui::script::Record())

@@ -35,6 +35,9 @@ class AppTest : public testing_support::ProgramFolderTest {
     // A value of the first row of `table`.
     QVariant FirstRowValue(const QString& file, const QString& table, const QString& column) const;
     int RowCount(const QString& file, const QString& table) const;
+    // A statement run on the database at `path`, and the first value a query of it gives.
+    static void Exec(const QString& path, const QString& sql);
+    static QVariant Value(const QString& path, const QString& sql);
 
     // Texts and titles of the message boxes shown so far.
     QStringList Texts() const { return ui::script::MessageTexts(); }

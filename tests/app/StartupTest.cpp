@@ -349,7 +349,7 @@ TEST_F(AppTest, TheOffLinePersonIsRecoveredAndShownEvenAfterASaveAs) {
     EXPECT_EQ(person.Surname, "Offline");
     EXPECT_EQ(person.CurrentDclno, 17);
     EXPECT_EQ(person.PersonFileOpen, 1);
-    EXPECT_EQ(data::CD().app.PersonChanged, 1);
+    EXPECT_EQ(data::CD().app.PersonChanged, 0); // brought back and shown: no change of the user's
     EXPECT_EQ(data::CD().app.CurrentUserName, "");
     EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "Kelv2026", "Surname").toString(), "Saved"); // rows untouched
     bool shown = false;

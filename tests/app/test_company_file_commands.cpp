@@ -53,17 +53,6 @@ class CompanyFileCommandTest : public AppTest {
         store::Saves() = {};
         AppTest::TearDown();
     }
-    void Exec(const QString& path, const QString& sql) {
-        auto d = db::Database::Open(path);
-        d->Execute(sql);
-        d->Close();
-    }
-    QVariant Value(const QString& path, const QString& sql) {
-        auto d = db::Database::Open(path);
-        const QVariant v = d->Scalar(sql);
-        d->Close();
-        return v;
-    }
     QString master, work;
 };
 
@@ -156,8 +145,6 @@ TEST_F(CompanyFileCommandTest, TheListOpensOnlyAChosenCompany) {
     ASSERT_EQ(list.List1->ListCount(), 2);
     EXPECT_EQ(list.List1->List(1), "Beta  "); // no tax number and no holder: two blanks
     EXPECT_FALSE(Window().Item("FileMnu")->isEnabled());
-    list.cmdOk_Click(); // nothing chosen yet
-    EXPECT_TRUE(ui::IsLoaded<app::frmBrowseCompany>());
     list.List1->setListIndex(1);
     list.List1_Click();
     list.cmdOk_Click();

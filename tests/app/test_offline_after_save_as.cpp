@@ -159,17 +159,6 @@ class OfflineAfterSaveAs : public AppTest, public testing::WithParamInterface<si
         data::CD().trust = data::Trust{};
         AppTest::TearDown();
     }
-    void Exec(const QString& path, const QString& sql) {
-        auto d = db::Database::Open(path);
-        d->Execute(sql);
-        d->Close();
-    }
-    QVariant Value(const QString& path, const QString& sql) {
-        auto d = db::Database::Open(path);
-        const QVariant v = d->Scalar(sql);
-        d->Close();
-        return v;
-    }
     QString master, work;
 };
 

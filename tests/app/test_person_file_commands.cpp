@@ -51,17 +51,6 @@ class PersonFileCommandTest : public AppTest {
         store::Saves() = {};
         AppTest::TearDown();
     }
-    void Exec(const QString& path, const QString& sql) {
-        auto d = db::Database::Open(path);
-        d->Execute(sql);
-        d->Close();
-    }
-    QVariant Value(const QString& path, const QString& sql) {
-        auto d = db::Database::Open(path);
-        const QVariant v = d->Scalar(sql);
-        d->Close();
-        return v;
-    }
     QString master, work;
 };
 

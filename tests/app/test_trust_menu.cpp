@@ -60,17 +60,6 @@ class TrustMenuTest : public AppTest {
         data::CD().trust = data::Trust{};
         AppTest::TearDown();
     }
-    void Exec(const QString& path, const QString& sql) {
-        auto d = db::Database::Open(path);
-        d->Execute(sql);
-        d->Close();
-    }
-    QVariant Value(const QString& path, const QString& sql) {
-        auto d = db::Database::Open(path);
-        const QVariant v = d->Scalar(sql);
-        d->Close();
-        return v;
-    }
     QString master, work;
 };
 

@@ -23,11 +23,14 @@ bool MasterReady(const ClientKind& k, const QString& logOnText, const QString& t
     return CheckMasterReachable(offlineHint ? QStringList{kOfflineHint} : QStringList{}, k.masterPath());
 }
 
-void ShowClientDialog(const ClientKind& k, ui::Form& dialog, const QString& logOnText, const QString& title) {
+void ShowClientDialog(const ClientKind& k, const MakeWindow& dialog, const QString& logOnText, const QString& title) {
     ui::Hourglass();
     k.closeSubWindows();
-    if (!logOnText.isEmpty() && !MasterReady(k, logOnText, title, k.hintOnDialogs)) return;
-    ShowFileDialogAtTop(dialog);
+    if (!logOnText.isEmpty() && !MasterReady(k, logOnText, title, k.hintOnDialogs)) {
+        ui::NormalPointer();
+        return;
+    }
+    ShowFileDialogAtTop(dialog());
 }
 
 void ReportClientSaveFailed(const ClientKind& k, const ClientSaveOutcome& r) {
@@ -74,14 +77,15 @@ bool LeaveForAnother(const ClientKind& k, const QString& question, const QString
     return true;
 }
 
-void ShowClientList(const ClientKind& k, ui::Form& list, const QString& logOnText, const QString& title,
-                    const QString& question, const QString& questionTitle, int topTwips) {
-    if (k.closeBeforeLogOnCheck) k.closeSubWindows();
+void ShowClientList(const ClientKind& k, const MakeWindow& list, SubWindowsClosed order, const QString& logOnText,
+                    const QString& title, const QString& question, const QString& questionTitle, int topTwips) {
+    if (order == SubWindowsClosed::First) k.closeSubWindows();
     if (!MasterReady(k, logOnText, title, false)) return;
-    if (!k.closeBeforeLogOnCheck) k.closeSubWindows();
+    if (order == SubWindowsClosed::AfterReady) k.closeSubWindows();
     if (!LeaveForAnother(k, question, questionTitle)) return;
-    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&list, 0, topTwips);
-    else list.Show();
+    ui::Form& w = list();
+    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&w, 0, topTwips);
+    else w.Show();
 }
 
 bool RefusedWhileOfflineHeld(const ClientKind& k) {
@@ -108,9 +112,61 @@ bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window) {
         ui::MsgBox(k.notOpened + "\r\n" + r.failure, ui::vbOKOnly | ui::vbExclamation, "File Not Opened!");
         return false;
     }
+    // The open emptied the working lists before it filled them with this client's.
+    NoteWorkListsEmpty(k.workLists);
     window.Unload();
     k.showDetails();
+    // Opening a client and showing it is no change of the user's: the next command that
+    // leaves it asks nothing.
+    k.markUnchanged();
     return true;
+}
+
+LeaveOutcome LeaveClient(const ClientKind& k, const QString& question, bool askLogOn) {
+    if (k.changed()) {
+        const int answer = ui::MsgBox(question, ui::vbYesNoCancel | ui::vbQuestion, "NEW ?");
+        if (answer == ui::vbYes) {
+            if (askLogOn && !MasterReady(k, k.initialiseLogOnText, k.initialiseLogOnTitle, false))
+                return LeaveOutcome::Kept;
+            ui::Hourglass();
+            if (k.name().trimmed().isEmpty()) {
+                ui::NormalPointer();
+                ui::MsgBox(k.noNameText, ui::vbOKOnly, k.noNameTitle);
+                if (k.nameWanted) k.nameWanted();
+                return LeaveOutcome::Kept;
+            }
+            k.unloadAfterSave(true);
+            const ClientSaveOutcome r = k.save(false);
+            if (!r.saved) {
+                // Nothing is unloaded: the client, its lock and its working copy stay as they are.
+                k.unloadAfterSave(false);
+                ui::NormalPointer();
+                ReportClientSaveFailed(k, r);
+                return LeaveOutcome::Kept;
+            }
+            if (k.unloadedBySave && k.unloadedBySave()) {
+                if (k.nameWanted) k.nameWanted();
+            } else {
+                k.leave();
+            }
+            ui::NormalPointer();
+            return LeaveOutcome::Saved;
+        }
+        if (answer != ui::vbNo) return LeaveOutcome::Kept; // Cancel, Esc or the box closed
+        k.leave();
+        return LeaveOutcome::Dropped;
+    }
+    k.leave();
+    return LeaveOutcome::Left;
+}
+
+void InitialiseClient(const ClientKind& k) {
+    if (RefusedWhileOfflineHeld(k)) return;
+    k.closeSubWindows();
+    const LeaveOutcome out = LeaveClient(k, k.initialiseQuestion, true);
+    const bool dropped = out == LeaveOutcome::Dropped || out == LeaveOutcome::Left;
+    if (k.closeSearch && (dropped || k.searchClosedAfterAnyAnswer)) k.closeSearch();
+    if (k.afterInitialise) k.afterInitialise();
 }
 
 } // namespace app

@@ -1,18 +1,18 @@
 #pragma once
 // The file commands every kind of client shares, over the kind's descriptor (ClientKind):
 // the log-on and reach checks, Save, the dialogs placed, the unsaved changes offered for
-// saving before another client is opened, the open of a chosen client and the refusal of
-// Initialise while an off-line save is held. The person's, the trust's and the company's
+// saving before another client is opened, the open of a chosen client, Initialise and its
+// leave step. Every check is asked before a command makes its window, so a refusal leaves
+// the menus, the toolbar and the loaded windows as they were. The person's, the trust's and the company's
 // menus (PersonFileCommands, TrustFileCommands, CompanyFileCommands) are these with their
 // texts.
 
 #include "app/files/ClientKind.h"
+#include "platform/ui/Form.h"
+
+#include <functional>
 
 #include <QString>
-
-namespace ui {
-class Form;
-}
 
 namespace app {
 
@@ -21,10 +21,17 @@ namespace app {
 // the pointer to the off-line save when `offlineHint`) and gives false.
 bool MasterReady(const ClientKind& k, const QString& logOnText, const QString& title, bool offlineHint);
 
+// The window a command shows, made (and loaded) only once every check of the command has
+// passed: a refusal leaves no window loaded and no command shut.
+using MakeWindow = std::function<ui::Form&()>;
+template <class W> MakeWindow WindowOf() {
+    return []() -> ui::Form& { return ui::Get<W>(); };
+}
+
 // A file dialog of the kind: the hourglass, the kind's sub-windows closed through their
 // OK, the master proved ready (unless `logOnText` is empty: the off-line save needs no
-// log-on), then the dialog at the left, 1200 twips down.
-void ShowClientDialog(const ClientKind& k, ui::Form& dialog, const QString& logOnText, const QString& title);
+// log-on), then the dialog made and shown at the left, 1200 twips down.
+void ShowClientDialog(const ClientKind& k, const MakeWindow& dialog, const QString& logOnText, const QString& title);
 
 // A save's failure in its message: the no-name refusal, or "The File has NOT been saved!".
 void ReportClientSaveFailed(const ClientKind& k, const ClientSaveOutcome& r);
@@ -34,25 +41,43 @@ void ReportClientSaveFailed(const ClientKind& k, const ClientSaveOutcome& r);
 void SaveClient(const ClientKind& k, const QString& logOnText, const QString& title);
 
 // Before another client of the kind is opened: unsaved changes saved (Yes) or dropped
-// (No) and the client left; false on Cancel or when the save failed.
+// (No) and the client left; false on Cancel (or Esc) or when the save failed.
 bool LeaveForAnother(const ClientKind& k, const QString& question, const QString& title);
 
-// The doors to a stored client (the file list, the search by surname): the master proved
-// ready, the open client left (LeaveForAnother), then `list` at the left, `topTwips` down.
-void ShowClientList(const ClientKind& k, ui::Form& list, const QString& logOnText, const QString& title,
-                    const QString& question, const QString& questionTitle, int topTwips);
+// When the sub-windows close in a door to a stored client: Browse proves the master
+// ready first, Retrieve closes them first.
+enum class SubWindowsClosed { AfterReady, First };
 
 // The doors to a stored client (the file list, the search by surname): the master proved
-// ready, the open client left (LeaveForAnother), then `list` at the left, `topTwips` down.
-void ShowClientList(const ClientKind& k, ui::Form& list, const QString& logOnText, const QString& title,
-                    const QString& question, const QString& questionTitle, int topTwips);
+// ready, the open client left (LeaveForAnother), then `list` made and shown at the left,
+// `topTwips` down.
+void ShowClientList(const ClientKind& k, const MakeWindow& list, SubWindowsClosed order, const QString& logOnText,
+                    const QString& title, const QString& question, const QString& questionTitle, int topTwips);
 
 // Initialise while an off-line save of the kind is held: the kind's message; true when
 // the command must stop.
 bool RefusedWhileOfflineHeld(const ClientKind& k);
 
 // The OK of a file list: the sub-windows closed, the open of `key`; a refusal is shown and
-// leaves `window` open; an open unloads `window` and shows the client's details.
+// leaves `window` open; an open unloads `window`, shows the client's details and leaves
+// the client unchanged.
 bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window);
+
+// How a leave step ended.
+enum class LeaveOutcome {
+    Kept,    // Cancel, a refused log-on or network, a save that failed: the client stays as it was
+    Saved,   // saved, then left
+    Dropped, // No: left without saving
+    Left,    // no changes: left
+};
+// The leave step of Initialise and of the admin manager's searches: the unsaved changes
+// offered for saving (`askLogOn`: the log-on and the master proved first), then the client
+// left and its working lists emptied.
+LeaveOutcome LeaveClient(const ClientKind& k, const QString& question, bool askLogOn);
+
+// Initialise of the kind: refused while an off-line save is held; else the sub-windows
+// closed, the leave step, the admin manager's search of the kind closed as the kind
+// wants, and the kind's last step.
+void InitialiseClient(const ClientKind& k);
 
 } // namespace app

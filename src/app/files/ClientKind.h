@@ -7,6 +7,7 @@
 // (FileListWindow, DeleteListWindow, OfflineSaveWindow, SaveAsWindow) and the commands
 // (ClientFileCommands) are written once over it.
 
+#include "app/main/UnloadForms.h"
 #include "store/records/client_open.h"
 #include "store/folder/master_db.h"
 
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -78,8 +80,31 @@ template <class L, class... Args> std::vector<ClientListRow> ListLines<L, Args..
     return rows;
 }
 
-// Undoes what a file window shut when it was loaded (the commands it turned off).
+// Shuts the commands a file window turns off while it is shown; the routine it gives back
+// undoes that shut.
 using ShutCommands = std::function<std::function<void()>()>;
+
+// The shut of a file window, owned: taken when the window is loaded to be shown (the
+// checks of its command have all passed by then) and given back once, whichever way the
+// window goes (its OK, Cancel, Esc, the close box, the countdown, an error) or when it is
+// destroyed.
+class ShutHeld {
+  public:
+    ShutHeld() = default;
+    ~ShutHeld() { giveBack(); }
+    ShutHeld(const ShutHeld&) = delete;
+    ShutHeld& operator=(const ShutHeld&) = delete;
+    void take(const ShutCommands& shut) {
+        giveBack();
+        undo_ = shut();
+    }
+    void giveBack() {
+        if (auto undo = std::exchange(undo_, nullptr)) undo();
+    }
+
+  private:
+    std::function<void()> undo_;
+};
 
 // ---- the file list ("Browse Through ... Database.") ----
 struct FileListLayout {
@@ -153,6 +178,7 @@ struct ClientSaveOutcome {
 };
 
 struct ClientKind {
+    WorkLists workLists; // the kind's working list tables
     const char* whose;   // "taxpayer's", "Trust", "Company": the saved question's word
     QString noNameText;  // "To save a file a surname is required !"
     QString noNameTitle; // "No Surname !"
@@ -189,8 +215,8 @@ struct ClientKind {
     std::function<void()> closeSubWindows; // the grid and the kind's calculators, through their OK
     std::function<QString()> masterPath;
     bool hintOnDialogs = true;             // Save As and Delete point to the off-line save on a lost network
-    bool closeBeforeLogOnCheck = false;    // Browse closes the sub-windows before it asks for the log-on
     std::function<bool()> changed;         // the open client has unsaved changes
+    std::function<void()> markUnchanged;   // a client just opened (or brought back) holds no change yet
     std::function<bool()> offlineHeld;     // an off-line save of the kind is held
     QString offlineHeldText;               // Initialise refused while it is
     std::function<QString()> name;         // the open client's name, required by Save
@@ -203,6 +229,25 @@ struct ClientKind {
     QString lockedTitle;                // "" = the program's
     QString notOpened;                  // "The File has NOT been opened!"
     std::function<void()> showDetails;  // the opened client's details window
+
+    // ---- Initialise and the leave step (InitialiseClient, LeaveClient) ----
+    QString initialiseQuestion;         // "Current ... changes have not been saved. Do you want to save them. ?"
+    QString initialiseLogOnText;        // asked before the save of Initialise when not logged on
+    QString initialiseLogOnTitle;
+    // The admin manager's search of the kind, closed by Initialise: after any answer
+    // (`searchClosedAfterAnyAnswer`, the individual's), else only when the client was
+    // dropped (No) or had no changes.
+    std::function<void()> closeSearch;
+    bool searchClosedAfterAnyAnswer = false;
+    std::function<void(bool)> unloadAfterSave; // the flag that has the save unload the client itself
+    // The save of the leave step found no name: after the message (the person's details in front).
+    std::function<void()> nameWanted;
+    // The save of the leave step unloaded the client already (the person: its surname is gone).
+    std::function<bool()> unloadedBySave;
+    // The client left: its windows closed, the store's unload, the working lists emptied
+    // (a failed clear is told and the kind's saves refuse until a clear succeeds).
+    std::function<void()> leave;
+    std::function<void()> afterInitialise; // the individual's auto-summary at the top right
 };
 
 const ClientKind& PersonKind();

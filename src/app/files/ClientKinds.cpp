@@ -3,7 +3,10 @@
 
 #include "app/files/ClientKind.h"
 
+#include "admin/frmKAMEntitySearch.h"
+#include "admin/frmKAMPersonalSearch.h"
 #include "app/files/CompanyFileCommands.h"
+#include "individual/frmPersDetails.h"
 #include "individual/frmItemise.h"
 #include "app/main/MDIForm1.h"
 #include "app/main/UnloadForms.h"
@@ -56,6 +59,26 @@ namespace {
 
 using data::A;
 
+const char* const kSaveFilesLogOn = "Please Log-on to Network before you can Save File/s. Do you want to Log-on now?";
+
+// Initialise of a kind: its question and log-on question, the admin manager's search
+// window `Search` it closes, the flag that has the save unload the client itself, and the
+// leave step: the kind's unload, then (once the unload emptied its tables) its Temp lists.
+template <class Search>
+void setInitialise(ClientKind& k, const char* question, const char* logOnText, const char* logOnTitle,
+                   int16_t& unloadAfterSave, bool (*unload)(), bool (*emptyLists)()) {
+    k.initialiseQuestion = question;
+    k.initialiseLogOnText = logOnText;
+    k.initialiseLogOnTitle = logOnTitle;
+    k.closeSearch = [] {
+        if (ui::IsLoaded<Search>()) ui::Get<Search>().Unload();
+    };
+    k.unloadAfterSave = [&unloadAfterSave](bool on) { unloadAfterSave = on ? 1 : 0; };
+    k.leave = [unload, emptyLists] {
+        if (unload()) emptyLists();
+    };
+}
+
 const char* const kOfflineHeldNoInitialise =
     "There is a Temporary Off-Line Save assessment saved in the database the program cannot Initialise now.";
 
@@ -81,20 +104,15 @@ std::vector<FieldRow> trustRows(int top, bool readOnly) {
 
 // The person's file commands shut while one of its dialogs is loaded: the person items of
 // the File menu and the first three toolbar buttons (with the Network menu and the
-// off-line save for the off-line save; with Save As for the delete).
-ShutCommands shutPersonItems(bool withNetworkMenu, bool saveAsToo, bool saveAsBack) {
-    return [=] {
-        SetPersonItemsEnabled(false, withNetworkMenu);
-        auto saveAs = [](bool on) {
-            if (MDIForm1* main = MDIForm1::Instance())
-                if (QAction* a = main->Item("SavefileAs")) a->setEnabled(on);
-        };
-        if (saveAsToo) saveAs(false);
-        return std::function<void()>([=] {
-            SetPersonItemsEnabled(true, withNetworkMenu);
-            if (saveAsToo || saveAsBack) saveAs(true);
-        });
-    };
+// off-line save for the off-line save; with Save As for the delete). Each is given back
+// the state it had.
+ShutCommands shutPersonItems(bool withNetworkMenu, bool saveAsToo) {
+    return ShutWith([=] {
+        std::vector<QString> items{"New", "BROWSE", "Retrieve", "Save", "ResortData", "DelRecord"};
+        if (withNetworkMenu) items.insert(items.end(), {"mnuNetWorkUtils", "TempOfflineSave"});
+        if (saveAsToo) items.push_back("SavefileAs");
+        return std::make_unique<FileCommandsShut>(items, std::vector<int>{1, 2, 3});
+    });
 }
 
 ShutCommands shutFileCommands() {
@@ -102,6 +120,23 @@ ShutCommands shutFileCommands() {
 }
 
 template <class Result> ClientSaveOutcome outcomeOf(const Result& r) { return {r.saved, false, r.failure}; }
+
+// Every save of a kind refuses while the last client's working lists are still there, so
+// they are never filed under the client open now.
+ClientKind withListsGuard(ClientKind k) {
+    const WorkLists kind = k.workLists;
+    auto guard = [kind](auto save) {
+        return [kind, save](auto... args) {
+            const QString refusal = WorkListsRefusal(kind);
+            if (!refusal.isEmpty()) return ClientSaveOutcome{false, false, refusal};
+            return save(args...);
+        };
+    };
+    k.save = guard(k.save);
+    k.saveOffline = guard(k.saveOffline);
+    k.saveAsNew = guard(k.saveAsNew);
+    return k;
+}
 
 // The off-line save of each kind: the request set for this one save, ended with it.
 template <class Save> ClientSaveOutcome saveOffline(int16_t& requested, Save save) {
@@ -114,20 +149,21 @@ template <class Save> ClientSaveOutcome saveOffline(int16_t& requested, Save sav
 
 ClientKind makePerson() {
     ClientKind k;
+    k.workLists = WorkLists::Person;
     k.whose = "taxpayer's";
     k.noNameText = "To save a file a surname is required !";
     k.noNameTitle = "No Surname !";
     k.shutForList = shutFileCommands();
-    k.shutForDelete = shutPersonItems(false, true, false);
-    k.shutForOffline = shutPersonItems(true, false, false);
-    k.shutForSaveAs = shutPersonItems(false, false, true);
+    k.shutForDelete = shutPersonItems(false, true);
+    k.shutForOffline = shutPersonItems(true, false);
+    k.shutForSaveAs = shutPersonItems(false, false);
     k.networkMessage = [] { ShowOpenNetworkMessage(); };
     k.select = [](double key) { data::CD().person.SelectedDclno = key; };
     k.closeSubWindows = [] { CloseSubWindows(); };
     k.masterPath = [] { return A().DbPathPersonMain; };
     k.hintOnDialogs = false;
-    k.closeBeforeLogOnCheck = true;
     k.changed = [] { return A().PersonChanged == 1; };
+    k.markUnchanged = [] { A().PersonChanged = 0; };
     k.offlineHeld = [] { return A().PersonTempSave; };
     k.offlineHeldText = kOfflineHeldNoInitialise;
     k.name = [] { return data::CD().person.Surname; };
@@ -136,7 +172,8 @@ ClientKind makePerson() {
         if (data::CD().person.PersonFileOpen == 1 || A().PersonSavedAsNew == 1) return outcomeOf(store::EDITSAVE());
         return outcomeOf(store::SAVESUB());
     };
-    k.leaveForOpen = [] { store::NEWUNLOAD(); };
+    // Personal Details stands empty behind the list.
+    k.leaveForOpen = [] { NEWUNLOAD(); };
     k.openStored = [](double key) { return OpenPersonFromList(key); };
     k.alreadyOpened = [](const QString& holder) { return store::AlreadyOpenedMessage(holder); };
     k.notOpened = "The File has NOT been opened!";
@@ -235,11 +272,26 @@ ClientKind makePerson() {
     // The status bar and the auto-summary name the file as it is now saved.
     k.afterSaveAs = [] { engine::CalcAssessment(); };
     k.unload = [] { NEWUNLOAD(); };
+
+    setInitialise<admin::frmKAMPersonalSearch>(
+        k, "Current Personal Tax changes have not been saved. Do you want to save them. ?",
+        "Please Log-on to Network before you Save File/s. Do you want to Log-on now?", "Initialise / Log-On ?",
+        data::CD().person.NewPersonFile, &NEWUNLOAD, &EmptyTempListTables);
+    k.searchClosedAfterAnyAnswer = true;
+    k.nameWanted = [] {
+        if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&ui::Get<individual::frmPersDetails>(), 0, 0);
+    };
+    // With NewPersonFile set the save unloads the person itself, taking its surname.
+    k.unloadedBySave = [] { return data::CD().person.Surname.trimmed().isEmpty(); };
+    k.afterInitialise = [] {
+        if (MDIForm1* main = MDIForm1::Instance()) main->ShowAutoSummaryTopRight();
+    };
     return k;
 }
 
 ClientKind makeTrust() {
     ClientKind k;
+    k.workLists = WorkLists::Trust;
     k.whose = "Trust";
     k.noNameText = "To save a file a Trust Name is required !";
     k.noNameTitle = "No Trust Name !";
@@ -250,6 +302,7 @@ ClientKind makeTrust() {
     k.closeSubWindows = [] { CloseTrustCalculators(); };
     k.masterPath = [] { return A().DbPathTrustMain; };
     k.changed = [] { return A().TrustChanged == 1; };
+    k.markUnchanged = [] { A().TrustChanged = 0; };
     k.offlineHeld = [] { return A().TrustTempSave; };
     k.offlineHeldText = "There is a Temporary Off-Line Save Trust assessment saved in the database the program cannot "
                         "Initialise now.";
@@ -321,11 +374,17 @@ ClientKind makeTrust() {
         return r;
     };
     k.unload = [] { NEWUNLOADTRUST(); };
+
+    setInitialise<admin::frmKAMTrustsSearch>(k, "Current Trust changes have not been saved. Do you want to save them. ?",
+                                             kSaveFilesLogOn, "Kelvor Trust Section Initialise / Log-On ?",
+                                             data::CD().trust.TrustUnloadAfterSave, &NEWUNLOADTRUST,
+                                             &EmptyTempTrustItemise);
     return k;
 }
 
 ClientKind makeCompany() {
     ClientKind k;
+    k.workLists = WorkLists::Company;
     k.whose = "Company";
     k.noNameText = "To save a file a Company Name is required !";
     k.noNameTitle = "No Company Name !";
@@ -338,6 +397,7 @@ ClientKind makeCompany() {
     };
     k.masterPath = [] { return A().DbPathCompanyMain; };
     k.changed = [] { return A().CompanyChanged == 1; };
+    k.markUnchanged = [] { A().CompanyChanged = 0; };
     k.offlineHeld = [] { return A().CompanyTempSave; };
     k.offlineHeldText = kOfflineHeldNoInitialise;
     k.name = [] { return data::CD().company.CompanyRegName; };
@@ -430,6 +490,11 @@ ClientKind makeCompany() {
         return ClientSaveOutcome{saved.saved, saved.noName, saved.failure};
     };
     k.unload = [] { NEWUNLOADCOMPANY(); }; // frees the new company by its number and token
+
+    setInitialise<admin::frmKAMCompSearch>(k, "Current Company changes have not been saved. Do you want to save them. ?",
+                                           kSaveFilesLogOn, "Kelvor Company Section Initialise / Log-On ?",
+                                           data::CD().company.CompanyUnloadAfterSave, &NEWUNLOADCOMPANY,
+                                           &EmptyTempAdjustments);
     return k;
 }
 
@@ -437,15 +502,15 @@ ClientKind makeCompany() {
 
 // Made once: the windows keep a reference for as long as they live.
 const ClientKind& PersonKind() {
-    static const ClientKind k = makePerson();
+    static const ClientKind k = withListsGuard(makePerson());
     return k;
 }
 const ClientKind& TrustKind() {
-    static const ClientKind k = makeTrust();
+    static const ClientKind k = withListsGuard(makeTrust());
     return k;
 }
 const ClientKind& CompanyKind() {
-    static const ClientKind k = makeCompany();
+    static const ClientKind k = withListsGuard(makeCompany());
     return k;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The company File menu of the main window (mnuCompFile 1-6; 7-10 are hidden and do
-// nothing) with the checks its commands share, and the routines of the main window that
-// leave the open company or bring back its off-line save. The work on the files is the
+// nothing) over the shared commands of ClientFileCommands with the company's texts (every
+// check asked before any window is made), and the routines of the main window that leave
+// the open company or bring back its off-line save. The work on the files is the
 // store's (store/records/company_store.h, store/records/company_open.h); here are the questions and
 // messages around it.
 
@@ -27,8 +28,9 @@ class MDIForm1;
 void mnuCompFile_Click(int index);
 
 // Leaves the open company: the grid closed through its OK, the company windows closed,
-// its lock freed by number and token, the working company tables emptied, the company reset.
-void NEWUNLOADCOMPANY();
+// its lock freed by number and token, the working company tables emptied, the company
+// reset; false (told in a message) when the working company tables could not be emptied.
+bool NEWUNLOADCOMPANY();
 // Offers to save unsaved changes ("NEW ?"), then leaves the open company; a save that
 // fails or is refused leaves it open.
 void NEW_Company_SUB();
@@ -43,10 +45,6 @@ store::CompanySaveResult SaveCompany();
 // A save's failure in its message: the no-name refusal, or "The File has NOT been saved!".
 void ReportCompanySaveFailed(const store::CompanySaveResult& r);
 
-// The OK of the company list: the grid applied, the open of `key`; a refusal is shown and
-// leaves `window` open; an open unloads `window` and shows the company details.
-bool OpenChosenCompany(double key, ui::Form& window);
-
 // The network message of the company list and delete windows (OK only).
 void ShowCompanyNetworkMessage();
 
@@ -54,8 +52,7 @@ void ShowCompanyNetworkMessage();
 // state is put back when the dialog goes, whatever closed it.
 std::unique_ptr<FileCommandsShut> ShutCompanyCommands();
 
-// Connects the company File menu, the off-line recovery and the company's saves of the
-// log-off.
-void InstallCompanyFileCommands(MDIForm1& main);
+// Connects the items of the company File menu to their commands.
+void ConnectCompanyFileCommands(MDIForm1& main);
 
 } // namespace app

@@ -49,7 +49,7 @@ DeleteListWindow::DeleteListWindow(const ClientKind& kind) : kind_(kind) {
 }
 
 DeleteListWindow::~DeleteListWindow() {
-    if (reopen_) reopen_();
+    shut_.giveBack();
 }
 
 void DeleteListWindow::show(const ClientListRow& r) {
@@ -86,7 +86,7 @@ void DeleteListWindow::fill(bool again) {
 }
 
 void DeleteListWindow::Form_Load() {
-    reopen_ = kind_.shutForDelete();
+    shut_.take(kind_.shutForDelete);
     chosen_ = false;
     fill(false);
     if (kind_.deleteList.deleteAlwaysEnabled) cmdDelete->setEnabled(true);
@@ -95,7 +95,7 @@ void DeleteListWindow::Form_Load() {
 
 void DeleteListWindow::Form_Unload(int& cancel) {
     (void)cancel;
-    if (reopen_) std::exchange(reopen_, nullptr)();
+    shut_.giveBack();
 }
 
 // A click or an arrow key chooses the entry and shows it at once (the list raises Click

@@ -66,12 +66,13 @@ FileListWindow::FileListWindow(const ClientKind& kind) : kind_(kind) {
 }
 
 FileListWindow::~FileListWindow() {
-    if (reopen_) reopen_();
+    shut_.giveBack();
 }
 
 void FileListWindow::Form_Load() {
-    reopen_ = kind_.shutForList();
+    shut_.take(kind_.shutForList);
     chosen_ = 0;
+    shown_ = -1;
     rows_.clear();
     // Filling the list is no choice, whatever line the list box made current.
     const QSignalBlocker quiet(List1);
@@ -88,6 +89,7 @@ void FileListWindow::Form_Load() {
     } else {
         for (const ClientListRow& row : rows_) List1->AddItem(row.text);
         show(rows_.front());
+        shown_ = 0;
         if (kind_.list.selectOnFill) kind_.select(rows_.front().key);
         cmdOk->setEnabled(true);
     }
@@ -106,13 +108,20 @@ void FileListWindow::List1_Click() {
     const int pos = List1->ListIndex();
     if (pos < 0 || pos >= static_cast<int>(rows_.size())) return;
     show(rows_[static_cast<size_t>(pos)]);
+    shown_ = pos;
     chosen_ = 1;
     countdown_.restart();
 }
 
 void FileListWindow::cmdOk_Click() {
-    const int pos = ChosenLine(*List1, chosen_ != 0, rows_.size());
-    if (pos < 0) return;
+    // OK opens the client whose details stand below the list, clicked or not.
+    const int pos = shown_;
+    if (pos < 0 || pos >= static_cast<int>(rows_.size())) {
+        ui::MsgBox("Please choose a file from the list, then press OK.", ui::vbOKOnly | ui::vbInformation,
+                   kind_.list.caption);
+        List1->SetFocus();
+        return;
+    }
     const double key = rows_[static_cast<size_t>(pos)].key;
     kind_.select(key);
     OpenWithCountdownPaused(*Timer1, [&] { return OpenChosenClient(kind_, key, *this); });
@@ -131,7 +140,7 @@ void FileListWindow::Timer1_Timer() { countdown_.tick(*Timer1, *Label3, *Label2,
 void FileListWindow::Form_Unload(int& cancel) {
     (void)cancel;
     Timer1->setEnabled(false);
-    if (reopen_) std::exchange(reopen_, nullptr)();
+    shut_.giveBack();
 }
 
 } // namespace app

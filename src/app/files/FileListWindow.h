@@ -61,8 +61,9 @@ class FileListWindow : public ui::Form {
     const ClientKind& kind_;
     std::vector<ClientListRow> rows_;
     int chosen_ = 0;
+    int shown_ = -1; // the line whose details are shown below the list
     Countdown countdown_;
-    std::function<void()> reopen_;
+    ShutHeld shut_; // the commands shut while the window is loaded
 };
 
 // The file list over the typed lines of one kind's list (`Lines()`).

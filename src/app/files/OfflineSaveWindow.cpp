@@ -37,7 +37,7 @@ OfflineSaveWindow::OfflineSaveWindow(const ClientKind& kind) : kind_(kind) {
 }
 
 OfflineSaveWindow::~OfflineSaveWindow() {
-    if (reopen_) reopen_();
+    shut_.giveBack();
 }
 
 void OfflineSaveWindow::addLogonState() {
@@ -82,7 +82,7 @@ void OfflineSaveWindow::showLogonState() {
 }
 
 void OfflineSaveWindow::Form_Load() {
-    reopen_ = kind_.shutForOffline();
+    shut_.take(kind_.shutForOffline);
     const QStringList values = kind_.offlineFields();
     for (size_t i = 0; i < fields_.size(); ++i) fields_[i]->setText(values.value(static_cast<qsizetype>(i)));
     Text6->setText(data::CD().app.CurrentUserName);
@@ -91,7 +91,7 @@ void OfflineSaveWindow::Form_Load() {
 
 void OfflineSaveWindow::Form_Unload(int& cancel) {
     (void)cancel;
-    if (reopen_) std::exchange(reopen_, nullptr)();
+    shut_.giveBack();
 }
 
 void OfflineSaveWindow::cmdOk_Click() {

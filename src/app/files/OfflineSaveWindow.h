@@ -43,7 +43,7 @@ class OfflineSaveWindow : public ui::Form {
 
     const ClientKind& kind_;
     std::vector<ui::TextBox*> fields_;
-    std::function<void()> reopen_;
+    ShutHeld shut_; // the commands shut while the window is loaded
 };
 
 } // namespace app

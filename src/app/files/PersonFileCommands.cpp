@@ -36,13 +36,6 @@ namespace app {
 namespace {
 using data::A;
 const QString crlf = QStringLiteral("\r\n");
-
-// The save of the open person: over its record once it has one, else as a new file.
-store::SaveResult SavePerson() {
-    const ClientSaveOutcome r = PersonKind().save(false);
-    return {r.saved, r.failure};
-}
-
 } // namespace
 
 void ShowFileDialogAtTop(ui::Form& w) {
@@ -90,12 +83,12 @@ bool AskKeepWorking(const QString& whose) {
     return ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, "File Saved Successfully?") == ui::vbYes;
 }
 
-void NEWUNLOAD() {
+bool NEWUNLOAD() {
     CloseSubWindows();
     const bool fromSearch = data::CD().person.PersonFromKamSearch == 1;
     // The store frees the file by its number and this log-on's token, empties the working
     // copy (never an off-line save) and resets the person, closing its windows.
-    store::NEWUNLOAD();
+    const store::UnloadResult r = store::NEWUNLOAD();
     auto& details = ui::Get<individual::frmPersDetails>();
     if (details.IsMinimized()) {
         ui::Beep();
@@ -105,54 +98,15 @@ void NEWUNLOAD() {
             if (QLabel* l = main->StatusPanel(panel)) l->setVisible(false);
     }
     ui::NormalPointer();
+    return NoteWorkListsCleared(WorkLists::Person, r.empty.ok(), r.empty.description);
 }
 
 void NEW_SUB() {
-    auto& p = data::CD().person;
     CloseSubWindows();
-    if (A().PersonChanged == 1) {
-        const int answer = ui::MsgBox("Current Personal Tax changes have not been saved. Do you want to save them. ?",
-                                      ui::vbYesNoCancel | ui::vbQuestion, "NEW ?");
-        if (answer == ui::vbCancel) return;
-        if (answer == ui::vbYes) {
-            if (!A().NetworkLoggedOn) {
-                ui::NormalPointer();
-                AskLogOn("Please Log-on to Network before you Save File/s. Do you want to Log-on now?",
-                         "Initialise / Log-On ?");
-                return;
-            }
-            if (!CheckMasterReachable()) return;
-            ui::Hourglass();
-            if (p.Surname.trimmed().isEmpty()) {
-                ui::MsgBox("To save a file a surname is required !", ui::vbOKOnly, "No Surname !");
-            } else {
-                p.NewPersonFile = 1;
-                const store::SaveResult saved = SavePerson();
-                if (!saved.saved) {
-                    // Nothing is unloaded: the person stays open, unsaved.
-                    p.NewPersonFile = 0;
-                    ui::NormalPointer();
-                    ReportSaveFailed(saved.failure);
-                    return;
-                }
-            }
-            if (p.Surname.trimmed().isEmpty()) {
-                if (MDIForm1* main = MDIForm1::Instance())
-                    main->PlaceAndShow(&ui::Get<individual::frmPersDetails>(), 0, 0);
-                ui::NormalPointer();
-                return;
-            }
-        }
-    }
-    NEWUNLOAD();
-    EmptyTempListTables();
+    LeaveClient(PersonKind(), PersonKind().initialiseQuestion, true);
 }
 
-void New_Click() {
-    if (RefusedWhileOfflineHeld(PersonKind())) return;
-    NEW_SUB();
-    if (MDIForm1* main = MDIForm1::Instance()) main->ShowAutoSummaryTopRight();
-}
+void New_Click() { InitialiseClient(PersonKind()); }
 
 void Save_Click() {
     SaveClient(PersonKind(), "Please Log-on to Network before you Save this File. Do you want to Log-on now?",
@@ -160,27 +114,25 @@ void Save_Click() {
 }
 
 void SavefileAs_Click() {
-    ShowClientDialog(PersonKind(), ui::Get<frmSaveFileAs>(),
+    ShowClientDialog(PersonKind(), WindowOf<frmSaveFileAs>(),
                      "Please Log-on to Network before you Save File As. Do you want to Log-on now?", "Save / Log-On ?");
 }
 
 void DelRecord_Click() {
-    ShowClientDialog(PersonKind(), ui::Get<frmDelete>(),
+    ShowClientDialog(PersonKind(), WindowOf<frmDelete>(),
                      "Please Log-on to Network before you Delete File/s. Do you want to Log-on now?", "Save / Log-On ?");
 }
 
-void TempOfflineSave_Click() { ShowClientDialog(PersonKind(), ui::Get<frmTempOfflineSaveNatPerson>(), {}, {}); }
-
-bool LeaveOpenPerson(const QString& question) { return LeaveForAnother(PersonKind(), question, "BROWSE ?"); }
+void TempOfflineSave_Click() { ShowClientDialog(PersonKind(), WindowOf<frmTempOfflineSaveNatPerson>(), {}, {}); }
 
 void Browse_Click() {
-    ShowClientList(PersonKind(), ui::Get<frmBrowse>(),
+    ShowClientList(PersonKind(), WindowOf<frmBrowse>(), SubWindowsClosed::AfterReady,
                    "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?", "Browse / Log-On ?",
                    "Current changes have not been saved. Do you want to save them. ?", "BROWSE ?", 0);
 }
 
 void Retrieve_Click() {
-    ShowClientList(PersonKind(), ui::Get<frmRetrieve>(),
+    ShowClientList(PersonKind(), WindowOf<frmRetrieve>(), SubWindowsClosed::First,
                    "Please Log-on to Network before you can Retrieve Files. Do you want to Log-on now?",
                    "Browse / Log-On ?", "Current Personal Tax changes have not been saved. Do you want to save them. ?",
                    "BROWSE ?", 600);
@@ -220,8 +172,10 @@ void LoadPersDetailTables(const store::RecoverResult& r) {
         ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, "Temporary Off-Line Save");
     }
     if (!r.loaded) return;
-    // The recovered person's own details, at the top left and in front.
+    // The recovered person's own details, at the top left and in front; bringing it back
+    // is no change of the user's (the off-line save stays until it is saved).
     if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&ui::Get<individual::frmPersDetails>(), 0, 0);
+    PersonKind().markUnchanged();
 }
 
 void GET_TEMP_PERS_DATA() {
@@ -244,7 +198,7 @@ bool AskReplaceNewerSave(const store::StoreDescriptor& d, const store::NewerSave
     return yes;
 }
 
-void InstallPersonFileCommands(MDIForm1& main) {
+void ConnectPersonFileCommands(MDIForm1& main) {
     main.SetCommand("New", [] { New_Click(); });
     main.SetCommand("BROWSE", [] { Browse_Click(); });
     main.SetCommand("Retrieve", [] { Retrieve_Click(); });

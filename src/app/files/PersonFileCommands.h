@@ -1,7 +1,8 @@
 #pragma once
 // The individual's commands of the File menu that this main window serves: Initialise,
-// Save, Save As, Temporary Off-Line Save, Delete, with the checks they share (the grid and the capital-gains
-// calculator closed through their OK, the log-on asked for, the master proved reachable).
+// Browse, Retrieve, Save, Save As, Temporary Off-Line Save, Delete, with the checks they
+// share (the grid and the capital-gains calculator closed through their OK, the log-on
+// asked for, the master proved reachable), all asked before any window is made.
 
 #include "store/network_session.h"
 #include "store/records/person_open.h"
@@ -31,21 +32,21 @@ void ReportSaveFailed(const QString& reason);
 // names the file ("taxpayer's", "Trust", "Company").
 bool AskKeepWorking(const QString& whose = QStringLiteral("taxpayer's"));
 
-// Leaves the open person (the store's NEWUNLOAD) and shows Personal Details empty.
-void NEWUNLOAD();
-// Initialise: refused while an off-line save is held, else NEW_SUB; the auto-summary then
-// stands at the top right.
+// Leaves the open person (the store's NEWUNLOAD) and shows Personal Details empty; false
+// (told in a message) when the working copy could not be emptied.
+bool NEWUNLOAD();
+// Initialise (InitialiseClient): refused while an off-line save is held, else NEW_SUB; the
+// admin manager's search of individuals then closes whatever was answered, and the
+// auto-summary stands at the top right.
 void New_Click();
-// Offers to save unsaved changes, then leaves the open person.
+// Offers to save unsaved changes, then leaves the open person (LeaveClient).
 void NEW_SUB();
 
 void Save_Click();
 void SavefileAs_Click();
-// Before another person is opened: unsaved changes of the open one are saved (Yes) or
-// dropped (No), and it is unloaded; false on Cancel or when the save failed.
-bool LeaveOpenPerson(const QString& question);
 // File, Browse Files (frmBrowse at the top left) and Retrieve File (frmRetrieve, 600 twips
-// down): the log-on asked for, the master proved reachable, the open person left.
+// down): the log-on asked for, the master proved reachable, the open person left (Browse
+// closes the grid and the calculator after the checks, Retrieve before them).
 void Browse_Click();
 void Retrieve_Click();
 // The open of a stored person from the file lists (frmBrowse, frmRetrieve): store::OpenPerson
@@ -70,6 +71,6 @@ void DelRecord_Click();
 // window's side of the store (store::WindowSide) asks it.
 bool AskReplaceNewerSave(const store::StoreDescriptor& d, const store::NewerSave& n);
 // Connects the items of the individual's File menu to their commands.
-void InstallPersonFileCommands(MDIForm1& main);
+void ConnectPersonFileCommands(MDIForm1& main);
 
 } // namespace app

@@ -54,13 +54,6 @@ bool Countdown::tick(ui::Timer& timer, ui::Label& seconds, ui::Label& notice, ui
     return true;
 }
 
-int ChosenLine(ui::ListBox& list, bool clicked, size_t lines) {
-    const int pos = list.ListIndex();
-    if (clicked && pos >= 0 && pos < static_cast<int>(lines)) return pos;
-    list.SetFocus();
-    return -1;
-}
-
 void OpenWithCountdownPaused(ui::Timer& timer, const std::function<bool()>& open) {
     timer.setEnabled(false);
     if (!open()) timer.setEnabled(true);

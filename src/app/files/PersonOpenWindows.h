@@ -51,9 +51,6 @@ struct Countdown {
     bool tick(ui::Timer& timer, ui::Label& seconds, ui::Label& notice, ui::Form& window);
 };
 
-// The line of a timed list that OK opens: the list's current line when a line was clicked
-// since the load, else -1 and the focus goes to the list.
-int ChosenLine(ui::ListBox& list, bool clicked, size_t lines);
 // Runs the open of a timed list with its countdown paused, so the time limit cannot close
 // the window under it; a refused open lets the countdown go on.
 void OpenWithCountdownPaused(ui::Timer& timer, const std::function<bool()>& open);

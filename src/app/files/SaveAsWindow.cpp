@@ -34,7 +34,7 @@ SaveAsWindow::SaveAsWindow(const ClientKind& kind) : kind_(kind) {
 }
 
 SaveAsWindow::~SaveAsWindow() {
-    if (reopen_) reopen_();
+    shut_.giveBack();
 }
 
 void SaveAsWindow::addBoxes(const std::vector<ui::TextBox*>& boxes) {
@@ -42,14 +42,14 @@ void SaveAsWindow::addBoxes(const std::vector<ui::TextBox*>& boxes) {
 }
 
 void SaveAsWindow::Form_Load() {
-    reopen_ = kind_.shutForSaveAs();
+    shut_.take(kind_.shutForSaveAs);
     const QStringList values = kind_.saveAsFields();
     for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(values.value(static_cast<qsizetype>(i)));
 }
 
 void SaveAsWindow::Form_Unload(int& cancel) {
     (void)cancel;
-    if (reopen_) std::exchange(reopen_, nullptr)();
+    shut_.giveBack();
 }
 
 void SaveAsWindow::cmdOk_Click() {

@@ -38,7 +38,7 @@ class SaveAsWindow : public ui::Form {
   private:
     const ClientKind& kind_;
     std::vector<ui::TextBox*> boxes_;
-    std::function<void()> reopen_;
+    ShutHeld shut_; // the commands shut while the window is loaded
 };
 
 } // namespace app

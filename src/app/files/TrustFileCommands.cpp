@@ -35,10 +35,6 @@ void CloseTrustCalculators() {
     if (A().CGTCalcTrustOpen == 1) trust::OkOpenCGTCalculator();
 }
 
-bool TrustMasterReady(const QString& logOnQuestion, const QString& title, bool threeLines) {
-    return MasterReady(TrustKind(), logOnQuestion, title, threeLines);
-}
-
 bool SaveOpenTrust(bool alsoSavedAsNew) {
     const ClientSaveOutcome r = TrustKind().save(alsoSavedAsNew);
     if (r.saved) return true;
@@ -47,48 +43,18 @@ bool SaveOpenTrust(bool alsoSavedAsNew) {
     return false;
 }
 
-void NEWUNLOADTRUST() {
+bool NEWUNLOADTRUST() {
     CloseTrustCalculators();
     // The windows close on the trust they show; then it is released, emptied and reset.
     UnloadTrustForms();
-    store::NEWUNLOADTRUST();
+    const store::UnloadResult r = store::NEWUNLOADTRUST();
     ui::NormalPointer();
+    return NoteWorkListsCleared(WorkLists::Trust, r.empty.ok(), r.empty.description);
 }
 
 namespace {
-// Initialise, and the admin manager's prompt: the unsaved changes saved (and the trust
-// unloaded by the save), dropped, or kept on Cancel.
-void LeaveTrust(const QString& question, const QString& title, bool askLogOn, bool unloadSearch) {
-    if (A().TrustChanged == 1) {
-        const int answer = ui::MsgBox(question, ui::vbYesNoCancel | ui::vbQuestion, title);
-        if (answer == ui::vbCancel) return;
-        if (answer == ui::vbYes) {
-            if (askLogOn && !TrustMasterReady("Please Log-on to Network before you can Save File/s. Do you want to "
-                                              "Log-on now?",
-                                              "Kelvor Trust Section Initialise / Log-On ?", false))
-                return;
-            ui::Hourglass();
-            T().TrustUnloadAfterSave = 1;
-            if (!SaveOpenTrust(false)) return; // the trust stays loaded, unsaved
-            NEWUNLOADTRUST();
-            EmptyTempTrustItemise();
-            ui::NormalPointer();
-            return;
-        }
-    }
-    NEWUNLOADTRUST();
-    EmptyTempTrustItemise();
-    (void)unloadSearch; // the admin manager's trust search window is not part of this program yet
-}
-
-void Initialise() {
-    if (RefusedWhileOfflineHeld(TrustKind())) return;
-    CloseTrustCalculators();
-    LeaveTrust("Current Trust changes have not been saved. Do you want to save them. ?", "NEW ?", true, true);
-}
-
 void Browse() {
-    ShowClientList(TrustKind(), ui::Get<frmBrowseTrust>(),
+    ShowClientList(TrustKind(), WindowOf<frmBrowseTrust>(), SubWindowsClosed::AfterReady,
                    "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
                    "Kelvor Trust Section Browse / Log-On ?",
                    "Current Trust changes have not been saved. Do you want to save them. ?", "BROWSE ?", 0);
@@ -101,15 +67,15 @@ void Save() {
 
 // Save As, Temporary Off-Line Save and Delete: their window at the left, 1200 twips down.
 void SaveAs() {
-    ShowClientDialog(TrustKind(), ui::Get<frmSaveTrustAs>(),
+    ShowClientDialog(TrustKind(), WindowOf<frmSaveTrustAs>(),
                      "Please Log-on to Network before you can Save File As. Do you want to Log-on now?",
                      "Kelvor Trust Section Save / Log-On ?");
 }
 
-void TempOfflineSave() { ShowClientDialog(TrustKind(), ui::Get<frmTempOfflineSaveTrust>(), {}, {}); }
+void TempOfflineSave() { ShowClientDialog(TrustKind(), WindowOf<frmTempOfflineSaveTrust>(), {}, {}); }
 
 void Delete() {
-    ShowClientDialog(TrustKind(), ui::Get<frmDeleteTrust>(),
+    ShowClientDialog(TrustKind(), WindowOf<frmDeleteTrust>(),
                      "Please Log-on to Network before you can Delete File/s. Do you want to Log-on now?",
                      "Kelvor Trust Section Delete / Log-On ?");
 }
@@ -128,12 +94,12 @@ void PromptOnly() {
 
 void SaveTrustUnsaved() {
     CloseTrustCalculators();
-    LeaveTrust("Current changes have not been saved. Do you want to save them. ?", "NEW ?", false, false);
+    LeaveClient(TrustKind(), "Current changes have not been saved. Do you want to save them. ?", false);
 }
 
 void mnuTrustFile_Click(int index) {
     switch (index) {
-    case 1: return Initialise();
+    case 1: return InitialiseClient(TrustKind());
     case 2: return Browse();
     case 4: return Save();
     case 5: return SaveAs();
@@ -154,9 +120,9 @@ void GET_TEMP_TRUST_DATA() {
                        r.failures.join(crlf) + crlf + crlf + "The saved rows are kept unchanged in the local Kelvor database.",
                    ui::vbOKOnly | ui::vbExclamation, "Temporary Off-Line Save");
     if (!r.loaded) return;
-    auto& details = ui::Get<trust::frmTrustDetails>();
-    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&details, 0, 0);
-    else details.Show();
+    TrustKind().showDetails();
+    // Bringing it back is no change of the user's (the off-line save stays until it is saved).
+    TrustKind().markUnchanged();
 }
 
 std::unique_ptr<FileCommandsShut> ShutTrustCommands() {
@@ -176,9 +142,7 @@ void RecalcOpenedTrust() {
     if (const auto carried = trust::CGLossCarriedForward(t)) t.CGLossNextYear = *carried;
 }
 
-bool OpenChosenTrust(double key, ui::Form& window) { return OpenChosenClient(TrustKind(), key, window); }
-
-void InstallTrustFileCommands(MDIForm1& main) {
+void ConnectTrustFileCommands(MDIForm1& main) {
     main.SetArrayCommand("mnuTrustFile", [](int index) { mnuTrustFile_Click(index); });
     main.SetCommand("mnuTrustFileSAveToA(1)", [] { mnuTrustFile_Click(9); });
     main.SetCommand("mnuTrustFileReadFromA(1)", [] { mnuTrustFile_Click(9); });

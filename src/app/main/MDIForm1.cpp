@@ -307,7 +307,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // Help and video lectures: the help window and the lecture commands.
     AddHelpAndVideoCommands(*this);
     // The individual's Save and Temporary Off-Line Save, and the person's save of the log-off.
-    InstallPersonFileCommands(*this);
+    ConnectPersonFileCommands(*this);
 
     // The input windows of an individual.
     SetWindow("Page1", [] { return &ui::Get<individual::frmPersDetails>(); });
@@ -325,7 +325,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     SetCommand("mnuTrustReport_Asses", [] { trust::OpenTrustReport(); });
     SetCommand("mnuTrustReport_Prov", [] { trust::OpenProvTaxTrust(); });
     // The Trusts menu's File items and the trust's saves of the log-off.
-    InstallTrustFileCommands(*this);
+    ConnectTrustFileCommands(*this);
 
     // The assessment summary; its print checks what is itemised through the main window.
     SetWindow("SSummary", [] { return &ui::Get<reports::frmSSumm>(); });
@@ -376,7 +376,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The company's return and tax computation (the open company; its file store comes later).
     // The company File menu (its toolbar keys CompBrowse and CompanySave run entries 2 and 3).
-    InstallCompanyFileCommands(*this);
+    ConnectCompanyFileCommands(*this);
     SetWindow("mnuCompDetails", [] { return &ui::Get<company::frmCompanyDetails>(); });
     SetWindow("mnuCompIncExp", [] { return &ui::Get<company::frmCompanyIncExp>(); });
     SetWindow("mnuCompProvTaxPaid", [] { return &ui::Get<company::frmCompanyProvTaxPaid>(); });

@@ -6,9 +6,12 @@
 #include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Modal.h"
 #include "trust/frmCGTCalcTrust.h"
 #include "trust/frmPRICalcTrust.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 namespace app {
@@ -88,11 +91,28 @@ void unloadAll(std::span<const char* const> names) {
         unloadByName(n);
 }
 
-void clearIgnoringErrors(void (*clear)()) {
+// The kinds whose working lists a clear left behind.
+bool g_leftOver[3] = {false, false, false};
+
+QString workPath(WorkLists kind) {
+    const auto& a = data::CD().app;
+    switch (kind) {
+    case WorkLists::Person: return a.DbPathPersonWork;
+    case WorkLists::Trust: return a.DbPathTrustWork;
+    case WorkLists::Company: return a.DbPathCompanyWork;
+    }
+    return {};
+}
+
+bool clearOrTell(WorkLists kind, void (*clear)()) {
+    // A working database that is not there holds no list of anybody.
+    if (!QFileInfo::exists(workPath(kind))) return NoteWorkListsCleared(kind, true, {});
     try {
         clear();
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        return NoteWorkListsCleared(kind, false, e.description());
     }
+    return NoteWorkListsCleared(kind, true, {});
 }
 
 } // namespace
@@ -140,8 +160,31 @@ void FinishCalculationWindows() {
     if (a.CGTCalcTrustOpen == 1) trust::OkOpenCGTCalculator();
 }
 
-void EmptyTempListTables() { clearIgnoringErrors(&worktables::ClearTempListTables); }
-void EmptyTempTrustItemise() { clearIgnoringErrors(&worktables::ClearTempTrustItemise); }
-void EmptyTempAdjustments() { clearIgnoringErrors(&worktables::ClearTempAdjustments); }
+bool EmptyTempListTables() { return clearOrTell(WorkLists::Person, &worktables::ClearTempListTables); }
+bool EmptyTempTrustItemise() { return clearOrTell(WorkLists::Trust, &worktables::ClearTempTrustItemise); }
+bool EmptyTempAdjustments() { return clearOrTell(WorkLists::Company, &worktables::ClearTempAdjustments); }
+
+bool NoteWorkListsCleared(WorkLists kind, bool ok, const QString& reason) {
+    bool& left = g_leftOver[static_cast<int>(kind)];
+    if (ok) {
+        left = false;
+        return true;
+    }
+    left = true;
+    ui::MsgBox("The working lists of the last client could not be emptied in " +
+                   QDir::toNativeSeparators(workPath(kind)) + ":\r\n" + reason +
+                   "\r\n\r\nUntil they are emptied no client can be saved, so that none files the last client's "
+                   "itemised lines under its own number. Make room on the disk, then choose Initialise again.",
+               ui::vbOKOnly | ui::vbExclamation, "Working Lists Not Emptied");
+    return false;
+}
+
+void NoteWorkListsEmpty(WorkLists kind) { g_leftOver[static_cast<int>(kind)] = false; }
+
+QString WorkListsRefusal(WorkLists kind) {
+    if (!g_leftOver[static_cast<int>(kind)]) return {};
+    return "The working lists of the last client are still in " + QDir::toNativeSeparators(workPath(kind)) +
+           ": saving now would file them under this client. Make room on the disk, then choose Initialise again.";
+}
 
 } // namespace app

@@ -9,6 +9,8 @@
 // raised by a closing handler ends the routine there and passes to the caller. The
 // hourglass is the caller's, for its whole sequence.
 
+#include <QString>
+
 #include <span>
 
 namespace app {
@@ -36,10 +38,22 @@ void CloseWindowsOfTheReset();
 // capital gains calculators. Run before a shut-down or a log-off goes on.
 void FinishCalculationWindows();
 
-// The emptying of the working tables at the start-up and after an unload: a working database
-// that cannot be emptied now is emptied by the next load, which empties the twins first.
-void EmptyTempListTables();
-void EmptyTempTrustItemise();
-void EmptyTempAdjustments();
+// The emptying of the working list tables at the start-up and after an unload. A clear that
+// fails (a full disk) is told in a message naming the working database, and the kind's
+// saves refuse (WorkListsRefusal) until a later clear, or the load of a stored client,
+// which empties the lists first, has emptied them: the next, empty client never files the
+// last one's itemised lines under its own number. True when the lists are empty.
+bool EmptyTempListTables();
+bool EmptyTempTrustItemise();
+bool EmptyTempAdjustments();
+
+enum class WorkLists { Person, Trust, Company };
+// An unload's own clear of the kind's working tables, told and remembered as above;
+// true when it emptied them (or left an off-line save whole on purpose).
+bool NoteWorkListsCleared(WorkLists kind, bool ok, const QString& reason);
+// The lists were emptied by a load of a stored client.
+void NoteWorkListsEmpty(WorkLists kind);
+// Empty while the lists are empty; else why a save of the kind is refused.
+QString WorkListsRefusal(WorkLists kind);
 
 } // namespace app

@@ -1,0 +1,561 @@
+// The File commands of the three kinds of client, driven through their menu items: a No,
+// a Cancel, an Esc or a refused check leaves every menu item and toolbar button as it was,
+// no file window loaded and the client as it was; a window shown gives the commands back
+// whichever way it goes; a client just opened is unchanged; a failed clear of the working
+// lists is told and no save files them under the next client; Initialise closes the admin
+// manager's search of its kind as the kind wants.
+
+#include "AppFixture.h"
+
+#include "admin/frmKAMEntitySearch.h"
+#include "admin/frmKAMPersonalSearch.h"
+#include "app/files/FileListWindow.h"
+#include "app/files/frmBrowse.h"
+#include "app/files/frmBrowseCompany.h"
+#include "app/files/frmBrowseTrust.h"
+#include "app/files/frmRetrieve.h"
+#include "app/main/UnloadForms.h"
+#include "app/network/frmLogon.h"
+#include "data/schema/schema.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Timer.h"
+#include "store/network_session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using apptest::AppTest;
+
+namespace {
+
+enum class Kind { Person, Trust, Company };
+
+const char* const kFileWindows[] = {
+    "frmBrowse",      "frmRetrieve",      "frmSaveFileAs",          "frmDelete",        "frmTempOfflineSaveNatPerson",
+    "frmBrowseTrust", "frmDeleteTrust",   "frmSaveTrustAs",         "frmTempOfflineSaveTrust",
+    "frmBrowseCompany", "frmDeleteCompany", "frmSaveCompanyAs",     "frmTempOfflineSaveCompany",
+};
+
+class FileCommandRefusalTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        const QString server = Path("server");
+        QDir().mkpath(server);
+        masters[Kind::Person] = server + "/Kelv2026Lan.Mdb";
+        masters[Kind::Trust] = server + "/KelvTrust2026Lan.Mdb";
+        masters[Kind::Company] = server + "/KelvCompany2026Lan.Mdb";
+        ASSERT_TRUE(
+            schema::MAKENEWDB({masters[Kind::Person], masters[Kind::Trust], masters[Kind::Company]}).ok);
+        works[Kind::Person] = Path("Kelv2026.mdb");
+        works[Kind::Trust] = Path("KelvTrust2026.Mdb");
+        works[Kind::Company] = Path("KelvCompany2026.Mdb");
+        for (Kind k : {Kind::Person, Kind::Trust, Kind::Company}) {
+            QFile::remove(works[k]);
+            ASSERT_TRUE(QFile::copy(masters[k], works[k]));
+        }
+        Exec(masters[Kind::Person], "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName, LockToken) VALUES "
+                                    "(1, 'Smith', 'Mr J', 'Anna', 'tok-a'), (2, 'Adams', 'Ms A', '', '')");
+        Exec(masters[Kind::Trust], "INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName, LockToken) VALUES "
+                                   "(3, 'Family Trust', 'Anna', 'tok-a'), (4, 'Bee Trust', '', '')");
+        Exec(masters[Kind::Company], "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName, LockToken) VALUES "
+                                     "(1, 'Acme', 'Anna', 'tok-a'), (2, 'Beta', '', '')");
+        auto& app = data::CD().app;
+        app.DbPathPersonMain = masters[Kind::Person];
+        app.DbPathTrustMain = masters[Kind::Trust];
+        app.DbPathCompanyMain = masters[Kind::Company];
+        app.DbPathPersonWork = works[Kind::Person];
+        app.DbPathTrustWork = works[Kind::Trust];
+        app.DbPathCompanyWork = works[Kind::Company];
+        app.CurrentUserName = "Anna";
+        app.LogonToken = "tok-a";
+        app.MasterBusyTimeoutMs = 1000;
+        auto& cd = data::CD();
+        cd.person.CurrentDclno = 1;
+        cd.person.TempRowsDclno = 1;
+        cd.person.PersonFileOpen = 1;
+        cd.person.Surname = "Smith-Jones";
+        cd.trust.CurTDCLNO = 3;
+        cd.trust.TrustItemiseKey = 3;
+        cd.trust.TrustFromStore = 1;
+        cd.trust.TrustName = "Family Trust (renamed)";
+        cd.company.CurCDCLNO = 1;
+        cd.company.CompanyItemiseKey = 1;
+        cd.company.CompanyFromStore = 1;
+        cd.company.CompanyRegName = "Acme Holdings";
+        Window();
+    }
+    void TearDown() override {
+        store::Saves() = {};
+        for (Kind k : {Kind::Person, Kind::Trust, Kind::Company}) app::NoteWorkListsEmpty(lists(k));
+        AppTest::TearDown();
+    }
+    static app::WorkLists lists(Kind k) {
+        return k == Kind::Person ? app::WorkLists::Person : k == Kind::Trust ? app::WorkLists::Trust : app::WorkLists::Company;
+    }
+    // Every menu item and toolbar button of the main window, by name and state.
+    std::map<QString, bool> ActionStates() {
+        std::map<QString, bool> s;
+        for (QAction* a : Window().findChildren<QAction*>())
+            if (!a->objectName().isEmpty() && Window().Item(a->objectName()) == a) s[a->objectName()] = a->isEnabled();
+        for (int pos = 1; pos <= 40; ++pos)
+            if (QAction* b = Window().ToolbarButton(pos)) s["button " + QString::number(pos)] = b->isEnabled();
+        return s;
+    }
+    static QStringList LoadedFileWindows() {
+        QStringList names;
+        for (ui::Form* f : ui::LoadedForms())
+            for (const char* n : kFileWindows)
+                if (f->objectName() == QLatin1String(n)) names << n;
+        return names;
+    }
+    // What the open client of each kind is.
+    QStringList Clients() {
+        const auto& cd = data::CD();
+        return {cd.person.Surname + "/" + QString::number(cd.person.CurrentDclno) + "/" +
+                    QString::number(cd.app.PersonChanged),
+                cd.trust.TrustName + "/" + QString::number(cd.trust.CurTDCLNO) + "/" + QString::number(cd.app.TrustChanged),
+                cd.company.CompanyRegName + "/" + QString::number(cd.company.CurCDCLNO) + "/" +
+                    QString::number(cd.app.CompanyChanged)};
+    }
+    std::map<Kind, QString> masters, works;
+};
+
+// ---------------------------------------------------------------------------------------
+// A refusal at any question or check: nothing shown, nothing shut, nothing changed.
+
+struct Refusal {
+    const char* name;
+    const char* item;    // the menu item run
+    bool loggedOn;
+    bool changed;        // the open clients hold unsaved changes
+    bool networkLost;    // the masters cannot be reached
+    std::vector<int> answers;
+    QStringList titles;  // exactly the messages shown
+};
+
+const int Esc = ui::vbCancel; // Esc, or the box closed: the box answers Cancel
+
+const Refusal kRefusals[] = {
+    // Browse, Retrieve, Save As, Delete, Save of the individual.
+    {"PersonBrowseStandAloneNo", "BROWSE", false, true, false, {ui::vbNo}, {"Browse / Log-On ?"}},
+    {"PersonBrowseStandAloneEsc", "BROWSE", false, true, false, {Esc}, {"Browse / Log-On ?"}},
+    {"PersonBrowseNetworkLost", "BROWSE", true, true, true, {}, {"Network Error!"}},
+    {"PersonBrowseCancel", "BROWSE", true, true, false, {ui::vbCancel}, {"BROWSE ?"}},
+    {"PersonRetrieveStandAloneNo", "Retrieve", false, true, false, {ui::vbNo}, {"Browse / Log-On ?"}},
+    {"PersonRetrieveNetworkLost", "Retrieve", true, false, true, {}, {"Network Error!"}},
+    {"PersonRetrieveCancel", "Retrieve", true, true, false, {ui::vbCancel}, {"BROWSE ?"}},
+    {"PersonRetrieveEsc", "Retrieve", true, true, false, {Esc}, {"BROWSE ?"}},
+    {"PersonSaveAsStandAloneNo", "SavefileAs", false, true, false, {ui::vbNo}, {"Save / Log-On ?"}},
+    {"PersonSaveAsNetworkLost", "SavefileAs", true, true, true, {}, {"Network Error!"}},
+    {"PersonDeleteStandAloneNo", "DelRecord", false, false, false, {ui::vbNo}, {"Save / Log-On ?"}},
+    {"PersonDeleteStandAloneEsc", "DelRecord", false, false, false, {Esc}, {"Save / Log-On ?"}},
+    {"PersonDeleteNetworkLost", "DelRecord", true, false, true, {}, {"Network Error!"}},
+    {"PersonSaveStandAloneNo", "Save", false, true, false, {ui::vbNo}, {"Save / Log-On ?"}},
+    {"PersonInitialiseCancel", "New", true, true, false, {ui::vbCancel}, {"NEW ?"}},
+    {"PersonInitialiseYesStandAloneNo", "New", false, true, false, {ui::vbYes, ui::vbNo}, {"NEW ?", "Initialise / Log-On ?"}},
+    {"PersonInitialiseYesNetworkLost", "New", true, true, true, {ui::vbYes}, {"NEW ?", "Network Error!"}},
+    // The Trusts menu.
+    {"TrustBrowseStandAloneNo", "mnuTrustFile(2)", false, true, false, {ui::vbNo}, {"Kelvor Trust Section Browse / Log-On ?"}},
+    {"TrustBrowseNetworkLost", "mnuTrustFile(2)", true, true, true, {}, {"Network Error!"}},
+    {"TrustBrowseCancel", "mnuTrustFile(2)", true, true, false, {ui::vbCancel}, {"BROWSE ?"}},
+    {"TrustSaveAsStandAloneNo", "mnuTrustFile(5)", false, true, false, {ui::vbNo}, {"Kelvor Trust Section Save / Log-On ?"}},
+    {"TrustSaveAsNetworkLost", "mnuTrustFile(5)", true, true, true, {}, {"Network Error!"}},
+    {"TrustDeleteStandAloneNo", "mnuTrustFile(7)", false, true, false, {ui::vbNo}, {"Kelvor Trust Section Delete / Log-On ?"}},
+    {"TrustDeleteStandAloneEsc", "mnuTrustFile(7)", false, true, false, {Esc}, {"Kelvor Trust Section Delete / Log-On ?"}},
+    {"TrustSaveStandAloneNo", "mnuTrustFile(4)", false, true, false, {ui::vbNo}, {"Kelvor Trust Section Save / Log-On ?"}},
+    {"TrustInitialiseCancel", "mnuTrustFile(1)", true, true, false, {ui::vbCancel}, {"NEW ?"}},
+    {"TrustInitialiseYesStandAloneNo", "mnuTrustFile(1)", false, true, false, {ui::vbYes, ui::vbNo},
+     {"NEW ?", "Kelvor Trust Section Initialise / Log-On ?"}},
+    // The Company Tax menu.
+    {"CompanyBrowseStandAloneNo", "mnuCompFile(2)", false, true, false, {ui::vbNo}, {"Kelvor Company Section Browse / Log-On ?"}},
+    {"CompanyBrowseNetworkLost", "mnuCompFile(2)", true, true, true, {}, {"Network Error!"}},
+    {"CompanyBrowseEsc", "mnuCompFile(2)", true, true, false, {Esc}, {"BROWSE Company ?"}},
+    {"CompanySaveAsStandAloneNo", "mnuCompFile(4)", false, true, false, {ui::vbNo}, {"Kelvor Company Section Save / Log-On ?"}},
+    {"CompanyDeleteStandAloneNo", "mnuCompFile(6)", false, true, false, {ui::vbNo}, {"Kelvor Company Section Save / Log-On ?"}},
+    {"CompanyDeleteNetworkLost", "mnuCompFile(6)", true, true, true, {}, {"Network Error!"}},
+    {"CompanySaveStandAloneNo", "mnuCompFile(3)", false, true, false, {ui::vbNo}, {"Kelvor Company Section Save / Log-On ?"}},
+    {"CompanyInitialiseCancel", "mnuCompFile(1)", true, true, false, {ui::vbCancel}, {"NEW ?"}},
+    {"CompanyInitialiseYesStandAloneNo", "mnuCompFile(1)", false, true, false, {ui::vbYes, ui::vbNo},
+     {"NEW ?", "Kelvor Company Section Initialise / Log-On ?"}},
+};
+
+class RefusalTable : public FileCommandRefusalTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusalTable, LeavesTheProgramAsItWas) {
+    const Refusal& c = GetParam();
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = c.loggedOn;
+    app.PersonChanged = app.TrustChanged = app.CompanyChanged = c.changed ? 1 : 0;
+    if (c.networkLost) {
+        app.DbPathPersonMain = Path("gone/Kelv2026Lan.Mdb");
+        app.DbPathTrustMain = Path("gone/KelvTrust2026Lan.Mdb");
+        app.DbPathCompanyMain = Path("gone/KelvCompany2026Lan.Mdb");
+    }
+    const auto before = ActionStates();
+    const QStringList clients = Clients();
+    for (int a : c.answers) ui::script::QueueAnswer(a);
+    Window().RunItem(c.item);
+    EXPECT_EQ(Titles(), c.titles);
+    EXPECT_EQ(LoadedFileWindows(), QStringList{});
+    EXPECT_EQ(ActionStates(), before);
+    EXPECT_EQ(Clients(), clients);
+    // And the next command of the kind is not stopped by a window left behind.
+    EXPECT_TRUE(Window().Item(QString(c.item).section('(', 0, 0) == "mnuTrustFile"  ? "mnuTrust"
+                              : QString(c.item).section('(', 0, 0) == "mnuCompFile" ? "mnuCompanyTax"
+                                                                                     : "FileMnu")
+                    ->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, RefusalTable, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
+
+// The log-on question answered Yes stand-alone: the log-on window alone; left with Stand
+// Alone, it leaves the program as it was.
+TEST_F(FileCommandRefusalTest, TheLogOnWindowClosedStandAloneLeavesEveryCommandAsItWas) {
+    data::CD().app.NetworkLoggedOn = false;
+    for (const char* item : {"BROWSE", "Retrieve", "SavefileAs", "DelRecord", "mnuTrustFile(2)", "mnuTrustFile(7)",
+                             "mnuCompFile(2)", "mnuCompFile(6)"}) {
+        SCOPED_TRACE(item);
+        const auto before = ActionStates();
+        ui::script::ClearRecord();
+        ui::script::QueueAnswer(ui::vbYes);
+        Window().RunItem(item);
+        ASSERT_EQ(Titles().size(), 1);
+        EXPECT_FALSE(Texts()[0].contains("problem with the Network")); // the question alone
+        ASSERT_TRUE(ui::IsLoaded<app::frmLogon>());
+        EXPECT_EQ(LoadedFileWindows(), QStringList{});
+        ui::Get<app::frmLogon>().cmdStandAlone->DoClick();
+        EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
+        EXPECT_EQ(ActionStates(), before);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// A window shown gives back what it shut, whichever way it goes.
+
+struct WayOut {
+    const char* name;
+    const char* item;
+    const char* window;
+    int how; // 0 Cancel/OK button, 1 the close box, 2 the countdown
+};
+
+const WayOut kWaysOut[] = {
+    {"PersonBrowseCancel", "BROWSE", "frmBrowse", 0},
+    {"PersonBrowseCloseBox", "BROWSE", "frmBrowse", 1},
+    {"PersonBrowseCountdown", "BROWSE", "frmBrowse", 2},
+    {"PersonRetrieveCloseBox", "Retrieve", "frmRetrieve", 1},
+    {"PersonSaveAsCancel", "SavefileAs", "frmSaveFileAs", 0},
+    {"PersonSaveAsCloseBox", "SavefileAs", "frmSaveFileAs", 1},
+    {"PersonDeleteOk", "DelRecord", "frmDelete", 0},
+    {"PersonDeleteCloseBox", "DelRecord", "frmDelete", 1},
+    {"PersonOfflineCancel", "TempOfflineSave", "frmTempOfflineSaveNatPerson", 0},
+    {"TrustBrowseCountdown", "mnuTrustFile(2)", "frmBrowseTrust", 2},
+    {"TrustSaveAsCloseBox", "mnuTrustFile(5)", "frmSaveTrustAs", 1},
+    {"TrustDeleteOk", "mnuTrustFile(7)", "frmDeleteTrust", 0},
+    {"TrustOfflineCloseBox", "mnuTrustFile(6)", "frmTempOfflineSaveTrust", 1},
+    {"CompanyBrowseCloseBox", "mnuCompFile(2)", "frmBrowseCompany", 1},
+    {"CompanySaveAsCancel", "mnuCompFile(4)", "frmSaveCompanyAs", 0},
+    {"CompanyDeleteCloseBox", "mnuCompFile(6)", "frmDeleteCompany", 1},
+    {"CompanyOfflineCancel", "mnuCompFile(5)", "frmTempOfflineSaveCompany", 0},
+};
+
+class WayOutTable : public FileCommandRefusalTest, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(WayOutTable, GivesBackEveryCommandItShut) {
+    const WayOut& c = GetParam();
+    data::CD().app.NetworkLoggedOn = true;
+    // A command already disabled before the window stays disabled after it.
+    Window().Item("Save")->setEnabled(false);
+    const auto before = ActionStates();
+    const QStringList clients = Clients();
+    Window().RunItem(c.item);
+    EXPECT_EQ(Titles(), QStringList{});
+    ASSERT_EQ(LoadedFileWindows(), QStringList{c.window});
+    ui::Form* w = nullptr;
+    for (ui::Form* f : ui::LoadedForms())
+        if (f->objectName() == QLatin1String(c.window)) w = f;
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_NE(ActionStates(), before); // something is shut while it is shown
+    if (c.how == 0) {
+        auto* button = w->findChild<ui::CommandButton*>("cmdCancel");
+        if (!button) button = w->findChild<ui::CommandButton*>("cmdOk");
+        ASSERT_NE(button, nullptr);
+        button->DoClick();
+    } else if (c.how == 1) {
+        w->close(); // the window manager's close
+    } else {
+        auto* timer = w->findChild<ui::Timer*>();
+        ASSERT_NE(timer, nullptr);
+        for (int i = 0; i < 21 && ui::IsLoaded<app::frmBrowse>() + ui::IsLoaded<app::frmBrowseTrust>() > 0; ++i)
+            timer->Tick();
+    }
+    EXPECT_EQ(LoadedFileWindows(), QStringList{});
+    EXPECT_EQ(ActionStates(), before);
+    EXPECT_EQ(Clients(), clients);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WayOutTable, testing::ValuesIn(kWaysOut),
+                         [](const testing::TestParamInfo<WayOut>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// The order of Browse and Retrieve, and Personal Details empty behind the list.
+
+TEST_F(FileCommandRefusalTest, BrowseAndRetrieveLeaveThePersonWithPersonalDetailsEmptyBehindTheList) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    for (const char* item : {"BROWSE", "Retrieve"}) {
+        SCOPED_TRACE(item);
+        app.PersonChanged = 1;
+        data::CD().person.Surname = "Smith-Jones";
+        data::CD().person.CurrentDclno = 1;
+        ui::script::ClearRecord();
+        ui::script::QueueAnswer(ui::vbNo);
+        Window().RunItem(item);
+        EXPECT_EQ(Titles(), QStringList{"BROWSE ?"});
+        EXPECT_EQ(data::CD().person.Surname, "");
+        bool details = false;
+        for (ui::Form* f : ui::LoadedForms())
+            if (f->objectName() == "frmPersDetails") details = f->isVisible();
+        EXPECT_TRUE(details);
+        ASSERT_EQ(LoadedFileWindows().size(), 1);
+        for (ui::Form* f : ui::LoadedForms())
+            if (LoadedFileWindows().contains(f->objectName())) f->Unload();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Browse's OK opens the client whose details stand below the list.
+
+TEST_F(FileCommandRefusalTest, BrowsesOkOpensTheClientShownBelowTheList) {
+    data::CD().app.NetworkLoggedOn = true;
+    data::CD().app.PersonChanged = data::CD().app.TrustChanged = data::CD().app.CompanyChanged = 0;
+    Window().RunItem("BROWSE");
+    auto& w = ui::Get<app::frmBrowse>();
+    ASSERT_EQ(w.Text1->Text(), "Ms A Adams"); // the first line shown, not clicked
+    w.cmdOk->DoClick();
+    EXPECT_FALSE(ui::IsLoaded<app::frmBrowse>());
+    EXPECT_EQ(data::CD().person.CurrentDclno, 2);
+
+    Window().RunItem("mnuTrustFile(2)");
+    auto& t = ui::Get<app::frmBrowseTrust>();
+    t.cmdOk->DoClick();
+    EXPECT_FALSE(ui::IsLoaded<app::frmBrowseTrust>());
+    EXPECT_EQ(data::CD().trust.CurTDCLNO, 4); // "Bee Trust" comes first
+
+    Window().RunItem("mnuCompFile(2)");
+    auto& c = ui::Get<app::frmBrowseCompany>();
+    c.cmdOk->DoClick();
+    EXPECT_FALSE(ui::IsLoaded<app::frmBrowseCompany>());
+    EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
+    EXPECT_EQ(Titles(), QStringList{});
+}
+
+// ---------------------------------------------------------------------------------------
+// Opened and shown without typing: the next Retrieve, Initialise and Log Off ask nothing.
+
+TEST_F(FileCommandRefusalTest, AClientJustOpenedIsUnchanged) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    app.PersonChanged = app.TrustChanged = app.CompanyChanged = 0;
+    const struct {
+        const char* browse;
+        const char* window;
+        const char* initialise;
+        int* changed;
+    } kinds[] = {{"BROWSE", "frmBrowse", "New", &app.PersonChanged},
+                 {"mnuTrustFile(2)", "frmBrowseTrust", "mnuTrustFile(1)", &app.TrustChanged},
+                 {"mnuCompFile(2)", "frmBrowseCompany", "mnuCompFile(1)", &app.CompanyChanged}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.browse);
+        Window().RunItem(k.browse);
+        for (ui::Form* f : ui::LoadedForms())
+            if (f->objectName() == QLatin1String(k.window)) static_cast<app::FileListWindow*>(f)->cmdOk->DoClick();
+        EXPECT_EQ(LoadedFileWindows(), QStringList{});
+        EXPECT_EQ(*k.changed, 0);
+        // The next Browse asks nothing about it.
+        Window().RunItem(k.browse);
+        EXPECT_EQ(Titles(), QStringList{});
+        for (ui::Form* f : ui::LoadedForms())
+            if (f->objectName() == QLatin1String(k.window)) f->Unload();
+    }
+    // Retrieve of the individual asks nothing either.
+    Window().RunItem("Retrieve");
+    EXPECT_EQ(Titles(), QStringList{});
+    ui::Get<app::frmRetrieve>().Unload();
+    // Nor does Initialise of each kind.
+    for (const auto& k : kinds) Window().RunItem(k.initialise);
+    EXPECT_EQ(Titles(), QStringList{});
+}
+
+TEST_F(FileCommandRefusalTest, AClientJustOpenedAsksNothingAtTheLogOff) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    app.PersonChanged = app.TrustChanged = app.CompanyChanged = 0;
+    Window().RunItem("BROWSE");
+    ui::Get<app::frmBrowse>().cmdOk->DoClick();
+    Window().RunItem("mnuTrustFile(2)");
+    ui::Get<app::frmBrowseTrust>().cmdOk->DoClick();
+    Window().RunItem("mnuCompFile(2)");
+    ui::Get<app::frmBrowseCompany>().cmdOk->DoClick();
+    EXPECT_EQ(app.PersonChanged + app.TrustChanged + app.CompanyChanged, 0);
+    EXPECT_FALSE(Titles().contains("Logging-Off ?"));
+}
+
+// ---------------------------------------------------------------------------------------
+// A clear made to fail: told, and no line of the last client filed under the next.
+
+TEST_F(FileCommandRefusalTest, AFailedClearIsToldAndTheNextClientCannotBeSaved) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    const struct {
+        Kind kind;
+        const char* initialise;
+        const char* save;
+        const char* table; // a working list table of the kind
+    } kinds[] = {{Kind::Person, "New", "Save", "TempDonation"},
+                 {Kind::Trust, "mnuTrustFile(1)", "mnuTrustFile(4)", "TempTrustDonations"},
+                 {Kind::Company, "mnuCompFile(1)", "mnuCompFile(3)", "TempAdjustments"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.initialise);
+        app.PersonChanged = app.TrustChanged = app.CompanyChanged = 0;
+        // The last client's itemised line, and a full disk: no row of the working lists
+        // can be deleted.
+        Exec(works[k.kind], QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(k.table));
+        Exec(works[k.kind], QStringLiteral("CREATE TRIGGER full BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'database or "
+                                           "disk is full'); END")
+                                .arg(k.table));
+        ui::script::ClearRecord();
+        Window().RunItem(k.initialise);
+        ASSERT_TRUE(Titles().contains("Working Lists Not Emptied"));
+        const QString told = Texts()[Titles().indexOf("Working Lists Not Emptied")];
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(works[k.kind])));
+        // The next, empty client is named and saved: refused, nothing reaches the master.
+        auto& cd = data::CD();
+        if (k.kind == Kind::Person) cd.person.Surname = "Next";
+        if (k.kind == Kind::Trust) cd.trust.TrustName = "Next Trust";
+        if (k.kind == Kind::Company) cd.company.CompanyRegName = "Next Company";
+        const int before = Value(masters[k.kind], k.kind == Kind::Person  ? "SELECT count(*) FROM Kelv2026"
+                                                  : k.kind == Kind::Trust ? "SELECT count(*) FROM TRUSTDetails"
+                                                                          : "SELECT count(*) FROM CompanyDetails")
+                               .toInt();
+        ui::script::ClearRecord();
+        Window().RunItem(k.save);
+        EXPECT_EQ(Titles(), QStringList{"File Not Saved!"});
+        ASSERT_FALSE(Texts().isEmpty());
+        EXPECT_TRUE(Texts()[0].contains("working lists of the last client"));
+        EXPECT_EQ(Value(masters[k.kind], k.kind == Kind::Person  ? "SELECT count(*) FROM Kelv2026"
+                                         : k.kind == Kind::Trust ? "SELECT count(*) FROM TRUSTDetails"
+                                                                 : "SELECT count(*) FROM CompanyDetails")
+                      .toInt(),
+                  before);
+        // Room again: the next Initialise empties them and the save goes through.
+        Exec(works[k.kind], "DROP TRIGGER full");
+        ui::script::ClearRecord();
+        ui::script::QueueAnswer(ui::vbNo); // the new client's changes (if any) dropped
+        Window().RunItem(k.initialise);
+        EXPECT_FALSE(Titles().contains("Working Lists Not Emptied"));
+        EXPECT_EQ(app::WorkListsRefusal(lists(k.kind)), QString());
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Initialise and the admin manager's search of its kind.
+
+struct SearchCase {
+    const char* name;
+    Kind kind;
+    bool changed;
+    int answer;           // to "NEW ?"
+    bool saveRefused;     // the save is refused (the client taken over elsewhere)
+    bool searchClosed;
+};
+
+const SearchCase kSearchCases[] = {
+    {"PersonNoChanges", Kind::Person, false, 0, false, true},
+    {"PersonYesSaved", Kind::Person, true, ui::vbYes, false, true},
+    {"PersonYesRefused", Kind::Person, true, ui::vbYes, true, true},
+    {"PersonNo", Kind::Person, true, ui::vbNo, false, true},
+    {"PersonCancel", Kind::Person, true, ui::vbCancel, false, true},
+    {"TrustNoChanges", Kind::Trust, false, 0, false, true},
+    {"TrustYesSaved", Kind::Trust, true, ui::vbYes, false, false},
+    {"TrustYesRefused", Kind::Trust, true, ui::vbYes, true, false},
+    {"TrustNo", Kind::Trust, true, ui::vbNo, false, true},
+    {"TrustCancel", Kind::Trust, true, ui::vbCancel, false, false},
+    {"CompanyNoChanges", Kind::Company, false, 0, false, true},
+    {"CompanyYesSaved", Kind::Company, true, ui::vbYes, false, false},
+    {"CompanyYesRefused", Kind::Company, true, ui::vbYes, true, false},
+    {"CompanyNo", Kind::Company, true, ui::vbNo, false, true},
+    {"CompanyCancel", Kind::Company, true, ui::vbCancel, false, false},
+};
+
+class InitialiseSearchTable : public FileCommandRefusalTest, public testing::WithParamInterface<SearchCase> {};
+
+TEST_P(InitialiseSearchTable, ClosesTheSearchOfItsKindAsTheKindWants) {
+    const SearchCase& c = GetParam();
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    app.PersonChanged = app.TrustChanged = app.CompanyChanged = c.changed ? 1 : 0;
+    if (c.saveRefused) {
+        // Taken over by another log-on: the save is refused.
+        Exec(masters[c.kind], c.kind == Kind::Person  ? "UPDATE Kelv2026 SET UserName = 'Ben', LockToken = 'tok-b'"
+                              : c.kind == Kind::Trust ? "UPDATE TRUSTDetails SET UserName = 'Ben', LockToken = 'tok-b'"
+                                                      : "UPDATE CompanyDetails SET UserName = 'Ben', LockToken = 'tok-b'");
+    }
+    auto loaded = [&] {
+        return c.kind == Kind::Person  ? ui::IsLoaded<admin::frmKAMPersonalSearch>()
+               : c.kind == Kind::Trust ? ui::IsLoaded<admin::frmKAMTrustsSearch>()
+                                       : ui::IsLoaded<admin::frmKAMCompSearch>();
+    };
+    if (c.kind == Kind::Person) ui::Get<admin::frmKAMPersonalSearch>();
+    if (c.kind == Kind::Trust) ui::Get<admin::frmKAMTrustsSearch>();
+    if (c.kind == Kind::Company) ui::Get<admin::frmKAMCompSearch>();
+    ASSERT_TRUE(loaded());
+    if (c.answer) ui::script::QueueAnswer(c.answer);
+    if (c.answer == ui::vbYes && !c.saveRefused && c.kind == Kind::Person) ui::script::QueueAnswer(ui::vbOK);
+    Window().RunItem(c.kind == Kind::Person ? "New" : c.kind == Kind::Trust ? "mnuTrustFile(1)" : "mnuCompFile(1)");
+    EXPECT_EQ(!loaded(), c.searchClosed);
+    if (c.saveRefused) {
+        EXPECT_TRUE(Titles().contains("File Not Saved!"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, InitialiseSearchTable, testing::ValuesIn(kSearchCases),
+                         [](const testing::TestParamInfo<SearchCase>& i) { return std::string(i.param.name); });
+
+} // namespace
+
+namespace {
+
+// "File Saved Successfully?" over "The Temporary File has been saved.": the box is wide
+// enough for its whole title.
+TEST_F(FileCommandRefusalTest, ASavedMessageShowsItsWholeTitle) {
+    ui::script::End(); // a real box, closed by the timer below
+    int width = 0, titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        width = box->width();
+        box->close();
+    });
+    ui::MsgBox("The Temporary File has been saved.", ui::vbOKOnly | ui::vbExclamation, "File Saved Successfully?");
+    ui::script::Begin();
+    ASSERT_GT(titleWidth, 0);
+    // The title bar's icon and its three buttons take about 150 pixels beside the title.
+    EXPECT_GE(width, titleWidth + 150) << width << " " << titleWidth;
+}
+
+} // namespace
