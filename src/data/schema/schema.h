@@ -192,6 +192,9 @@ void BuildDatabaseTables(MDBFunction& builder, DatabaseKind kind);
 // adds what it lacks and keeps every row. So a declared change needs nothing else to reach
 // the practices' files, and a start finds a file up to date by reading its header alone.
 qint32 DeclaredStamp(DatabaseKind kind);
+// The stamp of a list of tables as DeclaredStamp makes it (the person kind: the person
+// tables followed by their extension tables; the settings kind adds its starting rows).
+qint32 StampOfTables(std::span<const TableDef> tables);
 // True when the file at `path` carries the stamp of its kind (read from the header; a file
 // with a journal beside it, which may hold a half-written transaction, never does).
 bool CarriesDeclaredSchema(const QString& path, DatabaseKind kind);

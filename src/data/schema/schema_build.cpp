@@ -198,6 +198,17 @@ void DescribeTables(QByteArray& all, std::span<const TableDef> tables) {
     }
 }
 
+} // namespace
+
+qint32 StampOfTables(std::span<const TableDef> tables) {
+    QByteArray all;
+    all.reserve(96 * 1024);
+    DescribeTables(all, tables);
+    return HashStamp(all);
+}
+
+namespace {
+
 qint32 DeclaredTablesStamp(DatabaseKind kind) {
     QByteArray all;
     all.reserve(96 * 1024);
