@@ -13,6 +13,7 @@
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
+#include "store/folder/master_db.h"
 #include "store/folder/server_folder.h"
 #include "store/master_upgrade.h"
 #include "store/network_session.h"
@@ -152,6 +153,11 @@ TEST_P(OlderVersionFiles, TheNewVersionsStartAndLogOnKeepEveryClientAndEverySave
     for (int i = 0; i < 3; ++i) ASSERT_FALSE(StillMissing(WorkFiles()[i], kOlder[i]).isEmpty());
     ASSERT_EQ(StartAndUpgrade(), 0);
     CheckUpToDate();
+    // A workstation still running the version before is refused at its log-on from now on,
+    // before it could save a client without the columns it does not know.
+    EXPECT_EQ(store::CompareVersions(store::ReadDbVersion(masters.person), 1), store::VersionCheck::Conflict);
+    EXPECT_EQ(store::CompareVersions(store::ReadDbVersion(masters.person), schema::CurrentSchemaVersion),
+              store::VersionCheck::Match);
     FreshMemory();
     RecoverAndSaveEveryWay();
 }
