@@ -33,9 +33,13 @@ namespace {
 // The declared schema's stamp goes into the file's header (its user version) in the same
 // transaction as the tables: a build cut short keeps the stamp the file had before, so the
 // next start builds again.
+// A file that carries it already is not written for it (a build run at every start, as the
+// settings build is, then commits without a write of its own).
 void StampAtCommit(MDBFunction& builder, qint32 stamp) {
-    builder.SetBeforeCommit(
-        [stamp](db::Database& d) { d.Execute(QStringLiteral("PRAGMA user_version = %1").arg(stamp)); });
+    builder.SetBeforeCommit([stamp](db::Database& d) {
+        if (d.Scalar(QStringLiteral("PRAGMA user_version")).toLongLong() != stamp)
+            d.Execute(QStringLiteral("PRAGMA user_version = %1").arg(stamp));
+    });
 }
 
 } // namespace
