@@ -254,17 +254,6 @@ bool CarriesStamp(const QString& path, qint32 stamp) {
     return v == stamp;
 }
 
-template <class Steps> BuildResult BuildStamped(const QString& path, const std::vector<PrintTableDef>& tables, Steps&& steps) {
-    const qint32 stamp = TablesStamp(tables);
-    if (CarriesStamp(path, stamp)) return BuildResult{};
-    return Run([&](MDBFunction& builder) {
-        builder.MakeDatabase(path);
-        BuildPrintTables(builder, tables);
-        steps(builder);
-        StampAtCommit(builder, stamp);
-    });
-}
-
 } // namespace
 
 qint32 DeclaredStamp(DatabaseKind kind) {
@@ -293,7 +282,7 @@ BuildResult BringUpToDate(const QString& path, DatabaseKind kind) {
         builder.MakeDatabase(path);
         StampAtCommit(builder, stamp);
         BuildDatabaseTables(builder, kind);
-        // A new form-generator database gets the standard documents' lines.
+        // A form-generator database built gets the standard documents' lines.
         if (kind == DatabaseKind::FormGen)
             if (db::Database* database = builder.CurrentDatabase()) FillFormGenDocuments(*database);
     });
@@ -324,17 +313,18 @@ BuildResult UpgradeWorkingDatabases(const DatabasePaths& paths, const QString& s
 }
 
 BuildResult BuildPrintTables(const QString& path, const std::vector<PrintTableDef>& tables) {
-    return BuildStamped(path, tables, [](MDBFunction&) {});
-}
-
-BuildResult MakePrintDatabase(const QString& printPath) { return BuildPrintTables(printPath, AllPrintTables()); }
-BuildResult MakePrintDatabase() { return MakePrintDatabase(data::CD().app.DbPathPrint); }
-BuildResult MakeFormGenDatabase(const QString& formGenPath) {
-    return BuildStamped(formGenPath, FormGenTables(), [](MDBFunction& builder) {
-        // A new FormGen.mdb gets the standard documents' lines.
-        if (db::Database* database = builder.CurrentDatabase()) FillFormGenDocuments(*database);
+    const qint32 stamp = TablesStamp(tables);
+    if (CarriesStamp(path, stamp)) return BuildResult{};
+    return Run([&](MDBFunction& builder) {
+        builder.MakeDatabase(path);
+        BuildPrintTables(builder, tables);
+        StampAtCommit(builder, stamp);
     });
 }
+
+BuildResult MakePrintDatabase(const QString& printPath) { return BringUpToDate(printPath, DatabaseKind::Print); }
+BuildResult MakePrintDatabase() { return MakePrintDatabase(data::CD().app.DbPathPrint); }
+BuildResult MakeFormGenDatabase(const QString& formGenPath) { return BringUpToDate(formGenPath, DatabaseKind::FormGen); }
 BuildResult MakeFormGenDatabase() { return MakeFormGenDatabase(data::CD().app.DbPathFormGen); }
 
 } // namespace schema
