@@ -275,12 +275,22 @@ qint32 MastersStamp() {
 
 bool CarriesDeclaredSchema(const QString& path, DatabaseKind kind) { return CarriesStamp(path, DeclaredStamp(kind)); }
 
-BuildResult BringUpToDate(const QString& path, DatabaseKind kind) {
-    const qint32 stamp = DeclaredStamp(kind);
+namespace {
+
+// The build of one file unless it carries `stamp`, the stamp written at its commit.
+template <class Steps> BuildResult BuildUnlessStamped(const QString& path, qint32 stamp, Steps&& steps) {
     if (CarriesStamp(path, stamp)) return BuildResult{};
     return Run([&](MDBFunction& builder) {
         builder.MakeDatabase(path);
         StampAtCommit(builder, stamp);
+        steps(builder);
+    });
+}
+
+} // namespace
+
+BuildResult BringUpToDate(const QString& path, DatabaseKind kind) {
+    return BuildUnlessStamped(path, DeclaredStamp(kind), [&](MDBFunction& builder) {
         BuildDatabaseTables(builder, kind);
         // A form-generator database built gets the standard documents' lines.
         if (kind == DatabaseKind::FormGen)
@@ -313,13 +323,7 @@ BuildResult UpgradeWorkingDatabases(const DatabasePaths& paths, const QString& s
 }
 
 BuildResult BuildPrintTables(const QString& path, const std::vector<PrintTableDef>& tables) {
-    const qint32 stamp = TablesStamp(tables);
-    if (CarriesStamp(path, stamp)) return BuildResult{};
-    return Run([&](MDBFunction& builder) {
-        builder.MakeDatabase(path);
-        BuildPrintTables(builder, tables);
-        StampAtCommit(builder, stamp);
-    });
+    return BuildUnlessStamped(path, TablesStamp(tables), [&](MDBFunction& builder) { BuildPrintTables(builder, tables); });
 }
 
 BuildResult MakePrintDatabase(const QString& printPath) { return BringUpToDate(printPath, DatabaseKind::Print); }
