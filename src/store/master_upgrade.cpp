@@ -73,6 +73,7 @@ QStringList IndexColumns(const QString& fields) {
 // databases' business, a master keeps its data) and its indexes.
 struct Plan {
     QStringList missing;
+    bool raiseVersion = false; // the person master's version is below this program's
     std::deque<std::vector<schema::FieldDef>> fields; // stable storage for the spans below
     std::vector<schema::TableDef> tables;
 };
@@ -115,11 +116,35 @@ void PlanFor(const Layout& l, ServerFileKind kind, Plan& plan) {
     }
 }
 
+// The version the log-on compares: a person master whose stored version is below this
+// program's is raised in the transaction that adds its tables and columns, so the version
+// never claims columns the file lacks, and a workstation still running the version before
+// is told of the conflict at its log-on.
+// The version raised to is this workstation's own (its working copy's, at most this
+// program's): a workstation whose working copy could not be brought up to date never
+// raises the folder past itself.
+double TargetVersion() {
+    return std::min<double>(schema::CurrentSchemaVersion, data::CD().app.DbVersionLocal);
+}
+
+bool VersionBelowCurrent(db::Database& d) {
+    if (!d.TableExists(QStringLiteral("DefInvOpt")) || !d.ColumnExists(QStringLiteral("DefInvOpt"), QStringLiteral("UpDateDB")))
+        return false;
+    return d.Scalar(QStringLiteral("SELECT count(*) FROM DefInvOpt WHERE UpDateDB > 0 AND UpDateDB < ?"), {TargetVersion()})
+               .toInt() > 0;
+}
+
+void RaiseVersion(db::Database& d) {
+    const double target = TargetVersion();
+    d.Execute(QStringLiteral("UPDATE DefInvOpt SET UpDateDB = ? WHERE UpDateDB > 0 AND UpDateDB < ?"), {target, target});
+}
+
 QStringList Missing(const QString& path, ServerFileKind kind, Plan* plan = nullptr) {
     Plan own;
     Plan& p = plan ? *plan : own;
     auto d = OpenMasterForReading(path);
     PlanFor(ReadLayout(*d), kind, p);
+    if (kind == ServerFileKind::PersonMaster) p.raiseVersion = VersionBelowCurrent(*d);
     d->Close();
     return p.missing;
 }
@@ -148,7 +173,7 @@ StepResult UpgradeFile(const QString& path, ServerFileKind kind, bool& added) {
     StepResult r = RunMasterStep([&] { Missing(path, kind, &plan); });
     if (!r.ok()) return r;
     Step("planned");
-    if (plan.missing.isEmpty()) return r;
+    if (plan.missing.isEmpty() && !plan.raiseVersion) return r;
     r = RunMasterStep([&] { RequireWritable(path); });
     if (!r.ok()) return r;
 
@@ -161,6 +186,7 @@ StepResult UpgradeFile(const QString& path, ServerFileKind kind, bool& added) {
     });
     try {
         builder.MakeDatabase(path);
+        if (plan.raiseVersion) builder.SetBeforeCommit(RaiseVersion);
         schema::BuildTables(builder, plan.tables);
     } catch (const db::Error& e) {
         builder.RecordFailure(e.number(), e.description(), path);

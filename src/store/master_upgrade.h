@@ -6,7 +6,10 @@
 // with the same table lists and builder that upgrade the working databases.
 //
 // Only what is missing is added (tables, columns, the indexes of the tables that gain
-// anything); nothing there is dropped or changed and every row is kept. Each file is
+// anything); nothing there is dropped or changed and every row is kept, but for the person
+// master's stored version (DefInvOpt.UpDateDB), raised to schema::CurrentSchemaVersion in
+// the same transaction, so the version check of a workstation still running the version
+// before refuses its log-on. Each file is
 // upgraded in one transaction, opened as every server database is (rollback journal,
 // synchronous writes, the master busy wait): another workstation's open or save waits for
 // it or is waited for, and a kill leaves the file wholly as it was or wholly upgraded; the

@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "app/main/ProgramVersion.h"
+#include "data/schema/schema.h"
 #include "app/main/UnloadForms.h"
 #include "app/help/frmAbout.h"
 #include "app/help/frmHelpBrowser.h"
@@ -62,7 +63,7 @@ TEST_F(AppTest, FirstRunOnEmptyFolderBuildsDatabasesAndEndsNotLoggedOn) {
 
     // One settings row with the defaults, and the acceptance stored for this version.
     EXPECT_EQ(RowCount("Kelv2026.mdb", "DefInvOpt"), 1);
-    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "UpDateDB").toInt(), 1);
+    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "UpDateDB").toInt(), schema::CurrentSchemaVersion);
     EXPECT_DOUBLE_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "LoanThreshold").toDouble(), 3000);
     EXPECT_DOUBLE_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "OffIntRate").toDouble(), 8.25);
     EXPECT_NE(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "DisclaimerYesNo").toInt(), 0);
@@ -76,7 +77,7 @@ TEST_F(AppTest, FirstRunOnEmptyFolderBuildsDatabasesAndEndsNotLoggedOn) {
     EXPECT_TRUE(a.DisclaimerYesNo);
     EXPECT_EQ(a.ExitWithoutPrompt, 0);
     EXPECT_FALSE(a.NetworkLoggedOn);
-    EXPECT_DOUBLE_EQ(a.DbVersionLocal, 1);
+    EXPECT_DOUBLE_EQ(a.DbVersionLocal, schema::CurrentSchemaVersion);
     EXPECT_EQ(a.DbPathPersonWork, Path("Kelv2026.mdb"));
     EXPECT_EQ(a.DbPathFormGen, Path("FormGen.mdb"));
 
@@ -396,9 +397,9 @@ TEST_F(AppTest, SchemaVersionBelowOneIsUpgradedOnceKeepingTheLoanValues) {
     data::CD() = data::ClientData{};
     ui::script::ClearRecord();
     ASSERT_EQ(Start(), StartupResult::Completed);
-    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "UpDateDB").toInt(), 1);
+    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "UpDateDB").toInt(), schema::CurrentSchemaVersion);
     EXPECT_DOUBLE_EQ(data::CD().practice.LoanThreshold, 5000);
-    EXPECT_DOUBLE_EQ(data::CD().app.DbVersionLocal, 1);
+    EXPECT_DOUBLE_EQ(data::CD().app.DbVersionLocal, schema::CurrentSchemaVersion);
     EXPECT_EQ(ModalCount(), 0); // the acceptance is untouched
 }
 
@@ -470,7 +471,7 @@ TEST_F(AppTest, UnreadablePersonDatabaseIsKeptAsideAndMadeAnew) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_TRUE(kept.readAll().startsWith("This is not a database"));
     EXPECT_EQ(RowCount("Kelv2026.mdb", "DefInvOpt"), 1);
-    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "UpDateDB").toInt(), 1);
+    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "UpDateDB").toInt(), schema::CurrentSchemaVersion);
     bool told = false;
     for (const QString& t : Texts()) told |= t.contains(Path("Kelv2026.mdb")) && t.contains(".damaged");
     EXPECT_TRUE(told);

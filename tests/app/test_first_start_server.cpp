@@ -1,7 +1,7 @@
 // A newcomer's first start: the program makes its server folder, its login name logs on
 // (the first log-on sets the password), and a person with certificates and a vehicle, a
 // trust and a company are saved, initialised and opened again through the file lists with
-// every figure as it was saved.
+// every figure as it was saved; a folder of the version before is brought up to date.
 
 #include "AppFixture.h"
 
@@ -27,6 +27,7 @@
 #include "store/records/person_open.h"
 #include "store/folder/server_folder.h"
 #include "store/records/trust_bindings.h"
+#include "support/OlderVersionFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,6 +36,9 @@
 #include <gtest/gtest.h>
 
 using apptest::AppTest;
+using testing_support::MakeAsVersionBefore;
+using testing_support::OlderKind;
+using testing_support::StillMissing;
 
 namespace {
 
@@ -285,4 +289,92 @@ TEST_F(FirstStartServerTest, ACompanyComesBackWithEveryFigure) {
             diff << QString("CompanyDetails.%1").arg(b.column);
     EXPECT_TRUE(diff.isEmpty()) << diff.join("\n").toStdString();
     EXPECT_EQ(back.CompNetIncome, 1234567.89);
+}
+
+// The program started on a program folder and a server folder as the version before left
+// them (without the columns and tables declared since, version 1, an off-line save of a
+// person on the workstation): the start brings every working database up to date and
+// brings the off-line save back with its figures; the log-on brings the server folder up
+// to date and passes the version check, and the recovered person is saved with a figure of a
+// column the version before lacked. (Every save of each kind over such files is tested in
+// tests/store/test_older_version_files.cpp.)
+TEST_F(FirstStartServerTest, AFolderOfTheVersionBeforeIsBroughtUpToDateItsOfflineSaveComesBackAndIsSaved) {
+    // The version before's first start: the working copies and the server folder.
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), app::StartupResult::Completed);
+    EndWindow();
+    const std::pair<const char*, OlderKind> work[] = {{"Kelv2026.mdb", OlderKind::Person},
+                                                      {"KelvTrust2026.Mdb", OlderKind::Trust},
+                                                      {"KelvCompany2026.Mdb", OlderKind::Company}};
+    const std::pair<const char*, OlderKind> masters[] = {{"Kelv2026Lan.Mdb", OlderKind::Person},
+                                                         {"KelvTrust2026Lan.Mdb", OlderKind::Trust},
+                                                         {"KelvCompany2026Lan.Mdb", OlderKind::Company}};
+    for (const auto& [f, k] : work) MakeAsVersionBefore(Path(f), k);
+    for (const auto& [f, k] : masters) MakeAsVersionBefore(Server() + "/" + f, k);
+    {
+        // Its off-line save of a stored person, whose master row it holds under its log-on.
+        auto m = db::Database::Open(Server() + "/Kelv2026Lan.Mdb");
+        m->Execute("INSERT INTO Kelv2026 (DCLNO, PERS2, Surname, UserName, LockToken) VALUES (17, 'Ms', 'Offline', ?, "
+                   "'old-log-on')",
+                   {store::DesktopLoginName()});
+        m->Execute("INSERT INTO Kelv2026Cont (DCLNO) VALUES (17)");
+        m->Close();
+        auto p = Open("Kelv2026.mdb");
+        p->Execute("INSERT INTO Kelv2026 (DCLNO, TempSave, UserName, LockToken, PERS2, Surname, ExcessRAPremsPrevYear) "
+                   "VALUES (17, -1, ?, 'old-log-on', 'Ms', 'Offline', 1234.5)",
+                   {store::DesktopLoginName()});
+        p->Execute("INSERT INTO Kelv2026Cont (DCLNO, ForCGTTaxCred4114) VALUES (17, 1500)");
+        p->Close();
+    }
+    ASSERT_FALSE(StillMissing(Path("Kelv2026.mdb"), OlderKind::Person).isEmpty());
+
+    // The new version's start.
+    data::CD() = data::ClientData{};
+    ui::script::ClearRecord();
+    ASSERT_EQ(Start(), app::StartupResult::Completed);
+    EXPECT_FALSE(Titles().contains("Operation Unsuccessful")) << Texts().join(" | ").toStdString();
+    for (const auto& [f, k] : work) EXPECT_TRUE(StillMissing(Path(f), k).isEmpty()) << f;
+    EXPECT_TRUE(schema::CarriesDeclaredSchema(Path("Kelv2026.mdb"), schema::DatabaseKind::PersonWork));
+    EXPECT_TRUE(schema::CarriesDeclaredSchema(Path("SETTINGS.Mdb"), schema::DatabaseKind::Settings));
+    EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "UpDateDB").toInt(), schema::CurrentSchemaVersion);
+    EXPECT_DOUBLE_EQ(data::CD().app.DbVersionLocal, schema::CurrentSchemaVersion);
+    // The off-line save came back with its figures.
+    const auto& p = data::CD().person;
+    ASSERT_EQ(p.Surname, "Offline") << Texts().join(" | ").toStdString();
+    EXPECT_EQ(p.CurrentDclno, 17);
+    EXPECT_EQ(p.ExcessRAPremsPrevYear, 1234.5);
+    EXPECT_EQ(p.ForCGTTaxCred4114, 1500);
+    EXPECT_EQ(p.DonationsBroughtForward, 0);
+
+    // The log-on: the server folder brought up to date, the version check passed.
+    app::frmLogon& w = ui::Get<app::frmLogon>();
+    ui::script::ClearRecord();
+    w.cmdLogon->DoClick();
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" | ").toStdString();
+    ASSERT_EQ(w.List1->ListCount(), 1);
+    ASSERT_TRUE(w.cmdOK->isEnabled());
+    for (const auto& [f, k] : masters) EXPECT_TRUE(StillMissing(Server() + "/" + f, k).isEmpty()) << f;
+    {
+        auto m = db::Database::Open(Server() + "/Kelv2026Lan.Mdb");
+        EXPECT_EQ(m->Scalar("SELECT max(UpDateDB) FROM DefInvOpt").toInt(), schema::CurrentSchemaVersion);
+        m->Close();
+    }
+    w.List1->setListIndex(0);
+    w.txtPassword->setText("my own first password");
+    w.cmdOK->DoClick();
+    ASSERT_TRUE(data::CD().app.NetworkLoggedOn) << Texts().join(" | ").toStdString();
+    ui::script::ClearRecord();
+
+    // The donations carried forward (a column the version before lacked) typed, and the
+    // recovered person saved to the master with every figure.
+    data::CD().person.DonationsBroughtForward = 2500;
+    data::CD().app.PersonChanged = 1;
+    ui::script::QueueAnswer(ui::vbYes); // keep working with the file
+    main_->RunItem("Save");
+    ASSERT_TRUE(Texts().value(0).contains("The File has been saved!!!")) << Texts().join(" | ").toStdString();
+    auto m = db::Database::Open(Server() + "/Kelv2026Lan.Mdb");
+    EXPECT_EQ(m->Scalar("SELECT DonationsBF2025 FROM Kelv2026 WHERE DCLNO = 17").toDouble(), 2500);
+    EXPECT_EQ(m->Scalar("SELECT ExcessRAPremsPrevYear FROM Kelv2026 WHERE DCLNO = 17").toDouble(), 1234.5);
+    EXPECT_EQ(m->Scalar("SELECT ForCGTTaxCred4114 FROM Kelv2026Cont WHERE DCLNO = 17").toDouble(), 1500);
+    m->Close();
 }

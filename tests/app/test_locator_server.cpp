@@ -34,7 +34,7 @@ class LocatorServerTest : public AppTest {
         person = server + "/Kelv2026Lan.Mdb";
         sys = server + "/SysAdmin2026.Mdb";
         ASSERT_TRUE(schema::MAKENEWDB({person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
-        Exec(person, "INSERT INTO DefInvOpt (UpDateDB) VALUES (1)");
+        Exec(person, "INSERT INTO DefInvOpt (UpDateDB) VALUES (" + QString::number(schema::CurrentSchemaVersion) + ")");
         Exec(person, "INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (1, 'Smith', 'Ben')");
         Exec(person, "INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (2, 'Jones')");
         ASSERT_TRUE(schema::MakeSysAdminDatabase(sys).ok);
@@ -42,7 +42,7 @@ class LocatorServerTest : public AppTest {
         ASSERT_TRUE(store::WritePathFile(store::MasterPathFile, {person, server + "/KelvTrust2026Lan.Mdb",
                                                                  server + "/KelvCompany2026Lan.Mdb"}));
         ASSERT_TRUE(store::WritePathFile(store::SysPathFile, {sys}));
-        data::CD().app.DbVersionLocal = 1;
+        data::CD().app.DbVersionLocal = schema::CurrentSchemaVersion;
         data::CD().app.MasterBusyTimeoutMs = 2000;
     }
     void Exec(const QString& path, const QString& sql) {
@@ -85,8 +85,8 @@ TEST_F(LocatorServerTest, ConnectingToAnEmptyDatabaseBuildsItsTablesAndPointsBot
     EXPECT_EQ(store::ReadPathFile(store::MasterPathFile).fields, (QStringList{text, text, text}));
     EXPECT_EQ(store::ReadPathFile(store::SysPathFile).fields, QStringList{text});
     EXPECT_EQ(w.txtKelvDB->Text(), text);
-    EXPECT_EQ(w.txtKelvCompDBVersion->Text(), "1");
-    EXPECT_EQ(w.txtKelvSysAdminDBVersion->Text(), "1");
+    EXPECT_EQ(w.txtKelvCompDBVersion->Text(), QString::number(schema::CurrentSchemaVersion));
+    EXPECT_EQ(w.txtKelvSysAdminDBVersion->Text(), QString::number(schema::CurrentSchemaVersion));
     ASSERT_EQ(w.Combo1->ListCount(), 1);
     EXPECT_EQ(data::CD().app.DbPathTrustMain, store::ServerLocation(a, schema::ServerPart::Trust));
 
@@ -159,7 +159,7 @@ TEST_F(LocatorServerTest, TheCopyIsRefusedWhileAUserHoldsAClientThenCopiesAndSwi
     ASSERT_EQ(Texts().size(), 2);
     EXPECT_TRUE(Texts()[1].contains("copied to the server database")) << Texts()[1].toStdString();
     EXPECT_EQ(store::ReadPathFile(store::SysPathFile).fields, QStringList{a.text()});
-    EXPECT_EQ(w.txtKelvDBVersion->Text(), "1");
+    EXPECT_EQ(w.txtKelvDBVersion->Text(), QString::number(schema::CurrentSchemaVersion));
     ASSERT_EQ(w.Combo1->ListCount(), 1);
     EXPECT_EQ(w.Combo1->List(0), "Anna");
     auto c = pg::Connection::Connect(a);

@@ -466,7 +466,7 @@ TEST_F(NetworkWindowTest, TheLocatorMakesNewServerDatabasesOnlyInAFolderWithoutT
     EXPECT_EQ(store::ReadPathFile(store::SysPathFile).fields, QStringList{share + "/SysAdmin2026.Mdb"});
     EXPECT_EQ(w.txtKelvDB->Text(), share + "/Kelv2026Lan.Mdb");
     EXPECT_EQ(w.txtUserSysAdDB->Text(), share + "/SysAdmin2026.Mdb");
-    EXPECT_EQ(w.txtKelvDBVersion->Text(), "1");
+    EXPECT_EQ(w.txtKelvDBVersion->Text(), QString::number(schema::CurrentSchemaVersion));
     ASSERT_EQ(w.Combo1->ListCount(), 1);
     EXPECT_EQ(w.Combo1->List(0), store::DesktopLoginName());
     // Logged off, the next log-on goes to them.

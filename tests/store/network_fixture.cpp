@@ -38,7 +38,7 @@ const QString& Template() {
             {p + "/Kelv2026Lan.Mdb", p + "/KelvTrust2026Lan.Mdb", p + "/KelvCompany2026Lan.Mdb"});
         EXPECT_TRUE(r.ok) << r.message.toStdString();
         auto d = db::Database::Open(p + "/Kelv2026Lan.Mdb");
-        d->Execute("INSERT INTO DefInvOpt (UpDateDB) VALUES (1)");
+        d->Execute("INSERT INTO DefInvOpt (UpDateDB) VALUES (?)", {schema::CurrentSchemaVersion});
         d->Close();
         EXPECT_TRUE(schema::MakeSysAdminDatabase(p + "/SysAdmin2026.Mdb").ok);
     }

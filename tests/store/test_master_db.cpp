@@ -3,6 +3,7 @@
 // the master left whole.
 
 #include "data/ClientData.h"
+#include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "store/folder/master_db.h"
 #include "store/network_fixture.h"
@@ -151,7 +152,7 @@ TEST_F(MasterDbTest, VersionCheckPassesWhileAnotherWorkstationWrites) {
     ASSERT_TRUE(testing_support::WaitForFile(ready));
     data::CD().app.MasterBusyTimeoutMs = 100; // the read must not need to wait for the writer
     StepResult r;
-    EXPECT_EQ(ReadDbVersion(masters.person, &r), 1.0);
+    EXPECT_EQ(ReadDbVersion(masters.person, &r), schema::CurrentSchemaVersion);
     EXPECT_TRUE(r.ok()) << r.description.toStdString();
     EXPECT_TRUE(CheckReach(masters.person, "Kelv2026").ok());
     ASSERT_TRUE(testing_support::MakeSignalFile(read));

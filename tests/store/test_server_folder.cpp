@@ -106,7 +106,7 @@ TEST_F(ServerFolderTest, TheFirstStartMakesFourWholeDatabasesAndPointsBothPathFi
     }
     // The version the log-on compares with this workstation's, and a log-on that passes it.
     EXPECT_EQ(store::ReadDbVersion(app.DbPathPersonMain), schema::CurrentSchemaVersion);
-    EXPECT_EQ(store::CompareVersions(store::ReadDbVersion(app.DbPathPersonMain), 1), store::VersionCheck::Match);
+    EXPECT_EQ(store::CompareVersions(store::ReadDbVersion(app.DbPathPersonMain), schema::CurrentSchemaVersion), store::VersionCheck::Match);
     EXPECT_EQ(Value(app.DbPathPersonMain, "SELECT count(*) FROM DefInvOpt").toInt(), 1);
 
     // One user, the supervisor, without a password until his first log-on sets it.

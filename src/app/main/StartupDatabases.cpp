@@ -106,7 +106,7 @@ void WriteDefaultSettingsRow(db::Database& d, bool addRow) {
     db::Recordset rs = d.OpenRecordset("DefInvOpt");
     if (addRow || (rs.AtEOF() && rs.AtBOF())) rs.AddNew();
     else rs.Edit();
-    rs.SetField("UpDateDB", 1);
+    rs.SetField("UpDateDB", schema::CurrentSchemaVersion);
     rs.SetField("LoanThreshold", 3000.0);
     rs.SetField("OffIntRate", 8.25);
     rs.SetField("DisclaimerYesNo", 0);
@@ -196,6 +196,14 @@ ProbeResult ProbeWorkingDatabases(bool writable, const schema::CleanEnd& clean) 
         } catch (const db::Error& w) {
             result.buildFailure = w.description();
         }
+    }
+    // A file an earlier version built (or one made anew above) gets the tables, columns and
+    // indexes declared since, its rows kept, each file in one transaction. A file already
+    // up to date is known by its header alone and not written.
+    if (writable) {
+        const schema::BuildResult upgraded =
+            schema::UpgradeWorkingDatabases(schema::WorkingDatabasePaths(), A().DbPathSettings, &result.upgraded);
+        if (!upgraded.ok && result.buildFailure.isEmpty()) result.buildFailure = upgraded.message;
     }
     return result;
 }
@@ -300,9 +308,13 @@ SchemaCheck CheckSchemaVersion() {
         ToInt16(row.rs->Field("UpDateDB"), A().SchemaVersion);
     } catch (const db::Error&) {
     }
-    if (A().SchemaVersion >= 1) return result;
+    if (A().SchemaVersion >= schema::CurrentSchemaVersion) return result;
     try {
-        schemacalls::MAKENEWDB();
+        // Below version 1 no build ever completed: the whole build runs. A file of a later
+        // version was brought up to date by the probe; what it left is done here.
+        if (A().SchemaVersion < 1) schemacalls::MAKENEWDB();
+        else if (const schema::BuildResult r = schema::UpgradeWorkingDatabases(schema::WorkingDatabasePaths(), A().DbPathSettings); !r.ok)
+            throw db::Error(r.error ? r.error : db::err::GeneralFailure, r.message);
         schemacalls::CheckHeadFootTable();
         schemacalls::CopyHeadFootTable();
     } catch (const db::Error& e) {
@@ -327,7 +339,7 @@ SchemaCheck CheckSchemaVersion() {
             } else {
                 rs.Edit();
             }
-            rs.SetField("UpDateDB", 1);
+            rs.SetField("UpDateDB", schema::CurrentSchemaVersion);
             rs.Update();
         }
         d->Close();

@@ -31,13 +31,15 @@ struct ProbeResult {
     bool built = false;            // a working database was missing and the build ran
     QString buildFailure;          // the build could not complete: what went wrong
     bool personMadeAnew = false;   // the person working database is new since this start
+    QStringList upgraded;          // files an earlier version built, brought up to date
     // Damaged files (not a database, or failing the integrity check) made anew with what
     // could be read of them; one that could not be made anew stays as it was.
     std::vector<schema::RebuildResult> rebuilt;
 };
 // Step 6: the three working databases, then the settings database (its damage only: a
 // missing one is built with the estate-duty step). In a program folder that cannot be
-// written nothing is made anew.
+// written nothing is made anew. Last, each of the four that lacks this version's stamp
+// (schema::UpgradeWorkingDatabases) gets what was declared since, its rows kept.
 // A file the last clean end left untouched (`clean`) is not checked again in full.
 ProbeResult ProbeWorkingDatabases(bool writable = true, const schema::CleanEnd& clean = schema::CleanEnd());
 // Step 7: the print and form-generator databases, made anew when damaged.
@@ -54,10 +56,11 @@ QString RebuiltMessage(const std::vector<schema::RebuildResult>& rebuilt);
 // column runs the build and rewrites the row with its defaults. Returns true when the row
 // was rewritten.
 bool ReadSettingsRow();
-// Step 9: below schema version 1 the build runs and UpDateDB becomes 1, but only when the
-// build has completed.
+// Step 9: below schema::CurrentSchemaVersion the files are brought up to date (below 1 the
+// whole build runs) and UpDateDB becomes the current version, but only when that has
+// completed. A version above the current one (a newer program's files) is left alone.
 struct SchemaCheck {
-    bool upgraded = false; // the build completed and UpDateDB is 1
+    bool upgraded = false; // the build completed and UpDateDB is the current version
     QString failure;       // why the build or the mark did not complete; empty when nothing failed
 };
 SchemaCheck CheckSchemaVersion();

@@ -274,7 +274,15 @@ void frmLogon::cmdLogon_Click() {
 
     // The version check.
     store::StepResult versionRead;
-    const double server = store::ReadDbVersion(A().DbPathPersonMain, &versionRead);
+    double server = store::ReadDbVersion(A().DbPathPersonMain, &versionRead);
+    // A server folder of an earlier version is brought up to this one's first (which raises
+    // its version); one of a later version is this workstation's to update, and the check
+    // below says so.
+    if (!onServer && server > 0 && server < A().DbVersionLocal) {
+        if (!upgrade(nullptr)) return;
+        server = store::ReadDbVersion(A().DbPathPersonMain, &versionRead);
+        readUsers(); // as the register now reads
+    }
     switch (store::CompareVersions(server, A().DbVersionLocal)) {
     case store::VersionCheck::Match: {
         bool registerUpgraded = false;

@@ -139,8 +139,16 @@ inline constexpr const char* TrustMasterFile = "KelvTrust2026Lan.Mdb";
 inline constexpr const char* CompanyMasterFile = "KelvCompany2026Lan.Mdb";
 // The schema version the start-up writes into DefInvOpt.UpDateDB of the working person
 // database; a server folder the program makes carries the same in its person master, so
-// the log-on's version check passes between the two.
-inline constexpr int CurrentSchemaVersion = 1;
+// the log-on's version check passes between the two. It is raised with every declared
+// change of a master's tables (MastersStamp below; a test holds the stamp each version
+// stands for), so a workstation still running the version before is told of the conflict
+// at its log-on instead of saving clients without the columns it does not know.
+//   1  the first release
+//   2  the figures carried forward (s18A donations, s6quat foreign taxes), the save stamps,
+//      the beneficiaries' residence, the company's capital gains and foreign tax
+inline constexpr int CurrentSchemaVersion = 2;
+// The stamp of every declared table of the three masters and of the users' register.
+qint32 MastersStamp();
 // Creates or brings up to date the system database at `path`; a new one gets its
 // DefInvOpt row (UpdateDB 1) and no users (the network supervisor adds them).
 BuildResult MakeSysAdminDatabase(const QString& path);
@@ -174,6 +182,31 @@ ResortResult ResortData(const QString& personWorkPath);
 enum class DatabaseKind { PersonWork, TrustWork, CompanyWork, Settings, Print, FormGen };
 // The tables of one database of that kind, on the builder's current database.
 void BuildDatabaseTables(MDBFunction& builder, DatabaseKind kind);
+
+// ---- A newer program on an older file ----
+// Each database the program builds keeps in its header (SQLite's user version) the stamp
+// of the declared tables it was last built completely with: every table, column (name,
+// type, size, option code) and index of its kind, and the settings' starting rows. A file
+// that carries this program's stamp has every declared table, column and index; one that
+// does not (built by an earlier version, or before the stamp was kept) is built again, which
+// adds what it lacks and keeps every row. So a declared change needs nothing else to reach
+// the practices' files, and a start finds a file up to date by reading its header alone.
+qint32 DeclaredStamp(DatabaseKind kind);
+// The stamp of a list of tables as DeclaredStamp makes it (the person kind: the person
+// tables followed by their extension tables; the settings kind adds its starting rows).
+qint32 StampOfTables(std::span<const TableDef> tables);
+// True when the file at `path` carries the stamp of its kind (read from the header; a file
+// with a journal beside it, which may hold a half-written transaction, never does).
+bool CarriesDeclaredSchema(const QString& path, DatabaseKind kind);
+// Builds the file of that kind (created when missing) unless it carries its stamp; one
+// transaction, the stamp written in it, so a kill leaves the file wholly as it was or
+// wholly built. The rows are kept; nothing is rebuilt from scratch.
+BuildResult BringUpToDate(const QString& path, DatabaseKind kind);
+// The three working databases and the settings database, each brought up to date as above;
+// a file that fails is left as it was and the others are still done. `upgraded` gets the
+// files that were built.
+BuildResult UpgradeWorkingDatabases(const DatabasePaths& paths, const QString& settingsPath,
+                                    QStringList* upgraded = nullptr);
 
 enum class FileState { Sound, Missing, Damaged };
 // The full integrity check of the file, left out when `clean` vouches that the file is as

@@ -28,11 +28,29 @@ void BuildTables(MDBFunction& builder, std::span<const TableDef> tables) {
     }
 }
 
+namespace {
+
+// The declared schema's stamp goes into the file's header (its user version) in the same
+// transaction as the tables: a build cut short keeps the stamp the file had before, so the
+// next start builds again.
+// A file that carries it already is not written for it (a build run at every start, as the
+// settings build is, then commits without a write of its own).
+void StampAtCommit(MDBFunction& builder, qint32 stamp) {
+    builder.SetBeforeCommit([stamp](db::Database& d) {
+        if (d.Scalar(QStringLiteral("PRAGMA user_version")).toLongLong() != stamp)
+            d.Execute(QStringLiteral("PRAGMA user_version = %1").arg(stamp));
+    });
+}
+
+} // namespace
+
 void MAKENEWDB_EXTENDED(MDBFunction& builder, const DatabasePaths& paths) {
     BuildTables(builder, PersonExtensionTables());
     builder.MakeDatabase(paths.trustWork);
+    StampAtCommit(builder, DeclaredStamp(DatabaseKind::TrustWork));
     BuildTables(builder, TrustTables());
     builder.MakeDatabase(paths.companyWork);
+    StampAtCommit(builder, DeclaredStamp(DatabaseKind::CompanyWork));
     BuildTables(builder, CompanyTables());
 }
 
@@ -58,6 +76,9 @@ template <class Steps> BuildResult Run(Steps&& steps) {
 BuildResult MAKENEWDB(const DatabasePaths& paths) {
     return Run([&](MDBFunction& builder) {
         builder.MakeDatabase(paths.personWork);
+        // The person file's stamp covers its extension tables too, which the run below adds
+        // before the file is committed.
+        StampAtCommit(builder, DeclaredStamp(DatabaseKind::PersonWork));
         BuildTables(builder, PersonTables());
         MAKENEWDB_EXTENDED(builder, paths);
     });
@@ -93,6 +114,7 @@ void BuildSettingsTables(MDBFunction& builder) {
 BuildResult MAKESETUPUT(const QString& settingsPath) {
     return Run([&](MDBFunction& builder) {
         builder.MakeDatabase(settingsPath);
+        StampAtCommit(builder, DeclaredStamp(DatabaseKind::Settings));
         BuildSettingsTables(builder);
     });
 }
@@ -110,6 +132,16 @@ void BuildPrintTables(MDBFunction& builder, const std::vector<PrintTableDef>& ta
 }
 
 namespace {
+
+qint32 HashStamp(const QByteArray& all) {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(all);
+    const QByteArray d = h.result();
+    // Positive and never 0, the user version of a file built before the stamp was kept.
+    const quint32 v = (quint32(quint8(d[0])) << 24 | quint32(quint8(d[1])) << 16 | quint32(quint8(d[2])) << 8 |
+                       quint32(quint8(d[3]))) & 0x7fffffffu;
+    return v == 0 ? 1 : qint32(v);
+}
 
 // The stamp of a set of print tables: their names, heading flags and columns. A print
 // database built completely keeps it as its user version, so a start that finds the stamp
@@ -140,13 +172,70 @@ qint32 TablesStamp(const std::vector<PrintTableDef>& tables) {
         }
         all.append('\n');
     }
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    h.addData(all);
-    const QByteArray d = h.result();
-    // Positive and never 0, the user version of a file built before the stamp was kept.
-    const quint32 v = (quint32(quint8(d[0])) << 24 | quint32(quint8(d[1])) << 16 | quint32(quint8(d[2])) << 8 |
-                       quint32(quint8(d[3]))) & 0x7fffffffu;
-    return v == 0 ? 1 : qint32(v);
+    return HashStamp(all);
+}
+
+// The stamp of a list of declared tables: each table's name, each column's name, type,
+// size and option code, each index's name, columns and uniqueness, in build order; and
+// the starting rows of the settings tables. Any declared change (a column, its default,
+// an index made unique) gives another stamp, so a file built before it is built again.
+void DescribeTables(QByteArray& all, std::span<const TableDef> tables) {
+    char digits[16];
+    auto number = [&](int n) {
+        const auto r = std::to_chars(digits, digits + sizeof digits, n);
+        all.append(digits, r.ptr - digits);
+    };
+    for (const TableDef& t : tables) {
+        all.append(t.name);
+        for (const FieldDef& f : t.fields) {
+            all.append('|').append(f.name).append('|');
+            number(f.type);
+            all.append('|');
+            number(f.size);
+            all.append('|');
+            number(f.option);
+        }
+        for (const IndexDef& i : t.indexes) {
+            all.append('#').append(i.name).append('|').append(i.fields).append('|').append(i.unique ? '1' : '0');
+        }
+        all.append('\n');
+    }
+}
+
+} // namespace
+
+qint32 StampOfTables(std::span<const TableDef> tables) {
+    QByteArray all;
+    all.reserve(96 * 1024);
+    DescribeTables(all, tables);
+    return HashStamp(all);
+}
+
+namespace {
+
+qint32 DeclaredTablesStamp(DatabaseKind kind) {
+    QByteArray all;
+    all.reserve(96 * 1024);
+    switch (kind) {
+    case DatabaseKind::PersonWork:
+        DescribeTables(all, PersonTables());
+        DescribeTables(all, PersonExtensionTables());
+        break;
+    case DatabaseKind::TrustWork: DescribeTables(all, TrustTables()); break;
+    case DatabaseKind::CompanyWork: DescribeTables(all, CompanyTables()); break;
+    case DatabaseKind::Settings:
+        DescribeTables(all, SettingsTables());
+        for (const DefaultRow& row : SettingsDefaultRows()) {
+            all.append(row.table);
+            for (const DefaultValue& v : row.values)
+                all.append('|').append(v.column).append('=').append(QByteArray::number(v.value, 'g', 17));
+            all.append('\n');
+        }
+        break;
+    case DatabaseKind::Print: return TablesStamp(AllPrintTables());
+    case DatabaseKind::FormGen: return TablesStamp(FormGenTables());
+    }
+    return HashStamp(all);
 }
 
 // True when the database file at `path` carries `stamp` in its header. Read from the
@@ -165,33 +254,81 @@ bool CarriesStamp(const QString& path, qint32 stamp) {
     return v == stamp;
 }
 
-template <class Steps> BuildResult BuildStamped(const QString& path, const std::vector<PrintTableDef>& tables, Steps&& steps) {
-    const qint32 stamp = TablesStamp(tables);
+} // namespace
+
+qint32 DeclaredStamp(DatabaseKind kind) {
+    // Made once a run: the declared tables do not change while the program runs.
+    static const qint32 stamps[] = {
+        DeclaredTablesStamp(DatabaseKind::PersonWork), DeclaredTablesStamp(DatabaseKind::TrustWork),
+        DeclaredTablesStamp(DatabaseKind::CompanyWork), DeclaredTablesStamp(DatabaseKind::Settings),
+        DeclaredTablesStamp(DatabaseKind::Print),      DeclaredTablesStamp(DatabaseKind::FormGen)};
+    return stamps[int(kind)];
+}
+
+qint32 MastersStamp() {
+    QByteArray all;
+    for (const DatabaseKind kind : {DatabaseKind::PersonWork, DatabaseKind::TrustWork, DatabaseKind::CompanyWork})
+        all.append(QByteArray::number(DeclaredStamp(kind))).append('\n');
+    DescribeTables(all, SysAdminTables());
+    return HashStamp(all);
+}
+
+bool CarriesDeclaredSchema(const QString& path, DatabaseKind kind) { return CarriesStamp(path, DeclaredStamp(kind)); }
+
+namespace {
+
+// The build of one file unless it carries `stamp`, the stamp written at its commit.
+template <class Steps> BuildResult BuildUnlessStamped(const QString& path, qint32 stamp, Steps&& steps) {
     if (CarriesStamp(path, stamp)) return BuildResult{};
     return Run([&](MDBFunction& builder) {
         builder.MakeDatabase(path);
-        BuildPrintTables(builder, tables);
+        StampAtCommit(builder, stamp);
         steps(builder);
-        // Kept in the same transaction as the tables: a build cut short keeps no stamp.
-        builder.SetBeforeCommit(
-            [stamp](db::Database& d) { d.Execute(QStringLiteral("PRAGMA user_version = %1").arg(stamp)); });
     });
 }
 
 } // namespace
 
-BuildResult BuildPrintTables(const QString& path, const std::vector<PrintTableDef>& tables) {
-    return BuildStamped(path, tables, [](MDBFunction&) {});
-}
-
-BuildResult MakePrintDatabase(const QString& printPath) { return BuildPrintTables(printPath, AllPrintTables()); }
-BuildResult MakePrintDatabase() { return MakePrintDatabase(data::CD().app.DbPathPrint); }
-BuildResult MakeFormGenDatabase(const QString& formGenPath) {
-    return BuildStamped(formGenPath, FormGenTables(), [](MDBFunction& builder) {
-        // A new FormGen.mdb gets the standard documents' lines.
-        if (db::Database* database = builder.CurrentDatabase()) FillFormGenDocuments(*database);
+BuildResult BringUpToDate(const QString& path, DatabaseKind kind) {
+    return BuildUnlessStamped(path, DeclaredStamp(kind), [&](MDBFunction& builder) {
+        BuildDatabaseTables(builder, kind);
+        // A form-generator database built gets the standard documents' lines.
+        if (kind == DatabaseKind::FormGen)
+            if (db::Database* database = builder.CurrentDatabase()) FillFormGenDocuments(*database);
     });
 }
+
+BuildResult UpgradeWorkingDatabases(const DatabasePaths& paths, const QString& settingsPath, QStringList* upgraded) {
+    BuildResult all;
+    const std::pair<QString, DatabaseKind> files[] = {{paths.personWork, DatabaseKind::PersonWork},
+                                                      {paths.trustWork, DatabaseKind::TrustWork},
+                                                      {paths.companyWork, DatabaseKind::CompanyWork},
+                                                      {settingsPath, DatabaseKind::Settings}};
+    for (const auto& [path, kind] : files) {
+        if (path.isEmpty() || CarriesDeclaredSchema(path, kind)) continue;
+        const BuildResult r = BringUpToDate(path, kind);
+        if (r.ok) {
+            if (upgraded) *upgraded << path;
+            continue;
+        }
+        // The others are still brought up to date; the first failure is the one said.
+        if (all.ok) {
+            all.ok = false;
+            all.error = r.error;
+            all.message = r.message;
+        }
+        all.failed << r.failed;
+    }
+    return all;
+}
+
+BuildResult BuildPrintTables(const QString& path, const std::vector<PrintTableDef>& tables) {
+    return BuildUnlessStamped(path, TablesStamp(tables), [&](MDBFunction& builder) { BuildPrintTables(builder, tables); });
+}
+
+BuildResult MakePrintDatabase(const QString& printPath) { return BringUpToDate(printPath, DatabaseKind::Print); }
+BuildResult MakePrintDatabase() { return MakePrintDatabase(data::CD().app.DbPathPrint); }
+BuildResult MakeFormGenDatabase(const QString& formGenPath) { return BringUpToDate(formGenPath, DatabaseKind::FormGen); }
 BuildResult MakeFormGenDatabase() { return MakeFormGenDatabase(data::CD().app.DbPathFormGen); }
 
 } // namespace schema

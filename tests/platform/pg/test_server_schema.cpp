@@ -3,6 +3,7 @@
 #include "data/schema/server_schema.h"
 #include "platform/db/db.h"
 #include "platform/pg/pg.h"
+#include "support/OlderVersionFiles.h"
 #include "support/PgServer.h"
 
 #include <cfloat>
@@ -209,3 +210,60 @@ TEST(ServerSchema, IndexNamesFitTheServerAndNeverMeet) {
 }
 
 } // namespace
+
+// A practice server built by the first release (version 1) lacks every column and table
+// declared since; the log-on's build, run because the stored version is below this one's,
+// adds each of them and raises the version, keeping the stored clients and their figures.
+TEST(ServerSchema, AServerOfTheFirstReleaseGetsEveryColumnDeclaredSince) {
+    using testing_support::AddedSinceFirstRelease;
+    using testing_support::OlderKind;
+    auto c = Built();
+    const std::pair<schema::ServerPart, OlderKind> parts[] = {{schema::ServerPart::Person, OlderKind::Person},
+                                                              {schema::ServerPart::Trust, OlderKind::Trust},
+                                                              {schema::ServerPart::Company, OlderKind::Company}};
+    const auto person = schema::ServerPart::Person;
+    c->Exec(QStringLiteral("INSERT INTO %1 (\"DCLNO\", \"Surname\", \"ExcessRAPremsPrevYear\") VALUES (7, 'Mokoena', 1234.5)")
+                .arg(Qualified(person, "Kelv2026")));
+    c->Exec(QStringLiteral("INSERT INTO %1 (\"CDCLNO\", \"CompanyRegName\", \"CompNetIncome\") VALUES (3, 'Old Co', 99000)")
+                .arg(Qualified(schema::ServerPart::Company, "CompanyDetails")));
+    auto there = [&](schema::ServerPart part, const char* table, const char* column) {
+        const QString s = schema::ServerSchemaName(part);
+        if (column == nullptr)
+            return c->Exec(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = $1 AND "
+                                          "table_name = $2"),
+                           {s, QString::fromUtf8(table)})
+                       .rows[0][0]
+                       .toLongLong() == 1;
+        return c->Exec(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = $1 AND "
+                                      "table_name = $2 AND column_name = $3"),
+                       {s, QString::fromUtf8(table), QString::fromUtf8(column)})
+                   .rows[0][0]
+                   .toLongLong() == 1;
+    };
+    for (const auto& [part, kind] : parts)
+        for (const auto& a : AddedSinceFirstRelease(kind)) {
+            if (a.column == nullptr) c->Exec(QStringLiteral("DROP TABLE ") + Qualified(part, a.table));
+            else c->Exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(Qualified(part, a.table), pg::QuoteIdentifier(a.column)));
+            ASSERT_FALSE(there(part, a.table, a.column)) << a.table;
+        }
+    c->Exec(QStringLiteral("UPDATE %1 SET \"UpDateDB\" = 1").arg(Qualified(person, "DefInvOpt")));
+
+    const auto r = schema::BuildServerDatabase(*c);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    for (const auto& [part, kind] : parts)
+        for (const auto& a : AddedSinceFirstRelease(kind))
+            EXPECT_TRUE(there(part, a.table, a.column)) << a.table << "." << (a.column ? a.column : "");
+    EXPECT_EQ(schema::ReadServerVersion(*c), schema::CurrentSchemaVersion);
+    const auto kept = c->Exec(QStringLiteral("SELECT \"Surname\", \"ExcessRAPremsPrevYear\", \"DonationsBF2025\" FROM %1 "
+                                             "WHERE \"DCLNO\" = 7")
+                                  .arg(Qualified(person, "Kelv2026")));
+    ASSERT_EQ(kept.rows.size(), 1u);
+    EXPECT_EQ(kept.rows[0][0].toString(), QStringLiteral("Mokoena"));
+    EXPECT_EQ(kept.rows[0][1].toDouble(), 1234.5);
+    // A column declared required with 0 gives the rows stored before 0.
+    const auto company = c->Exec(QStringLiteral("SELECT \"CompNetIncome\", \"CompForeignTaxBF\" FROM %1 WHERE \"CDCLNO\" = 3")
+                                     .arg(Qualified(schema::ServerPart::Company, "CompanyDetails")));
+    ASSERT_EQ(company.rows.size(), 1u);
+    EXPECT_EQ(company.rows[0][0].toDouble(), 99000);
+    EXPECT_EQ(company.rows[0][1].toDouble(), 0);
+}
