@@ -361,6 +361,7 @@ TEST_F(FirstStartServerTest, AFolderOfTheVersionBeforeIsBroughtUpToDateItsOfflin
     }
     w.List1->setListIndex(0);
     w.txtPassword->setText("my own first password");
+    ui::script::QueueText("my own first password"); // a first password is typed twice
     w.cmdOK->DoClick();
     ASSERT_TRUE(data::CD().app.NetworkLoggedOn) << Texts().join(" | ").toStdString();
     ui::script::ClearRecord();
