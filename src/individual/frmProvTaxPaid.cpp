@@ -196,7 +196,12 @@ frmProvTaxPaid::frmProvTaxPaid() {
         });
     }
 
-    connect(cmdOk, &ui::CommandButton::Click, this, [this] { Unload(); });
+    // OK works the estimates out on what was typed, as Calculate does, before closing: the
+    // medical credits of each period are kept with the client and printed from there.
+    connect(cmdOk, &ui::CommandButton::Click, this, [this] {
+        cmdCalculate_Click();
+        Unload();
+    });
     connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { cmdCalculate_Click(); });
     connect(cmdDuplicate6, &ui::CommandButton::Click, this, [this] { duplicateMarch(1); });
     connect(cmdDuplicate12, &ui::CommandButton::Click, this, [this] { duplicateMarch(2); });
