@@ -97,7 +97,9 @@ void stage::annualTrends(data::Person& p) {
     p.AT2026DedClaims = p.DeductionsClaimed;
     p.AT2026AllDedClaims = p.TotalDeductions;
     p.AT2026TaxInc = p.TaxableIncome;
-    p.AT2026TaxDue = p.TaxSubtotal + p.EXTRATaxPenLumpT2N1;
+    // "Tax due on taxable inc" is the normal tax on the taxable income before the rebates
+    // (s6) and the medical credits (s6A, s6B) that the rows below it take off.
+    p.AT2026TaxDue = p.TableTaxCopy2 + p.TFITax4114 + p.EXTRATaxPenLumpT2N1;
     p.AT2026PRebate = p.TotalRebates;
     p.AT2026BenMTC = p.DedScreMedAidTaxFreeAllow;
     p.AT2026AddMTC = std::max(0.0, p.AllowableMedClaim - p.DedScreMedAidTaxFreeAllow);
