@@ -649,7 +649,14 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
     const bool income = p.TaxableIncome > 0;
     rate(0, income ? p.AverageTaxRate : 0.0);
     rate(1, income ? p.AverageRateAfterRebates : 0.0);
-    rate(2, p.MarginalRate);
+    // An empty assessment (no taxable income) has no rand taxed at any rate: no marginal
+    // rate is shown, rather than the first bracket's 18%.
+    if (income) {
+        rate(2, p.MarginalRate);
+    } else {
+        d.label4[2] = QString();
+        made.label4[2] = AssessmentDisplay::unmade().label4[2];
+    }
 
     // Rates are not shown for a year with a capital gain or a lump sum.
     d.ratesVisible = p.TACapGain == 0 && lumpSums == 0;
