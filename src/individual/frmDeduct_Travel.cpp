@@ -5,6 +5,7 @@
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "individual/frmDeduct.h"
+#include "individual/vehicle_delete.h"
 #include "individual/frmDeduct_Parts.h"
 #include "individual/printouts.h"
 #include "individual/travel_claim.h"
@@ -707,6 +708,9 @@ void frmDeduct::stepTo(bool forward) {
 void frmDeduct::cmdDelete_Click() {
     data::Person& p = P();
     if (p.CarMaxNum() == 0 || p.CarIdx == 0) return; // nothing to delete
+    if (!ConfirmVehicleDelete(QStringLiteral("the vehicle"), VehicleAt(p, p.CarIdx).RegNumberCar1, p.CarIdx,
+                              p.CarMaxNum()))
+        return;
     for (int i : sidbEdit2.Indices()) sidbEdit2[i]->setValue(0);
     for (int i : sidbEdit3.Indices()) sidbEdit3[i]->setValue(0);
     DeleteVehicle(p, p.CarIdx);
