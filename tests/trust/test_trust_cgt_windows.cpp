@@ -57,8 +57,11 @@ TEST_F(TrustFolderTest, CalculatorLoadsComputesAndHandsOver) {
     EXPECT_DOUBLE_EQ(w.numCapGain->Value(), 165000);
     EXPECT_DOUBLE_EQ(w.numTotCapGain->Value(), 165000);
     EXPECT_FALSE(w.numAppVal->isEnabled()); // bought after the valuation date
+    EXPECT_FALSE(w.numDeemVal->isEnabled()); // no deemed value on it either
     w.cmdForward_Click();
     EXPECT_EQ(w.Caption(), QStringLiteral("Capital Gains Tax Calculator :  Asset number 2 of 3"));
+    EXPECT_TRUE(w.numAppVal->isEnabled()); // held since 1985
+    EXPECT_TRUE(w.numDeemVal->isEnabled());
     EXPECT_DOUBLE_EQ(T().CGTAssets[1].TDateAquired, day(1985, 5, 5));
     w.cmdBack_Click();
     w.cmdBack_Click();
