@@ -116,6 +116,16 @@ void frmCompanyReport::Check1_Click() {
 
 void frmCompanyReport::PrintSelectedCompanyReport() {
     const int itemised = Check2->Value(), review = Check1->Value();
+    // The other two boxes go with the review: with it unticked nothing would print, and the
+    // frame would close as if it had.
+    if (review != 1) {
+        ui::MsgBox(QStringLiteral("Nothing is ticked to print. Tick \"Financial Review\" to print the company's "
+                                  "assessment, with \"Include Itemised Details\" and \"Include Company Details\" "
+                                  "as you want them."),
+                   ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Nothing to print"));
+        Check1->SetFocus();
+        return;
+    }
     if (itemised == 1 && review == 1) PrintAdjustSchedule = 1;
     else if (itemised == 0) PrintAdjustSchedule = 0;
     if (review == 1) report::RunPrintout(QStringLiteral("Company Report"), [this] { return CompanyReportPrint(); });

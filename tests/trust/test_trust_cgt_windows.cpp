@@ -177,6 +177,22 @@ TEST_F(TrustFolderTest, ReportWindowShowsTheAssessment) {
     EXPECT_FALSE(w.Check[5]->isEnabled()); // the gain is not the calculator's
 }
 
+// Print with nothing ticked says what to tick and leaves the frame open.
+TEST_F(TrustFolderTest, ReportPrintWithNothingTickedSaysWhatToTick) {
+    auto& w = ui::Get<trust::frmTrustReport>();
+    w.Show();
+    w.cmdPrint->DoClick();
+    ASSERT_TRUE(w.Frame5->isVisible());
+    for (ui::CommandButton* button : {w.cmdVR, w.cmdPD}) {
+        ui::script::ClearRecord();
+        button->DoClick();
+        ASSERT_EQ(ui::script::MessageTexts().size(), 1) << button->objectName().toStdString();
+        EXPECT_EQ(ui::script::MessageTexts()[0], "Nothing is ticked to print. Tick \"Include Trust Report\", "
+                                                 "\"Include Trustees and Beneficiaries\" or \"Include Trust Details\".");
+        EXPECT_TRUE(w.Frame5->isVisible());
+    }
+}
+
 // The report window marks the kind of a special trust and shows its inclusion rate and
 // its tax on the natural persons' table.
 TEST_F(TrustFolderTest, ReportWindowShowsASpecialTrustByItsKind) {
