@@ -282,7 +282,9 @@ TEST_F(CompanyFolderTest, ReportPrintWithNothingTickedSaysWhatToTick) {
         ui::script::ClearRecord();
         button->DoClick();
         ASSERT_EQ(ui::script::MessageTexts().size(), 1) << button->objectName().toStdString();
-        EXPECT_TRUE(ui::script::MessageTexts()[0].startsWith("Nothing is ticked to print. Tick \"Financial Review\""));
+        EXPECT_EQ(ui::script::MessageTexts()[0], "Nothing is ticked to print. Tick \"Financial Review\" (with "
+                                                 "\"Include Itemised Details\" as you want it) or \"Include "
+                                                 "Company Details\".");
         EXPECT_TRUE(w.Frame5.frame->isVisible());
     }
     const QImage printer = w.Frame5.cmdPD->icon().pixmap(16, 16).toImage();
