@@ -12,6 +12,7 @@
 // 67 200 = 145 667, after the rebate 128 432.
 
 #include "AppFixture.h"
+#include "practice_kinds.h"
 
 #include "app/main/frmAutoSummary.h"
 #include "data/schema/schema.h"
@@ -29,27 +30,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 using apptest::AppTest;
+using apptest::Server;
+using apptest::ServerName;
 using testing_support::PgServer;
 
-namespace {
 
-enum class Practice { ServerFolder, PostgreSQL };
-
-std::string PracticeName(const testing::TestParamInfo<Practice>& i) {
-    return i.param == Practice::ServerFolder ? "ServerFolder" : "PostgreSQL";
-}
-
-QString SchemaOf(const QString& location) {
-    return QUrl::fromPercentEncoding(location.mid(location.indexOf('#') + 1).toUtf8());
-}
-
-} // namespace
-
-class OkBringsIntoAssessmentTest : public AppTest, public testing::WithParamInterface<Practice> {
+class OkBringsIntoAssessmentTest : public AppTest, public testing::WithParamInterface<Server> {
   protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -64,7 +53,7 @@ class OkBringsIntoAssessmentTest : public AppTest, public testing::WithParamInte
         QFile::remove(app.DbPathPersonWork);
         ASSERT_TRUE(QFile::copy(folderMaster, app.DbPathPersonWork));
         master = folderMaster;
-        if (GetParam() == Practice::PostgreSQL) {
+        if (GetParam() == Server::PostgreSQL) {
             superuser = PgServer::Shared().freshDatabase(QStringLiteral("okcalc"));
             auto c = pg::Connection::Connect(superuser);
             const auto built = schema::BuildServerDatabase(*c);
@@ -85,16 +74,13 @@ class OkBringsIntoAssessmentTest : public AppTest, public testing::WithParamInte
         AppTest::TearDown();
     }
 
-    bool onServer() const { return GetParam() == Practice::PostgreSQL; }
+    bool onServer() const { return GetParam() == Server::PostgreSQL; }
     QString Q(const char* name) const {
         return onServer() ? pg::QuoteIdentifier(QString::fromUtf8(name)) : db::Quote(name);
     }
     void Exec(const QString& sql) {
         if (onServer()) {
-            auto c = pg::Connection::Connect(superuser);
-            c->Exec(QStringLiteral("SELECT set_config('search_path', $1, false)"),
-                    {pg::QuoteIdentifier(SchemaOf(master))});
-            c->Exec(sql);
+            apptest::OnServerMaster(superuser, master, sql);
             return;
         }
         auto d = db::Database::Open(master);
@@ -105,10 +91,7 @@ class OkBringsIntoAssessmentTest : public AppTest, public testing::WithParamInte
     double StoredTrend(const char* column) {
         const QString sql = "SELECT " + Q(column) + " FROM " + Q("AnnualTrends") + " WHERE " + Q("DCLNO") + " = 1";
         if (onServer()) {
-            auto c = pg::Connection::Connect(superuser);
-            c->Exec(QStringLiteral("SELECT set_config('search_path', $1, false)"),
-                    {pg::QuoteIdentifier(SchemaOf(master))});
-            const pg::Rows r = c->Exec(sql);
+            const pg::Rows r = apptest::OnServerMaster(superuser, master, sql);
             return r.rows.empty() ? -1 : r.rows[0][0].toDouble();
         }
         auto d = db::Database::Open(master);
@@ -117,24 +100,28 @@ class OkBringsIntoAssessmentTest : public AppTest, public testing::WithParamInte
         return q.rows.empty() ? -1 : q.rows[0][0].toDouble();
     }
 
+    // The stored client opened, Income Details shown and the walk's certificate typed in
+    // it: salary 600 000 under 3601, PAYE 140 000. Calculate is not pressed.
+    individual::frmIncome& OpenAndTypeTheCertificate() {
+        const store::OpenResult opened = store::OpenPerson(1);
+        EXPECT_TRUE(opened.ok()) << opened.failure.toStdString();
+        Window().RunItem("Page2");
+        auto& income = ui::Get<individual::frmIncome>();
+        income.numIncomeRec[1]->setValue(600000);
+        emit income.numIncomeRecCode[1]->LostFocus(); // the line takes the salary code 3601
+        income.numPAYE4102->setValue(140000);
+        EXPECT_EQ(data::CD().person.Certificates.at(0).CertIncomeRecCode[0], 3601);
+        return income;
+    }
+
     QString master;
     pg::Address superuser;
 };
 
 TEST_P(OkBringsIntoAssessmentTest, IncomeDetailsClosedWithOkCarriesTheCertificateIntoTheAssessmentAndTheSave) {
-    const store::OpenResult opened = store::OpenPerson(1);
-    ASSERT_TRUE(opened.ok()) << opened.failure.toStdString();
-    auto& p = data::CD().person;
     Window().ShowAutoSummaryTopRight();
-
-    // The certificate, typed; no Calculate.
-    Window().RunItem("Page2");
-    ASSERT_TRUE(ui::IsLoaded<individual::frmIncome>());
-    auto& income = ui::Get<individual::frmIncome>();
-    income.numIncomeRec[1]->setValue(600000);
-    emit income.numIncomeRecCode[1]->LostFocus(); // the line takes the salary code 3601
-    income.numPAYE4102->setValue(140000);
-    ASSERT_EQ(p.Certificates.at(0).CertIncomeRecCode[0], 3601);
+    auto& income = OpenAndTypeTheCertificate();
+    auto& p = data::CD().person;
     ui::script::ClearRecord();
     income.cmdOk->DoClick();
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" | ").toStdString();
@@ -174,13 +161,7 @@ TEST_P(OkBringsIntoAssessmentTest, IncomeDetailsClosedWithOkCarriesTheCertificat
 
 // Closed by its close box, the window leaves the certificate in the assessment too.
 TEST_P(OkBringsIntoAssessmentTest, IncomeDetailsClosedByItsCloseBoxCarriesTheCertificate) {
-    const store::OpenResult opened = store::OpenPerson(1);
-    ASSERT_TRUE(opened.ok()) << opened.failure.toStdString();
-    Window().RunItem("Page2");
-    auto& income = ui::Get<individual::frmIncome>();
-    income.numIncomeRec[1]->setValue(600000);
-    emit income.numIncomeRecCode[1]->LostFocus();
-    income.numPAYE4102->setValue(140000);
+    auto& income = OpenAndTypeTheCertificate();
     ui::script::ClearRecord();
     EXPECT_TRUE(income.Unload(ui::vbFormControlMenu));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" | ").toStdString();
@@ -192,12 +173,7 @@ TEST_P(OkBringsIntoAssessmentTest, IncomeDetailsClosedByItsCloseBoxCarriesTheCer
 // Where Calculate refuses (a lump sum of this year not marked 'T'), OK says why and the
 // window stays open, so the certificate is not left out of the assessment unnoticed.
 TEST_P(OkBringsIntoAssessmentTest, OkWhereCalculateRefusesSaysWhyAndStaysOpen) {
-    const store::OpenResult opened = store::OpenPerson(1);
-    ASSERT_TRUE(opened.ok()) << opened.failure.toStdString();
-    Window().RunItem("Page2");
-    auto& income = ui::Get<individual::frmIncome>();
-    income.numIncomeRec[1]->setValue(600000);
-    emit income.numIncomeRecCode[1]->LostFocus();
+    auto& income = OpenAndTypeTheCertificate();
     auto& p = data::CD().person;
     p.lumps(2026).RetrenchmentLumps = 300000; // a lump sum of this year, no 'T' chosen
     ui::script::ClearRecord();
@@ -209,4 +185,4 @@ TEST_P(OkBringsIntoAssessmentTest, OkWhereCalculateRefusesSaysWhyAndStaysOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OkBringsIntoAssessmentTest,
-                         testing::Values(Practice::ServerFolder, Practice::PostgreSQL), PracticeName);
+                         testing::Values(Server::Folder, Server::PostgreSQL), ServerName);
