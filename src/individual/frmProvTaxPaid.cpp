@@ -9,6 +9,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Marker.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -147,7 +148,7 @@ frmProvTaxPaid::frmProvTaxPaid() {
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->Move(120, 600, 1575, 255);
     cmdPD = button(Frame1, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 120, 960, 2415, 375);
-    cmdPD->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdPD->setIcon(ui::PrinterIcon());
     cmdVR = button(Frame1, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 120, 1440, 2415, 375);
     cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdCancel = button(Frame1, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 840, 1920, 975, 375);
