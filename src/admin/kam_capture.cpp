@@ -38,6 +38,15 @@ const CaptureTextNames kTextNames[kCaptureTexts] = {
     {"txtKAMNote", "General Notes :", 0},
 };
 
+// "T Dlamini (file 12)": the card says whose register it is; a client not yet saved (0,
+// or 999999 when restored from an off-line save made before it had one) has no file
+// number to show.
+QString owner(const QString& name, double number) {
+    const QString n = name.trimmed();
+    const bool numbered = number > 0 && number != 999999;
+    return numbered ? QStringLiteral("%1 (file %2)").arg(n, QString::number(number, 'f', 0)) : n;
+}
+
 CaptureRegister personRegister() {
     data::Person& p = data::CD().person;
     CaptureRegister r;
@@ -55,6 +64,7 @@ CaptureRegister personRegister() {
                &p.RecObjectLodged, &p.ObjectResolved, nullptr,         &p.KAMNote};
     r.refund = &p.RefundPayRec;
     r.name = p.Surname;
+    r.owner = owner(p.pers2.trimmed() + QLatin1Char(' ') + p.Surname.trimmed(), p.CurrentDclno);
     r.changed = &data::CD().app.PersonChanged;
     return r;
 }
@@ -78,6 +88,7 @@ CaptureRegister trustRegister() {
                &t.RecObjectTrustsLodged, &t.ObjectTrustsResolved, &t.TrustsFinsSigned,   &t.KAMTrustsNote};
     r.refund = &t.RefundTrustsPayRec;
     r.name = t.TrustName;
+    r.owner = owner(t.TrustName, t.CurTDCLNO);
     r.changed = &data::CD().app.TrustChanged;
     return r;
 }
@@ -101,6 +112,7 @@ CaptureRegister companyRegister() {
                &c.RecObjectCompanyLodged, &c.ObjectCompanyResolved, &c.CompanyFinsSigned,   &c.KAMCompanyNote};
     r.refund = &c.RefundCompanyPayRec;
     r.name = c.CompanyRegName;
+    r.owner = owner(c.CompanyRegName, c.CurCDCLNO);
     r.changed = &data::CD().app.CompanyChanged;
     return r;
 }

@@ -63,6 +63,7 @@ struct CaptureRegister {
     std::array<QString*, kCaptureTexts> texts{};
     double* refund = nullptr; // the refund received, rand
     QString name;             // surname, trust name or registered name
+    QString owner;            // the client as the card's caption names it, with the file number
     int* changed = nullptr;   // the kind's unsaved-changes flag
 };
 

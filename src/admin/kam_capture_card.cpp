@@ -230,6 +230,10 @@ void KamCaptureCard::SetText(CaptureText t, const QString& text) {
 void KamCaptureCard::Form_Activate() {
     FillingControls_ = true;
     const CaptureRegister r = kind_.open();
+    // The caption names the client the register belongs to, so the card of one client is
+    // never taken for another's.
+    setCaption(QString::fromLatin1(kind_.caption) + QStringLiteral(" - ") +
+               (r.name.trimmed().isEmpty() ? QStringLiteral("no client open") : r.owner));
     if (r.name.trimmed().isEmpty()) {
         // No client of this kind: nothing to register against. The card stays read-only
         // until it is closed, and stays filling, so no rule runs.

@@ -1,11 +1,14 @@
 #include "calculators/frmCompCar.h"
 
+#include <limits>
+
 #include "calculators/fringe/fringe_print.h"
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "platform/report/Catalogue.h"
 #include "platform/ui/HelpHook.h"
 #include "platform/ui/Modal.h"
+#include "platform/vb/vb.h"
 
 namespace calculators {
 
@@ -332,7 +335,7 @@ frmCompCar::frmCompCar() {
         if (chkImport3802->Value() == 1) {
             p.Import3802 = 1;
             numActual3802->setEnabled(false);
-            if (p.IRP5Total3802 > 0) numActual3802->setValue(p.IRP5Total3802);
+            numActual3802->setValue(p.IRP5Total3802); // the certificates' total, nil included
         } else {
             p.Import3802 = 0;
             numActual3802->setEnabled(true);
@@ -371,6 +374,7 @@ frmCompCar::frmCompCar() {
     connect(cmdAdd, &ui::CommandButton::Click, this, [this] { cmdAdd_Click(); });
     connect(cmdDelete, &ui::CommandButton::Click, this, [this] { cmdDelete_Click(); });
     connect(cmdCalculate, &ui::CommandButton::Click, this, [this] {
+        askCertificatesTotal();
         Calculate();
         const QString warning = fringe::LogbookWithoutDistanceMessage(P(), last_);
         if (!warning.isEmpty()) ui::MsgBox(warning, ui::vbExclamation, QStringLiteral("No total distance"));
@@ -503,7 +507,7 @@ void frmCompCar::Calculate() {
     data::Person& p = P();
     if (chkImport3802->Value() == 1) {
         numActual3802->setEnabled(false);
-        if (p.IRP5Total3802 > 0) numActual3802->setValue(p.IRP5Total3802);
+        numActual3802->setValue(p.IRP5Total3802); // the certificates' total, nil included
     }
     CompCarCalc();
     CompCarCalc();
@@ -556,7 +560,7 @@ void frmCompCar::Form_Activate() {
     cmdOk->setEnabled(true);
     if (p.Import3802 == 1) {
         numActual3802->setEnabled(false);
-        if (p.IRP5Total3802 > 0) numActual3802->setValue(p.IRP5Total3802);
+        numActual3802->setValue(p.IRP5Total3802); // the certificates' total, nil included
         chkImport3802->setValue(1);
     } else {
         numActual3802->setEnabled(true);
@@ -585,6 +589,16 @@ void frmCompCar::cmdAdd_Click() {
 
 void frmCompCar::cmdDelete_Click() {
     data::Person& p = P();
+    // A car holds a season's figures (the odometer, the costs, the logbook): one click
+    // never throws them away.
+    if (p.CMVCurrent >= 1 && p.CMVCurrent <= p.CMVMaxNum()) {
+        const QString reg = current().CCRegNumber.trimmed();
+        const QString question = QStringLiteral("Delete the company car%1 (vehicle %2 of %3)?")
+                                     .arg(reg.isEmpty() ? QString() : QStringLiteral(" ") + reg)
+                                     .arg(p.CMVCurrent)
+                                     .arg(p.CMVMaxNum());
+        if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, QStringLiteral("DELETE !")) != ui::vbYes) return;
+    }
     fringe::DeleteCompanyCar(p, p.CMVCurrent);
     p.CMVCaptionNo = p.CMVCurrent = p.CMVMaxNum() >= 1 ? 1 : 0;
     if (p.CMVMaxNum() >= 1) {
@@ -642,7 +656,38 @@ void frmCompCar::dateError(bool end, bool outOfRange) {
     }
 }
 
+// The adjustment takes back (or adds to) the fringe benefit the employer's certificates
+// included in income (codes 3802, 3852, 3816, 3866): a typed total the certificates do not
+// carry would take off taxable income what was never in it. Asked once for each figure
+// typed; No keeps the typed figure, as a what-if the user has chosen.
+void frmCompCar::askCertificatesTotal() {
+    data::Person& p = P();
+    if (p.Import3802 == 1 || p.CMVMaxNum() == 0) return;
+    const double typed = vb::Round(p.Actual3802, 2), certificates = vb::Round(p.IRP5Total3802, 2);
+    if (typed == certificates || typed == keptTyped_) return;
+    const QString amount = QStringLiteral("# ##0.00");
+    const QString question =
+        QStringLiteral("The total code 3802, 3816 fringe benefit typed here, R %1, is not the R %2 that the tax "
+                       "certificates on Income Details carry (codes 3802, 3852, 3816 and 3866). The adjustment of "
+                       "taxable income stands on the fringe benefit the certificates included in income.\r\n\r\n"
+                       "Use the certificates' total?")
+            .arg(vb::Format(typed, amount), vb::Format(certificates, amount));
+    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Fringe benefit on the certificates")) ==
+        ui::vbYes) {
+        numActual3802->setValue(p.IRP5Total3802);
+        keptTyped_ = std::numeric_limits<double>::quiet_NaN();
+    } else {
+        keptTyped_ = typed;
+    }
+}
+
+// OK brings the cars into the assessment as Calculate does; a wrong end date keeps the
+// window open with its message (Form_QueryUnload) before anything is worked out.
 void frmCompCar::cmdOk_Click() {
+    if (P().CCDateError != 1) {
+        askCertificatesTotal();
+        Calculate();
+    }
     userClose_ = true;
     Unload(ui::vbFormCode);
     userClose_ = false;

@@ -8,6 +8,7 @@
 #include "calculators/fringe/company_car.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace calculators {
@@ -73,10 +74,12 @@ class frmCompCar : public ui::Form {
     void pagedState();
     void page(bool forward);
     void dateError(bool end, bool outOfRange);
+    void askCertificatesTotal();
 
     fringe::CompCarResult last_;
     std::vector<QWidget*> all_; // every control the usable-state rules switch together
     bool userClose_ = false;
+    double keptTyped_ = std::numeric_limits<double>::quiet_NaN(); // a total kept after No
 };
 
 } // namespace calculators

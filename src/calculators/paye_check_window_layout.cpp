@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/Marker.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -387,7 +388,7 @@ void PayeCheckWindow::buildPrintFrame() {
     Text1->setMaxLength(50);
     Text1->Move(1560, 840, 2640, 315);
     cmdPD = Button(fraPrint, "cmdPD", "P&rint directly to printer", 240, 1440, 3960, 375);
-    cmdPD->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdPD->setIcon(ui::PrinterIcon());
     cmdVR = Button(fraPrint, "cmdVR", "&View/Export report", 240, 1920, 2520, 375);
     cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdCancel = Button(fraPrint, "cmdCancel", "&Cancel", 2880, 1920, 1320, 375);

@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/Marker.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -96,7 +97,7 @@ PrintFrame BuildPrintFrame(QWidget* parent, const QString& name, int left, int t
     p.cmdVR = Button(p.frame, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 240, y + 720, 2655);
     p.cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
     p.cmdPD = Button(p.frame, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 240, y + 1200, 2655);
-    p.cmdPD->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    p.cmdPD->setIcon(ui::PrinterIcon()); // a printer: this button prints, it saves nothing
     p.cmdCancel = Button(p.frame, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 1080, y + 1680, 975);
     {
         const QSignalBlocker quiet(p.Option1);

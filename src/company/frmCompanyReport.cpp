@@ -116,9 +116,20 @@ void frmCompanyReport::Check1_Click() {
 
 void frmCompanyReport::PrintSelectedCompanyReport() {
     const int itemised = Check2->Value(), review = Check1->Value();
+    // A grey box counts as not ticked. With neither printout ticked nothing would print,
+    // and the frame would close as if it had.
+    const bool details = Check8->isEnabled() && Check8->Value() == 1;
+    if (review != 1 && !details) {
+        ui::MsgBox(QStringLiteral("Nothing is ticked to print. Tick \"Financial Review\" (with \"Include Itemised "
+                                  "Details\" as you want it) or \"Include Company Details\"."),
+                   ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Nothing to print"));
+        Check1->SetFocus();
+        return;
+    }
     if (itemised == 1 && review == 1) PrintAdjustSchedule = 1;
     else if (itemised == 0) PrintAdjustSchedule = 0;
     if (review == 1) report::RunPrintout(QStringLiteral("Company Report"), [this] { return CompanyReportPrint(); });
+    else report::RunPrintout(QStringLiteral("Company Report"), [this] { return PrintCompanyDetails(); });
     ui::NormalPointer();
     Frame5.frame->setVisible(false);
 }

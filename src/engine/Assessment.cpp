@@ -97,7 +97,9 @@ void stage::annualTrends(data::Person& p) {
     p.AT2026DedClaims = p.DeductionsClaimed;
     p.AT2026AllDedClaims = p.TotalDeductions;
     p.AT2026TaxInc = p.TaxableIncome;
-    p.AT2026TaxDue = p.TaxSubtotal + p.EXTRATaxPenLumpT2N1;
+    // "Tax due on taxable inc" is the normal tax on the taxable income before the rebates
+    // (s6) and the medical credits (s6A, s6B) that the rows below it take off.
+    p.AT2026TaxDue = p.TableTaxCopy2 + p.TFITax4114 + p.EXTRATaxPenLumpT2N1;
     p.AT2026PRebate = p.TotalRebates;
     p.AT2026BenMTC = p.DedScreMedAidTaxFreeAllow;
     p.AT2026AddMTC = std::max(0.0, p.AllowableMedClaim - p.DedScreMedAidTaxFreeAllow);
@@ -669,7 +671,14 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
     const bool income = p.TaxableIncome > 0;
     rate(0, income ? p.AverageTaxRate : 0.0);
     rate(1, income ? p.AverageRateAfterRebates : 0.0);
-    rate(2, p.MarginalRate);
+    // An empty assessment (no taxable income) has no rand taxed at any rate: no marginal
+    // rate is shown, rather than the first bracket's 18%.
+    if (income) {
+        rate(2, p.MarginalRate);
+    } else {
+        d.label4[2] = QString();
+        made.label4[2] = AssessmentDisplay::kNoFigure;
+    }
 }
 
 AssessmentDisplay assessmentDisplay(const data::Person& p) {

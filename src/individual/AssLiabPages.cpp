@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/Marker.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -185,7 +186,7 @@ void AssLiabPages::buildPage(QWidget* page, bool foreign) {
     vr->Move(180, 810, 2100, 375);
     auto* pd = new ui::CommandButton(frame, QStringLiteral("P&rint directly to printer"));
     pd->setObjectName(QStringLiteral("cmdAssLiab%1PD").arg(letter));
-    pd->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    pd->setIcon(ui::PrinterIcon());
     pd->Move(180, 1260, 2100, 375);
     auto* cancel = new ui::CommandButton(frame, QStringLiteral("&Cancel"));
     cancel->setObjectName(QStringLiteral("cmdAssLiab%1Cancel").arg(letter));

@@ -7,6 +7,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Marker.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -97,7 +98,7 @@ frmAssLiab::frmAssLiab() {
     Option5->Move(240, 480, 2400, 285);
     cmdPD = new ui::CommandButton(Frame2, QStringLiteral("P&rint directly to printer"));
     cmdPD->setObjectName(QStringLiteral("cmdPD"));
-    cmdPD->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdPD->setIcon(ui::PrinterIcon());
     cmdPD->Move(240, 840, 3240, 375);
     cmdVR = new ui::CommandButton(Frame2, QStringLiteral("&View/Export report"));
     cmdVR->setObjectName(QStringLiteral("cmdVR"));

@@ -117,6 +117,7 @@ class frmCGTCalcIncome : public ui::Form {
     void connectInputs(); // frmCGTCalcIncome_Inputs.cpp
     void ShowCGTAsset();
     void SetCGTAssetFields();
+    void applyValuationDateRule();
     void showCalc(const CGTCalcShown& shown);
     void showSplitControls(std::optional<bool> enabled);
     void setAllEnabled(bool on);

@@ -33,11 +33,6 @@ void frmCGTCalcIncome::SetCGTAssetFields() {
             for (QWidget* w : ws) w->setEnabled(on);
         };
         set({Label1[2], numSize, Label1[12], Label1[39], numResOccPerc, Label1[38]}, pr);
-        if (!ut) {
-            set({Label1[6], numDeemVal}, true);
-            if (numDeemVal->Value() > 0) Label1[25]->setVisible(true);
-            else if (numDeemVal->Value() == 0) Label1[25]->setVisible(false);
-        }
         set({Label1[28], numImproveMadeBefore, Image1[5], Label1[8], numImproveMade, Image1[1]}, !ut);
         cmdItemise[3]->setEnabled(!ut);
         cmdItemise[1]->setEnabled(!ut);
@@ -53,6 +48,7 @@ void frmCGTCalcIncome::SetCGTAssetFields() {
             if (a.ItemiseImproveMade == 1) numImproveMade->setReadOnly(true);
             else if (a.ItemiseImproveMade == 0 && p.CGTMaxNum > 0) numImproveMade->setReadOnly(false);
         }
+        applyValuationDateRule();
     }
     const int16_t code = CGTMethodCode(p.CGTAssetIdx);
     if (code >= 0 && code <= 5) {
@@ -67,6 +63,27 @@ void frmCGTCalcIncome::SetCGTAssetFields() {
     if (p.MarriageDet == QLatin1String("Married in c.o.p.")) showSplitControls(true);
     else if (p.MarriageDet == QLatin1String("Not married") || p.MarriageDet == QLatin1String("Married out of c.o.p."))
         showSplitControls(false);
+}
+
+// An asset acquired on or after the valuation date, 1 October 2001, has no value on that
+// date (paragraphs 26 and 27 of the Eighth Schedule are for assets held before it): its
+// appraised and deemed values, and the improvements made before it, are not offered.
+void frmCGTCalcIncome::applyValuationDateRule() {
+    const auto& a = P().cgtAsset();
+    if (a.AssetDesc.isEmpty()) return; // no asset yet: its fields stay closed
+    const bool after = a.DateAquired != data::CGTAssetRec::NoDate && a.DateAquired >= kValuationFieldDay;
+    const bool ut = a.CGTAsset == QLatin1String("UT");
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1[5], numAppVal}) w->setEnabled(!after);
+    if (!ut) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Label1[6], numDeemVal}) w->setEnabled(!after);
+        Label1[25]->setVisible(!after && numDeemVal->Value() > 0);
+    }
+    const bool before = !after && !ut;
+    if (after || before) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Label1[28], numImproveMadeBefore, Image1[5]})
+            w->setEnabled(before);
+        cmdItemise[3]->setEnabled(before);
+    }
 }
 
 void frmCGTCalcIncome::connectInputs() {
@@ -171,13 +188,7 @@ void frmCGTCalcIncome::connectInputs() {
         if (filling_) return;
         auto& p = P();
         p.cgtAsset().DateAquired = dtAquired->Value();
-        const bool after = dtAquired->Value() >= kValuationFieldDay;
-        for (QWidget* w : std::initializer_list<QWidget*>{Label1[5], numAppVal}) w->setEnabled(!after);
-        const bool before = !after && p.cgtAsset().CGTAsset != QLatin1String("UT");
-        if (after || before)
-            for (QWidget* w : std::initializer_list<QWidget*>{Label1[28], numImproveMadeBefore, Image1[5]})
-                w->setEnabled(before);
-        if (after || before) cmdItemise[3]->setEnabled(before);
+        applyValuationDateRule();
     });
     const double today = vb::FromQDate(QDate::currentDate());
     dtAquired->setUpperLimit(today);

@@ -5,6 +5,7 @@
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
 #include "individual/frmDeduct.h"
+#include "individual/vehicle_delete.h"
 #include "individual/frmDeduct_Parts.h"
 #include "individual/printouts.h"
 #include "individual/travel_claim.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Line.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Marker.h"
 #include "platform/vb/vb.h"
 
 #include <QApplication>
@@ -285,7 +287,7 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     Option2 = new ui::OptionButton(Frame4, QStringLiteral("&Afrikaans print"));
     Option2->Move(240, 480, 2400, 285);
     cmdPD = button(Frame4, "cmdPD", QStringLiteral("P&rint directly to printer"), 240, 840, 3240, 375);
-    cmdPD->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdPD->setIcon(ui::PrinterIcon());
     cmdVR = button(Frame4, "cmdVR", QStringLiteral("&View/Export report"), 240, 1320, 2040, 375);
     cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdCancel = button(Frame4, "cmdCancel", QStringLiteral("&Cancel"), 2400, 1320, 1080, 375);
@@ -707,6 +709,9 @@ void frmDeduct::stepTo(bool forward) {
 void frmDeduct::cmdDelete_Click() {
     data::Person& p = P();
     if (p.CarMaxNum() == 0 || p.CarIdx == 0) return; // nothing to delete
+    if (!ConfirmVehicleDelete(QStringLiteral("the vehicle"), VehicleAt(p, p.CarIdx).RegNumberCar1, p.CarIdx,
+                              p.CarMaxNum()))
+        return;
     for (int i : sidbEdit2.Indices()) sidbEdit2[i]->setValue(0);
     for (int i : sidbEdit3.Indices()) sidbEdit3[i]->setValue(0);
     DeleteVehicle(p, p.CarIdx);

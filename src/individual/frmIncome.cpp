@@ -292,6 +292,15 @@ void frmIncome::Form_Activate() {
 void frmIncome::Form_Unload(int& cancel) {
     (void)cancel;
     LBTCALC();
+    // Closed by its close box or by the program, the window leaves its certificates and
+    // foreign income summed into the assessment as well; only OK and Calculate stop to ask
+    // for a missing 'T' mark.
+    data::Person& p = P();
+    individual::CalcExPatTax(p);
+    individual::AddTaxCertsTotals(p);
+    SetForeignIncomeTotals(p);
+    individual::SumIncomeCodes(p);
+    CarCalc();
     engine::CalcAssessment();
 }
 
@@ -302,6 +311,17 @@ void frmIncome::SSIndexTab1_Click() {
 }
 
 void frmIncome::cmdCalculate_Click() {
+    if (!BringIntoAssessment()) return;
+    // The focus goes to the certificate page's lump-sum button; from another page, where
+    // the button is hidden, Qt keeps the request for when it shows, and nothing stops.
+    cmdLumpSumXDet->SetFocus();
+}
+
+// What the screen holds, summed into the person's totals (the certificates' codes, the
+// foreign income, the travel claim of every vehicle) and the assessment worked on them.
+// A lump sum of this year that is not marked 'T' stops it with the reason: the tax on it
+// cannot be worked out without knowing which tables apply.
+bool frmIncome::BringIntoAssessment() {
     data::Person& p = P();
     CalcExPatTax();
     SumIncomeCodes();
@@ -311,16 +331,14 @@ void frmIncome::cmdCalculate_Click() {
             "You must select the 'T' button for a lump sum entered in the current tax year. If more than one "
             "lump sum is entered in the current tax year then the lump sum taken last must be marked as 'T' to "
             "indicate the Tax Tables to be used for the aggregate total!"));
-        return;
+        return false;
     }
     SetForeignIncomeTotals(p);
     SumIncomeCodes();
     CarCalc(); // the travel claim of every vehicle
     engine::CalcAssessment();
     showForeignTaxCarriedForward();
-    // The focus goes to the certificate page's lump-sum button; from another page, where
-    // the button is hidden, Qt keeps the request for when it shows, and nothing stops.
-    cmdLumpSumXDet->SetFocus();
+    return true;
 }
 
 // The foreign taxes beyond the s6quat limit, carried forward (s6quat(1B)(b)), as the
@@ -329,8 +347,11 @@ void frmIncome::showForeignTaxCarriedForward() {
     if (ui::NumberEdit* e = num("numForTaxCredCF")) e->setValue(P().ForeignTaxCreditCF);
 }
 
+// OK brings what was typed into the assessment as Calculate does, so the summaries and
+// the return never go out without the certificates' income; where Calculate would refuse,
+// the window stays open with its reason.
 void frmIncome::cmdOk_Click() {
-    engine::CalcAssessment();
+    if (!BringIntoAssessment()) return;
     Unload();
 }
 

@@ -101,6 +101,7 @@ class frmIncome : public ui::Form {
     void cmdDelete_Click();
     void cmdCalculateLBT_Click();
     void cmdOk_Click();
+    bool BringIntoAssessment();
     void showForeignTaxCarriedForward();
     void cmdItemise_Click(int index);
     void cmdInfo_Click(int index);

@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/Marker.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -61,7 +62,7 @@ void frmIncome::buildPrintPanel() {
     optLBTAfriPrint->Move(240, 480, 2400, 285);
     cmdLBTPD = new ui::CommandButton(fraLBTPrint, QStringLiteral("P&rint directly to printer"));
     cmdLBTPD->setObjectName(QStringLiteral("cmdLBTPD"));
-    cmdLBTPD->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdLBTPD->setIcon(ui::PrinterIcon());
     cmdLBTPD->Move(240, 840, 3240, 375);
     cmdLBTVR = new ui::CommandButton(fraLBTPrint, QStringLiteral("&View/Export report"));
     cmdLBTVR->setObjectName(QStringLiteral("cmdLBTVR"));

@@ -9,6 +9,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Marker.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -314,7 +315,7 @@ frmMTC::frmMTC() {
     Option2->setBackColor(kCyan);
     cmdPD = button(fraPrint, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 120, 960, 2415,
                    375);
-    cmdPD->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdPD->setIcon(ui::PrinterIcon());
     cmdVR = button(fraPrint, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 120, 1440, 2415, 375);
     cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdCancel = button(fraPrint, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 720, 1920, 975, 375);

@@ -5,6 +5,7 @@
 #include "platform/ui/DigitBoxes.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/Marker.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -436,7 +437,7 @@ void frmPersDetails::buildPanels() {
                    1680, 2100);
     cmdCancel =
         button(Frame2, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2460, 1680, 1140);
-    cmdPD->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdPD->setIcon(ui::PrinterIcon());
     cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
     {
         const QSignalBlocker quiet(Option4);

@@ -9,6 +9,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Marker.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -147,7 +148,7 @@ frmProvTaxPaid::frmProvTaxPaid() {
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->Move(120, 600, 1575, 255);
     cmdPD = button(Frame1, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 120, 960, 2415, 375);
-    cmdPD->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdPD->setIcon(ui::PrinterIcon());
     cmdVR = button(Frame1, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 120, 1440, 2415, 375);
     cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdCancel = button(Frame1, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 840, 1920, 975, 375);
@@ -196,7 +197,12 @@ frmProvTaxPaid::frmProvTaxPaid() {
         });
     }
 
-    connect(cmdOk, &ui::CommandButton::Click, this, [this] { Unload(); });
+    // OK works the estimates out on what was typed, as Calculate does, before closing: the
+    // medical credits of each period are kept with the client and printed from there.
+    connect(cmdOk, &ui::CommandButton::Click, this, [this] {
+        cmdCalculate_Click();
+        Unload();
+    });
     connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { cmdCalculate_Click(); });
     connect(cmdDuplicate6, &ui::CommandButton::Click, this, [this] { duplicateMarch(1); });
     connect(cmdDuplicate12, &ui::CommandButton::Click, this, [this] { duplicateMarch(2); });

@@ -78,6 +78,7 @@ frmAnnualTrend::frmAnnualTrend() {
                     if (filling_) return;
                     data::CD().person.*member = e->Value();
                     data::CD().app.PersonChanged = 1;
+                    typed_[year] = true;
                     CalcTrendDifferences();
                 });
             }
@@ -122,7 +123,7 @@ frmAnnualTrend::frmAnnualTrend() {
     cmdPrintCancel->Move(240, 1320, 3120, 435);
 
     connect(cmdOK, &ui::CommandButton::Click, this, [this] { Unload(); });
-    connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { CalcTrendDifferences(); });
+    connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { cmdCalculate_Click(); });
     connect(cmdPrint, &ui::CommandButton::Click, this, [this] {
         fraPrint->setVisible(true);
         fraPrint->raise();
@@ -139,6 +140,20 @@ void frmAnnualTrend::Form_Activate() {
         for (const TrendItem& item : TrendItems()) (*Year(y))[item.element]->setValue(p.*item.year[y]);
     filling_ = false;
     cmdCalculate->click();
+}
+
+// An earlier year typed in has its totals worked out from its lines; a year that came
+// with the client is left as it was stored. Then every difference is worked out again.
+void frmAnnualTrend::cmdCalculate_Click() {
+    data::Person& p = data::CD().person;
+    filling_ = true;
+    for (int y = 0; y < kTrendYearCount - 1; ++y) {
+        if (!typed_[y]) continue;
+        reports::TotalEarlierYear(p, y);
+        for (const TrendItem& item : TrendItems()) (*Year(y))[item.element]->setValue(p.*item.year[y]);
+    }
+    filling_ = false;
+    CalcTrendDifferences();
 }
 
 // Every difference field gets its figure and the colour of what it then holds.

@@ -3,7 +3,7 @@
 // side by side, a "Diff." column between each two years coloured by its sign, and the
 // print frame of the trends printout. The window reads the person's trend blocks on every
 // activation and never recalculates the assessment: its 2026 column is what the last
-// calculation left.
+// calculation left. The earlier years take typing; Calculate totals a year typed in.
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -45,9 +45,11 @@ class frmAnnualTrend : public ui::Form {
     void Form_Activate() override;
 
   private:
+    void cmdCalculate_Click();
     void CalcTrendDifferences();
     void printTo(int destination);
     bool filling_ = false; // the year fields are being given the blocks
+    bool typed_[kTrendYearCount] = {}; // an earlier year has had a figure typed in
 };
 
 } // namespace reports

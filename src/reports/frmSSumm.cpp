@@ -19,6 +19,10 @@ namespace reports {
 namespace {
 
 constexpr int kRowPitch = 255;
+// The first row of a page stands clear of the page frame's caption ("1. INCOME . . . . .")
+// and of the frame's top edge, which runs through the middle of that caption.
+constexpr int kFirstRowTop = 360;
+constexpr int kBelowRows = 120; // the frames and the buttons lower by as much
 constexpr unsigned int kWhite = 0x00FFFFFF;
 constexpr unsigned int kYellow = 0x0000FFFF;
 
@@ -33,27 +37,31 @@ ui::Label* label(QWidget* parent, const QString& name, const QString& caption, i
 
 } // namespace
 
+// The amounts are the assessment's, shown and never typed: they take no focus, so none
+// shows its bare editing form ("600000") when the window opens or is tabbed through.
 ui::NumberEdit* frmSSumm::amountField(QWidget* parent, const QString& name, int left, int top, int width) {
-    return Amounts[name] = NewAmountField(parent, name, left, top, width);
+    ui::NumberEdit* e = NewAmountField(parent, name, left, top, width);
+    e->setFocusPolicy(Qt::NoFocus);
+    return Amounts[name] = e;
 }
 
 frmSSumm::frmSSumm() {
     setObjectName(QStringLiteral("frmSSumm"));
     setCaption(QStringLiteral("Short Summary"));
-    setClientSize(7890, 5700);
+    setClientSize(7890, 5700 + kBelowRows);
 
     const char* titles[4] = {"1. INCOME . . . . .", "2. DEDUCTIONS ALLOWED . . . . .", "3. TAX COMMITMENT . . . . .",
                              "4. TAX PAYMENTS MADE && FINAL LIABILITY . . . . ."};
     for (int i = 0; i < 4; ++i) {
         Frame[i] = new ui::Frame(this, QString::fromLatin1(titles[i]));
         Frame[i]->setObjectName(QStringLiteral("Frame%1").arg(i + 1));
-        Frame[i]->Move(0, 0, 7815, 5055);
+        Frame[i]->Move(0, 0, 7815, 5055 + kBelowRows);
         Frame[i]->setVisible(i == 0);
     }
 
     // Page 1: income, an inner column at 3840 and an outer one at 5760 twips (the rows
     // are those of the full assessment's income page).
-    int top = 240;
+    int top = kFirstRowTop;
     for (const IncomeRow& r : IncomeRows()) {
         label(Frame[0], QString::fromLatin1(r.Label(IncomePage::Summary)), QString::fromLatin1(r.Caption(IncomePage::Summary)),
               120, top, 3660);
@@ -69,16 +77,16 @@ frmSSumm::frmSSumm() {
 
     // Page 2: eighteen rows filled at activation.
     for (int i = 0; i < 18; ++i) {
-        auto* l = label(Frame[1], QStringLiteral("Label3(%1)").arg(i), QString(), 120, 240 + 240 * i, 3735);
+        auto* l = label(Frame[1], QStringLiteral("Label3(%1)").arg(i), QString(), 120, kFirstRowTop + 240 * i, 3735);
         l->setVisible(false);
         Label3.Set(i, l);
-        auto* e = amountField(Frame[1], QStringLiteral("sidbEdit2(%1)").arg(i), 4320, 240 + 240 * i);
+        auto* e = amountField(Frame[1], QStringLiteral("sidbEdit2(%1)").arg(i), 4320, kFirstRowTop + 240 * i);
         e->setVisible(false);
         sidbEdit2.Set(i, e);
     }
     Line2 = new ui::Line(Frame[1]);
     Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setPoints(4320, 240, 5775, 240);
+    Line2->setPoints(4320, kFirstRowTop, 5775, kFirstRowTop);
     Line2->setVisible(false);
 
     // Page 3: the tax commitment, amounts at 5535 twips.
@@ -103,7 +111,7 @@ frmSSumm::frmSSumm() {
         {"Label1(114)", "Tax on", "sidbEdit1(107)"},
         {"Label1(71)", "Tax commitment", "sidbEdit1(68)"},
     };
-    top = 240;
+    top = kFirstRowTop;
     for (const Row3& r : page3) {
         const QString name = QString::fromLatin1(r.label);
         const int width = name == QLatin1String("Label1(65)")   ? 2535
@@ -149,16 +157,16 @@ frmSSumm::frmSSumm() {
     Label8_2 = label(Frame[3], QStringLiteral("Label8(2)"), QStringLiteral("Due to taxpayer(allowable)"), 120, 1320, 3255);
     amountField(Frame[3], QStringLiteral("sidbEdit4(2)"), 3480, 1320);
 
-    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Page 1 of 4"), 120, 5220, 1335);
+    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Page 1 of 4"), 120, 5220 + kBelowRows, 1335);
     CSCmdBtn1 = new ui::CommandButton(this, QStringLiteral("P&revious Page."));
     CSCmdBtn1->setObjectName(QStringLiteral("CSCmdBtn1"));
-    CSCmdBtn1->Move(1560, 5160, 1695, 435);
+    CSCmdBtn1->Move(1560, 5160 + kBelowRows, 1695, 435);
     CSCmdBtn2 = new ui::CommandButton(this, QStringLiteral("&Next Page. "));
     CSCmdBtn2->setObjectName(QStringLiteral("CSCmdBtn2"));
-    CSCmdBtn2->Move(3360, 5160, 1695, 435);
+    CSCmdBtn2->Move(3360, 5160 + kBelowRows, 1695, 435);
     cmdPrint = new ui::CommandButton(this, QStringLiteral("&Print"));
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->Move(5880, 5160, 1215, 435);
+    cmdPrint->Move(5880, 5160 + kBelowRows, 1215, 435);
 
     // The print panel over the pages.
     Frame[4] = new ui::Frame(this, QString());
@@ -229,8 +237,8 @@ void frmSSumm::Form_Activate() {
         Label3[i]->setVisible(false);
         sidbEdit2[i]->setVisible(false);
         sidbEdit2[i]->setBackColor(kWhite);
-        Label3[i]->setTop(240 + kRowPitch * i);
-        sidbEdit2[i]->setTop(240 + kRowPitch * i);
+        Label3[i]->setTop(kFirstRowTop + kRowPitch * i);
+        sidbEdit2[i]->setTop(kFirstRowTop + kRowPitch * i);
     }
     Line2->setVisible(false);
     for (const DeductionLine& line : a.deductions) {

@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "engine/TaxTable.h"
+#include "individual/personal_details_print.h"
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
 #include "platform/report/FinalReportFiles.h"
@@ -36,15 +37,10 @@ report::Fields FullAssFields(const data::Person& p, int language, const QString&
     put("Init", p.pers2 + u' ' + p.Surname);
     put("RefNo1", p.pers3);
     put("Age", static_cast<int>(p.PERS5));
-    // Afrikaans names the three statuses; any other stored text is printed as it stands
-    // rather than leaving an earlier client's status in the table.
-    QString marriage = p.MarriageDet;
-    if (language == 1) {
-        if (marriage == QStringLiteral("Not married")) marriage = QStringLiteral("Nee");
-        else if (marriage == QStringLiteral("Married in c.o.p.")) marriage = QStringLiteral("Binne G.V.G.");
-        else if (marriage == QStringLiteral("Married out of c.o.p.")) marriage = QStringLiteral("Buite G.V.G.");
-    }
-    put("MarriageDet", marriage);
+    // The status in the words the personal details printout uses ("Ongetroud", never a
+    // bare "Nee" beside "Huwelikstatus"); any other stored text prints as it stands rather
+    // than leaving an earlier client's status in the table.
+    put("MarriageDet", individual::MaritalStatusText(p.MarriageDet, language));
     put("MPERSDECEASED", p.MPERSDECEASED == 1 ? pick(language, "Yes", "Ja") : pick(language, "No", "Nee"));
     put("DateStart", dayText(p.pers9));
     put("DateEnd", dayText(p.pers10));

@@ -2,6 +2,9 @@
 
 #include "data/PersonData.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace reports {
 
 namespace {
@@ -71,6 +74,34 @@ TrendDifferences CalcTrendDifferences(const Person& p) {
         for (const TrendItem& item : kItems)
             d[static_cast<size_t>(pair)][static_cast<size_t>(item.element)] = p.*item.year[pair + 1] - p.*item.year[pair];
     return d;
+}
+
+void TotalEarlierYear(Person& p, int year) {
+    auto at = [&p, year](const char* item) -> double& {
+        for (const TrendItem& i : kItems)
+            if (qstrcmp(i.item, item) == 0) return p.*i.year[year];
+        Q_UNREACHABLE();
+    };
+    auto sum = [&at](std::initializer_list<const char*> lines, bool& any) {
+        double total = 0;
+        any = false;
+        for (const char* line : lines) {
+            total += at(line);
+            any = any || at(line) != 0;
+        }
+        return total;
+    };
+    bool any = false;
+    const double income = sum({"SalRem", "LocInt", "CGIncome", "ForInc", "LBTrade", "OtherRec"}, any);
+    if (any) {
+        at("TotIncForTax") = income;
+        at("TaxInc") = std::max(0.0, income - at("AllDedClaims") + at("CompCar"));
+    }
+    const double claims = sum({"PenFunRFCont", "TravClaims", "OtherDed"}, any);
+    if (any) at("DedClaims") = claims;
+    sum({"TaxDue", "TaxLumSums"}, any);
+    if (any)
+        at("TotTaxDue") = std::max(0.0, at("TaxDue") - at("PRebate") - at("BenMTC") - at("AddMTC")) + at("TaxLumSums");
 }
 
 unsigned int TrendColour(double difference) {

@@ -38,6 +38,16 @@ using TrendDifferences = std::array<std::array<double, kTrendRows>, kTrendYearCo
 // The later year's figure less the earlier one's, for every item.
 TrendDifferences CalcTrendDifferences(const data::Person& p);
 
+// The totals of an earlier year (0 = 2022 .. 3 = 2025) worked out from the lines typed in
+// its column, as the assessment makes them for 2026: the total income for tax from the
+// taxable income lines (salary, taxable interest, capital gain, foreign income, business,
+// other receipts), the deductions claimed from the claims, the taxable income from that
+// total less the allowable deductions with the company car's adjustment, and the total
+// taxes due from the tax on the taxable income less the rebates and medical credits, not
+// below 0, with the tax on lump sums. A total whose lines are all 0 keeps what was typed
+// in it, so a year typed from its assessment's totals alone is not wiped.
+void TotalEarlierYear(data::Person& p, int year);
+
 // The back colour of a difference field (&HBBGGRR): light red below 0, light green above,
 // white at 0.
 inline constexpr unsigned int kTrendLightRed = 0x00C0C0FF;

@@ -305,6 +305,15 @@ void frmTrustReport::TrustDetailsPrint() { trust::TrustDetailsPrint(InclNotes ==
 void frmTrustReport::TempTrustPrint() { trust::TempTrustPrint(); }
 
 void frmTrustReport::PrintSelectedTrustReports() {
+    // With none of the three printouts ticked nothing would print, and the frame would close
+    // as if it had.
+    if (!ticked(1) && !ticked(7) && !ticked(8)) {
+        ui::MsgBox(QStringLiteral("Nothing is ticked to print. Tick \"Include Trust Report\", \"Include Trustees "
+                                  "and Beneficiaries\" or \"Include Trust Details\"."),
+                   ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Nothing to print"));
+        Check[1]->SetFocus();
+        return;
+    }
     // The printouts each fill the print database and run their templates from it: the file
     // is opened, and its schema read, once for the whole report.
     db::KeepConnections keep;

@@ -12,6 +12,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace admin;
@@ -106,11 +108,38 @@ TEST_F(KamCapture, TickAndUntickOnEveryCard) {
     }
 }
 
+// The caption names the client the card belongs to: the individual by initials and
+// surname, the trust and the company by name, each with its file number once saved.
+TEST_F(KamCapture, TheCaptionNamesTheClientItBelongsTo) {
+    struct Case {
+        int kind;
+        std::function<void()> open;
+        const char* caption;
+    } cases[] = {
+        {0, [] { data::CD().person.pers2 = "T"; data::CD().person.Surname = "Dlamini"; data::CD().person.CurrentDclno = 12; },
+         "Kelvor Admin Manager (Personal/Provisional):- Capture - T Dlamini (file 12)"},
+        {0, [] { data::CD().person.Surname = "Naidoo"; }, // a new client, not saved yet
+         "Kelvor Admin Manager (Personal/Provisional):- Capture - Naidoo"},
+        {0, [] {}, "Kelvor Admin Manager (Personal/Provisional):- Capture - no client open"},
+        {1, [] { data::CD().trust.TrustName = "Dube Family Trust"; data::CD().trust.CurTDCLNO = 3; },
+         "Kelvor Admin Manager (Trusts):- Capture - Dube Family Trust (file 3)"},
+        {2, [] {}, "Kelvor Admin Manager (Company):- Capture - no client open"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        c.open();
+        KamCaptureCard& w = opened(kKinds[c.kind]);
+        EXPECT_EQ(w.Caption(), c.caption);
+        w.Unload();
+    }
+}
+
 TEST_F(KamCapture, TheControlsCarryTheirKindsNamesAndCaptions) {
     data::CD().company.CompanyRegName = "Kgosi Holdings (Pty) Ltd";
+    data::CD().company.CurCDCLNO = 5;
     KamCaptureCard& c = opened(kKinds[2]);
     EXPECT_EQ(c.objectName(), "frmKAMCompCapture");
-    EXPECT_EQ(c.Caption(), "Kelvor Admin Manager (Company):- Capture");
+    EXPECT_EQ(c.Caption(), "Kelvor Admin Manager (Company):- Capture - Kgosi Holdings (Pty) Ltd (file 5)");
     EXPECT_EQ(c.Tick(ReturnReceived)->objectName(), "chkIT14Received");
     EXPECT_EQ(c.Tick(ReturnReceived)->Caption(), "IT14 Received");
     EXPECT_EQ(c.TextField(WaitingFor)->objectName(), "txtIT14Waiting");

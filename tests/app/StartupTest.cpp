@@ -110,7 +110,8 @@ TEST_F(AppTest, FirstCalculationOfTheResetFillsTheAutoSummary) {
     ui::script::QueueModal(&apptest::AcceptDisclaimer);
     ASSERT_EQ(Start(), StartupResult::Completed);
     ASSERT_TRUE(main_->AutoSummaryLoaded());
-    EXPECT_FALSE(main_->AutoSummary()->Label4[2]->Caption().isEmpty());
+    EXPECT_EQ(main_->AutoSummary()->Label2[0]->Caption(), "0.00");
+    EXPECT_EQ(main_->AutoSummary()->Label4[2]->Caption(), ""); // no marginal rate on nothing
     EXPECT_FALSE(main_->StatusPanel(2)->isVisibleTo(main_.get())); // no taxpayer named yet
     EXPECT_EQ(main_->StatusPanel(5)->text(), "User Not Logged On  ");
 }

@@ -8,6 +8,7 @@
 // log-on's row is hers to open.
 
 #include "AppFixture.h"
+#include "practice_kinds.h"
 
 #include "data/schema/schema.h"
 #include "data/schema/server_schema.h"
@@ -25,15 +26,11 @@
 #include <gtest/gtest.h>
 
 using apptest::AppTest;
+using apptest::Server;
+using apptest::ServerName;
 using testing_support::PgServer;
 
 namespace {
-
-enum class Server { Folder, PostgreSQL };
-
-std::string ServerName(const testing::TestParamInfo<Server>& i) {
-    return i.param == Server::Folder ? "ServerFolder" : "PostgreSQL";
-}
 
 // How the master refuses to free the row.
 enum class Refusal { DiskFull, RoleWithoutRights };
@@ -58,9 +55,6 @@ const ClientCase kClients[] = {
 const char* const kClerk = "kelvor_unload_clerk";
 const char* const kClerkPassword = "clerk's own";
 
-QString SchemaOf(const QString& location) {
-    return QUrl::fromPercentEncoding(location.mid(location.indexOf('#') + 1).toUtf8());
-}
 
 } // namespace
 
@@ -136,12 +130,7 @@ class UnloadReleaseTest : public AppTest, public testing::WithParamInterface<Ser
     // A statement on the client's master, as its owner (the server's superuser).
     pg::Rows Exec(const ClientCase& k, const QString& sql) {
         const QString master = masters.*k.master;
-        if (onServer()) {
-            auto c = pg::Connection::Connect(superuser);
-            c->Exec(QStringLiteral("SELECT set_config('search_path', $1, false)"),
-                    {pg::QuoteIdentifier(SchemaOf(master))});
-            return c->Exec(sql);
-        }
+        if (onServer()) return apptest::OnServerMaster(superuser, master, sql);
         auto d = db::Database::Open(master);
         d->Execute(sql);
         d->Close();

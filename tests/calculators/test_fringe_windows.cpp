@@ -39,7 +39,7 @@ TEST_F(FringeWindows, CompanyCarPagesDeletesAndHandsTheChosenTotalToTheAssessmen
     p.CompanyCars.push_back(LogbookCar("CA 1"));
     p.CompanyCars.push_back(LogbookCar("CA 2"));
     p.CompanyCars[2].CCPrice = 0; // an operating lease
-    p.Actual3802 = 252000;
+    p.Actual3802 = p.IRP5Total3802 = 252000; // the certificates' code 3802 and 3816 total
     p.AutoCalc3802 = 0;
     p.CompanyCars[1].FB3802ThisCar = 126000;
     p.CompanyCars[2].FB3802ThisCar = 126000;
@@ -62,12 +62,22 @@ TEST_F(FringeWindows, CompanyCarPagesDeletesAndHandsTheChosenTotalToTheAssessmen
     EXPECT_EQ(p.AdjustTaxableInc, 0);
     EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, -25200 + -25200);
 
+    // Delete asks first; No keeps the car.
+    ui::script::ClearRecord();
+    ui::script::QueueAnswer(ui::vbNo);
+    w.cmdDelete->DoClick();
+    ASSERT_EQ(ui::script::MessageTexts(), QStringList{"Delete the company car CA 2 (vehicle 2 of 2)?"});
+    EXPECT_EQ(p.CMVMaxNum(), 2);
+    EXPECT_EQ(p.CMVCurrent, 2);
+    EXPECT_EQ(w.Caption(), "Full use of Company Car :  Vehicle number 2 of 2");
+    ui::script::QueueAnswer(ui::vbYes);
     w.cmdDelete->DoClick(); // car 2 goes; car 1 stays and is shown
     ASSERT_EQ(p.CMVMaxNum(), 1);
     EXPECT_EQ(p.CompanyCars[1].CCRegNumber, "CA 1");
     EXPECT_FALSE(w.cmdForward->isEnabled());
     EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, p.CompanyCars[1].CCAdjustTaxableInc);
 
+    ui::script::QueueAnswer(ui::vbYes);
     w.cmdDelete->DoClick();
     EXPECT_EQ(p.CMVMaxNum(), 0);
     EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, 0);
@@ -87,6 +97,74 @@ TEST_F(FringeWindows, CompanyCarPagesDeletesAndHandsTheChosenTotalToTheAssessmen
     EXPECT_DOUBLE_EQ(p.CompanyCars[1].CCStartDate, 45717);
     w.numCCPrice->setValue(250000);
     EXPECT_DOUBLE_EQ(p.CompanyCars[1].CCPrice, 250000);
+}
+
+// The reduction of taxable income stands on the fringe benefit the certificates carry.
+// Worked from the Seventh Schedule: a car of 300 000 without a maintenance plan is valued
+// at 3.5% a month (para 7(4)), 126 000 for the year; a logbook of 8 000 business km of
+// 40 000 reduces the value by the business share (para 7(7)): 20% of the benefit taxed.
+// With SARS's results chosen the reduction is 20% of the certificates' benefit: 25 200 of
+// 126 000, 12 600 of 63 000, nothing of nothing.
+TEST_F(FringeWindows, TheCarsReductionStandsOnTheCertificatesFringeBenefit) {
+    struct Case {
+        const char* what;
+        double certificates, typed;
+        int16_t import;
+        int answer; // 0: no question expected
+        double kept, adjustment;
+    } cases[] = {
+        {"typed as the certificates carry", 126000, 126000, 0, 0, 126000, -25200},
+        {"typed without a certificate, the certificates' total taken", 0, 126000, 0, ui::vbYes, 0, 0},
+        {"typed without a certificate, kept as typed", 0, 126000, 0, ui::vbNo, 126000, -25200},
+        {"typed above the certificates, theirs taken", 63000, 126000, 0, ui::vbYes, 63000, -12600},
+        {"imported from certificates that carry none", 0, 126000, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::CD() = data::ClientData{};
+        auto& p = P();
+        p.CompanyCars.push_back(LogbookCar("CA 1"));
+        p.IRP5Total3802 = c.certificates;
+        p.Actual3802 = c.typed;
+        p.Import3802 = c.import;
+        auto& w = ui::Get<frmCompCar>();
+        w.Show();
+        ui::script::ClearRecord();
+        if (c.answer != 0) ui::script::QueueAnswer(c.answer);
+        w.cmdCalculate->DoClick();
+        const QStringList shown = ui::script::MessageTexts();
+        if (c.answer != 0) {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].startsWith("The total code 3802, 3816 fringe benefit typed here, R 126 000.00, is "
+                                            "not the R "))
+                << shown[0].toStdString();
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+        }
+        EXPECT_DOUBLE_EQ(p.Actual3802, c.kept);
+        EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, c.adjustment);
+        // Asked once for a figure: Calculate and OK again ask nothing more.
+        ui::script::ClearRecord();
+        w.cmdCalculate->DoClick();
+        w.cmdOk->DoClick();
+        EXPECT_TRUE(ui::script::MessageTexts().isEmpty()) << ui::script::MessageTexts().join(" | ").toStdString();
+        EXPECT_FALSE(ui::IsLoaded<frmCompCar>());
+        EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, c.adjustment);
+    }
+}
+
+// OK brings a figure typed into the assessment as Calculate does.
+TEST_F(FringeWindows, CompanyCarOkCarriesWhatWasTypedIntoTheAssessment) {
+    auto& p = P();
+    p.CompanyCars.push_back(LogbookCar("CA 1"));
+    p.Actual3802 = p.IRP5Total3802 = 126000;
+    auto& w = ui::Get<frmCompCar>();
+    w.Show();
+    ASSERT_DOUBLE_EQ(p.TotAdjustTaxableInc, -25200);
+    w.numBusDistance->setValue(20000); // half the distance on business: half of 126 000 back
+    w.cmdOk->DoClick();
+    EXPECT_FALSE(ui::IsLoaded<frmCompCar>());
+    EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, -63000);
 }
 
 TEST_F(FringeWindows, AnEndDateErrorStopsOnlyTheUsersClose) {

@@ -17,12 +17,15 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Marker.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
 #include "support/CaptionsFit.h"
 
+#include <QApplication>
 #include <QDate>
-
+#include <QImage>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,6 +268,30 @@ TEST_F(CompanyFolderTest, TheTypeCaptionsAndTheHelpButtonShowWhole) {
     auto& report = ui::Get<company::frmCompanyReport>();
     report.Show();
     EXPECT_EQ(testing_support::ClippedCaptionsText(&report, types), "");
+}
+
+// The report's print frame: View/Export and Print with nothing ticked say what to tick and
+// leave the frame open; "Print directly to printer" carries a printer, not the disk of a
+// save.
+TEST_F(CompanyFolderTest, ReportPrintWithNothingTickedSaysWhatToTick) {
+    auto& w = ui::Get<company::frmCompanyReport>();
+    w.Show();
+    w.cmdPrint->DoClick();
+    ASSERT_TRUE(w.Frame5.frame->isVisible());
+    for (ui::CommandButton* button : {w.Frame5.cmdVR, w.Frame5.cmdPD}) {
+        ui::script::ClearRecord();
+        button->DoClick();
+        ASSERT_EQ(ui::script::MessageTexts().size(), 1) << button->objectName().toStdString();
+        EXPECT_EQ(ui::script::MessageTexts()[0], "Nothing is ticked to print. Tick \"Financial Review\" (with "
+                                                 "\"Include Itemised Details\" as you want it) or \"Include "
+                                                 "Company Details\".");
+        EXPECT_TRUE(w.Frame5.frame->isVisible());
+    }
+    const QImage printer = w.Frame5.cmdPD->icon().pixmap(16, 16).toImage();
+    const QImage disk = QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(16, 16).toImage();
+    EXPECT_FALSE(w.Frame5.cmdPD->icon().isNull());
+    EXPECT_NE(printer, disk);
+    EXPECT_EQ(printer, ui::PrinterIcon().pixmap(16, 16).toImage());
 }
 
 TEST_F(CompanyFolderTest, DetailsStoreEveryChange) {

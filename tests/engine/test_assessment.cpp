@@ -62,14 +62,24 @@ TEST_F(Assessment, EmptyPersonGivesNothing) {
 }
 
 // An empty assessment has no taxable income and so no average rate: the summary shows
-// 0.000% for both (the marginal rate of the first bracket, 18%, stays).
-TEST_F(Assessment, AnEmptyAssessmentShowsNoAverageRate) {
-    data::Person p;
-    assess(p);
-    const AssessmentDisplay d = assessmentDisplay(p);
-    EXPECT_EQ(d.label4[0], "0.000%");
-    EXPECT_EQ(d.label4[1], "0.000%");
-    EXPECT_EQ(d.label4[2], "18.000%");
+// 0.000% for both, and no marginal rate (no rand is taxed at the first bracket's 18%). A
+// taxable income, even one the rebate covers, has its bracket's rate; a run after an
+// empty one writes it again.
+TEST_F(Assessment, AnEmptyAssessmentShowsNoAverageAndNoMarginalRate) {
+    struct Case {
+        double salary;
+        const char *average, *marginal;
+    } cases[] = {{0, "0.000%", ""}, {50000, "18.000%", "18.000%"}, {0, "0.000%", ""}, {600000, "25.478%", "36.000%"}};
+    AssessmentDisplay d;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.salary);
+        data::Person p;
+        p.MCode3699 = p.RetFundRemuneration = c.salary;
+        assess(p);
+        fillAssessmentDisplay(p, d); // the display the last run left, as the windows keep it
+        EXPECT_EQ(d.label4[0], c.average);
+        EXPECT_EQ(d.label4[2], c.marginal);
+    }
 }
 
 // s6C gave the solar energy credit for the 2024 year of assessment only: a figure typed on

@@ -128,6 +128,35 @@ TEST_F(CertificatesPrintout, UnusedLinesAreNotPrinted) {
     }
 }
 
+// The tax lines of the certificate page in the page's own language: the Afrikaans page
+// says LBS (lone belasting stelsel) for PAYE on both 4102 and 4115, never the English word
+// beside the Afrikaans one.
+TEST_F(CertificatesPrintout, TheTaxLinesAreNamedInThePagesLanguage) {
+    auto& c = data::CD().person.Certificates[0];
+    c.CertPAYE4102 = 140000;
+    c.CertPAYE4115 = 2500;
+    auto database = report::OpenPrintDatabase();
+    individual::WriteCertificatePrintTables(*database, data::CD().person);
+    database->Close();
+    struct Case {
+        const char* name;
+        const char *paye, *lumpPaye, *foreign;
+    } cases[] = {{"IRPPrntE.rpt", "4102 PAYE 140 000.00", "4115 PAYE on lump sums 2 500.00", "LBS"},
+                 {"IRPPrntA.rpt", "4102 LBS 140 000.00", "4115 LBS op enkelbedrae 2 500.00", "PAYE"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto& control = report::rptMainReport();
+        control.ReportFileName = report::TemplatePath(k.name);
+        control.Destination = report::ToFile;
+        control.PrintFileName = folder.file(QStringLiteral("%1.doc").arg(k.name));
+        ASSERT_TRUE(control.Run().ok) << control.LastOutcome().reason.toStdString();
+        const QString text = PdfText(report::PdfBeside(control.PrintFileName), true).simplified();
+        EXPECT_TRUE(text.contains(k.paye)) << text.toStdString();
+        EXPECT_TRUE(text.contains(k.lumpPaye)) << text.toStdString();
+        EXPECT_FALSE(text.contains(k.foreign)) << text.toStdString();
+    }
+}
+
 TEST_F(CertificatesPrintout, PreviewRunsWithItsTitle) {
     ASSERT_TRUE(individual::IRPITPrint(0));
     EXPECT_EQ(report::rptMainReport().WindowTitle,

@@ -229,4 +229,53 @@ TEST_F(CGTCalculator, ItemiseButtonsWorkWithNothingInstalled) {
     }
 }
 
+// An asset acquired on or after the valuation date (1 October 2001) has no value on it:
+// the appraised and deemed values and the improvements before it are not offered; one
+// acquired before it, or with no date, has them. Paging shows each asset's own.
+TEST_F(CGTCalculator, ValuesOnTheValuationDateAreOfferedOnlyForAnAssetHeldBeforeIt) {
+    P().MarriageDet = QStringLiteral("Not married");
+    auto& w = ui::Get<frmCGTCalcIncome>();
+    w.Show();
+    w.cmdAdd_Click();
+    w.txtDescription->setText(QStringLiteral("Holiday flat"));
+    struct Case {
+        int type; // Option4: 1 property, 2 small business, 3 other asset
+        double acquired;
+        bool offered;
+    } cases[] = {
+        {1, 37164, true},                           // 30 September 2001
+        {1, 37165, false},                          // 1 October 2001, the valuation date
+        {3, 40000, false},                          // 6 July 2009
+        {2, 30000, true},                           // 19 February 1982
+        {3, data::CGTAssetRec::NoDate, true},       // no date: the 20% rule or a valuation
+        {2, 45000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("type %1, acquired %2").arg(c.type).arg(c.acquired).toStdString());
+        w.Option4[c.type]->setValue(true);
+        w.Option4[c.type]->Click();
+        w.dtAquired->setValue(c.acquired);
+        EXPECT_EQ(w.numAppVal->isEnabled(), c.offered);
+        EXPECT_EQ(w.numDeemVal->isEnabled(), c.offered);
+        EXPECT_EQ(w.numImproveMadeBefore->isEnabled(), c.offered);
+        EXPECT_EQ(w.numImproveMade->isEnabled(), true);
+    }
+    // A second asset, acquired before the valuation date; paging shows each one's own.
+    w.dtAquired->setValue(40000);
+    w.cmdAdd_Click();
+    w.txtDescription->setText(QStringLiteral("Farm"));
+    w.Option4[1]->setValue(true);
+    w.Option4[1]->Click();
+    w.dtAquired->setValue(30000);
+    EXPECT_TRUE(w.numDeemVal->isEnabled());
+    w.cmdBack_Click();
+    EXPECT_EQ(w.txtDescription->text(), "Holiday flat");
+    EXPECT_FALSE(w.numDeemVal->isEnabled());
+    EXPECT_FALSE(w.numAppVal->isEnabled());
+    w.cmdForward_Click();
+    EXPECT_EQ(w.txtDescription->text(), "Farm");
+    EXPECT_TRUE(w.numDeemVal->isEnabled());
+    EXPECT_TRUE(w.numAppVal->isEnabled());
+}
+
 } // namespace

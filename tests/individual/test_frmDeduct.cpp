@@ -197,10 +197,21 @@ TEST_F(Deduct, VehiclesAddStepAndDelete) {
     EXPECT_EQ(w.txtRegNumber->Text(), "CA 333");
     w.cmdBack->DoClick();
     EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 2 of 3");
+    // Delete asks first: No keeps the vehicle shown and every figure on it.
+    ui::script::ClearRecord();
+    ui::script::QueueAnswer(ui::vbNo);
+    w.cmdDelete->DoClick();
+    EXPECT_EQ(ui::script::MessageTexts(), QStringList{"Delete the vehicle CA 222 (vehicle 2 of 3)?"});
+    EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 2 of 3");
+    EXPECT_EQ(P().CarMaxNum(), 3);
+    EXPECT_EQ(w.txtRegNumber->Text(), "CA 222");
+    ui::script::QueueAnswer(ui::vbYes);
     w.cmdDelete->DoClick();
     EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 1 of 2");
     EXPECT_EQ(P().Vehicles[1].RegNumberCar1, "CA 333");
+    ui::script::QueueAnswer(ui::vbYes);
     w.cmdDelete->DoClick();
+    ui::script::QueueAnswer(ui::vbYes);
     w.cmdDelete->DoClick();
     EXPECT_EQ(w.lblVehNumOfNum->Caption(), "  VEHICLE 0 of 0");
     EXPECT_FALSE(w.optRecKeptYes->Value());

@@ -327,6 +327,23 @@ TEST_F(MedicalWindows, EstimatesTakeTheBeneficiaryCreditFromThePersonsCovered) {
     EXPECT_EQ(w.numTaxDue1stPeriod->Value(), 17238.5);
 }
 
+// OK works the estimates out on what was typed, as Calculate does: the period's payment
+// kept with the client (and listed by the admin manager) is that of the estimate typed.
+// Aged 40, an estimate of 400 000: 86 507 - 17 235 = 69 272 for the year, 34 636 for the
+// period, less PAYE of 20 000 is 14 636.
+TEST_F(MedicalWindows, EstimatesOkKeepsTheEstimateTyped) {
+    P().PERS5 = 40;
+    auto& w = ui::Get<frmProvTaxPaid>();
+    w.Show();
+    ASSERT_EQ(P().TaxDue1stPeriod, 0);
+    w.numEstAnnTaxInc1st->setValue(400000);
+    w.numLessPAYEForTaxCred1st->setValue(20000);
+    ASSERT_EQ(P().EstAnnTaxInc1st, 400000);
+    w.cmdOk->DoClick();
+    EXPECT_FALSE(ui::IsLoaded<frmProvTaxPaid>());
+    EXPECT_EQ(P().TaxDue1stPeriod, 14636);
+}
+
 TEST_F(MedicalWindows, ProvisionalEstimatesWindowAndPrintout) {
     P().PERS5 = 40;
     P().SixCalcBens.fill(2);

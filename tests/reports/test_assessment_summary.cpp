@@ -22,6 +22,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include "platform/vb/vb.h"
 #include <gtest/gtest.h>
 
 #include <set>
@@ -269,14 +271,40 @@ TEST_F(SummaryPrint, WindowPagesWrapAndTheDeductionsTotalStandsAlone) {
     EXPECT_EQ(w.Label10->Caption(), "Page 4 of 4");
     w.CSCmdBtn2->click();
     EXPECT_EQ(w.PageNo, 1);
-    // No deduction: one row, the total, at 240 + 120 in yellow.
+    // No deduction: one row, the total, at 360 + 120 in yellow.
     EXPECT_EQ(w.Label3[0]->Caption(), "Total deductions allowed");
-    EXPECT_EQ(w.Label3[0]->Top(), 360);
+    EXPECT_EQ(w.Label3[0]->Top(), 480);
     EXPECT_FALSE(w.Label3[1]->Visible());
     EXPECT_EQ(w.Label8_2->Caption(), reports::DueCaption(reports::Figures(data::CD().person).dueToTaxpayer, 0));
     // Nothing itemised and no printout to attach: the itemised options stay disabled.
     EXPECT_FALSE(w.Check3->Enabled());
     EXPECT_FALSE(w.Check7->Enabled());
+    w.Unload();
+}
+
+// Every amount of the window shows in its format, the first one too when the window
+// opens (a focused field shows its bare editing form, "600000"), and the first row of
+// each page stands below its page's caption, not across it.
+TEST_F(SummaryPrint, WindowShowsEachAmountFormattedAndEachFirstRowBelowItsCaption) {
+    auto& p = data::CD().person;
+    p.MCode3699 = p.RetFundRemuneration = 600000;
+    auto& w = ui::Get<reports::frmSSumm>();
+    w.Show();
+    QApplication::processEvents();
+    for (const auto& [name, field] : w.Amounts) {
+        EXPECT_EQ(field->focusPolicy(), Qt::NoFocus) << name.toStdString();
+        EXPECT_EQ(field->text(), vb::Format(field->Value(), "# ##0.00")) << name.toStdString();
+    }
+    EXPECT_EQ(w.Amount("sidbEdit1(2)")->text(), "600 000.00");
+    for (int page = 0; page < 4; ++page) {
+        ui::Frame* frame = w.Frame[page];
+        const int captionBottom = frame->contentsRect().top();
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(frame)) continue;
+            EXPECT_GE(child->geometry().top(), captionBottom)
+                << "page " << page + 1 << ": " << child->objectName().toStdString();
+        }
+    }
     w.Unload();
 }
 

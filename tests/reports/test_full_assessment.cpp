@@ -94,7 +94,7 @@ TEST_F(FullAssessmentPrint, NoTextOfTheEarlierClientStays) {
     p.MarriageDet = "Married in c.o.p.";
     data::CD().print.PrintLanguage = 1;
     ASSERT_TRUE(reports::FullAssPrint({}));
-    EXPECT_EQ(printed("FullAss", "MarriageDet").toString(), "Binne G.V.G.");
+    EXPECT_EQ(printed("FullAss", "MarriageDet").toString(), "In G.V.G. getroud");
     EXPECT_EQ(printed("FullAss", "SiteT2").toString(), "Minder mediese Bykomende belasting krediete");
     p.MarriageDet = "";
     p.Code4023HandiExp = -10; // under 65, no disability: neither medical case
@@ -102,6 +102,31 @@ TEST_F(FullAssessmentPrint, NoTextOfTheEarlierClientStays) {
     EXPECT_EQ(printed("FullAss", "MarriageDet").toString(), "");
     EXPECT_EQ(printed("FullAss", "SiteT1").toString(), "");
     EXPECT_EQ(printed("FullAss", "SiteT2").toString(), "");
+}
+
+// The marital status prints in the words of the personal details printout, in each
+// language: Afrikaans "Not married" is "Ongetroud", never "Huwelikstatus Nee".
+TEST_F(FullAssessmentPrint, TheMaritalStatusPrintsInItsLanguagesWords) {
+    struct Case {
+        const char* stored;
+        int language;
+        const char* line;
+    } cases[] = {{"Not married", 1, "Huwelikstatus Ongetroud"},
+                 {"Married in c.o.p.", 1, "Huwelikstatus In G.V.G. getroud"},
+                 {"Married out of c.o.p.", 1, "Huwelikstatus Buite G.V.G. getroud"},
+                 {"Not married", 0, "Not married"}};
+    auto& p = data::CD().person;
+    p.FinalClientReport = -1; // the part is written to a file first
+    p.ExportToFiles = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        p.MarriageDet = c.stored;
+        data::CD().print.PrintLanguage = static_cast<int16_t>(c.language);
+        ASSERT_TRUE(reports::FullAssPrint({}));
+        const QString text = testing_support::PdfText(report::PdfBeside(p.FinalPartFullAss), true).simplified();
+        EXPECT_TRUE(text.contains(c.line)) << text.toStdString();
+        EXPECT_FALSE(text.contains("Huwelikstatus Nee")) << text.toStdString();
+    }
 }
 
 // s18A(3A)(b) in both languages: salary 420 000 gives a limit of 42 000; 30 000 donated

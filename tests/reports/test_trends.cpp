@@ -28,6 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -182,6 +185,86 @@ TEST_F(Trends, AFigureTypedForAnEarlierYearIsKeptAndUsedAndTheRestIsReadOnly) {
     ASSERT_TRUE(ui_test::Focus(w.num2026[1]));
     ui_test::Type("9");
     EXPECT_EQ(w.num2026[1]->Value(), 300000);
+    w.Unload();
+}
+
+// "Tax due on taxable inc" is the tax before the rebates, as its label and the rows below
+// it say. Worked from the 2026 tables: 480 000 lies in the bracket from 370 501, so the
+// tax is 77 362 + 31% x 109 500 = 111 307; the primary rebate 17 235 leaves 94 072.
+TEST_F(Trends, TaxDueOnTaxableIncomeIsTheTaxBeforeTheRebates) {
+    auto& p = data::CD().person;
+    p.PERS5 = 40;
+    p.MCode3699 = p.RetFundRemuneration = 480000;
+    engine::assess(p);
+    EXPECT_DOUBLE_EQ(p.AT2026TaxInc, 480000);
+    EXPECT_DOUBLE_EQ(p.AT2026TaxDue, 111307);
+    EXPECT_DOUBLE_EQ(p.AT2026PRebate, 17235);
+    EXPECT_DOUBLE_EQ(p.AT2026TotTaxDue, 94072);
+}
+
+// The totals of an earlier year, worked out from its lines; a total whose lines are all 0
+// keeps what was typed in it.
+TEST(TrendTotals, AnEarlierYearIsTotalledFromItsLines) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, double>> typed;
+        std::vector<std::pair<const char*, double>> expected;
+    } cases[] = {
+        {"a salary alone", {{"SalRem", 550000}}, {{"TotIncForTax", 550000}, {"TaxInc", 550000}, {"DedClaims", 0}}},
+        {"the taxable lines, not the exempt ones",
+         {{"SalRem", 300000}, {"LocInt", 10000}, {"LocIntTaxFree", 23800}, {"CGIncome", 16000}, {"LumpSums", 500000},
+          {"ForInc", 4000}, {"LBTrade", 20000}, {"OtherRec", -5000}, {"NonTaxInc", 7000}, {"TaxFreeLocDivs", 9000}},
+         {{"TotIncForTax", 345000}, {"TaxInc", 345000}}},
+        {"claims and what was allowed of them",
+         {{"SalRem", 400000}, {"PenFunRFCont", 30000}, {"TravClaims", 20000}, {"OtherDed", 5000},
+          {"AllDedClaims", 50000}},
+         {{"DedClaims", 55000}, {"TotIncForTax", 400000}, {"TaxInc", 350000}}},
+        {"the company car's adjustment", {{"SalRem", 400000}, {"CompCar", -12000}}, {{"TaxInc", 388000}}},
+        {"deductions above the income", {{"SalRem", 40000}, {"AllDedClaims", 60000}}, {{"TaxInc", 0}}},
+        {"taxes", {{"TaxDue", 111307}, {"PRebate", 17235}, {"BenMTC", 8856}, {"AddMTC", 1200}, {"TaxLumSums", 9000}},
+         {{"TotTaxDue", 93016}}},
+        {"rebates above the tax", {{"TaxDue", 10000}, {"PRebate", 17235}, {"TaxLumSums", 3000}}, {{"TotTaxDue", 3000}}},
+        {"totals typed without lines are kept",
+         {{"TotIncForTax", 612000}, {"TaxInc", 590000}, {"DedClaims", 22000}, {"TotTaxDue", 130000}},
+         {{"TotIncForTax", 612000}, {"TaxInc", 590000}, {"DedClaims", 22000}, {"TotTaxDue", 130000}}},
+        {"a typed total is replaced by its lines' sum", {{"SalRem", 200000}, {"TotIncForTax", 999}},
+         {{"TotIncForTax", 200000}}},
+    };
+    for (const Case& c : cases) {
+        for (int year = 0; year < reports::kTrendYearCount - 1; ++year) {
+            SCOPED_TRACE(std::string(c.what) + ", year " + std::to_string(reports::kTrendYears[year]));
+            data::Person p;
+            for (const auto& [name, v] : c.typed) p.*item(name).year[year] = v;
+            reports::TotalEarlierYear(p, year);
+            for (const auto& [name, v] : c.expected) EXPECT_DOUBLE_EQ(p.*item(name).year[year], v) << name;
+            // The other years are left alone.
+            for (int other = 0; other < reports::kTrendYearCount; ++other) {
+                if (other == year) continue;
+                for (const auto& i : reports::TrendItems()) EXPECT_EQ(p.*i.year[other], 0) << i.item;
+            }
+        }
+    }
+}
+
+// Calculate totals an earlier year typed in the window; a year stored with the client and
+// not typed keeps its figures as stored.
+TEST_F(Trends, CalculateTotalsAnEarlierYearTypedIn) {
+    auto& p = data::CD().person;
+    p.AT2024SalRem = 100000;
+    p.AT2024TotIncForTax = 130000; // stored with a code 3906 income no line holds
+    auto& w = ui::Get<reports::frmAnnualTrend>();
+    w.Show();
+    ASSERT_TRUE(ui_test::Focus(w.num2025[1]));
+    ui_test::Type("550000");
+    ui_test::Key(Qt::Key_Tab, "\t");
+    ASSERT_EQ(p.AT2025SalRem, 550000);
+    w.cmdCalculate->DoClick();
+    EXPECT_EQ(p.AT2025TotIncForTax, 550000);
+    EXPECT_EQ(w.num2025[10]->Value(), 550000);
+    EXPECT_EQ(w.num2025[17]->Value(), 550000);
+    EXPECT_EQ(w.num2025Diff[10]->Value(), 550000 - 130000);
+    EXPECT_EQ(p.AT2024TotIncForTax, 130000);
+    EXPECT_EQ(w.num2024[10]->Value(), 130000);
     w.Unload();
 }
 

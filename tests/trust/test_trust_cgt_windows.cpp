@@ -57,8 +57,11 @@ TEST_F(TrustFolderTest, CalculatorLoadsComputesAndHandsOver) {
     EXPECT_DOUBLE_EQ(w.numCapGain->Value(), 165000);
     EXPECT_DOUBLE_EQ(w.numTotCapGain->Value(), 165000);
     EXPECT_FALSE(w.numAppVal->isEnabled()); // bought after the valuation date
+    EXPECT_FALSE(w.numDeemVal->isEnabled()); // no deemed value on it either
     w.cmdForward_Click();
     EXPECT_EQ(w.Caption(), QStringLiteral("Capital Gains Tax Calculator :  Asset number 2 of 3"));
+    EXPECT_TRUE(w.numAppVal->isEnabled()); // held since 1985
+    EXPECT_TRUE(w.numDeemVal->isEnabled());
     EXPECT_DOUBLE_EQ(T().CGTAssets[1].TDateAquired, day(1985, 5, 5));
     w.cmdBack_Click();
     w.cmdBack_Click();
@@ -196,6 +199,22 @@ TEST_F(TrustFolderTest, ReportWindowShowsTheAssessment) {
     w.Check[1]->setValue(1);
     EXPECT_TRUE(w.Check[2]->isEnabled());
     EXPECT_FALSE(w.Check[5]->isEnabled()); // the gain is not the calculator's
+}
+
+// Print with nothing ticked says what to tick and leaves the frame open.
+TEST_F(TrustFolderTest, ReportPrintWithNothingTickedSaysWhatToTick) {
+    auto& w = ui::Get<trust::frmTrustReport>();
+    w.Show();
+    w.cmdPrint->DoClick();
+    ASSERT_TRUE(w.Frame5->isVisible());
+    for (ui::CommandButton* button : {w.cmdVR, w.cmdPD}) {
+        ui::script::ClearRecord();
+        button->DoClick();
+        ASSERT_EQ(ui::script::MessageTexts().size(), 1) << button->objectName().toStdString();
+        EXPECT_EQ(ui::script::MessageTexts()[0], "Nothing is ticked to print. Tick \"Include Trust Report\", "
+                                                 "\"Include Trustees and Beneficiaries\" or \"Include Trust Details\".");
+        EXPECT_TRUE(w.Frame5->isVisible());
+    }
 }
 
 // The report window marks the kind of a special trust and shows its inclusion rate and
