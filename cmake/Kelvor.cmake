@@ -19,7 +19,7 @@ option(KELVOR_PRECOMPILED_HEADERS "Precompile the standard library, Qt and Googl
 
 # The libraries with windows (and the platform's window and report layers): compiled in
 # batches. The layers below them are left file by file; they are headless and small.
-set(KELVOR_UNITY_LIBRARIES platform_ui platform_report individual trust company admin calculators reports app)
+set(KELVOR_UNITY_LIBRARIES platform_db schema worktables engine store platform_ui platform_report reports_return reports_itemised fringe individual trust company admin calculators reports app)
 
 # Optimisation of the tests' own code: in the optimised configurations the test sources
 # are compiled at -O1 (their time goes into parsing and instantiating GoogleTest and Qt,

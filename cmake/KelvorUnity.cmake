@@ -21,11 +21,13 @@ set(_KELVOR_NOT_NAMES const constexpr static inline extern int double bool void 
 # _kelvor_file_names(file defs uses leaks): the names `file` declares in its first
 # column, and the namespaces it opens to the files after it (`using namespace X;`).
 function(_kelvor_file_names file out_defs out_uses out_leaks)
-  file(STRINGS "${file}" _lines REGEX "^[A-Za-z_#]")
+  file(STRINGS "${file}" _lines REGEX "^([A-Za-z_#]|\\[\\[)")
   set(_defs "")
   set(_uses "")
   set(_leaks "")
   foreach(_l IN LISTS _lines)
+    # An attribute before the declaration (`[[noreturn]] void Raise(...)`) is not its type.
+    string(REGEX REPLACE "^(\\[\\[[^]]*\\]\\][ \t]*)+" "" _l "${_l}")
     if(_l MATCHES "^#[ \t]*define[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
       list(APPEND _defs "${CMAKE_MATCH_1}")
       continue()
