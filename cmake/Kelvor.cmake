@@ -17,9 +17,10 @@ option(KELVOR_UNITY_BUILD "Compile the window libraries and the tests in batches
 set(KELVOR_UNITY_BATCH_SIZE 8 CACHE STRING "Files per batch of a unity build")
 option(KELVOR_PRECOMPILED_HEADERS "Precompile the standard library, Qt and GoogleTest headers" ON)
 
-# The libraries with windows (and the platform's window and report layers): compiled in
-# batches. The layers below them are left file by file; they are headless and small.
-set(KELVOR_UNITY_LIBRARIES platform_db schema worktables engine store platform_ui platform_report reports_return reports_itemised fringe individual trust company admin calculators reports app)
+# The libraries compiled in batches: all but the smallest layers (platform_vb, platform_os,
+# platform_pg, clientdata), which compile file by file.
+set(KELVOR_UNITY_LIBRARIES platform_db schema worktables engine store platform_ui platform_report reports_return
+    reports_itemised fringe individual trust company admin calculators reports app)
 
 # Optimisation of the tests' own code: in the optimised configurations the test sources
 # are compiled at -O1 (their time goes into parsing and instantiating GoogleTest and Qt,
