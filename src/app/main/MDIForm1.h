@@ -199,7 +199,8 @@ class MDIForm1 : public QMainWindow {
     // layers below it is set (each getter throws naming its setter when it is not).
     static void CheckUpwardInterfacesSet();
     // The start-up's steps, by their numbers, each called once by Form_Load in this order.
-    // A step that can end the start returns false when it does.
+    // Steps 2 and 19 return false when they end the start (a second copy, the disclaimer
+    // refused).
     void Step1Hourglass();
     bool Step2RefuseASecondCopy();
     void Step3YearTexts();
