@@ -25,6 +25,12 @@ class SingleInstance;
 namespace engine {
 struct AssessmentDisplay;
 }
+namespace schema {
+class CleanEnd;
+}
+namespace app::startup {
+struct ProbeResult;
+}
 
 namespace app {
 
@@ -192,15 +198,39 @@ class MDIForm1 : public QMainWindow {
     // The end of the constructor: each upward interface the window layer sets for the
     // layers below it is set (each getter throws naming its setter when it is not).
     static void CheckUpwardInterfacesSet();
-    // Start-up pieces.
-    bool DressWindow();
+    // The start-up's steps, by their numbers, each called once by Form_Load in this order.
+    // Steps 2 and 19 return false when they end the start (a second copy, the disclaimer
+    // refused).
+    void Step1Hourglass();
+    bool Step2RefuseASecondCopy();
+    void Step3YearTexts();
+    bool Step4DressWindow(); // false: the picture is missing, the window shows at the end
+    bool SayProgramFolderNotWritable(); // after 4; true when the program folder can be written
+    void Step5WorkingPaths();
+    startup::ProbeResult Step6ProbeWorkingDatabases(bool writable, const schema::CleanEnd& clean);
+    void Step7PrintDatabases(bool writable, const schema::CleanEnd& clean, const startup::ProbeResult& probe);
+    void Step8To10SettingsSchemaVersionAndLoanValues();
+    void Step11ResetIndividual();
+    void Step12AutoSummaryTopRight();
+    void Step13ResetTrustAndCompany();
+    void Step14HeaderAndFooterLines();
+    void Step15And16EstateDutyRatesAndPractitionerDefaults();
+    void Step17WorkingTablesAndSaveFlags();
+    void Step18DisplaySettings();
+    bool Step19Disclaimer();
+    void Step20About();
+    void Step21NormalPointer();
+    void Step22RecoverOfflineSaves();
+    void MakeServerFolderAtFirstStart(bool writable); // after 22
+    void Step23StatusBarNotLoggedOn();
+    void Step24LogonWindow();
+    void Step25And26NotLoggedOnAndLocalVersion();
     // The size and place of the last run (or the designed size), kept wholly on the screen's
     // free area, maximised again when it was; KeepPlaceOnScreen writes them at the end.
     void PlaceOnScreen();
     void KeepPlaceOnScreen() const;
+    // The disclaimer's question of step 19 (disclaimerRefused_ set when it is not accepted).
     void ShowDisclaimer();
-    void ShowAboutAtStartup();
-    void RecoverOfflineSaves();
 
     QMdiArea* mdi_ = nullptr;
     QToolBar* toolbar_ = nullptr;

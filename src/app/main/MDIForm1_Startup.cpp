@@ -63,9 +63,72 @@ void SetProgramIcon() {
 
 } // namespace
 
-bool MDIForm1::DressWindow() {
-    // The About item's caption, the background picture, the caption; then the window
-    // shows and paints before the database work begins. A missing picture skips the rest.
+StartupResult MDIForm1::Form_Load() {
+    SetProgramIcon();
+    // The start reads the working, settings and print databases a few rows at a time, each
+    // read opening its file: each file is opened (and its schema read) once for the start.
+    db::KeepConnections keep;
+
+    Step1Hourglass();
+    if (!Step2RefuseASecondCopy()) return StartupResult::SecondCopy;
+    Step3YearTexts();
+    const bool shown = Step4DressWindow();
+    const bool writable = SayProgramFolderNotWritable();
+    Step5WorkingPaths();
+    // The note of the last clean end is taken away before the probe, so that a run that
+    // does not end cleanly leaves none: the files it vouches for need no full check now.
+    const schema::CleanEnd clean = schema::CleanEnd::Take(os::ProgramFolder());
+    const startup::ProbeResult probe = Step6ProbeWorkingDatabases(writable, clean);
+    Step7PrintDatabases(writable, clean, probe);
+    Step8To10SettingsSchemaVersionAndLoanValues();
+    Step11ResetIndividual();
+    Step12AutoSummaryTopRight();
+    Step13ResetTrustAndCompany();
+    Step14HeaderAndFooterLines();
+    Step15And16EstateDutyRatesAndPractitionerDefaults();
+    Step17WorkingTablesAndSaveFlags();
+    Step18DisplaySettings();
+    if (!Step19Disclaimer()) return StartupResult::DisclaimerRefused;
+    Step20About();
+    Step21NormalPointer();
+    GD_Intermediary_Setup(); // the intermediary the disclaimer printout names, from the working copy
+    Step22RecoverOfflineSaves();
+    MakeServerFolderAtFirstStart(writable);
+    Step23StatusBarNotLoggedOn();
+    Step24LogonWindow();
+    Step25And26NotLoggedOnAndLocalVersion();
+
+    // With the picture missing the window keeps its first caption and shows now.
+    if (!shown) show();
+    return StartupResult::Completed;
+}
+
+// 1. Hourglass.
+void MDIForm1::Step1Hourglass() { ui::Hourglass(); }
+
+// 2. A second copy on this program folder is refused before anything is touched. The hold
+// is the operating system's, so a copy that crashed never blocks the next start.
+bool MDIForm1::Step2RefuseASecondCopy() {
+    instance_ = std::make_unique<os::SingleInstance>(os::ProgramFolder());
+    if (instance_->IsFirst()) return true;
+    ui::NormalPointer();
+    ui::MsgBox("Kelvor2026 is already running(open) on this computer!\r\n"
+               "The First Instance of the program is probably minimised.  Check your Taskbar.\r\n"
+               "Having the program open twice will cause errors in the working of the program.  \r\n"
+               "This second instance will now be closed down!",
+               ui::vbCritical | ui::vbOKOnly, "Kelvor2026 Currently Loaded!!!!!");
+    A().ExitWithoutPrompt = 1;
+    close();
+    return false;
+}
+
+// 3. Year-of-assessment texts.
+void MDIForm1::Step3YearTexts() { SetYearTexts(A()); }
+
+// 4. The look of the main window: the About item's caption, the background picture, the
+// caption; then the window shows and paints before the database work begins. A missing
+// picture skips the rest (false: the window shows at the end of the start).
+bool MDIForm1::Step4DressWindow() {
     Item("About")->setText("&About Kelvor2026 Professional NetWork...");
     PlaceOnScreen(); // also when the picture is missing and the window shows later
     if (!LoadPicture(mdi_, os::FindResource("kelvorbv.jpg"))) {
@@ -80,38 +143,9 @@ bool MDIForm1::DressWindow() {
     return true;
 }
 
-StartupResult MDIForm1::Form_Load() {
-    SetProgramIcon();
-    // The start reads the working, settings and print databases a few rows at a time, each
-    // read opening its file: each file is opened (and its schema read) once for the start.
-    db::KeepConnections keep;
-
-    // 1. Hourglass.
-    ui::Hourglass();
-
-    // 2. A second copy on this program folder is refused before anything is touched. The
-    // hold is the operating system's, so a copy that crashed never blocks the next start.
-    instance_ = std::make_unique<os::SingleInstance>(os::ProgramFolder());
-    if (!instance_->IsFirst()) {
-        ui::NormalPointer();
-        ui::MsgBox("Kelvor2026 is already running(open) on this computer!\r\n"
-                   "The First Instance of the program is probably minimised.  Check your Taskbar.\r\n"
-                   "Having the program open twice will cause errors in the working of the program.  \r\n"
-                   "This second instance will now be closed down!",
-                   ui::vbCritical | ui::vbOKOnly, "Kelvor2026 Currently Loaded!!!!!");
-        A().ExitWithoutPrompt = 1;
-        close();
-        return StartupResult::SecondCopy;
-    }
-
-    // 3. Year-of-assessment texts.
-    SetYearTexts(A());
-
-    // 4. The look of the main window.
-    const bool shown = DressWindow();
-
-    // A program folder that cannot be written (an installation under /opt, a read-only
-    // share) still opens, but is said once, first, before any message that follows from it.
+// After 4: a program folder that cannot be written (an installation under /opt, a read-only
+// share) still opens, but is said once, first, before any message that follows from it.
+bool MDIForm1::SayProgramFolderNotWritable() {
     const bool writable = os::FolderWritable(os::ProgramFolder());
     if (!writable)
         ui::MsgBox("The program folder " + QDir::toNativeSeparators(os::ProgramFolder()) +
@@ -119,22 +153,25 @@ StartupResult MDIForm1::Form_Load() {
                        "Start Kelvor with a folder of your own (--program-folder or KELVOR_HOME) to "
                        "keep your work.",
                    ui::vbExclamation | ui::vbOKOnly, kProgramTitle);
+    return writable;
+}
 
-    // 5. Paths of the working and settings databases.
-    startup::SetWorkingPaths();
+// 5. Paths of the working and settings databases.
+void MDIForm1::Step5WorkingPaths() { startup::SetWorkingPaths(); }
 
-    // 6. Probe of the working databases: build the missing, make the damaged anew with
-    // what can still be read of them.
-    // The note of the last clean end is taken away first, so that a run that does not end
-    // cleanly leaves none: the files it vouches for need no full check now.
-    const schema::CleanEnd clean = schema::CleanEnd::Take(os::ProgramFolder());
-    const startup::ProbeResult probe = startup::ProbeWorkingDatabases(writable, clean);
+// 6. Probe of the working databases: build the missing, make the damaged anew with what can
+// still be read of them.
+startup::ProbeResult MDIForm1::Step6ProbeWorkingDatabases(bool writable, const schema::CleanEnd& clean) {
+    startup::ProbeResult probe = startup::ProbeWorkingDatabases(writable, clean);
     if (!probe.buildFailure.isEmpty()) {
         // The build leaves the stored schema version alone, so the next start builds again.
         ui::MsgBox(probe.buildFailure, ui::vbInformation | ui::vbOKOnly, "Operation Unsuccessful");
     }
+    return probe;
+}
 
-    // 7. Paths of the print and form-generator databases.
+// 7. Paths of the print and form-generator databases.
+void MDIForm1::Step7PrintDatabases(bool writable, const schema::CleanEnd& clean, const startup::ProbeResult& probe) {
     startup::SetPrintPaths();
     // A damaged print or form-generator database is made anew like the working ones, so
     // the next printout works without anyone deleting files by hand.
@@ -158,25 +195,31 @@ StartupResult MDIForm1::Form_Load() {
             // No print database or table: there is nothing to take back.
         }
     }
+}
 
-    // 8. to 10. The settings row, the schema version and the loan-tool values.
+// 8. to 10. The settings row, the schema version and the loan-tool values.
+void MDIForm1::Step8To10SettingsSchemaVersionAndLoanValues() {
     startup::ReadSettingsRow();
     if (const startup::SchemaCheck check = startup::CheckSchemaVersion(); !check.failure.isEmpty())
         ui::MsgBox(startup::SchemaFailureMessage(check.failure), ui::vbExclamation | ui::vbOKOnly,
                    "Operation Unsuccessful");
     startup::ReadLoanValues();
+}
 
-    // 11. The individual's reset, which runs the first calculation.
-    engine::ResetPersonGlobals();
+// 11. The individual's reset, which runs the first calculation.
+void MDIForm1::Step11ResetIndividual() { engine::ResetPersonGlobals(); }
 
-    // 12. The auto-summary window, at the top right, at every start.
-    ShowAutoSummaryTopRight();
+// 12. The auto-summary window, at the top right, at every start.
+void MDIForm1::Step12AutoSummaryTopRight() { ShowAutoSummaryTopRight(); }
 
-    // 13. The trust's and the company's reset.
+// 13. The trust's and the company's reset.
+void MDIForm1::Step13ResetTrustAndCompany() {
     engine::ResetTrustGlobals();
     engine::ResetCompanyGlobals();
+}
 
-    // 14. The printout header and footer lines.
+// 14. The printout header and footer lines.
+void MDIForm1::Step14HeaderAndFooterLines() {
     try {
         schemacalls::CopyHeadFootTable();
         startup::ReadHeaderFooterLines();
@@ -184,12 +227,16 @@ StartupResult MDIForm1::Form_Load() {
         // Printouts then carry empty header and footer lines; the header and footer
         // window writes both copies again.
     }
+}
 
-    // 15. and 16. Estate-duty rates and the practitioner defaults (errors ignored).
+// 15. and 16. Estate-duty rates and the practitioner defaults (errors ignored).
+void MDIForm1::Step15And16EstateDutyRatesAndPractitionerDefaults() {
     startup::EstateDutyRates();
     startup::ReadPractitionerDefaults();
+}
 
-    // 17. The working tables and the save flags.
+// 17. The working tables and the save flags, the individual's, the trust's, the company's.
+void MDIForm1::Step17WorkingTablesAndSaveFlags() {
     EmptyTempListTables();
     A().PersonWasSaved = 0;
     A().NewDclnoInt = 0;
@@ -202,58 +249,73 @@ StartupResult MDIForm1::Form_Load() {
     A().CompanySavedFlag = 0;
     A().NewCdclnoInt = 0;
     A().CompanySavedAsNew = 0;
+}
 
-    // 18. The display settings.
-    startup::ReadDisplaySettings();
+// 18. The display settings.
+void MDIForm1::Step18DisplaySettings() { startup::ReadDisplaySettings(); }
 
-    // 19. The disclaimer; refusing it ends the program here, without a question.
+// 19. The disclaimer; refusing it ends the program here, without a question (false).
+bool MDIForm1::Step19Disclaimer() {
     ShowDisclaimer();
-    if (disclaimerRefused_) {
-        ui::NormalPointer();
-        A().ExitWithoutPrompt = 1;
-        close();
-        return StartupResult::DisclaimerRefused;
-    }
-
-    // 20. and 21. The About window, then the normal pointer.
-    ShowAboutAtStartup();
+    if (!disclaimerRefused_) return true;
     ui::NormalPointer();
-    // The intermediary the disclaimer printout names, from the working copy.
-    GD_Intermediary_Setup();
+    A().ExitWithoutPrompt = 1;
+    close();
+    return false;
+}
 
-    // 22. Temporary off-line saves.
-    RecoverOfflineSaves();
+// 20. The About window, when the display settings ask for it.
+void MDIForm1::Step20About() {
+    if (!(A().ViewAbout.has_value() && *A().ViewAbout)) return;
+    ui::Hourglass();
+    frmAbout* w = About();
+    PlaceAndShow(w, (WidthTwips() - w->Width()) / 2, (HeightTwips() - w->Height()) / 4);
+    ui::NormalPointer();
+}
 
-    // The practice's own server folder at its first start: with neither path file the
-    // program makes "Server" in the program folder (the three masters and the system
-    // database, its login name the first user and supervisor) and points both path files
-    // at it, so the log-on below can keep clients at once. A program folder that cannot be
-    // written was said above; a failure here is said once and the program works on
-    // stand-alone.
-    if (writable) {
-        ui::Hourglass();
-        const store::ServerFolderResult server = store::MakeEmbeddedServer(store::DesktopLoginName());
-        ui::NormalPointer();
-        if (server.outcome == store::ServerFolderResult::Outcome::Failed)
-            ui::MsgBox(store::ServerFolderMessage(server, true), ui::vbExclamation | ui::vbOKOnly, "Server Folder Not Made");
-    }
+// 21. The normal pointer.
+void MDIForm1::Step21NormalPointer() { ui::NormalPointer(); }
 
-    // 23. The status bar: not logged on.
+// 22. Temporary off-line saves: announced and loaded back.
+void MDIForm1::Step22RecoverOfflineSaves() {
+    const startup::OfflineSaves found = startup::FindOfflineSaves();
+    if (!found.any()) return;
+    ui::MsgBox(found.Message(found.userName), ui::vbOKOnly, kProgramTitle);
+    if (A().PersonTempSave) GET_TEMP_PERS_DATA();
+    if (A().TrustTempSave) GET_TEMP_TRUST_DATA();
+    if (A().CompanyTempSave) GET_TEMP_COMPANY_DATA();
+}
+
+// After 22: the practice's own server folder at its first start. With neither path file the
+// program makes "Server" in the program folder (the three masters and the system database,
+// its login name the first user and supervisor) and points both path files at it, so the
+// log-on below can keep clients at once. A program folder that cannot be written was said
+// after step 4; a failure here is said once and the program works on stand-alone.
+void MDIForm1::MakeServerFolderAtFirstStart(bool writable) {
+    if (!writable) return;
+    ui::Hourglass();
+    const store::ServerFolderResult server = store::MakeEmbeddedServer(store::DesktopLoginName());
+    ui::NormalPointer();
+    if (server.outcome == store::ServerFolderResult::Outcome::Failed)
+        ui::MsgBox(store::ServerFolderMessage(server, true), ui::vbExclamation | ui::vbOKOnly, "Server Folder Not Made");
+}
+
+// 23. The status bar: not logged on.
+void MDIForm1::Step23StatusBarNotLoggedOn() {
     panels_[4]->setText("User Not Logged On  ");
     panels_[4]->show();
     panels_[5]->hide();
     panels_[6]->show();
+}
 
-    // 24. The log-on window, centred across and a third of the way down.
-    ShowLogonWindow();
+// 24. The log-on window, centred across and a third of the way down.
+void MDIForm1::Step24LogonWindow() { ShowLogonWindow(); }
 
-    // 25. and 26.
+// 25. and 26. Not logged on; the schema version of the person working database, which the
+// log-on compares with the master's.
+void MDIForm1::Step25And26NotLoggedOnAndLocalVersion() {
     A().NetworkLoggedOn = false;
     startup::ReadDbVersionLocal();
-
-    // With the picture missing the window keeps its first caption and shows now.
-    if (!shown) show();
-    return StartupResult::Completed;
 }
 
 void MDIForm1::ShowLogonWindow() {
@@ -282,23 +344,6 @@ void MDIForm1::ShowDisclaimer() {
         ui::MsgBox("Your acceptance of the disclaimer could not be stored in the Kelvor database.  The "
                    "disclaimer will be shown again at the next start.",
                    ui::vbExclamation | ui::vbOKOnly, kProgramTitle);
-}
-
-void MDIForm1::ShowAboutAtStartup() {
-    if (!(A().ViewAbout.has_value() && *A().ViewAbout)) return;
-    ui::Hourglass();
-    frmAbout* w = About();
-    PlaceAndShow(w, (WidthTwips() - w->Width()) / 2, (HeightTwips() - w->Height()) / 4);
-    ui::NormalPointer();
-}
-
-void MDIForm1::RecoverOfflineSaves() {
-    const startup::OfflineSaves found = startup::FindOfflineSaves();
-    if (!found.any()) return;
-    ui::MsgBox(found.Message(found.userName), ui::vbOKOnly, kProgramTitle);
-    if (A().PersonTempSave) GET_TEMP_PERS_DATA();
-    if (A().TrustTempSave) GET_TEMP_TRUST_DATA();
-    if (A().CompanyTempSave) GET_TEMP_COMPANY_DATA();
 }
 
 namespace {
