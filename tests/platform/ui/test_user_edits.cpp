@@ -40,73 +40,65 @@ struct EditWindow {
     }
 };
 
-TEST(UserEdits, EachEditOfTheUsersMarks) {
+TEST(UserEdits, TheUsersEditsMarkAndFillsByCodeLooksAndMovesDoNot) {
     const struct {
         const char* what;
-        std::function<void(EditWindow&)> edit;
-    } edits[] = {
-        {"a letter typed", [](EditWindow& w) { Focus(w.text); Type("a"); }},
-        {"a figure typed", [](EditWindow& w) { Focus(w.figure); Type("5"); }},
-        {"Backspace", [](EditWindow& w) { w.text->setText("ab"); Focus(w.text); Backspace(); }},
-        {"Delete", [](EditWindow& w) { Focus(w.text); Key(Qt::Key_Delete); }},
-        {"Ctrl+V", [](EditWindow& w) { Focus(w.text); Key(Qt::Key_V, {}, Qt::ControlModifier); }},
-        {"Ctrl+X", [](EditWindow& w) { Focus(w.text); Key(Qt::Key_X, {}, Qt::ControlModifier); }},
-        {"Shift+Insert", [](EditWindow& w) { Focus(w.text); Key(Qt::Key_Insert, {}, Qt::ShiftModifier); }},
-        {"a note typed", [](EditWindow& w) { Focus(w.notes); Type("n"); }},
-        {"Enter in a note", [](EditWindow& w) { Focus(w.notes); Enter(); }},
-        {"the middle button pastes",
+        bool marks;
+        std::function<void(EditWindow&)> act;
+    } acts[] = {
+        {"a letter typed", true, [](EditWindow& w) { Focus(w.text); Type("a"); }},
+        {"a figure typed", true, [](EditWindow& w) { Focus(w.figure); Type("5"); }},
+        {"Backspace", true, [](EditWindow& w) { w.text->setText("ab"); Focus(w.text); Backspace(); }},
+        {"Delete", true, [](EditWindow& w) { Focus(w.text); Key(Qt::Key_Delete); }},
+        {"Ctrl+V", true, [](EditWindow& w) { Focus(w.text); Key(Qt::Key_V, {}, Qt::ControlModifier); }},
+        {"Ctrl+X", true, [](EditWindow& w) { Focus(w.text); Key(Qt::Key_X, {}, Qt::ControlModifier); }},
+        {"Shift+Insert", true, [](EditWindow& w) { Focus(w.text); Key(Qt::Key_Insert, {}, Qt::ShiftModifier); }},
+        {"a note typed", true, [](EditWindow& w) { Focus(w.notes); Type("n"); }},
+        {"Enter in a note", true, [](EditWindow& w) { Focus(w.notes); Enter(); }},
+        {"the middle button pastes", true,
          [](EditWindow& w) {
              QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::MiddleButton, Qt::NoButton,
                             Qt::NoModifier);
              QApplication::sendEvent(w.text, &up);
          }},
-        {"a box ticked", [](EditWindow& w) { w.tick->click(); }},
-        {"an option taken", [](EditWindow& w) { w.option->click(); }},
-        {"a list choice", [](EditWindow& w) { emit w.choice->activated(1); }},
-        {"a spin up", [](EditWindow& w) { w.spin->ClickUp(); }},
-        {"a spin down", [](EditWindow& w) { w.spin->ClickDown(); }},
-        {"a field added later, typed into",
+        {"a box ticked", true, [](EditWindow& w) { w.tick->click(); }},
+        {"an option taken", true, [](EditWindow& w) { w.option->click(); }},
+        {"a list choice", true, [](EditWindow& w) { emit w.choice->activated(1); }},
+        {"a spin up", true, [](EditWindow& w) { w.spin->ClickUp(); }},
+        {"a spin down", true, [](EditWindow& w) { w.spin->ClickDown(); }},
+        {"a field added later, typed into", true,
          [](EditWindow& w) {
              auto* later = new TextBox(&w.form);
              later->show();
              Focus(later);
              Type("z");
          }},
-        {"a button that acts", [](EditWindow& w) {
+        {"a button that acts", true, [](EditWindow& w) {
              auto* b = new CommandButton(&w.form, "Calculate");
              b->setObjectName("cmdCalculate");
              b->show();
              b->DoClick();
          }},
-    };
-    for (const auto& e : edits) {
-        SCOPED_TRACE(e.what);
-        EditWindow w;
-        e.edit(w);
-        EXPECT_GE(w.marks, 1);
-    }
-}
 
-TEST(UserEdits, FillsByCodeLooksAndMovesMarkNothing) {
-    const struct {
-        const char* what;
-        std::function<void(EditWindow&)> act;
-    } acts[] = {
-        {"texts set by code", [](EditWindow& w) { w.text->setText("Smith"); w.figure->setValue(1200); w.notes->setPlainText("x"); }},
-        {"a box, an option and a list set by code",
+        {"texts set by code", false, [](EditWindow& w) { w.text->setText("Smith"); w.figure->setValue(1200); w.notes->setPlainText("x"); }},
+        {"a box, an option and a list set by code", false,
          [](EditWindow& w) { w.tick->setChecked(true); w.option->setChecked(true); w.choice->setCurrentIndex(1); }},
-        {"the focus moved with Tab and arrows",
+        {"the focus moved with Tab and arrows", false,
          [](EditWindow& w) { Focus(w.text); Key(Qt::Key_Tab, "\t"); Key(Qt::Key_Left); Key(Qt::Key_Home); }},
-        {"Ctrl+C copies", [](EditWindow& w) { Focus(w.text); Key(Qt::Key_C, {}, Qt::ControlModifier); }},
-        {"Enter in a one-line field", [](EditWindow& w) { Focus(w.text); Enter(); }},
-        {"typing into a read-only field", [](EditWindow& w) { Focus(w.locked); Type("q"); }},
-        {"the window shown again", [](EditWindow& w) { w.form.hide(); w.form.show(); }},
+        {"Ctrl+C copies", false, [](EditWindow& w) { Focus(w.text); Key(Qt::Key_C, {}, Qt::ControlModifier); }},
+        {"Enter in a one-line field", false, [](EditWindow& w) { Focus(w.text); Enter(); }},
+        {"typing into a read-only field", false, [](EditWindow& w) { Focus(w.locked); Type("q"); }},
+        {"the window shown again", false, [](EditWindow& w) { w.form.hide(); w.form.show(); }},
     };
     for (const auto& a : acts) {
         SCOPED_TRACE(a.what);
         EditWindow w;
         a.act(w);
-        EXPECT_EQ(w.marks, 0);
+        if (a.marks) {
+            EXPECT_GE(w.marks, 1);
+        } else {
+            EXPECT_EQ(w.marks, 0);
+        }
     }
 }
 
