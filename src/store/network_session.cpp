@@ -109,9 +109,10 @@ ReleaseResult releaseForLogOff(const QString& name, const QString& token, bool a
     });
 }
 
-SaveResult RunSave(const std::function<SaveResult()>& save, const char* what) {
+SaveResult RunSave(const std::function<SaveResult()>& save, const char* what, const QString& refusal) {
+    if (!refusal.isEmpty()) return {false, refusal};
     if (!save)
-        return {false, QStringLiteral("Saving %1 is not part of this program yet: the %1 was not saved.")
+        return {false, QStringLiteral("No save is set for this kind of client (the %1), so the %1 was not saved.")
                            .arg(QString::fromUtf8(what))};
     try {
         return save();
@@ -153,22 +154,23 @@ ClientSaves& Saves() {
     return saves;
 }
 
-QString SaveChangedClients() {
+QString SaveChangedClients(const SaveGuard& refused) {
     const auto& app = A();
     const ClientSaves& s = Saves();
+    auto refusal = [&refused](SavedKind kind) { return refused ? refused(kind) : QString(); };
     if (app.PersonChanged == 1) {
         const bool stored = data::CD().person.PersonFileOpen == 1;
-        const SaveResult r = RunSave(stored ? s.EDITSAVE : s.SAVESUB, "individual taxpayer");
+        const SaveResult r = RunSave(stored ? s.EDITSAVE : s.SAVESUB, "individual taxpayer", refusal(SavedKind::Person));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The individual taxpayer was not saved.") : r.failure;
     }
     if (app.TrustChanged == 1) {
         const bool stored = data::CD().trust.TrustFromStore == 1;
-        const SaveResult r = RunSave(stored ? s.EDITSAVETRUST : s.SAVETRUSTSUB, "trust");
+        const SaveResult r = RunSave(stored ? s.EDITSAVETRUST : s.SAVETRUSTSUB, "trust", refusal(SavedKind::Trust));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The trust was not saved.") : r.failure;
     }
     if (app.CompanyChanged == 1) {
         const bool stored = data::CD().company.CompanyFromStore == 1;
-        const SaveResult r = RunSave(stored ? s.EDITSAVECOMPANY : s.SAVECOMPANYSUB, "company");
+        const SaveResult r = RunSave(stored ? s.EDITSAVECOMPANY : s.SAVECOMPANYSUB, "company", refusal(SavedKind::Company));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The company was not saved.") : r.failure;
     }
     return QString();
@@ -305,11 +307,11 @@ LogOffResult FinishLogOff() {
     return out;
 }
 
-LogOffOutcome LogOff(bool save) {
+LogOffOutcome LogOff(bool save, const SaveGuard& refused) {
     LogOffOutcome out;
     auto& app = A();
     if (save) {
-        out.saveFailure = SaveChangedClients();
+        out.saveFailure = SaveChangedClients(refused);
         if (!out.saveFailure.isEmpty()) return out;
     }
     out.finish = FinishLogOff();

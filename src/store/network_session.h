@@ -44,9 +44,15 @@ struct ClientSaves {
 };
 ClientSaves& Saves();
 
+// Why a save of the kind may not run now ("" when it may): the caller's guards, such as the
+// last client's working lists left behind by a failed clear, which a save would file under
+// the client open now.
+enum class SavedKind { Person, Trust, Company };
+using SaveGuard = std::function<QString(SavedKind)>;
+
 // Saves every changed client (individual, then trust, then company) through its routine;
-// stops at the first that fails and returns its reason ("" when all are saved).
-QString SaveChangedClients();
+// stops at the first that fails or is refused and returns its reason ("" when all are saved).
+QString SaveChangedClients(const SaveGuard& refused = {});
 
 // The log-off's question text listing the changed clients.
 QString LogOffPromptText();
@@ -81,8 +87,9 @@ struct LogOffOutcome {
 };
 // The log-off after the save question: with `save`, every changed client is saved first,
 // and one failing save stops the log-off with the user still logged on, his locks held
-// and the working copies whole; without, the changes are dropped. Then FinishLogOff.
-LogOffOutcome LogOff(bool save);
+// and the working copies whole; without, the changes are dropped. Then FinishLogOff. A
+// save `refused` is a failing save.
+LogOffOutcome LogOff(bool save, const SaveGuard& refused = {});
 
 // The start-up's search for temporary off-line saves: in each working database the client
 // row flagged so (after a Save As the working copy holds two clients, the flagged one not

@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/UserEdits.h"
 
 namespace trust {
 
@@ -107,7 +108,8 @@ void OpenTrustWindow(ui::Form& window) {
     if (window.IsMinimized()) {
         ui::Beep();
     } else {
-        data::CD().app.TrustChanged = 1;
+        // The trust is marked changed by what the user does in the window, not by its showing.
+        ui::MarkOnUserEdits(&window, [] { data::CD().app.TrustChanged = 1; });
         window.Show();
         window.ZOrder();
     }

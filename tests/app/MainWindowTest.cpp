@@ -26,6 +26,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QHash>
+#include <QLineEdit>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -330,16 +332,19 @@ TEST_F(AppTest, WindowOpeningCommandsMarkPlaceAndBeep) {
     });
     ASSERT_TRUE(w.Item("Page2")->isEnabled());
 
-    // "Income Details" marks the individual before the window shows; "&Personal Details"
-    // after it.
+    // Showing "Income Details" or "&Personal Details" marks nothing: only what the user
+    // then types in them marks the individual, also in a field the window adds later.
     w.RunItem("Page2");
     ASSERT_NE(income, nullptr);
     EXPECT_EQ(income->loads, 1);
     EXPECT_TRUE(income->Visible());
-    EXPECT_EQ(income->changedAtActivate, 1);
+    EXPECT_EQ(income->changedAtActivate, 0);
     data::CD().app.PersonChanged = 0;
     w.OpenPersDetails();
     EXPECT_EQ(details->changedAtActivate, 0);
+    EXPECT_EQ(data::CD().app.PersonChanged, 0);
+    auto* typed = new QLineEdit(details);
+    QTest::keyClicks(typed, "5");
     EXPECT_EQ(data::CD().app.PersonChanged, 1);
 
     // A minimised window only beeps: it stays minimised and nothing is marked.
@@ -392,14 +397,14 @@ TEST_F(AppTest, CalculatorMissingGivesTheMessageAndNothingElse) {
 
 namespace {
 
-TEST_F(AppTest, PersonalDetailsItemOpensTheScreenAndMarksTheClientChanged) {
+TEST_F(AppTest, PersonalDetailsItemOpensTheScreenWithTheClientUnchanged) {
     app::MDIForm1& w = Window();
     ASSERT_TRUE(w.Item("Page1")->isEnabled());
     data::CD().app.PersonChanged = 0;
     w.RunItem("Page1");
     ASSERT_TRUE(ui::IsLoaded<individual::frmPersDetails>());
     EXPECT_TRUE(ui::Get<individual::frmPersDetails>().Visible());
-    EXPECT_EQ(data::CD().app.PersonChanged, 1);
+    EXPECT_EQ(data::CD().app.PersonChanged, 0);
     ui::Get<individual::frmPersDetails>().Unload();
 }
 

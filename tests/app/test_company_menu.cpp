@@ -32,13 +32,13 @@ TEST_F(CompanyMenu, ItemsOpenTheirWindows) {
         const char* item;
         const char* window;
         const char* caption;
-        int changed;
+        int changed; // showing a window marks nothing: only the user's edits in it do
     } items[] = {
         {"mnuCompProvEstReport", "frmCompanyProvTaxEstimate", "Provisional Estimates For Company", 0},
         {"mnuCompAssReport", "frmCompanyReport", "Company Report", 0},
-        {"mnuCompDetails", "frmCompanyDetails", "Company/CC Details", 1},
-        {"mnuCompIncExp", "frmCompanyIncExp", "Company Financial Review", 1},
-        {"mnuCompProvTaxPaid", "frmCompanyProvTaxPaid", "Provisional Taxes Paid (Company)", 1},
+        {"mnuCompDetails", "frmCompanyDetails", "Company/CC Details", 0},
+        {"mnuCompIncExp", "frmCompanyIncExp", "Company Financial Review", 0},
+        {"mnuCompProvTaxPaid", "frmCompanyProvTaxPaid", "Provisional Taxes Paid (Company)", 0},
     };
     for (const auto& i : items) {
         data::CD().app.CompanyChanged = 0;

@@ -15,7 +15,11 @@
 #include "app/files/frmBrowseTrust.h"
 #include "app/files/frmRetrieve.h"
 #include "app/main/UnloadForms.h"
+#include "app/network/frmLogOff.h"
 #include "app/network/frmLogon.h"
+#include "individual/frmItemise.h"
+#include "platform/ui/Edits.h"
+#include "../platform/ui/ui_keys.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -23,6 +27,10 @@
 #include "store/network_session.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTimer>
@@ -30,6 +38,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using apptest::AppTest;
@@ -396,6 +405,212 @@ TEST_F(FileCommandRefusalTest, AClientJustOpenedIsUnchanged) {
     // Nor does Initialise of each kind.
     for (const auto& k : kinds) Window().RunItem(k.initialise);
     EXPECT_EQ(Titles(), QStringList{});
+}
+
+// Each kind's input windows, opened from the menu and shown without typing: nothing is
+// marked, and the next Browse, Retrieve, Initialise, Log Off and Exit ask nothing of it.
+TEST_F(FileCommandRefusalTest, AClientOpenedAndItsWindowsShownWithoutTypingAsksNothing) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    app.PersonChanged = app.TrustChanged = app.CompanyChanged = 0;
+    const struct {
+        const char* browse;
+        const char* list;
+        const char* initialise;
+        std::vector<const char*> windows;
+        int* changed;
+    } kinds[] = {{"BROWSE",
+                  "frmBrowse",
+                  "New",
+                  {"Page1", "Page2", "Page3", "ProvTaxPaid", "PerEst1", "InvestOpt", "LowIntLoan", "CompHouse",
+                   "Lumpsums", "mnuCompCar", "mnuCarComparison", "mnuEstateDutyEstimator"},
+                  &app.PersonChanged},
+                 {"mnuTrustFile(2)",
+                  "frmBrowseTrust",
+                  "mnuTrustFile(1)",
+                  {"mnuTrustTrustDetails", "mnuTrustTrusBen", "mnuTrustIncExp", "mnuTrustProvTaxPaid"},
+                  &app.TrustChanged},
+                 {"mnuCompFile(2)",
+                  "frmBrowseCompany",
+                  "mnuCompFile(1)",
+                  {"mnuCompDetails", "mnuCompIncExp", "mnuCompProvTaxPaid"},
+                  &app.CompanyChanged}};
+    auto browseAndOpen = [&](const auto& k) {
+        Window().RunItem(k.browse);
+        for (ui::Form* f : ui::LoadedForms())
+            if (f->objectName() == QLatin1String(k.list)) static_cast<app::FileListWindow*>(f)->cmdOk->DoClick();
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.browse);
+        browseAndOpen(k);
+        for (const char* item : k.windows) {
+            SCOPED_TRACE(item);
+            ASSERT_TRUE(Window().Item(item) && Window().Item(item)->isEnabled());
+            Window().RunItem(item);
+            EXPECT_EQ(*k.changed, 0);
+        }
+        ui::script::ClearRecord();
+        Window().RunItem(k.browse); // the next Browse asks nothing about it
+        EXPECT_EQ(Titles(), QStringList{});
+        for (ui::Form* f : ui::LoadedForms())
+            if (f->objectName() == QLatin1String(k.list)) f->Unload();
+        // Shown again over the same client: still nothing.
+        for (const char* item : k.windows) Window().RunItem(item);
+        EXPECT_EQ(*k.changed, 0);
+    }
+    ui::script::ClearRecord();
+    Window().RunItem("Retrieve");
+    EXPECT_EQ(Titles(), QStringList{});
+    ui::Get<app::frmRetrieve>().Unload();
+    for (const auto& k : kinds) Window().RunItem(k.initialise);
+    EXPECT_EQ(Titles(), QStringList{});
+    // Opened and shown once more, then the log-off and the exit: no save question.
+    for (const auto& k : kinds) {
+        browseAndOpen(k);
+        for (const char* item : k.windows) Window().RunItem(item);
+    }
+    EXPECT_EQ(app.PersonChanged + app.TrustChanged + app.CompanyChanged, 0);
+    ui::script::ClearRecord();
+    app::RunLogOff();
+    EXPECT_FALSE(Titles().contains("Logging-Off ?"));
+    app.NetworkLoggedOn = false;
+    ui::script::ClearRecord();
+    ui::script::QueueAnswer(ui::vbNo); // "EXIT ?": stays
+    Window().RunItem("Exit");
+    EXPECT_EQ(Titles().size(), 1);
+    for (const QString& t : Texts()) EXPECT_FALSE(t.contains("have not been saved")) << t.toStdString();
+}
+
+// What the user does in a window marks its client changed, and the next Browse asks.
+TEST_F(FileCommandRefusalTest, EachEditOfTheUsersMarksTheClientAndBrowseAsks) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    using Edit = std::function<bool(ui::Form&)>;
+    // The first control of its type the user can reach in the window.
+    auto first = []<class T>(ui::Form& f, T*, std::function<bool(T*)> fits = {}) -> T* {
+        for (T* c : f.findChildren<T*>())
+            if (c->isVisible() && c->isEnabled() && (!fits || fits(c))) return c;
+        return nullptr;
+    };
+    auto type = [first](auto* kind, QString text) -> Edit {
+        return [first, kind, text](ui::Form& f) {
+            auto* c = first(f, kind, {});
+            if (!c || !ui_test::Focus(c)) return false;
+            ui_test::Type(text);
+            return true;
+        };
+    };
+    auto press = [](const char* name) -> Edit {
+        return [name](ui::Form& f) {
+            auto* b = f.findChild<ui::CommandButton*>(name);
+            if (!b || !b->isEnabled()) return false;
+            b->DoClick();
+            return true;
+        };
+    };
+    const struct {
+        const char* what;
+        const char* browse;
+        const char* list;
+        const char* window;
+        Edit edit;
+        int* changed;
+    } edits[] = {
+        {"a figure typed", "BROWSE", "frmBrowse", "Page2", type(static_cast<ui::NumberEdit*>(nullptr), "5"),
+         &app.PersonChanged},
+        {"a text typed", "BROWSE", "frmBrowse", "Page1", type(static_cast<ui::TextBox*>(nullptr), "x"),
+         &app.PersonChanged},
+        {"a figure deleted", "BROWSE", "frmBrowse", "Page3",
+         [first](ui::Form& f) {
+             auto* c = first(f, static_cast<ui::NumberEdit*>(nullptr), {});
+             if (!c || !ui_test::Focus(c)) return false;
+             ui_test::Backspace();
+             return true;
+         },
+         &app.PersonChanged},
+        {"a box ticked", "BROWSE", "frmBrowse", "Page1",
+         [first](ui::Form& f) {
+             auto* c = first(f, static_cast<QCheckBox*>(nullptr), {});
+             if (!c) return false;
+             c->click();
+             return true;
+         },
+         &app.PersonChanged},
+        {"an option taken", "BROWSE", "frmBrowse", "Page1",
+         [first](ui::Form& f) {
+             auto* c = first(f, static_cast<QRadioButton*>(nullptr), std::function<bool(QRadioButton*)>([](QRadioButton* r) {
+                                 return !r->isChecked();
+                             }));
+             if (!c) return false;
+             c->click();
+             return true;
+         },
+         &app.PersonChanged},
+        {"a list choice", "BROWSE", "frmBrowse", "Page1",
+         [first](ui::Form& f) {
+             QComboBox* c = nullptr;
+             for (auto* b : f.findChildren<QComboBox*>())
+                 if (!c && b->isEnabled() && b->count() > 1) c = b;
+             if (!c) return false;
+             // The choice from the list, as its drop-down makes it.
+             const int next = (c->currentIndex() + 1) % c->count();
+             c->setCurrentIndex(next);
+             emit c->activated(next);
+             return true;
+         },
+         &app.PersonChanged},
+        {"Calculate pressed", "BROWSE", "frmBrowse", "Page2", press("cmdCalculate"), &app.PersonChanged},
+        {"Itemise pressed", "BROWSE", "frmBrowse", "Page2", press("cmdItemise(0)"), &app.PersonChanged},
+        {"a trust's figure typed", "mnuTrustFile(2)", "frmBrowseTrust", "mnuTrustIncExp",
+         type(static_cast<ui::NumberEdit*>(nullptr), "7"), &app.TrustChanged},
+        {"a company's figure typed", "mnuCompFile(2)", "frmBrowseCompany", "mnuCompIncExp",
+         type(static_cast<ui::NumberEdit*>(nullptr), "9"), &app.CompanyChanged},
+        {"a company's Calculate", "mnuCompFile(2)", "frmBrowseCompany", "mnuCompProvTaxPaid", press("cmdCalculate"),
+         &app.CompanyChanged},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        app.PersonChanged = app.TrustChanged = app.CompanyChanged = 0;
+        Window().RunItem(e.browse);
+        for (ui::Form* f : ui::LoadedForms())
+            if (f->objectName() == QLatin1String(e.list)) static_cast<app::FileListWindow*>(f)->cmdOk->DoClick();
+        Window().RunItem(e.window);
+        ui::Form* shown = ui::ActiveForm();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(*e.changed, 0);
+        if (app.ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
+        ASSERT_TRUE(e.edit(*shown));
+        if (app.ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
+        EXPECT_EQ(*e.changed, 1);
+        // The next Browse asks the save question; Cancel leaves it all as it was.
+        ui::script::ClearRecord();
+        ui::script::QueueAnswer(ui::vbCancel);
+        Window().RunItem(e.browse);
+        ASSERT_FALSE(Texts().isEmpty());
+        EXPECT_TRUE(Texts()[0].contains("have not been saved")) << Texts()[0].toStdString();
+        EXPECT_EQ(*e.changed, 1);
+        for (ui::Form* f : ui::LoadedForms())
+            if (f->objectName() == QLatin1String(e.list)) f->Unload();
+    }
+    app.PersonChanged = app.TrustChanged = app.CompanyChanged = 0;
+}
+
+// The window's own refill from the client's data (Form_Activate, a Browse's open) is no
+// edit of the user's: a window shown, its client opened again under it, still unchanged.
+TEST_F(FileCommandRefusalTest, AWindowRefilledFromTheClientMarksNothing) {
+    auto& app = data::CD().app;
+    app.NetworkLoggedOn = true;
+    app.PersonChanged = 0;
+    Window().RunItem("Page2");
+    Window().RunItem("Page1");
+    for (int i = 0; i < 2; ++i) {
+        Window().RunItem("BROWSE");
+        ui::Get<app::frmBrowse>().cmdOk->DoClick(); // opens the client and refills the shown windows
+        Window().RunItem("Page2");
+        Window().RunItem("Page1");
+        EXPECT_EQ(app.PersonChanged, 0);
+    }
+    app.PersonChanged = 0;
 }
 
 TEST_F(FileCommandRefusalTest, AClientJustOpenedAsksNothingAtTheLogOff) {

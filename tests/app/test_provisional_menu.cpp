@@ -28,7 +28,7 @@ TEST_F(ProvisionalMenu, ItemsOpenTheirWindows) {
     EXPECT_TRUE(w.Item("ProvTaxPaid")->isEnabled());
     w.RunItem("ProvTaxPaid");
     EXPECT_TRUE(ui::Get<individual::frmProvTax>().Visible());
-    EXPECT_EQ(data::CD().app.PersonChanged, 1);
+    EXPECT_EQ(data::CD().app.PersonChanged, 0); // shown, nothing typed yet
     w.RunItem("PerEst1");
     auto& estimates = ui::Get<individual::frmProvTaxPaid>();
     EXPECT_TRUE(estimates.Visible());

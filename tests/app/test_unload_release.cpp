@@ -9,6 +9,8 @@
 
 #include "AppFixture.h"
 #include "practice_kinds.h"
+#include "app/main/UnloadForms.h"
+#include "app/network/frmLogOff.h"
 
 #include "data/schema/schema.h"
 #include "data/schema/server_schema.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 using apptest::AppTest;
@@ -268,6 +271,70 @@ TEST_P(UnloadReleaseTest, AReleaseThatCannotBeWrittenIsToldAndTheClientOpensAgai
             EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" | ").toStdString();
             EXPECT_EQ(LockOf(k), (QStringList{"", ""}));
         }
+    }
+}
+
+// A failed clear of the working lists (a full disk) stops the log-off's own save of that
+// kind as it stops the menu's: the user is told, the empty client is not filed with the
+// last one's itemised lines, and the log-off stops with him still logged on.
+TEST_P(UnloadReleaseTest, TheLogOffRefusesTheSaveOfAKindWhoseWorkingListsCouldNotBeEmptied) {
+    auto& app = data::CD().app;
+    const struct {
+        const ClientCase& client;
+        QString work;
+        const char* table; // a working list table of the kind
+        app::WorkLists lists;
+        std::function<void()> name;
+    } kinds[] = {{kClients[0], app.DbPathPersonWork, "TempDonation", app::WorkLists::Person,
+                  [] { data::CD().person.Surname = "Next"; }},
+                 {kClients[1], app.DbPathTrustWork, "TempTrustDonations", app::WorkLists::Trust,
+                  [] { data::CD().trust.TrustName = "Next Trust"; }},
+                 {kClients[2], app.DbPathCompanyWork, "TempAdjustments", app::WorkLists::Company,
+                  [] { data::CD().company.CompanyRegName = "Next Company"; }}};
+    auto work = [](const QString& path, const QString& sql) {
+        auto d = db::Database::Open(path);
+        d->Execute(sql);
+        d->Close();
+    };
+    auto count = [this](const ClientCase& k) {
+        const QString sql = QString("SELECT count(*) FROM %1").arg(Q(k.table));
+        if (onServer()) return Exec(k, sql).rows.at(0).at(0).toInt();
+        auto d = db::Database::Open(masters.*k.master);
+        const int n = d->Query(sql).rows.at(0).at(0).toInt();
+        d->Close();
+        return n;
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.client.what);
+        QString why;
+        ASSERT_TRUE(Open(k.client, &why)) << why.toStdString();
+        work(k.work, QString("INSERT INTO %1 DEFAULT VALUES").arg(k.table));
+        work(k.work, QString("CREATE TRIGGER full BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'database or disk "
+                             "is full'); END")
+                         .arg(k.table));
+        SetChanged(k.client, 0);
+        ui::script::ClearRecord();
+        Window().RunItem(k.client.initialise);
+        ASSERT_TRUE(Titles().contains("Working Lists Not Emptied")) << Titles().join(" | ").toStdString();
+        // The next, empty client is named and changed; the log-off is answered Yes, save.
+        k.name();
+        SetChanged(k.client, 1);
+        const int stored = count(k.client);
+        ui::script::ClearRecord();
+        ui::script::QueueAnswer(ui::vbYes);
+        EXPECT_FALSE(app::RunLogOff());
+        EXPECT_EQ(Titles(), (QStringList{"Logging-Off ?", "Log-Off Stopped"}));
+        ASSERT_EQ(Texts().size(), 2);
+        EXPECT_TRUE(Texts()[1].contains("working lists of the last client")) << Texts()[1].toStdString();
+        EXPECT_EQ(count(k.client), stored);
+        EXPECT_TRUE(app.NetworkLoggedOn);
+        EXPECT_EQ(app.PersonChanged + app.TrustChanged + app.CompanyChanged, 1); // still his to save
+        // Room again: the next Initialise empties the lists.
+        work(k.work, "DROP TRIGGER full");
+        SetChanged(k.client, 0);
+        Window().RunItem(k.client.initialise);
+        EXPECT_EQ(app::WorkListsRefusal(k.lists), QString());
+        app::NoteWorkListsEmpty(k.lists);
     }
 }
 

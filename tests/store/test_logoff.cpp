@@ -89,9 +89,12 @@ TEST_F(LogOffTest, AFailingSaveKeepsTheUserHisLocksAndTheWorkingCopies) {
     auto& app = data::CD().app;
     const QString token = app.LogonToken;
     int trustSaves = 0;
+    int guardedSaves = 0;
     struct Case {
         const char* what;
         std::function<void()> arrange;
+        SaveGuard guard = {};
+        const char* told = ""; // a part of the reason given
     } cases[] = {
         {"the person's save fails",
          [&] {
@@ -114,7 +117,19 @@ TEST_F(LogOffTest, AFailingSaveKeepsTheUserHisLocksAndTheWorkingCopies) {
          [&] {
              app.CompanyChanged = 1;
              Saves().SAVECOMPANYSUB = nullptr;
-         }},
+         },
+         {},
+         "No save is set for this kind of client (the company), so the company was not saved."},
+        {"the trust's save refused by the caller (its working lists left by a failed clear)",
+         [&] {
+             app.TrustChanged = 1;
+             Saves().SAVETRUSTSUB = [&] {
+                 ++guardedSaves;
+                 return SaveResult{true, {}};
+             };
+         },
+         [](SavedKind kind) { return kind == SavedKind::Trust ? QString("The working lists are still there.") : QString(); },
+         "The working lists are still there."},
         {"the company's own save refuses a company without a name",
          [&] {
              app.CompanyChanged = 1;
@@ -126,9 +141,10 @@ TEST_F(LogOffTest, AFailingSaveKeepsTheUserHisLocksAndTheWorkingCopies) {
         Saves() = {};
         app.PersonChanged = app.TrustChanged = app.CompanyChanged = 0;
         c.arrange();
-        const LogOffOutcome out = LogOff(true);
+        const LogOffOutcome out = LogOff(true, c.guard);
         EXPECT_FALSE(out.ok());
         EXPECT_FALSE(out.saveFailure.isEmpty());
+        EXPECT_TRUE(out.saveFailure.contains(c.told)) << out.saveFailure.toStdString();
         EXPECT_TRUE(UserLoggedOn("Anna"));
         EXPECT_TRUE(LogonIsCurrent(sys, "Anna", token));
         EXPECT_TRUE(app.NetworkLoggedOn);
@@ -139,6 +155,7 @@ TEST_F(LogOffTest, AFailingSaveKeepsTheUserHisLocksAndTheWorkingCopies) {
         EXPECT_EQ(Rows(app.DbPathTrustWork, "TRUSTDetails"), 1);
     }
     EXPECT_EQ(trustSaves, 0); // the first failure stopped the log-off
+    EXPECT_EQ(guardedSaves, 0); // a refused save never runs
 }
 
 TEST_F(LogOffTest, SavedClientsThenLogOffAndAnOffLineSaveIsKept) {

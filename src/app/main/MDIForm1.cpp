@@ -64,6 +64,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/HelpHook.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/UserEdits.h"
 #include "platform/ui/Modal.h"
 
 #include <QAction>
@@ -125,8 +126,8 @@ MDIForm1*& TheMainWindow() {
     return w;
 }
 
-// The window-opening commands: placement at the top left and when the open individual is
-// marked as changed.
+// The window-opening commands: placement at the top left and which client the user's edits
+// in the window mark as changed (the person, the company, or none).
 struct OpenerRow {
     bool topLeft;
     MarkChanged mark;
@@ -502,7 +503,8 @@ void MDIForm1::SetWindow(const QString& itemName, std::function<QWidget*()> wind
                     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) mdi_->setActiveSubWindow(sub);
                     frame->raise();
                 }
-                data::CD().app.PersonChanged = 1;
+                // The individual is marked changed by what the user does in it, not by its showing.
+                ui::MarkOnUserEdits(w, [] { data::CD().app.PersonChanged = 1; });
             }
             unsetCursor();
         });
@@ -595,7 +597,13 @@ void MDIForm1::OpenChildWindow(QWidget* window, bool topLeft, MarkChanged mark) 
         // It stays minimised where it is; nothing is marked.
         ui::Beep();
     } else {
-        if (mark == MarkChanged::Before) data::CD().app.PersonChanged = 1;
+        // Showing the window changes nothing of the client's: the window marks its client
+        // changed when the user edits in it (a client opened and only looked at asks no
+        // question at the next Browse, Retrieve, Initialise, Log Off or Exit).
+        if (mark == MarkChanged::Before || mark == MarkChanged::After)
+            ui::MarkOnUserEdits(window, [] { data::CD().app.PersonChanged = 1; });
+        else if (mark == MarkChanged::CompanyAfter)
+            ui::MarkOnUserEdits(window, [] { data::CD().app.CompanyChanged = 1; });
         auto* f = qobject_cast<ui::Form*>(window);
         if (topLeft) {
             if (f) f->Move(0, 0);
@@ -611,8 +619,6 @@ void MDIForm1::OpenChildWindow(QWidget* window, bool topLeft, MarkChanged mark) 
             if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) mdi_->setActiveSubWindow(sub);
             frame->raise();
         }
-        if (mark == MarkChanged::After) data::CD().app.PersonChanged = 1;
-        if (mark == MarkChanged::CompanyAfter) data::CD().app.CompanyChanged = 1;
     }
     ui::NormalPointer();
 }

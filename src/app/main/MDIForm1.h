@@ -44,8 +44,8 @@ enum class StartupResult {
     DisclaimerRefused, // the disclaimer was not accepted: the program ends
 };
 
-// When a window-opening command marks the open individual as changed (before or after
-// showing its window), or the open company (after).
+// Which client the user's edits in a window-opened window mark as changed: none, the open
+// individual (Before and After alike: showing the window marks nothing), or the open company.
 enum class MarkChanged { No, Before, After, CompanyAfter };
 
 class MDIForm1 : public QMainWindow {

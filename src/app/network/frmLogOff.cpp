@@ -91,7 +91,13 @@ bool RunLogOff() {
         save = answer == ui::vbYes;
     }
     if (save) ui::Hourglass();
-    const store::LogOffOutcome out = store::LogOff(save);
+    // A kind whose last client's working lists a failed clear left behind is not saved
+    // under the client open now: the log-off stops as for any failed save.
+    const store::LogOffOutcome out = store::LogOff(save, [](store::SavedKind kind) {
+        return WorkListsRefusal(kind == store::SavedKind::Person  ? WorkLists::Person
+                                : kind == store::SavedKind::Trust ? WorkLists::Trust
+                                                                  : WorkLists::Company);
+    });
     if (save) ui::NormalPointer();
 
     if (!out.saveFailure.isEmpty()) {

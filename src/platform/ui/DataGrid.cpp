@@ -447,6 +447,7 @@ bool DataGrid::EnterText(int row, int col, const QString& text) {
     bool cancel = false;
     if (BeforeColEdit) BeforeColEdit(col, cancel);
     if (cancel) return false;
+    emit CellTyped();
     return model_->setData(model_->index(row, col), text, Qt::EditRole);
 }
 

@@ -78,6 +78,13 @@ class DataGrid : public QTableView {
     void SetColumnHiddenState(int col, bool hidden);
 
     std::function<void()> GotFocus;
+
+  signals:
+    // A cell typed through EnterText, as the user types it (keys typed into the grid are
+    // seen as keys).
+    void CellTyped();
+
+  public:
     std::function<void(int lastRow, int lastCol)> RowColChange;
     std::function<void(int col, bool& cancel)> BeforeColEdit;
     std::function<void(int col, const QVariant& oldValue, bool& cancel)> BeforeColUpdate;
