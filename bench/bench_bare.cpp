@@ -14,11 +14,13 @@ namespace bench {
 
 namespace {
 void bind(sqlite3_stmt* st, int i, const QVariant& v) {
-    if (v.isNull()) sqlite3_bind_null(st, i);
+    if (v.isNull())
+        sqlite3_bind_null(st, i);
     else if (v.typeId() == QMetaType::QString) {
         const QByteArray b = v.toString().toUtf8();
         sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-    } else sqlite3_bind_double(st, i, v.toDouble());
+    } else
+        sqlite3_bind_double(st, i, v.toDouble());
 }
 } // namespace
 
@@ -32,7 +34,8 @@ void Exec(sqlite3* s, const QString& sql) {
 }
 sqlite3* OpenBare(const QString& path) {
     sqlite3* s = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &s, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    sqlite3_open_v2(path.toUtf8().constData(), &s, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                    nullptr);
     sqlite3_busy_timeout(s, 5000);
     Exec(s, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
     return s;
@@ -50,7 +53,8 @@ std::vector<Rows> ClientRows(const store::StoreDescriptor& d, const QString& pat
     for (const auto& t : d.keyed) {
         Rows r{t.table, {}, {}};
         const db::QueryResult q = conn->Query(
-            QString("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid").arg(db::Quote(t.table), db::Quote(d.keyColumn)), {key});
+            QString("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid").arg(db::Quote(t.table), db::Quote(d.keyColumn)),
+            {key});
         r.columns = q.columns;
         for (const auto& row : q.rows) r.rows.push_back(row);
         all.push_back(r);
@@ -65,8 +69,8 @@ void BareWorkingWrite(const store::StoreDescriptor& d, const QString& work, cons
     Exec(w, "BEGIN IMMEDIATE");
     for (const Rows& r : rows) {
         sqlite3_stmt* del = nullptr;
-        sqlite3_prepare_v2(w, QString("DELETE FROM \"%1\" WHERE %2 = ?").arg(r.table, keyCol).toUtf8().constData(), -1, &del,
-                           nullptr);
+        sqlite3_prepare_v2(w, QString("DELETE FROM \"%1\" WHERE %2 = ?").arg(r.table, keyCol).toUtf8().constData(), -1,
+                           &del, nullptr);
         sqlite3_bind_double(del, 1, key);
         sqlite3_step(del);
         sqlite3_finalize(del);
@@ -77,8 +81,12 @@ void BareWorkingWrite(const store::StoreDescriptor& d, const QString& work, cons
             marks << "?";
         }
         sqlite3_stmt* ins = nullptr;
-        sqlite3_prepare_v2(w, QString("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(r.table, cols.join(','), marks.join(','))
-                                  .toUtf8().constData(), -1, &ins, nullptr);
+        sqlite3_prepare_v2(w,
+                           QString("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                               .arg(r.table, cols.join(','), marks.join(','))
+                               .toUtf8()
+                               .constData(),
+                           -1, &ins, nullptr);
         const int keyAt = static_cast<int>(r.columns.indexOf(keyCol));
         for (const auto& row : r.rows) {
             for (int i = 0; i < row.size(); ++i) bind(ins, i + 1, i == keyAt ? QVariant(key) : row[i]);
@@ -91,8 +99,8 @@ void BareWorkingWrite(const store::StoreDescriptor& d, const QString& work, cons
     sqlite3_close(w);
 }
 
-void BareSave(const store::StoreDescriptor& d, const QString& work, const QString& master, const std::vector<Rows>& rows,
-              double key, bool allocate) {
+void BareSave(const store::StoreDescriptor& d, const QString& work, const QString& master,
+              const std::vector<Rows>& rows, double key, bool allocate) {
     const QString keyCol = d.keyColumn;
     if (allocate) {
         sqlite3* m = OpenBare(master);
@@ -135,8 +143,9 @@ void BareOpen(const store::StoreDescriptor& d, const QString& work, const QStrin
         Exec(w, QString("INSERT INTO main.\"%1\" SELECT * FROM master.\"%1\" WHERE %2 = %3 ORDER BY rowid")
                     .arg(t.table, d.keyColumn, k));
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(w, QString("SELECT * FROM main.\"%1\" WHERE %2 = %3").arg(t.table, d.keyColumn, k).toUtf8().constData(),
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(
+            w, QString("SELECT * FROM main.\"%1\" WHERE %2 = %3").arg(t.table, d.keyColumn, k).toUtf8().constData(), -1,
+            &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW)
             for (int c = 0; c < sqlite3_column_count(st); ++c) (void)sqlite3_column_value(st, c);
         sqlite3_finalize(st);

@@ -34,8 +34,8 @@ std::vector<Rows> ClientRows(const store::StoreDescriptor& d, const QString& pat
 void BareWorkingWrite(const store::StoreDescriptor& d, const QString& work, const std::vector<Rows>& rows, double key);
 // The same rows under `key`, written with the library alone; `allocate` reads the highest
 // number and raises the counter first, as a save as a new record does.
-void BareSave(const store::StoreDescriptor& d, const QString& work, const QString& master, const std::vector<Rows>& rows,
-              double key, bool allocate);
+void BareSave(const store::StoreDescriptor& d, const QString& work, const QString& master,
+              const std::vector<Rows>& rows, double key, bool allocate);
 // The open with the library alone: the lock, then one transaction on the working file
 // with the master attached that empties the client's tables, copies its rows and reads
 // every copied row back.

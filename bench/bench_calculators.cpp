@@ -40,8 +40,7 @@ calculators::LivAnnInputs inputs(int years) {
     return in;
 }
 
-template <typename F>
-double averageMilliseconds(int runs, F&& f) {
+template <typename F> double averageMilliseconds(int runs, F&& f) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) f();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
@@ -49,7 +48,8 @@ double averageMilliseconds(int runs, F&& f) {
 
 void loanTools() {
     volatile double sink = 0;
-    const double closedForm = averageMilliseconds(200000, [&] { sink = sink + calculators::RPAYMENT(1000000, 360, 10.5); });
+    const double closedForm =
+        averageMilliseconds(200000, [&] { sink = sink + calculators::RPAYMENT(1000000, 360, 10.5); });
     const double schedule = averageMilliseconds(2000, [&] {
         const calculators::LoanSchedule s = calculators::CalcAnnAmort(1000000, 360, 10.5);
         sink = sink + s.yearBalance.back();
@@ -128,11 +128,11 @@ void investmentProjections() {
         rr.RegMinc = {4000, 4000, 4000, 4000};
         rr.RRRNEWMatValue = 1e300;
         const double bound = averageMilliseconds(20, [&] { sink = sink + calculators::RealRateOfReturnCalc(rr).rate; });
-        std::printf("real rate, %3d months: found %.4f ms, to its bounds %.4f ms (goal 50 ms)\n", months, found,
-                    bound);
+        std::printf("real rate, %3d months: found %.4f ms, to its bounds %.4f ms (goal 50 ms)\n", months, found, bound);
     }
     calculators::OffshoreInput os{2147483647, 40, 10, 10, 0, 40, 5};
-    const double offshore = averageMilliseconds(200000, [&] { sink = sink + calculators::OffshoreCalculate(os).OFRealMatVal; });
+    const double offshore =
+        averageMilliseconds(200000, [&] { sink = sink + calculators::OffshoreCalculate(os).OFRealMatVal; });
     std::printf("offshore, 40 years:                              %.6f ms\n", offshore);
 }
 

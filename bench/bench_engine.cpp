@@ -102,8 +102,7 @@ void fillPerson(data::Person& p) {
     p.TFITax4114 = 800;
 }
 
-template <typename F>
-double averageMicroseconds(int runs, F&& f) {
+template <typename F> double averageMicroseconds(int runs, F&& f) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) f();
     const auto end = std::chrono::steady_clock::now();
@@ -159,8 +158,10 @@ int main() {
         p.CarCalcMode = 1;
         for (int16_t car = 1; car <= p.CarMaxNum(); ++car) {
             p.CurrentCar = car;
-            if (p.Vehicles[static_cast<size_t>(car - 1)].ta102 == 1) engine::SelectVehicle();
-            else engine::CalcTravelCosts();
+            if (p.Vehicles[static_cast<size_t>(car - 1)].ta102 == 1)
+                engine::SelectVehicle();
+            else
+                engine::CalcTravelCosts();
             claims += p.TAClaim;
         }
         p.ded8 = claims;
@@ -183,7 +184,8 @@ int main() {
         t.Beneficiaries.push_back(b);
     }
     double trustDue = 0;
-    const double trustTax = averageMicroseconds(runs, [&t, &trustDue] { trustDue += trust::TrustIncExpCALC(t).TaxesOverpaid; });
+    const double trustTax =
+        averageMicroseconds(runs, [&t, &trustDue] { trustDue += trust::TrustIncExpCALC(t).TaxesOverpaid; });
 
     // Each figure beside assess() alone, measured in the same run: on a busy machine the
     // ratio says more than the time.

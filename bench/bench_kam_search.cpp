@@ -175,11 +175,13 @@ int main(int argc, char** argv) {
     bool entities = true;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == "--size" && i + 1 < args.size()) sizes = {args[++i].toInt()};
+        if (args[i] == "--size" && i + 1 < args.size())
+            sizes = {args[++i].toInt()};
         else if (args[i] == "--list" && i + 1 < args.size()) {
             const QString only = args[++i];
             std::erase_if(lists, [&](const Named& l) { return !QString::fromLatin1(l.name).contains(only); });
-        } else if (args[i] == "--persons") entities = false;
+        } else if (args[i] == "--persons")
+            entities = false;
     }
     std::vector<std::vector<double>> times(std::size(sizes));
     for (size_t s = 0; s < std::size(sizes); ++s) {

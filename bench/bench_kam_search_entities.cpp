@@ -127,7 +127,8 @@ double pureMs(bool isTrust, int count) {
     return t.nsecsElapsed() / 1e6;
 }
 
-double searchMs(const admin::EntityKind& kind, const QString& master, const admin::EntitySearchChoice& choice, int* rows) {
+double searchMs(const admin::EntityKind& kind, const QString& master, const admin::EntitySearchChoice& choice,
+                int* rows) {
     const auto chosen = admin::EntitySearchList(kind, choice);
     const bool isTrust = &kind == &admin::TrustSearch();
     admin::SearchRun run;

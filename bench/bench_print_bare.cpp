@@ -23,9 +23,7 @@ void check(sqlite3* s, int rc, const char* what) {
 
 void bind(sqlite3_stmt* st, int i, const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::UnknownType:
-        sqlite3_bind_null(st, i);
-        return;
+    case QMetaType::UnknownType: sqlite3_bind_null(st, i); return;
     case QMetaType::QString: {
         const QByteArray b = v.toString().toUtf8();
         sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
@@ -36,26 +34,21 @@ void bind(sqlite3_stmt* st, int i, const QVariant& v) {
         sqlite3_bind_blob(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
         return;
     }
-    case QMetaType::LongLong:
-        sqlite3_bind_int64(st, i, v.toLongLong());
-        return;
-    default:
-        sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::LongLong: sqlite3_bind_int64(st, i, v.toLongLong()); return;
+    default: sqlite3_bind_double(st, i, v.toDouble());
     }
 }
 
 QVariant column(sqlite3_stmt* st, int c) {
     switch (sqlite3_column_type(st, c)) {
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, c)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, c));
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, c)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, c));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c)));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c)));
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -98,7 +91,8 @@ QStringList FilledTables(const QString& path) {
     sqlite3* s = open(path);
     QStringList names, filled;
     sqlite3_stmt* st = prepare(s, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
-    while (sqlite3_step(st) == SQLITE_ROW) names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    while (sqlite3_step(st) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     for (const QString& t : names) {
         if (t.startsWith(QLatin1String("sqlite_"))) continue;
@@ -117,8 +111,9 @@ double BarePrintCopy(const QString& path, const std::vector<PrintRows>& rows) {
     check(s, sqlite3_exec(s, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr), "synchronous");
     check(s, sqlite3_exec(s, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "begin");
     for (const PrintRows& t : rows) {
-        check(s, sqlite3_exec(s, QStringLiteral("DELETE FROM %1").arg(db::Quote(t.table)).toUtf8().constData(), nullptr,
-                              nullptr, nullptr),
+        check(s,
+              sqlite3_exec(s, QStringLiteral("DELETE FROM %1").arg(db::Quote(t.table)).toUtf8().constData(), nullptr,
+                           nullptr, nullptr),
               "delete");
         QStringList names, marks;
         for (const QString& c : t.columns) {

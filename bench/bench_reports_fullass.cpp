@@ -67,15 +67,17 @@ void benchFullAssessment() {
         p.FinalPartDisclaimer = report::FinalPartPath(p.pers2, p.Surname, QStringLiteral("GrendaleDisc.doc"));
         report::RunPartAndDestination(p.FinalPartDisclaimer, QString(), 7);
         start = std::chrono::steady_clock::now();
-        if (run.Finish().isEmpty()) std::printf("the report failed: %s\n", qPrintable(ui::script::MessageTexts().join(" | ")));
+        if (run.Finish().isEmpty())
+            std::printf("the report failed: %s\n", qPrintable(ui::script::MessageTexts().join(" | ")));
         report += seconds(start);
     }
     // The baseline: the rows the printout left in its print tables written again with the
     // SQLite library alone, and its template run once to a file from them.
     const auto left = bench::ReadPrintRows(cd.app.DbPathPrint, bench::FilledTables(cd.app.DbPathPrint));
     for (int round = 0; round < bench::Size(5, 1); ++round)
-        bare.push_back(bench::BarePrintCopy(cd.app.DbPathPrint, left) +
-                       bench::RenderOnce({QStringLiteral("FullAsE.rpt")}, QDir(dir.filePath(QStringLiteral("Printing")))));
+        bare.push_back(
+            bench::BarePrintCopy(cd.app.DbPathPrint, left) +
+            bench::RenderOnce({QStringLiteral("FullAsE.rpt")}, QDir(dir.filePath(QStringLiteral("Printing")))));
     std::printf("full assessment to its part and PDF: %.3f s (goal 0.3 s); baseline %.3f s (a bare copy of the same "
                 "print rows and the template rendered once)\n",
                 bench::MedianOf(full), bench::MedianOf(bare));

@@ -40,7 +40,8 @@ void fillLists(db::Database& work, int rows) {
             marks << QStringLiteral("?");
             types.push_back(c.type);
         }
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db::Quote(table), names.join(','), marks.join(','));
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db::Quote(table), names.join(','), marks.join(','));
         for (int r = 0; r < rows; ++r) {
             QVariantList values{999999.0};
             for (size_t c = 1; c < types.size(); ++c)
@@ -56,7 +57,8 @@ double run(int rows) {
     auto& cd = data::CD();
     fillLists(*db::Database::Open(cd.app.DbPathPersonWork), rows);
     const auto start = std::chrono::steady_clock::now();
-    if (!itemised::PrintItemisedParticulars()) std::printf("the schedule failed: %s\n", qPrintable(ui::script::MessageTexts().join(" | ")));
+    if (!itemised::PrintItemisedParticulars())
+        std::printf("the schedule failed: %s\n", qPrintable(ui::script::MessageTexts().join(" | ")));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

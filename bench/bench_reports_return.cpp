@@ -66,15 +66,12 @@ void benchReturn(bool keep) {
     os::SetProgramFolder(folder.path());
     data::CD().app.DbPathPrint = folder.filePath("ZADARARI.mdb");
     std::vector<schema::PrintTableDef> tables = schema::PrintTablesSetup();
-    for (auto& t : schema::PrintTablesReturn())
-        tables.push_back(t);
+    for (auto& t : schema::PrintTablesReturn()) tables.push_back(t);
     schema::BuildPrintTables(data::CD().app.DbPathPrint, tables);
     const QDir templates(QStringLiteral(KELVOR_TEMPLATES_DIR));
     QStringList names{QStringLiteral("itr12.rpt")};
-    for (const auto& s : schema::ReturnSchedules())
-        names << s.templateName;
-    for (const QString& n : names)
-        QFile::copy(templates.filePath(n), folder.filePath(n));
+    for (const auto& s : schema::ReturnSchedules()) names << s.templateName;
+    for (const QString& n : names) QFile::copy(templates.filePath(n), folder.filePath(n));
 
     // The return and its schedules to PDF.
     data::Person& p = data::CD().person;

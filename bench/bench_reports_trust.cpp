@@ -39,8 +39,8 @@ void fillTrust(data::Trust& t, db::Database& work) {
     t.TExpenditure = 10000;
     t.ForeignTaxCredits = 5000;
     t.TrustNote = QStringLiteral("Deed amended in 2019.");
-    int16_t* flags[] = {&t.ItemiseCapExm, &t.ItemiseRemun, &t.ItemiseAnnuit, &t.ItemiseInt, &t.ItemiseOTInc,
-                        &t.ItemiseExpen, &t.ItemisePAYE, &t.ItemiseTaxCred, &t.ItemiseDonation};
+    int16_t* flags[] = {&t.ItemiseCapExm, &t.ItemiseRemun, &t.ItemiseAnnuit,  &t.ItemiseInt,     &t.ItemiseOTInc,
+                        &t.ItemiseExpen,  &t.ItemisePAYE,  &t.ItemiseTaxCred, &t.ItemiseDonation};
     for (int16_t* f : flags) *f = 1;
     t.ItemiseRentalInc = t.ItemiseCapGain = 1;
     t.TInclPRIItemised = t.TInclCGTItemised = 1;
@@ -164,9 +164,10 @@ void benchTrustReport() {
         const auto left = bench::ReadPrintRows(cd.app.DbPathPrint, bench::FilledTables(cd.app.DbPathPrint));
         for (int r = 0; r < bench::Size(3, 1); ++r)
             bares.push_back(bench::BarePrintCopy(cd.app.DbPathPrint, left) + bench::RenderOnce(rendered, out));
-        std::printf("trust report with every attachment to PDF, %s: %.3f s (goal 0.3 s); baseline %.3f s (a bare copy "
-                    "of the same %zu print tables and the template each printout ran last, %lld in all, rendered once)\n",
-                    language ? "Afrikaans" : "English", bench::MedianOf(times), bench::MedianOf(bares), left.size(),
-                    static_cast<long long>(rendered.size()));
+        std::printf(
+            "trust report with every attachment to PDF, %s: %.3f s (goal 0.3 s); baseline %.3f s (a bare copy "
+            "of the same %zu print tables and the template each printout ran last, %lld in all, rendered once)\n",
+            language ? "Afrikaans" : "English", bench::MedianOf(times), bench::MedianOf(bares), left.size(),
+            static_cast<long long>(rendered.size()));
     }
 }

@@ -65,7 +65,8 @@ void acceptDisclaimer(const QString& folder) {
             sqlite3* s = nullptr;
             sqlite3_open(QDir(folder).filePath(name).toUtf8().constData(), &s);
             char* err = nullptr;
-            if (sqlite3_exec(s, "UPDATE DefInvOpt SET DisclaimerYesNo = -1, VerNum = 32767", nullptr, nullptr, &err) != SQLITE_OK)
+            if (sqlite3_exec(s, "UPDATE DefInvOpt SET DisclaimerYesNo = -1, VerNum = 32767", nullptr, nullptr, &err) !=
+                SQLITE_OK)
                 std::printf("the disclaimer could not be accepted: %s\n", err);
             sqlite3_free(err);
             sqlite3_close(s);
@@ -98,14 +99,18 @@ int main(int argc, char** argv) {
     for (int i = 0; i < times; ++i) {
         bare.push_back(run(self, {QStringLiteral("--bare")}));
         QTemporaryDir fresh;
-        empty.push_back(run(kelvor, {QStringLiteral("--exit-when-idle"), QStringLiteral("--program-folder"), fresh.path()}));
-        existing.push_back(run(kelvor, {QStringLiteral("--exit-when-idle"), QStringLiteral("--program-folder"), kept.path()}));
+        empty.push_back(
+            run(kelvor, {QStringLiteral("--exit-when-idle"), QStringLiteral("--program-folder"), fresh.path()}));
+        existing.push_back(
+            run(kelvor, {QStringLiteral("--exit-when-idle"), QStringLiteral("--program-folder"), kept.path()}));
     }
     const Start b = median(bare), e = median(empty), x = median(existing);
     std::printf("bare Qt program, one main window to its first idle moment: %.3f s (%.3f s of CPU)\n", b.wall, b.cpu);
-    std::printf("start in an empty program folder:    %.3f s (%.3f s of CPU), %.3f s over the bare program (goal 0.2 s)\n",
-                e.wall, e.cpu, e.wall - b.wall);
-    std::printf("start in an existing program folder: %.3f s (%.3f s of CPU), %.3f s over the bare program (goal 0.1 s)\n",
-                x.wall, x.cpu, x.wall - b.wall);
+    std::printf(
+        "start in an empty program folder:    %.3f s (%.3f s of CPU), %.3f s over the bare program (goal 0.2 s)\n",
+        e.wall, e.cpu, e.wall - b.wall);
+    std::printf(
+        "start in an existing program folder: %.3f s (%.3f s of CPU), %.3f s over the bare program (goal 0.1 s)\n",
+        x.wall, x.cpu, x.wall - b.wall);
     return 0;
 }

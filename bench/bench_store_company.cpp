@@ -38,7 +38,8 @@ sqlite3* openBare(const QString& path, const QString& attach = {}) {
 // The company's columns (all but "In Use"), for the bare copies.
 QString columns(const QString& path, const char* table) {
     auto d = db::Database::Open(path);
-    const db::QueryResult r = d->Query(QString("SELECT name FROM pragma_table_info('%1') WHERE name <> 'In Use'").arg(table));
+    const db::QueryResult r =
+        d->Query(QString("SELECT name FROM pragma_table_info('%1') WHERE name <> 'In Use'").arg(table));
     d->Close();
     QStringList c;
     for (const auto& row : r.rows) c << "\"" + row[0].toString() + "\"";
@@ -54,7 +55,8 @@ void fillMaster(const QString& master) {
         d->Execute("INSERT INTO Adjustments (CDCLNO, Source, Amount) VALUES (?, 'Depreciation', 1000)", {k});
     }
     for (int i = 1; i <= kLines; ++i)
-        d->Execute("INSERT INTO Adjustments (CDCLNO, Source, Amount) VALUES (5000, ?, ?)", {QString("Line %1").arg(i), i});
+        d->Execute("INSERT INTO Adjustments (CDCLNO, Source, Amount) VALUES (5000, ?, ?)",
+                   {QString("Line %1").arg(i), i});
     t.commit();
     d->Close();
 }
@@ -71,12 +73,16 @@ void bareOpen(const QString& work, const QString& master, const QString& detailC
     sqlite3* w = openBare(work, master);
     Exec(w, "BEGIN IMMEDIATE");
     Exec(w, "DELETE FROM main.CompanyDetails; DELETE FROM main.Adjustments");
-    Exec(w, QString("INSERT INTO main.CompanyDetails (%1) SELECT %1 FROM other.CompanyDetails WHERE CDCLNO = %2").arg(detailCols, k));
-    Exec(w, "INSERT INTO main.Adjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, Amount FROM other.Adjustments "
-            "WHERE CDCLNO = " + k + " ORDER BY rowid");
+    Exec(w, QString("INSERT INTO main.CompanyDetails (%1) SELECT %1 FROM other.CompanyDetails WHERE CDCLNO = %2")
+                .arg(detailCols, k));
+    Exec(w,
+         "INSERT INTO main.Adjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, Amount FROM other.Adjustments "
+         "WHERE CDCLNO = " +
+             k + " ORDER BY rowid");
     Exec(w, "SELECT * FROM main.CompanyDetails WHERE CDCLNO = " + k);
     Exec(w, "DELETE FROM TempAdjustments; INSERT INTO TempAdjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, "
-            "Amount FROM main.Adjustments WHERE CDCLNO = " + k);
+            "Amount FROM main.Adjustments WHERE CDCLNO = " +
+                k);
     Exec(w, "COMMIT");
     sqlite3_close(w);
 }
@@ -103,10 +109,14 @@ void bareSave(const QString& work, const QString& master, const QString& detailC
     sqlite3* m = openBare(master, work);
     Exec(m, "BEGIN IMMEDIATE");
     Exec(m, "SELECT count(*) FROM main.CompanyDetails WHERE CDCLNO = " + k + " AND LockToken = 'tok-bench'");
-    Exec(m, "DELETE FROM main.CompanyDetails WHERE CDCLNO = " + k + "; DELETE FROM main.Adjustments WHERE CDCLNO = " + k);
-    Exec(m, QString("INSERT INTO main.CompanyDetails (%1) SELECT %1 FROM other.CompanyDetails WHERE CDCLNO = %2").arg(detailCols, k));
-    Exec(m, "INSERT INTO main.Adjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, Amount FROM other.Adjustments "
-            "WHERE CDCLNO = " + k + " ORDER BY rowid");
+    Exec(m,
+         "DELETE FROM main.CompanyDetails WHERE CDCLNO = " + k + "; DELETE FROM main.Adjustments WHERE CDCLNO = " + k);
+    Exec(m, QString("INSERT INTO main.CompanyDetails (%1) SELECT %1 FROM other.CompanyDetails WHERE CDCLNO = %2")
+                .arg(detailCols, k));
+    Exec(m,
+         "INSERT INTO main.Adjustments (CDCLNO, Source, Amount) SELECT CDCLNO, Source, Amount FROM other.Adjustments "
+         "WHERE CDCLNO = " +
+             k + " ORDER BY rowid");
     Exec(m, "UPDATE main.CompanyDetails SET UserName = 'Bench', LockToken = 'tok-bench' WHERE CDCLNO = " + k);
     Exec(m, "COMMIT");
     sqlite3_close(m);
@@ -186,8 +196,8 @@ int benchStoreCompany() {
         m->Execute("UPDATE CompanyDetails SET UserName = '', LockToken = NULL WHERE CDCLNO = ?", {key});
         m->Close();
     }
-    std::printf("A company with %d adjustment lines in a master of %d companies, median of %d runs:\n", kLines, kCompanies,
-                kRuns);
+    std::printf("A company with %d adjustment lines in a master of %d companies, median of %d runs:\n", kLines,
+                kCompanies, kRuns);
     bench::Print("company open", open, openBare);
     bench::Print("company save over the record", save, saveBare);
     bench::Print("company save as a new company", asNew, asNewBare);

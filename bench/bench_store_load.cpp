@@ -39,7 +39,9 @@ struct Kind {
 LoadRun Prepared(const Kind& k, const QString& dir, int workstations, int cycles) {
     const QString layout = QDir(dir).filePath("layout.mdb");
     const QString file = QDir(dir).filePath("Kelv2026Lan.Mdb");
-    if (!schema::MAKENEWDB({file, QDir(dir).filePath("KelvTrust2026Lan.Mdb"), QDir(dir).filePath("KelvCompany2026Lan.Mdb")}).ok ||
+    if (!schema::MAKENEWDB(
+             {file, QDir(dir).filePath("KelvTrust2026Lan.Mdb"), QDir(dir).filePath("KelvCompany2026Lan.Mdb")})
+             .ok ||
         !QFile::copy(file, layout))
         throw std::runtime_error("the masters could not be built");
     LoadRun run;
@@ -62,7 +64,8 @@ LoadRun Prepared(const Kind& k, const QString& dir, int workstations, int cycles
         auto d = db::Database::Open(file);
         db::Transaction t(*d);
         for (int i = 1; i <= kPersons; ++i)
-            d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (?, ?, '')", {i, QString("Load %1").arg(i)});
+            d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (?, ?, '')",
+                       {i, QString("Load %1").arg(i)});
         t.commit();
         d->Close();
         run.snapshot = [=] { return file; };
@@ -83,8 +86,7 @@ bool Run(const Kind& k, int workstations, int cycles, double& perSecond) {
                 "", out.lostUpdates, out.duplicateNumbers, out.heldByTwo, out.failed, out.unfinished);
     const bool ok = out.lostUpdates == 0 && out.duplicateNumbers == 0 && out.heldByTwo == 0 && out.failed == 0 &&
                     out.unfinished == 0 && out.counterSum == out.saves && out.firstFailure.isEmpty();
-    if (!ok)
-        std::fprintf(stderr, "%s: a check failed: %s\n", k.name, qPrintable(out.firstFailure));
+    if (!ok) std::fprintf(stderr, "%s: a check failed: %s\n", k.name, qPrintable(out.firstFailure));
     return ok;
 }
 

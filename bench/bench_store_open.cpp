@@ -86,8 +86,9 @@ int benchStoreOpen() {
         const char* names[] = {"Smith", "Naidoo", "Botha", "Dlamini", "van Wyk", "Mokoena", "Pillay", "Nel"};
         for (int k = 1; k <= kPersons; ++k)
             if (k != kFull)
-                m->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, PERS3, \"DESC\") VALUES (?, ?, 'Mr', 'R', 'x')",
-                           {k, QString("%1%2").arg(names[k % 8]).arg(k)});
+                m->Execute(
+                    "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, PERS3, \"DESC\") VALUES (?, ?, 'Mr', 'R', 'x')",
+                    {k, QString("%1%2").arg(names[k % 8]).arg(k)});
         m->Execute("INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (?, 'Full')", {kFull});
         t.commit();
         m->Close();
@@ -122,40 +123,47 @@ int benchStoreOpen() {
         QStringList quoted;
         for (const QString& c : store::CopiedColumns(*w, "main", "master", {d.sharedTable, {}})) quoted << db::Quote(c);
         copies << QString("DELETE FROM main.%1").arg(shared)
-               << QString("INSERT INTO main.%1 (%2) SELECT %2 FROM master.%1 ORDER BY rowid").arg(shared, quoted.join(','));
+               << QString("INSERT INTO main.%1 (%2) SELECT %2 FROM master.%1 ORDER BY rowid")
+                      .arg(shared, quoted.join(','));
         w->Close();
     }
     // The master attached to be read only, as the open attaches it: the copy writes the
     // working file alone.
     const QByteArray attach = QString("ATTACH DATABASE 'file:%1?mode=ro' AS master").arg(master).toUtf8();
-    const auto [open, bareCopy] = beside(runs, [] {
-        if (!store::OpenPerson(kFull).ok()) std::fprintf(stderr, "open failed\n");
-    }, [&] {
-        sqlite3* h = nullptr;
-        sqlite3_open_v2(work.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
-        if (sqlite3_exec(h, attach.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "bare attach failed: %s\n", sqlite3_errmsg(h));
-        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (const QString& sql : copies)
-            if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-                std::fprintf(stderr, "bare copy failed: %s\n", sqlite3_errmsg(h));
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(h);
-    });
-    const auto [list, bareSelect] = beside(runs, [&] { (void)store::ReadFileList(master); }, [&] {
-        sqlite3* h = nullptr;
-        sqlite3_open_v2(master.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(h, "SELECT DCLNO, PERS2, Surname, PERS3, \"DESC\", UserName FROM Kelv2026", -1, &s, nullptr);
-        int n = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < 6; ++c) (void)sqlite3_column_text(s, c);
-            ++n;
-        }
-        sqlite3_finalize(s);
-        sqlite3_close(h);
-        if (n != kPersons) std::fprintf(stderr, "bare select read %d rows\n", n);
-    });
+    const auto [open, bareCopy] = beside(
+        runs,
+        [] {
+            if (!store::OpenPerson(kFull).ok()) std::fprintf(stderr, "open failed\n");
+        },
+        [&] {
+            sqlite3* h = nullptr;
+            sqlite3_open_v2(work.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+            if (sqlite3_exec(h, attach.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                std::fprintf(stderr, "bare attach failed: %s\n", sqlite3_errmsg(h));
+            sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (const QString& sql : copies)
+                if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                    std::fprintf(stderr, "bare copy failed: %s\n", sqlite3_errmsg(h));
+            sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(h);
+        });
+    const auto [list, bareSelect] = beside(
+        runs, [&] { (void)store::ReadFileList(master); },
+        [&] {
+            sqlite3* h = nullptr;
+            sqlite3_open_v2(master.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(h, "SELECT DCLNO, PERS2, Surname, PERS3, \"DESC\", UserName FROM Kelv2026", -1, &s,
+                               nullptr);
+            int n = 0;
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                for (int c = 0; c < 6; ++c) (void)sqlite3_column_text(s, c);
+                ++n;
+            }
+            sqlite3_finalize(s);
+            sqlite3_close(h);
+            if (n != kPersons) std::fprintf(stderr, "bare select read %d rows\n", n);
+        });
     auto m = db::Database::Open(master);
     db::Recordset rs = m->OpenRecordset("Kelv2026");
     QElapsedTimer t;
@@ -173,19 +181,22 @@ int benchStoreOpen() {
         w->Execute("UPDATE Kelv2026 SET TempSave = -1");
         w->Close();
     }
-    const auto [recovery, reading] = beside(runs, [] {
-        if (!store::RecoverOfflinePerson().loaded) std::fprintf(stderr, "recovery failed\n");
-    }, [&] {
-        auto w = db::Database::Open(work);
-        {
-            db::Transaction t(*w);
-            store::ReadReport report;
-            (void)store::ReadPerson(*w, "main", kFull, report);
-            (void)worktables::Load(*w, worktables::PersonCatalogue(), kFull);
-            t.commit();
-        }
-        w->Close();
-    });
+    const auto [recovery, reading] = beside(
+        runs,
+        [] {
+            if (!store::RecoverOfflinePerson().loaded) std::fprintf(stderr, "recovery failed\n");
+        },
+        [&] {
+            auto w = db::Database::Open(work);
+            {
+                db::Transaction t(*w);
+                store::ReadReport report;
+                (void)store::ReadPerson(*w, "main", kFull, report);
+                (void)worktables::Load(*w, worktables::PersonCatalogue(), kFull);
+                t.commit();
+            }
+            w->Close();
+        });
     {
         auto w = db::Database::Open(work);
         w->Execute("UPDATE Kelv2026 SET TempSave = 0");

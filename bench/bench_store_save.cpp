@@ -51,7 +51,8 @@ void fullPerson(data::Person& p, double key, const QString& work) {
     db::Transaction t(*d);
     for (const auto& l : worktables::PersonCatalogue().tables) {
         d->Execute(QString("DELETE FROM %1").arg(db::Quote(l.twin)));
-        for (int i = 0; i < 5; ++i) d->Execute(QString("INSERT INTO %1 (DCLNO) VALUES (?)").arg(db::Quote(l.twin)), {p.TempRowsDclno});
+        for (int i = 0; i < 5; ++i)
+            d->Execute(QString("INSERT INTO %1 (DCLNO) VALUES (?)").arg(db::Quote(l.twin)), {p.TempRowsDclno});
     }
     t.commit();
     d->Close();
@@ -61,7 +62,8 @@ void fillMaster(const QString& master) {
     auto d = db::Database::Open(master);
     db::Transaction t(*d);
     for (int k = 1; k <= kPersons; ++k) {
-        d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (?, ?, '')", {k, QString("Person %1").arg(k)});
+        d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (?, ?, '')",
+                   {k, QString("Person %1").arg(k)});
         d->Execute("INSERT INTO Kelv2026Cont (DCLNO) VALUES (?)", {k});
         d->Execute("INSERT INTO IRP5IncDed (DCLNO, MaxNum) VALUES (?, 1)", {k});
         d->Execute("INSERT INTO SITEPAYE (DCLNO, Amount) VALUES (?, 1000)", {k});

@@ -84,8 +84,8 @@ struct Bare {
 PGresult* run(PGconn* c, const QByteArray& sql, const std::vector<QByteArray>& texts, const std::vector<bool>& nulls) {
     std::vector<const char*> values;
     for (size_t i = 0; i < texts.size(); ++i) values.push_back(nulls[i] ? nullptr : texts[i].constData());
-    PGresult* r = PQexecParams(c, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                               nullptr, 0);
+    PGresult* r =
+        PQexecParams(c, sql.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
     const auto st = PQresultStatus(r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
         throw std::runtime_error(std::string("bare libpq: ") + PQresultErrorMessage(r));
@@ -149,8 +149,8 @@ void bareSave(Bare& b, const QString& work, const std::vector<bench::Rows>& held
             }
             groups << "(" + marks.join(',') + ")";
         }
-        PQclear(run(b.conn, QString("INSERT INTO %1 (%2) VALUES %3").arg(t, cols.join(','), groups.join(',')).toUtf8(), texts,
-                    nulls));
+        PQclear(run(b.conn, QString("INSERT INTO %1 (%2) VALUES %3").arg(t, cols.join(','), groups.join(',')).toUtf8(),
+                    texts, nulls));
     }
     // The lock columns as the save leaves them (here: free), as the store's save sets them.
     PQclear(run(b.conn,
@@ -176,17 +176,21 @@ void bareOpen(Bare& b, const QString& work) {
         if (r.columns.isEmpty()) continue;
         QStringList cols;
         for (const QString& c : r.columns) cols << quoted(c);
-        PGresult* res = run(b.conn,
-                            QString("SELECT %1 FROM %2.%3 WHERE %5 = $1 ORDER BY %4")
-                                .arg(cols.join(','), quoted(b.schema), quoted(t.table), quoted(schema::ServerRowColumn), k)
-                                .toUtf8(),
-                            {key}, {false});
+        PGresult* res =
+            run(b.conn,
+                QString("SELECT %1 FROM %2.%3 WHERE %5 = $1 ORDER BY %4")
+                    .arg(cols.join(','), quoted(b.schema), quoted(t.table), quoted(schema::ServerRowColumn), k)
+                    .toUtf8(),
+                {key}, {false});
         for (int i = 0; i < PQntuples(res); ++i) {
             QVariantList row;
             for (int c = 0; c < PQnfields(res); ++c) {
-                if (PQgetisnull(res, i, c)) row << QVariant();
-                else if (PQftype(res, c) == 701 || PQftype(res, c) == 21) row << QByteArray(PQgetvalue(res, i, c)).toDouble();
-                else row << QString::fromUtf8(PQgetvalue(res, i, c));
+                if (PQgetisnull(res, i, c))
+                    row << QVariant();
+                else if (PQftype(res, c) == 701 || PQftype(res, c) == 21)
+                    row << QByteArray(PQgetvalue(res, i, c)).toDouble();
+                else
+                    row << QString::fromUtf8(PQgetvalue(res, i, c));
             }
             r.rows.push_back(row);
         }
@@ -198,14 +202,16 @@ void bareOpen(Bare& b, const QString& work) {
     sqlite3* w = bench::OpenBare(work);
     for (const auto& r : rows) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(w, QString("SELECT * FROM \"%1\" WHERE \"%2\" = 5000").arg(r.table, b.d->keyColumn).toUtf8().constData(),
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(
+            w, QString("SELECT * FROM \"%1\" WHERE \"%2\" = 5000").arg(r.table, b.d->keyColumn).toUtf8().constData(),
+            -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW)
             for (int c = 0; c < sqlite3_column_count(st); ++c) (void)sqlite3_column_value(st, c);
         sqlite3_finalize(st);
     }
     sqlite3_close(w);
-    PQclear(run(b.conn, QString("UPDATE %1 SET \"UserName\" = '' WHERE %2 = $1").arg(client, k).toUtf8(), {key}, {false}));
+    PQclear(
+        run(b.conn, QString("UPDATE %1 SET \"UserName\" = '' WHERE %2 = $1").arg(client, k).toUtf8(), {key}, {false}));
 }
 
 void printBeside(const QString& what, double store, double bare, double folder) {
@@ -223,10 +229,10 @@ struct KindRun {
     const store::StoreDescriptor& d;
     schema::ServerPart part;
     QString fileMaster, work;
-    std::function<void(const QString& master)> useMaster;   // the store's master path set
-    std::function<void(const QString& master)> addClients;  // kClients rows of the kind in a folder master
-    QString serverRows;                                     // the same on the server ($1: kClients)
-    std::function<void()> fill;                             // the full client, open as kFull
+    std::function<void(const QString& master)> useMaster;  // the store's master path set
+    std::function<void(const QString& master)> addClients; // kClients rows of the kind in a folder master
+    QString serverRows;                                    // the same on the server ($1: kClients)
+    std::function<void()> fill;                            // the full client, open as kFull
     std::function<bool()> open, save;
 };
 
@@ -234,12 +240,12 @@ struct KindRun {
 // each master and the bare copies, in turn.
 void runKind(KindRun& k, const testing_support::ServerMasters& server) {
     const QString location = server.masters.*([&]() -> QString store::MasterPaths::* {
-        switch (k.part) {
-        case schema::ServerPart::Trust: return &store::MasterPaths::trust;
-        case schema::ServerPart::Company: return &store::MasterPaths::company;
-        default: return &store::MasterPaths::person;
-        }
-    }());
+                                 switch (k.part) {
+                                 case schema::ServerPart::Trust: return &store::MasterPaths::trust;
+                                 case schema::ServerPart::Company: return &store::MasterPaths::company;
+                                 default: return &store::MasterPaths::person;
+                                 }
+                             }());
     testing_support::OnServer(location, k.serverRows, {kClients});
     k.addClients(k.fileMaster);
     for (const QString& m : {k.fileMaster, location}) {
@@ -255,7 +261,8 @@ void runKind(KindRun& k, const testing_support::ServerMasters& server) {
     bare.d = &k.d;
     bare.schema = schema::ServerSchemaName(k.part);
     const pg::Address& ad = server.address;
-    const QString conninfo = QString("host=%1 port=%2 dbname=%3 user=%4").arg(ad.host).arg(ad.port).arg(ad.database, ad.user);
+    const QString conninfo =
+        QString("host=%1 port=%2 dbname=%3 user=%4").arg(ad.host).arg(ad.port).arg(ad.database, ad.user);
     bare.conn = PQconnectdb(conninfo.toUtf8().constData());
     if (PQstatus(bare.conn) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(bare.conn));
     exec(bare.conn, "SET extra_float_digits = 3");
@@ -319,7 +326,8 @@ void addRows(const QString& master, const char* sql) {
 
 int benchStoreServer() {
     QTemporaryDir dir;
-    const QString p = QDir(dir.path()).filePath("Kelv2026Lan.Mdb"), t = QDir(dir.path()).filePath("KelvTrust2026Lan.Mdb"),
+    const QString p = QDir(dir.path()).filePath("Kelv2026Lan.Mdb"),
+                  t = QDir(dir.path()).filePath("KelvTrust2026Lan.Mdb"),
                   c = QDir(dir.path()).filePath("KelvCompany2026Lan.Mdb");
     const QString pw = QDir(dir.path()).filePath("Kelv2026.mdb"), tw = QDir(dir.path()).filePath("KelvTrust2026.Mdb"),
                   cw = QDir(dir.path()).filePath("KelvCompany2026.Mdb");
@@ -336,41 +344,46 @@ int benchStoreServer() {
     a.LogonToken = "tok";
     a.TrustTempSave = false;
     std::vector<KindRun> kinds;
-    kinds.push_back({"person", store::PersonDescriptor(), schema::ServerPart::Person, p, pw,
-                     [](const QString& m) { data::CD().app.DbPathPersonMain = m; },
-                     [](const QString& m) { addRows(m, "INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (?, ?, '')"); },
-                     "INSERT INTO \"Kelv2026\" (\"DCLNO\", \"Surname\", \"UserName\") SELECT g, 'Person ' || g, '' FROM "
-                     "generate_series(1, $1::integer) g",
-                     [pw] {
-                         fillFull(pw);
-                         data::CD().app.PersonChanged = 1;
-                     },
-                     [] { return store::OpenPerson(kFull).ok(); }, [] { return store::EDITSAVE().saved; }});
-    kinds.push_back({"trust", store::TrustDescriptor(), schema::ServerPart::Trust, t, tw,
-                     [](const QString& m) { data::CD().app.DbPathTrustMain = m; },
-                     [](const QString& m) { addRows(m, "INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName) VALUES (?, ?, '')"); },
-                     "INSERT INTO \"TRUSTDetails\" (\"TDCLNO\", \"TrustName\", \"UserName\") SELECT g, 'Trust ' || g, '' FROM "
-                     "generate_series(1, $1::integer) g",
-                     [tw] {
-                         bench::FullTrust(data::CD().trust, kFull, tw);
-                         data::CD().app.TrustChanged = 1;
-                     },
-                     [] { return store::OpenTrust(kFull).ok(); }, [] { return store::EDITSAVETRUST().saved; }});
-    kinds.push_back({"company", store::CompanyDescriptor(), schema::ServerPart::Company, c, cw,
-                     [](const QString& m) { data::CD().app.DbPathCompanyMain = m; },
-                     [](const QString& m) {
-                         addRows(m, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName) VALUES (?, ?, '')");
-                         auto d = db::Database::Open(m);
-                         for (int i = 1; i <= 10; ++i)
-                             d->Execute("INSERT INTO Adjustments (CDCLNO, Source, Amount) VALUES (5000, ?, ?)",
-                                        {QString("Line %1").arg(i), i + 0.25});
-                         d->Close();
-                     },
-                     "WITH c AS (INSERT INTO \"CompanyDetails\" (\"CDCLNO\", \"CompanyRegName\", \"UserName\") SELECT g, "
-                     "'Company ' || g, '' FROM generate_series(1, $1::integer) g) INSERT INTO \"Adjustments\" (\"CDCLNO\", "
-                     "\"Source\", \"Amount\") SELECT 5000, 'Line ' || i, i + 0.25 FROM generate_series(1, 10) i",
-                     [] { data::CD().app.CompanyChanged = 1; },
-                     [] { return store::OpenCompany(kFull).ok(); }, [] { return store::EDITSAVECOMPANY().saved; }});
+    kinds.push_back(
+        {"person", store::PersonDescriptor(), schema::ServerPart::Person, p, pw,
+         [](const QString& m) { data::CD().app.DbPathPersonMain = m; },
+         [](const QString& m) { addRows(m, "INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (?, ?, '')"); },
+         "INSERT INTO \"Kelv2026\" (\"DCLNO\", \"Surname\", \"UserName\") SELECT g, 'Person ' || g, '' FROM "
+         "generate_series(1, $1::integer) g",
+         [pw] {
+             fillFull(pw);
+             data::CD().app.PersonChanged = 1;
+         },
+         [] { return store::OpenPerson(kFull).ok(); }, [] { return store::EDITSAVE().saved; }});
+    kinds.push_back(
+        {"trust", store::TrustDescriptor(), schema::ServerPart::Trust, t, tw,
+         [](const QString& m) { data::CD().app.DbPathTrustMain = m; },
+         [](const QString& m) {
+             addRows(m, "INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName) VALUES (?, ?, '')");
+         },
+         "INSERT INTO \"TRUSTDetails\" (\"TDCLNO\", \"TrustName\", \"UserName\") SELECT g, 'Trust ' || g, '' FROM "
+         "generate_series(1, $1::integer) g",
+         [tw] {
+             bench::FullTrust(data::CD().trust, kFull, tw);
+             data::CD().app.TrustChanged = 1;
+         },
+         [] { return store::OpenTrust(kFull).ok(); }, [] { return store::EDITSAVETRUST().saved; }});
+    kinds.push_back(
+        {"company", store::CompanyDescriptor(), schema::ServerPart::Company, c, cw,
+         [](const QString& m) { data::CD().app.DbPathCompanyMain = m; },
+         [](const QString& m) {
+             addRows(m, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName) VALUES (?, ?, '')");
+             auto d = db::Database::Open(m);
+             for (int i = 1; i <= 10; ++i)
+                 d->Execute("INSERT INTO Adjustments (CDCLNO, Source, Amount) VALUES (5000, ?, ?)",
+                            {QString("Line %1").arg(i), i + 0.25});
+             d->Close();
+         },
+         "WITH c AS (INSERT INTO \"CompanyDetails\" (\"CDCLNO\", \"CompanyRegName\", \"UserName\") SELECT g, "
+         "'Company ' || g, '' FROM generate_series(1, $1::integer) g) INSERT INTO \"Adjustments\" (\"CDCLNO\", "
+         "\"Source\", \"Amount\") SELECT 5000, 'Line ' || i, i + 0.25 FROM generate_series(1, 10) i",
+         [] { data::CD().app.CompanyChanged = 1; }, [] { return store::OpenCompany(kFull).ok(); },
+         [] { return store::EDITSAVECOMPANY().saved; }});
     try {
         const testing_support::ServerMasters server = testing_support::MakeServerMasters();
         std::printf("A full client in a master of %d of its kind on a practice server, median of %d runs:\n", kClients,

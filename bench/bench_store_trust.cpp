@@ -54,7 +54,8 @@ void fillMaster(const QString& master) {
     auto d = db::Database::Open(master);
     db::Transaction t(*d);
     for (int k = 1; k <= kTrusts; ++k) {
-        d->Execute("INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName) VALUES (?, ?, '')", {k, QString("Trust %1").arg(k)});
+        d->Execute("INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName) VALUES (?, ?, '')",
+                   {k, QString("Trust %1").arg(k)});
         d->Execute("INSERT INTO TRUSTIncExpend (TDCLNO) VALUES (?)", {k});
         d->Execute("INSERT INTO TandBenDetails (TDCLNO, TBMaxNum, TrustNum) VALUES (?, 1, 1)", {k});
         d->Execute("INSERT INTO CapExempt (TDCLNO, Amount) VALUES (?, 1000)", {k});

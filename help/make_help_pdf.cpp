@@ -123,9 +123,10 @@ QString codesTable(const std::vector<Heading>& headings, const std::vector<repor
             if (list.empty() || list.back().first != current) list.emplace_back(current, a.page + 1);
         }
     }
-    QString t = QStringLiteral("<table width=\"100%\" cellpadding=\"1\">"
-                               "<tr><th width=\"10%\" align=\"left\">Code</th>"
-                               "<th width=\"90%\" align=\"left\">Where the manual explains it (section, page)</th></tr>");
+    QString t =
+        QStringLiteral("<table width=\"100%\" cellpadding=\"1\">"
+                       "<tr><th width=\"10%\" align=\"left\">Code</th>"
+                       "<th width=\"90%\" align=\"left\">Where the manual explains it (section, page)</th></tr>");
     for (const auto& [code, list] : uses) {
         QStringList where;
         for (const auto& [h, page] : list)

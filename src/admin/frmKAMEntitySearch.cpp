@@ -38,8 +38,7 @@ frmKAMCompSearch::frmKAMCompSearch()
     : frmKAMEntitySearch(CompanySearch(), QStringLiteral("frmKAMCompSearch"),
                          QStringLiteral("Kelvor Admin Manager (Company):- Searches"), 8700) {}
 
-frmKAMEntitySearch::frmKAMEntitySearch(const EntityKind& kind, const QString& name,
-                                       const QString& caption, int width)
+frmKAMEntitySearch::frmKAMEntitySearch(const EntityKind& kind, const QString& name, const QString& caption, int width)
     : kind_(kind) {
     setObjectName(name);
     setCaption(caption);
@@ -53,11 +52,16 @@ frmKAMEntitySearch::frmKAMEntitySearch(const EntityKind& kind, const QString& na
         int width;
     };
     const ListLine lines[] = {
-        {&Option1, EntityAll, "Option1", 4800},          {&Option3, EntityStatus, "Option3", 4800},
-        {&Option4, EntityIRP6, "Option4", 2100},         {&Option5, EntityReturnStatus, "Option5", 2940},
-        {&Option6, EntityDocuments, "Option6", 3000},    {&Option7, EntityNotBack, "Option7", 5640},
-        {&Option8, EntityObjections, "Option8", 2940},   {&Option12, EntityFinancials, "Option12", 4800},
-        {&Option9, EntityServiceRequest, "Option9", 2940}, {&Option11, EntityIncomeRange, "Option11", 2700},
+        {&Option1, EntityAll, "Option1", 4800},
+        {&Option3, EntityStatus, "Option3", 4800},
+        {&Option4, EntityIRP6, "Option4", 2100},
+        {&Option5, EntityReturnStatus, "Option5", 2940},
+        {&Option6, EntityDocuments, "Option6", 3000},
+        {&Option7, EntityNotBack, "Option7", 5640},
+        {&Option8, EntityObjections, "Option8", 2940},
+        {&Option12, EntityFinancials, "Option12", 4800},
+        {&Option9, EntityServiceRequest, "Option9", 2940},
+        {&Option11, EntityIncomeRange, "Option11", 2700},
     };
     for (int i = 0; i < 10; ++i) {
         const ListLine& l = lines[i];
@@ -159,7 +163,9 @@ EntitySearchChoice frmKAMEntitySearch::Choice() const {
     c.incomeTo = sidbEdit2->Value();
     c.incomeFromText = sidbEdit1->Text();
     c.incomeToText = sidbEdit2->Text();
-    c.order = Option16->Value() ? EntityOrder::TaxNumber : Option17->Value() ? EntityOrder::SARSOffice : EntityOrder::Name;
+    c.order = Option16->Value()   ? EntityOrder::TaxNumber
+              : Option17->Value() ? EntityOrder::SARSOffice
+                                  : EntityOrder::Name;
     return c;
 }
 
@@ -185,8 +191,10 @@ void frmKAMEntitySearch::cmdSearch_Click() {
             ui::NormalPointer();
             return;
         }
-        if (trust) ReleaseOfOpenClient().SaveTrustUnsaved();
-        else ReleaseOfOpenClient().SaveCompanyUnsaved();
+        if (trust)
+            ReleaseOfOpenClient().SaveTrustUnsaved();
+        else
+            ReleaseOfOpenClient().SaveCompanyUnsaved();
         // Cancel in the save question keeps the client and its changes: no search then.
         if (changed == 1) {
             ui::NormalPointer();
@@ -195,8 +203,10 @@ void frmKAMEntitySearch::cmdSearch_Click() {
     }
     // The search resets the client data: a client still open leaves through its store first,
     // so its lock on the master is given back.
-    if (trust) ReleaseOfOpenClient().UnloadTrust();
-    else ReleaseOfOpenClient().UnloadCompany();
+    if (trust)
+        ReleaseOfOpenClient().UnloadTrust();
+    else
+        ReleaseOfOpenClient().UnloadCompany();
 
     SearchRun run;
     run.list = &chosen->list;
@@ -206,7 +216,8 @@ void frmKAMEntitySearch::cmdSearch_Click() {
     run.compute = [this, trust, &choice](db::Database& print, const QString& snapshot) {
         DbPathSearchCopy = snapshot;
         std::unique_ptr<ui::ProgressWindow> progress;
-        const QString text = trust ? QStringLiteral("Computing trust %1 of %2") : QStringLiteral("Computing company %1 of %2");
+        const QString text =
+            trust ? QStringLiteral("Computing trust %1 of %2") : QStringLiteral("Computing company %1 of %2");
         auto step = [&](int k, int n) {
             if (!progress) progress = std::make_unique<ui::ProgressWindow>(QStringLiteral("KAM Search"), text, n);
             return progress->Step(k);
@@ -225,8 +236,10 @@ void frmKAMEntitySearch::cmdSearch_Click() {
         return true;
     };
     run.end = [trust] {
-        if (trust) engine::ResetTrustGlobals();
-        else engine::ResetCompanyGlobals();
+        if (trust)
+            engine::ResetTrustGlobals();
+        else
+            engine::ResetCompanyGlobals();
     };
     RunSearch(SearchKindOf(kind_), run);
     ui::NormalPointer();

@@ -53,8 +53,7 @@ class frmKAMEntitySearch : public ui::Form, public ConditionControls {
     void cmdSearch_Click();
 
   protected:
-    frmKAMEntitySearch(const EntityKind& kind, const QString& name,
-                       const QString& caption, int width);
+    frmKAMEntitySearch(const EntityKind& kind, const QString& name, const QString& caption, int width);
     void Form_Load() override;
     void Form_Activate() override;
 

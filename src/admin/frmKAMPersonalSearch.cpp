@@ -116,7 +116,7 @@ void frmKAMPersonalSearch::Form_Activate() {
 void frmKAMPersonalSearch::setOrder(PersonOrder order) { OrderKey = PersonOrderKey(order); }
 
 ui::OptionButton* frmKAMPersonalSearch::listOption(int list) const {
-    ui::OptionButton* const options[] = {Option1, Option2, Option3, Option4, Option5, Option6,
+    ui::OptionButton* const options[] = {Option1, Option2, Option3, Option4,  Option5, Option6,
                                          Option7, Option8, Option9, Option10, Option11};
     return list >= 1 && list <= 11 ? options[list - 1] : nullptr;
 }
@@ -124,13 +124,13 @@ ui::OptionButton* frmKAMPersonalSearch::listOption(int list) const {
 void frmKAMPersonalSearch::ListOption_Click(int list) {
     // Only enabled states change (and three lists choose the surname order): a value
     // entered for one list waits in its control for the user's return.
-    const Conditions which = list == IRP6Status         ? Conditions::IRP6
-                             : list == IT12Status       ? Conditions::Return
+    const Conditions which = list == IRP6Status           ? Conditions::IRP6
+                             : list == IT12Status         ? Conditions::Return
                              : list == DocumentsSubmitted ? Conditions::Documents
-                             : list == Objections       ? Conditions::Objections
-                             : list == ServiceRequest   ? Conditions::ServiceRequest
-                             : list == IncomeRange      ? Conditions::IncomeRange
-                                                        : Conditions::None;
+                             : list == Objections         ? Conditions::Objections
+                             : list == ServiceRequest     ? Conditions::ServiceRequest
+                             : list == IncomeRange        ? Conditions::IncomeRange
+                                                          : Conditions::None;
     EnableConditions(*this, which);
     Check3->setEnabled(list == IncomeRange);
     if (list == IRP6Status || list == UnutilisedContributions || list == IncomeRange) Option15->setValue(true);
@@ -156,7 +156,9 @@ PersonSearchChoice frmKAMPersonalSearch::Choice() const {
     c.incomeFromText = sidbEdit1->Text();
     c.incomeToText = sidbEdit2->Text();
     c.provisionalOnly = Check3->Value() == 1;
-    c.order = Option16->Value() ? PersonOrder::TaxRefNumber : Option17->Value() ? PersonOrder::IDNumber : PersonOrder::LastName;
+    c.order = Option16->Value()   ? PersonOrder::TaxRefNumber
+              : Option17->Value() ? PersonOrder::IDNumber
+                                  : PersonOrder::LastName;
     return c;
 }
 
@@ -187,12 +189,13 @@ void frmKAMPersonalSearch::cmdSearch_Click() {
     run.compute = [this, &choice](db::Database& print, const QString& snapshot) {
         SnapshotPath = snapshot;
         std::unique_ptr<ui::ProgressWindow> progress;
-        const ComputedSearch done = FillComputedTaxpayerSearch(print, QStringLiteral("snap"), choice, [&](int k, int n) {
-            if (!progress)
-                progress = std::make_unique<ui::ProgressWindow>(QStringLiteral("KAM Search"),
-                                                                QStringLiteral("Computing taxpayer %1 of %2"), n);
-            return progress->Step(k);
-        });
+        const ComputedSearch done =
+            FillComputedTaxpayerSearch(print, QStringLiteral("snap"), choice, [&](int k, int n) {
+                if (!progress)
+                    progress = std::make_unique<ui::ProgressWindow>(QStringLiteral("KAM Search"),
+                                                                    QStringLiteral("Computing taxpayer %1 of %2"), n);
+                return progress->Step(k);
+            });
         progress.reset();
         if (done.cancelled) return false;
         if (!done.failed.isEmpty()) {

@@ -50,16 +50,14 @@ QString owner(const QString& name, double number) {
 CaptureRegister personRegister() {
     data::Person& p = data::CD().person;
     CaptureRegister r;
-    r.flags = {&p.IRP6ReceivedCHK1,         &p.IRP6ReceivedCHK2,         &p.IRP6SubmittedCHK1,
-               &p.IRP6SubmittedCHK2,        &p.IRP6SubmittedCHK3,        &p.IT12ReceivedCHK1,
-               &p.IT12SubmittedCHK1,        &p.IT12RecAckCHK1,           &p.IT12ExtensionAppliedCHK1,
-               &p.IT12ExtensionGrantedCHK1, &p.AssBackFromSARSCHK1,      &p.RefundPayRecCHK1,
-               &p.ObjectLodgedCHK1,         &p.RecObjectLodgedCHK1,      &p.ObjectResolvedCHK1,
-               nullptr};
-    r.dates = {&p.IRP6Received1Date, &p.IRP6Received2Date,  &p.IRP6Submitted1Date, &p.IRP6Submitted2Date,
-               &p.IRP6Submitted3Date, &p.IT12ReceivedDate,   &p.IT12SubmittedDate,  &p.IT12RecAckDate,
-               &p.AssExtAppliedDate,  &p.AssExtGrantedDate,  &p.AssBackFromSARSDate, &p.RefundPayRecDate,
-               &p.ObjectLodgedDate,   &p.RecObjectLodgedDate, &p.ObjectResolvedDate, nullptr};
+    r.flags = {&p.IRP6ReceivedCHK1,         &p.IRP6ReceivedCHK2,         &p.IRP6SubmittedCHK1,   &p.IRP6SubmittedCHK2,
+               &p.IRP6SubmittedCHK3,        &p.IT12ReceivedCHK1,         &p.IT12SubmittedCHK1,   &p.IT12RecAckCHK1,
+               &p.IT12ExtensionAppliedCHK1, &p.IT12ExtensionGrantedCHK1, &p.AssBackFromSARSCHK1, &p.RefundPayRecCHK1,
+               &p.ObjectLodgedCHK1,         &p.RecObjectLodgedCHK1,      &p.ObjectResolvedCHK1,  nullptr};
+    r.dates = {&p.IRP6Received1Date,  &p.IRP6Received2Date,   &p.IRP6Submitted1Date,  &p.IRP6Submitted2Date,
+               &p.IRP6Submitted3Date, &p.IT12ReceivedDate,    &p.IT12SubmittedDate,   &p.IT12RecAckDate,
+               &p.AssExtAppliedDate,  &p.AssExtGrantedDate,   &p.AssBackFromSARSDate, &p.RefundPayRecDate,
+               &p.ObjectLodgedDate,   &p.RecObjectLodgedDate, &p.ObjectResolvedDate,  nullptr};
     r.texts = {&p.IT12Waiting,     &p.AssesExtReason, &p.ObjectLodged, &p.ServReqNo,
                &p.RecObjectLodged, &p.ObjectResolved, nullptr,         &p.KAMNote};
     r.refund = &p.RefundPayRec;
@@ -72,15 +70,17 @@ CaptureRegister personRegister() {
 CaptureRegister trustRegister() {
     data::Trust& t = data::CD().trust;
     CaptureRegister r;
-    r.flags = {&t.IRP6ReceivedTrustsCHK1,         &t.IRP6ReceivedTrustsCHK2,    &t.IRP6TrustsSubmittedCHK1,
-               &t.IRP6TrustsSubmittedCHK2,        &t.IRP6TrustsSubmittedCHK3,   &t.IT12TrustsReceivedCHK1,
-               &t.IT12TrustsSubmittedCHK1,        &t.IT12TrustsRecAckCHK1,      &t.IT12trustsExtensionAppliedCHK1,
-               &t.IT12TrustsExtensionGrantedCHK1, &t.AssBackTrustsFromSARSCHK1, &t.RefundTrustsPayRecCHK1,
-               &t.ObjectTrustsLodgedCHK1,         &t.RecObjectTrustsLodgedCHK1, &t.ObjectTrustsResolvedCHK1,
-               &t.TrustsFinsSignedCHK1};
-    r.dates = {&t.IRP6ReceivedTrusts1Date,  &t.IRP6ReceivedTrusts2Date,  &t.IRP6TrustsSubmitted1Date,
-               &t.IRP6TrustsSubmitted2Date, &t.IRP6TrustsSubmitted3Date, &t.IT12TrustsReceivedDate,
-               &t.IT12TrustsSubmittedDate,  &t.IT12TrustsRecAckDate,     &t.AssExtTrustsAppliedDate,
+    r.flags = {&t.IRP6ReceivedTrustsCHK1,         &t.IRP6ReceivedTrustsCHK2,
+               &t.IRP6TrustsSubmittedCHK1,        &t.IRP6TrustsSubmittedCHK2,
+               &t.IRP6TrustsSubmittedCHK3,        &t.IT12TrustsReceivedCHK1,
+               &t.IT12TrustsSubmittedCHK1,        &t.IT12TrustsRecAckCHK1,
+               &t.IT12trustsExtensionAppliedCHK1, &t.IT12TrustsExtensionGrantedCHK1,
+               &t.AssBackTrustsFromSARSCHK1,      &t.RefundTrustsPayRecCHK1,
+               &t.ObjectTrustsLodgedCHK1,         &t.RecObjectTrustsLodgedCHK1,
+               &t.ObjectTrustsResolvedCHK1,       &t.TrustsFinsSignedCHK1};
+    r.dates = {&t.IRP6ReceivedTrusts1Date,  &t.IRP6ReceivedTrusts2Date,   &t.IRP6TrustsSubmitted1Date,
+               &t.IRP6TrustsSubmitted2Date, &t.IRP6TrustsSubmitted3Date,  &t.IT12TrustsReceivedDate,
+               &t.IT12TrustsSubmittedDate,  &t.IT12TrustsRecAckDate,      &t.AssExtTrustsAppliedDate,
                &t.AssExtTrustsGrantedDate,  &t.AssBackTrustsFromSARSDate, &t.RefundTrustsPayRecDate,
                &t.ObjectTrustsLodgedDate,   &t.RecObjectTrustsLodgedDate, &t.ObjectTrustsResolvedDate,
                &t.TrustsFinsSignedDate};
@@ -96,15 +96,17 @@ CaptureRegister trustRegister() {
 CaptureRegister companyRegister() {
     data::Company& c = data::CD().company;
     CaptureRegister r;
-    r.flags = {&c.IRP6ReceivedCompanyCHK1,         &c.IRP6ReceivedCompanyCHK2,    &c.IRP6CompanySubmittedCHK1,
-               &c.IRP6CompanySubmittedCHK2,        &c.IRP6CompanySubmittedCHK3,   &c.IT14CompanyReceivedCHK1,
-               &c.IT14CompanySubmittedCHK1,        &c.IT14CompanyRecAckCHK1,      &c.IT14CompanyExtensionAppliedCHK1,
-               &c.IT14CompanyExtensionGrantedCHK1, &c.AssBackCompanyFromSARSCHK1, &c.RefundCompanyPayRecCHK1,
-               &c.ObjectCompanyLodgedCHK1,         &c.RecObjectCompanyLodgedCHK1, &c.ObjectCompanyResolvedCHK1,
-               &c.CompanyFinsSignedCHK1};
-    r.dates = {&c.IRP6ReceivedCompany1Date,  &c.IRP6ReceivedCompany2Date,  &c.IRP6CompanySubmitted1Date,
-               &c.IRP6CompanySubmitted2Date, &c.IRP6CompanySubmitted3Date, &c.IT14CompanyReceivedDate,
-               &c.IT14CompanySubmittedDate,  &c.IT14CompanyRecAckDate,     &c.AssExtCompanyAppliedDate,
+    r.flags = {&c.IRP6ReceivedCompanyCHK1,         &c.IRP6ReceivedCompanyCHK2,
+               &c.IRP6CompanySubmittedCHK1,        &c.IRP6CompanySubmittedCHK2,
+               &c.IRP6CompanySubmittedCHK3,        &c.IT14CompanyReceivedCHK1,
+               &c.IT14CompanySubmittedCHK1,        &c.IT14CompanyRecAckCHK1,
+               &c.IT14CompanyExtensionAppliedCHK1, &c.IT14CompanyExtensionGrantedCHK1,
+               &c.AssBackCompanyFromSARSCHK1,      &c.RefundCompanyPayRecCHK1,
+               &c.ObjectCompanyLodgedCHK1,         &c.RecObjectCompanyLodgedCHK1,
+               &c.ObjectCompanyResolvedCHK1,       &c.CompanyFinsSignedCHK1};
+    r.dates = {&c.IRP6ReceivedCompany1Date,  &c.IRP6ReceivedCompany2Date,   &c.IRP6CompanySubmitted1Date,
+               &c.IRP6CompanySubmitted2Date, &c.IRP6CompanySubmitted3Date,  &c.IT14CompanyReceivedDate,
+               &c.IT14CompanySubmittedDate,  &c.IT14CompanyRecAckDate,      &c.AssExtCompanyAppliedDate,
                &c.AssExtCompanyGrantedDate,  &c.AssBackCompanyFromSARSDate, &c.RefundCompanyPayRecDate,
                &c.ObjectCompanyLodgedDate,   &c.RecObjectCompanyLodgedDate, &c.ObjectCompanyResolvedDate,
                &c.CompanyFinsSignedDate};

@@ -221,8 +221,10 @@ QString KamCaptureCard::Text(CaptureText t) const {
 }
 
 void KamCaptureCard::SetText(CaptureText t, const QString& text) {
-    if (lines_[t]) lines_[t]->setText(text);
-    else if (boxes_[t]) boxes_[t]->setText(text);
+    if (lines_[t])
+        lines_[t]->setText(text);
+    else if (boxes_[t])
+        boxes_[t]->setText(text);
 }
 
 // ---------------------------------------------------------------- activation
@@ -272,8 +274,7 @@ void KamCaptureCard::fill(const CaptureRegister& r) {
             date->setBackColor(kCaptureUntickedColour);
             date->setValue(vb::NoDate);
             break;
-        case StoredTick::LeftAsShown:
-            break;
+        case StoredTick::LeftAsShown: break;
         }
     }
     for (int i = 0; i < kCaptureTexts; ++i)

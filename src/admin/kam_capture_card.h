@@ -64,8 +64,7 @@ class KamCaptureCard : public ui::Form {
     void buildFirstPage(QWidget* page);
     void buildSecondPage(QWidget* page);
     void buildEntry(QWidget* parent, CaptureEntry e, int left, int top, int tickWidth, int dateLeft);
-    void buildText(QWidget* parent, CaptureText t, int labelLeft, int labelWidth, int top, int boxLeft,
-                   int boxHeight);
+    void buildText(QWidget* parent, CaptureText t, int labelLeft, int labelWidth, int top, int boxLeft, int boxHeight);
     void connectRules();
     void showReadOnly();
     void fill(const CaptureRegister& r);

@@ -47,8 +47,20 @@ enum Field : int {
 
 // The templates of the ten lists and their variants.
 enum Template : int {
-    TAll, TStatus, TP1, TP2, TP3, TReturn, TReturnNotSubmitted, TDocuments, TNotBack, TObjections, TServiceRequest,
-    TIncomeRange, TFinancials, TemplateCount,
+    TAll,
+    TStatus,
+    TP1,
+    TP2,
+    TP3,
+    TReturn,
+    TReturnNotSubmitted,
+    TDocuments,
+    TNotBack,
+    TObjections,
+    TServiceRequest,
+    TIncomeRange,
+    TFinancials,
+    TemplateCount,
 };
 
 struct EntityKind {
@@ -68,7 +80,7 @@ struct EntityKind {
     std::array<const char*, 3> paid, submitted, submittedTick;
     std::array<const char*, TemplateCount> templates;
     std::array<const char*, 13> captions; // the list options' captions by number (nullptr: no list)
-    bool documentsShowGranted;   // the all-dates documents list also shows the extension granted
+    bool documentsShowGranted;            // the all-dates documents list also shows the extension granted
 };
 
 namespace {
@@ -78,9 +90,9 @@ constexpr double kProvisionalIncome = 50000; // taxable income from which the th
 
 // The first-stage and result columns of the fourteen status flags, in the lists' order.
 constexpr const char* kFlagColumns[14] = {
-    "IRP6ReceivedCHK1",  "IRP6SubmittedCHK1",   "IRP6ReceivedCHK2",         "IRP6SubmittedCHK2", "IRP6SubmittedCHK3",
-    "IT12ReceivedCHK1",  "IT12SubmittedCHK1",   "IT12RecAckCHK1",           "IT12ExtensionAppliedCHK1",
-    "AssBackFromSARSCHK1", "ObjectLodgedCHK1", "RecObjectLodgedCHK1", "ObjectResolvedCHK1", "TrustsFinsSignedCHK1"};
+    "IRP6ReceivedCHK1", "IRP6SubmittedCHK1",   "IRP6ReceivedCHK2",   "IRP6SubmittedCHK2",        "IRP6SubmittedCHK3",
+    "IT12ReceivedCHK1", "IT12SubmittedCHK1",   "IT12RecAckCHK1",     "IT12ExtensionAppliedCHK1", "AssBackFromSARSCHK1",
+    "ObjectLodgedCHK1", "RecObjectLodgedCHK1", "ObjectResolvedCHK1", "TrustsFinsSignedCHK1"};
 
 std::vector<ListColumn> operator+(std::vector<ListColumn> a, const std::vector<ListColumn>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -89,7 +101,6 @@ std::vector<ListColumn> operator+(std::vector<ListColumn> a, const std::vector<L
 
 QString yes(const char* c) { return QStringLiteral("COALESCE(%1, 0) <> 0").arg(db::Quote(QLatin1String(c))); }
 QString no(const char* c) { return QStringLiteral("COALESCE(%1, 0) = 0").arg(db::Quote(QLatin1String(c))); }
-
 
 // A heading with the kind's words: %1 the clients ("Trusts"), %2 the return ("IT12TR").
 QString words(const char* pattern, const EntityKind& k) {
@@ -123,11 +134,13 @@ const EntityKind& TrustSearch() {
         "TRUSTDetails",
         {"TrustName", "TrustTaxNo", "TrustsSARSOffice"},
         {"Trust Name", "Tax Number", "SARS office"},
-        {"IT12TrustsReceivedDate", "IT12TrustsWaiting", "AssExtTrustsAppliedDate", "AssExtTrustsGrantedDate",
-         "AssesExtTrustsReason", "IT12TrustsSubmittedDate", "IT12TrustsSubmittedCHK1", "AssBackTrustsFromSARSCHK1",
-         "ObjectTrustsLodgedCHK1", "ObjectTrustsResolvedCHK1", "RecObjectTrustsLodgedCHK1", "ServTrustsReqNo",
-         "ObjectTrustsLodgedDate", "ObjectTrustsLodged", "RecObjectTrustsLodgedDate", "RecObjectTrustsLodged",
-         "ObjectTrustsResolvedDate", "ObjectTrustsResolved", "TrustsFinsSignedDate", "TrustsFinsSigned"},
+        {"IT12TrustsReceivedDate",   "IT12TrustsWaiting",         "AssExtTrustsAppliedDate",
+         "AssExtTrustsGrantedDate",  "AssesExtTrustsReason",      "IT12TrustsSubmittedDate",
+         "IT12TrustsSubmittedCHK1",  "AssBackTrustsFromSARSCHK1", "ObjectTrustsLodgedCHK1",
+         "ObjectTrustsResolvedCHK1", "RecObjectTrustsLodgedCHK1", "ServTrustsReqNo",
+         "ObjectTrustsLodgedDate",   "ObjectTrustsLodged",        "RecObjectTrustsLodgedDate",
+         "RecObjectTrustsLodged",    "ObjectTrustsResolvedDate",  "ObjectTrustsResolved",
+         "TrustsFinsSignedDate",     "TrustsFinsSigned"},
         {"IRP6ReceivedTrustsCHK1", "IRP6TrustsSubmittedCHK1", "IRP6ReceivedTrustsCHK2", "IRP6TrustsSubmittedCHK2",
          "IRP6TrustsSubmittedCHK3", "IT12TrustsReceivedCHK1", "IT12TrustsSubmittedCHK1", "IT12TrustsRecAckCHK1",
          "IT12trustsExtensionAppliedCHK1", "AssBackTrustsFromSARSCHK1", "ObjectTrustsLodgedCHK1",
@@ -160,11 +173,13 @@ const EntityKind& CompanySearch() {
         "CompanyDetails",
         {"CompanyRegName", "CompanyRegNo", "CompanySARSOffice"},
         {"Company Name", "Company tax no.", "SARS office"},
-        {"IT14CompanyReceivedDate", "IT14CompanyWaiting", "AssExtCompanyAppliedDate", "AssExtCompanyGrantedDate",
-         "AssesExtCompanyReason", "IT14CompanySubmittedDate", "IT14CompanySubmittedCHK1", "AssBackCompanyFromSARSCHK1",
-         "ObjectCompanyLodgedCHK1", "ObjectCompanyResolvedCHK1", "RecObjectCompanyLodgedCHK1", "ServCompanyReqNo",
-         "ObjectCompanyLodgedDate", "ObjectCompanyLodged", "RecObjectCompanyLodgedDate", "RecObjectCompanyLodged",
-         "ObjectCompanyResolvedDate", "ObjectCompanyResolved", "CompanyFinsSignedDate", "CompanyFinsSigned"},
+        {"IT14CompanyReceivedDate",   "IT14CompanyWaiting",         "AssExtCompanyAppliedDate",
+         "AssExtCompanyGrantedDate",  "AssesExtCompanyReason",      "IT14CompanySubmittedDate",
+         "IT14CompanySubmittedCHK1",  "AssBackCompanyFromSARSCHK1", "ObjectCompanyLodgedCHK1",
+         "ObjectCompanyResolvedCHK1", "RecObjectCompanyLodgedCHK1", "ServCompanyReqNo",
+         "ObjectCompanyLodgedDate",   "ObjectCompanyLodged",        "RecObjectCompanyLodgedDate",
+         "RecObjectCompanyLodged",    "ObjectCompanyResolvedDate",  "ObjectCompanyResolved",
+         "CompanyFinsSignedDate",     "CompanyFinsSigned"},
         {"IRP6ReceivedCompanyCHK1", "IRP6CompanySubmittedCHK1", "IRP6ReceivedCompanyCHK2", "IRP6CompanySubmittedCHK2",
          "IRP6CompanySubmittedCHK3", "IT14CompanyReceivedCHK1", "IT14CompanySubmittedCHK1", "IT14CompanyRecAckCHK1",
          "IT14CompanyExtensionAppliedCHK1", "AssBackCompanyFromSARSCHK1", "ObjectCompanyLodgedCHK1",
@@ -226,9 +241,7 @@ std::optional<ChosenList> EntitySearchList(const EntityKind& k, const EntitySear
         l.templateName = k.templates[t];
     };
     switch (c.list) {
-    case EntityAll:
-        set(false, {}, words("List of All %1 In The Database.", k), TAll);
-        break;
+    case EntityAll: set(false, {}, words("List of All %1 In The Database.", k), TAll); break;
     case EntityStatus: {
         std::vector<ListColumn> flags;
         for (const char* column : kFlagColumns) flags.push_back({column});
@@ -242,7 +255,8 @@ std::optional<ChosenList> EntitySearchList(const EntityKind& k, const EntitySear
         if (c.period == 1) cols = {{"IRP6Received1Date"}, {"ProvAmtPaid"}, {"IRP6Submitted1Date"}, {"ProvAmtDue"}};
         if (c.period == 2) cols = {{"IRP6Received2Date"}, {"ProvAmtPaid"}, {"IRP6Submitted2Date"}, {"ProvAmtDue"}};
         if (c.period == 3) cols = {{"ProvAmtPaid"}, {"IRP6Submitted3Date"}, {"ProvAmtDue"}, {"RefundPayRec"}};
-        set(true, cols, QStringLiteral("List of All IRP6 %1 Period In The Database.").arg(QLatin1String(order[c.period - 1])),
+        set(true, cols,
+            QStringLiteral("List of All IRP6 %1 Period In The Database.").arg(QLatin1String(order[c.period - 1])),
             static_cast<Template>(TP1 + c.period - 1));
         break;
     }
@@ -250,10 +264,11 @@ std::optional<ChosenList> EntitySearchList(const EntityKind& k, const EntitySear
         std::vector<ListColumn> cols{date("IT12ReceivedDate", ReceivedDate), text("IT12Waiting", Waiting),
                                      date("AssExtAppliedDate", ExtApplied), date("AssExtGrantedDate", ExtGranted),
                                      text("AssesExtReason", ExtReason)};
-        if (c.returnNotSubmitted) where << no(f(SubmittedTick));
-        else cols.push_back(date("IT12SubmittedDate", SubmittedDate));
-        set(false, cols,
-            words(c.returnNotSubmitted ? "Status of %2's Not Submitted Yet." : "Status of %2's.", k),
+        if (c.returnNotSubmitted)
+            where << no(f(SubmittedTick));
+        else
+            cols.push_back(date("IT12SubmittedDate", SubmittedDate));
+        set(false, cols, words(c.returnNotSubmitted ? "Status of %2's Not Submitted Yet." : "Status of %2's.", k),
             c.returnNotSubmitted ? TReturnNotSubmitted : TReturn);
         break;
     }
@@ -285,19 +300,22 @@ std::optional<ChosenList> EntitySearchList(const EntityKind& k, const EntitySear
         where << yes(f(LodgedTick));
         if (c.unresolvedOnly) where << no(f(ResolvedTick));
         set(false,
-            {date("ObjectLodgedDate", LodgedDate), text("ObjectLodged", Lodged), date("RecObjectLodgedDate", RecLodgedDate),
-             text("ServReqNo", ServReqNo), text("RecObjectLodged", RecLodged), date("ObjectResolvedDate", ResolvedDate),
+            {date("ObjectLodgedDate", LodgedDate), text("ObjectLodged", Lodged),
+             date("RecObjectLodgedDate", RecLodgedDate), text("ServReqNo", ServReqNo),
+             text("RecObjectLodged", RecLodged), date("ObjectResolvedDate", ResolvedDate),
              text("ObjectResolved", Resolved)},
             words(c.unresolvedOnly ? "%2's List Only Unresolved Objections." : "List %2 objection status.", k),
             TObjections);
         break;
     case EntityServiceRequest:
         // The number as typed, a value of the statement: compared whole, in any letter case.
-        where << yes(f(RecLodgedTick)) << QStringLiteral("%1 = ? COLLATE NOCASE").arg(db::Quote(QLatin1String(f(ServReqNo))));
+        where << yes(f(RecLodgedTick))
+              << QStringLiteral("%1 = ? COLLATE NOCASE").arg(db::Quote(QLatin1String(f(ServReqNo))));
         out.parameters << c.serviceRequestNo;
         set(false,
-            {date("ObjectLodgedDate", LodgedDate), text("ObjectLodged", Lodged), date("RecObjectLodgedDate", RecLodgedDate),
-             text("ServReqNo", ServReqNo), text("RecObjectLodged", RecLodged)},
+            {date("ObjectLodgedDate", LodgedDate), text("ObjectLodged", Lodged),
+             date("RecObjectLodgedDate", RecLodgedDate), text("ServReqNo", ServReqNo),
+             text("RecObjectLodged", RecLodged)},
             QStringLiteral("Service Request Number."), TServiceRequest);
         break;
     case EntityIncomeRange:
@@ -310,8 +328,7 @@ std::optional<ChosenList> EntitySearchList(const EntityKind& k, const EntitySear
         set(false, {date("ObjectResolvedDate", FinsDate), text("ObjectResolved", Fins)},
             QStringLiteral("List of Financials Status."), TFinancials);
         break;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
     l.condition = where.join(QStringLiteral(" AND "));
     return out;
@@ -329,8 +346,9 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearch
             const bool on = StoredTicked(s(k.flags[i]));
             QString v = on ? QStringLiteral("Y") : i >= 10 ? QStringLiteral(" ") : QStringLiteral("N");
             if (i == 4) // the third period: due only from R50 000 of taxable income
-                v = x.thirdSubmitted ? QStringLiteral("Y")
-                                     : x.income >= kProvisionalIncome ? QStringLiteral("N") : QStringLiteral(" ");
+                v = x.thirdSubmitted                 ? QStringLiteral("Y")
+                    : x.income >= kProvisionalIncome ? QStringLiteral("N")
+                                                     : QStringLiteral(" ");
             if (i == 8) v = x.extensionApplied > vb::EmptyDate ? QStringLiteral("Y") : QStringLiteral("N");
             add(kFlagColumns[i], v);
         }
@@ -340,9 +358,9 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearch
     case EntityIRP6: {
         if (c.period < 1 || c.period > 3) return std::nullopt;
         if (c.period == 3) {
-            const bool listed = c.irp6NotSubmitted
-                                    ? !x.thirdSubmitted && x.income >= kProvisionalIncome && !StoredTicked(s(k.submittedTick[2]))
-                                    : x.thirdSubmitted || x.income >= kProvisionalIncome;
+            const bool listed = c.irp6NotSubmitted ? !x.thirdSubmitted && x.income >= kProvisionalIncome &&
+                                                         !StoredTicked(s(k.submittedTick[2]))
+                                                   : x.thirdSubmitted || x.income >= kProvisionalIncome;
             if (!listed) return std::nullopt;
             add("ProvAmtPaid", ListText(s(k.paid[2])));
             add("IRP6Submitted3Date", ListStoredDate(s(k.submitted[2])));
@@ -362,8 +380,7 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearch
         if (!(c.incomeFrom <= x.income && x.income <= c.incomeTo)) return std::nullopt;
         add("InvIncome", ListAmount(x.income));
         return row;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

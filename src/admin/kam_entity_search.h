@@ -41,22 +41,22 @@ enum EntityList : int {
     EntityFinancials = 12,
 };
 // The list options in the order the windows show and test them.
-inline constexpr int kEntityLists[] = {EntityAll,       EntityStatus,         EntityIRP6,        EntityReturnStatus,
-                                       EntityDocuments, EntityNotBack,        EntityObjections,  EntityFinancials,
-                                       EntityServiceRequest, EntityIncomeRange};
+inline constexpr int kEntityLists[] = {
+    EntityAll,     EntityStatus,     EntityIRP6,       EntityReturnStatus,   EntityDocuments,
+    EntityNotBack, EntityObjections, EntityFinancials, EntityServiceRequest, EntityIncomeRange};
 
 enum class EntityOrder { Name, TaxNumber, SARSOffice };
 
 // What a trust or company search window hands over: its controls as the user left them.
 struct EntitySearchChoice {
     int list = EntityNoList;
-    int period = 0;                 // Option13: 1, 2, 3; 0 none
-    bool irp6NotSubmitted = false;  // Check2
-    bool returnNotSubmitted = false; // Check6
-    bool documentsOnDate = false;   // Check5
-    double documentsDate = -693959; // dtBeginExtDue (the empty date edit: no date)
-    bool unresolvedOnly = false;    // Check4
-    QString serviceRequestNo;       // txtServReqNo, as typed
+    int period = 0;                       // Option13: 1, 2, 3; 0 none
+    bool irp6NotSubmitted = false;        // Check2
+    bool returnNotSubmitted = false;      // Check6
+    bool documentsOnDate = false;         // Check5
+    double documentsDate = -693959;       // dtBeginExtDue (the empty date edit: no date)
+    bool unresolvedOnly = false;          // Check4
+    QString serviceRequestNo;             // txtServReqNo, as typed
     double incomeFrom = 0, incomeTo = 0;  // sidbEdit1, sidbEdit2
     QString incomeFromText, incomeToText; // as the two fields show them
     EntityOrder order = EntityOrder::Name;
@@ -95,7 +95,7 @@ struct EntityFigures {
     // local tax credit and the foreign tax credit allowed, Fourth Schedule par 21(1)) and
     // the earlier periods' payments, never below 0.
     std::array<double, 3> due{};
-    bool thirdSubmitted = false; // the third-period IRP6 ticked as submitted
+    bool thirdSubmitted = false;       // the third-period IRP6 ticked as submitted
     double extensionApplied = -693959; // the date the supporting documents were submitted
 };
 // The figures of a trust or a company read from the snapshot: its computation is run on

@@ -47,9 +47,9 @@ constexpr const char* kHomeDialCode =
 
 const std::vector<ListColumn>& statusTicks() {
     static const std::vector<ListColumn> c = {
-        {"IRP6ReceivedCHK1"}, {"IRP6SubmittedCHK1"}, {"IRP6ReceivedCHK2"},       {"IRP6SubmittedCHK2"},
-        {"IRP6SubmittedCHK3"}, {"IT12ReceivedCHK1"}, {"IT12SubmittedCHK1"},      {"IT12RecAckCHK1"},
-        {"IT12ExtensionAppliedCHK1"}, {"AssBackFromSARSCHK1"}, {"ObjectLodgedCHK1"}, {"RecObjectLodgedCHK1"},
+        {"IRP6ReceivedCHK1"},         {"IRP6SubmittedCHK1"},   {"IRP6ReceivedCHK2"},  {"IRP6SubmittedCHK2"},
+        {"IRP6SubmittedCHK3"},        {"IT12ReceivedCHK1"},    {"IT12SubmittedCHK1"}, {"IT12RecAckCHK1"},
+        {"IT12ExtensionAppliedCHK1"}, {"AssBackFromSARSCHK1"}, {"ObjectLodgedCHK1"},  {"RecObjectLodgedCHK1"},
         {"ObjectResolvedCHK1"}};
     return c;
 }
@@ -66,30 +66,52 @@ QString no(const char* c) { return QStringLiteral("COALESCE(%1, 0) = 0").arg(QLa
 bool isActive(const data::Person& p) { return p.TPStatus.compare(kActive, Qt::CaseInsensitive) == 0; }
 
 // The person-row columns the computed rows copy as stored.
-constexpr const char* kStoredColumns[] = {
-    "PERS2", "Surname", "pers3", "IDNumSelf", "IT12", "ProvTaxPayer", "TPAssociatedWith", "TelWork", "TelHome",
-    "CelPhone", "Email75", "IRP6ReceivedCHK1", "IRP6SubmittedCHK1", "IRP6ReceivedCHK2", "IRP6SubmittedCHK2",
-    "IRP6SubmittedCHK3", "IT12ReceivedCHK1", "IT12SubmittedCHK1", "IT12RecAckCHK1", "IT12ExtensionAppliedCHK1",
-    "AssBackFromSARSCHK1", "ObjectLodgedCHK1", "RecObjectLodgedCHK1", "ObjectResolvedCHK1", "IRP6Received1Date",
-    "IRP6Received2Date", "IRP6Submitted1Date", "IRP6Submitted2Date", "IRP6Submitted3Date", "tp3", "tp4", "tp5"};
-
+constexpr const char* kStoredColumns[] = {"PERS2",
+                                          "Surname",
+                                          "pers3",
+                                          "IDNumSelf",
+                                          "IT12",
+                                          "ProvTaxPayer",
+                                          "TPAssociatedWith",
+                                          "TelWork",
+                                          "TelHome",
+                                          "CelPhone",
+                                          "Email75",
+                                          "IRP6ReceivedCHK1",
+                                          "IRP6SubmittedCHK1",
+                                          "IRP6ReceivedCHK2",
+                                          "IRP6SubmittedCHK2",
+                                          "IRP6SubmittedCHK3",
+                                          "IT12ReceivedCHK1",
+                                          "IT12SubmittedCHK1",
+                                          "IT12RecAckCHK1",
+                                          "IT12ExtensionAppliedCHK1",
+                                          "AssBackFromSARSCHK1",
+                                          "ObjectLodgedCHK1",
+                                          "RecObjectLodgedCHK1",
+                                          "ObjectResolvedCHK1",
+                                          "IRP6Received1Date",
+                                          "IRP6Received2Date",
+                                          "IRP6Submitted1Date",
+                                          "IRP6Submitted2Date",
+                                          "IRP6Submitted3Date",
+                                          "tp3",
+                                          "tp4",
+                                          "tp5"};
 
 } // namespace
 
 const SearchKind& PersonSearchKind() {
-    static const SearchKind k{QStringLiteral("KAMCopy2022.Mdb"), QStringLiteral("Kelv2026"), QStringLiteral("KAMSearch"),
-                              QStringLiteral("KAMSearch1")};
+    static const SearchKind k{QStringLiteral("KAMCopy2022.Mdb"), QStringLiteral("Kelv2026"),
+                              QStringLiteral("KAMSearch"), QStringLiteral("KAMSearch1")};
     return k;
 }
 
 QString PersonOrderKey(PersonOrder order) {
     switch (order) {
-    case PersonOrder::TaxRefNumber:
-        return QStringLiteral("Kelv2026.pers3");
-    case PersonOrder::IDNumber:
-        return QStringLiteral("Kelv2026.IDNumSelf");
-    case PersonOrder::LastName:
-        break;
+    case PersonOrder::TaxRefNumber: return QStringLiteral("Kelv2026.pers3");
+    case PersonOrder::IDNumber: return QStringLiteral("Kelv2026.IDNumSelf");
+    case PersonOrder::LastName: break;
     }
     return QStringLiteral("Kelv2026.Surname, Kelv2026.PERS2");
 }
@@ -98,11 +120,11 @@ ListOrder PersonListOrder(PersonOrder order) {
     // Texts sort without regard to case; rows of one key in the order read.
     switch (order) {
     case PersonOrder::TaxRefNumber:
-        return {QStringLiteral("pers3 COLLATE NOCASE, rowid"), QStringLiteral("\"Tax Reference Number\" COLLATE NOCASE, rowid")};
+        return {QStringLiteral("pers3 COLLATE NOCASE, rowid"),
+                QStringLiteral("\"Tax Reference Number\" COLLATE NOCASE, rowid")};
     case PersonOrder::IDNumber:
         return {QStringLiteral("IDNumSelf COLLATE NOCASE, rowid"), QStringLiteral("IDNumSelf COLLATE NOCASE, rowid")};
-    case PersonOrder::LastName:
-        break;
+    case PersonOrder::LastName: break;
     }
     return {QStringLiteral("Surname COLLATE NOCASE, PERS2 COLLATE NOCASE, rowid"),
             QStringLiteral("\"Last Name\" COLLATE NOCASE, rowid")};
@@ -126,8 +148,10 @@ std::optional<ChosenList> PersonSearchList(const PersonSearchChoice& c) {
         l.computed = true;
     };
     const std::vector<ListColumn> tpAssoc{{"TPAssociatedWith"}, {"IT12"}};
-    const std::vector<ListColumn> objection{{"ObjectLodgedDate", nullptr, V::Date}, {"ObjectLodged"},
-                                            {"RecObjectLodgedDate", nullptr, V::Date}, {"ServReqNo"},
+    const std::vector<ListColumn> objection{{"ObjectLodgedDate", nullptr, V::Date},
+                                            {"ObjectLodged"},
+                                            {"RecObjectLodgedDate", nullptr, V::Date},
+                                            {"ServReqNo"},
                                             {"RecObjectLodged"}};
     switch (c.list) {
     case AllTaxpayers:
@@ -146,8 +170,14 @@ std::optional<ChosenList> PersonSearchList(const PersonSearchChoice& c) {
     case ProvisionalTaxpayers:
         computed("List all Provisional taxpayers",
                  std::vector<ListColumn>{{"DCLNO"}} + identity() +
-                     std::vector<ListColumn>{{"IT12"}, {"ProvTaxPayer"}, {"TelWork"}, {"Email"}, {"IRP6Submitted1Date"},
-                                             {"IRP6Submitted2Date"}, {"IRP6Received1Date"}, {"IRP6Received2Date"}},
+                     std::vector<ListColumn>{{"IT12"},
+                                             {"ProvTaxPayer"},
+                                             {"TelWork"},
+                                             {"Email"},
+                                             {"IRP6Submitted1Date"},
+                                             {"IRP6Submitted2Date"},
+                                             {"IRP6Received1Date"},
+                                             {"IRP6Received2Date"}},
                  QStringLiteral("List of Provisional taxpayers."), "kamallprovtpayers.rpt");
         break;
     case StatusOfAll:
@@ -160,12 +190,19 @@ std::optional<ChosenList> PersonSearchList(const PersonSearchChoice& c) {
         static const char* const templates[] = {"KAMIRP6StatusP1.rpt", "KAMIRP6StatusP2.rpt", "KAMIRP6StatusP3.rpt"};
         if (c.period < 1 || c.period > 3) return std::nullopt;
         std::vector<ListColumn> cols = identity() + std::vector<ListColumn>{{"TelWork"}, {"Email"}};
-        if (c.period == 1) cols = cols + std::vector<ListColumn>{{"IRP6Received1Date"}, {"ProvAmtPaid"}, {"IRP6Submitted1Date"}, {"ProvAmtDue"}};
-        if (c.period == 2) cols = cols + std::vector<ListColumn>{{"IRP6Received2Date"}, {"ProvAmtPaid"}, {"IRP6Submitted2Date"}, {"ProvAmtDue"}};
-        if (c.period == 3) cols = cols + std::vector<ListColumn>{{"ProvAmtPaid"}, {"IRP6Submitted3Date"}, {"ProvAmtDue"}, {"RefundPayRec"}};
-        computed("List IRP6 status for. . .", cols,
-                 QStringLiteral("List of All IRP6 %1 Period In The Database.").arg(QLatin1String(headings[c.period - 1])),
-                 templates[c.period - 1]);
+        if (c.period == 1)
+            cols = cols + std::vector<ListColumn>{
+                              {"IRP6Received1Date"}, {"ProvAmtPaid"}, {"IRP6Submitted1Date"}, {"ProvAmtDue"}};
+        if (c.period == 2)
+            cols = cols + std::vector<ListColumn>{
+                              {"IRP6Received2Date"}, {"ProvAmtPaid"}, {"IRP6Submitted2Date"}, {"ProvAmtDue"}};
+        if (c.period == 3)
+            cols = cols +
+                   std::vector<ListColumn>{{"ProvAmtPaid"}, {"IRP6Submitted3Date"}, {"ProvAmtDue"}, {"RefundPayRec"}};
+        computed(
+            "List IRP6 status for. . .", cols,
+            QStringLiteral("List of All IRP6 %1 Period In The Database.").arg(QLatin1String(headings[c.period - 1])),
+            templates[c.period - 1]);
         break;
     }
     case IT12Status: {
@@ -180,7 +217,8 @@ std::optional<ChosenList> PersonSearchList(const PersonSearchChoice& c) {
         if (!c.it12NotSubmitted) cols.push_back({"IT12SubmittedDate", nullptr, V::Date});
         if (c.it12NotSubmitted) where << no("IT12SubmittedCHK1");
         stored("List status of all IT12's", cols,
-               c.it12NotSubmitted ? QStringLiteral("Status of IT12's Not Submitted Yet.") : QStringLiteral("Status of IT12's."),
+               c.it12NotSubmitted ? QStringLiteral("Status of IT12's Not Submitted Yet.")
+                                  : QStringLiteral("Status of IT12's."),
                c.it12NotSubmitted ? "kamit12notsubed.rpt" : "kamit12status.rpt");
         break;
     }
@@ -191,7 +229,8 @@ std::optional<ChosenList> PersonSearchList(const PersonSearchChoice& c) {
             const double day = std::floor(c.documentsDate);
             where << QStringLiteral("AssExtAppliedDate = ?");
             out.parameters << day;
-            heading = QStringLiteral("IT12's List Documents submitted on %1.").arg(vb::FormatDate(day, QStringLiteral("dd/mm/yyyy")));
+            heading = QStringLiteral("IT12's List Documents submitted on %1.")
+                          .arg(vb::FormatDate(day, QStringLiteral("dd/mm/yyyy")));
         } else {
             where << QStringLiteral("AssExtAppliedDate > ?");
             out.parameters << vb::EmptyDate;
@@ -236,16 +275,17 @@ std::optional<ChosenList> PersonSearchList(const PersonSearchChoice& c) {
                  QStringLiteral("List of Clients with Unutilised RF contributions."), "kamUnUsedRADed.rpt");
         break;
     case IncomeRange: {
-        const QString opening = c.provisionalOnly ? (c.activeOnly ? QStringLiteral("List of Provisional with taxable incomes between ")
-                                                                  : QStringLiteral("List of Provisional TaxPayers with taxable incomes between "))
-                                                  : QStringLiteral("List of TaxPayers with taxable incomes between ");
+        const QString opening =
+            c.provisionalOnly
+                ? (c.activeOnly ? QStringLiteral("List of Provisional with taxable incomes between ")
+                                : QStringLiteral("List of Provisional TaxPayers with taxable incomes between "))
+                : QStringLiteral("List of TaxPayers with taxable incomes between ");
         computed("Taxable income range between", identity() + std::vector<ListColumn>{{"InvIncome"}},
                  opening + c.incomeFromText + QStringLiteral(" and ") + c.incomeToText + QStringLiteral("."),
                  "kamListTaxIncs.rpt");
         break;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
     if (!l.computed && c.activeOnly) {
         where << QStringLiteral("(TPStatus IS NULL OR TPStatus = ? COLLATE NOCASE)");
@@ -315,7 +355,9 @@ std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data
     case ProvisionalTaxpayers:
         if (!provisional) return std::nullopt;
         add("IT12", ListText(s("IT12")));
-        add("ProvTaxPayer", income >= kProvisionalIncome ? QStringLiteral("Y") : income > 0 ? QStringLiteral("N") : QStringLiteral(" "));
+        add("ProvTaxPayer", income >= kProvisionalIncome ? QStringLiteral("Y")
+                            : income > 0                 ? QStringLiteral("N")
+                                                         : QStringLiteral(" "));
         add("TelWork", ListText(s("TelWork")));
         add("Email", ListText(s("Email75")));
         add("IRP6Submitted1Date", ListText(s("TelHome")));
@@ -336,12 +378,15 @@ std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data
         for (const char* t : {"IRP6ReceivedCHK1", "IRP6SubmittedCHK1", "IRP6ReceivedCHK2", "IRP6SubmittedCHK2"})
             add(t, !markP ? QStringLiteral(" ") : StoredTicked(s(t)) ? QStringLiteral("Y") : QStringLiteral("N"));
         QString third = QStringLiteral(" ");
-        if (p.IRP6SubmittedCHK3 != 0) third = QStringLiteral("Y");
-        else if (provisional && income >= kProvisionalIncome) third = QStringLiteral("N");
+        if (p.IRP6SubmittedCHK3 != 0)
+            third = QStringLiteral("Y");
+        else if (provisional && income >= kProvisionalIncome)
+            third = QStringLiteral("N");
         add("IRP6SubmittedCHK3", third);
         for (const char* t : {"IT12ReceivedCHK1", "IT12SubmittedCHK1", "IT12RecAckCHK1"})
             add(t, StoredTicked(s(t)) ? QStringLiteral("Y") : QStringLiteral("N"));
-        add("IT12ExtensionAppliedCHK1", p.AssExtAppliedDate > vb::EmptyDate ? QStringLiteral("Y") : QStringLiteral("N"));
+        add("IT12ExtensionAppliedCHK1",
+            p.AssExtAppliedDate > vb::EmptyDate ? QStringLiteral("Y") : QStringLiteral("N"));
         add("AssBackFromSARSCHK1", StoredTicked(s("AssBackFromSARSCHK1")) ? QStringLiteral("Y") : QStringLiteral("N"));
         for (const char* t : {"ObjectLodgedCHK1", "RecObjectLodgedCHK1", "ObjectResolvedCHK1"})
             add(t, StoredTicked(s(t)) ? QStringLiteral("Y") : QStringLiteral(" "));
@@ -363,10 +408,13 @@ std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data
             return row;
         }
         const bool first = c.period == 1;
-        if (c.irp6NotSubmitted && StoredTicked(s(first ? "IRP6SubmittedCHK1" : "IRP6SubmittedCHK2"))) return std::nullopt;
-        add(first ? "IRP6Received1Date" : "IRP6Received2Date", ListStoredDate(s(first ? "IRP6Received1Date" : "IRP6Received2Date")));
+        if (c.irp6NotSubmitted && StoredTicked(s(first ? "IRP6SubmittedCHK1" : "IRP6SubmittedCHK2")))
+            return std::nullopt;
+        add(first ? "IRP6Received1Date" : "IRP6Received2Date",
+            ListStoredDate(s(first ? "IRP6Received1Date" : "IRP6Received2Date")));
         add("ProvAmtPaid", ListText(s(first ? "tp3" : "tp4")));
-        add(first ? "IRP6Submitted1Date" : "IRP6Submitted2Date", ListStoredDate(s(first ? "IRP6Submitted1Date" : "IRP6Submitted2Date")));
+        add(first ? "IRP6Submitted1Date" : "IRP6Submitted2Date",
+            ListStoredDate(s(first ? "IRP6Submitted1Date" : "IRP6Submitted2Date")));
         add("ProvAmtDue", ListAmount(std::max(0.0, first ? p.TaxDue1stPeriod : p.TaxDue2nd)));
         return row;
     }
@@ -383,8 +431,7 @@ std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data
         if (c.provisionalOnly && !provisional) return std::nullopt;
         add("InvIncome", ListAmount(income));
         return row;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

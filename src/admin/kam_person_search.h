@@ -53,17 +53,17 @@ enum class PersonOrder { LastName, TaxRefNumber, IDNumber };
 // What the search window hands over: its controls as the user left them.
 struct PersonSearchChoice {
     int list = NoList;
-    bool activeOnly = true;        // Check1
-    int period = 0;                // Option13: 1, 2, 3; 0 none
-    bool irp6NotSubmitted = false; // Check2
-    bool it12NotSubmitted = false; // Check6
-    bool documentsOnDate = false;  // Check5
-    double documentsDate = -693959; // dtBeginExtDue (the empty date edit: no date)
-    bool unresolvedOnly = false;   // Check4
-    QString serviceRequestNo;      // txtServReqNo, as typed
-    double incomeFrom = 0, incomeTo = 0;     // sidbEdit1, sidbEdit2
-    QString incomeFromText, incomeToText;    // as the two fields show them
-    bool provisionalOnly = false;  // Check3
+    bool activeOnly = true;               // Check1
+    int period = 0;                       // Option13: 1, 2, 3; 0 none
+    bool irp6NotSubmitted = false;        // Check2
+    bool it12NotSubmitted = false;        // Check6
+    bool documentsOnDate = false;         // Check5
+    double documentsDate = -693959;       // dtBeginExtDue (the empty date edit: no date)
+    bool unresolvedOnly = false;          // Check4
+    QString serviceRequestNo;             // txtServReqNo, as typed
+    double incomeFrom = 0, incomeTo = 0;  // sidbEdit1, sidbEdit2
+    QString incomeFromText, incomeToText; // as the two fields show them
+    bool provisionalOnly = false;         // Check3
     PersonOrder order = PersonOrder::LastName;
 };
 
@@ -100,7 +100,8 @@ using StoredColumn = std::function<QVariant(const char* column)>;
 // its name for every client cost more than computing the client).
 class KeptColumns {
   public:
-    template <class Walk> KeptColumns(const Walk& walk, std::vector<const char*> columns) : columns_(std::move(columns)) {
+    template <class Walk>
+    KeptColumns(const Walk& walk, std::vector<const char*> columns) : columns_(std::move(columns)) {
         for (const char* c : columns_) at_.push_back(walk.ColumnOf(c));
         values_.resize(columns_.size());
     }

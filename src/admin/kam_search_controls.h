@@ -36,12 +36,12 @@ struct ConditionControls {
 
 // Where the windows put them, in twips: the left edge and the top of each row's line.
 struct ConditionPlaces {
-    int irp6Left, irp6Top;           // Frame1; Check2 follows it
-    int returnLeft, returnTop;       // Check6
-    int documentsLeft, documentsTop; // Check5; the date edit follows it
+    int irp6Left, irp6Top;             // Frame1; Check2 follows it
+    int returnLeft, returnTop;         // Check6
+    int documentsLeft, documentsTop;   // Check5; the date edit follows it
     int objectionsLeft, objectionsTop; // Check4
-    int serviceLeft, serviceTop;     // txtServReqNo
-    int rangeLeft, rangeTop;         // "R", sidbEdit1, "and R", sidbEdit2
+    int serviceLeft, serviceTop;       // txtServReqNo
+    int rangeLeft, rangeTop;           // "R", sidbEdit1, "and R", sidbEdit2
 };
 
 // Makes the controls on `form` at `at`, their names those of the old windows.

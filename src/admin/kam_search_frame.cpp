@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -29,7 +28,8 @@ void SetOpenClientRelease(OpenClientRelease* release) { gRelease = release; }
 
 OpenClientRelease& ReleaseOfOpenClient() {
     if (!gRelease)
-        throw std::logic_error("admin::SetOpenClientRelease was not called: the searches cannot give up the open client");
+        throw std::logic_error(
+            "admin::SetOpenClientRelease was not called: the searches cannot give up the open client");
     return *gRelease;
 }
 
@@ -49,17 +49,14 @@ QString sourceOf(const ListColumn& c) { return QString::fromLatin1(c.source ? c.
 QString expressionOf(const ListColumn& c) {
     const QString s = db::Quote(sourceOf(c));
     switch (c.value) {
-    case Value::Text:
-        return s;
-    case Value::Sql:
-        return sourceOf(c);
+    case Value::Text: return s;
+    case Value::Sql: return sourceOf(c);
     case Value::Date:
         return QStringLiteral("CASE WHEN %1 IS NULL OR %1 < %2 THEN NULL ELSE strftime('%d/%m/%Y', %1 + %3) END")
             .arg(s)
             .arg(kFirstListedDate, 0, 'f', 0)
             .arg(QLatin1String(kSerialEpochJulian));
-    case Value::ProvFlag:
-        return QStringLiteral("CASE WHEN %1 = 1 THEN 'P' WHEN %1 = 0 THEN ' ' ELSE %1 END").arg(s);
+    case Value::ProvFlag: return QStringLiteral("CASE WHEN %1 = 1 THEN 'P' WHEN %1 = 0 THEN ' ' ELSE %1 END").arg(s);
     }
     return s;
 }
@@ -77,7 +74,8 @@ bool sameFile(const QString& a, const QString& b) {
 
 void failureMessage(const SearchList& list, const QString& reason) {
     ui::NormalPointer();
-    ui::MsgBox(QStringLiteral("The list \"%1\" could not be made.").arg(QString::fromLatin1(list.caption)) + crlf + reason,
+    ui::MsgBox(QStringLiteral("The list \"%1\" could not be made.").arg(QString::fromLatin1(list.caption)) + crlf +
+                   reason,
                ui::vbOKOnly | ui::vbExclamation, QStringLiteral("KAM Search"));
 }
 
@@ -98,10 +96,8 @@ QVariant ListText(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Int:
-    case QMetaType::LongLong:
-        return ListAmount(v.toDouble());
-    default:
-        return v.toString();
+    case QMetaType::LongLong: return ListAmount(v.toDouble());
+    default: return v.toString();
     }
 }
 
@@ -121,7 +117,8 @@ QString MakeSnapshot(const QString& masterPath, const QString& snapshotFile, QSt
         return QString();
     };
     // The master itself is never the file replaced.
-    if (sameFile(masterPath, target)) return fail(QStringLiteral("The master database is the search copy's own file %1.").arg(target));
+    if (sameFile(masterPath, target))
+        return fail(QStringLiteral("The master database is the search copy's own file %1.").arg(target));
     QFile::remove(fresh); // a copy left by a search that did not end
     try {
         // A file of the master's layout whichever kind of server holds the master, so every
@@ -145,7 +142,8 @@ SearchDatabases OpenSearchDatabases(const QString& snapshotPath) {
 }
 
 void EmptyResultTables(db::Database& print, const SearchKind& kind) {
-    print.Execute(QStringLiteral("DELETE FROM %1; DELETE FROM %2").arg(db::Quote(kind.resultTable), db::Quote(kind.firstStageTable)));
+    print.Execute(QStringLiteral("DELETE FROM %1; DELETE FROM %2")
+                      .arg(db::Quote(kind.resultTable), db::Quote(kind.firstStageTable)));
 }
 
 void WriteListHeading(db::Database& print, const QString& heading) {

@@ -62,26 +62,26 @@ enum class Value : unsigned char {
 };
 
 struct ListColumn {
-    const char* target;            // column of the result table
-    const char* source = nullptr;  // column of the main table (stored-value lists); nullptr: the same name
+    const char* target;           // column of the result table
+    const char* source = nullptr; // column of the main table (stored-value lists); nullptr: the same name
     Value value = Value::Text;
 };
 
 // One list (and variant) of a search window.
 struct SearchList {
-    const char* caption;           // the list option's caption, for messages
-    bool computed = false;         // rows from the first-stage table, else from the main table
-    QString condition;             // stored-value lists: SQL over the main table ("" every row), ? for each parameter
+    const char* caption;   // the list option's caption, for messages
+    bool computed = false; // rows from the first-stage table, else from the main table
+    QString condition;     // stored-value lists: SQL over the main table ("" every row), ? for each parameter
     std::vector<ListColumn> columns;
-    QString heading;               // the heading as printed
+    QString heading; // the heading as printed
     const char* templateName;
 };
 
 // The kind of client a search window lists.
 struct SearchKind {
-    QString snapshotFile;   // in the program folder, e.g. "KAMCopy2022.Mdb"
-    QString mainTable;      // the client table of the master, e.g. "Kelv2026"
-    QString resultTable;    // "KAMSearch"
+    QString snapshotFile;    // in the program folder, e.g. "KAMCopy2022.Mdb"
+    QString mainTable;       // the client table of the master, e.g. "Kelv2026"
+    QString resultTable;     // "KAMSearch"
     QString firstStageTable; // "KAMSearch1"
 };
 
@@ -127,9 +127,9 @@ report::Outcome RunListReport(const SearchList& list);
 
 // One run of a search, as its window hands it to the frame.
 struct SearchRun {
-    const SearchList* list = nullptr;   // nullptr: no list chosen, nothing runs
+    const SearchList* list = nullptr; // nullptr: no list chosen, nothing runs
     ListOrder order;
-    QVariantList parameters;            // the condition's values, in order
+    QVariantList parameters; // the condition's values, in order
     QString masterPath;
     // The kind's computation for a computed list: writes the first-stage rows inside the
     // frame's transaction; returns false when the user cancelled it.

@@ -32,8 +32,8 @@ ui::Label* AddLabel(QWidget* parent, const QString& caption, int left, int top, 
     return l;
 }
 
-ui::CommandButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                             int width, int height) {
+ui::CommandButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                             int height) {
     auto* b = new ui::CommandButton(parent, caption);
     b->setObjectName(name);
     b->Move(left, top, width, height);
@@ -223,8 +223,8 @@ report::Outcome RunCalculatorReport(const QString& templateName, const QString& 
     return rpt.LastOutcome();
 }
 
-bool PrintCalculator(const QString& printout, const std::vector<PrintTableFill>& tables,
-                     const QString& templateName, const QString& title, int destination) {
+bool PrintCalculator(const QString& printout, const std::vector<PrintTableFill>& tables, const QString& templateName,
+                     const QString& title, int destination) {
     return report::RunPrintout(printout, [&]() -> report::Outcome {
         FillPrintTables(tables);
         return RunCalculatorReport(templateName, title, destination);

@@ -52,8 +52,7 @@ void StoreOnChange(ui::NumericEdit* field, std::function<void(double)> store);
 void StoreOnChange(ui::TextBox* field, std::function<void(const QString&)> store);
 // Shows the window's range message (stop icon, OK only), runs `after` (which may set the
 // field), then puts the focus back into the field.
-void RangeMessage(ui::NumericEdit* field, const QString& text, const QString& title,
-                  std::function<void()> after = {});
+void RangeMessage(ui::NumericEdit* field, const QString& text, const QString& title, std::function<void()> after = {});
 // Leaving the field completes the typed entry, so the stored value is the one shown.
 void RecommitOnLeave(ui::ValueEdit* field);
 
@@ -62,8 +61,8 @@ struct SpinRule {
     double step = 1;
     double lowest = 0;
     double top = 0;
-    bool wrapUpToStep = false;  // an up step past the top lands on the step, not the lowest value
-    bool zeroAllowed = true;    // false: a down step that reaches 0 wraps to the top
+    bool wrapUpToStep = false; // an up step past the top lands on the step, not the lowest value
+    bool zeroAllowed = true;   // false: a down step that reaches 0 wraps to the top
 };
 struct SpinResult {
     double value = 0;
@@ -84,9 +83,9 @@ class CalcPrintPanel : public ui::Frame {
         bool languages = false;
         QString englishName = QStringLiteral("Option1");
         QString afrikaansName = QStringLiteral("Option2");
-        QString checkName;    // "" for none
+        QString checkName; // "" for none
         QString checkCaption;
-        QString check2Name;   // a second check box under the first; "" for none
+        QString check2Name; // a second check box under the first; "" for none
         QString check2Caption;
         QString pdName = QStringLiteral("cmdPD");
         QString vrName = QStringLiteral("cmdVR");
@@ -136,8 +135,8 @@ void FillPrintTables(const std::vector<PrintTableFill>& tables);
 report::Outcome RunCalculatorReport(const QString& templateName, const QString& title, int destination);
 
 // Both steps, with the failure message that names the printout; false when it failed.
-bool PrintCalculator(const QString& printout, const std::vector<PrintTableFill>& tables,
-                     const QString& templateName, const QString& title, int destination);
+bool PrintCalculator(const QString& printout, const std::vector<PrintTableFill>& tables, const QString& templateName,
+                     const QString& title, int destination);
 
 // The standard preview title: the name followed by the export hint.
 QString ExportTitle(const QString& name);

@@ -18,9 +18,9 @@ struct EstateAmounts {
 };
 
 struct EstateResult {
-    double TotalEstate = 0, DutEstate = 0, EstateDuty = 0;          // duty unrounded
-    double TotalExecutor = 0, DutExecutor = 0, ExecutorsFees = 0;   // fees unrounded
-    double EstateDutyShown = 0, ExecutorsFeesShown = 0;             // whole rand, half to even
+    double TotalEstate = 0, DutEstate = 0, EstateDuty = 0;        // duty unrounded
+    double TotalExecutor = 0, DutExecutor = 0, ExecutorsFees = 0; // fees unrounded
+    double EstateDutyShown = 0, ExecutorsFeesShown = 0;           // whole rand, half to even
 };
 
 EstateResult EstateDutyCalc(const EstateAmounts& a, const EstateSettings& s);

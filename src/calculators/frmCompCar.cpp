@@ -144,8 +144,8 @@ frmCompCar::frmCompCar() {
     label(QStringLiteral("Price of vehicle (incl VAT)"), 120, top, 2900);
     numCCPrice = integer("numCCPrice", 3120, top);
     top += step;
-    chkMaintIncluded = AddCheck(this, QStringLiteral("chkMaintIncluded"), QStringLiteral("Maint. plan included?   "),
-                                120, top, 3000);
+    chkMaintIncluded =
+        AddCheck(this, QStringLiteral("chkMaintIncluded"), QStringLiteral("Maint. plan included?   "), 120, top, 3000);
     track(chkMaintIncluded);
     lblOperatingLease = AddLabel(this, QStringLiteral("Operating lease"), 3120, top, 1800);
     lblOperatingLease->setObjectName(QStringLiteral("lblOperatingLease"));
@@ -167,8 +167,8 @@ frmCompCar::frmCompCar() {
     track(chkBussMilage);
     top += step;
     const std::pair<const char*, ui::IntegerEdit**> distances[] = {
-        {"Start mileage", &numStartMileage}, {"End mileage", &numEndMileage},
-        {"Total distance", &numTotalDistance}, {"Business distance", &numBusDistance},
+        {"Start mileage", &numStartMileage},       {"End mileage", &numEndMileage},
+        {"Total distance", &numTotalDistance},     {"Business distance", &numBusDistance},
         {"Private distance", &numPrivateDistance},
     };
     const char* distanceNames[] = {"numStartMileage", "numEndMileage", "numTotalDistance", "numBusDistance",
@@ -197,16 +197,16 @@ frmCompCar::frmCompCar() {
     track(chkSARSTable);
     top += step;
     numFuelComponent = right(QStringLiteral("Fuel component"), "numFuelComponent", true);
-    numFuelReimbEmployer =
-        right(QStringLiteral("Fuel expenses reimbursement\t by employer"), "numFuelReimbEmployer");
+    numFuelReimbEmployer = right(QStringLiteral("Fuel expenses reimbursement\t by employer"), "numFuelReimbEmployer");
     numFuelClaim = right(QStringLiteral("Fuel claim (adjusted for mileage)"), "numFuelClaim", true);
     numEmpPaidInsurance = right(QStringLiteral("Employee paid ALL insurance costs"), "numEmpPaidInsurance");
     numEmpPaidLicence = right(QStringLiteral("Employee paid ALL licensing fees"), "numEmpPaidLicence");
     numEmpPaidMaintenance = right(QStringLiteral("Employee paid ALL maintenance costs"), "numEmpPaidMaintenance");
-    numTotAddExpense = right(QStringLiteral("Total additional expenses (adjusted for mileage)"), "numTotAddExpense", true);
+    numTotAddExpense =
+        right(QStringLiteral("Total additional expenses (adjusted for mileage)"), "numTotAddExpense", true);
     numActual3802 = right(QStringLiteral("Total code 3802,3816 f/bens. on IRP5's"), "numActual3802");
-    chkImport3802 = AddCheck(this, QStringLiteral("chkImport3802"), QStringLiteral("Import from Income screen "), lx,
-                             top, 2700);
+    chkImport3802 =
+        AddCheck(this, QStringLiteral("chkImport3802"), QStringLiteral("Import from Income screen "), lx, top, 2700);
     track(chkImport3802);
     chkAutoCalc3802 = AddCheck(this, QStringLiteral("chkAutoCalc3802"),
                                QStringLiteral("Auto-calculate f/benefit splits"), 8160, top, 2900);
@@ -238,8 +238,8 @@ frmCompCar::frmCompCar() {
                              numActualExpEmployee->Top()};
     const int infoLefts[5] = {5100 - 300, fx + 1560, 8160 - 330, lx - 330, fx + 1560};
     for (int i = 0; i < 5; ++i) {
-        cmdInfo[static_cast<size_t>(i)] =
-            AddButton(this, QStringLiteral("cmdInfo(%1)").arg(i), QStringLiteral("?"), infoLefts[i], infoTops[i], 285, 285);
+        cmdInfo[static_cast<size_t>(i)] = AddButton(this, QStringLiteral("cmdInfo(%1)").arg(i), QStringLiteral("?"),
+                                                    infoLefts[i], infoTops[i], 285, 285);
         track(cmdInfo[static_cast<size_t>(i)]);
         connect(cmdInfo[static_cast<size_t>(i)], &ui::CommandButton::Click, this, [this, i] { cmdInfo_Click(i); });
     }
@@ -247,13 +247,13 @@ frmCompCar::frmCompCar() {
     // ---- The button row.
     const int by = 7680;
     const std::pair<const char*, const char*> buttons[7] = {
-        {"cmdOk", "&Ok"},         {"cmdBack", "&Back"},           {"cmdAdd", "&Add"},    {"cmdDelete", "&Delete"},
+        {"cmdOk", "&Ok"},           {"cmdBack", "&Back"},           {"cmdAdd", "&Add"},     {"cmdDelete", "&Delete"},
         {"cmdForward", "&Forward"}, {"cmdCalculate", "&Calculate"}, {"cmdPrint", "&Print"},
     };
     ui::CommandButton** buttonSlots[7] = {&cmdOk, &cmdBack, &cmdAdd, &cmdDelete, &cmdForward, &cmdCalculate, &cmdPrint};
     for (int i = 0; i < 7; ++i) {
         *buttonSlots[i] = AddButton(this, QString::fromLatin1(buttons[i].first), QString::fromLatin1(buttons[i].second),
-                              120 + i * 1320, by, 1215);
+                                    120 + i * 1320, by, 1215);
         track(*buttonSlots[i]);
     }
     cmdHelp = AddButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 120 + 7 * 1320 + 480, by, 1215);
@@ -312,8 +312,10 @@ frmCompCar::frmCompCar() {
         StoreOnChange(field, [this, m](double v) { current().*m = v; });
     }
     StoreOnChange(numActual3802, [](double v) { P().Actual3802 = v; });
-    connect(dtCCStartDate, &ui::LineBase::Change, this, [this] { current().CCStartDate = std::floor(dtCCStartDate->Value()); });
-    connect(dtCCEndDate, &ui::LineBase::Change, this, [this] { current().CCEndDate = std::floor(dtCCEndDate->Value()); });
+    connect(dtCCStartDate, &ui::LineBase::Change, this,
+            [this] { current().CCStartDate = std::floor(dtCCStartDate->Value()); });
+    connect(dtCCEndDate, &ui::LineBase::Change, this,
+            [this] { current().CCEndDate = std::floor(dtCCEndDate->Value()); });
 
     // ---- Check boxes and options.
     auto flag = [this](ui::CheckBox* c, int16_t data::CompanyCar::*m) {
@@ -359,7 +361,8 @@ frmCompCar::frmCompCar() {
         });
 
     // ---- Dates: each limits the other while it is being typed.
-    connect(dtCCStartDate, &ui::LineBase::GotFocus, this, [this] { dtCCStartDate->setUpperLimit(dtCCEndDate->Value()); });
+    connect(dtCCStartDate, &ui::LineBase::GotFocus, this,
+            [this] { dtCCStartDate->setUpperLimit(dtCCEndDate->Value()); });
     connect(dtCCEndDate, &ui::LineBase::GotFocus, this, [this] { dtCCEndDate->setLowerLimit(dtCCStartDate->Value()); });
     connect(dtCCEndDate, &ui::LineBase::LostFocus, this, [] { P().CCDateError = 0; });
     connect(dtCCStartDate, &ui::DateEdit::InvalidDate, this, [this] { dateError(false, false); });
@@ -639,7 +642,8 @@ void frmCompCar::page(bool forward) {
 }
 
 void frmCompCar::dateError(bool end, bool outOfRange) {
-    QString text = QStringLiteral("The date entered is not correct please enter a date between 01/03/2025 and 28/02/2026");
+    QString text =
+        QStringLiteral("The date entered is not correct please enter a date between 01/03/2025 and 28/02/2026");
     if (end) {
         text = QStringLiteral("The date entered is not correct please enter a date between ") + dtCCStartDate->Text() +
                QStringLiteral(" and 28/02/2026");
@@ -698,8 +702,9 @@ void frmCompCar::Form_QueryUnload(int& cancel, int unloadMode) {
     // must always close the window, or it would stay bound to the next person.
     const bool byUser = userClose_ || unloadMode == ui::vbFormControlMenu;
     if (byUser && P().CCDateError == 1) {
-        ui::MsgBox(QStringLiteral("The dates entered are not correct please enter a dates between 01/03/2025 and 28/02/2026"),
-                   ui::vbCritical, QStringLiteral("Incorrect Date"));
+        ui::MsgBox(
+            QStringLiteral("The dates entered are not correct please enter a dates between 01/03/2025 and 28/02/2026"),
+            ui::vbCritical, QStringLiteral("Incorrect Date"));
         if (isVisible()) dtCCStartDate->SetFocus();
         cancel = 1;
     }

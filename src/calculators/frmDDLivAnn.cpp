@@ -20,13 +20,13 @@ const QString kTitle = QStringLiteral("Draw Down Annuity");
 
 LivAnnInputs inputs() {
     const data::Person& p = P();
-    return {p.LSAmt, p.FromYear0, p.FromYear1, p.ToYear0, p.ToYear1, p.LAInitDraw0,
-            p.LAInitDraw1, p.Esc0, p.Esc1, p.GRLA0, p.GRLA1};
+    return {p.LSAmt,       p.FromYear0, p.FromYear1, p.ToYear0, p.ToYear1, p.LAInitDraw0,
+            p.LAInitDraw1, p.Esc0,      p.Esc1,      p.GRLA0,   p.GRLA1};
 }
 LivAnnSettings settings() {
     const data::Practice& s = Pr();
-    return {s.LABrokerCom, s.LASetupCosts, s.LAAnnPortFee, s.LAAnnualDiv, s.LATrailComm, s.LAMaxIncAllowed,
-            s.LAMinIncAllowed};
+    return {s.LABrokerCom, s.LASetupCosts,    s.LAAnnPortFee,   s.LAAnnualDiv,
+            s.LATrailComm, s.LAMaxIncAllowed, s.LAMinIncAllowed};
 }
 void setSettings(const LivAnnSettings& v) {
     data::Practice& s = Pr();
@@ -58,7 +58,8 @@ frmDDLivAnn::frmDDLivAnn() : CalculatorWindow(QStringLiteral("frmDDLivAnn"), kTi
     AddLabel(this, QStringLiteral("Name/description"), 240, 240, 1800);
     txtCLName = AddText(this, QStringLiteral("txtCLName"), 2040, 240, 3600);
     AddLabel(this, QStringLiteral("Amount invested  "), 240, 660, 1800);
-    numLumpInv = AddInteger(this, QStringLiteral("numLumpInv"), 2040, 660, 1560, QStringLiteral("### ### ##0"), 0, 99999999);
+    numLumpInv =
+        AddInteger(this, QStringLiteral("numLumpInv"), 2040, 660, 1560, QStringLiteral("### ### ##0"), 0, 99999999);
     AddLabel(this, QStringLiteral("Allocation"), 4200, 660, 1080);
     numAns = AddNumber(this, QStringLiteral("numAns"), 5280, 660, 960, kPct, -1e12, 1e12, true);
     AddLabel(this, QStringLiteral("%"), 6300, 660, 240);
@@ -72,7 +73,8 @@ frmDDLivAnn::frmDDLivAnn() : CalculatorWindow(QStringLiteral("frmDDLivAnn"), kTi
         numTY[r] = AddInteger(this, QStringLiteral("numTY(%1)").arg(r), cols[1], top, 840, QStringLiteral("#0"), 0, 50);
         numInitDraw[r] = AddInteger(this, QStringLiteral("numInitDraw(%1)").arg(r), cols[2], top, 1560,
                                     QStringLiteral("### ### ##0"), -999999999, 999999999);
-        numAnnIncEsc[r] = AddNumber(this, QStringLiteral("numAnnIncEsc(%1)").arg(r), cols[3], top, 1200, kPct, 0, 99.99);
+        numAnnIncEsc[r] =
+            AddNumber(this, QStringLiteral("numAnnIncEsc(%1)").arg(r), cols[3], top, 1200, kPct, 0, 99.99);
         numGrowRate[r] = AddNumber(this, QStringLiteral("numGrowRate(%1)").arg(r), cols[4], top, 1200,
                                    QStringLiteral("#0.000"), 0, 99.999);
     }
@@ -109,11 +111,11 @@ frmDDLivAnn::frmDDLivAnn() : CalculatorWindow(QStringLiteral("frmDDLivAnn"), kTi
     for (int i = 0; i < 7; ++i) {
         const int top = 300 + i * 380;
         AddLabel(fraCosts, QString::fromLatin1(costs[i].caption), 240, top, 3000);
-        costFields[i] = i == 1 ? static_cast<ui::NumericEdit*>(AddInteger(fraCosts, QString::fromLatin1(costs[i].name),
-                                                                         3360, top, 1200, QStringLiteral("##0"),
-                                                                         costs[i].min, costs[i].max))
-                               : AddNumber(fraCosts, QString::fromLatin1(costs[i].name), 3360, top, 1200, kPct,
-                                           costs[i].min, costs[i].max);
+        costFields[i] =
+            i == 1 ? static_cast<ui::NumericEdit*>(AddInteger(fraCosts, QString::fromLatin1(costs[i].name), 3360, top,
+                                                              1200, QStringLiteral("##0"), costs[i].min, costs[i].max))
+                   : AddNumber(fraCosts, QString::fromLatin1(costs[i].name), 3360, top, 1200, kPct, costs[i].min,
+                               costs[i].max);
         AddLabel(fraCosts, QString::fromLatin1(costs[i].after), 4620, top, 300);
     }
     numInitCom = static_cast<ui::NumberEdit*>(costFields[0]);

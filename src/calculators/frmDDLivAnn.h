@@ -49,10 +49,10 @@ class frmDDLivAnn : public CalculatorWindow {
     void Refill() override;
     void Calculate() override; // the Calculate button
     void LivAnnProjection();
-    void Schedule();           // cmdAmort
-    void CloseSchedule();      // cmdAmortClose
-    void Printout();           // cmdPrint
-    void Graph();              // cmdGraph
+    void Schedule();      // cmdAmort
+    void CloseSchedule(); // cmdAmortClose
+    void Printout();      // cmdPrint
+    void Graph();         // cmdGraph
 
     // The last projection (kept by the window object for the run of the program).
     static LivAnnProjectionState& Projection();

@@ -60,7 +60,8 @@ frmEstateDutyEst::frmEstateDutyEst() : CalculatorWindow(QStringLiteral("frmEstat
 
     const int capW = 2880, col1 = 3120, col2 = 5280, fw = 1920;
     int top = 1500;
-    auto* net = AddLabel(this, QStringLiteral("Net asset values"), col1, top, 4080, 255, Qt::AlignHCenter | Qt::AlignVCenter);
+    auto* net =
+        AddLabel(this, QStringLiteral("Net asset values"), col1, top, 4080, 255, Qt::AlignHCenter | Qt::AlignVCenter);
     net->setStyleSheet(QStringLiteral("font-weight: bold;"));
     top += 300;
     AddLabel(this, QStringLiteral("For Estate duty"), col1, top, fw, 255, Qt::AlignHCenter | Qt::AlignVCenter);
@@ -108,19 +109,23 @@ frmEstateDutyEst::frmEstateDutyEst() : CalculatorWindow(QStringLiteral("frmEstat
         if (!after.isEmpty()) AddLabel(fraSettings, after, 3960, st, 360);
     };
     setting(QStringLiteral("Estate duty rebate"), QString());
-    numEstateDutyRebate = AddInteger(fraSettings, QStringLiteral("numEstateDutyRebate"), 2400, st, 1500, kWhole, 0, 99999999);
+    numEstateDutyRebate =
+        AddInteger(fraSettings, QStringLiteral("numEstateDutyRebate"), 2400, st, 1500, kWhole, 0, 99999999);
     st += 380;
     setting(QStringLiteral("Rate of tax"), QStringLiteral("%"));
-    numRateofTax = AddNumber(fraSettings, QStringLiteral("numRateofTax"), 2400, st, 1500, QStringLiteral("#0.00"), 0, 30);
+    numRateofTax =
+        AddNumber(fraSettings, QStringLiteral("numRateofTax"), 2400, st, 1500, QStringLiteral("#0.00"), 0, 30);
     st += 380;
     setting(QStringLiteral("2nd Tier Value"), QString());
     numSndBracket = AddInteger(fraSettings, QStringLiteral("numSndBracket"), 2400, st, 1500, kWhole, 0, 99999999);
     st += 380;
     setting(QStringLiteral("2nd Rate of tax"), QStringLiteral("%"));
-    numRateofTax2 = AddNumber(fraSettings, QStringLiteral("numRateofTax2"), 2400, st, 1500, QStringLiteral("#0.00"), 0, 30);
+    numRateofTax2 =
+        AddNumber(fraSettings, QStringLiteral("numRateofTax2"), 2400, st, 1500, QStringLiteral("#0.00"), 0, 30);
     st += 380;
     setting(QStringLiteral("Executor's fees"), QStringLiteral("% "));
-    numExecFeesRate = AddNumber(fraSettings, QStringLiteral("numExecFeesRate"), 2400, st, 1500, QStringLiteral("#0.00"), 0, 99);
+    numExecFeesRate =
+        AddNumber(fraSettings, QStringLiteral("numExecFeesRate"), 2400, st, 1500, QStringLiteral("#0.00"), 0, 99);
     st += 480;
     cmdOKCosts = AddButton(fraSettings, QStringLiteral("cmdOKCosts"), QStringLiteral("&OK"), 960, st);
     cmdCancelCosts = AddButton(fraSettings, QStringLiteral("cmdCancelCosts"), QStringLiteral("&Cancel"), 2640, st);
@@ -272,9 +277,10 @@ void frmEstateDutyEst::saveSettings() {
 
 void frmEstateDutyEst::print(int destination) {
     const data::Person& p = P();
-    PrintCalculator(QStringLiteral("Estate Duty Estimator"),
-                    {HeadingRow(QStringLiteral("EstateDutyEst"), EstateDutyFields(p.pers2 + u' ' + p.Surname, amounts(), last_))},
-                    QStringLiteral("estatedutyest.rpt"), QStringLiteral("Estate Duty Estimator"), destination);
+    PrintCalculator(
+        QStringLiteral("Estate Duty Estimator"),
+        {HeadingRow(QStringLiteral("EstateDutyEst"), EstateDutyFields(p.pers2 + u' ' + p.Surname, amounts(), last_))},
+        QStringLiteral("estatedutyest.rpt"), QStringLiteral("Estate Duty Estimator"), destination);
     fraPrint->Close();
 }
 

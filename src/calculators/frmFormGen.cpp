@@ -39,7 +39,8 @@ QString PrepareFormGen(const QString& formGenPath, const QString& personWorkPath
                    QStringLiteral(" was not found.");
         auto person = db::Database::Open(personWorkPath);
         if (!person->TableExists(QStringLiteral("HEADFOOT")))
-            return QStringLiteral("The letterhead table HEADFOOT is missing from ") + personWorkPath + QStringLiteral(".");
+            return QStringLiteral("The letterhead table HEADFOOT is missing from ") + personWorkPath +
+                   QStringLiteral(".");
         auto rs = person->OpenRecordset(QStringLiteral("HEADFOOT"));
         for (const char* c : kHeader) lines << (rs.AtEOF() ? QVariant(QString()) : rs.Field(QString::fromLatin1(c)));
         for (const char* c : kFooter) lines << (rs.AtEOF() ? QVariant(QString()) : rs.Field(QString::fromLatin1(c)));
@@ -49,8 +50,9 @@ QString PrepareFormGen(const QString& formGenPath, const QString& personWorkPath
         QStringList cols;
         for (const char* c : kHeader) cols << QString::fromLatin1(c);
         for (const char* c : kFooter) cols << QString::fromLatin1(c);
-        database->Execute(QStringLiteral("INSERT INTO ") + db::Quote(QStringLiteral("HeadFoot")) + QStringLiteral(" (") +
-                              cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        database->Execute(QStringLiteral("INSERT INTO ") + db::Quote(QStringLiteral("HeadFoot")) +
+                              QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+                              QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                           lines);
     }
     database->Execute(QStringLiteral("DELETE FROM ") + db::Quote(QStringLiteral("PrintTable")));

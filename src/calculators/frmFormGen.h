@@ -8,7 +8,7 @@
 namespace ui {
 class SpinButton;
 class ListBox;
-}
+} // namespace ui
 
 namespace calculators {
 

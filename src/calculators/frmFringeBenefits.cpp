@@ -57,8 +57,9 @@ frmCarComparison::frmCarComparison()
     field(3, 2760, 1320);
     AddLabel(this, QStringLiteral("The taxable amount is"), 120, 1680, 2400);
     field(4, 2760, 1680);
-    AddLabel(this, QStringLiteral("To complete the calculation use values for the company car currently displayed in "
-                                  "the Full use of Company Car calculator."),
+    AddLabel(this,
+             QStringLiteral("To complete the calculation use values for the company car currently displayed in "
+                            "the Full use of Company Car calculator."),
              120, 2040, 3960, 585);
     cmdImportCompCarValues = AddButton(this, QStringLiteral("cmdImportCompCarValues"),
                                        QStringLiteral("Click here to Import values now"), 120, 2700, 3960);
@@ -71,7 +72,8 @@ frmCarComparison::frmCarComparison()
 
     // Right column: the travel allowance.
     AddLabel(this, QStringLiteral("Travel Allowance"), 4320, 60, 2400);
-    chkIncFuelCost = AddCheck(this, QStringLiteral("chkIncFuelCost"), QStringLiteral("Include Fuel Costs"), 4320, 330, 2100);
+    chkIncFuelCost =
+        AddCheck(this, QStringLiteral("chkIncFuelCost"), QStringLiteral("Include Fuel Costs"), 4320, 330, 2100);
     chkMaintenCost =
         AddCheck(this, QStringLiteral("chkMaintenCost"), QStringLiteral("Include Maintenance Costs"), 6480, 330, 2500);
     AddLabel(this, QStringLiteral("Accurate record kept (Y/N)"), 4320, 600, 2600);
@@ -83,10 +85,17 @@ frmCarComparison::frmCarComparison()
     Option4->setObjectName(QStringLiteral("Option4"));
     Option4->setCaption(QStringLiteral("&Yes"));
     Option4->Move(7920, 600, 800, 285);
-    const char* captions[11] = {"Original value of vehicle", "Allowance received", "Close km reading",
-                                "Open km reading",  "Business km (if kept)", "Fuel/Oil",
-                                "Repairs/Maintenance", "Insurance/Licence", "Other expenses",
-                                "Wear and tear",    "Lease payments"};
+    const char* captions[11] = {"Original value of vehicle",
+                                "Allowance received",
+                                "Close km reading",
+                                "Open km reading",
+                                "Business km (if kept)",
+                                "Fuel/Oil",
+                                "Repairs/Maintenance",
+                                "Insurance/Licence",
+                                "Other expenses",
+                                "Wear and tear",
+                                "Lease payments"};
     int top = 885;
     for (int k = 8; k <= 18; ++k) {
         AddLabel(this, QString::fromLatin1(captions[k - 8]), 4320, top, 2900);
@@ -109,11 +118,10 @@ frmCarComparison::frmCarComparison()
     members[2] = &data::Person::CmpPresentTax;
     members[3] = &data::Person::CmpCarValue;
     members[4] = &data::Person::CmpCarBenefit;
-    double data::Person::*vehicle[9] = {&data::Person::CmpVehicleValue, &data::Person::CmpAllowReceived,
-                                        &data::Person::CmpCloseKm,      &data::Person::CmpOpenKm,
-                                        &data::Person::CmpBusKm,        &data::Person::CmpFuelOil,
-                                        &data::Person::CmpRepairMaint,  &data::Person::CmpInsLicence,
-                                        &data::Person::CmpOtherExp};
+    double data::Person::*vehicle[9] = {
+        &data::Person::CmpVehicleValue, &data::Person::CmpAllowReceived, &data::Person::CmpCloseKm,
+        &data::Person::CmpOpenKm,       &data::Person::CmpBusKm,         &data::Person::CmpFuelOil,
+        &data::Person::CmpRepairMaint,  &data::Person::CmpInsLicence,    &data::Person::CmpOtherExp};
     for (int k = 8; k <= 16; ++k) members[k] = vehicle[k - 8];
     for (int k : {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
         auto m = members[k];
@@ -153,10 +161,26 @@ void frmCarComparison::wearOrLease(int field, int other, double data::Person::*m
 
 void frmCarComparison::Refill() {
     const data::Person& p = P();
-    const double values[20] = {0, p.CmpPresentIncome, p.CmpPresentTax, p.CmpCarValue, p.CmpCarBenefit, 0, 0, 0,
-                               p.CmpVehicleValue, p.CmpAllowReceived, p.CmpCloseKm, p.CmpOpenKm, p.CmpBusKm,
-                               p.CmpFuelOil, p.CmpRepairMaint, p.CmpInsLicence, p.CmpOtherExp, p.CmpWearTear,
-                               p.CmpLeasePay, 0};
+    const double values[20] = {0,
+                               p.CmpPresentIncome,
+                               p.CmpPresentTax,
+                               p.CmpCarValue,
+                               p.CmpCarBenefit,
+                               0,
+                               0,
+                               0,
+                               p.CmpVehicleValue,
+                               p.CmpAllowReceived,
+                               p.CmpCloseKm,
+                               p.CmpOpenKm,
+                               p.CmpBusKm,
+                               p.CmpFuelOil,
+                               p.CmpRepairMaint,
+                               p.CmpInsLicence,
+                               p.CmpOtherExp,
+                               p.CmpWearTear,
+                               p.CmpLeasePay,
+                               0};
     if (p.CmpRecKept == 0) Option3->setValue(true);
     if (p.CmpRecKept == 1) Option4->setValue(true);
     if (p.CmpIncFuelCost == 0 || p.CmpIncFuelCost == 1) chkIncFuelCost->setValue(p.CmpIncFuelCost);
@@ -206,7 +230,8 @@ void frmCarComparison::CarComparisonPrint() {
 
 // ================================================================ company house
 
-frmCompHouse::frmCompHouse() : CalculatorWindow(QStringLiteral("frmCompHouse"), QStringLiteral("Company House"), false) {
+frmCompHouse::frmCompHouse()
+    : CalculatorWindow(QStringLiteral("frmCompHouse"), QStringLiteral("Company House"), false) {
     setClientSize(5400, 4080);
     setEscRestoresField(true);
     AddLabel(this, QStringLiteral("Salary                           R"), 240, 240, 2500);
@@ -227,7 +252,8 @@ frmCompHouse::frmCompHouse() : CalculatorWindow(QStringLiteral("frmCompHouse"), 
     silgEdit3 = AddInteger(this, QStringLiteral("silgEdit3"), 2760, 2280, 1500, kWhole, 0, 999999999);
     AddLabel(this, QStringLiteral("p.a."), 4320, 2280, 600);
     AddLabel(this, QStringLiteral("The taxable amount is    R"), 240, 2820, 2500);
-    sidbEdit1 = AddNumber(this, QStringLiteral("sidbEdit1"), 2760, 2820, 1500, QStringLiteral("# ##0.00"), -1e12, 1e12, true);
+    sidbEdit1 =
+        AddNumber(this, QStringLiteral("sidbEdit1"), 2760, 2820, 1500, QStringLiteral("# ##0.00"), -1e12, 1e12, true);
     cmdCalculate = AddButton(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"), 240, 3480);
     cmdOk = AddButton(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 2152, 3480);
     cmdPrint = AddButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4065, 3480);
@@ -324,7 +350,8 @@ frmLowLoan::frmLowLoan() : CalculatorWindow(QStringLiteral("frmLowLoan"), QStrin
     silgEdit2 = AddInteger(this, QStringLiteral("silgEdit2"), 2880, 1560, 1500, QString(), 1, 12);
     AddLabel(this, QStringLiteral("month/s."), 4440, 1560, 800);
     AddLabel(this, QStringLiteral("The taxable amount is   R"), 480, 2040, 2300);
-    sidbEdit3 = AddNumber(this, QStringLiteral("sidbEdit3"), 2880, 2040, 1500, QStringLiteral("# ##0.00"), 0, 1e12, true);
+    sidbEdit3 =
+        AddNumber(this, QStringLiteral("sidbEdit3"), 2880, 2040, 1500, QStringLiteral("# ##0.00"), 0, 1e12, true);
     cmdOk = AddButton(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 480, 2160 + 300, 1095, 255);
     cmdCalculate = AddButton(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"), 1680, 2460, 1095, 255);
     cmdORate = AddButton(this, QStringLiteral("cmdORate"), QStringLiteral("Off. &Rate"), 2880, 2460, 1095, 255);
@@ -402,7 +429,8 @@ void frmLowLoan::Form_Unload(int& cancel) {
         d->Close();
     } catch (const db::Error& e) {
         ui::MsgBox(QStringLiteral("The official interest rate and loan threshold could not be kept for the next "
-                                  "start: ") + e.what(),
+                                  "start: ") +
+                       e.what(),
                    ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Low Interest Loan"));
     }
 }

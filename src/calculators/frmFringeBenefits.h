@@ -23,8 +23,7 @@ class frmCarComparison : public CalculatorWindow {
     std::array<ui::IntegerEdit*, 20> silgEdit{};
     ui::OptionButton *Option3 = nullptr, *Option4 = nullptr;
     ui::CheckBox *chkIncFuelCost = nullptr, *chkMaintenCost = nullptr;
-    ui::CommandButton *cmdImportCompCarValues = nullptr, *cmdOk = nullptr, *cmdCalculate = nullptr,
-                      *cmdPrint = nullptr;
+    ui::CommandButton *cmdImportCompCarValues = nullptr, *cmdOk = nullptr, *cmdCalculate = nullptr, *cmdPrint = nullptr;
     CalcPrintPanel* Frame1 = nullptr;
     double TaxWithCar = 0, TaxWithAllowance = 0;
 

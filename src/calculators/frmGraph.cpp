@@ -42,7 +42,8 @@ void frmGraph::draw(const Texts& t, const std::vector<const std::vector<double>*
     points = std::clamp(points, 0, kMostPoints);
     ChartFX1->setValueAxisTitle(QString::fromLatin1(t.valueAxis));
     ChartFX1->setCategoryAxisTitle(categoryAxis.isEmpty() ? QString::fromLatin1(t.categoryAxis) : categoryAxis);
-    for (size_t s = 0; s < series.size(); ++s) ChartFX1->setLegend(static_cast<int>(s), QString::fromLatin1(t.legends[s]));
+    for (size_t s = 0; s < series.size(); ++s)
+        ChartFX1->setLegend(static_cast<int>(s), QString::fromLatin1(t.legends[s]));
     ChartFX1->setTitle(QString::fromLatin1(t.title));
     ChartFX1->OpenData(static_cast<int>(series.size()), points);
     for (size_t s = 0; s < series.size(); ++s)
@@ -54,7 +55,9 @@ void frmGraph::LivAnnGraph(const std::vector<double>& income, const std::vector<
     // The chart shows the year's income: twelve times the monthly income.
     std::vector<double> annual(income.size());
     std::transform(income.begin(), income.end(), annual.begin(), [](double v) { return 12 * v; });
-    draw({{"Annual Income", "Capital", nullptr}, "CAPITAL / ANNUAL INCOME", "PERIOD (years)",
+    draw({{"Annual Income", "Capital", nullptr},
+          "CAPITAL / ANNUAL INCOME",
+          "PERIOD (years)",
           "Illustration of Living Annuity"},
          {&annual, &capital}, years);
 }
@@ -71,7 +74,9 @@ void frmGraph::EMVGraph(const UnitTrustResult& r, int term, int& points) {
         growth[p] = r.UTGrowthByMonth[month];
         reDivs[p] = r.UTReDivsByMonth[month];
     }
-    draw({{"Total Investment", "Capital Growth", "+Re-invested Div."}, "RETURNS ON INVESTMENT", "",
+    draw({{"Total Investment", "Capital Growth", "+Re-invested Div."},
+          "RETURNS ON INVESTMENT",
+          "",
           "Illustration of a Unit Trust/Mutual Fund type"},
          {&invested, &growth, &reDivs}, points,
          monthly ? QStringLiteral("TERM OF INVESTMENT (months)") : QStringLiteral("TERM OF INVESTMENT (years)"));
@@ -79,7 +84,9 @@ void frmGraph::EMVGraph(const UnitTrustResult& r, int term, int& points) {
 
 void frmGraph::IncFromSharesAmortGraph(const std::vector<double>& capital, const std::vector<double>& incomeDrawn,
                                        const std::vector<double>& taxDue, int years) {
-    draw({{"Tax Due on Income", "Income Drawn", "Capital"}, "CAPITAL, INTEREST, INCOME", "REPAYMENT PERIOD (years)",
+    draw({{"Tax Due on Income", "Income Drawn", "Capital"},
+          "CAPITAL, INTEREST, INCOME",
+          "REPAYMENT PERIOD (years)",
           "Illustration of Income From Shares"},
          {&taxDue, &incomeDrawn, &capital}, std::min(years, 20));
 }
@@ -87,8 +94,10 @@ void frmGraph::IncFromSharesAmortGraph(const std::vector<double>& capital, const
 void frmGraph::LoanAmortGraph(const std::vector<double>& capitalPaid, const std::vector<double>& interestPaid,
                               const std::vector<double>& balance, int flag, int fullYears, int allYears) {
     static const std::vector<double> none;
-    const Texts t{{"Capital Payments", "Interest Payments", "Balance"}, "CAPITAL, INTEREST, INCOME",
-                  "REPAYMENT PERIOD (years)", "Illustration of Loan Repayment"};
+    const Texts t{{"Capital Payments", "Interest Payments", "Balance"},
+                  "CAPITAL, INTEREST, INCOME",
+                  "REPAYMENT PERIOD (years)",
+                  "Illustration of Loan Repayment"};
     if (flag == 1 || flag == 2)
         draw(t, {&capitalPaid, &interestPaid, &balance}, flag == 1 ? fullYears : allYears);
     else
@@ -97,15 +106,19 @@ void frmGraph::LoanAmortGraph(const std::vector<double>& capitalPaid, const std:
 
 void frmGraph::NADAmortGraph(const std::vector<double>& interest, const std::vector<double>& income,
                              const std::vector<double>& capitalGrowth, int count) {
-    draw({{"Interest on Capital", "Income Required", "Capital Growth"}, "CAPITAL, INTEREST, INCOME",
-          "TERM OF COVER (years)", "Illustration of Life of Capital"},
+    draw({{"Interest on Capital", "Income Required", "Capital Growth"},
+          "CAPITAL, INTEREST, INCOME",
+          "TERM OF COVER (years)",
+          "Illustration of Life of Capital"},
          {&interest, &income, &capitalGrowth}, count + 1);
 }
 
 void frmGraph::EMVAmortGraph(const std::vector<double>& interest, const std::vector<double>& required,
                              const std::vector<double>& capital, int count) {
-    draw({{"Interest on Capital", "Income Required", "Capital"}, "CAPITAL, INTEREST, INCOME",
-          "LIFE OF CAPITAL (years)", "Illustration of Life of Capital"},
+    draw({{"Interest on Capital", "Income Required", "Capital"},
+          "CAPITAL, INTEREST, INCOME",
+          "LIFE OF CAPITAL (years)",
+          "Illustration of Life of Capital"},
          {&interest, &required, &capital}, count);
 }
 

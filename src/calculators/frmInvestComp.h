@@ -30,11 +30,11 @@ class frmInvestComp : public CalculatorWindow {
     ui::NumberEdit* sidbEdit7 = nullptr;
     ui::NumberEdit* sidbEdit8 = nullptr;
     ui::NumberEdit* sidbEdit9 = nullptr;
-    ui::Label* ageCaption = nullptr;      // Label1(1)
-    ui::Label* tablesNote = nullptr;      // Label1(8)
-    ui::Label* Label2 = nullptr;          // the break-even sentence
-    ui::Image* tickAnnuity = nullptr;     // Image1(1)
-    ui::Image* tickDeposit = nullptr;     // Image1(2)
+    ui::Label* ageCaption = nullptr;  // Label1(1)
+    ui::Label* tablesNote = nullptr;  // Label1(8)
+    ui::Label* Label2 = nullptr;      // the break-even sentence
+    ui::Image* tickAnnuity = nullptr; // Image1(1)
+    ui::Image* tickDeposit = nullptr; // Image1(2)
     ui::CommandButton* cmdOK = nullptr;
     ui::CommandButton* cmdCalculate = nullptr;
     ui::CommandButton* cmdPrint = nullptr;

@@ -39,7 +39,8 @@ frmKwikTax::frmKwikTax() : CalculatorWindow(QStringLiteral("frmKwikTax"), QStrin
         const bool input = i < 2;
         if (i == 4) {
             AddLabel(this, QStringLiteral("%) R"), 2640, top - 420, 420);
-            sidbEdit1[4] = AddNumber(this, name, 3360, top - 420, 1800, QString::fromLatin1(rows[i].mask), 0, 1e12, true);
+            sidbEdit1[4] =
+                AddNumber(this, name, 3360, top - 420, 1800, QString::fromLatin1(rows[i].mask), 0, 1e12, true);
             continue;
         }
         AddLabel(this, QString::fromLatin1(rows[i].caption), 240, top, i == 3 ? 1900 : 2800);
@@ -49,8 +50,8 @@ frmKwikTax::frmKwikTax() : CalculatorWindow(QStringLiteral("frmKwikTax"), QStrin
             const bool rate = i >= 8;
             if (!rate && i != 1) AddLabel(this, QStringLiteral("R"), 3120, top, 240);
             const int left = rate ? 3360 : 3360;
-            auto* e = i == 1 ? static_cast<ui::NumericEdit*>(AddInteger(this, name, left, top, 1800,
-                                                                            QString::fromLatin1(rows[i].mask), 0, 999))
+            auto* e = i == 1 ? static_cast<ui::NumericEdit*>(
+                                   AddInteger(this, name, left, top, 1800, QString::fromLatin1(rows[i].mask), 0, 999))
                              : AddNumber(this, name, left, top, 1800, QString::fromLatin1(rows[i].mask), 0,
                                          99999999999.0, !input);
             if (rate) AddLabel(this, QStringLiteral("%"), 5190, top, 240);

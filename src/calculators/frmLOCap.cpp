@@ -47,12 +47,12 @@ frmLOCap::frmLOCap() : CalculatorWindow(QStringLiteral("frmLOCap"), QStringLiter
                      QStringLiteral("### ### ##0"), -1e12, 1e12, QString(), true);
     sidbEdit14 = row(QStringLiteral("Montly income required"), QStringLiteral("sidbEdit14"),
                      QStringLiteral("### ### ##0"), -1e12, 1e12, QString(), true);
-    sidbEdit15 = row(QStringLiteral("Investment interest rate"), QStringLiteral("sidbEdit15"),
-                     QStringLiteral("#0.000"), 0, 99.999, QStringLiteral("%p.a."), false);
+    sidbEdit15 = row(QStringLiteral("Investment interest rate"), QStringLiteral("sidbEdit15"), QStringLiteral("#0.000"),
+                     0, 99.999, QStringLiteral("%p.a."), false);
     sidbEdit16 = row(QStringLiteral("Tax rate"), QStringLiteral("sidbEdit16"), QStringLiteral("#0"), 0,
                      kHighestToolTaxRate, QStringLiteral("%"), false);
-    sidbEdit17 = row(QStringLiteral("Annual income escalation"), QStringLiteral("sidbEdit17"),
-                     QStringLiteral("#0.000"), 0, kLCHighestEscalation, QStringLiteral("%p.a."), false);
+    sidbEdit17 = row(QStringLiteral("Annual income escalation"), QStringLiteral("sidbEdit17"), QStringLiteral("#0.000"),
+                     0, kLCHighestEscalation, QStringLiteral("%p.a."), false);
     top += 120;
     Label10_5 = AddLabel(this, QStringLiteral("Will provide required income for"), capL, top, capW + 360);
     Label10_5->setObjectName(QStringLiteral("Label10(5)"));
@@ -220,13 +220,12 @@ void frmLOCap::run(int destination) {
     const bool withYears = fraPrint->check->Value() == 1;
     const data::Person& p = P();
     std::vector<PrintTableFill> tables;
-    tables.push_back(HeadingRow(QStringLiteral("InvestmentPro"),
-                                {{QStringLiteral("LUMPSUM"), p.LCCapitalAmount},
-                                 {QStringLiteral("ANNpayment"), p.LCMonthlyIncome},
-                                 {QStringLiteral("regularpayment"), p.LCInterestRate},
-                                 {QStringLiteral("term"), p.LCTaxRate},
-                                 {QStringLiteral("growthrate"), p.LCEscalation},
-                                 {QStringLiteral("LOA"), LOASentence(p.LCYears)}}));
+    tables.push_back(HeadingRow(QStringLiteral("InvestmentPro"), {{QStringLiteral("LUMPSUM"), p.LCCapitalAmount},
+                                                                  {QStringLiteral("ANNpayment"), p.LCMonthlyIncome},
+                                                                  {QStringLiteral("regularpayment"), p.LCInterestRate},
+                                                                  {QStringLiteral("term"), p.LCTaxRate},
+                                                                  {QStringLiteral("growthrate"), p.LCEscalation},
+                                                                  {QStringLiteral("LOA"), LOASentence(p.LCYears)}}));
     if (withYears) {
         std::vector<report::Fields> rows;
         for (int y = 1; y <= t.LCYearCount; ++y)

@@ -65,8 +65,8 @@ frmLoanBuster::frmLoanBuster()
     const int capL = 240, col1 = 2640, col2 = 5400;
     AddLabel(this, QStringLiteral("Without extra payments"), col1, 180, 2400);
     AddLabel(this, QStringLiteral("With extra payments"), col2, 180, 2400);
-    const char* captions[6] = {"Principal amount", "Period", "Interest rate", "Monthly repayment", "Total interest",
-                               "Total repayments"};
+    const char* captions[6] = {"Principal amount",  "Period",         "Interest rate",
+                               "Monthly repayment", "Total interest", "Total repayments"};
     int top = 540;
     for (int k = 0; k < 6; ++k) AddLabel(this, QString::fromLatin1(captions[k]), capL, top + 400 * k, 2000);
     numPrinAmount = AddNumber(this, QStringLiteral("numPrinAmount"), col1, top, 1700, kMoney, 0, 99999999.99);
@@ -77,7 +77,8 @@ frmLoanBuster::frmLoanBuster()
     numAns1[1] = AddNumber(this, QStringLiteral("numAns1(1)"), col1, top + 2000, 1700, kMoney, 0, 1e12, true);
     numAns1[2] = AddNumber(this, QStringLiteral("numAns1(2)"), col2, top, 1700, kMoney, 0, 1e12, true);
     numAns2 = AddInteger(this, QStringLiteral("numAns2"), col2, top + 400, 700, QStringLiteral("##0"), 0, 600, true);
-    numAns1[3] = AddNumber(this, QStringLiteral("numAns1(3)"), col2, top + 800, 900, QStringLiteral("#0.000"), 0, 1e12, true);
+    numAns1[3] =
+        AddNumber(this, QStringLiteral("numAns1(3)"), col2, top + 800, 900, QStringLiteral("#0.000"), 0, 1e12, true);
     for (int k = 4; k <= 6; ++k)
         numAns1[k] = AddNumber(this, QStringLiteral("numAns1(%1)").arg(k), col2, top + 400 * (k - 1), 1700, kMoney,
                                -1e12, 1e12, true);
@@ -104,7 +105,8 @@ frmLoanBuster::frmLoanBuster()
     StoreOnChange(numPeriod, [](double v) { Months() = static_cast<int>(std::lround(v)); });
     StoreOnChange(numIntRate, [](double v) { P().LoanBusterIntRate = v; });
     StoreOnChange(numXtraPay, [](double v) { P().LoanBusterXtraPay = v; });
-    RangeMessage(numPeriod, QStringLiteral("The maximum period  allowed is 600 months"), QStringLiteral("Incorrect Period!"));
+    RangeMessage(numPeriod, QStringLiteral("The maximum period  allowed is 600 months"),
+                 QStringLiteral("Incorrect Period!"));
     RangeMessage(numIntRate, QStringLiteral("The maximum interest rate allowed is 50%"),
                  QStringLiteral("Incorrect Interest Rate!"));
     for (ui::NumberEdit* e : {numPrinAmount, numIntRate, numXtraPay}) RecommitOnLeave(e);
@@ -162,8 +164,7 @@ void frmLoanBuster::Printout() {
 }
 
 // ------------------------------------------------------------------ Loan comparison
-frmLoanComp::frmLoanComp()
-    : CalculatorWindow(QStringLiteral("frmLoanComp"), QStringLiteral("Loan Comparison"), true) {
+frmLoanComp::frmLoanComp() : CalculatorWindow(QStringLiteral("frmLoanComp"), QStringLiteral("Loan Comparison"), true) {
     setClientSize(7800, 4800);
     AddLabel(this, QStringLiteral("Bond amount"), 240, 240, 1800);
     AddLabel(this, QStringLiteral(": R"), 2040, 240, 360);
@@ -367,16 +368,16 @@ void frmNomEffec::Printout() {
         cmdOk->SetFocus();
         return;
     }
-    FillAndOpen(QStringLiteral("Nominal/Effective"), fraPrint,
-                HeadingRow(QStringLiteral("NomEffect"),
-                           {{QStringLiteral("Amount"), p.NomEffecAmount},
-                            {QStringLiteral("Period"), p.NomEffecPeriod},
-                            {QStringLiteral("NomRate"), p.NomEffecNomRate},
-                            {QStringLiteral("EffRate"), PeriodRate()},
-                            {QStringLiteral("IntEarned"), p.NomEffecIntEarned},
-                            {QStringLiteral("ActualIntText3"),
-                             CompoundingPrintText(static_cast<int>(p.NomEffecCompounding))}}),
-                600);
+    FillAndOpen(
+        QStringLiteral("Nominal/Effective"), fraPrint,
+        HeadingRow(QStringLiteral("NomEffect"),
+                   {{QStringLiteral("Amount"), p.NomEffecAmount},
+                    {QStringLiteral("Period"), p.NomEffecPeriod},
+                    {QStringLiteral("NomRate"), p.NomEffecNomRate},
+                    {QStringLiteral("EffRate"), PeriodRate()},
+                    {QStringLiteral("IntEarned"), p.NomEffecIntEarned},
+                    {QStringLiteral("ActualIntText3"), CompoundingPrintText(static_cast<int>(p.NomEffecCompounding))}}),
+        600);
 }
 
 // ------------------------------------------------------------------ Daily balance
@@ -411,7 +412,8 @@ frmDayBal::frmDayBal() : CalculatorWindow(QStringLiteral("frmDayBal"), QStringLi
     AddLabel(this, QStringLiteral("R"), fieldL - 300, 2100, 300);
     numAnsDB1 = AddNumber(this, QStringLiteral("numAnsDB1"), fieldL, 2100, 1900, kMoney, -1e15, 1e15, true);
     AddLabel(this, QStringLiteral("Number of days"), 240, 2520, 2000);
-    numAnsDB2 = AddInteger(this, QStringLiteral("numAnsDB2"), fieldL, 2520, 900, QStringLiteral("##0"), -1e9, 1e9, true);
+    numAnsDB2 =
+        AddInteger(this, QStringLiteral("numAnsDB2"), fieldL, 2520, 900, QStringLiteral("##0"), -1e9, 1e9, true);
     cmdCalculate = AddButton(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"), 1320, 3360);
     cmdPrint = AddButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 2640, 3360);
     cmdOK = AddButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 3960, 3360);
@@ -543,8 +545,8 @@ frmInflation::frmInflation() : CalculatorWindow(QStringLiteral("frmInflation"), 
     const int fieldL = 2400;
     AddLabel(this, QStringLiteral("Present cost"), 240, 240, 1800);
     AddLabel(this, QStringLiteral("R"), fieldL - 300, 240, 300);
-    numPresCost = AddInteger(this, QStringLiteral("numPresCost"), fieldL, 240, 1500, QStringLiteral("### ### ##0"), 0,
-                             99999999);
+    numPresCost =
+        AddInteger(this, QStringLiteral("numPresCost"), fieldL, 240, 1500, QStringLiteral("### ### ##0"), 0, 99999999);
     AddLabel(this, QStringLiteral("Period"), 240, 660, 1800);
     numPeriod = AddInteger(this, QStringLiteral("numPeriod"), fieldL, 660, 600, QStringLiteral("#0"), 0, 40);
     spPeriod = AddSpin(this, QStringLiteral("spPeriod"), fieldL + 660, 645);

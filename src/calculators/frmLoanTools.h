@@ -12,7 +12,7 @@ namespace ui {
 class ReadOnlyGrid;
 class SpinButton;
 class DateEdit;
-}
+} // namespace ui
 
 namespace calculators {
 
@@ -52,6 +52,7 @@ class frmLoanComp : public CalculatorWindow {
     void Refill() override;
     void Calculate() override; // LoanCompCalc and LoanCompGrid
     void Printout();
+
   private:
     std::array<LoanCompRow, 6> rows_{};
 };
@@ -103,6 +104,7 @@ class frmDayBal : public CalculatorWindow {
     void SpinRate(bool up);
     void SpinDate(bool up);
     static DayBalResult& Last();
+
   private:
     bool datesSet() const;
 };

@@ -30,7 +30,8 @@ int ModeIndex(const QString& mode) {
 
 QString LoanTemplate(const QString& mode, bool withSchedule) {
     static const char* const files[4] = {"Lonrepa", "LonPrAm", "LonRPer", "LonInRt"};
-    return QString::fromLatin1(files[ModeIndex(mode)]) + (withSchedule ? QStringLiteral("A.rpt") : QStringLiteral(".rpt"));
+    return QString::fromLatin1(files[ModeIndex(mode)]) +
+           (withSchedule ? QStringLiteral("A.rpt") : QStringLiteral(".rpt"));
 }
 
 QString LoanPrintTitle(const QString& mode, int amortKind) {
@@ -40,7 +41,8 @@ QString LoanPrintTitle(const QString& mode, int amortKind) {
     QString kind = amortKind == 1 ? QStringLiteral("Monthly") : QStringLiteral("Annual");
     // The repayment printout's yearly title reads "with Amortisation" alone.
     if (k == 0 && amortKind != 1) return ExportTitle(QStringLiteral("Annual repayment of Loan with Amortisation"));
-    return ExportTitle(QString::fromLatin1(names[k]) + QStringLiteral(" with ") + kind + QStringLiteral(" Amortisation"));
+    return ExportTitle(QString::fromLatin1(names[k]) + QStringLiteral(" with ") + kind +
+                       QStringLiteral(" Amortisation"));
 }
 
 frmLoans::frmLoans() : CalculatorWindow(QStringLiteral("frmLoans"), QStringLiteral("Loans"), true) {
@@ -133,7 +135,8 @@ frmLoans::frmLoans() : CalculatorWindow(QStringLiteral("frmLoans"), QStringLiter
     StoreOnChange(numPeriod, [](double v) { P().LoanPeriod = v; });
     StoreOnChange(numIntRate, [](double v) { P().LoanInterestRate = v; });
     StoreOnChange(numMonRePay, [](double v) { P().LoanRepayment = v; });
-    RangeMessage(numPeriod, QStringLiteral("The maximum period  allowed is 600 months"), QStringLiteral("Incorrect Period!"));
+    RangeMessage(numPeriod, QStringLiteral("The maximum period  allowed is 600 months"),
+                 QStringLiteral("Incorrect Period!"));
     RangeMessage(numIntRate, QStringLiteral("The maximum interest rate allowed is 50%"),
                  QStringLiteral("Incorrect Interest Rate!"));
     for (ui::NumberEdit* e : {numPrinAmount, numIntRate, numMonRePay}) RecommitOnLeave(e);
@@ -256,8 +259,8 @@ void frmLoans::fillGrid(int rows, const char* const heads[4], double lastFactor)
     int width = 0;
     for (int c = 0; c < 4; ++c) {
         grdPayments->setTextMatrix(0, c, QString::fromLatin1(heads[c]));
-        const int w = static_cast<int>(std::lround(factors[c] * ui::PixelsToTwipsX(fm.horizontalAdvance(
-                                                                      QString::fromLatin1(heads[c])))));
+        const int w = static_cast<int>(
+            std::lround(factors[c] * ui::PixelsToTwipsX(fm.horizontalAdvance(QString::fromLatin1(heads[c])))));
         grdPayments->setColWidth(c, std::max(w, 900));
         width += std::max(w, 900);
     }
@@ -280,7 +283,8 @@ void frmLoans::MonthlySchedule() {
         ui::NormalPointer();
         return;
     }
-    const LoanSchedule s = CalcAnnAmort(p.LoanPrincipal, static_cast<int>(std::lround(p.LoanPeriod)), p.LoanInterestRate);
+    const LoanSchedule s =
+        CalcAnnAmort(p.LoanPrincipal, static_cast<int>(std::lround(p.LoanPeriod)), p.LoanInterestRate);
     static const char* const heads[4] = {" Month   ", "Capital payment ", "Interest payment", "    Balance    "};
     fillGrid(s.months, heads, 1.9);
     for (int m = 1; m <= s.months; ++m) {
@@ -302,7 +306,8 @@ void frmLoans::AnnualSchedule() {
         ui::NormalPointer();
         return;
     }
-    const LoanSchedule s = CalcAnnAmort(p.LoanPrincipal, static_cast<int>(std::lround(p.LoanPeriod)), p.LoanInterestRate);
+    const LoanSchedule s =
+        CalcAnnAmort(p.LoanPrincipal, static_cast<int>(std::lround(p.LoanPeriod)), p.LoanInterestRate);
     static const char* const heads[4] = {" Year ", "Capital payments", "Interest payment", "    Balance      "};
     fillGrid(s.years(), heads, 1.5);
     for (int y = 1; y <= s.years(); ++y) {
@@ -329,7 +334,8 @@ void frmLoans::Graph() {
         cmdOk->SetFocus();
         return;
     }
-    const LoanSchedule s = CalcAnnAmort(p.LoanPrincipal, static_cast<int>(std::lround(p.LoanPeriod)), p.LoanInterestRate);
+    const LoanSchedule s =
+        CalcAnnAmort(p.LoanPrincipal, static_cast<int>(std::lround(p.LoanPeriod)), p.LoanInterestRate);
     ShowLoanAmortGraph(s.yearCapital, s.yearInterest, s.yearBalance, s.fullYears, s.partYear);
 }
 

@@ -31,7 +31,8 @@ frmLumpSum::frmLumpSum()
         for (int i = 0; i < 3; ++i) {
             AddLabel(pages[t], QString::fromLatin1(captions[t][i]), 240, top, 3120);
             AddLabel(pages[t], QStringLiteral("R"), 3480, top, 240);
-            fields[t][i] = AddInteger(pages[t], QString::fromLatin1(names[t][i]), 3720, top, 1800, kWhole, 0, kMaxAmount);
+            fields[t][i] =
+                AddInteger(pages[t], QString::fromLatin1(names[t][i]), 3720, top, 1800, kWhole, 0, kMaxAmount);
             top += 480;
         }
         AddLabel(pages[t], QStringLiteral("Tax payable"), 240, top + 240, 3120);
@@ -87,7 +88,7 @@ void frmLumpSum::Form_Load() {
 void frmLumpSum::Refill() {
     const data::Person& p = P();
     const double values[6] = {p.MLS2, p.MLS3, p.MLS4, p.PrevDeductMLS4, p.NonDeductPayML5, p.TotFundValMLS6};
-    ui::IntegerEdit* fields[6] = {numExemAmtGranPrev, numNonDedPay, numAmtWithDrawn,
+    ui::IntegerEdit* fields[6] = {numExemAmtGranPrev, numNonDedPay,    numAmtWithDrawn,
                                   numPrevDeduct,      numNonDeductPay, numTotFundVal};
     for (int i = 0; i < 6; ++i) fields[i]->setValue(values[i]);
 }

@@ -79,8 +79,8 @@ frmOffShore::frmOffShore() : CalculatorWindow(QStringLiteral("frmOffShore"), kTi
     unit(loc, QStringLiteral("%"), f0 + step);
     rand(loc, f0 + 2 * step);
     numLMatVal = AddNumber(loc, QStringLiteral("numLMatVal"), 360, f0 + 2 * step, 1980, kWhole, -1e300, 1e300, true);
-    numLCurrChange = AddInteger(loc, QStringLiteral("numLCurrChange"), 360, f0 + 3 * step, 1380,
-                                QStringLiteral("##0"), -999, kOffshoreCurrencyLimit - 1);
+    numLCurrChange = AddInteger(loc, QStringLiteral("numLCurrChange"), 360, f0 + 3 * step, 1380, QStringLiteral("##0"),
+                                -999, kOffshoreCurrencyLimit - 1);
     unit(loc, QStringLiteral("% p.a."), f0 + 3 * step);
     rand(loc, f0 + 4 * step);
     numLRealMatVal =
@@ -111,8 +111,12 @@ frmOffShore::frmOffShore() : CalculatorWindow(QStringLiteral("frmOffShore"), kTi
 
 OffshoreInput frmOffShore::input() const {
     const data::Person& p = P();
-    return OffshoreInput{p.OffshoreInvAmount, p.OffshorePeriod, p.OffshoreInvRate, p.LocalInvRate,
-                         static_cast<double>(p.OFTaxRate), static_cast<double>(p.LTaxRate),
+    return OffshoreInput{p.OffshoreInvAmount,
+                         p.OffshorePeriod,
+                         p.OffshoreInvRate,
+                         p.LocalInvRate,
+                         static_cast<double>(p.OFTaxRate),
+                         static_cast<double>(p.LTaxRate),
                          static_cast<double>(p.LCurrChange)};
 }
 
@@ -155,9 +159,8 @@ void frmOffShore::Printout() {
 
 void frmOffShore::run(int destination) {
     fraPrint->Close();
-    report::RunPrintout(kTitle, [&] {
-        return RunCalculatorReport(QStringLiteral("OffShore.rpt"), ExportTitle(kTitle), destination);
-    });
+    report::RunPrintout(
+        kTitle, [&] { return RunCalculatorReport(QStringLiteral("OffShore.rpt"), ExportTitle(kTitle), destination); });
 }
 
 } // namespace calculators

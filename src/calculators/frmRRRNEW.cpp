@@ -59,8 +59,9 @@ frmRRRNEW::frmRRRNEW() : CalculatorWindow(QStringLiteral("frmRRRNEW"), kTitle, f
         }
         top += 1770;
     };
-    block(QStringLiteral("Regular monthly investments/expense"), QStringLiteral("fraRegMpay"), QStringLiteral("txtRegMpay"),
-          QStringLiteral("numRegMpay"), QStringLiteral("numPayEsc"), txtRegMpay, numRegMpay, numPayEsc);
+    block(QStringLiteral("Regular monthly investments/expense"), QStringLiteral("fraRegMpay"),
+          QStringLiteral("txtRegMpay"), QStringLiteral("numRegMpay"), QStringLiteral("numPayEsc"), txtRegMpay,
+          numRegMpay, numPayEsc);
     block(QStringLiteral("Regular monthly income drawn"), QStringLiteral("fraRegMinc"), QStringLiteral("txtRegMinc"),
           QStringLiteral("numRegMinc"), QStringLiteral("numIncEsc"), txtRegMinc, numRegMinc, numIncEsc);
 
@@ -87,7 +88,8 @@ frmRRRNEW::frmRRRNEW() : CalculatorWindow(QStringLiteral("frmRRRNEW"), kTitle, f
                  QStringLiteral("##0.000"), -1e300, 1e300, true, QStringLiteral("% p.a."));
     // Beside the results, one above the other.
     cmdOk = AddButton(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 7440, resultsTop - 330, 1335);
-    cmdCalculate = AddButton(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"), 7440, resultsTop + 105, 1335);
+    cmdCalculate =
+        AddButton(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"), 7440, resultsTop + 105, 1335);
     cmdPrint = AddButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 7440, resultsTop + 540, 1335);
 
     // Below the visible area: their values go to the printout alone.
@@ -197,16 +199,12 @@ void frmRRRNEW::Printout() {
         return;
     }
     data::Person& p = P();
-    report::Fields row{{QStringLiteral("SingPremLump"), p.RRRNEWSingLump},
-                       {QStringLiteral("MonPrem"), p.RRRNEWMonPrem},
-                       {QStringLiteral("Period"), p.RRRNEWPeriod},
-                       {QStringLiteral("AnnEsc"), p.RRRAnnEsc},
-                       {QStringLiteral("MatVal"), p.RRRNEWMatValue},
-                       {QStringLiteral("TotPremPaid"), result_.RRRNetCapital},
-                       {QStringLiteral("RRR"), numRRR->Value()},
-                       {QStringLiteral("RRRNEWIntLumpInv"), p.RRRNEWSingLump},
-                       {QStringLiteral("RRRNEWPeriod"), p.RRRNEWPeriod},
-                       {QStringLiteral("RRRNEWMaturityVal"), p.RRRNEWMatValue}};
+    report::Fields row{
+        {QStringLiteral("SingPremLump"), p.RRRNEWSingLump}, {QStringLiteral("MonPrem"), p.RRRNEWMonPrem},
+        {QStringLiteral("Period"), p.RRRNEWPeriod},         {QStringLiteral("AnnEsc"), p.RRRAnnEsc},
+        {QStringLiteral("MatVal"), p.RRRNEWMatValue},       {QStringLiteral("TotPremPaid"), result_.RRRNetCapital},
+        {QStringLiteral("RRR"), numRRR->Value()},           {QStringLiteral("RRRNEWIntLumpInv"), p.RRRNEWSingLump},
+        {QStringLiteral("RRRNEWPeriod"), p.RRRNEWPeriod},   {QStringLiteral("RRRNEWMaturityVal"), p.RRRNEWMatValue}};
     const Lines pay = investments(p), inc = incomes(p);
     const auto each = [&](const char* name, double* const* values) {
         for (int k = 0; k < kRRRLines; ++k)
@@ -216,8 +214,10 @@ void frmRRRNEW::Printout() {
     each("PayEsc", pay.escalation);
     each("RegMinc", inc.amount);
     each("IncEsc", inc.escalation);
-    for (int k = 0; k < kRRRLines; ++k) row.emplace_back(QStringLiteral("RegMpayDet") + QString::number(k + 1), *pay.detail[k]);
-    for (int k = 0; k < kRRRLines; ++k) row.emplace_back(QStringLiteral("RegMincDet") + QString::number(k + 1), *inc.detail[k]);
+    for (int k = 0; k < kRRRLines; ++k)
+        row.emplace_back(QStringLiteral("RegMpayDet") + QString::number(k + 1), *pay.detail[k]);
+    for (int k = 0; k < kRRRLines; ++k)
+        row.emplace_back(QStringLiteral("RegMincDet") + QString::number(k + 1), *inc.detail[k]);
     row.emplace_back(QStringLiteral("TotInvMon"), numTotInvMon->Value());
     row.emplace_back(QStringLiteral("TotMonIncDrawn"), numTotMonIncDrawn->Value());
     row.emplace_back(QStringLiteral("TotPremPaid1"), numTotPremPaid->Value());

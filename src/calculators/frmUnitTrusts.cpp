@@ -38,7 +38,7 @@ QString settingsFailure(const db::Error& e, bool saving) {
 UnitTrustRates current() {
     const data::Person& p = P();
     const data::Practice& r = Pr();
-    return {p.InitCom, p.InitAdminFee, p.AnnDivBonus, p.AnnManFee, p.TrailComm,
+    return {p.InitCom, p.InitAdminFee, p.AnnDivBonus, p.AnnManFee,    p.TrailComm,
             r.UTCOM,   r.UTDiv,        r.UTAMFee,     r.UTAComPortVal};
 }
 
@@ -286,7 +286,8 @@ void frmUnitTrusts::buildUnitTrustTab(QWidget* page) {
         saveRates(true);
     });
     connect(cmdPrint, &ui::CommandButton::Click, this, [this] { fraPrint->Open(1200); });
-    connect(fraPrint->check2, &ui::CheckBox::Click, this, [this] { includeAmort_ = fraPrint->check2->Value() == 1 ? 1 : 0; });
+    connect(fraPrint->check2, &ui::CheckBox::Click, this,
+            [this] { includeAmort_ = fraPrint->check2->Value() == 1 ? 1 : 0; });
     connect(fraPrint->cmdPD, &ui::CommandButton::Click, this, [this] { runUnitTrust(1); });
     connect(fraPrint->cmdVR, &ui::CommandButton::Click, this, [this] { runUnitTrust(0); });
     connect(fraPrint->cmdCancel, &ui::CommandButton::Click, this, [this] { fraPrint->Close(); });

@@ -18,7 +18,7 @@ namespace calculators {
 // The nine default rates of the settings table UnitTrusts.
 struct UnitTrustRates {
     double InitCom = 0, InitAdminFee = 0, AnnDivBonus = 0, AnnManFee = 0, TrailComm = 0; // income from shares
-    double UTCOM = 0, UTDiv = 0, UTAMFee = 0, UTAComPortVal = 0;                          // unit trust
+    double UTCOM = 0, UTDiv = 0, UTAMFee = 0, UTAComPortVal = 0;                         // unit trust
 };
 // The row of UnitTrusts; a table without a row reads as all 0. Throws db::Error.
 UnitTrustRates ReadUnitTrustRates(const QString& settingsPath);

@@ -40,28 +40,27 @@ QString helpOnTaxRates() {
     const QString exclusion =
         QStringLiteral("R") + QLocale(QLocale::English).toString(engine::kAnnualExclusion, 'f', 0);
     const QString inclusion = QString::number(engine::kInclusionRate * 100) + QStringLiteral("%");
-    return QStringLiteral(
-               "Income received from the disposal or sale of units or shares is treated as\n"
-               "capital gain income.\n\n"
-               "The first %1 of the profit made in a tax year is exempt, %2 of the\n"
-               "balance is added to your normal taxable income and taxed at normal rates.\n"
-               "The maximum effective rate of tax on the profit is therefore 18%, depending on\n"
-               "your total taxable income.\n\n"
-               "Only the profit, that is the selling amount less the purchase cost, is a\n"
-               "capital gain.\n\n"
-               "Example: shares bought for R1m and sold for R1.3m give a profit of R300,000.\n"
-               "The first %1 is exempt and %2 of the remaining R260,000, that is\n"
-               "R104,000, is added to your income. If this is your only income, the tax on it\n"
-               "is R1,485, an effective rate of 0.5% on the profit.\n\n"
-               "This calculator works out the profit contained in the income drawn and the\n"
-               "tax on it with the effective tax rate you enter.\n\n"
-               "The rate to enter lies between zero and 18%, depending on your taxable income\n"
-               "together with the income from the sales. An accurate figure needs a complete\n"
-               "tax analysis, for which we recommend the Kelvor program.\n\n"
-               "Examples based on the 2026 tax year (taxpayer under 65):\n"
-               "  Taxable income R100,000 and a profit of R100,000:  4.3%\n"
-               "  Taxable income R100,000 and a profit of R1m:        9.5%\n"
-               "  Taxable income R1m and a profit of R1m:             15.7%")
+    return QStringLiteral("Income received from the disposal or sale of units or shares is treated as\n"
+                          "capital gain income.\n\n"
+                          "The first %1 of the profit made in a tax year is exempt, %2 of the\n"
+                          "balance is added to your normal taxable income and taxed at normal rates.\n"
+                          "The maximum effective rate of tax on the profit is therefore 18%, depending on\n"
+                          "your total taxable income.\n\n"
+                          "Only the profit, that is the selling amount less the purchase cost, is a\n"
+                          "capital gain.\n\n"
+                          "Example: shares bought for R1m and sold for R1.3m give a profit of R300,000.\n"
+                          "The first %1 is exempt and %2 of the remaining R260,000, that is\n"
+                          "R104,000, is added to your income. If this is your only income, the tax on it\n"
+                          "is R1,485, an effective rate of 0.5% on the profit.\n\n"
+                          "This calculator works out the profit contained in the income drawn and the\n"
+                          "tax on it with the effective tax rate you enter.\n\n"
+                          "The rate to enter lies between zero and 18%, depending on your taxable income\n"
+                          "together with the income from the sales. An accurate figure needs a complete\n"
+                          "tax analysis, for which we recommend the Kelvor program.\n\n"
+                          "Examples based on the 2026 tax year (taxpayer under 65):\n"
+                          "  Taxable income R100,000 and a profit of R100,000:  4.3%\n"
+                          "  Taxable income R100,000 and a profit of R1m:        9.5%\n"
+                          "  Taxable income R1m and a profit of R1m:             15.7%")
         .arg(exclusion, inclusion);
 }
 
@@ -107,13 +106,15 @@ void frmUnitTrusts::buildIncShTab(QWidget* page) {
     numInitPercRequire =
         AddInteger(page, QStringLiteral("numInitPercRequire"), fieldL, t, fieldW, kAmount, 0, 99999999);
     t = row(QStringLiteral("Escalate monthly income at"), QStringLiteral("% p.a. "));
-    numAnnIncEsca = AddNumber(page, QStringLiteral("numAnnIncEsca"), fieldL, t, fieldW, QStringLiteral("#0.00"), 0, 99.99);
+    numAnnIncEsca =
+        AddNumber(page, QStringLiteral("numAnnIncEsca"), fieldL, t, fieldW, QStringLiteral("#0.00"), 0, 99.99);
     // The highest effective rate on a profit with the 2026 inclusion rate and top rate.
     t = row(QStringLiteral("Effective tax rate on profit from disposals"), QStringLiteral("% (0% - 18%)"));
-    numEffTaxRate = AddNumber(page, QStringLiteral("numEffTaxRate"), fieldL, t, fieldW, QStringLiteral("#0.00"), 0, 99.99);
+    numEffTaxRate =
+        AddNumber(page, QStringLiteral("numEffTaxRate"), fieldL, t, fieldW, QStringLiteral("#0.00"), 0, 99.99);
 
-    cmdHelpTaxRates = AddButton(page, QStringLiteral("cmdHelpTaxRates"), QStringLiteral("&Help on effective tax rates "),
-                                360, top, 3960);
+    cmdHelpTaxRates = AddButton(page, QStringLiteral("cmdHelpTaxRates"),
+                                QStringLiteral("&Help on effective tax rates "), 360, top, 3960);
     cmdHelpIntPort = AddButton(page, QStringLiteral("cmdHelpIntPort"),
                                QStringLiteral("Help on the &interest portion of income "), 4560, top, 3960);
     top += 480;
@@ -165,19 +166,19 @@ void frmUnitTrusts::buildIncShTab(QWidget* page) {
     fraHelpIntPortion =
         overlay(QStringLiteral("fraHelpIntPortion"), QStringLiteral("Help on the interest portion of income "));
     fraHelpIntPortion->Move(240, 720, 8640, 2400);
-    Label2 = AddLabel(fraHelpIntPortion,
-                      QStringLiteral(
-                          "In addition to the income you choose to receive from the disposal of shares/units, income "
-                          "may accrue to you consisting of interest which is taxable in the same way as normal "
-                          "interest accruing from bank accounts.  The size of the interest portion will depend on how "
-                          "much of the particular fund's capital is invested in interest-bearing investments.  If you "
-                          "have R1,000,000 invested in a fund which has 40% of its capital in bank investments paying "
-                          "5%p.a. then interest income of R20,000p.a. will accrue to you.  For taxpayer not yet 65, "
-                          "the first R23,800 of total interest earned annually is exempt from tax and, for taxpayers "
-                          "of 65 or older, the first R34,500 of total interest earned annually is exempt from tax.  "
-                          "Unless you have millions invested in a fund which is heavily exposed to bank investment "
-                          "accounts then this interest income can be ignored. [Based on 2017 tax year]"),
-                      240, 300, 8160, 1500, Qt::AlignLeft | Qt::AlignTop);
+    Label2 = AddLabel(
+        fraHelpIntPortion,
+        QStringLiteral("In addition to the income you choose to receive from the disposal of shares/units, income "
+                       "may accrue to you consisting of interest which is taxable in the same way as normal "
+                       "interest accruing from bank accounts.  The size of the interest portion will depend on how "
+                       "much of the particular fund's capital is invested in interest-bearing investments.  If you "
+                       "have R1,000,000 invested in a fund which has 40% of its capital in bank investments paying "
+                       "5%p.a. then interest income of R20,000p.a. will accrue to you.  For taxpayer not yet 65, "
+                       "the first R23,800 of total interest earned annually is exempt from tax and, for taxpayers "
+                       "of 65 or older, the first R34,500 of total interest earned annually is exempt from tax.  "
+                       "Unless you have millions invested in a fund which is heavily exposed to bank investment "
+                       "accounts then this interest income can be ignored. [Based on 2017 tax year]"),
+        240, 300, 8160, 1500, Qt::AlignLeft | Qt::AlignTop);
     Label2->setObjectName(QStringLiteral("Label2"));
     cmdOkHelpIntPortInc =
         AddButton(fraHelpIntPortion, QStringLiteral("cmdOkHelpIntPortInc"), QStringLiteral("&OK"), 3780, 1860, 1095);
@@ -198,16 +199,16 @@ void frmUnitTrusts::buildIncShTab(QWidget* page) {
     int at = rate(QStringLiteral("Initial fees"), QStringLiteral("0% to 3%"), true);
     numInitCom = AddNumber(fraDefaultRatesIncSh, QStringLiteral("numInitCom"), 3240, at, 1260, pct, 0, 100);
     at = rate(QStringLiteral("Initial admin fees"), QStringLiteral("R 0 to R 500"), false);
-    numInitAdminFee =
-        AddInteger(fraDefaultRatesIncSh, QStringLiteral("numInitAdminFee"), 3240, at, 1260, QStringLiteral("###0"), 0, 1000);
+    numInitAdminFee = AddInteger(fraDefaultRatesIncSh, QStringLiteral("numInitAdminFee"), 3240, at, 1260,
+                                 QStringLiteral("###0"), 0, 1000);
     at = rate(QStringLiteral("Annual div/interest distribution"), QStringLiteral("0% to 5%"), true);
     numAnnDivBonus = AddNumber(fraDefaultRatesIncSh, QStringLiteral("numAnnDivBonus"), 3240, at, 1260, pct, 0, 99.999);
     at = rate(QStringLiteral("Annual management fees"), QStringLiteral("0% to 2%"), true);
     numAnnManFee = AddNumber(fraDefaultRatesIncSh, QStringLiteral("numAnnManFee"), 3240, at, 1260, pct, 0, 99.999);
     at = rate(QStringLiteral("Consultant trail fees"), QStringLiteral("0% to 2%"), true);
     numTrailComm = AddNumber(fraDefaultRatesIncSh, QStringLiteral("numTrailComm"), 3240, at, 1260, pct, 0, 100);
-    cmdOKDefaultIncSh =
-        AddButton(fraDefaultRatesIncSh, QStringLiteral("cmdOKDefaultIncSh"), QStringLiteral("&OK"), 3060, rt + 60, 1095);
+    cmdOKDefaultIncSh = AddButton(fraDefaultRatesIncSh, QStringLiteral("cmdOKDefaultIncSh"), QStringLiteral("&OK"),
+                                  3060, rt + 60, 1095);
 
     CalcPrintPanel::Options print;
     print.frameName = QStringLiteral("fraPrintIncSh");

@@ -18,24 +18,24 @@ double InterestExemptionFor(int age);
 
 struct InvestCompInput {
     int age = 0;
-    double CTaxFreeI = 0;      // interest already covered by the exemption
-    double CTaxInc = 0;        // current taxable income
+    double CTaxFreeI = 0; // interest already covered by the exemption
+    double CTaxInc = 0;   // current taxable income
     double AnnAmount = 0, MonTFAnn = 0, MonTAnn = 0;
     double FDAmount = 0, FXInt = 0;
     double interestIncome = 0; // the income screen's interest and foreign dividends (4201 + 4216)
 };
 
 struct InvestCompResult {
-    bool computed = false;     // false: an input was 0 and nothing changes
+    bool computed = false; // false: an input was 0 and nothing changes
     double InterestExemption = 0;
-    double CTaxFreeI = 0;      // capped at the exemption when the income-screen interest exceeds it
+    double CTaxFreeI = 0; // capped at the exemption when the income-screen interest exceeds it
     double baseTax = 0;
     double LessMonAnn = 0, MonAfterAnn = 0;
     double FXMonInc = 0, FXLessTax = 0, FXMonAftTax = 0;
-    bool searched = false;     // the annuity paid more, so a break-even rate was looked for
+    bool searched = false; // the annuity paid more, so a break-even rate was looked for
     bool BreakEvenFound = false;
     double BreakEvenRate = 0;
-    int tick = 0;              // 1 beside the annuity, 2 beside the deposit, 0 leave as is
+    int tick = 0; // 1 beside the annuity, 2 beside the deposit, 0 leave as is
 };
 
 InvestCompResult InvestCompCalc(const InvestCompInput& in);

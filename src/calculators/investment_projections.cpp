@@ -87,8 +87,7 @@ double IncShYearEndTax(double yearIncome, int years, double growthRate, double e
     const double factor = vb::Round(100 + growthRate, 4);
     for (int i = 0; i < years; ++i) base = vb::Round(base * 100 / factor, 4);
     const double gain = yearIncome - base;
-    const double tax =
-        vb::Round(effTaxRate / 100 * ((gain - engine::kAnnualExclusion) * engine::kInclusionRate), 4);
+    const double tax = vb::Round(effTaxRate / 100 * ((gain - engine::kAnnualExclusion) * engine::kInclusionRate), 4);
     return std::max(0.0, tax);
 }
 
@@ -110,9 +109,7 @@ IncShResult IncShCalculate(const IncShInput& in) {
         C = C - vb::Round(in.TrailComm / 1200, 6) * C;
     };
     double P = 0, Y = 0, tax = 0;
-    const auto yearEnd = [&](int m) {
-        tax = IncShYearEndTax(Y, m / 12, in.IncShGrowthRate, in.IncShEffTaxRate);
-    };
+    const auto yearEnd = [&](int m) { tax = IncShYearEndTax(Y, m / 12, in.IncShGrowthRate, in.IncShEffTaxRate); };
 
     for (int m = 1; m <= kIncShMonths; ++m) {
         const bool firstOfYear = m > 12 && (m - 1) % 12 == 0;
@@ -250,8 +247,7 @@ namespace {
 
 // Runs the plan month by month: every line escalates by its own rate in months 13, 25, ...
 // and `month` receives the month's investments and incomes at their current amounts.
-template <typename F>
-void RRRMonths(const RRRInput& in, F&& month) {
+template <typename F> void RRRMonths(const RRRInput& in, F&& month) {
     std::array<double, kRRRLines> pay = in.RegMpay, inc = in.RegMinc;
     for (int m = 1; m <= in.RRRNEWPeriod; ++m) {
         if (m > 1 && m % 12 == 1) {
@@ -287,8 +283,7 @@ QString RRRUnreachableMessage() {
 
 RRRResult RealRateOfReturnCalc(const RRRInput& in) {
     RRRResult r;
-    const bool anyInvestment =
-        std::any_of(in.RegMpay.begin(), in.RegMpay.end(), [](double v) { return v != 0; });
+    const bool anyInvestment = std::any_of(in.RegMpay.begin(), in.RegMpay.end(), [](double v) { return v != 0; });
     if (in.RRRNEWSingLump == 0 && !anyInvestment) return r; // rate, return and totals all 0
     r.computed = true;
     r.clearAnnEsc = !(in.RRRNEWPeriod >= 13 && anyInvestment);
@@ -329,9 +324,7 @@ RRRResult RealRateOfReturnCalc(const RRRInput& in) {
 
 // ---------------------------------------------------------------- offshore
 
-QString OffshoreCurrencyMessage() {
-    return "The local currency change must be less than 100% a year.";
-}
+QString OffshoreCurrencyMessage() { return "The local currency change must be less than 100% a year."; }
 
 OffshoreResult OffshoreCalculate(const OffshoreInput& in) {
     OffshoreResult r;

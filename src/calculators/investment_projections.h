@@ -21,19 +21,19 @@ using UTSeries = std::array<double, kUTSeriesLength>;
 
 struct UnitTrustInput {
     double UTLumpSum = 0, UTAnnPay = 0, UTMonPay = 0;
-    int UTTerm = 0;                 // months
-    double UTIntRate = 0;           // growth, % a year, compounded monthly
-    double UTPremEsc = 0;           // yearly escalation of the regular amounts, %
-    double UTCOM = 0;               // up-front fee on every amount invested, %
-    double UTDiv = 0;               // yearly distribution, % of the value
-    double UTAMFee = 0;             // yearly management fee, % of the value
-    double UTAComPortVal = 0;       // trail fee, % of the value a year, charged monthly
+    int UTTerm = 0;           // months
+    double UTIntRate = 0;     // growth, % a year, compounded monthly
+    double UTPremEsc = 0;     // yearly escalation of the regular amounts, %
+    double UTCOM = 0;         // up-front fee on every amount invested, %
+    double UTDiv = 0;         // yearly distribution, % of the value
+    double UTAMFee = 0;       // yearly management fee, % of the value
+    double UTAComPortVal = 0; // trail fee, % of the value a year, charged monthly
 };
 
 struct UnitTrustResult {
-    double UTTotInvest = 0;         // amounts invested before the up-front fee
-    double UTEMVGrowth = 0;         // maturity value with capital growth only
-    double UTEMVReDivs = 0;         // maturity value with the distributions reinvested
+    double UTTotInvest = 0; // amounts invested before the up-front fee
+    double UTEMVGrowth = 0; // maturity value with capital growth only
+    double UTEMVReDivs = 0; // maturity value with the distributions reinvested
     // Entry k: the figure after month k; entry 0 and months beyond the term hold 0.
     UTSeries UTInvestedByMonth{}, UTGrowthByMonth{}, UTReDivsByMonth{};
 };
@@ -43,7 +43,7 @@ UnitTrustResult EMVCALC(const UnitTrustInput& in);
 
 // ---------------------------------------------------------------- income from shares
 
-constexpr int kIncShMonths = 600;   // the projection runs 50 years at most
+constexpr int kIncShMonths = 600; // the projection runs 50 years at most
 using IncShSeries = std::array<double, kIncShMonths + 1>;
 
 // The nominal yearly rate, compounded monthly, that matches an effective growth rate.
@@ -51,17 +51,17 @@ double IncShNominalRate(double effectiveRate);
 
 struct IncShInput {
     double IncShInvestAmount = 0;
-    double IncShGrowthRate = 0;     // effective, % a year
-    double IncShNominalRate = 0;    // as IncShNominalRate() derived it
+    double IncShGrowthRate = 0;  // effective, % a year
+    double IncShNominalRate = 0; // as IncShNominalRate() derived it
     double IncShInitPercRequire = 0;
-    double IncShAnnIncEsca = 0;     // % a year
-    double IncShEffTaxRate = 0;     // effective rate on the profit of disposals, %
-    bool annually = false;          // IncShFrequency "annually"; else "monthly"
+    double IncShAnnIncEsca = 0; // % a year
+    double IncShEffTaxRate = 0; // effective rate on the profit of disposals, %
+    bool annually = false;      // IncShFrequency "annually"; else "monthly"
     double InitCom = 0, InitAdminFee = 0, AnnDivBonus = 0, AnnManFee = 0, TrailComm = 0;
 };
 
 struct IncShResult {
-    bool projected = false;         // false: no investment or no income
+    bool projected = false;             // false: no investment or no income
     int IncShMonths = kIncShMonths + 1; // month the capital ran out, 601 when it lasted
     IncShSeries IncShCapital{}, IncShIncomeDrawn{}, IncShIncomeIncrease{}, IncShTaxDue{};
     std::array<double, kIncShMonths + 2> IncShYears{};
@@ -92,8 +92,8 @@ using LCTable = std::array<double, kUTSeriesLength>;
 // marginal rate.
 constexpr double kHighestToolTaxRate = 45;
 bool ToolTaxRateAllowed(double rate);
-QString ToolTaxRateMessage();       // "The maximum tax rate allowed is 45%"
-QString ToolTaxRateTitle();         // "Incorrect Tax Rate!"
+QString ToolTaxRateMessage(); // "The maximum tax rate allowed is 45%"
+QString ToolTaxRateTitle();   // "Incorrect Tax Rate!"
 
 constexpr double kLCHighestEscalation = 50;
 
@@ -102,7 +102,7 @@ struct LifeOfCapitalInput {
 };
 
 struct LifeOfCapitalResult {
-    int LCYearCount = 0;            // last year of the table; 0 when nothing was computed
+    int LCYearCount = 0; // last year of the table; 0 when nothing was computed
     LCTable LCCapital{}, LCInterest{}, LCCapitalChange{}, LCRequired{};
 };
 
@@ -110,9 +110,9 @@ struct LifeOfCapitalResult {
 LifeOfCapitalResult FINDTERMLIFE(const LifeOfCapitalInput& in, const LifeOfCapitalResult& previous = {});
 
 struct LCShown {
-    double LCYears = 0;             // the true count
-    QString caption;                // "Will provide required income for[ more than ]"
-    double shown = 0;               // the count, or 45 from 48 years on
+    double LCYears = 0; // the true count
+    QString caption;    // "Will provide required income for[ more than ]"
+    double shown = 0;   // the count, or 45 from 48 years on
 };
 LCShown LCCalculate(const LifeOfCapitalResult& r);
 
@@ -127,16 +127,16 @@ constexpr double kRRRHighestRate = 1000;
 struct RRRInput {
     double RRRNEWSingLump = 0;
     std::array<double, kRRRLines> RegMpay{}, PayEsc{}, RegMinc{}, IncEsc{};
-    int RRRNEWPeriod = 0;           // months
-    double RRRNEWMatValue = 0;      // proceeds
+    int RRRNEWPeriod = 0;      // months
+    double RRRNEWMatValue = 0; // proceeds
 };
 
 struct RRRResult {
-    bool computed = false;          // false: no lump sum and no investment line
-    bool reached = false;           // the search found a rate within its bounds
-    bool clearAnnEsc = false;       // under 13 months or no investment line
+    bool computed = false;    // false: no lump sum and no investment line
+    bool reached = false;     // the search found a rate within its bounds
+    bool clearAnnEsc = false; // under 13 months or no investment line
     double RRRTotInvested = 0, RRRTotIncDrawn = 0, RRRNetCapital = 0, TotalReturn = 0;
-    double rate = 0;                // % a year, on the 0.001 grid
+    double rate = 0; // % a year, on the 0.001 grid
 };
 
 // The value of the plan at the end of the period at a nominal rate, compounded monthly.
@@ -148,14 +148,14 @@ QString RRRUnreachableMessage();
 
 struct OffshoreInput {
     double OffshoreInvAmount = 0;
-    int OffshorePeriod = 0;         // years
+    int OffshorePeriod = 0; // years
     double OffshoreInvRate = 0, LocalInvRate = 0;
     double OFTaxRate = 0, LTaxRate = 0;
-    double LCurrChange = 0;         // yearly change of the local currency, %
+    double LCurrChange = 0; // yearly change of the local currency, %
 };
 
 struct OffshoreResult {
-    bool computed = false;          // false: a currency change of 100% or more
+    bool computed = false;                                               // false: a currency change of 100% or more
     double OFMatVal = 0, LMatVal = 0, OFRealMatVal = 0, LRealMatVal = 0; // whole rand, rounded down
 };
 

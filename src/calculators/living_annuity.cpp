@@ -132,9 +132,11 @@ QString InitialIncomeMessage(const LivAnnInputs& in, const LivAnnSettings& s) {
     const double lowest = s.LAMinIncAllowed / 100 * in.LSAmt / 12;
     const QString mask = QStringLiteral("### ### ##0");
     if (in.LAInitDraw0 > highest)
-        return QStringLiteral("The Initial Monthly Income can only be maximum of ") + vb::Format(highest, mask).trimmed();
+        return QStringLiteral("The Initial Monthly Income can only be maximum of ") +
+               vb::Format(highest, mask).trimmed();
     if (in.LAInitDraw0 < lowest)
-        return QStringLiteral("The Initial Monthly Income can only be a minimum of ") + vb::Format(lowest, mask).trimmed();
+        return QStringLiteral("The Initial Monthly Income can only be a minimum of ") +
+               vb::Format(lowest, mask).trimmed();
     return QString();
 }
 
@@ -190,10 +192,10 @@ std::vector<report::Fields> AmortRows(const LivAnnProjectionState& st) {
 }
 
 namespace {
-const char* const kLivAnnColumns[] = {"BrokerCom", "SetupCosts", "AnnPortFee", "AnnualDiv",
+const char* const kLivAnnColumns[] = {"BrokerCom", "SetupCosts",    "AnnPortFee",   "AnnualDiv",
                                       "TrailComm", "MaxIncAllowed", "MinIncAllowed"};
 std::array<double*, 7> members(LivAnnSettings& s) {
-    return {&s.LABrokerCom, &s.LASetupCosts, &s.LAAnnPortFee, &s.LAAnnualDiv,
+    return {&s.LABrokerCom, &s.LASetupCosts,    &s.LAAnnPortFee,   &s.LAAnnualDiv,
             &s.LATrailComm, &s.LAMaxIncAllowed, &s.LAMinIncAllowed};
 }
 } // namespace

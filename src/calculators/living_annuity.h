@@ -32,7 +32,7 @@ struct LivAnnProjectionState {
     std::array<double, 602> YearCapital{}, YearIncome{}, YearChange{};
     std::array<double, 602> MonthIncome{};
     double AllocationPct = 0;
-    bool computed = false; // false: no amount, first growth rate or first income
+    bool computed = false;  // false: no amount, first growth rate or first income
     double NominalRate = 0; // kept between projections
     int lastMonth = 0;      // the month the projection ended in
 };

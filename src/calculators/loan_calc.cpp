@@ -73,8 +73,7 @@ QString PeriodSearchMessage(PeriodSearch outcome) {
     case PeriodSearch::NoPeriod:
         return QStringLiteral("The repayment does not pay the loan off within 600 months "
                               "(it must be more than a month's interest). Raise the repayment.");
-    default:
-        return {};
+    default: return {};
     }
 }
 

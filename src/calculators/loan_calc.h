@@ -20,9 +20,9 @@ double PAMOUNT(double months, double ratePct, double repayment);
 // until that many repayments repay it. At most 600 months are tried.
 enum class PeriodSearch {
     Found,
-    ZeroInput,        // principal, rate or repayment is 0: period 0
+    ZeroInput,         // principal, rate or repayment is 0: period 0
     RepaymentTooLarge, // one repayment alone is worth more than the principal
-    NoPeriod,         // 600 repayments do not repay the principal
+    NoPeriod,          // 600 repayments do not repay the principal
 };
 struct PeriodResult {
     PeriodSearch outcome = PeriodSearch::ZeroInput;
@@ -42,7 +42,7 @@ double Rate(double principal, double months, double repayment);
 // The schedules. Index m (months from 1) / y (years from 1); index 0 unused.
 struct LoanSchedule {
     int months = 0;
-    double repayment = 0; // the schedule's repayment, recomputed from P, n and r
+    double repayment = 0;                           // the schedule's repayment, recomputed from P, n and r
     std::vector<double> capital, interest, balance; // per month
     // Years: whole years, then a part year when the period is no whole number of years.
     int fullYears = 0;
@@ -60,9 +60,9 @@ struct LoanInputs {
     double principal = 0, period = 0, rate = 0, repayment = 0;
 };
 struct LoanSolved {
-    LoanInputs values;         // all four quantities after the solve
-    bool rateError = false;    // the rate found is above 50
-    QString message;           // a period search that found nothing says why
+    LoanInputs values;      // all four quantities after the solve
+    bool rateError = false; // the rate found is above 50
+    QString message;        // a period search that found nothing says why
 };
 LoanSolved LoanCalc(const LoanInputs& in);
 

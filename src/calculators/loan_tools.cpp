@@ -54,12 +54,12 @@ LoanBusterResult BBCalc(const LoanBusterInput& in) {
 }
 
 report::Fields BondBustFields(const LoanBusterInput& in, const LoanBusterResult& r) {
-    return {{QStringLiteral("PAmt"), in.principal},     {QStringLiteral("Period"), in.months},
-            {QStringLiteral("IntRate"), in.ratePct},    {QStringLiteral("MonRep"), r.monRep},
-            {QStringLiteral("TotIntPaid"), r.totInt},   {QStringLiteral("TotRep"), r.totRep},
+    return {{QStringLiteral("PAmt"), in.principal},      {QStringLiteral("Period"), in.months},
+            {QStringLiteral("IntRate"), in.ratePct},     {QStringLiteral("MonRep"), r.monRep},
+            {QStringLiteral("TotIntPaid"), r.totInt},    {QStringLiteral("TotRep"), r.totRep},
             {QStringLiteral("XtraPay"), r.extraApplied}, {QStringLiteral("Xper"), r.xMonths},
-            {QStringLiteral("XMonRep"), r.xMonRep},     {QStringLiteral("XTotIntPaid"), r.xTotInt},
-            {QStringLiteral("XTotRep"), r.xTotRep},     {QStringLiteral("XTotSavings"), r.saving}};
+            {QStringLiteral("XMonRep"), r.xMonRep},      {QStringLiteral("XTotIntPaid"), r.xTotInt},
+            {QStringLiteral("XTotRep"), r.xTotRep},      {QStringLiteral("XTotSavings"), r.saving}};
 }
 
 // ---- Loan comparison

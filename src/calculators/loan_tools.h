@@ -17,11 +17,11 @@ struct LoanBusterInput {
     double extra = 0;
 };
 struct LoanBusterResult {
-    double monRep = 0, totInt = 0, totRep = 0;            // without the extra payment
-    int xMonths = 0;                                      // with it
+    double monRep = 0, totInt = 0, totRep = 0; // without the extra payment
+    int xMonths = 0;                           // with it
     double xMonRep = 0, xTotInt = 0, xTotRep = 0, saving = 0;
-    double extraApplied = 0; // the extra payment raised to the cent that ends the loan exactly
-    double repayment = 0;    // the repayment the loan calculator finds afterwards
+    double extraApplied = 0;    // the extra payment raised to the cent that ends the loan exactly
+    double repayment = 0;       // the repayment the loan calculator finds afterwards
     bool extraTooLarge = false; // more than ten monthly repayments: not applied
     QString message;            // why the extra payment was not applied ("" when it was)
 };
@@ -44,7 +44,7 @@ double NomEffecPeriodRule(double months, int compounding, bool activation = fals
 struct NomEffecResult {
     double periodRate = 0; // the interest as a yearly percentage over the period
     double interest = 0;
-    double period = 0;     // after the period rule
+    double period = 0; // after the period rule
 };
 NomEffecResult NomEffecRates(double amount, double months, double nominalPct, int compounding);
 QString CompoundingPrintText(int compounding);

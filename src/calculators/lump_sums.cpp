@@ -11,8 +11,7 @@ namespace {
 constexpr double kWithdrawalNilBand = 27500;
 constexpr double kRetirementNilBand = 550000;
 
-LumpSumFigures cumulative(double (*table)(double), double nilBand, double before, double nonDeducted,
-                          double amount) {
+LumpSumFigures cumulative(double (*table)(double), double nilBand, double before, double nonDeducted, double amount) {
     LumpSumFigures f;
     if (amount <= 0) return f;
     before = std::max(0.0, before);

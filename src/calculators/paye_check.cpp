@@ -28,11 +28,11 @@ constexpr double kAdditionalCreditShare = 0.333;
 // credits spread over the year's pay periods: 12/52 of a month's a week, 12/26 a fortnight
 // (a quarter or a half of a month's would give 13 months' credit over 52 weeks).
 constexpr PayePeriodRules kRules[] = {
-    {12, 1, 1, false, false},                  // monthly
-    {52, 12.0 / 52, 12.0 / 52, false, false},  // weekly
-    {26, 12.0 / 26, 12.0 / 26, false, false},  // fortnightly
+    {12, 1, 1, false, false},                    // monthly
+    {52, 12.0 / 52, 12.0 / 52, false, false},    // weekly
+    {26, 12.0 / 26, 12.0 / 26, false, false},    // fortnightly
     {260, 12.0 / 260, 12.0 / 260, false, false}, // daily: 260 working days a year
-    {1, 1, 0, true, true},                     // annual stretch: no UIF, no levy
+    {1, 1, 0, true, true},                       // annual stretch: no UIF, no levy
 };
 
 // The month of the tax year, March 1st to February 12th.
@@ -41,7 +41,10 @@ int TaxYearMonth(int calendarMonth) { return (calendarMonth + 9) % 12 + 1; }
 double DaysInCalendarMonth(int month) {
     switch (month) {
     case 2: return 28; // the 2026 tax year has no 29 February
-    case 4: case 6: case 9: case 11: return 30;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
     default: return 31;
     }
 }
@@ -96,11 +99,9 @@ PayeOutcome CalcPayeCheck(PayeKind kind, const PayeInput& in, const PayeSettings
         normalDays = in.NormalPeriodDays;
         workedDays = in.PeriodDays;
         break;
-    case PayeKind::Daily:
-        break;
+    case PayeKind::Daily: break;
     case PayeKind::Annual:
-        if (in.PeriodStart < TaxYearStart() || in.PeriodEnd > TaxYearEnd() ||
-            in.PeriodEnd < in.PeriodStart) {
+        if (in.PeriodStart < TaxYearStart() || in.PeriodEnd > TaxYearEnd() || in.PeriodEnd < in.PeriodStart) {
             out.refusal = PayeRefusal::Stretch;
             return out;
         }
@@ -135,8 +136,8 @@ PayeOutcome CalcPayeCheck(PayeKind kind, const PayeInput& in, const PayeSettings
     // period's remuneration only by its share of the year.
     const double taxableTravel = in.TravelAllowance * s.TAIncRate8020;
     const double contributions = in.EmployerRFundCont + in.EmployeeRFundCont;
-    const double regular = in.SalaryRemun + in.EmployerMedAidCont + in.Commission + taxableTravel +
-                           in.EmployerRFundCont;
+    const double regular =
+        in.SalaryRemun + in.EmployerMedAidCont + in.Commission + taxableTravel + in.EmployerRFundCont;
     const double limitBase = regular + in.Bonus / r.GrossUp;
     r.AllowableRFundDed = std::min(contributions, kFundShare * limitBase);
     // The cap of the annual stretch is the year's cap pro-rated to its days; the other
@@ -155,8 +156,7 @@ PayeOutcome CalcPayeCheck(PayeKind kind, const PayeInput& in, const PayeSettings
     r.AgeRebate = engine::rebates2026(in.EmployeeAge, 365).TotalRebates;
     const bool dropCents = rules.wholeRandTax && in.TravelAllowance + in.Commission > 0;
     r.AnnualTaxWithBonus = AnnualTaxAfterRebate(r.AnnualTaxableIncome, r.AgeRebate, dropCents);
-    r.AnnualTaxWithoutBonus =
-        AnnualTaxAfterRebate(r.AnnualTaxableIncome - in.Bonus, r.AgeRebate, dropCents);
+    r.AnnualTaxWithoutBonus = AnnualTaxAfterRebate(r.AnnualTaxableIncome - in.Bonus, r.AgeRebate, dropCents);
     r.TaxOnBonus = r.AnnualTaxWithBonus - r.AnnualTaxWithoutBonus;
     r.TaxLiability = std::max(r.AnnualTaxWithoutBonus / r.GrossUp + r.TaxOnBonus, 0.0);
 
@@ -164,8 +164,7 @@ PayeOutcome CalcPayeCheck(PayeKind kind, const PayeInput& in, const PayeSettings
     // and the skills levy on the whole remuneration: the employee's fund contributions
     // do not reduce the levy's base.
     if (rules.uifCeilingFactor > 0) {
-        r.UIFRemuneration = in.SalaryRemun + in.EmployerMedAidCont + in.Bonus + taxableTravel +
-                            in.EmployerRFundCont;
+        r.UIFRemuneration = in.SalaryRemun + in.EmployerMedAidCont + in.Bonus + taxableTravel + in.EmployerRFundCont;
         const double ceiling = s.UIFLimit * rules.uifCeilingFactor;
         const double base = std::min(r.UIFRemuneration, ceiling);
         r.EmployeeUIFAmount = base * s.EmployeeUIF / 100;
@@ -176,9 +175,7 @@ PayeOutcome CalcPayeCheck(PayeKind kind, const PayeInput& in, const PayeSettings
     // Additional medical credit from age 65, and the deduction after both credits.
     if (r.MedicalTaxCredit > 0 && medicalContributions && in.EmployeeAge >= 65)
         r.AdditionalMedicalCredit = std::max(
-            (in.EmployerMedAidCont + in.EmployeeMedAidCont - 3 * r.MedicalTaxCredit) *
-                kAdditionalCreditShare,
-            0.0);
+            (in.EmployerMedAidCont + in.EmployeeMedAidCont - 3 * r.MedicalTaxCredit) * kAdditionalCreditShare, 0.0);
     const double credits = r.MedicalTaxCredit + r.AdditionalMedicalCredit;
     r.TotalTaxDeduction = std::max(r.TaxLiability - credits, 0.0);
     if (kind == PayeKind::Annual) {
@@ -197,11 +194,16 @@ PayeSettings StatutoryPayeSettings() {
         if (qstrcmp(row.table, "Setup") != 0) continue;
         for (const auto& v : row.values) {
             const QByteArray c(v.column);
-            if (c == "EmployeeUIF") s.EmployeeUIF = v.value;
-            else if (c == "EmployerUIF") s.EmployerUIF = v.value;
-            else if (c == "UIFLimit") s.UIFLimit = v.value;
-            else if (c == "SkillLevy") s.SkillLevy = v.value;
-            else if (c == "TAIncRate8020") s.TAIncRate8020 = v.value;
+            if (c == "EmployeeUIF")
+                s.EmployeeUIF = v.value;
+            else if (c == "EmployerUIF")
+                s.EmployerUIF = v.value;
+            else if (c == "UIFLimit")
+                s.UIFLimit = v.value;
+            else if (c == "SkillLevy")
+                s.SkillLevy = v.value;
+            else if (c == "TAIncRate8020")
+                s.TAIncRate8020 = v.value;
         }
     }
     return s;
@@ -214,8 +216,8 @@ struct Column {
     double PayeSettings::*member;
 };
 constexpr Column kColumns[] = {
-    {"EmployeeUIF", &PayeSettings::EmployeeUIF}, {"EmployerUIF", &PayeSettings::EmployerUIF},
-    {"SkillLevy", &PayeSettings::SkillLevy},     {"UIFLimit", &PayeSettings::UIFLimit},
+    {"EmployeeUIF", &PayeSettings::EmployeeUIF},     {"EmployerUIF", &PayeSettings::EmployerUIF},
+    {"SkillLevy", &PayeSettings::SkillLevy},         {"UIFLimit", &PayeSettings::UIFLimit},
     {"TAIncRate8020", &PayeSettings::TAIncRate8020},
 };
 
@@ -235,8 +237,7 @@ PayeSettingsRead ReadPayeSettings(const QString& settingsPath) {
             auto database = db::Database::Open(settingsPath);
             complete = database->TableExists(QStringLiteral("Setup"));
             if (complete) {
-                for (const Column& c : kColumns)
-                    complete = complete && database->ColumnExists("Setup", c.name);
+                for (const Column& c : kColumns) complete = complete && database->ColumnExists("Setup", c.name);
                 complete = complete && database->OpenRecordset("Setup").RecordCount() > 0;
             }
             database->Close();
@@ -266,8 +267,7 @@ PayeSettingsRead ReadPayeSettings(const QString& settingsPath) {
         }
         if (missing) {
             rs.Edit();
-            for (const Column& c : kColumns)
-                rs.SetField(c.name, read.settings.*c.member);
+            for (const Column& c : kColumns) rs.SetField(c.name, read.settings.*c.member);
             rs.Update();
             read.restored = true;
         }
@@ -282,13 +282,13 @@ PayeSettingsRead ReadPayeSettings(const QString& settingsPath) {
 void WritePayeSettings(const QString& settingsPath, const PayeSettings& s) {
     auto database = db::Database::Open(settingsPath);
     db::Recordset rs = database->OpenRecordset(QStringLiteral("Setup"));
-    if (rs.RecordCount() == 0) rs.AddNew();
+    if (rs.RecordCount() == 0)
+        rs.AddNew();
     else {
         rs.MoveFirst();
         rs.Edit();
     }
-    for (const Column& c : kColumns)
-        rs.SetField(c.name, s.*c.member);
+    for (const Column& c : kColumns) rs.SetField(c.name, s.*c.member);
     rs.Update();
     database->Close();
 }

@@ -59,10 +59,10 @@ enum class PayeRefusal {
 
 struct PayeResult {
     // Intermediates
-    double DaysInMonth = 0;        // monthly
-    double PeriodDays = 0;         // days worked (monthly, weekly, fortnightly, annual)
-    double GrossUp = 0;            // the period's pay times this is a year's pay
-    double AllowableRFundDed = 0;  // unrounded
+    double DaysInMonth = 0;       // monthly
+    double PeriodDays = 0;        // days worked (monthly, weekly, fortnightly, annual)
+    double GrossUp = 0;           // the period's pay times this is a year's pay
+    double AllowableRFundDed = 0; // unrounded
     double TaxableTravelAllowance = 0;
     double PeriodTaxableIncome = 0;
     double AnnualTaxableIncome = 0; // with the bonus

@@ -39,12 +39,9 @@ class Writer {
   public:
     explicit Writer(int language) : afrikaans_(language == 1) {}
     void caption(const char* column, const char* english, const char* afrikaans) {
-        f.emplace_back(QString::fromLatin1(column),
-                       QString::fromUtf8(afrikaans_ ? afrikaans : english));
+        f.emplace_back(QString::fromLatin1(column), QString::fromUtf8(afrikaans_ ? afrikaans : english));
     }
-    void text(const char* column, const QString& value) {
-        f.emplace_back(QString::fromLatin1(column), value);
-    }
+    void text(const char* column, const QString& value) { f.emplace_back(QString::fromLatin1(column), value); }
     void number(const char* column, double value) { f.emplace_back(QString::fromLatin1(column), value); }
     void count(const char* column, int value) { f.emplace_back(QString::fromLatin1(column), value); }
     bool afrikaans() const { return afrikaans_; }
@@ -74,8 +71,7 @@ report::Fields PayeCheckFields(const PayePrintState& state, int language) {
     Writer w(language);
 
     w.caption("TypeAM", Texts(kind).typeEnglish, Texts(kind).typeAfrikaans);
-    w.text("Employee", (w.afrikaans() ? QStringLiteral("Vir : ") : QStringLiteral(" For : ")) +
-                           state.EmployeeName);
+    w.text("Employee", (w.afrikaans() ? QStringLiteral("Vir : ") : QStringLiteral(" For : ")) + state.EmployeeName);
     w.caption("Age", "Age : ", "Ouderdom : ");
     w.count("AgeNum", in.EmployeeAge);
     w.caption("Sal", "Remuneration/salary", "Besoldiging");
@@ -142,9 +138,7 @@ report::Fields PayeCheckFields(const PayePrintState& state, int language) {
     w.number("Taxcreditnum", r.MedicalTaxCredit);
     w.caption("TaxCreditCons", "Tax credits for contributions", "Belastingkrediete vir bydraes");
     w.number("TaxcreditnumCons", r.AdditionalMedicalCredit);
-    if (annual)
-        w.caption("NumOFBens", "Number of Medical Aid Beneficiaries",
-                  "Getal mediesefondslede en afhanklikes");
+    if (annual) w.caption("NumOFBens", "Number of Medical Aid Beneficiaries", "Getal mediesefondslede en afhanklikes");
     w.caption("EmpERMedAidCont", "Employer's med aid contrib.", "Werkgewer se bydrae aan mediesefonds");
     w.number("EmpERMedAidContnum", in.EmployerMedAidCont);
     w.caption("EmpEEMedAidCont", "Employee's med aid contrib.", "Werknemer se bydrae aan mediesefonds");

@@ -19,8 +19,7 @@ namespace {
 
 const WindowTexts& Texts(PayeKind kind) { return WindowTextsOf(kind); }
 
-const char* const kTooManyMembers =
-    "Only a maximum of 24 are allowed i.e. Principal member & first beneficiary!";
+const char* const kTooManyMembers = "Only a maximum of 24 are allowed i.e. Principal member & first beneficiary!";
 const char* const kIncorrectDate = "Incorrect Date";
 const char* const kSettingsTitle = "PAYE Check Settings";
 
@@ -136,8 +135,10 @@ void PayeCheckWindow::showSettings() {
     numSkillPercent->setValue(s.SkillLevy);
     numUIFLimit->setValue(s.UIFLimit);
     // Another stored share leaves "80%" shown while the calculation uses the stored share.
-    if (s.TAIncRate8020 == 0.8) optTAIncRate80->setValue(true);
-    else if (s.TAIncRate8020 == 0.2) optTAIncRate20->setValue(true);
+    if (s.TAIncRate8020 == 0.8)
+        optTAIncRate80->setValue(true);
+    else if (s.TAIncRate8020 == 0.2)
+        optTAIncRate20->setValue(true);
     settings_.TAIncRate8020 = s.TAIncRate8020;
 }
 
@@ -147,8 +148,8 @@ void PayeCheckWindow::cmdCalculate_Click() {
     switch (out.refusal) {
     case PayeRefusal::None: break;
     case PayeRefusal::DifferentMonths:
-        ui::MsgBox(QStringLiteral("The Start and End dates entered must be for the same Month"),
-                   critical, QString::fromLatin1(kIncorrectDate));
+        ui::MsgBox(QStringLiteral("The Start and End dates entered must be for the same Month"), critical,
+                   QString::fromLatin1(kIncorrectDate));
         edEnd->SetFocus();
         return;
     case PayeRefusal::StartAfterEnd:
@@ -157,13 +158,10 @@ void PayeCheckWindow::cmdCalculate_Click() {
         edStart->SetFocus();
         return;
     case PayeRefusal::Days:
-        ui::MsgBox(QString::fromLatin1(Texts(kind_).daysMessage), critical,
-                   QStringLiteral("Incorrect Number of Days"));
+        ui::MsgBox(QString::fromLatin1(Texts(kind_).daysMessage), critical, QStringLiteral("Incorrect Number of Days"));
         cmdCalculate->SetFocus();
         return;
-    case PayeRefusal::Stretch:
-        refuseDate(true);
-        return;
+    case PayeRefusal::Stretch: refuseDate(true); return;
     }
     result_ = out.result;
     showResults();
@@ -192,10 +190,9 @@ void PayeCheckWindow::showResults() {
 
 void PayeCheckWindow::refuseDate(bool startField) {
     const QString prefix = QStringLiteral("The date entered is not correct please enter a date between ");
-    const QString text = startField
-                             ? prefix + QStringLiteral("01/03/2025 and 28/02/2026")
-                             : prefix + vb::FormatDate(edStart->Value(), QStringLiteral("dd/mm/yyyy")) +
-                                   QStringLiteral(" and 28/02/2026");
+    const QString text = startField ? prefix + QStringLiteral("01/03/2025 and 28/02/2026")
+                                    : prefix + vb::FormatDate(edStart->Value(), QStringLiteral("dd/mm/yyyy")) +
+                                          QStringLiteral(" and 28/02/2026");
     ui::MsgBox(text, ui::vbOKOnly | ui::vbCritical, QString::fromLatin1(kIncorrectDate));
     (startField ? edStart : edEnd)->SetFocus();
 }
@@ -211,19 +208,16 @@ bool PayeCheckWindow::limitMonthCell(int month) {
 void PayeCheckWindow::monthCellLeft(int month) { limitMonthCell(month); }
 
 void PayeCheckWindow::cmdDuplicate_Click() {
-    for (int month = 1; month <= 12; ++month)
-        limitMonthCell(month);
+    for (int month = 1; month <= 12; ++month) limitMonthCell(month);
     const int march = numAnnCalcBens[3]->Value();
-    for (int i = 0; i < 12; ++i)
-        numAnnCalcBens[(i + 2) % 12 + 1]->setValue(march);
+    for (int i = 0; i < 12; ++i) numAnnCalcBens[(i + 2) % 12 + 1]->setValue(march);
 }
 
 void PayeCheckWindow::cmdSettings_Click() {
     Frame3->setTop(setupTop_);
     Frame3->setVisible(true);
     Frame3->raise();
-    for (auto* b : {cmdOk, cmdCalculate, cmdSettings, cmdPrint})
-        b->setEnabled(false);
+    for (auto* b : {cmdOk, cmdCalculate, cmdSettings, cmdPrint}) b->setEnabled(false);
 }
 
 void PayeCheckWindow::cmdSetupOK_Click() {
@@ -240,8 +234,7 @@ void PayeCheckWindow::cmdSetupOK_Click() {
                    ui::vbExclamation, QString::fromLatin1(kSettingsTitle));
     }
     Frame3->setVisible(false);
-    for (auto* b : {cmdOk, cmdCalculate, cmdSettings, cmdPrint})
-        b->setEnabled(true);
+    for (auto* b : {cmdOk, cmdCalculate, cmdSettings, cmdPrint}) b->setEnabled(true);
     cmdCalculate_Click();
 }
 

@@ -34,19 +34,19 @@ class PayeCheckWindow : public ui::Form {
     // in the monthly window, silgEdit14 in the weekly and fortnightly, silgEdit23 in the
     // daily and silgEdit1 in the annual one); each carries its window's name.
     ui::IntegerEdit* edAge = nullptr;
-    ui::NumericEdit* edSalary = nullptr;       // numSalRemun (annual: silgEdit2)
-    ui::NumericEdit* edEmployerMed = nullptr;  // numEmpERMedAidCont
-    ui::NumericEdit* edEmployeeMed = nullptr;  // numEmpEEMedAidCont
-    ui::IntegerEdit* edEmployerFund = nullptr; // numEmpRRFundCont
-    ui::IntegerEdit* edEmployeeFund = nullptr; // numEmpERFundCont
-    ui::NumericEdit* edCommission = nullptr;   // numComm (annual: numDirFees)
-    ui::NumericEdit* edBonus = nullptr;        // silgEdit12, sidbEdit4, silgEdit4
-    ui::NumericEdit* edTravel = nullptr;       // silgEdit13, sidbEdit6, silgEdit8
-    ui::IntegerEdit* numMedAidBens = nullptr;  // all but the annual window
-    ui::DateEdit* edStart = nullptr;           // dtMStartDate, dtStartDate
-    ui::DateEdit* edEnd = nullptr;             // dtMEndDate, dtEndDate
-    ui::IntegerEdit* silgEdit21 = nullptr;     // weekly, fortnightly: days of a normal period
-    ui::IntegerEdit* silgEdit22 = nullptr;     // weekly, fortnightly: days worked
+    ui::NumericEdit* edSalary = nullptr;              // numSalRemun (annual: silgEdit2)
+    ui::NumericEdit* edEmployerMed = nullptr;         // numEmpERMedAidCont
+    ui::NumericEdit* edEmployeeMed = nullptr;         // numEmpEEMedAidCont
+    ui::IntegerEdit* edEmployerFund = nullptr;        // numEmpRRFundCont
+    ui::IntegerEdit* edEmployeeFund = nullptr;        // numEmpERFundCont
+    ui::NumericEdit* edCommission = nullptr;          // numComm (annual: numDirFees)
+    ui::NumericEdit* edBonus = nullptr;               // silgEdit12, sidbEdit4, silgEdit4
+    ui::NumericEdit* edTravel = nullptr;              // silgEdit13, sidbEdit6, silgEdit8
+    ui::IntegerEdit* numMedAidBens = nullptr;         // all but the annual window
+    ui::DateEdit* edStart = nullptr;                  // dtMStartDate, dtStartDate
+    ui::DateEdit* edEnd = nullptr;                    // dtMEndDate, dtEndDate
+    ui::IntegerEdit* silgEdit21 = nullptr;            // weekly, fortnightly: days of a normal period
+    ui::IntegerEdit* silgEdit22 = nullptr;            // weekly, fortnightly: days worked
     ui::ControlArray<ui::IntegerEdit> numAnnCalcBens; // annual: members by month, 1..12
     ui::CommandButton* cmdDuplicate = nullptr;        // annual
     ui::IntegerEdit* silgEdit15 = nullptr;            // annual: "Med Aid contribution deduction"

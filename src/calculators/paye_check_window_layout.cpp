@@ -16,21 +16,18 @@ namespace paye {
 
 // The five windows, in the order of PayeKind.
 constexpr WindowTexts kWindows[] = {
-    {"frmMonthly", "Monthly", "silgEdit9", "numSalRemun", "numComm", "silgEdit12", "silgEdit13",
-     "Travel Allowance", "dtMStartDate", "dtMEndDate", "", "", 0, false, 99999999, 1470, 1470, ""},
+    {"frmMonthly", "Monthly", "silgEdit9", "numSalRemun", "numComm", "silgEdit12", "silgEdit13", "Travel Allowance",
+     "dtMStartDate", "dtMEndDate", "", "", 0, false, 99999999, 1470, 1470, ""},
     {"frmWeekly", "Weekly", "silgEdit14", "numSalRemun", "numComm", "sidbEdit4", "sidbEdit6",
-     "Travel allowance received", "", "", "Normal work week", "This work week", 7, true,
-     9999999.99, 1710, 1470,
+     "Travel allowance received", "", "", "Normal work week", "This work week", 7, true, 9999999.99, 1710, 1470,
      "The number of 'Normal work-week' days must be = to or larger than 'This work-week'."},
-    {"frmFortNight", "Fortnightly", "silgEdit14", "numSalRemun", "numComm", "sidbEdit4",
-     "sidbEdit6", "Travel allowance received", "", "", "Normal fortnight", "This fortnight", 14,
-     true, 9999999.99, 1710, 1470,
+    {"frmFortNight", "Fortnightly", "silgEdit14", "numSalRemun", "numComm", "sidbEdit4", "sidbEdit6",
+     "Travel allowance received", "", "", "Normal fortnight", "This fortnight", 14, true, 9999999.99, 1710, 1470,
      "The number of 'Normal fortnight' days must be = to or larger than 'This fortnight'."},
-    {"frmDaily", "Daily", "silgEdit23", "numSalRemun", "numComm", "sidbEdit4", "sidbEdit6",
-     "Travel allowance received", "", "", "", "", 0, true, 9999999.99, 1185, 1200, ""},
+    {"frmDaily", "Daily", "silgEdit23", "numSalRemun", "numComm", "sidbEdit4", "sidbEdit6", "Travel allowance received",
+     "", "", "", "", 0, true, 9999999.99, 1185, 1200, ""},
     {"frmAnnual", "Annual", "silgEdit1", "silgEdit2", "numDirFees", "silgEdit4", "silgEdit8",
-     "Travel allowance received", "dtStartDate", "dtEndDate", "", "", 0, false, 999999999, 1935,
-     1650, ""},
+     "Travel allowance received", "dtStartDate", "dtEndDate", "", "", 0, false, 999999999, 1935, 1650, ""},
 };
 
 const WindowTexts& WindowTextsOf(PayeKind kind) { return kWindows[static_cast<int>(kind)]; }
@@ -41,8 +38,10 @@ double NumberIn(const ui::NumericEdit* e) {
     return 0;
 }
 void SetNumber(ui::NumericEdit* e, double v) {
-    if (auto* n = qobject_cast<ui::NumberEdit*>(e)) n->setValue(v);
-    else if (auto* i = qobject_cast<ui::IntegerEdit*>(e)) i->setValue(v);
+    if (auto* n = qobject_cast<ui::NumberEdit*>(e))
+        n->setValue(v);
+    else if (auto* i = qobject_cast<ui::IntegerEdit*>(e))
+        i->setValue(v);
 }
 
 namespace {
@@ -62,7 +61,6 @@ const char* const kInfoText =
     "and the employee to Pension, R/A and Provident funds may qualify as a deduction from "
     "taxable income.  The deduction is limited to the lessor of contributions paid or 27.5% of "
     "remuneration/salary/income.  The deduction is capped at R350,000 per year. ";
-
 
 // Layout, in twips.
 constexpr int kLabelLeft = 120;
@@ -85,8 +83,8 @@ ui::Label* RowLabel(QWidget* parent, const QString& text, int top, bool rand) {
     return l;
 }
 
-template <class Edit> Edit* NewEdit(QWidget* parent, const QString& name, double max, int left,
-                                    int top, int width = kFieldWidth) {
+template <class Edit>
+Edit* NewEdit(QWidget* parent, const QString& name, double max, int left, int top, int width = kFieldWidth) {
     auto* e = new Edit(parent);
     e->setObjectName(name);
     e->setRange(0, max);
@@ -114,8 +112,8 @@ ui::NumberEdit* ResultEdit(QWidget* parent, const QString& name, int top) {
     return e;
 }
 
-ui::CommandButton* Button(QWidget* parent, const char* name, const char* caption, int left,
-                          int top, int width = 1140, int height = 435) {
+ui::CommandButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width = 1140,
+                          int height = 435) {
     auto* b = new ui::CommandButton(parent, QString::fromUtf8(caption));
     b->setObjectName(QString::fromLatin1(name));
     b->Move(left, top, width, height);
@@ -179,8 +177,7 @@ void PayeCheckWindow::buildInputs(int& top) {
     cmdInfo0->setToolTip(QStringLiteral("General Information"));
     top += kRowStep;
 
-    auto amountRow = [&](const char* label, ui::NumericEdit*& edit, const QString& name, bool cents,
-                         double max) {
+    auto amountRow = [&](const char* label, ui::NumericEdit*& edit, const QString& name, bool cents, double max) {
         RowLabel(this, QString::fromUtf8(label), top, true);
         edit = AmountEdit(this, name, cents, max, top);
         top += kRowStep;
@@ -192,13 +189,12 @@ void PayeCheckWindow::buildInputs(int& top) {
         top += kRowStep;
     };
     amountRow("Salary/remuneration", edSalary, QString::fromLatin1(t.salary), t.cents, amounts);
-    amountRow("Employer's med aid contrib.", edEmployerMed, QStringLiteral("numEmpERMedAidCont"),
-              t.cents, annual ? 99999999 : amounts);
-    amountRow("Employee's med aid contrib.", edEmployeeMed, QStringLiteral("numEmpEEMedAidCont"),
-              t.cents, annual ? 99999999 : amounts);
+    amountRow("Employer's med aid contrib.", edEmployerMed, QStringLiteral("numEmpERMedAidCont"), t.cents,
+              annual ? 99999999 : amounts);
+    amountRow("Employee's med aid contrib.", edEmployeeMed, QStringLiteral("numEmpEEMedAidCont"), t.cents,
+              annual ? 99999999 : amounts);
     const double fundLimit = annual ? 999999999 : 99999999;
-    fundRow(kind_ == PayeKind::Daily ? "Employer's R/Fund contributions"
-                                     : "Employer's R/Fund contributions ",
+    fundRow(kind_ == PayeKind::Daily ? "Employer's R/Fund contributions" : "Employer's R/Fund contributions ",
             edEmployerFund, "numEmpRRFundCont", fundLimit);
     fundRow("Employee's R/Fund contributions", edEmployeeFund, "numEmpERFundCont", fundLimit);
     amountRow("Commissions", edCommission, QString::fromLatin1(t.commission), t.cents, amounts);
@@ -231,24 +227,21 @@ void PayeCheckWindow::buildInputs(int& top) {
             auto* c = new ui::Label(frame, QString::fromLatin1(months[i]));
             c->setAlignment(Qt::AlignCenter);
             c->Move(left, 240, 470, 255);
-            auto* e = NewEdit<ui::IntegerEdit>(frame, QStringLiteral("numAnnCalcBens(%1)").arg(month),
-                                               99, left, 510, 470);
+            auto* e =
+                NewEdit<ui::IntegerEdit>(frame, QStringLiteral("numAnnCalcBens(%1)").arg(month), 99, left, 510, 470);
             e->setAlignment(Qt::AlignCenter);
             numAnnCalcBens.Set(month, e);
         }
         top += 1020 + 60;
-        cmdDuplicate = Button(this, "cmdDuplicate", "Duplicate March to all 12 months ", kLabelLeft,
-                              top, 3000, 375);
+        cmdDuplicate = Button(this, "cmdDuplicate", "Duplicate March to all 12 months ", kLabelLeft, top, 3000, 375);
         top += 435;
         RowLabel(this, QStringLiteral("Med Aid contribution deduction"), top, true);
-        silgEdit15 = NewEdit<ui::IntegerEdit>(this, QStringLiteral("silgEdit15"), 99999999,
-                                              kFieldLeft, top);
+        silgEdit15 = NewEdit<ui::IntegerEdit>(this, QStringLiteral("silgEdit15"), 99999999, kFieldLeft, top);
         silgEdit15->setFormat(QStringLiteral("### ### ##0"));
         top += kRowStep;
     } else {
         RowLabel(this, QStringLiteral("Medical aid fund beneficiaries"), top, false);
-        numMedAidBens = NewEdit<ui::IntegerEdit>(this, QStringLiteral("numMedAidBens"), 99,
-                                                 kFieldLeft, top, 600);
+        numMedAidBens = NewEdit<ui::IntegerEdit>(this, QStringLiteral("numMedAidBens"), 99, kFieldLeft, top, 600);
         top += kRowStep;
     }
 }
@@ -256,15 +249,15 @@ void PayeCheckWindow::buildInputs(int& top) {
 void PayeCheckWindow::buildResults(int& top) {
     const WindowTexts& t = Texts(kind_);
     RowLabel(this, QStringLiteral("Allowable R/Fund deduction"), top, true);
-    numAllowableRFundDed = NewEdit<ui::IntegerEdit>(this, QStringLiteral("numAllowableRFundDed"),
-                                                    999999999, kFieldLeft, top);
+    numAllowableRFundDed =
+        NewEdit<ui::IntegerEdit>(this, QStringLiteral("numAllowableRFundDed"), 999999999, kFieldLeft, top);
     numAllowableRFundDed->setFormat(QStringLiteral("### ### ##0"));
     numAllowableRFundDed->setReadOnly(true);
     top += kRowStep;
 
     if (*t.startDate) {
-        for (auto [edit, label, name] : {std::tuple{&edStart, "Start date", t.startDate},
-                                         std::tuple{&edEnd, "End date", t.endDate}}) {
+        for (auto [edit, label, name] :
+             {std::tuple{&edStart, "Start date", t.startDate}, std::tuple{&edEnd, "End date", t.endDate}}) {
             RowLabel(this, QString::fromLatin1(label), top, false);
             auto* d = new ui::DateEdit(this);
             d->setObjectName(QString::fromLatin1(name));
@@ -279,8 +272,7 @@ void PayeCheckWindow::buildResults(int& top) {
         for (auto [edit, label, name] : {std::tuple{&silgEdit21, t.normalLabel, "silgEdit21"},
                                          std::tuple{&silgEdit22, t.workedLabel, "silgEdit22"}}) {
             RowLabel(this, QString::fromLatin1(label), top, false);
-            *edit = NewEdit<ui::IntegerEdit>(this, QString::fromLatin1(name), t.dayLimit,
-                                             kFieldLeft, top, 600);
+            *edit = NewEdit<ui::IntegerEdit>(this, QString::fromLatin1(name), t.dayLimit, kFieldLeft, top, 600);
             top += kRowStep;
         }
     }
@@ -305,16 +297,14 @@ void PayeCheckWindow::buildResults(int& top) {
 void PayeCheckWindow::buildSetupFrame() {
     Frame3 = OverlayFrame(this, "Frame3", QStringLiteral("Setup"));
     Frame3->Move(480, setupTop_, 4200, 2820);
-    auto rate = [&](const char* label, ui::NumberEdit*& edit, const char* name, int top,
-                    bool ceiling) {
+    auto rate = [&](const char* label, ui::NumberEdit*& edit, const char* name, int top, bool ceiling) {
         auto* l = new ui::Label(Frame3, QString::fromLatin1(label));
         l->Move(120, top + 30, 1920, kRowHeight);
         if (ceiling) {
             auto* r = new ui::Label(Frame3, QStringLiteral("  R"));
             r->Move(2040, top + 30, 300, kRowHeight);
         }
-        edit = NewEdit<ui::NumberEdit>(Frame3, QString::fromLatin1(name), ceiling ? 999999 : 100,
-                                       2400, top, 1080);
+        edit = NewEdit<ui::NumberEdit>(Frame3, QString::fromLatin1(name), ceiling ? 999999 : 100, 2400, top, 1080);
         edit->setFormat(QString::fromLatin1(ceiling ? "### ##0" : "0.000"));
         if (!ceiling) {
             auto* p = new ui::Label(Frame3, QStringLiteral("%"));
@@ -344,8 +334,7 @@ void PayeCheckWindow::buildSetupFrame() {
     connect(numEmpEUIF, &ui::NumberEdit::Change, this, [this] { settings_.EmployeeUIF = numEmpEUIF->Value(); });
     connect(numEmpRUIF, &ui::NumberEdit::Change, this, [this] { settings_.EmployerUIF = numEmpRUIF->Value(); });
     connect(numUIFLimit, &ui::NumberEdit::Change, this, [this] { settings_.UIFLimit = numUIFLimit->Value(); });
-    connect(numSkillPercent, &ui::NumberEdit::Change, this,
-            [this] { settings_.SkillLevy = numSkillPercent->Value(); });
+    connect(numSkillPercent, &ui::NumberEdit::Change, this, [this] { settings_.SkillLevy = numSkillPercent->Value(); });
     connect(optTAIncRate80, &ui::OptionButton::Click, this, [this] { settings_.TAIncRate8020 = 0.8; });
     connect(optTAIncRate20, &ui::OptionButton::Click, this, [this] { settings_.TAIncRate8020 = 0.2; });
     connect(cmdSetupOK, &ui::CommandButton::Click, this, [this] { cmdSetupOK_Click(); });

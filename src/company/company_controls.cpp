@@ -75,8 +75,10 @@ bool RefuseTurnoverType(const ui::ControlArray<ui::OptionButton>& options, int i
     if (index != Turnover || data::CD().company.CompNetIncome <= kTurnoverLimit) return false;
     ui::MsgBox(QString::fromLatin1(kTurnoverLimitMessage), ui::vbOKOnly);
     refusing = true;
-    if (shown >= 0) options[shown]->setValue(true);
-    else options[index]->setValue(false);
+    if (shown >= 0)
+        options[shown]->setValue(true);
+    else
+        options[index]->setValue(false);
     refusing = false;
     return true;
 }
@@ -96,7 +98,8 @@ PrintFrame BuildPrintFrame(QWidget* parent, const QString& name, int left, int t
     p.Option2->Move(240, y + 330, 2175, 255);
     p.cmdVR = Button(p.frame, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 240, y + 720, 2655);
     p.cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    p.cmdPD = Button(p.frame, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 240, y + 1200, 2655);
+    p.cmdPD =
+        Button(p.frame, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 240, y + 1200, 2655);
     p.cmdPD->setIcon(ui::PrinterIcon()); // a printer: this button prints, it saves nothing
     p.cmdCancel = Button(p.frame, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 1080, y + 1680, 975);
     {
@@ -191,16 +194,16 @@ void BuildReviewFields(QWidget* parent, ReviewFields& f, int top, bool inputs) {
     f.numCompany3rdPayMade = row(4, QStringLiteral("3rd Period payment made"), "numCompany3rdPayMade", M, false);
     auto* total = row(20, QStringLiteral("Total taxes paid"), "numCompanyTotalTaxPaid(0)", M, true);
     f.numCompanyTotalTaxPaid.Set(0, total);
-    f.numCompanyTotalTaxPaid.Set(1, AmountField(parent, "numCompanyTotalTaxPaid(1)", kRightColumn, total->Top(),
-                                                kFieldWidth, true));
+    f.numCompanyTotalTaxPaid.Set(
+        1, AmountField(parent, "numCompanyTotalTaxPaid(1)", kRightColumn, total->Top(), kFieldWidth, true));
     // The report window words the two balances the other way round.
-    f.numCompanyBalTaxDue = row(21, inputs ? QStringLiteral("Balance of taxes due for assessment")
-                                           : QStringLiteral("Balance of taxes due"),
-                                "numCompanyBalTaxDue", R, true);
+    f.numCompanyBalTaxDue =
+        row(21, inputs ? QStringLiteral("Balance of taxes due for assessment") : QStringLiteral("Balance of taxes due"),
+            "numCompanyBalTaxDue", R, true);
     f.numCompanyAssTaxesPaid = row(0, QStringLiteral("Assessment taxes paid"), "numCompanyAssTaxesPaid", R, false);
-    f.numCompanyBalOfTaxesDue = row(1, inputs ? QStringLiteral("Balance of taxes due")
-                                              : QStringLiteral("Balance of taxes due for assessment"),
-                                    "numCompanyBalOfTaxesDue", R, true);
+    f.numCompanyBalOfTaxesDue =
+        row(1, inputs ? QStringLiteral("Balance of taxes due") : QStringLiteral("Balance of taxes due for assessment"),
+            "numCompanyBalOfTaxesDue", R, true);
     f.numOverPaidTaxes = row(2, QStringLiteral("Taxes overpaid"), "numOverPaidTaxes", R, true);
 }
 

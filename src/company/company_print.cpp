@@ -85,7 +85,8 @@ report::Fields CompanyFinReviewFields(const data::Company& c, const CompanyFigur
     for (int i = 0; i < 10; ++i)
         r.emplace_back(QStringLiteral("CompMemberTaxNum%1").arg(i), c.Members[i].CompMemberTaxNum);
     for (int i = 0; i < 10; ++i)
-        r.emplace_back(QStringLiteral("POYN%1").arg(i + 1), c.POYN == i ? report::OptionText(QStringLiteral("Yes"), lang) : QString());
+        r.emplace_back(QStringLiteral("POYN%1").arg(i + 1),
+                       c.POYN == i ? report::OptionText(QStringLiteral("Yes"), lang) : QString());
     const bool carried = c.CompAsseLossCF != 0;
     const report::Fields amounts = {
         {"CompanyDetailsNotes", c.CompanyDetailsNotes},
@@ -108,9 +109,9 @@ report::Fields CompanyFinReviewFields(const data::Company& c, const CompanyFigur
         {"CompanyBalTaxDue", f.CompanyBalTaxDue},
         {"CompanyBalOfTaxesDue", f.CompanyBalOfTaxesDue},
         {"OverPaidTaxes", f.OverPaidTaxes},
-        {"CompAsseLossCFText", carried ? (lang == 0 ? QStringLiteral("Assessed loss C/Fwd")
-                                                    : QStringLiteral("Verlies Oorgedra"))
-                                       : QStringLiteral("  ")},
+        {"CompAsseLossCFText",
+         carried ? (lang == 0 ? QStringLiteral("Assessed loss C/Fwd") : QStringLiteral("Verlies Oorgedra"))
+                 : QStringLiteral("  ")},
         {"CompAsseLossCF", carried ? c.CompAsseLossCF : 0.0},
         // Capital gains and the foreign tax credit; none of them under the turnover tax.
         {"CompCapGains", type == Turnover ? 0.0 : c.CompCapGains},
@@ -166,8 +167,9 @@ AdjustmentSchedule MakeAdjustmentSchedule(const QString& registeredName, bool it
                                           std::vector<AdjustmentLine> lines, int lang) {
     AdjustmentSchedule s;
     const bool english = lang == 0;
-    s.heading = (english ? QStringLiteral("Schedule of adjustments for ") : QStringLiteral("Tabel van regstelling vir ")) +
-                registeredName;
+    s.heading =
+        (english ? QStringLiteral("Schedule of adjustments for ") : QStringLiteral("Tabel van regstelling vir ")) +
+        registeredName;
     s.title = english ? QStringLiteral("Adjustments") : QStringLiteral("Regstelling");
     s.sourceCaption = english ? QStringLiteral("Source") : QStringLiteral("Besonderhede");
     s.amountCaption = english ? QStringLiteral("Amount") : QStringLiteral("Bedrag");
@@ -198,7 +200,10 @@ void WriteAdjustmentSchedule(db::Database& print, const AdjustmentSchedule& s) {
         // The schedule's words are already in the print language: both languages of the
         // section carry them.
         const QByteArray title = s.title.toUtf8(), source = s.sourceCaption.toUtf8(), amount = s.amountCaption.toUtf8();
-        const itemised::Section section{itemised::kMainSchedule, 1, title.constData(), title.constData(),
+        const itemised::Section section{itemised::kMainSchedule,
+                                        1,
+                                        title.constData(),
+                                        title.constData(),
                                         {{"Source", source.constData(), source.constData(), "Source"},
                                          {"Amount", amount.constData(), amount.constData(), "Amount"}}};
         itemised::GatheredList lines;
@@ -272,9 +277,9 @@ report::Fields ProvTaxCompFields(const data::Company& c, const data::AppState& a
         {"SITE", e.TaxesPaid},
         {"TotTax", e.TotTax},
         {"PaymentDue", e.PaymentDue},
-        {"TextOverPaidTaxes", e.overpaid ? (english ? QStringLiteral("Taxes overpaid")
-                                                    : QStringLiteral("Te Veel Belasting Betaal"))
-                                         : QString()},
+        {"TextOverPaidTaxes",
+         e.overpaid ? (english ? QStringLiteral("Taxes overpaid") : QStringLiteral("Te Veel Belasting Betaal"))
+                    : QString()},
         {"TextROverPaidTaxes", e.overpaid ? QStringLiteral("R") : QString()},
         {"OverPaidTaxes", e.OverPaidTaxes},
         // Every period writes the footer columns, so nothing of an earlier printout shows.

@@ -129,14 +129,15 @@ CompanyFigures ComputeCompanyTax(data::Company& c) {
         c.CompTaxableIncome = c.CompNetIncome;
         c.CompTaxOnIncome = TurnoverTax(c.CompTaxableIncome);
         break;
-    case UnknownType:
-        break;
+    case UnknownType: break;
     }
     c.CompTaxOnIncome = notBelowZero(c.CompTaxOnIncome);
     // Under the turnover tax no s6quat credit is given: the taxes brought forward are
     // carried on as they were.
-    if (type != Turnover) foreignCredit(c);
-    else c.CompForTaxCreditCF = notBelowZero(c.CompForeignTaxBF);
+    if (type != Turnover)
+        foreignCredit(c);
+    else
+        c.CompForTaxCreditCF = notBelowZero(c.CompForeignTaxBF);
 
     // Each period's payment is the tax for the period less the foreign tax credit and the
     // earlier payments (Fourth Schedule par 23(1)), as the provisional estimates give it;

@@ -55,7 +55,8 @@ frmCompanyDetails::frmCompanyDetails() {
 
 void frmCompanyDetails::buildAddresses(QWidget* page) {
     colonCaption(page, QStringLiteral("Registered name"), 240);
-    txtCompanyRegName = tied(page, this, "txtCompanyRegName", kFieldLeft, 240, 5400, 60, &data::Company::CompanyRegName);
+    txtCompanyRegName =
+        tied(page, this, "txtCompanyRegName", kFieldLeft, 240, 5400, 60, &data::Company::CompanyRegName);
     colonCaption(page, QStringLiteral("Trade name"), 570);
     txtCompTradeName = tied(page, this, "txtCompTradeName", kFieldLeft, 570, 5400, 60, &data::Company::CompTradeName);
     colonCaption(page, QStringLiteral("Financial year end"), 900);
@@ -80,15 +81,21 @@ void frmCompanyDetails::buildAddresses(QWidget* page) {
         int top;
     };
     Block blocks[3] = {
-        {"Postal address", "txtCompPostAdd", &txtCompPostAdd,
+        {"Postal address",
+         "txtCompPostAdd",
+         &txtCompPostAdd,
          {&data::Company::CompPostAdd1, &data::Company::CompPostAdd2, &data::Company::CompPostAdd3,
           &data::Company::CompPostAdd4},
          1860},
-        {"Registered address", "txtCompRegAdd", &txtCompRegAdd,
+        {"Registered address",
+         "txtCompRegAdd",
+         &txtCompRegAdd,
          {&data::Company::CompRegAdd1, &data::Company::CompRegAdd2, &data::Company::CompRegAdd3,
           &data::Company::CompRegAdd4},
          2940},
-        {"Physical address", "txtCompPhysAdd", &txtCompPhysAdd,
+        {"Physical address",
+         "txtCompPhysAdd",
+         &txtCompPhysAdd,
          {&data::Company::CompPhysAdd1, &data::Company::CompPhysAdd2, &data::Company::CompPhysAdd3,
           &data::Company::CompPhysAdd4},
          4020},
@@ -154,8 +161,8 @@ void frmCompanyDetails::buildNumbers(QWidget* page) {
     heading->setFont(bold);
     top += kPitch;
     colonCaption(page, QStringLiteral("Acc. holder name"), top);
-    txtCompanyBankAccHolder = tied(page, this, "txtCompanyBankAccHolder", kFieldLeft, top, 3600, 30,
-                                   &data::Company::CompanyBankAccHolder);
+    txtCompanyBankAccHolder =
+        tied(page, this, "txtCompanyBankAccHolder", kFieldLeft, top, 3600, 30, &data::Company::CompanyBankAccHolder);
     top += kPitch;
     auto* frame = new ui::Frame(page);
     frame->setObjectName(QStringLiteral("Frame3"));
@@ -196,7 +203,8 @@ void frmCompanyDetails::buildMembers(QWidget* page) {
         po->setObjectName(QStringLiteral("optPOYN(%1)").arg(i));
         po->Move(left[3] + 120, top, 300, kRowHeight);
         const auto member = static_cast<size_t>(i);
-        connect(name, &ui::TextBox::Change, this, [name, member] { C().Members[member].CompMemberName = name->Text(); });
+        connect(name, &ui::TextBox::Change, this,
+                [name, member] { C().Members[member].CompMemberName = name->Text(); });
         connect(id, &ui::TextBox::Change, this, [id, member] { C().Members[member].CompMemberID = id->Text(); });
         connect(tax, &ui::TextBox::Change, this, [tax, member] { C().Members[member].CompMemberTaxNum = tax->Text(); });
         connect(po, &ui::OptionButton::Click, this, [i] { C().POYN = static_cast<int16_t>(i); });
@@ -215,7 +223,8 @@ void frmCompanyDetails::buildMembers(QWidget* page) {
             [this] { C().CompanyDetailsNotes = txtCompanyDetailsNotes->Text(); });
 }
 
-void frmCompanyDetails::copyAddress(const ui::ControlArray<ui::TextBox>& from, const ui::ControlArray<ui::TextBox>& to) {
+void frmCompanyDetails::copyAddress(const ui::ControlArray<ui::TextBox>& from,
+                                    const ui::ControlArray<ui::TextBox>& to) {
     for (int line = 1; line <= 4; ++line) to[line]->setText(from[line]->Text());
 }
 

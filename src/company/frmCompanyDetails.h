@@ -41,7 +41,7 @@ class frmCompanyDetails : public ui::Form {
     ui::TextBox *txtCompanyBankName = nullptr, *txtCompBranchNumber = nullptr, *txtCompBankAccNo = nullptr;
     // Members Details
     ui::ControlArray<ui::TextBox> txtCompMemberName, txtCompMemberID, txtCompMemberTaxNum; // 0..9
-    ui::ControlArray<ui::OptionButton> optPOYN;                                          // 0..9
+    ui::ControlArray<ui::OptionButton> optPOYN;                                            // 0..9
     ui::MultiLineTextBox* txtCompanyDetailsNotes = nullptr;
 
     ui::CommandButton *cmdOk = nullptr, *cmdHelp = nullptr;

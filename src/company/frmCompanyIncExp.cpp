@@ -31,11 +31,11 @@ frmCompanyIncExp::frmCompanyIncExp() {
     if (typesRight > 11760) setClientSize(typesRight, ReviewFieldsBottom(kFieldsTop) + 720);
     BuildReviewFields(this, fields, kFieldsTop, true);
     const int adjustmentsTop = fields.numCompAdjustments->Top();
-    cmdItemise = Button(this, QStringLiteral("cmdItemise"), QStringLiteral("Itemise"), 9420, adjustmentsTop - 30, 975,
-                        345);
+    cmdItemise =
+        Button(this, QStringLiteral("cmdItemise"), QStringLiteral("Itemise"), 9420, adjustmentsTop - 30, 975, 345);
     const int gainsTop = fields.numCompCapGains->Top();
-    cmdItemiseCapGains = Button(this, QStringLiteral("cmdItemiseCapGains"), QStringLiteral("Itemise"), 9420,
-                                gainsTop - 30, 975, 345);
+    cmdItemiseCapGains =
+        Button(this, QStringLiteral("cmdItemiseCapGains"), QStringLiteral("Itemise"), 9420, gainsTop - 30, 975, 345);
     auto picture = [this](int index, QStyle::StandardPixmap which, bool shown, int top) {
         auto* img = new ui::Image(this);
         img->setObjectName(QStringLiteral("Image1(%1)").arg(index));
@@ -129,9 +129,7 @@ void frmCompanyIncExp::optTypeOfCompany_Click(int index) {
     CompanyCALC();
 }
 
-void frmCompanyIncExp::numCompNetIncome_Change() {
-    C().CompNetIncome = fields.numCompNetIncome->Value();
-}
+void frmCompanyIncExp::numCompNetIncome_Change() { C().CompNetIncome = fields.numCompNetIncome->Value(); }
 
 void frmCompanyIncExp::applyEnabling() {
     const CompanyType t = TypeOf(C().TypeOfCompany);
@@ -207,8 +205,10 @@ CompanyFigures CompanyCALC() {
 }
 
 void AdjustmentsTaken() {
-    if (ui::IsLoaded<frmCompanyIncExp>()) ui::Get<frmCompanyIncExp>().AdjustmentsItemised();
-    else ComputeCompanyTax(C());
+    if (ui::IsLoaded<frmCompanyIncExp>())
+        ui::Get<frmCompanyIncExp>().AdjustmentsItemised();
+    else
+        ComputeCompanyTax(C());
 }
 
 } // namespace company

@@ -46,8 +46,8 @@ class frmCompanyIncExp : public ui::Form {
     void cmdItemiseCapGains_Click();
     void openGrid(const QString& caller, const QString& caption);
     void applyEnabling();
-    int shownType_ = -1;     // the option switched on before the current click
-    bool refusing_ = false;  // putting back a refused choice
+    int shownType_ = -1;    // the option switched on before the current click
+    bool refusing_ = false; // putting back a refused choice
     CompanyFigures figures_;
 };
 

@@ -79,7 +79,8 @@ void frmCompanyProvTaxEstimate::buildPage(QWidget* page, int period, ui::Control
     add(9, kOuter, 8);
     if (period == 2) {
         caption("Taxes overpaid", 9);
-        numOverPaidTaxes = AmountField(page, QStringLiteral("numOverPaidTaxes"), kOuter, 720 + 9 * kPitch, kWidth, true);
+        numOverPaidTaxes =
+            AmountField(page, QStringLiteral("numOverPaidTaxes"), kOuter, 720 + 9 * kPitch, kWidth, true);
     }
 }
 
@@ -92,8 +93,8 @@ void frmCompanyProvTaxEstimate::Form_Activate() {
     ui::ControlArray<ui::NumberEdit>* pages[3] = {&sidbEdit1, &sidbEdit2, &sidbEdit3};
     for (int period = 1; period <= 3; ++period) {
         const EstimateFigures e = ProvisionalEstimate(data::CD().company, period);
-        const double values[10] = {e.EstInc, e.TaxOnInc, 0, e.NetTax, e.TaxPeriod, e.TaxesPaid,
-                                   e.ProvTax, e.TotTax, e.TotTax, e.PaymentDue};
+        const double values[10] = {e.EstInc,    e.TaxOnInc, 0,        e.NetTax, e.TaxPeriod,
+                                   e.TaxesPaid, e.ProvTax,  e.TotTax, e.TotTax, e.PaymentDue};
         for (int i = 0; i < 10; ++i) (*pages[period - 1])[i]->setValue(values[i]);
         if (period == 2) numOverPaidTaxes->setValue(e.OverPaidTaxes);
     }

@@ -49,9 +49,9 @@ frmCompanyProvTaxPaid::frmCompanyProvTaxPaid() {
         l->setObjectName(QStringLiteral("lblPeriod(%1)").arg(i));
         lblPeriod.Set(i, l);
         sidbEdit.Set(5 + i, AmountField(this, QStringLiteral("sidbEdit%1").arg(5 + i), kCalculatedLeft, top,
-                                         kAmountWidth, false));
-        sidbEdit.Set(1 + i, AmountField(this, QStringLiteral("sidbEdit%1").arg(1 + i), kPaidLeft, top,
-                                         kAmountWidth, false));
+                                        kAmountWidth, false));
+        sidbEdit.Set(1 + i,
+                     AmountField(this, QStringLiteral("sidbEdit%1").arg(1 + i), kPaidLeft, top, kAmountWidth, false));
         auto* tick = new ui::CheckBox(this, QString::fromLatin1(kPeriods[i].tickCaption));
         tick->setObjectName(QStringLiteral("chkIRP6Submitted(%1)").arg(i));
         tick->Move(kTickLeft, top, 780, kRowHeight);
@@ -81,7 +81,8 @@ frmCompanyProvTaxPaid::frmCompanyProvTaxPaid() {
         ui::NumberEdit* calculated = sidbEdit[5 + i];
         ui::NumberEdit* paid = sidbEdit[1 + i];
         ui::DateEdit* date = dtIRP6Submitted[i];
-        connect(calculated, &ui::NumberEdit::Change, this, [calculated, p] { C().*p.calculated = calculated->Value(); });
+        connect(calculated, &ui::NumberEdit::Change, this,
+                [calculated, p] { C().*p.calculated = calculated->Value(); });
         connect(paid, &ui::NumberEdit::Change, this, [paid, p] { C().*p.paid = paid->Value(); });
         connect(paid, &ui::NumberEdit::GotFocus, this, [this, paid, i] {
             remembered_ = i + 1;

@@ -22,8 +22,8 @@ class frmCompanyProvTaxPaid : public ui::Form {
   public:
     frmCompanyProvTaxPaid();
 
-    ui::ControlArray<ui::Label> lblPeriod;         // 0..2: the period titles
-    ui::ControlArray<ui::NumberEdit> sidbEdit;     // 1..3 paid, 5..7 calculated
+    ui::ControlArray<ui::Label> lblPeriod;           // 0..2: the period titles
+    ui::ControlArray<ui::NumberEdit> sidbEdit;       // 1..3 paid, 5..7 calculated
     ui::ControlArray<ui::CheckBox> chkIRP6Submitted; // 0..2
     ui::ControlArray<ui::DateEdit> dtIRP6Submitted;  // 0..2
     ui::CommandButton *cmdOk = nullptr, *cmdCalculate = nullptr;

@@ -66,7 +66,8 @@ frmCompanyReport::frmCompanyReport() {
     connect(Check1, &ui::CheckBox::Click, this, [this] { Check1_Click(); });
     connect(Frame5.Option1, &ui::OptionButton::Click, this, [] { data::CD().print.PrintLanguage = 0; });
     connect(Frame5.Option2, &ui::OptionButton::Click, this, [] { data::CD().print.PrintLanguage = 1; });
-    ConnectPrintFrame(Frame5, cmdPrint, this, [this] { PrintSelectedCompanyReport(); }, 1080);
+    ConnectPrintFrame(
+        Frame5, cmdPrint, this, [this] { PrintSelectedCompanyReport(); }, 1080);
     connect(cmdOk, &ui::CommandButton::Click, this, [this] { Unload(); });
 }
 
@@ -126,10 +127,14 @@ void frmCompanyReport::PrintSelectedCompanyReport() {
         Check1->SetFocus();
         return;
     }
-    if (itemised == 1 && review == 1) PrintAdjustSchedule = 1;
-    else if (itemised == 0) PrintAdjustSchedule = 0;
-    if (review == 1) report::RunPrintout(QStringLiteral("Company Report"), [this] { return CompanyReportPrint(); });
-    else report::RunPrintout(QStringLiteral("Company Report"), [this] { return PrintCompanyDetails(); });
+    if (itemised == 1 && review == 1)
+        PrintAdjustSchedule = 1;
+    else if (itemised == 0)
+        PrintAdjustSchedule = 0;
+    if (review == 1)
+        report::RunPrintout(QStringLiteral("Company Report"), [this] { return CompanyReportPrint(); });
+    else
+        report::RunPrintout(QStringLiteral("Company Report"), [this] { return PrintCompanyDetails(); });
     ui::NormalPointer();
     Frame5.frame->setVisible(false);
 }
@@ -179,8 +184,8 @@ report::Outcome frmCompanyReport::PrintCompanyItemise() {
     for (int i = 0; i < CompAdjCount; ++i)
         lines.push_back({CompAdjSource[static_cast<size_t>(i)], CompAdjAmount[static_cast<size_t>(i)]});
     const data::Company& c = C();
-    return PrintAdjustmentSchedule(MakeAdjustmentSchedule(c.CompanyRegName, c.ItemiseAdjustments == 1,
-                                                          std::move(lines), data::CD().print.PrintLanguage));
+    return PrintAdjustmentSchedule(MakeAdjustmentSchedule(c.CompanyRegName, c.ItemiseAdjustments == 1, std::move(lines),
+                                                          data::CD().print.PrintLanguage));
 }
 
 } // namespace company

@@ -61,9 +61,9 @@ struct AppState {
     int MasterBusyTimeoutMs = 5000;
 
     // The settings row DefInvOpt as the start-up reads it.
-    int SchemaVersion = 0;      // UpDateDB
+    int SchemaVersion = 0; // UpDateDB
     bool DisclaimerYesNo = false;
-    int DisclaimerVersion = 0;  // VerNum: the program version number of the last acceptance
+    int DisclaimerVersion = 0; // VerNum: the program version number of the last acceptance
 
     // Display settings of the installation. ViewAbout is True, False or empty (a setting
     // without a value); only True shows the About window at start-up.
@@ -106,8 +106,8 @@ struct AppState {
 // Practice settings (official interest rate, loan threshold, practitioner defaults):
 // read at start-up, never touched by opening or resetting a client.
 struct Practice {
-    double LoanThreshold = 0; // DefInvOpt.LoanThreshold: low-interest-loan threshold
-    double OffIntRate = 0;    // DefInvOpt.OffIntRate: the official interest rate (`int`)
+    double LoanThreshold = 0;    // DefInvOpt.LoanThreshold: low-interest-loan threshold
+    double OffIntRate = 0;       // DefInvOpt.OffIntRate: the official interest rate (`int`)
     double EstateDutyRebate = 0; // EstateDutyEst.EstateDutyRebate of the settings database
     // The rest of the estate-duty row and the living-annuity costs (livann) of the settings
     // database: practice-wide, so no client's reset touches them.

@@ -51,8 +51,7 @@ struct Company {
     QString CompTel, CompFax, CompEmail;
     QString CompanyRegNo, CompanyPAYE, CompanyUIFNo, CompanySDLNo, CompanyVATNo;
     QString CompWorkmansComp, CompOtherRefNo, CompanySARSOffice;
-    QString CompanyBankAccHolder, CompanyBankAccType, CompanyBankName, CompBranchNumber,
-        CompBankAccNo;
+    QString CompanyBankAccHolder, CompanyBankAccType, CompanyBankName, CompBranchNumber, CompBankAccNo;
     std::array<CompanyMember, 10> Members{};
     // Which member (0 to 9) is ticked in the "P.O.?" column; 10 = none.
     int16_t POYN = 10;
@@ -94,8 +93,7 @@ struct Company {
     // Ticks are -1 ticked, 0 not.
     double IRP6CompanySubmitted1Date = vb::EmptyDate, IRP6CompanySubmitted2Date = vb::EmptyDate;
     double IRP6CompanySubmitted3Date = vb::EmptyDate;
-    int16_t IRP6CompanySubmittedCHK1 = 0, IRP6CompanySubmittedCHK2 = 0,
-            IRP6CompanySubmittedCHK3 = 0;
+    int16_t IRP6CompanySubmittedCHK1 = 0, IRP6CompanySubmittedCHK2 = 0, IRP6CompanySubmittedCHK3 = 0;
     double IRP6ReceivedCompany1Date = vb::EmptyDate, IRP6ReceivedCompany2Date = vb::EmptyDate;
     int16_t IRP6ReceivedCompanyCHK1 = 0, IRP6ReceivedCompanyCHK2 = 0;
     double IT14CompanyReceivedDate = vb::EmptyDate;

@@ -21,14 +21,14 @@ struct Person {
     // carry TempRowsDclno: CurrentDclno while a stored file is open, else 999999.
     double CurrentDclno = 0;
     double TempRowsDclno = 999999;
-    double SelectedDclno = 0;           // file number chosen in a file list
-    double NewDclno = 0;                // number allocated by a first save or save-as
-    int16_t PersonFileOpen = 0;         // 1 while a stored file is open
+    double SelectedDclno = 0;   // file number chosen in a file list
+    double NewDclno = 0;        // number allocated by a first save or save-as
+    int16_t PersonFileOpen = 0; // 1 while a stored file is open
     int16_t PersonLoaded = 0;
-    int16_t NewPersonFile = 0;          // 1 while the Initialise command runs a save
-    int16_t SaveAsRequested = 0;        // 1 after OK in the save-as window
-    int16_t TempSaveRequested = 0;      // a temporary off-line save was asked for
-    int16_t PersonFromKamSearch = 0;    // 1 while the admin-manager search opens a person
+    int16_t NewPersonFile = 0;       // 1 while the Initialise command runs a save
+    int16_t SaveAsRequested = 0;     // 1 after OK in the save-as window
+    int16_t TempSaveRequested = 0;   // a temporary off-line save was asked for
+    int16_t PersonFromKamSearch = 0; // 1 while the admin-manager search opens a person
     int16_t HelpDocChoice = 0;
     int16_t ControlNum = 0;
     QString PersonLastUserName;
@@ -89,9 +89,9 @@ struct Person {
 
     // ---------------------------------------------------------------- stored fields with
     // a new-file value other than empty
-    QString otpd = " ";                 // text field of the provisional tax screen
+    QString otpd = " "; // text field of the provisional tax screen
     QString PhysDisText = " ";
-    QString IT12Value = "S";            // the record's IT12 field
+    QString IT12Value = "S"; // the record's IT12 field
     double FBCC2 = 1, FBCC3 = 1;
     int16_t MLS1 = 1;
     // Company-car calculator: "Auto-calculate f/benefit splits" ticked; SARS's results used.
@@ -120,12 +120,12 @@ struct Person {
     QString KAMNote;
 
     // Last inputs of the financial tools that start from something other than empty.
-    QString LoanCalcOption = "Monthly repayment"; // what the loan calculator solves for
-    QString LoanFinChargePanel = "UP";            // its finance-charge button, "UP" or "DOWN"
+    QString LoanCalcOption = "Monthly repayment";             // what the loan calculator solves for
+    QString LoanFinChargePanel = "UP";                        // its finance-charge button, "UP" or "DOWN"
     int32_t DayBalStartDate = -36522, DayBalEndDate = -36522; // daily-balance tool
-    double NomEffecCompounding = 12;              // nominal-to-effective: periods a year
-    double RateSpinStep = 0.25;                   // step of the tools' rate spin buttons
-    QString IncShFrequency = "monthly";           // income-from-shares payment frequency
+    double NomEffecCompounding = 12;                          // nominal-to-effective: periods a year
+    double RateSpinStep = 0.25;                               // step of the tools' rate spin buttons
+    QString IncShFrequency = "monthly";                       // income-from-shares payment frequency
 
     // Loan tools: the last inputs (and the loan calculator's solved quantity) while the
     // program runs; a reset clears them with the person.
@@ -176,18 +176,18 @@ struct Person {
     // windows. A reset clears them with the person. Stored with the person record: the
     // lump sums and the investment comparison in Kelv2026, the estate amounts in
     // Kelv2026Cont, the living annuity in DDLivAnn.
-    double QuickTaxIncome = 0;          // the quick tax window's taxable income
+    double QuickTaxIncome = 0; // the quick tax window's taxable income
     // The quick tax window's age: -1 until the window first opens, when it takes the open
     // person's age. Typed there it stays the window's own: the person's age PERS5 comes
     // from his date of birth (or the personal details' age field) and decides his rebates.
     int16_t QuickTaxAge = -1;
-    int16_t InvestCompAge = -1; // the investment comparison's age, kept apart the same way
+    int16_t InvestCompAge = -1;                              // the investment comparison's age, kept apart the same way
     double MLS2 = 0, MLS3 = 0, MLS4 = 0, MLS5 = 0, MLS6 = 0; // withdrawal: granted before, non-deducted, withdrawn
     double PrevDeductMLS4 = 0, NonDeductPayML5 = 0, TotFundValMLS6 = 0; // retirement: the same three
     double CTaxFreeI = 0, CTaxInc = 0, AnnAmount = 0, MonTFAnn = 0, MonTAnn = 0, FDAmount = 0, FXInt = 0;
     QString AnnDet, FXDet;
     double FXMonInc = 0, LessMonAnn = 0, MonAfterAnn = 0, FXLessTax = 0, FXMonAftTax = 0, InvestCompTaxDue = 0;
-    QString Heading;                    // retirement-fund advantage: the name printed
+    QString Heading; // retirement-fund advantage: the name printed
     int16_t TaxPayerAge = 0;
     double TaxIncCur = 0, TaxIncRA = 0, PortInvestPaySarsPA = 0, TaxSavingPM = 0;
     double PropEstate = 0, PolInvEstate = 0, OtherEstate = 0, LessAccEstate = 0;
@@ -202,29 +202,29 @@ struct Person {
     std::vector<CGTAssetRec> CGTAssets = std::vector<CGTAssetRec>(1);
     int16_t CGTMaxNum = 0, CGTAssetIdx = 0, CGTAssetShown = 0;
     double AdditCapGainLocal = 0, ExclCOPAdditCapGainLocal = 0;
-    double CarryOverCapGainPrev = 0;     // assessed capital loss brought forward (0 or negative)
-    double HiddenAdditCapGain = 0;       // known gains total, saved with the client
-    double AdditCapGainNoAssets = 0;     // known gains total with no asset (not saved)
+    double CarryOverCapGainPrev = 0; // assessed capital loss brought forward (0 or negative)
+    double HiddenAdditCapGain = 0;   // known gains total, saved with the client
+    double AdditCapGainNoAssets = 0; // known gains total with no asset (not saved)
     double TotCapGain = 0, TotCapGainLocal = 0, TotCapGainForeign = 0; // rebuilt by every run
-    int16_t InclCGTItemised = 0, InclCGTDetails = 0; // print options of the calculator details
+    int16_t InclCGTItemised = 0, InclCGTDetails = 0;                   // print options of the calculator details
     CGTAssetRec& cgtAsset() { return CGTAssets[static_cast<size_t>(CGTAssetIdx)]; }
 
     // ---------------------------------------------------------------- personal details
     QString Surname;
-    QString pers2;                                // initials
+    QString pers2;                                 // initials
     QString MarriageDet = "Married out of c.o.p."; // "Married in c.o.p." splits shared amounts
-    int16_t PERS5 = 0;                            // age in whole years on 28 February 2026
-    int16_t MPERSDECEASED = 0;                    // 1 = deceased
-    double pers9 = 0;                             // first day of the assessment period (day serial)
-    double pers10 = 0;                            // last day of the assessment period
-    int16_t AssStartDateEntered = 0;              // 1 once pers9 belongs to the client
-    int16_t AssEndDateEntered = 0;                // 1 once pers10 belongs to the client
+    int16_t PERS5 = 0;                             // age in whole years on 28 February 2026
+    int16_t MPERSDECEASED = 0;                     // 1 = deceased
+    double pers9 = 0;                              // first day of the assessment period (day serial)
+    double pers10 = 0;                             // last day of the assessment period
+    int16_t AssStartDateEntered = 0;               // 1 once pers9 belongs to the client
+    int16_t AssEndDateEntered = 0;                 // 1 once pers10 belongs to the client
 
     // ---------------------------------------------------------------- tax certificates
     // A new file holds one empty certificate. CertMaxNum is the number of certificates.
     std::vector<TaxCertificate> Certificates = std::vector<TaxCertificate>(1);
     int16_t CertMaxNum() const { return static_cast<int16_t>(Certificates.size()); }
-    int16_t CertIdx = 1;   // the certificate the income screen shows (1..CertMaxNum)
+    int16_t CertIdx = 1; // the certificate the income screen shows (1..CertMaxNum)
     int16_t CertShown = 1;
 
     // Certificate totals. MCode3699, RetFundRemuneration and IRP5AnnuityTotal are rebuilt
@@ -243,36 +243,36 @@ struct Person {
     double IRP5TOT3907 = 0, IRP5TOT3915 = 0; // each with its counterpart 50 higher
     double IRP5TOTEmployerContributions = 0; // code 4474
     double IRP5EmpCont4025 = 0, IRP5Relative4485 = 0, IRP5TOT4486Contributions = 0;
-    double IRP5Taxable3810User = 0;          // codes 3810, 3860
-    double IRP53813FamilyMedBen = 0;         // codes 3813, 3863
-    double IRP5PensionIncome = 0;            // codes 3603, 3610, 3618, 3653, 3660, 3668
-    double IRP5Total3802 = 0;                // company-car fringe benefits 3802, 3816, 3852, 3866
-    double MCode3697Total = 0;               // gross retirement-funding income (code 3697)
-    double minc1b = 0;                       // code 3698 of remuneration certificates less their lump sums
-    int16_t MainIncSourceCode = 0;           // main income source code, 0 = none
-    double RetireTaxFreeXemptBefore = 0;     // copy of ExemptPorExGrat at the lump-sum frame's OK
-    double ExemptPorExGrat = 0;     // exempt portion of an ex-gratia payment
+    double IRP5Taxable3810User = 0;      // codes 3810, 3860
+    double IRP53813FamilyMedBen = 0;     // codes 3813, 3863
+    double IRP5PensionIncome = 0;        // codes 3603, 3610, 3618, 3653, 3660, 3668
+    double IRP5Total3802 = 0;            // company-car fringe benefits 3802, 3816, 3852, 3866
+    double MCode3697Total = 0;           // gross retirement-funding income (code 3697)
+    double minc1b = 0;                   // code 3698 of remuneration certificates less their lump sums
+    int16_t MainIncSourceCode = 0;       // main income source code, 0 = none
+    double RetireTaxFreeXemptBefore = 0; // copy of ExemptPorExGrat at the lump-sum frame's OK
+    double ExemptPorExGrat = 0;          // exempt portion of an ex-gratia payment
 
     // ---------------------------------------------------------------- provisional tax paid
     double tp3 = 0, tp4 = 0, tp5 = 0;
 
     // ---------------------------------------------------------------- investment income
-    double InterestInc4201 = 0;     // local interest
-    double TaxFreeInt4203 = 0;      // interest from tax-free investments
-    double ForDivInc4216 = 0;       // foreign dividends
-    double ForInterest4218 = 0;     // foreign interest
-    double RET4238 = 0;             // REIT distributions
-    double mincTaxFree = 0;         // non-taxable income
-    double LocDivTaxFree = 0;       // exempt local dividends
-    double TaxFreeDivsTotal = 0;    // tax-free local dividends
-    double TFITax4114 = 0;          // 40% tax on tax-free investment contributions above the limit
+    double InterestInc4201 = 0;  // local interest
+    double TaxFreeInt4203 = 0;   // interest from tax-free investments
+    double ForDivInc4216 = 0;    // foreign dividends
+    double ForInterest4218 = 0;  // foreign interest
+    double RET4238 = 0;          // REIT distributions
+    double mincTaxFree = 0;      // non-taxable income
+    double LocDivTaxFree = 0;    // exempt local dividends
+    double TaxFreeDivsTotal = 0; // tax-free local dividends
+    double TFITax4114 = 0;       // 40% tax on tax-free investment contributions above the limit
 
     // Foreign tax credits as entered.
-    double TP6 = 0;                 // code 4111 (never split)
-    double TP6D = 0;                // code 4112, on dividends
-    double TP6I = 0;                // code 4113, on interest
-    double ForCGTTaxCred4114 = 0;   // code 4114, on capital gains (only counts with a foreign gain)
-    double ForTaxCredBF = 0;        // foreign taxes beyond earlier years' limits, brought forward (s6quat(1B)(b))
+    double TP6 = 0;               // code 4111 (never split)
+    double TP6D = 0;              // code 4112, on dividends
+    double TP6I = 0;              // code 4113, on interest
+    double ForCGTTaxCred4114 = 0; // code 4114, on capital gains (only counts with a foreign gain)
+    double ForTaxCredBF = 0;      // foreign taxes beyond earlier years' limits, brought forward (s6quat(1B)(b))
 
     // Parts excluded from the community-of-property split (itemised rows marked excluded).
     double ExclCOP4201 = 0, ExclCOP4216 = 0, ExclCOP4218 = 0;
@@ -280,12 +280,12 @@ struct Person {
     double ExclCOPAdditCapGainForeign = 0, ExclCOPREITS4238 = 0;
 
     // ---------------------------------------------------------------- other income
-    double RoyalOther = 0;                // royalties, code 4212
-    double Royal4213 = 0;                 // royalties, code 4213
-    int16_t RolatyRingFenceYesNo = 2;     // 1 = ring-fenced, 2 = not (4213 taken off income)
-    double Other4214 = 0;                 // other income
-    double FarmProfitLoss = 0;            // farming profit (positive) or loss
-    int16_t FarmRingFenceYesNo = 2;       // 1 = ring-fenced, 2 = not (a loss reduces income)
+    double RoyalOther = 0;            // royalties, code 4212
+    double Royal4213 = 0;             // royalties, code 4213
+    int16_t RolatyRingFenceYesNo = 2; // 1 = ring-fenced, 2 = not (4213 taken off income)
+    double Other4214 = 0;             // other income
+    double FarmProfitLoss = 0;        // farming profit (positive) or loss
+    int16_t FarmRingFenceYesNo = 2;   // 1 = ring-fenced, 2 = not (a loss reduces income)
 
     // Business results: NetBusinessProfit and ForeignIncomeGross are formed from these by
     // every assessment run.
@@ -293,21 +293,21 @@ struct Person {
     double ProfFarm0192 = 0, LossFarm0193 = 0;
     double ProfOther4228 = 0, LossOther4229 = 0;
     double ProfCFC4230 = 0;
-    double RemOffShore4220 = 0;           // offshore remuneration
-    double RemOffShoreAddInc4220 = 0;     // offshore remuneration added to income
-    double NetBusinessProfit = 0;         // business, farming, other and CFC profits less losses
-    double ForeignIncomeGross = 0;        // the same with the offshore remuneration
+    double RemOffShore4220 = 0;       // offshore remuneration
+    double RemOffShoreAddInc4220 = 0; // offshore remuneration added to income
+    double NetBusinessProfit = 0;     // business, farming, other and CFC profits less losses
+    double ForeignIncomeGross = 0;    // the same with the offshore remuneration
 
     // Totals of the business, trade and rental statements (income screen, GLOBAL_LBTCALC).
     double LBTCalcedTotal3697 = 0;
     double LBTCalcedTotal3698 = 0;
-    double LBTCalcedTotalPenCon4049 = 0;  // retirement-fund contributions of the statements
+    double LBTCalcedTotalPenCon4049 = 0; // retirement-fund contributions of the statements
 
     // Capital gains (capital gains calculator totals).
-    double TACapGain = 0;                 // taxable capital gain
-    double CapGain4250 = 0;               // local capital gain
-    double ForeignCapGain4252 = 0;        // foreign capital gain
-    double AdditCapGainForeign = 0;       // additional foreign capital gain
+    double TACapGain = 0;           // taxable capital gain
+    double CapGain4250 = 0;         // local capital gain
+    double ForeignCapGain4252 = 0;  // foreign capital gain
+    double AdditCapGainForeign = 0; // additional foreign capital gain
 
     // ---------------------------------------------------------------- lump sums
     static constexpr int FirstLumpYear = 2010;
@@ -315,29 +315,29 @@ struct Person {
     std::array<LumpSumYear, LastLumpYear - FirstLumpYear + 1> LumpSumHistory{};
     LumpSumYear& lumps(int year) { return LumpSumHistory[static_cast<size_t>(year - FirstLumpYear)]; }
     const LumpSumYear& lumps(int year) const { return LumpSumHistory[static_cast<size_t>(year - FirstLumpYear)]; }
-    double RetireDeathBefore = 0;   // retirement lump sums of 1 October 2007 to 28 February 2009
-    double NonDedPayments = 0;      // further earlier lump sums
-    int16_t FstLumpTaken2026 = 0;   // 'T' mark: 1 resignation column, 2 or 3 the others, 0 none
-    double lARATE = 0;              // rate (per cent) for the other lump sums
+    double RetireDeathBefore = 0; // retirement lump sums of 1 October 2007 to 28 February 2009
+    double NonDedPayments = 0;    // further earlier lump sums
+    int16_t FstLumpTaken2026 = 0; // 'T' mark: 1 resignation column, 2 or 3 the others, 0 none
+    double lARATE = 0;            // rate (per cent) for the other lump sums
     double TaxExemptPreRet = 0;
-    double TaxFreeXemptAfter = 0;   // set to TaxExemptPreRet by every assessment run
+    double TaxFreeXemptAfter = 0; // set to TaxExemptPreRet by every assessment run
 
     // ---------------------------------------------------------------- deductions
-    double ded2 = 0;                  // code 4026
-    double ded3 = 0;                  // donations, code 4011
+    double ded2 = 0;                    // code 4026
+    double ded3 = 0;                    // donations, code 4011
     double DonationsBroughtForward = 0; // "Donations carried forward from 2025": 2025's excess over its
                                         // s18A limit, a donation of this year (s18A(3A)(b))
-    double ded4 = 0;                  // current pension-fund contributions, code 4001
-    double ded5 = 0;                  // arrear pension-fund contributions, code 4002
-    double ded6 = 0;                  // current retirement-annuity contributions, code 4006
-    double ded7 = 0;                  // arrear retirement-annuity contributions, code 4007
-    double ded8 = 0;                  // travel-allowance claim of all vehicles
-    double cprov = 0;                 // current provident-fund contributions, code 4003
-    double TravelComInc4015 = 0;      // code 4015 travel amount
-    double ODAMT2A = 0;               // other deductions, code 4016
-    double OthDedRF4041 = 0;          // other deductions, code 4041
-    double SubAllowance4017 = 0;      // local subsistence
-    double ForSubAllowance4019 = 0;   // foreign subsistence
+    double ded4 = 0;                    // current pension-fund contributions, code 4001
+    double ded5 = 0;                    // arrear pension-fund contributions, code 4002
+    double ded6 = 0;                    // current retirement-annuity contributions, code 4006
+    double ded7 = 0;                    // arrear retirement-annuity contributions, code 4007
+    double ded8 = 0;                    // travel-allowance claim of all vehicles
+    double cprov = 0;                   // current provident-fund contributions, code 4003
+    double TravelComInc4015 = 0;        // code 4015 travel amount
+    double ODAMT2A = 0;                 // other deductions, code 4016
+    double OthDedRF4041 = 0;            // other deductions, code 4041
+    double SubAllowance4017 = 0;        // local subsistence
+    double ForSubAllowance4019 = 0;     // foreign subsistence
     double Depreciation4027 = 0;
     double HomeOffice4028 = 0;
     double LearnReg4498Copy = 0;      // learnership allowance on registration (rand)
@@ -348,20 +348,20 @@ struct Person {
     double TotAdjustTaxableInc = 0;   // company-car calculator's adjustment to taxable income
 
     // Medical tax credits (left by the medical tax credits calculation, MedCalc).
-    double AllowableMedClaim = 0;          // scheme fees credit plus additional expenses credit
-    double DedScreMedAidTaxFreeAllow = 0;  // scheme fees credit alone
+    double AllowableMedClaim = 0;         // scheme fees credit plus additional expenses credit
+    double DedScreMedAidTaxFreeAllow = 0; // scheme fees credit alone
 
     // ---------------------------------------------------------------- company cars
     // Element 0 is the blank car the window shows while there is none; cars are
     // 1..CMVMaxNum(). The person-level values are kept in every CMVDetails row.
     std::vector<CompanyCar> CompanyCars = std::vector<CompanyCar>(1);
     int16_t CMVMaxNum() const { return static_cast<int16_t>(CompanyCars.size() - 1); }
-    int16_t CMVCurrent = 0;    // the car on screen (0 = none); shared with the return review
-    int16_t CMVCaptionNo = 0;  // the car number of the window's caption
-    double Actual3802 = 0;     // code 3802/3816 amount split among the cars
-    int16_t Import3802 = 0;    // 1: Actual3802 taken from the certificates
+    int16_t CMVCurrent = 0;     // the car on screen (0 = none); shared with the return review
+    int16_t CMVCaptionNo = 0;   // the car number of the window's caption
+    double Actual3802 = 0;      // code 3802/3816 amount split among the cars
+    int16_t Import3802 = 0;     // 1: Actual3802 taken from the certificates
     double CCTrueInclusion = 0; // true inclusion amount of the car on screen
-    int16_t CCDateError = 0;   // 1 while an out-of-range end date is pending
+    int16_t CCDateError = 0;    // 1 while an out-of-range end date is pending
 
     // Company house (RACC1..RACC6 of the person row) and low-interest loan (LINT1..LINT3);
     // the official rate and the loan threshold are the practice's (data::Practice).
@@ -373,8 +373,8 @@ struct Person {
     // ---------------------------------------------------------------- vehicles
     std::vector<Vehicle> Vehicles;
     int16_t CarMaxNum() const { return static_cast<int16_t>(Vehicles.size()); }
-    int16_t CarCalcMode = 0;  // 1 = Vehicles[CurrentCar - 1], 3 = the car comparison's set
-    int16_t CurrentCar = 0;   // 1..CarMaxNum in mode 1
+    int16_t CarCalcMode = 0; // 1 = Vehicles[CurrentCar - 1], 3 = the car comparison's set
+    int16_t CurrentCar = 0;  // 1..CarMaxNum in mode 1
 
     // The car comparison's vehicle.
     double CmpVehicleValue = 0, CmpAllowReceived = 0, CmpCloseKm = 0, CmpOpenKm = 0, CmpBusKm = 0;
@@ -400,21 +400,21 @@ struct Person {
     // Texts are kept whole as typed. Dates are day serials; -36522 (1 January 1800) is the
     // empty date.
     QString First2Names;
-    QString pers3;                              // tax reference number (printouts, return)
+    QString pers3;                                          // tax reference number (printouts, return)
     QString TaxRefNo_1, TaxRefNo_2, TaxRefNo_3, TaxRefNo_4; // the reference in four boxes
     QString IDNumSelf;
     QString PassportNoSelf;
-    double DateOfBirth = -36522;                // whole day serial once typed
-    double DateAssSub = -36522;                 // return submitted
-    double DateAssRet = -36522;                 // assessment returned
+    double DateOfBirth = -36522; // whole day serial once typed
+    double DateAssSub = -36522;  // return submitted
+    double DateAssRet = -36522;  // assessment returned
     double DateExtension = -36522;
-    QString desc;                               // description telling duplicates apart
+    QString desc; // description telling duplicates apart
     QString Note;
     QString FNameSelf, FNameSpouse, IDNumSpouse, SpouseTaxRefNum, SelfPAYE;
     QString TaxRetOffice, SARSOfficeCode, TPAssociatedWith;
-    int16_t ProvTaxPayer = 0;                   // 1 provisional taxpayer, 0 not
-    QString TPStatus = "Active";                // "Active" or "Dormant"
-    QString Language;                           // "English" or "Afrikaans"
+    int16_t ProvTaxPayer = 0;    // 1 provisional taxpayer, 0 not
+    QString TPStatus = "Active"; // "Active" or "Dormant"
+    QString Language;            // "English" or "Afrikaans"
     QString CelPhone, FaxNoDialCode, FaxNo, TelHomeDialCode, TelHome, TelBussDialCode, TelWork;
     QString Email75;
     QString PostAdd1, PostAdd2, PostAdd3, PostAdd3Half, PostAdd4; // PostAdd4: postal code
@@ -425,7 +425,7 @@ struct Person {
     QString ContactEMail = "0", ContactSMS = "0", ContactPost = "0", ContactFax = "0", ContactTaxPract = "0";
     // The tax practitioner who completed the return: 0 one did, 1 none did.
     int16_t PractCompleteYESNO = 0;
-    QString PractNo;                            // registration number after "PR -"
+    QString PractNo; // registration number after "PR -"
     QString PracTelNoDialCode;
     QString txtPracTelNo;
 
@@ -441,62 +441,62 @@ struct Person {
     std::array<double, 5> LIABFOR{};
     double ForeignAssets = 0;
     double ForeignLiabilities = 0;
-    double LearnReg4498 = 0;                    // learnerships registered (count)
-    double LearnComp4499 = 0;                   // learnerships completed (count)
+    double LearnReg4498 = 0;  // learnerships registered (count)
+    double LearnComp4499 = 0; // learnerships completed (count)
 
     // ================================================================ income screen
     // Amounts, answers and statements of the income screen that the blocks above do not
     // hold. The assessment's NetBusinessProfit and ForeignIncomeGross are the screen's
     // taxable and gross foreign income.
-    double RemOffShoreTA4220 = 0;       // travel allowance within the offshore remuneration
-    double RemOffShoreExempt4220 = 0;   // exempt part of it (R1 250 000 at most)
-    int16_t OneMillExempYesNo = 0;      // "Does the R1.25m exemption apply?": 0 none, 1 Yes, 2 No
-    QString ForeignTAMsg;               // the deductions screen's note on the foreign allowance
-    double TFIContri4204 = 0;           // contributions to tax-free investments this year
-    double TFIContriEarlier = 0;        // contributions of all earlier years (s12T(4)(c) R500 000)
-    double TFIExcess4205 = 0;           // excess over the year's R36 000 or the R500 000 of all years
-    std::array<double, 7> TFI{};        // TFI0..TFI6: the tax-free investment panel's amounts
-    int16_t ITTFI = 0;                  // 1 when that panel holds an amount above zero
-    double CapGain4251 = 0;             // local capital loss
-    double ForeignCapGain4253 = 0;      // foreign capital loss
-    double CarryOverCapGain = 0;        // capital gain or loss carried forward
+    double RemOffShoreTA4220 = 0;     // travel allowance within the offshore remuneration
+    double RemOffShoreExempt4220 = 0; // exempt part of it (R1 250 000 at most)
+    int16_t OneMillExempYesNo = 0;    // "Does the R1.25m exemption apply?": 0 none, 1 Yes, 2 No
+    QString ForeignTAMsg;             // the deductions screen's note on the foreign allowance
+    double TFIContri4204 = 0;         // contributions to tax-free investments this year
+    double TFIContriEarlier = 0;      // contributions of all earlier years (s12T(4)(c) R500 000)
+    double TFIExcess4205 = 0;         // excess over the year's R36 000 or the R500 000 of all years
+    std::array<double, 7> TFI{};      // TFI0..TFI6: the tax-free investment panel's amounts
+    int16_t ITTFI = 0;                // 1 when that panel holds an amount above zero
+    double CapGain4251 = 0;           // local capital loss
+    double ForeignCapGain4253 = 0;    // foreign capital loss
+    double CarryOverCapGain = 0;      // capital gain or loss carried forward
     // Business, trade, professional and rental statements: element 0 is the placeholder
     // shown when there is none, statements are 1..LBTMaxNum().
     std::vector<BusinessStatement> LBT = std::vector<BusinessStatement>(1);
     int16_t LBTMaxNum() const { return static_cast<int16_t>(LBT.size() - 1); }
-    int16_t LBTCurrent = 0;             // the statement the screen works on
-    int16_t LBTCaptionNo = 0;           // the number the statement headings show
-    double LBTCalcedTotal = 0;          // a statement's total while it is added; 0 between runs
+    int16_t LBTCurrent = 0;    // the statement the screen works on
+    int16_t LBTCaptionNo = 0;  // the number the statement headings show
+    double LBTCalcedTotal = 0; // a statement's total while it is added; 0 between runs
     // ================================================================ deductions screen
     // Amounts, declarations and travel-claim state of the deductions screen ("Deductions &
     // Claims") that no other screen keeps. The certificate totals by source code below are
     // what the income screen's totals of all certificates leave; until it writes them they
     // stay as loaded.
     double Employer4472 = 0, Employer4473 = 0, Employer4475 = 0; // employer's contributions claimed
-    double IRP5TOT4001 = 0, IRP5TOT4002 = 0, IRP5TOT4003 = 0; // certificate totals by code
+    double IRP5TOT4001 = 0, IRP5TOT4002 = 0, IRP5TOT4003 = 0;    // certificate totals by code
     double IRP5TOT4026 = 0, IRP5TOT4006 = 0, IRP5TOT4007 = 0;
     double IRP5Employer4472 = 0, IRP5Employer4473 = 0, IRP5Employer4475 = 0;
-    int16_t DirectorYesNo = 0;          // 1 yes, 2 no, 0 not answered
-    int16_t RnDYesNo = 0;               // section 11D information submitted: 1 yes, 2 no, 0 none
+    int16_t DirectorYesNo = 0;                              // 1 yes, 2 no, 0 not answered
+    int16_t RnDYesNo = 0;                                   // section 11D information submitted: 1 yes, 2 no, 0 none
     int16_t NoIRP5s = 0, NoVehicles = 0, SourceTrading = 0; // declared counts
-    int16_t ItemiseWindowOpen = 0;      // 1 while the itemisation grid is open
+    int16_t ItemiseWindowOpen = 0;                          // 1 while the itemisation grid is open
     // Travel claim: CarIdx is the vehicle shown (1..CarMaxNum, 0 = the blank record that the
     // panel shows while the claim has no vehicle), CarCaptionNo the number in its caption.
     int16_t CarIdx = 0;
     int16_t CarCaptionNo = 0;
-    int16_t CarEndDateError = 0;        // 1 from an out-of-range end date until the field is left
-    Vehicle BlankVehicle;               // the record shown while the claim has no vehicle
+    int16_t CarEndDateError = 0;           // 1 from an out-of-range end date until the field is left
+    Vehicle BlankVehicle;                  // the record shown while the claim has no vehicle
     std::vector<VehicleResult> CarResults; // one per vehicle, rebuilt by every CarCalc
 
     // ================================================================ assessment results
     // Retirement funds.
-    double ExemptBFRF = 0;              // brought-forward contributions exempting annuity income
+    double ExemptBFRF = 0; // brought-forward contributions exempting annuity income
     double RetFundContribsClaimed = 0;
-    double RetFundTaxableIncome = 0;    // taxable income measured for the 27.5% limit
+    double RetFundTaxableIncome = 0; // taxable income measured for the 27.5% limit
     double RetFundBase = 0;
     double RetFundDeductionLimit = 0;
-    double RetFundCeiling = 0;          // the most the year allows, whatever was contributed
-    double ExcessRAPremsNextYear = 0;   // carried forward; saved with the person
+    double RetFundCeiling = 0;        // the most the year allows, whatever was contributed
+    double ExcessRAPremsNextYear = 0; // carried forward; saved with the person
 
     // Shares and taxable parts of investment income.
     double InterestIncShare = 0, ForDivShare = 0, ForInterestShare = 0;
@@ -536,8 +536,8 @@ struct Person {
     // Tax, credits and amount due.
     double AverageTaxRate = 0;
     double OtherLumpSumTax = 0, LumpSumTax = 0, LumpSumTableBase = 0;
-    double TaxSubtotal = 0;         // tax + TFITax4114 less rebates and medical credits
-    double TaxAfterRebates = 0;     // TaxSubtotal + LumpSumTax
+    double TaxSubtotal = 0;     // tax + TFITax4114 less rebates and medical credits
+    double TaxAfterRebates = 0; // TaxSubtotal + LumpSumTax
     double TaxesPaid = 0;
     double EXTRATaxPenLumpT2N1 = 0; // tax on code-3906 income
     double AmountDue = 0;           // magnitude
@@ -600,16 +600,16 @@ struct Person {
     double TotContRelation = 0;           // contributions paid for the additional people
     double TotContRelation4034 = 0;       // their non-reimbursed medical expenses
     // Inputs of the medical tax credits.
-    double Employee4005 = 0;              // 4005 (+ 4493) contributions received by the scheme
-    double Employee4040 = 0;              // 4493 'no value' contributions received by the scheme
-    double Employer4474 = 0;              // employer's contributions, code 4474
+    double Employee4005 = 0; // 4005 (+ 4493) contributions received by the scheme
+    double Employee4040 = 0; // 4493 'no value' contributions received by the scheme
+    double Employer4474 = 0; // employer's contributions, code 4474
     double TOTEmployerContributions = 0;
-    double FamMedBills4024 = 0;           // family medical bills paid by the employer
-    double con = 0;                       // code 4020 other medical expenses
-    double Code4022PhysDisExp = 0;        // code 4022
-    double Code4023HandiExp = 0;          // code 4023 expenses in respect of a disability
-    int16_t Handicap4023YesNo = 0;        // 1 = the taxpayer or a dependant has a disability
-    double NotSub4034 = 0;                // code 4034, not submitted to the medical scheme
+    double FamMedBills4024 = 0;    // family medical bills paid by the employer
+    double con = 0;                // code 4020 other medical expenses
+    double Code4022PhysDisExp = 0; // code 4022
+    double Code4023HandiExp = 0;   // code 4023 expenses in respect of a disability
+    int16_t Handicap4023YesNo = 0; // 1 = the taxpayer or a dependant has a disability
+    double NotSub4034 = 0;         // code 4034, not submitted to the medical scheme
     int16_t PrincipalMembers = 0, AddBens = 0;
     // Certificate totals the medical window shows beside its own figures.
     double IRP5Employee4005 = 0, IRP5TOT4493 = 0, IRP5FamMedBills4024 = 0;
@@ -626,14 +626,14 @@ struct Person {
     // 12A(5) of the Seventh Schedule): neither paid nor deemed paid by the taxpayer.
     double NoValueContributions4493() const { return Employee4040 > IRP5TOT4493 ? Employee4040 : IRP5TOT4493; }
     // Results of MedCalc (AllowableMedClaim and DedScreMedAidTaxFreeAllow are above).
-    double BenefCreditTotal = 0;          // fees credit of the monthly beneficiary counts
-    double AddPeopleCreditTotal = 0;      // fees credit of the additional people
-    double TaxFreeAllowance = 0;          // fees credit granted for own beneficiaries
-    double TaxableInc75 = 0;              // 7.5% of taxable income (under 65, no disability)
-    double TotEmployeeContributions = 0;  // allowable contributions, never below 0
-    double aid = 0;                       // contributions above 4 (or 3) times the fees credit
+    double BenefCreditTotal = 0;         // fees credit of the monthly beneficiary counts
+    double AddPeopleCreditTotal = 0;     // fees credit of the additional people
+    double TaxFreeAllowance = 0;         // fees credit granted for own beneficiaries
+    double TaxableInc75 = 0;             // 7.5% of taxable income (under 65, no disability)
+    double TotEmployeeContributions = 0; // allowable contributions, never below 0
+    double aid = 0;                      // contributions above 4 (or 3) times the fees credit
     double AllowExpPlusCont33 = 0;
-    double AddTaxCreds25Persc = 0;        // additional medical expenses credit (25% rule)
+    double AddTaxCreds25Persc = 0; // additional medical expenses credit (25% rule)
 
     // Provisional tax: amounts calculated as typed on the provisional taxes paid window,
     // the IRP6 ticks (-1 ticked, 0 not; the dates are above with the register dates).

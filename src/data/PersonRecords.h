@@ -28,15 +28,15 @@ struct TaxCertificate {
     double CertMCode3699 = 0;
 
     // ---- The certificate's heading and tax figures (IRP5IncDed columns of the same meaning).
-    int16_t IRP5Type = 0;       // 0 "Remuneration/Inc.", 1 "Retire/Retrench L/Sums"
-    QString CertEmpSource;      // employer or other source (EmpSource, 70 characters)
-    QString CertNo_1;           // certificate number (50 characters)
-    double CertMCode3696 = 0;   // gross non-taxable income, derived from the lines
-    double CertMCode3697 = 0;   // gross retirement-funding income, as on the certificate
-    double CertMCode3698 = 0;   // gross non-retirement-funding income, as on the certificate
-    double CertSITE4101 = 0;    // SITE withheld (kept from the load, not edited)
-    double CertPAYE4102 = 0;    // PAYE withheld
-    double CertPAYE4115 = 0;    // PAYE on lump sums
+    int16_t IRP5Type = 0;     // 0 "Remuneration/Inc.", 1 "Retire/Retrench L/Sums"
+    QString CertEmpSource;    // employer or other source (EmpSource, 70 characters)
+    QString CertNo_1;         // certificate number (50 characters)
+    double CertMCode3696 = 0; // gross non-taxable income, derived from the lines
+    double CertMCode3697 = 0; // gross retirement-funding income, as on the certificate
+    double CertMCode3698 = 0; // gross non-retirement-funding income, as on the certificate
+    double CertSITE4101 = 0;  // SITE withheld (kept from the load, not edited)
+    double CertPAYE4102 = 0;  // PAYE withheld
+    double CertPAYE4115 = 0;  // PAYE on lump sums
     double CertTaxCredits4116 = 0;
 
     // Retirement-fund contributions of this certificate (IRP5IncDed's RFundContri columns),
@@ -52,27 +52,27 @@ struct TaxCertificate {
 struct Vehicle {
     static constexpr double NoDate = -693959; // a date edit shows this serial blank
 
-    int16_t ta102 = 0;      // 1 = cost records kept (actual costs), 0 = deemed costs, 2 = no choice
-    double ta103 = 0;       // value of the vehicle
-    double ta104 = 0;       // travel allowance received (0 = none recorded)
-    double ta105 = 0;       // closing odometer reading, km
-    double ta106 = 0;       // opening odometer reading, km
-    double ta107 = 0;       // business kilometres entered (0 or less = not given)
-    double ta108 = 0;       // fuel and oil
-    double ta109 = 0;       // repairs and maintenance
-    double ta110 = 0;       // insurance and licence
-    double ta111 = 0;       // other costs
-    double ta112 = 0;       // wear and tear
-    double ta113 = 0;       // lease payments
-    double ta114 = 0;       // days of the claim period (end - start + 1), set by CarCalc
-    int16_t Car1FC = 1;     // non-zero: fuel cost included in the claim
-    int16_t Car1MC = 1;     // non-zero: maintenance cost included in the claim
-    double TASD1 = 45717;   // first day of the claim period (1 March 2025)
-    double TAED1 = 46081;   // last day of the claim period (28 February 2026)
-    QString RegNumberCar1;  // registration number
-    QString MakeModelCar1;  // make
+    int16_t ta102 = 0;     // 1 = cost records kept (actual costs), 0 = deemed costs, 2 = no choice
+    double ta103 = 0;      // value of the vehicle
+    double ta104 = 0;      // travel allowance received (0 = none recorded)
+    double ta105 = 0;      // closing odometer reading, km
+    double ta106 = 0;      // opening odometer reading, km
+    double ta107 = 0;      // business kilometres entered (0 or less = not given)
+    double ta108 = 0;      // fuel and oil
+    double ta109 = 0;      // repairs and maintenance
+    double ta110 = 0;      // insurance and licence
+    double ta111 = 0;      // other costs
+    double ta112 = 0;      // wear and tear
+    double ta113 = 0;      // lease payments
+    double ta114 = 0;      // days of the claim period (end - start + 1), set by CarCalc
+    int16_t Car1FC = 1;    // non-zero: fuel cost included in the claim
+    int16_t Car1MC = 1;    // non-zero: maintenance cost included in the claim
+    double TASD1 = 45717;  // first day of the claim period (1 March 2025)
+    double TAED1 = 46081;  // last day of the claim period (28 February 2026)
+    QString RegNumberCar1; // registration number
+    QString MakeModelCar1; // make
     QString Model;
-    QString YearManfact;    // year of manufacture, free text (10 characters stored)
+    QString YearManfact; // year of manufacture, free text (10 characters stored)
     double DateAcquiredCar1 = NoDate;
     double CostPriceCar1 = 0;
     double SellingPriceCar1 = 0;
@@ -84,21 +84,21 @@ struct Vehicle {
 // person-level columns of that row are members of the person). Dates are day serials; a
 // new car is used for the whole 2026 year of assessment.
 struct CompanyCar {
-    QString CCRegNumber;           // 20 characters stored
-    QString CCMake, CCModel;       // 50 characters stored
-    double CCPrice = 0;            // determined value incl. VAT; 0 = none (operating lease)
-    int16_t MaintIncluded = 0;     // 1: maintenance plan included (3.25% instead of 3.5%)
+    QString CCRegNumber;       // 20 characters stored
+    QString CCMake, CCModel;   // 50 characters stored
+    double CCPrice = 0;        // determined value incl. VAT; 0 = none (operating lease)
+    int16_t MaintIncluded = 0; // 1: maintenance plan included (3.25% instead of 3.5%)
     double EndMileage = 0, StartMileage = 0;
     double TotalDistance = 0, BusDistance = 0;
-    double ActualExpEmployee = 0;  // fuel paid by the employee
-    int16_t SARSTable = 0;         // 1: fuel from the deemed cost scale
+    double ActualExpEmployee = 0; // fuel paid by the employee
+    int16_t SARSTable = 0;        // 1: fuel from the deemed cost scale
     double FuelReimbEmployer = 0;
     double EmpPaidInsurance = 0, EmpPaidLicence = 0, EmpPaidMaintenance = 0;
-    double FB3802ThisCar = 0;      // this car's share of the code 3802 amount
-    int16_t BussMilage = 0;        // 1: a logbook of business mileage was kept
-    QString YearOfManfact;         // 20 characters stored
-    double CCStartDate = 45717;    // 1 March 2025
-    double CCEndDate = 46081;      // 28 February 2026
+    double FB3802ThisCar = 0;   // this car's share of the code 3802 amount
+    int16_t BussMilage = 0;     // 1: a logbook of business mileage was kept
+    QString YearOfManfact;      // 20 characters stored
+    double CCStartDate = 45717; // 1 March 2025
+    double CCEndDate = 46081;   // 28 February 2026
     // Worked out by the company-car calculation after every load (never stored).
     double CCAdjustTaxableInc = 0;
     double CCFuelExp = 0;
@@ -111,7 +111,7 @@ struct VehicleResult {
     double CarTADeduction = 0;                    // the claim after the cap at the allowance
     double CarFixedCost = 0;                      // deemed-cost method: rand a year
     double CarFixedCostPerKm = 0, CarFuelCostPerKm = 0, CarMaintCostPerKm = 0; // cents per km
-    double CarRatePerKm = 0;                      // cents per km, one decimal
+    double CarRatePerKm = 0;                                                   // cents per km, one decimal
 };
 
 // Lump sums of one tax year Y (1 March Y-1 to the end of February Y), one amount per column
@@ -165,7 +165,7 @@ struct BusinessStatement {
     QString PartnershipYesNo = QStringLiteral("No");
     int16_t VariableRatio = 0;
     QString PenContributionsYesNo = QStringLiteral("No");
-    double PenCon4049 = 0;     // partner's retirement-fund contributions, code 4049
+    double PenCon4049 = 0; // partner's retirement-fund contributions, code 4049
     double UDZTotCostImpBuild = 0;
     QString ExpDiscSciTechYesNo = QStringLiteral("No"), DevDesCompProgYesNo = QStringLiteral("No");
     QString CapExpYesNo = QStringLiteral("No"), RecGovGrantRDYesNo = QStringLiteral("No");

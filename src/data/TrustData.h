@@ -129,8 +129,7 @@ struct Trust {
     double TotTCapGain = 0; // the gains of assets 1..TCGTMaxNum as last computed (not stored)
     // Itemise flags: asset (or property) 0 to 500 by flag 0 to 1.
     using ItemiseFlagTable = std::array<std::array<int16_t, 2>, 501>;
-    ItemiseFlagTable TItemiseAcqCost{}, TItemiseImproveMade{}, TItemiseImproveMadeBefore{},
-        TItemiseSaleCost{};
+    ItemiseFlagTable TItemiseAcqCost{}, TItemiseImproveMade{}, TItemiseImproveMadeBefore{}, TItemiseSaleCost{};
 
     // ---------------------------------------------------------------- rental properties
     std::vector<TrustRentalProperty> Properties;

@@ -84,7 +84,8 @@ void stage::annualTrends(data::Person& p) {
     p.AT2026LumpSums = now.RetireDeathAfter + now.RetrenchmentLumps + now.RRExGrtCTY0204 + p.Code3614;
     p.AT2026ForInc = p.ForInterest4218 + p.ForDivInc4216 + p.ProfBuss4222 + p.RemOffShoreAddInc4220 - p.LossBuss4223 +
                      p.ProfFarm0192 - p.LossFarm0193 + p.ProfOther4228 - p.LossOther4229 + p.ProfCFC4230;
-    p.AT2026LBTrade = p.Other4214 + p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698 + copShare(cop, p.RET4238, p.ExclCOPREITS4238);
+    p.AT2026LBTrade =
+        p.Other4214 + p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698 + copShare(cop, p.RET4238, p.ExclCOPREITS4238);
     p.AT2026OtherRec = farmingIncome(p) + p.RoyalOther - (p.RolatyRingFenceYesNo == 2 ? p.Royal4213 : 0);
     p.AT2026NonTaxInc = p.mincTaxFree + p.LocDivTaxFree;
     p.AT2026TaxFreeLocDivs = p.TaxFreeDivsTotal;
@@ -92,8 +93,8 @@ void stage::annualTrends(data::Person& p) {
     p.AT2026PenFunRFCont = p.RetFundContribsClaimed;
     p.AT2026TravClaims = p.ded8 + p.TravelComInc4015;
     p.AT2026CompCar = p.TotAdjustTaxableInc;
-    p.AT2026OtherDed = p.SubAllowance4017 + p.ded3 + p.DonationsBroughtForward + p.Depreciation4027 +
-                       p.HomeOffice4028 + p.ODAMT2A + p.OthDedRF4041 + p.ForSubAllowance4019;
+    p.AT2026OtherDed = p.SubAllowance4017 + p.ded3 + p.DonationsBroughtForward + p.Depreciation4027 + p.HomeOffice4028 +
+                       p.ODAMT2A + p.OthDedRF4041 + p.ForSubAllowance4019;
     p.AT2026DedClaims = p.DeductionsClaimed;
     p.AT2026AllDedClaims = p.TotalDeductions;
     p.AT2026TaxInc = p.TaxableIncome;
@@ -224,8 +225,8 @@ void exemptions(data::Person& p) {
     // Interest exemption, local interest only, for the days of the assessment period.
     p.InterestTaxable = 0;
     if (p.InterestIncShare != 0) {
-        const double exemption = vb::Round(p.AssessmentDays / 365 *
-                                           (assessmentAge(p) >= 65 ? kInterestExemptionAged : kInterestExemption));
+        const double exemption =
+            vb::Round(p.AssessmentDays / 365 * (assessmentAge(p) >= 65 ? kInterestExemptionAged : kInterestExemption));
         p.InterestTaxable = exemption > p.InterestIncShare ? 0 : p.InterestIncShare - exemption;
         p.InterestTaxable = std::max(0.0, p.InterestTaxable);
     }
@@ -352,7 +353,7 @@ void deductions(data::Person& p, Run& run) {
     incomeAfterDeductions(p);
     // Typed in rand and cents: a sum that is a whole number of rand keeps it.
     p.TotalDeductions = vb::IntCents(p.ded2 + p.DonationsAllowed + p.RetFundAllowed + p.ArrearPensionAllowed +
-                                p.ArrearRAAllowed + run.travelClaim + p.OtherDeductions);
+                                     p.ArrearRAAllowed + run.travelClaim + p.OtherDeductions);
 }
 
 void taxableIncome(data::Person& p, Run& run) {
@@ -587,7 +588,10 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
         made.initials = made.surname = QString();
     } else if (d.taxpayerText.isEmpty() || p.pers2 != made.initials || p.Surname != made.surname) {
         d.taxpayerText.resize(0);
-        d.taxpayerText.append(p.pers2.trimmed()).append(QLatin1Char(' ')).append(p.Surname.trimmed()).append(QLatin1Char(' '));
+        d.taxpayerText.append(p.pers2.trimmed())
+            .append(QLatin1Char(' '))
+            .append(p.Surname.trimmed())
+            .append(QLatin1Char(' '));
         made.initials = p.pers2;
         made.surname = p.Surname;
     }
@@ -633,7 +637,8 @@ void fillAssessmentDisplay(const data::Person& p, AssessmentDisplay& d) {
         put(d.label3[7], made.label3[7], p.ForeignTaxCredit, kForeignCredit);
     } else {
         // The mask would put the minus before the words.
-        d.label3[7] = QStringLiteral("s6quat tax credit (") + vb::Format(p.ForeignTaxCredit, kAmountMask) + QLatin1Char(')');
+        d.label3[7] =
+            QStringLiteral("s6quat tax credit (") + vb::Format(p.ForeignTaxCredit, kAmountMask) + QLatin1Char(')');
         made.label3[7] = AssessmentDisplay::kNoFigure;
     }
     // The foreign taxes beyond the s6quat limit, carried forward (s6quat(1B)(b)), under the

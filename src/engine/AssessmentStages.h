@@ -84,9 +84,8 @@ std::optional<MedCalcOutcome> medicalCredits(data::Person& p);
 // Normal tax and rebates: the s6 rebates (pro-rated for a part year and a deceased
 // estate), the tax table on the taxable income without the capital gain (its average rate
 // prices the other lump sums and the code-3906 income), then on the taxable income with
-// the gain. Reads TaxableIncome, the age (assessmentAge), AssessmentDays, TFITax4114 (no s6C solar credit in 2026). Writes the
-// rebates, AverageTaxRate, TaxableIncome (with the gain), the table figures;
-// run.negativeTaxableIncome.
+// the gain. Reads TaxableIncome, the age (assessmentAge), AssessmentDays, TFITax4114 (no s6C solar credit in 2026).
+// Writes the rebates, AverageTaxRate, TaxableIncome (with the gain), the table figures; run.negativeTaxableIncome.
 void normalTaxAndRebates(data::Person& p, Run& run);
 
 // Lump sums: the retirement-fund lump sums on the Second Schedule's tables (withdrawal or

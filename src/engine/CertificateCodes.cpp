@@ -14,48 +14,117 @@ struct CodeRange {
 
 constexpr uint32_t R = RemunerationLine, L = LumpSumLine, D = DeductionLine, X = GrossExcluded, F = TaxFree,
                    P = PartExempt, S = LumpInside3698, M = RetFundRem, N = PensionIncome, U = Taxable3810,
-                   B = FamilyMed3813, C = CompanyCar3802, Q = RetireRefusedDeduction,
-                   E = RetFundRem80;
+                   B = FamilyMed3813, C = CompanyCar3802, Q = RetireRefusedDeduction, E = RetFundRem80;
 
 // A code takes the flags of every range it lies in.
 constexpr CodeRange kCodes[] = {
     {0, 0, X | F},
     {3220, 3220, R},
     // Salaries, allowances and their annual and foreign counterparts.
-    {3601, 3618, R}, {3651, 3668, R},
-    {3601, 3601, M}, {3605, 3608, M}, {3611, 3611, M}, {3613, 3617, M},
-    {3651, 3651, M}, {3655, 3658, M}, {3661, 3661, M}, {3663, 3667, M},
-    {3603, 3603, M | N}, {3610, 3610, M | N}, {3618, 3618, M | N},
-    {3653, 3653, M | N}, {3660, 3660, M | N}, {3668, 3668, M | N},
-    {3602, 3602, X | F}, {3604, 3604, X | F}, {3609, 3609, X | F}, {3612, 3612, X | F},
-    {3652, 3652, X | F}, {3654, 3654, X | F}, {3659, 3659, X | F}, {3662, 3662, X | F},
-    {3622, 3622, R | X | P | M}, {3672, 3672, R | X | P | M},
-    {3695, 3695, R | X}, {3696, 3696, X | F}, {3697, 3698, X},
+    {3601, 3618, R},
+    {3651, 3668, R},
+    {3601, 3601, M},
+    {3605, 3608, M},
+    {3611, 3611, M},
+    {3613, 3617, M},
+    {3651, 3651, M},
+    {3655, 3658, M},
+    {3661, 3661, M},
+    {3663, 3667, M},
+    {3603, 3603, M | N},
+    {3610, 3610, M | N},
+    {3618, 3618, M | N},
+    {3653, 3653, M | N},
+    {3660, 3660, M | N},
+    {3668, 3668, M | N},
+    {3602, 3602, X | F},
+    {3604, 3604, X | F},
+    {3609, 3609, X | F},
+    {3612, 3612, X | F},
+    {3652, 3652, X | F},
+    {3654, 3654, X | F},
+    {3659, 3659, X | F},
+    {3662, 3662, X | F},
+    {3622, 3622, R | X | P | M},
+    {3672, 3672, R | X | P | M},
+    {3695, 3695, R | X},
+    {3696, 3696, X | F},
+    {3697, 3698, X},
     // Allowances.
-    {3701, 3722, R}, {3751, 3772, R},
-    {3703, 3703, X | F}, {3705, 3705, X | F}, {3709, 3709, X}, {3714, 3714, X | F}, {3716, 3716, X},
-    {3753, 3753, X | F}, {3755, 3755, X | F}, {3759, 3759, X}, {3764, 3764, X | F}, {3766, 3766, X},
-    {3704, 3713, M}, {3716, 3719, M}, {3754, 3763, M}, {3766, 3769, M},
-    {3701, 3701, E}, {3751, 3751, E}, // travel allowance, par 1 (cA): 80%
+    {3701, 3722, R},
+    {3751, 3772, R},
+    {3703, 3703, X | F},
+    {3705, 3705, X | F},
+    {3709, 3709, X},
+    {3714, 3714, X | F},
+    {3716, 3716, X},
+    {3753, 3753, X | F},
+    {3755, 3755, X | F},
+    {3759, 3759, X},
+    {3764, 3764, X | F},
+    {3766, 3766, X},
+    {3704, 3713, M},
+    {3716, 3719, M},
+    {3754, 3763, M},
+    {3766, 3769, M},
+    {3701, 3701, E},
+    {3751, 3751, E}, // travel allowance, par 1 (cA): 80%
     // Fringe benefits.
-    {3801, 3813, R}, {3851, 3863, R},
-    {3801, 3801, M}, {3803, 3808, M}, {3811, 3812, M}, {3853, 3859, M}, {3861, 3862, M},
-    {3802, 3802, C | E}, {3852, 3852, C | E}, // right of use of a motor vehicle, par 1 (cB): 80%
-    {3810, 3810, M | U}, {3860, 3860, M | U}, {3813, 3813, M | B}, {3863, 3863, M | B},
-    {3815, 3815, R | X | F}, {3816, 3816, R | C | E}, {3817, 3817, R | M}, {3820, 3820, R | M},
-    {3821, 3821, R | X | F}, {3825, 3825, R | M}, {3828, 3828, R | M}, {3833, 3833, R | M},
-    {3835, 3835, R | X | P | M}, {3866, 3866, R | C | E}, {3867, 3867, R}, {3885, 3885, R | X | P | M},
+    {3801, 3813, R},
+    {3851, 3863, R},
+    {3801, 3801, M},
+    {3803, 3808, M},
+    {3811, 3812, M},
+    {3853, 3859, M},
+    {3861, 3862, M},
+    {3802, 3802, C | E},
+    {3852, 3852, C | E}, // right of use of a motor vehicle, par 1 (cB): 80%
+    {3810, 3810, M | U},
+    {3860, 3860, M | U},
+    {3813, 3813, M | B},
+    {3863, 3863, M | B},
+    {3815, 3815, R | X | F},
+    {3816, 3816, R | C | E},
+    {3817, 3817, R | M},
+    {3820, 3820, R | M},
+    {3821, 3821, R | X | F},
+    {3825, 3825, R | M},
+    {3828, 3828, R | M},
+    {3833, 3833, R | M},
+    {3835, 3835, R | X | P | M},
+    {3866, 3866, R | C | E},
+    {3867, 3867, R},
+    {3885, 3885, R | X | P | M},
     // Lump sums and the amounts paid with them.
-    {3901, 3905, L | X | S}, {3902, 3902, F}, {3906, 3906, R | M}, {3907, 3907, R}, {3908, 3908, L | X},
-    {3909, 3909, L | X | S}, {3915, 3915, L | X | S}, {3920, 3921, L | X | S}, {3926, 3926, L | M},
-    {3951, 3953, L | X | S}, {3954, 3954, L | X | S}, {3955, 3955, L | X | S}, {3956, 3956, R | M},
+    {3901, 3905, L | X | S},
+    {3902, 3902, F},
+    {3906, 3906, R | M},
+    {3907, 3907, R},
+    {3908, 3908, L | X},
+    {3909, 3909, L | X | S},
+    {3915, 3915, L | X | S},
+    {3920, 3921, L | X | S},
+    {3926, 3926, L | M},
+    {3951, 3953, L | X | S},
+    {3954, 3954, L | X | S},
+    {3955, 3955, L | X | S},
+    {3956, 3956, R | M},
     {3965, 3965, L | X | S},
     {4458, 4458, R | X},
     // Deductions and contributions. 4002 and 4007 (arrear pension and retirement annuity)
     // are accepted because their totals feed the deductions screen.
-    {4001, 4003, D}, {4005, 4007, D}, {4024, 4026, D}, {4472, 4475, D},
-    {4485, 4486, D}, {4493, 4493, D}, {4582, 4582, D},
-    {4005, 4005, Q}, {4024, 4025, Q}, {4474, 4474, Q}, {4485, 4485, Q}, {4493, 4493, Q},
+    {4001, 4003, D},
+    {4005, 4007, D},
+    {4024, 4026, D},
+    {4472, 4475, D},
+    {4485, 4486, D},
+    {4493, 4493, D},
+    {4582, 4582, D},
+    {4005, 4005, Q},
+    {4024, 4025, Q},
+    {4474, 4474, Q},
+    {4485, 4485, Q},
+    {4493, 4493, Q},
 };
 
 // Every code a line can hold is four digits: the flags of each, looked up by the code
@@ -76,9 +145,7 @@ constexpr FlagTable kFlags = buildFlags();
 
 } // namespace
 
-uint32_t certCodeFlags(int code) {
-    return code >= 0 && code <= kLastCode ? kFlags[static_cast<size_t>(code)] : 0u;
-}
+uint32_t certCodeFlags(int code) { return code >= 0 && code <= kLastCode ? kFlags[static_cast<size_t>(code)] : 0u; }
 
 double retFundRemunerationShare(int code, bool certificateCarries4582) {
     const uint32_t f = certCodeFlags(code);

@@ -14,12 +14,12 @@ enum CertCodeFlag : uint32_t {
     LumpSumLine = 1u << 1,      // income line of a "Retire/Retrench L/Sums" certificate
     DeductionLine = 1u << 2,    // deduction/contribution line of either type
     // The certificate's gross figures.
-    GrossExcluded = 1u << 3,    // not counted in the gross income 3699
-    TaxFree = 1u << 4,          // counted in the gross non-taxable income 3696
-    PartExempt = 1u << 5,       // exempt together up to R5 000
+    GrossExcluded = 1u << 3, // not counted in the gross income 3699
+    TaxFree = 1u << 4,       // counted in the gross non-taxable income 3696
+    PartExempt = 1u << 5,    // exempt together up to R5 000
     // Person-wide totals of the income lines.
-    LumpInside3698 = 1u << 6,   // a lump sum the 3698 figure includes: minc1b leaves it out
-    RetFundRem = 1u << 7,       // remuneration base of the retirement-fund deduction limit
+    LumpInside3698 = 1u << 6, // a lump sum the 3698 figure includes: minc1b leaves it out
+    RetFundRem = 1u << 7,     // remuneration base of the retirement-fund deduction limit
     PensionIncome = 1u << 8,
     Taxable3810 = 1u << 9,
     FamilyMed3813 = 1u << 10,

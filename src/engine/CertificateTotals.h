@@ -29,7 +29,7 @@ bool deductionLineCounts(const data::TaxCertificate& c);
 struct CertificateTotals {
     double MCode3699 = 0;
     double RetFundRemuneration = 0;
-    double IRP5AnnuityTotal = 0; // pensions and annuities, with the living annuity 3926
+    double IRP5AnnuityTotal = 0;       // pensions and annuities, with the living annuity 3926
     std::vector<double> CertMCode3699; // one per certificate
 };
 

@@ -15,8 +15,10 @@ ForeignCreditResult foreignTaxCredits(const ForeignCreditInput& in) {
     bool shareFailed = false;
     if (in.ForeignCapGainShare > 0) {
         const double all = in.CapGain4250 + in.ForeignCapGainShare;
-        if (all != 0) share = in.ForeignCapGainShare / all;
-        else shareFailed = true;
+        if (all != 0)
+            share = in.ForeignCapGainShare / all;
+        else
+            shareFailed = true;
     }
     if (r.ForTaxCredCGTShare > 0) {
         if (shareFailed || in.TaxableIncome == 0) {
@@ -33,7 +35,8 @@ ForeignCreditResult foreignTaxCredits(const ForeignCreditInput& in) {
         in.ForeignCapGainShare > 0 ? (in.ForeignCapGainShare - kAnnualExclusion * share) * kInclusionRate : 0;
 
     // Dividend credit cap.
-    if (in.ForTaxCredDivShare > 0 && r.ForDivTaxCredit > in.ForTaxCredDivShare) r.ForDivTaxCredit = in.ForTaxCredDivShare;
+    if (in.ForTaxCredDivShare > 0 && r.ForDivTaxCredit > in.ForTaxCredDivShare)
+        r.ForDivTaxCredit = in.ForTaxCredDivShare;
 
     // The overall limit.
     if (in.TaxableIncome > 0) {
@@ -52,7 +55,8 @@ ForeignCreditResult foreignTaxCredits(const ForeignCreditInput& in) {
                 if (in.TotalIncome != 0) f = f - f / in.TotalIncome * in.SharedDeductions;
                 r.ForeignCreditLimit = f / base * in.TableTaxCopy2;
             }
-            const double p4111 = in.ForeignIncomeGross != 0 ? in.TaxableBusinessProfit / in.ForeignIncomeGross * in.TP6 : 0;
+            const double p4111 =
+                in.ForeignIncomeGross != 0 ? in.TaxableBusinessProfit / in.ForeignIncomeGross * in.TP6 : 0;
             if (p4111 > 0 && p4111 < r.ForeignCreditLimit) r.ForeignCreditLimit = p4111;
         }
     }

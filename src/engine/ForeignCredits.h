@@ -6,16 +6,16 @@
 namespace engine {
 
 struct ForeignCreditInput {
-    double TaxableIncome = 0;      // with the capital gain, not floored
+    double TaxableIncome = 0; // with the capital gain, not floored
     double TotalIncome = 0;
     // The deductions allowed that belong to no one income (retirement funds, donations,
     // other deductions): the foreign income bears its share of them.
     double SharedDeductions = 0;
     double TACapGain = 0;
-    double TableTaxCopy2 = 0;      // tax on the taxable income with the capital gain
+    double TableTaxCopy2 = 0; // tax on the taxable income with the capital gain
     double ForeignCapGainShare = 0;
     double CapGain4250 = 0;
-    double ForCGTTaxCred4114 = 0;  // the code-4114 credit as this assessment counts it
+    double ForCGTTaxCred4114 = 0; // the code-4114 credit as this assessment counts it
     double ForTaxCredShare = 0, ForTaxCredDivShare = 0, ForTaxCredCGTShare = 0;
     double ForDivTaxCredit = 0, ForInterestTaxCredit = 0;
     double ForDivShare = 0, ForInterestShare = 0;
@@ -30,8 +30,8 @@ struct ForeignCreditInput {
 };
 
 struct ForeignCreditResult {
-    double ForTaxCredCGTShare = 0;   // the capital-gains credit allowed
-    double ForDivTaxCredit = 0;      // capped at the taxpayer's dividend credit
+    double ForTaxCredCGTShare = 0; // the capital-gains credit allowed
+    double ForDivTaxCredit = 0;    // capped at the taxpayer's dividend credit
     double ForeignCGTCreditLimit = 0;
     double ForeignCreditLimit = 0;
     double ForeignTaxCredit = 0;     // never negative

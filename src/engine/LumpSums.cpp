@@ -20,7 +20,8 @@ double retirementLumpSumTax(double x) {
 
 double earlierLumpSums(const data::Person& p) {
     double s = 0;
-    for (int y = data::Person::FirstLumpYear; y <= 2025; ++y) s += p.lumps(y).RRExGrtCTY0204 + p.lumps(y).RetireDeathAfter;
+    for (int y = data::Person::FirstLumpYear; y <= 2025; ++y)
+        s += p.lumps(y).RRExGrtCTY0204 + p.lumps(y).RetireDeathAfter;
     return s + p.Code3614;
 }
 
@@ -53,15 +54,15 @@ LumpSumResult lumpSumTax(const data::Person& p, double averageTaxRate, double co
         if (p.FstLumpTaken2026 == 1) {
             if (s > 0) {
                 const double base = earlier + retirement;
-                r.LumpSumTax = retirementLumpSumTax(base) - retirementLumpSumTax(earlier) +
-                               withdrawalLumpSumTax(all) - withdrawalLumpSumTax(base);
+                r.LumpSumTax = retirementLumpSumTax(base) - retirementLumpSumTax(earlier) + withdrawalLumpSumTax(all) -
+                               withdrawalLumpSumTax(base);
                 r.LumpSumTableBase = base;
             }
         } else if (p.FstLumpTaken2026 == 2 || p.FstLumpTaken2026 == 3) {
             if (s > 0) {
                 const double base = earlier + withdrawal;
-                r.LumpSumTax = withdrawalLumpSumTax(base) - withdrawalLumpSumTax(earlier) +
-                               retirementLumpSumTax(all) - retirementLumpSumTax(base);
+                r.LumpSumTax = withdrawalLumpSumTax(base) - withdrawalLumpSumTax(earlier) + retirementLumpSumTax(all) -
+                               retirementLumpSumTax(base);
                 r.LumpSumTableBase = base;
             }
         }

@@ -15,7 +15,7 @@ double withdrawalLumpSumTax(double cumulative);
 double retirementLumpSumTax(double cumulative);
 
 struct LumpSumResult {
-    double LumpSumTotal = 0;     // the other lump sums
+    double LumpSumTotal = 0; // the other lump sums
     double OtherLumpSumTax = 0;
     double LumpSumTax = 0;       // retirement-fund lump sums plus OtherLumpSumTax
     double LumpSumTableBase = 0; // earlier lump sums looked up in the table (or 0)

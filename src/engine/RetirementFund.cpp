@@ -36,13 +36,18 @@ RetFundResult retirementFundDeduction(const RetFundInput& in) {
     double l = 0;
     if (e > 0) {
         // A limit exactly equal to the exemption is taken with the limits above it.
-        if (p >= c) l = p >= e ? c - e : c;
-        else if (p >= e) l = p >= k && k > x ? k : p;
-        else l = p;
+        if (p >= c)
+            l = p >= e ? c - e : c;
+        else if (p >= e)
+            l = p >= k && k > x ? k : p;
+        else
+            l = p;
         if (p < c && c - e < p) l = c - e;
     } else {
-        if (p >= c) l = c;
-        else l = p >= k + x && k > x ? k : p;
+        if (p >= c)
+            l = c;
+        else
+            l = p >= k + x && k > x ? k : p;
     }
 
     // The ceilings of the year, applied to the limit found from the contributions and, for
@@ -53,8 +58,10 @@ RetFundResult retirementFundDeduction(const RetFundInput& in) {
     auto ceilings = [&](double l) {
         // Never more than taxable income without the capital gain; when the gain is all of
         // it, nothing is left to deduct against.
-        if (t > 0 && t < l) l = t;
-        else if (t <= 0 && in.TACapGain > 0 && l > 0) l = 0;
+        if (t > 0 && t < l)
+            l = t;
+        else if (t <= 0 && in.TACapGain > 0 && l > 0)
+            l = 0;
         // R350 000 for the year of assessment, also when it is shorter than 12 months.
         if (RetFundAnnualCap < l) l = RetFundAnnualCap;
         // Where taxable income is below the limit, the limit is measured on the income

@@ -20,8 +20,8 @@ struct RetFundInput {
     double ExemptBFRF = 0;
     double RetFundRemuneration = 0;
     double ded4 = 0, cprov = 0, ded6 = 0, LBTCalcedTotalPenCon4049 = 0; // this year's contributions
-    double ded3 = 0;                        // donations, with those carried forward from 2025
-    double ded8 = 0, TravelComInc4015 = 0;  // travel claim
+    double ded3 = 0;                       // donations, with those carried forward from 2025
+    double ded8 = 0, TravelComInc4015 = 0; // travel claim
     double SubAllowance4017 = 0, ForSubAllowance4019 = 0, Depreciation4027 = 0, HomeOffice4028 = 0;
     double ODAMT2A = 0, OthDedRF4041 = 0;
     double TotalIncome = 0, IRP5TOT3906 = 0, TotAdjustTaxableInc = 0;

@@ -14,13 +14,13 @@ namespace engine {
 
 // Tax from the table for one taxable income.
 struct TableTax {
-    int bracket = 1;                // 1..7
+    int bracket = 1; // 1..7
     int16_t MarginalRatePercent = 18;
     double MarginalRate = 18;
     double BracketFloor = 0;
     double BracketBaseTax = 0;
     double BracketExcessTax = 0;
-    double TaxBeforeRebates = 0;    // also TableTaxCopy1 and TableTaxCopy2
+    double TaxBeforeRebates = 0; // also TableTaxCopy1 and TableTaxCopy2
 };
 
 // A bracket holds every income above its lower bound up to and including its upper bound;
@@ -54,7 +54,7 @@ struct QuickTaxInput {
     double TaxableIncome = 0;
     int age = 0;
     double AssessmentDays = 365;
-    double LumpSumTotal = 0;  // lump sums taxed at the average rate
+    double LumpSumTotal = 0; // lump sums taxed at the average rate
     double tp1 = 0, tp2 = 0, PAYE4115Total = 0, tp3 = 0, tp4 = 0, tp5 = 0;
     double ForeignTaxCredit = 0;
 };
@@ -62,10 +62,10 @@ struct QuickTaxInput {
 struct QuickTax {
     TableTax table;
     Rebates rebates;
-    double AverageTaxRate = 0;          // per cent, before rebates
+    double AverageTaxRate = 0; // per cent, before rebates
     double LumpSumTax = 0;
-    double TaxSubtotal = 0;             // table tax plus LumpSumTax, before rebates
-    double TaxAfterRebates = 0;         // never negative
+    double TaxSubtotal = 0;     // table tax plus LumpSumTax, before rebates
+    double TaxAfterRebates = 0; // never negative
     double TaxesPaid = 0;
     double AmountDue = 0;               // |TaxesPaid - TaxAfterRebates|
     bool refund = false;                // TaxesPaid >= TaxAfterRebates

@@ -15,7 +15,7 @@ struct VehicleFigures {
     double CurVehicleValue = 0;
     double CurAllowReceived = 0; // 0 = no allowance recorded
     double CurCloseKm = 0, CurOpenKm = 0;
-    double CurBusKm = 0;         // 0 or less = not given
+    double CurBusKm = 0; // 0 or less = not given
     double CurFuelOil = 0, CurRepairMaint = 0, CurInsLicence = 0, CurOtherExp = 0;
     double CurWearTear = 0, CurLeasePay = 0;
     double CurClaimDays = 365;
@@ -44,7 +44,7 @@ struct ActualCostClaim {
 
 struct DeemedCostClaim {
     KmSplit km;
-    CostScale scale;           // rand figures of the scale
+    CostScale scale;             // rand figures of the scale
     double TAFixedCostPerKm = 0; // cents per km
     double TAFuelCostPerKm = 0;  // cents per km (0 when fuel is not included)
     double TAMaintCostPerKm = 0; // cents per km (0 when maintenance is not included)

@@ -60,8 +60,8 @@ bool noData(const data::Person& p) {
     // pays only for his parents still gets his credits; and so do the contributions the
     // certificates carry, typed or not.
     for (double v : {p.TOTEmployerContributions, p.TotEmployeeContributions, p.SchemeContributions4005(),
-                     p.NoValueContributions4493(), p.FamMedBills4024, p.con, p.Code4022PhysDisExp,
-                     p.Code4023HandiExp, p.NotSub4034, p.TotContRelation, p.TotContRelation4034})
+                     p.NoValueContributions4493(), p.FamMedBills4024, p.con, p.Code4022PhysDisExp, p.Code4023HandiExp,
+                     p.NotSub4034, p.TotContRelation, p.TotContRelation4034})
         if (v > 0) return false;
     return true;
 }

@@ -44,8 +44,7 @@ constexpr AssetRow kRows[17] = {
     {"Personal effects e.g. jewellery, painting && fire-arms - cost", 13},
     {"Other assets", 14},
 };
-constexpr const char* kLiabilities[5] = {"Bonds", "Loan accounts", "Creditors ", "Bank overdaft",
-                                         "Other liabilities"};
+constexpr const char* kLiabilities[5] = {"Bonds", "Loan accounts", "Creditors ", "Bank overdaft", "Other liabilities"};
 
 constexpr int kStep = 330;
 // The asset column: the longest captions ("Financial instruments listed (e.g. shares, unit
@@ -55,8 +54,7 @@ constexpr int kAssetCaptionWidth = 4200;
 constexpr int kAssetAmountLeft = 4320;
 constexpr int kAssetAmountWidth = 1380;
 
-ui::NumberEdit* amount(QWidget* parent, const QString& name, int left, int top,
-                       int width = 1500) {
+ui::NumberEdit* amount(QWidget* parent, const QString& name, int left, int top, int width = 1500) {
     auto* e = new ui::NumberEdit(parent);
     e->setObjectName(name);
     e->setFormat(QStringLiteral("# ##0.00"));
@@ -82,31 +80,23 @@ ui::Label* heading(QWidget* parent, const QString& text, int left, int top, int 
 
 } // namespace
 
-AssLiabPages::AssLiabPages(QWidget* localPage, QWidget* foreignPage, QObject* parent)
-    : QObject(parent) {
+AssLiabPages::AssLiabPages(QWidget* localPage, QWidget* foreignPage, QObject* parent) : QObject(parent) {
     buildPage(localPage, false);
     buildPage(foreignPage, true);
 
     numAssets.Connect(&ui::NumberEdit::Change, this, [this](int i) { localAssetChanged(i); });
-    numLiabilities.Connect(&ui::NumberEdit::Change, this,
-                           [this](int j) { localLiabilityChanged(j); });
+    numLiabilities.Connect(&ui::NumberEdit::Change, this, [this](int j) { localLiabilityChanged(j); });
     numAssetsFor.Connect(&ui::NumberEdit::Change, this, [this](int i) { foreignAssetChanged(i); });
-    numLiabilitiesFor.Connect(&ui::NumberEdit::Change, this,
-                              [this](int j) { foreignLiabilityChanged(j); });
-    connect(numForeignAssets, &ui::NumberEdit::Change, this,
-            [this] { P().ForeignAssets = numForeignAssets->Value(); });
+    numLiabilitiesFor.Connect(&ui::NumberEdit::Change, this, [this](int j) { foreignLiabilityChanged(j); });
+    connect(numForeignAssets, &ui::NumberEdit::Change, this, [this] { P().ForeignAssets = numForeignAssets->Value(); });
     connect(numForeignLiabilities, &ui::NumberEdit::Change, this,
             [this] { P().ForeignLiabilities = numForeignLiabilities->Value(); });
 
     // "&Print" shows the page's frame (not brought to the front); Cancel hides it.
-    connect(cmdAssLiabLPrint, &ui::CommandButton::Click, this,
-            [this] { frmAssLiabLPrint->setVisible(true); });
-    connect(cmdAssLiabAPrint, &ui::CommandButton::Click, this,
-            [this] { frmAssLiabAPrint->setVisible(true); });
-    connect(cmdAssLiabLCancel, &ui::CommandButton::Click, this,
-            [this] { frmAssLiabLPrint->setVisible(false); });
-    connect(cmdAssLiabACancel, &ui::CommandButton::Click, this,
-            [this] { frmAssLiabAPrint->setVisible(false); });
+    connect(cmdAssLiabLPrint, &ui::CommandButton::Click, this, [this] { frmAssLiabLPrint->setVisible(true); });
+    connect(cmdAssLiabAPrint, &ui::CommandButton::Click, this, [this] { frmAssLiabAPrint->setVisible(true); });
+    connect(cmdAssLiabLCancel, &ui::CommandButton::Click, this, [this] { frmAssLiabLPrint->setVisible(false); });
+    connect(cmdAssLiabACancel, &ui::CommandButton::Click, this, [this] { frmAssLiabAPrint->setVisible(false); });
     connect(cmdAssLiabLVR, &ui::CommandButton::Click, this, [this] { printChoice(false, 0); });
     connect(cmdAssLiabLPD, &ui::CommandButton::Click, this, [this] { printChoice(false, 1); });
     connect(cmdAssLiabAVR, &ui::CommandButton::Click, this, [this] { printChoice(true, 0); });
@@ -119,49 +109,38 @@ void AssLiabPages::buildPage(QWidget* page, bool foreign) {
             foreign ? QStringLiteral("     STATEMENT OF ASSETS AND LIABILITIES : FOREIGN ")
                     : QStringLiteral("     STATEMENT OF ASSETS AND LIABILITIES : LOCAL"),
             120, 60, 9000);
-    heading(page, foreign ? QStringLiteral("  FOREIGN ASSETS") : QStringLiteral("  LOCAL ASSETS"),
-            120, 360, 3000);
+    heading(page, foreign ? QStringLiteral("  FOREIGN ASSETS") : QStringLiteral("  LOCAL ASSETS"), 120, 360, 3000);
     auto& assets = foreign ? numAssetsFor : numAssets;
     for (int row = 0; row < 17; ++row) {
         const int top = 660 + row * kStep;
         const int index = foreign ? row : kRows[row].localIndex;
         caption(page, QString::fromLatin1(kRows[row].caption), 120, top, kAssetCaptionWidth);
-        assets.Set(index, amount(page, QStringLiteral("numAssets%1(%2)").arg(suffix).arg(index),
-                                 kAssetAmountLeft, top, kAssetAmountWidth));
+        assets.Set(index, amount(page, QStringLiteral("numAssets%1(%2)").arg(suffix).arg(index), kAssetAmountLeft, top,
+                                 kAssetAmountWidth));
     }
     const int totalTop = 660 + 17 * kStep + 60;
-    caption(page,
-            foreign ? QStringLiteral("  Total assets foreign")
-                    : QStringLiteral("TOTAL ASSETS LOCAL"),
-            120, totalTop, kAssetCaptionWidth);
-    auto* totAssets = amount(page, QStringLiteral("numTotAssets%1").arg(suffix), kAssetAmountLeft,
-                             totalTop, kAssetAmountWidth);
+    caption(page, foreign ? QStringLiteral("  Total assets foreign") : QStringLiteral("TOTAL ASSETS LOCAL"), 120,
+            totalTop, kAssetCaptionWidth);
+    auto* totAssets =
+        amount(page, QStringLiteral("numTotAssets%1").arg(suffix), kAssetAmountLeft, totalTop, kAssetAmountWidth);
     totAssets->setReadOnly(true);
 
-    heading(page,
-            foreign ? QStringLiteral("  FOREIGN LIABILITIES")
-                    : QStringLiteral("  LOCAL LIABILITIES"),
-            5760, 360, 3000);
+    heading(page, foreign ? QStringLiteral("  FOREIGN LIABILITIES") : QStringLiteral("  LOCAL LIABILITIES"), 5760, 360,
+            3000);
     auto& liabilities = foreign ? numLiabilitiesFor : numLiabilities;
     for (int j = 0; j < 5; ++j) {
         const int top = 660 + j * kStep;
         caption(page, QString::fromLatin1(kLiabilities[j]), 5760, top, 2100);
-        liabilities.Set(
-            j, amount(page, QStringLiteral("numLiabilities%1(%2)").arg(suffix).arg(j), 7920, top));
+        liabilities.Set(j, amount(page, QStringLiteral("numLiabilities%1(%2)").arg(suffix).arg(j), 7920, top));
     }
     const int liabTotalTop = 660 + 5 * kStep + 60;
-    caption(page,
-            foreign ? QStringLiteral("  Total liabilities foreign")
-                    : QStringLiteral("  Total liabilities local"),
+    caption(page, foreign ? QStringLiteral("  Total liabilities foreign") : QStringLiteral("  Total liabilities local"),
             5760, liabTotalTop, 2100);
-    auto* totLiab =
-        amount(page, QStringLiteral("numTotLiabilities%1").arg(suffix), 7920, liabTotalTop);
+    auto* totLiab = amount(page, QStringLiteral("numTotLiabilities%1").arg(suffix), 7920, liabTotalTop);
     totLiab->setReadOnly(true);
-    auto* netLabel = caption(page, QStringLiteral("NET ASSETS(LIABILITIES)"), 5760,
-                             liabTotalTop + 2 * kStep, 2100);
+    auto* netLabel = caption(page, QStringLiteral("NET ASSETS(LIABILITIES)"), 5760, liabTotalTop + 2 * kStep, 2100);
     netLabel->setObjectName(QStringLiteral("lblNetAssLib%1").arg(suffix));
-    auto* net =
-        amount(page, QStringLiteral("numNetAssLib%1").arg(suffix), 7920, liabTotalTop + 2 * kStep);
+    auto* net = amount(page, QStringLiteral("numNetAssLib%1").arg(suffix), 7920, liabTotalTop + 2 * kStep);
     net->setReadOnly(true);
 
     // Print button and frame.
@@ -214,8 +193,7 @@ void AssLiabPages::buildPage(QWidget* page, bool foreign) {
         caption(page, QStringLiteral("Total Assets Foreign"), 5760, prevTop + kStep, 2100);
         numForeignAssets = amount(page, QStringLiteral("numForeignAssets"), 7920, prevTop + kStep);
         caption(page, QStringLiteral("Total Liabilities Foreign"), 5760, prevTop + 2 * kStep, 2100);
-        numForeignLiabilities =
-            amount(page, QStringLiteral("numForeignLiabilities"), 7920, prevTop + 2 * kStep);
+        numForeignLiabilities = amount(page, QStringLiteral("numForeignLiabilities"), 7920, prevTop + 2 * kStep);
         frame->setTop(prevTop + 3 * kStep + 60);
     } else {
         numTotAssets = totAssets;
@@ -246,14 +224,10 @@ void AssLiabPages::AttachMiscInfo(ui::NumberEdit* udz, ui::NumberEdit* reg, ui::
 
 void AssLiabPages::Fill() {
     const data::Person& p = P(); // setting a line stores that same line only
-    for (int i = 0; i < 17; ++i)
-        numAssets[i]->setValue(p.ASS[static_cast<size_t>(i)]);
-    for (int j = 0; j < 5; ++j)
-        numLiabilities[j]->setValue(p.LIAB[static_cast<size_t>(j)]);
-    for (int i = 0; i < 17; ++i)
-        numAssetsFor[i]->setValue(p.ASSFOR[static_cast<size_t>(i)]);
-    for (int j = 0; j < 5; ++j)
-        numLiabilitiesFor[j]->setValue(p.LIABFOR[static_cast<size_t>(j)]);
+    for (int i = 0; i < 17; ++i) numAssets[i]->setValue(p.ASS[static_cast<size_t>(i)]);
+    for (int j = 0; j < 5; ++j) numLiabilities[j]->setValue(p.LIAB[static_cast<size_t>(j)]);
+    for (int i = 0; i < 17; ++i) numAssetsFor[i]->setValue(p.ASSFOR[static_cast<size_t>(i)]);
+    for (int j = 0; j < 5; ++j) numLiabilitiesFor[j]->setValue(p.LIABFOR[static_cast<size_t>(j)]);
     numForeignAssets->setValue(p.ForeignAssets);
     numForeignLiabilities->setValue(p.ForeignLiabilities);
     // Lines whose value did not change raised nothing: the totals are formed once more.

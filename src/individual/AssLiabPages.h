@@ -28,8 +28,7 @@ class AssLiabPages : public QObject {
 
     // Connects the "Misc. Info" fields: each stores its value, and the learnership counts
     // form their allowances (20 000 and 30 000 rand each).
-    void AttachMiscInfo(ui::NumberEdit* num4480UDZ, ui::NumberEdit* num4498LearnReg,
-                        ui::NumberEdit* num4499LearnComp);
+    void AttachMiscInfo(ui::NumberEdit* num4480UDZ, ui::NumberEdit* num4498LearnReg, ui::NumberEdit* num4499LearnComp);
 
     // Activation: every line from its variable, through the change handling, then the
     // foreign totals entered earlier.

@@ -27,13 +27,17 @@ void OpenAssLiab() {
 // Both work on the person alone while the income window is closed, so another screen
 // never opens it just to bring a total up to date.
 void RunGLOBAL_LBTCALC() {
-    if (ui::IsLoaded<frmIncome>()) ui::Get<frmIncome>().GLOBAL_LBTCALC();
-    else if (CalcAllStatements(data::CD().person)) engine::CalcAssessment();
+    if (ui::IsLoaded<frmIncome>())
+        ui::Get<frmIncome>().GLOBAL_LBTCALC();
+    else if (CalcAllStatements(data::CD().person))
+        engine::CalcAssessment();
 }
 
 void RunCalcExcessTaxFreeInt() {
-    if (ui::IsLoaded<frmIncome>()) ui::Get<frmIncome>().CalcExcessTaxFreeInt();
-    else CalcExcessTaxFreeInt(data::CD().person);
+    if (ui::IsLoaded<frmIncome>())
+        ui::Get<frmIncome>().CalcExcessTaxFreeInt();
+    else
+        CalcExcessTaxFreeInt(data::CD().person);
 }
 
 } // namespace individual

@@ -7,9 +7,7 @@
 
 namespace individual {
 
-double assessmentDays(double firstDay, double lastDay) {
-    return lastDay + 1 - firstDay;
-}
+double assessmentDays(double firstDay, double lastDay) { return lastDay + 1 - firstDay; }
 
 int16_t ageAtYearEnd(double dateOfBirth) { return ageOnLastDay(dateOfBirth, kTaxYearEnd); }
 
@@ -23,21 +21,16 @@ int16_t ageOnLastDay(double dateOfBirth, double lastDay) {
 }
 
 QString startRangeMessage() {
-    return QStringLiteral(
-        "The date entered is not correct please enter a date between 01/03/2025  and 28/02/2026");
+    return QStringLiteral("The date entered is not correct please enter a date between 01/03/2025  and 28/02/2026");
 }
 
 QString endRangeMessage(double earliest) {
-    if (vb::IsNoDate(earliest) || earliest < kTaxYearStart || earliest > kTaxYearEnd)
-        earliest = kTaxYearStart;
+    if (vb::IsNoDate(earliest) || earliest < kTaxYearStart || earliest > kTaxYearEnd) earliest = kTaxYearStart;
     return QStringLiteral("The date entered is not correct please enter a date between ") +
-           vb::FormatDate(earliest, QStringLiteral("dd/mm/yyyy")) +
-           QStringLiteral(" and 28/02/2026");
+           vb::FormatDate(earliest, QStringLiteral("dd/mm/yyyy")) + QStringLiteral(" and 28/02/2026");
 }
 
-QString birthDateMessage() {
-    return QStringLiteral("The date entered is not valid.  Please enter a valid date.");
-}
+QString birthDateMessage() { return QStringLiteral("The date entered is not valid.  Please enter a valid date."); }
 
 QString closingDatesMessage() {
     return QStringLiteral("The dates entered are not correct please enter a dates between "

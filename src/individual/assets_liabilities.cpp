@@ -4,14 +4,11 @@
 
 namespace individual {
 
-bool TrustMode() {
-    return data::CD().trust.AssLiabCaller == QLatin1String(kTrustCaller);
-}
+bool TrustMode() { return data::CD().trust.AssLiabCaller == QLatin1String(kTrustCaller); }
 
 double SumLines(std::span<const double> lines) {
     double total = 0;
-    for (double v : lines)
-        total += v;
+    for (double v : lines) total += v;
     return total;
 }
 

@@ -13,37 +13,35 @@ bool marriedInCop(const data::Person& p) { return p.MarriageDet == QLatin1String
 double expenditure(const data::BusinessStatement& s) {
     // Summed in the order of the statement, left to right.
     double e = 0;
-    for (double v : {s.AccConCom, s.BadDebts, s.CapAllDep, s.Rates, s.Entertainment, s.Insurance,
-                     s.IntOnBond, s.LeasePay, s.LegalCost, s.Rental, s.Maintenance,
-                     s.RoyaltiesLicenceFees, s.SalWages, s.TelCosts, s.TravelCosts,
-                     s.OtherExpenditure, s.Levies, s.AdminCosts, s.BankCharges, s.CommPaid,
-                     s.ConsultsPaid, s.LBTDepreciation, s.ProvOfBadDebts, s.TravCostsForeign})
+    for (double v : {s.AccConCom,     s.BadDebts,        s.CapAllDep,      s.Rates,
+                     s.Entertainment, s.Insurance,       s.IntOnBond,      s.LeasePay,
+                     s.LegalCost,     s.Rental,          s.Maintenance,    s.RoyaltiesLicenceFees,
+                     s.SalWages,      s.TelCosts,        s.TravelCosts,    s.OtherExpenditure,
+                     s.Levies,        s.AdminCosts,      s.BankCharges,    s.CommPaid,
+                     s.ConsultsPaid,  s.LBTDepreciation, s.ProvOfBadDebts, s.TravCostsForeign})
         e += v;
     return e;
 }
 
 double addBacks(const data::BusinessStatement& s) {
     double a = 0;
-    for (double v : {s.StmtDepreciation, s.DisForExpense, s.LBTDonations, s.DoubtDebts, s.FinCharge,
-                     s.LegalCosts, s.PersPrivate, s.Provisions, s.Recoupment, s.UnProdInt,
-                     s.OtherAjustAB})
+    for (double v : {s.StmtDepreciation, s.DisForExpense, s.LBTDonations, s.DoubtDebts, s.FinCharge, s.LegalCosts,
+                     s.PersPrivate, s.Provisions, s.Recoupment, s.UnProdInt, s.OtherAjustAB})
         a += v;
     return a;
 }
 
 double allowances(const data::BusinessStatement& s) {
     double a = 0;
-    for (double v : {s.DepreciationAllow, s.DepreciationAllow12C, s.Depreciate11o, s.DoubtDebt,
-                     s.FutureExpend, s.LearnAllow, s.RnD11d, s.UDZ, s.OtherAdjAllow,
-                     s.UDZAcgNewBuid, s.ODediro13quat, s.DediroVentCap})
+    for (double v : {s.DepreciationAllow, s.DepreciationAllow12C, s.Depreciate11o, s.DoubtDebt, s.FutureExpend,
+                     s.LearnAllow, s.RnD11d, s.UDZ, s.OtherAdjAllow, s.UDZAcgNewBuid, s.ODediro13quat, s.DediroVentCap})
         a += v;
     return a;
 }
 
 void clearTotals(data::Person& p) {
     p.LBTCalcedTotal = p.LBTCalcedTotal3697 = p.LBTCalcedTotal3698 = p.LBTCalcedTotalPenCon4049 = 0;
-    for (auto& s : p.LBT)
-        s.TotalForTaxation = 0;
+    for (auto& s : p.LBT) s.TotalForTaxation = 0;
 }
 
 } // namespace

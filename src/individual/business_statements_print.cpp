@@ -87,8 +87,10 @@ void answer(report::Fields& f, const char* field, const QString& stored, bool af
         f.emplace_back(QString::fromLatin1(field), stored);
         return;
     }
-    if (stored == QLatin1String("Yes")) f.emplace_back(QString::fromLatin1(field), QStringLiteral("Ja"));
-    else if (stored == QLatin1String("No")) f.emplace_back(QString::fromLatin1(field), QStringLiteral("Nee"));
+    if (stored == QLatin1String("Yes"))
+        f.emplace_back(QString::fromLatin1(field), QStringLiteral("Ja"));
+    else if (stored == QLatin1String("No"))
+        f.emplace_back(QString::fromLatin1(field), QStringLiteral("Nee"));
 }
 
 } // namespace
@@ -124,8 +126,10 @@ std::vector<report::Fields> StatementPrintRows(const data::Person& p, int langua
                         : QStringLiteral("Taxable profit / loss split for C.O.P.        ")) +
                    vb::Format(s.TaxableProfLoss / 2, QStringLiteral("### ### ##0")).trimmed();
         f.emplace_back(QStringLiteral("COPTotSPlit"), line);
-        if (s.VariableRatio == 0) f.emplace_back(QStringLiteral("VariableRatio"), afr ? QStringLiteral("Nee") : QStringLiteral("No"));
-        if (s.VariableRatio == 1) f.emplace_back(QStringLiteral("VariableRatio"), afr ? QStringLiteral("Ja") : QStringLiteral("Yes"));
+        if (s.VariableRatio == 0)
+            f.emplace_back(QStringLiteral("VariableRatio"), afr ? QStringLiteral("Nee") : QStringLiteral("No"));
+        if (s.VariableRatio == 1)
+            f.emplace_back(QStringLiteral("VariableRatio"), afr ? QStringLiteral("Ja") : QStringLiteral("Yes"));
         answer(f, "RingFenceYesNo", s.COPSplit, afr);
         answer(f, "PartnershipYesNo", s.PartnershipYesNo, afr);
         answer(f, "PenContributionsYesNo", s.PenContributionsYesNo, afr);
@@ -156,8 +160,8 @@ bool LBTPrint() {
         auto database = report::OpenPrintDatabase();
         WriteStatementPrintTables(*database, data::CD().person, language);
         database->Close();
-        report::rptMainReport().ReportFileName = report::TemplatePath(
-            language == 1 ? QStringLiteral("LBTPrntA.rpt") : QStringLiteral("LBTPrntE.rpt"));
+        report::rptMainReport().ReportFileName =
+            report::TemplatePath(language == 1 ? QStringLiteral("LBTPrntA.rpt") : QStringLiteral("LBTPrntE.rpt"));
         // A part of the final client report while it is being made, then to the income
         // screen's own destination.
         return RunFinalReportPart(QStringLiteral("BusinessStatements.doc"), data::CD().person.FinalPartLBT,

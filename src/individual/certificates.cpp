@@ -111,8 +111,7 @@ void AddTaxCertsTotals(data::Person& p) {
             if (f & FamilyMed3813) p.IRP53813FamilyMedBen += a;
             if (f & CompanyCar3802) p.IRP5Total3802 += a;
             if (double* total = lumpSumTotal(p, code)) *total += a;
-            if ((f & LumpInside3698) && a > 0 && a <= c.CertMCode3698)
-                lumps += std::min(a, c.CertMCode3698 - lumps);
+            if ((f & LumpInside3698) && a > 0 && a <= c.CertMCode3698) lumps += std::min(a, c.CertMCode3698 - lumps);
         }
         p.tp1 += c.CertSITE4101;
         p.tp2 += c.CertPAYE4102;
@@ -151,8 +150,8 @@ CodeCheck CheckIncomeLineCode(int type, int code, double amount) {
         r.message = QStringLiteral("Code ") + codeText(code) +
                     QStringLiteral(" needs to be entered on a 'Remuneration/Income' Certificate");
     else
-        r.message = QStringLiteral("Code ") + codeText(code) + QStringLiteral(" is not a valid Income Code") +
-                    fourDigits(code);
+        r.message =
+            QStringLiteral("Code ") + codeText(code) + QStringLiteral(" is not a valid Income Code") + fourDigits(code);
     return r;
 }
 
@@ -166,7 +165,8 @@ CodeCheck CheckDeductionLineCode(int code) {
     r.code = static_cast<int16_t>(code);
     if (code == 0 || certCodeHas(code, DeductionLine)) return r;
     r.accepted = false;
-    r.message = QStringLiteral("Code ") + codeText(code) + QStringLiteral(" is not a valid Income Code") + fourDigits(code);
+    r.message =
+        QStringLiteral("Code ") + codeText(code) + QStringLiteral(" is not a valid Income Code") + fourDigits(code);
     return r;
 }
 
@@ -271,8 +271,7 @@ void CurrentYearLumpChanged(data::Person& p, int column) {
 bool CurrentYearLumpNeedsMark(const data::Person& p) {
     bool any = false;
     for (int col = 0; col < 3; ++col) any = any || currentYearAmount(p, col) > 0;
-    return any && !(p.FstLumpTaken2026 >= 1 && p.FstLumpTaken2026 <= 3 &&
-                    LumpOptionEnabled(p, p.FstLumpTaken2026 - 1));
+    return any && !(p.FstLumpTaken2026 >= 1 && p.FstLumpTaken2026 <= 3 && LumpOptionEnabled(p, p.FstLumpTaken2026 - 1));
 }
 
 bool LumpSumsHeld(const data::Person& p) {

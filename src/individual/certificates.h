@@ -41,7 +41,7 @@ CodeCheck CheckDeductionLineCode(int code);
 QString SourceCodeTooLongMessage(const QString& typed);
 
 // Checks and commits a line's code into certificate CertIdx.
-CodeCheck CommitIncomeLineCode(data::Person& p, int line, int code); // line 1..13
+CodeCheck CommitIncomeLineCode(data::Person& p, int line, int code);    // line 1..13
 CodeCheck CommitDeductionLineCode(data::Person& p, int line, int code); // line 1..7
 
 // The message that refuses switching the certificate to `type`, or an empty text when its
@@ -53,7 +53,7 @@ QString TypeSwitchRefusal(const data::TaxCertificate& c, int type);
 int16_t ParseMainSourceCode(const QString& text, int16_t current, bool& notNumber);
 
 // Navigation over the list; each keeps 1 <= CertIdx = CertShown <= CertMaxNum.
-bool AddCertificate(data::Person& p); // false at 32767 certificates
+bool AddCertificate(data::Person& p);                 // false at 32767 certificates
 void StepCertificate(data::Person& p, int direction); // -1 back, +1 forward, with wrap-around
 void DeleteCertificate(data::Person& p);              // the one shown; shows the first after
 QString CertificateCaption(const data::Person& p);

@@ -68,11 +68,14 @@ std::vector<report::Fields> CertificateRows(const data::Person& p) {
         f.emplace_back(QStringLiteral("CertNo"), c.CertNo_1);
         // A line with neither a code nor an amount is left empty: the printout shows the
         // lines the certificate has, not a "0  0.00" for each unused one.
-        auto code = [](int16_t code, double amount) { return code == 0 && amount == 0 ? QVariant() : QVariant(int(code)); };
+        auto code = [](int16_t code, double amount) {
+            return code == 0 && amount == 0 ? QVariant() : QVariant(int(code));
+        };
         for (size_t k = 0; k < data::TaxCertificate::IncomeLines; ++k)
             f.emplace_back(QStringLiteral("IncomeRec%1").arg(k + 1), c.CertIncomeRec[k]);
         for (size_t k = 0; k < data::TaxCertificate::IncomeLines; ++k)
-            f.emplace_back(QStringLiteral("IncomeRecCode%1").arg(k + 1), code(c.CertIncomeRecCode[k], c.CertIncomeRec[k]));
+            f.emplace_back(QStringLiteral("IncomeRecCode%1").arg(k + 1),
+                           code(c.CertIncomeRecCode[k], c.CertIncomeRec[k]));
         for (size_t k = 0; k < data::TaxCertificate::DeductionLines; ++k)
             f.emplace_back(QStringLiteral("DedContr%1").arg(k + 1), c.CertDedContr[k]);
         for (size_t k = 0; k < data::TaxCertificate::DeductionLines; ++k)

@@ -16,8 +16,8 @@ class Database;
 
 namespace individual {
 
-report::Fields CertificatesSummaryRow(const data::Person& p);           // IRP5IncDed
-std::vector<report::Fields> CertificateRows(const data::Person& p);     // IRP5IncDedIT, in order
+report::Fields CertificatesSummaryRow(const data::Person& p);       // IRP5IncDed
+std::vector<report::Fields> CertificateRows(const data::Person& p); // IRP5IncDedIT, in order
 
 // Empties both print tables and writes them afresh, in one transaction. Only the print
 // database takes them: any other database (the person database, whose certificate table

@@ -98,7 +98,8 @@ QString CGTMethodCaption(int16_t code) {
 
 int16_t CGTMethodCode(int asset) {
     const auto& codes = methodCodes();
-    return asset >= 0 && static_cast<size_t>(asset) < codes.size() ? codes[static_cast<size_t>(asset)] : int16_t{MethodNone};
+    return asset >= 0 && static_cast<size_t>(asset) < codes.size() ? codes[static_cast<size_t>(asset)]
+                                                                   : int16_t{MethodNone};
 }
 
 std::optional<double> CGTShareFactor(const data::Person& p, const data::CGTAssetRec& a) {
@@ -116,7 +117,9 @@ double PrimaryResidenceGain(const data::Person& p, const data::CGTAssetRec& a, i
     // Every case gives the taxpayer q of the R2 million exclusion, and the exclusion
     // reduces a loss as it reduces a gain, down to nil, never beyond.
     const double excl = q * kResidenceExclusion;
-    const auto excluded = [excl](double part) { return part > 0 ? std::max(0.0, part - excl) : std::min(0.0, part + excl); };
+    const auto excluded = [excl](double part) {
+        return part > 0 ? std::max(0.0, part - excl) : std::min(0.0, part + excl);
+    };
     const bool full = a.ResOccPerc >= 100;
     const bool apportionable =
         method == MethodAppraised || method == MethodTimeApportioned || method == MethodPostValuation;
@@ -125,7 +128,7 @@ double PrimaryResidenceGain(const data::Person& p, const data::CGTAssetRec& a, i
     if (a.Size <= 2) {
         if (full || !apportionable) return excluded(q * G);
         // Only the residence part of the gain is excluded; the rest stays taxable.
-        const double kept = R > kResidenceExclusion ? R - kResidenceExclusion
+        const double kept = R > kResidenceExclusion    ? R - kResidenceExclusion
                             : R < -kResidenceExclusion ? R + kResidenceExclusion
                                                        : 0.0;
         const double g = q * (kept + N);
@@ -176,9 +179,12 @@ CGTCalcShown CGTCALC(data::Person& p) {
     shown.ran = true;
     auto& a = p.CGTAssets[static_cast<size_t>(idx)];
     const bool cop = MarriedInCOP(p);
-    if (!cop) shown.perShareAns = a.PerShare;
-    else if (a.ExclCOPSplit == 1) shown.perShareAns = a.PerShare * 0.5;
-    else if (a.ExclCOPSplit == 2) shown.perShareAns = a.PerShare;
+    if (!cop)
+        shown.perShareAns = a.PerShare;
+    else if (a.ExclCOPSplit == 1)
+        shown.perShareAns = a.PerShare * 0.5;
+    else if (a.ExclCOPSplit == 2)
+        shown.perShareAns = a.PerShare;
 
     int16_t code = MethodNone;
     if (a.DateSale == kNoDate) {
@@ -237,7 +243,8 @@ std::optional<bool> ADDITCGTCALC(data::Person& p, CGTCalcShown* shown) {
     // Outside community of property an asset's split choice has no effect, so it is kept
     // for a later change of marital status.
     std::optional<bool> splitEnabled;
-    if (p.MarriageDet == QLatin1String("Married in c.o.p.")) splitEnabled = true;
+    if (p.MarriageDet == QLatin1String("Married in c.o.p."))
+        splitEnabled = true;
     else if (p.MarriageDet == QLatin1String("Not married") || p.MarriageDet == QLatin1String("Married out of c.o.p."))
         splitEnabled = false;
     const CGTCalcShown s = CGTCALC(p);
@@ -259,9 +266,12 @@ void zeroCodes(data::Person& p) { showCodes(p, 0, 0); }
 void totals(data::Person& p, double L, double F) {
     p.ICGT = 1;
     double X = 0;
-    if (p.MPERSDECEASED == 0) X = 40000;
-    else if (p.MPERSDECEASED == 1) X = 300000;
-    else return;
+    if (p.MPERSDECEASED == 0)
+        X = 40000;
+    else if (p.MPERSDECEASED == 1)
+        X = 300000;
+    else
+        return;
     const double G = p.TotCapGain;
     const double P = p.CarryOverCapGainPrev;
     if (G >= -X && G <= X) {
@@ -308,8 +318,10 @@ void CGTTotalCalc(data::Person& p) {
         bool described = additDeclared;
         for (int n = 1; n <= p.CGTMaxNum && !described && static_cast<size_t>(n) < p.CGTAssets.size(); ++n)
             described = !p.CGTAssets[static_cast<size_t>(n)].AssetDesc.isEmpty();
-        if (described) totals(p, p.TotCapGainLocal, p.TotCapGainForeign);
-        else resetTotals(p);
+        if (described)
+            totals(p, p.TotCapGainLocal, p.TotCapGainForeign);
+        else
+            resetTotals(p);
     } else if (additDeclared) {
         totals(p, p.AdditCapGainLocal, p.AdditCapGainForeign);
     } else {

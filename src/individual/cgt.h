@@ -33,7 +33,7 @@ struct CGTCalcShown {
     bool ran = false;                  // false: no asset, nothing was worked out
     std::optional<double> perShareAns; // the share that applies (unset: leave the field)
     int16_t methodCode = MethodNone;
-    bool overrideVisible = false;      // the loss-limitation text and override field
+    bool overrideVisible = false;         // the loss-limitation text and override field
     std::optional<QString> methodCaption; // unset: leave the label as it is
 };
 

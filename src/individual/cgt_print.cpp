@@ -27,7 +27,8 @@ std::optional<QString> text(int language, const char* en, const char* af) {
 QString word(int language, const char* en, const char* af) { return QString::fromUtf8(language == 0 ? en : af); }
 
 QString printedDate(double day) {
-    return day == data::CGTAssetRec::NoDate ? QStringLiteral("__/__/____") : vb::FormatDate(day, QStringLiteral("dd/mm/yyyy"));
+    return day == data::CGTAssetRec::NoDate ? QStringLiteral("__/__/____")
+                                            : vb::FormatDate(day, QStringLiteral("dd/mm/yyyy"));
 }
 
 std::optional<QString> typeName(const QString& code, int language) {
@@ -48,7 +49,8 @@ std::optional<QString> typeName(const QString& code, int language) {
 std::optional<QString> methodText(int16_t code, double capGain, int language) {
     switch (code) {
     case MethodNone:
-        return text(language, "(Asset held in stock - not yet disposed of)", "(Bate in voorraad gehou - nog nie verkoop nie)");
+        return text(language, "(Asset held in stock - not yet disposed of)",
+                    "(Bate in voorraad gehou - nog nie verkoop nie)");
     case MethodAppraised: return text(language, "(Using appraised value method)", "(Gewaardeerde waarde gebruik)");
     case MethodTimeApportioned:
         return text(language, "(Using time apportioned method)", "(Tydtoedelingsbasiskoste metode gebruik)");
@@ -56,11 +58,12 @@ std::optional<QString> methodText(int16_t code, double capGain, int language) {
     case MethodPostValuation: return text(language, "", "");
     case MethodLossLimited:
         if (capGain != 0)
-            return text(language,
-                        "Kelvor has determined that, in terms of the Loss limitation clauses in the Act, zero Capital "
-                        "Gain probably exists.  Your manually entered Capital Gain amount has been used.",
-                        "In terme van die 'verlies beperking' bepalings in die wet, het Kelvor bereken dat geen wins, in "
-                        "hierdie geval, bestaan nie.  U ingevoerde bedrag word hier gebruik.");
+            return text(
+                language,
+                "Kelvor has determined that, in terms of the Loss limitation clauses in the Act, zero Capital "
+                "Gain probably exists.  Your manually entered Capital Gain amount has been used.",
+                "In terme van die 'verlies beperking' bepalings in die wet, het Kelvor bereken dat geen wins, in "
+                "hierdie geval, bestaan nie.  U ingevoerde bedrag word hier gebruik.");
         return text(language,
                     "Kelvor has determined that, in terms of the Loss limitation clauses in the Act, zero Capital Gain "
                     "probably exists.",
@@ -95,13 +98,22 @@ report::Fields CGTDetailsRow(const data::Person& p, int k, const CGTBaseCost& co
         QString small;
         if (sb) {
             const QString n = number(a.SB750PortDed);
-            if (language == 0) small = QStringLiteral("Qualifies for S.B. R ") + n + QStringLiteral(" deduction : ") + a.SBFiveDed;
-            else if (a.SBFiveDed == QLatin1String("Yes")) small = QStringLiteral("Kwalifiseer vir R ") + n + QStringLiteral(" aftrekking    : Ja");
-            else small = QStringLiteral("Kwalifiseer vir R  ") + n + QStringLiteral(" aftrekking    : Nee");
+            if (language == 0)
+                small = QStringLiteral("Qualifies for S.B. R ") + n + QStringLiteral(" deduction : ") + a.SBFiveDed;
+            else if (a.SBFiveDed == QLatin1String("Yes"))
+                small = QStringLiteral("Kwalifiseer vir R ") + n + QStringLiteral(" aftrekking    : Ja");
+            else
+                small = QStringLiteral("Kwalifiseer vir R  ") + n + QStringLiteral(" aftrekking    : Nee");
         }
         put(f, "SBFiveDed", QVariant(small));
-        put(f, "Size", QVariant(pr ? *text(language, "Size : ", "Groote : ") + number(a.Size) + *text(language, " hectares", " hektaar") : QString()));
-        put(f, "ResOccPerc", QVariant(pr ? *text(language, "Residency period ", "Residensie periode ") + number(a.ResOccPerc) + QStringLiteral(" %") : QString()));
+        put(f, "Size",
+            QVariant(pr ? *text(language, "Size : ", "Groote : ") + number(a.Size) +
+                              *text(language, " hectares", " hektaar")
+                        : QString()));
+        put(f, "ResOccPerc",
+            QVariant(pr ? *text(language, "Residency period ", "Residensie periode ") + number(a.ResOccPerc) +
+                              QStringLiteral(" %")
+                        : QString()));
     }
     put(f, "AssetDesc", a.AssetDesc);
     put(f, "DateAquired", printedDate(a.DateAquired));
@@ -114,18 +126,24 @@ report::Fields CGTDetailsRow(const data::Person& p, int k, const CGTBaseCost& co
     put(f, "SaleCost", a.SaleCost);
     put(f, "DateSale", printedDate(a.DateSale));
     put(f, "SellPrice", a.SellPrice);
-    if (a.LocForeign == 1) put(f, "LocForeign", word(language, "Local", "Plaaslik"));
-    else if (a.LocForeign == 2) put(f, "LocForeign", word(language, "Foreign", "Buitelands"));
+    if (a.LocForeign == 1)
+        put(f, "LocForeign", word(language, "Local", "Plaaslik"));
+    else if (a.LocForeign == 2)
+        put(f, "LocForeign", word(language, "Foreign", "Buitelands"));
     put(f, "CGTCOPMarSplit", cop ? word(language, "Yes", "Ja") : word(language, "No", "Nee"));
     putIf(f, "DBProfitType", methodText(cost.method, a.CapGain, language));
     if (language == 0 || language == 1)
         put(f, "DBDays", QVariant(cost.method == MethodTimeApportioned ? QStringLiteral(" ") : QString()));
     put(f, "PerShare", a.PerShare);
-    if (!cop || a.ExclCOPSplit == 2) put(f, "PerShareAns", a.PerShare);
-    else if (a.ExclCOPSplit == 1) put(f, "PerShareAns", a.PerShare * 0.5);
+    if (!cop || a.ExclCOPSplit == 2)
+        put(f, "PerShareAns", a.PerShare);
+    else if (a.ExclCOPSplit == 1)
+        put(f, "PerShareAns", a.PerShare * 0.5);
     put(f, "CapGain", a.CapGain);
-    if (a.ExclCOPSplit == 1) put(f, "ExclCOPSplit", word(language, "No", "Nee"));
-    else if (a.ExclCOPSplit == 2) put(f, "ExclCOPSplit", word(language, "Yes", "Ja"));
+    if (a.ExclCOPSplit == 1)
+        put(f, "ExclCOPSplit", word(language, "No", "Nee"));
+    else if (a.ExclCOPSplit == 2)
+        put(f, "ExclCOPSplit", word(language, "Yes", "Ja"));
     return f;
 }
 
@@ -137,12 +155,15 @@ report::Fields CGTScheduleRow(const data::Person& p, int k, int number, const CG
     put(f, "Description", a.AssetDesc);
     // The proceeds less the costs of the sale; improvements are part of the base cost.
     put(f, "Proceeds", a.SellPrice - a.SaleCost);
-    if (cost.deemedValue > 0) put(f, "BaseCosts", cost.deemedValue);
-    else if (a.AppVal > 0) put(f, "BaseCosts", a.AppVal);
+    if (cost.deemedValue > 0)
+        put(f, "BaseCosts", cost.deemedValue);
+    else if (a.AppVal > 0)
+        put(f, "BaseCosts", a.AppVal);
     // The exclusion used: the taxpayer's share of the whole gain less the gain that is
     // taxed in the taxpayer's hands (residence and small-business exclusions only).
     const QString& type = a.CGTAsset;
-    if (type == QLatin1String("UT") || type == QLatin1String("OA")) put(f, "ExcAdj", 0.0);
+    if (type == QLatin1String("UT") || type == QLatin1String("OA"))
+        put(f, "ExcAdj", 0.0);
     else if (type == QLatin1String("PR") || type == QLatin1String("SB")) {
         const double q = CGTShareFactor(p, a).value_or(1.0);
         const double used = cost.method == MethodLossLimited ? 0 : std::abs(q * a.ProfitDisp - a.CapGain);
@@ -158,8 +179,10 @@ report::Fields CGTScheduleRow(const data::Person& p, int k, int number, const CG
         put(f, "CapLoss", whole);
         sums.losses += whole;
     }
-    if (a.CapGain > 0) sums.taxpayerGains += a.CapGain;
-    else if (a.CapGain < 0) sums.taxpayerLosses += a.CapGain;
+    if (a.CapGain > 0)
+        sums.taxpayerGains += a.CapGain;
+    else if (a.CapGain < 0)
+        sums.taxpayerLosses += a.CapGain;
     return f;
 }
 
@@ -206,10 +229,11 @@ std::vector<report::Fields> CGTItemiseRows(db::Database& work, const data::Perso
     std::vector<report::Fields> lines;
     for (const Kind& kind : kinds) {
         const QString details = QString::fromLatin1(kind.details);
-        const db::QueryResult q = work.Query(
-            QStringLiteral("SELECT %1, %2, \"Cost\" FROM %3 WHERE \"DCLNO\" = ? ORDER BY %2, rowid")
-                .arg(db::Quote(details), db::Quote(QStringLiteral("CGTAsset Number")), db::Quote(QString::fromLatin1(kind.table))),
-            {rowsKey});
+        const db::QueryResult q =
+            work.Query(QStringLiteral("SELECT %1, %2, \"Cost\" FROM %3 WHERE \"DCLNO\" = ? ORDER BY %2, rowid")
+                           .arg(db::Quote(details), db::Quote(QStringLiteral("CGTAsset Number")),
+                                db::Quote(QString::fromLatin1(kind.table))),
+                       {rowsKey});
         int last = 0;
         for (const QVariantList& row : q.rows) {
             const int asset = row.value(1).toInt();
@@ -236,7 +260,8 @@ std::vector<report::Fields> CGTItemiseRows(db::Database& work, const data::Perso
 report::Fields CGTTrustOtherDetailsRow(const data::Person& p, int language) {
     QString name = p.pers2 + QLatin1Char(' ') + p.Surname;
     if (MarriedInCOP(p))
-        name += word(language, "     Total has been calculated C.O.P. Split & exclusions.", "               Totaal vir GVG gedeel.");
+        name += word(language, "     Total has been calculated C.O.P. Split & exclusions.",
+                     "               Totaal vir GVG gedeel.");
     return {{"TaxPayerName", name}, {"AdditCapGain", CGTKnownGains(p)}};
 }
 
@@ -249,14 +274,16 @@ std::vector<report::Fields> CGTTrustOtherItemiseRows(db::Database& work, double 
                     {"Base Cost", word(language, "Base Cost", "Koste")},
                     {"Proceeds", word(language, "Proceeds", "Winste")},
                     {"ExclCOPSplit", word(language, "Exclude from COP Split?", "Uitgesluit van GVG verdeeling?")}});
-    const db::QueryResult q = work.Query(
-        QStringLiteral("SELECT * FROM \"TempCGTTrustOther\" WHERE \"DCLNO\" = ? ORDER BY rowid"), {rowsKey});
+    const db::QueryResult q =
+        work.Query(QStringLiteral("SELECT * FROM \"TempCGTTrustOther\" WHERE \"DCLNO\" = ? ORDER BY rowid"), {rowsKey});
     int n = 1;
     for (size_t r = 0; r < q.rows.size(); ++r) {
         const double split = q.value(r, QStringLiteral("COP Split")).toDouble();
         const QVariant excl = q.value(r, QStringLiteral("ExclCOPSplit"));
-        QString local = split == 0 ? word(language, "Local", "Plaaslike") : split == 1 ? word(language, "Foreign", "Buitelands") : QString();
-        QString excluded = excl.toDouble() == 0 ? word(language, "No", "Nee")
+        QString local = split == 0   ? word(language, "Local", "Plaaslike")
+                        : split == 1 ? word(language, "Foreign", "Buitelands")
+                                     : QString();
+        QString excluded = excl.toDouble() == 0   ? word(language, "No", "Nee")
                            : excl.toDouble() == 1 ? word(language, "Yes", "Ja")
                                                   : number(excl.toDouble());
         rows.push_back({{"CGTNum", ++n},
@@ -283,11 +310,13 @@ bool CGTPrintSharesTrustOtherInc() {
         }
         auto database = report::OpenPrintDatabase();
         db::Transaction write(*database);
-        report::RefillListTable(*database, QStringLiteral("CGTTrustOtherDetails"), {CGTTrustOtherDetailsRow(p, language)});
+        report::RefillListTable(*database, QStringLiteral("CGTTrustOtherDetails"),
+                                {CGTTrustOtherDetailsRow(p, language)});
         report::RefillListTable(*database, QStringLiteral("CGTTrustOtherItemise"), lines);
         write.commit();
         database->Close();
-        report::rptMainReport().ReportFileName = report::TemplatePath(report::ChooseTemplate(QStringLiteral("CGTOIncE.rpt"), language));
+        report::rptMainReport().ReportFileName =
+            report::TemplatePath(report::ChooseTemplate(QStringLiteral("CGTOIncE.rpt"), language));
         return RunFinalReportPart(QStringLiteral("CGTOther.doc"), p.FinalPartCGTOther, name);
     });
 }
@@ -320,17 +349,21 @@ bool CGTPrint(const CGTPrintChoice& choice) {
         write.commit();
         database->Close();
         if (!details) return {};
-        report::rptMainReport().ReportFileName = report::TemplatePath(report::ChooseTemplate(QStringLiteral("CGTPrntE.rpt"), language));
-        return RunFinalReportPart(QStringLiteral("CGTDetails.doc"), p.FinalPartCGTDetails, QStringLiteral("Capital Gains Tax"));
+        report::rptMainReport().ReportFileName =
+            report::TemplatePath(report::ChooseTemplate(QStringLiteral("CGTPrntE.rpt"), language));
+        return RunFinalReportPart(QStringLiteral("CGTDetails.doc"), p.FinalPartCGTDetails,
+                                  QStringLiteral("Capital Gains Tax"));
     });
     if (choice.other) ok = CGTPrintSharesTrustOtherInc() && ok;
     if (choice.schedule)
-        ok = report::RunPrintout(QStringLiteral("Capital Gains Tax Schedule"), [&]() -> report::Outcome {
-                 report::rptMainReport().ReportFileName =
-                     report::TemplatePath(report::ChooseTemplate(QStringLiteral("CGTSChdE.rpt"), language));
-                 return RunFinalReportPart(QStringLiteral("CGTItemise.doc"), p.FinalPartCGTItemise,
-                                           QStringLiteral("Capital Gains Tax Schedule"));
-             }) && ok;
+        ok = report::RunPrintout(QStringLiteral("Capital Gains Tax Schedule"),
+                                 [&]() -> report::Outcome {
+                                     report::rptMainReport().ReportFileName = report::TemplatePath(
+                                         report::ChooseTemplate(QStringLiteral("CGTSChdE.rpt"), language));
+                                     return RunFinalReportPart(QStringLiteral("CGTItemise.doc"), p.FinalPartCGTItemise,
+                                                               QStringLiteral("Capital Gains Tax Schedule"));
+                                 }) &&
+             ok;
     return ok;
 }
 

@@ -35,8 +35,7 @@ struct CGTScheduleSums {
     double gains = 0, losses = 0, taxpayerGains = 0, taxpayerLosses = 0;
 };
 // The CGTSchedule row of disposed asset k, numbered `number`; adds it to `sums`.
-report::Fields CGTScheduleRow(const data::Person& p, int k, int number, const CGTBaseCost& cost,
-                              CGTScheduleSums& sums);
+report::Fields CGTScheduleRow(const data::Person& p, int k, int number, const CGTBaseCost& cost, CGTScheduleSums& sums);
 report::Fields CGTScheduleTotalsRow(const data::Person& p, const CGTScheduleSums& sums);
 
 // The itemised costs of the assets whose cost is itemised: per kind and asset a heading

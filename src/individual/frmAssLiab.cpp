@@ -52,8 +52,7 @@ frmAssLiab::frmAssLiab() {
 
     for (int i = 0; i < 15; ++i) {
         const int top = 120 + i * 375;
-        caption(assets, QString::fromUtf8(kTrustAssetCaptions[static_cast<size_t>(i)]), 120, top,
-                5880);
+        caption(assets, QString::fromUtf8(kTrustAssetCaptions[static_cast<size_t>(i)]), 120, top, 5880);
         numAssets.Set(i, amountEdit(assets, QStringLiteral("numAssets(%1)").arg(i), 6120, top));
     }
     caption(assets, QStringLiteral("TOTAL ASSETS"), 120, 120 + 15 * 375 + 60, 5880);
@@ -62,20 +61,15 @@ frmAssLiab::frmAssLiab() {
 
     for (int j = 0; j < 5; ++j) {
         const int top = 120 + j * 375;
-        caption(liabilities, QString::fromUtf8(kLiabilityCaptions[static_cast<size_t>(j)]), 120,
-                top, 5880);
-        numLiabilities.Set(
-            j, amountEdit(liabilities, QStringLiteral("numLiabilities(%1)").arg(j), 6120, top));
+        caption(liabilities, QString::fromUtf8(kLiabilityCaptions[static_cast<size_t>(j)]), 120, top, 5880);
+        numLiabilities.Set(j, amountEdit(liabilities, QStringLiteral("numLiabilities(%1)").arg(j), 6120, top));
     }
     caption(liabilities, QStringLiteral("TOTAL LIABILITIES"), 120, 120 + 5 * 375 + 60, 5880);
-    numTotLiabilities =
-        amountEdit(liabilities, QStringLiteral("numTotLiabilities"), 6120, 120 + 5 * 375 + 60);
+    numTotLiabilities = amountEdit(liabilities, QStringLiteral("numTotLiabilities"), 6120, 120 + 5 * 375 + 60);
     numTotLiabilities->setReadOnly(true);
-    lblNetAssLib = caption(liabilities, QStringLiteral("NET ASSETS(LIABILITIES)"), 120,
-                           120 + 6 * 375 + 180, 5880);
+    lblNetAssLib = caption(liabilities, QStringLiteral("NET ASSETS(LIABILITIES)"), 120, 120 + 6 * 375 + 180, 5880);
     lblNetAssLib->setObjectName(QStringLiteral("lblNetAssLib"));
-    numNetAssLib =
-        amountEdit(liabilities, QStringLiteral("numNetAssLib"), 6120, 120 + 6 * 375 + 180);
+    numNetAssLib = amountEdit(liabilities, QStringLiteral("numNetAssLib"), 6120, 120 + 6 * 375 + 180);
     numNetAssLib->setReadOnly(true);
 
     cmdPrint = new ui::CommandButton(this, QStringLiteral("&Print"));
@@ -114,8 +108,7 @@ frmAssLiab::frmAssLiab() {
     Frame2->setVisible(false);
 
     numAssets.Connect(&ui::NumberEdit::Change, this, [this](int i) { numAssets_Change(i); });
-    numLiabilities.Connect(&ui::NumberEdit::Change, this,
-                           [this](int j) { numLiabilities_Change(j); });
+    numLiabilities.Connect(&ui::NumberEdit::Change, this, [this](int j) { numLiabilities_Change(j); });
     connect(cmdPrint, &ui::CommandButton::Click, this, [this] { cmdPrint_Click(); });
     connect(cmdOk, &ui::CommandButton::Click, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &ui::CommandButton::Click, this, [this] { cmdCancel_Click(); });
@@ -127,10 +120,8 @@ void frmAssLiab::Form_Activate() {
     if (!TrustMode()) return;
     const data::Trust& t = data::CD().trust;
     // Each filled line goes through the change handling, so the totals agree with it.
-    for (int i = 0; i < 15; ++i)
-        numAssets[i]->setValue(t.TASS[static_cast<size_t>(i)]);
-    for (int j = 0; j < 5; ++j)
-        numLiabilities[j]->setValue(t.TLIAB[static_cast<size_t>(j)]);
+    for (int i = 0; i < 15; ++i) numAssets[i]->setValue(t.TASS[static_cast<size_t>(i)]);
+    for (int j = 0; j < 5; ++j) numLiabilities[j]->setValue(t.TLIAB[static_cast<size_t>(j)]);
     // A line whose value did not change raised nothing: recompute once all the same.
     numTotAssets->setValue(SumLines(ui::Values(numAssets)));
     numTotLiabilities->setValue(SumLines(ui::Values(numLiabilities)));
@@ -146,8 +137,7 @@ void frmAssLiab::numAssets_Change(int line) {
 void frmAssLiab::numLiabilities_Change(int line) {
     numTotLiabilities->setValue(SumLines(ui::Values(numLiabilities)));
     recomputeNet();
-    if (TrustMode())
-        data::CD().trust.TLIAB[static_cast<size_t>(line)] = numLiabilities[line]->Value();
+    if (TrustMode()) data::CD().trust.TLIAB[static_cast<size_t>(line)] = numLiabilities[line]->Value();
 }
 
 void frmAssLiab::recomputeNet() {
@@ -161,9 +151,7 @@ void frmAssLiab::cmdPrint_Click() {
     Frame2->raise();
 }
 
-void frmAssLiab::cmdCancel_Click() {
-    Frame2->setVisible(false);
-}
+void frmAssLiab::cmdCancel_Click() { Frame2->setVisible(false); }
 
 void frmAssLiab::cmdVR_Click() {
     data::CD().print.PrintDestination = 0;
@@ -175,9 +163,7 @@ void frmAssLiab::cmdPD_Click() {
     RunAssetLiabPrint();
 }
 
-void frmAssLiab::cmdOk_Click() {
-    Unload();
-}
+void frmAssLiab::cmdOk_Click() { Unload(); }
 
 void frmAssLiab::RunAssetLiabPrint() {
     if (Option4->Value()) {
@@ -193,8 +179,6 @@ void frmAssLiab::RunAssetLiabPrint() {
     Frame2->setVisible(false);
 }
 
-void frmAssLiab::AssetLiabPrint() {
-    RunAssetsLiabilitiesPrintout(AssLiabStatement::Trust);
-}
+void frmAssLiab::AssetLiabPrint() { RunAssetsLiabilitiesPrintout(AssLiabStatement::Trust); }
 
 } // namespace individual

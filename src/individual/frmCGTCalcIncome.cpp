@@ -112,8 +112,10 @@ frmCGTCalcIncome::frmCGTCalcIncome() {
     connect(cmdForward, &ui::CommandButton::Click, this, [this] { cmdForward_Click(); });
     connect(cmdCalculate, &ui::CommandButton::Click, this, [this] {
         ADDITCGTCALC();
-        if (numDeemVal->Value() > 0) Label1[25]->setVisible(true);
-        else if (numDeemVal->Value() == 0) Label1[25]->setVisible(false);
+        if (numDeemVal->Value() > 0)
+            Label1[25]->setVisible(true);
+        else if (numDeemVal->Value() == 0)
+            Label1[25]->setVisible(false);
     });
     connect(cmdPrint, &ui::CommandButton::Click, this, [this] { cmdPrint_Click(); });
     connect(cmdPD, &ui::CommandButton::Click, this, [this] { printTo(1); });
@@ -144,8 +146,10 @@ void frmCGTCalcIncome::showCalc(const CGTCalcShown& shown) {
     const bool described = !a.AssetDesc.isEmpty();
     auto lock = [&](ui::NumberEdit* field, int image, int16_t flag, bool typeable) {
         setMark(image, flag);
-        if (flag == 1) field->setReadOnly(true);
-        else if (flag == 0 && typeable) field->setReadOnly(false);
+        if (flag == 1)
+            field->setReadOnly(true);
+        else if (flag == 0 && typeable)
+            field->setReadOnly(false);
     };
     lock(numAcquiCost, 0, a.ItemiseAcqCost, described);
     if (a.CGTAsset != QLatin1String("UT")) {
@@ -232,9 +236,9 @@ void frmCGTCalcIncome::Form_Activate() {
         ShowCGTAsset();
         // With no asset only the known gains, the loss brought forward and Add are usable.
         setAllEnabled(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{cmdAdd, cmdOk, numAdditionalCapGain,
-                                                          numAdditionalCapGainForeign, Label1[31], Label1[35],
-                                                          Label1[40], sidbEdit1, Image1[6]})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cmdAdd, cmdOk, numAdditionalCapGain, numAdditionalCapGainForeign,
+                                             Label1[31], Label1[35], Label1[40], sidbEdit1, Image1[6]})
             w->setEnabled(true);
         cmdItemise[4]->setEnabled(true);
     }
@@ -283,13 +287,19 @@ void frmCGTCalcIncome::ShowCGTAsset() {
     numSaleCost->setValue(a.SaleCost);
     numCapGainUser->setValue(a.CapGainUser);
     numCapGain->setValue(a.CapGain);
-    if (a.SBFiveDed == QLatin1String("No")) Option5[0]->setValue(true);
-    else if (a.SBFiveDed == QLatin1String("Yes")) Option5[1]->setValue(true);
+    if (a.SBFiveDed == QLatin1String("No"))
+        Option5[0]->setValue(true);
+    else if (a.SBFiveDed == QLatin1String("Yes"))
+        Option5[1]->setValue(true);
     numSB750PortDed->setValue(a.SB750PortDed);
-    if (a.LocForeign == 1) optLocForeign[0]->setValue(true);
-    else if (a.LocForeign == 2) optLocForeign[1]->setValue(true);
-    if (a.ExclCOPSplit == 1) optExclCOPSplit[0]->setValue(true);
-    else if (a.ExclCOPSplit == 2) optExclCOPSplit[1]->setValue(true);
+    if (a.LocForeign == 1)
+        optLocForeign[0]->setValue(true);
+    else if (a.LocForeign == 2)
+        optLocForeign[1]->setValue(true);
+    if (a.ExclCOPSplit == 1)
+        optExclCOPSplit[0]->setValue(true);
+    else if (a.ExclCOPSplit == 2)
+        optExclCOPSplit[1]->setValue(true);
     filling_ = false;
 }
 
@@ -425,7 +435,7 @@ void frmCGTCalcIncome::cmdItemise_Click(int index) {
     auto& p = P();
     p.ItemiseCaller = QString::fromLatin1(kItemise[index].tag);
     handOver.CGTItemiseAsset = p.CGTAssetIdx;
-    p.CGTItemiseAsset = p.CGTAssetIdx; // the grid binds the rows of this asset
+    p.CGTItemiseAsset = p.CGTAssetIdx;    // the grid binds the rows of this asset
     frmItemise& grid = OpenItemiseGrid(); // a grid still open for another screen closes first
     grid.setCaption(QString::fromUtf8(kItemise[index].title));
     grid.Show();
@@ -446,8 +456,10 @@ void frmCGTCalcIncome::cmdPrint_Click() {
 void frmCGTCalcIncome::printTo(int destination) {
     auto& print = data::CD().print;
     print.PrintDestination = static_cast<int16_t>(destination);
-    if (Option1->Value()) print.PrintLanguage = 0;
-    else if (Option2->Value()) print.PrintLanguage = 1;
+    if (Option1->Value())
+        print.PrintLanguage = 0;
+    else if (Option2->Value())
+        print.PrintLanguage = 1;
     CGTPrint();
     Frame4->setVisible(false);
 }
@@ -492,13 +504,17 @@ void frmCGTCalcIncome::Form_Unload(int& cancel) {
 // ---------------------------------------------------------------- what other screens call
 
 void RunADDITCGTCALC() {
-    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
-    else individual::ADDITCGTCALC(P());
+    if (ui::IsLoaded<frmCGTCalcIncome>())
+        ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
+    else
+        individual::ADDITCGTCALC(P());
 }
 
 void RunCGTTotalCalc() {
-    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().CGTTotalCalc();
-    else individual::CGTTotalCalc(P());
+    if (ui::IsLoaded<frmCGTCalcIncome>())
+        ui::Get<frmCGTCalcIncome>().CGTTotalCalc();
+    else
+        individual::CGTTotalCalc(P());
 }
 
 void OkOpenCGTCalculator() {

@@ -86,10 +86,10 @@ class frmCGTCalcIncome : public ui::Form {
     ui::NumberEdit *numSaleCost = nullptr, *numCapGain = nullptr, *numCapGainUser = nullptr;
     ui::NumberEdit *numSB750PortDed = nullptr, *numAdditionalCapGain = nullptr, *numAdditionalCapGainForeign = nullptr;
     ui::NumberEdit *sidbEdit1 = nullptr, *numTotCapGain = nullptr;
-    ui::NumberEdit* numPrevYearAmt = nullptr; // hidden and disabled: no rule reads or writes it
-    ui::ControlArray<ui::Label> Label1; // the captions the rules switch (indexes of the old form)
-    ui::MultiLineTextBox* Text5 = nullptr; // loss-limitation note beside the override
-    ui::ControlArray<ui::Image> Image1;    // itemised marks 0, 1, 2, 5, 6
+    ui::NumberEdit* numPrevYearAmt = nullptr;       // hidden and disabled: no rule reads or writes it
+    ui::ControlArray<ui::Label> Label1;             // the captions the rules switch (indexes of the old form)
+    ui::MultiLineTextBox* Text5 = nullptr;          // loss-limitation note beside the override
+    ui::ControlArray<ui::Image> Image1;             // itemised marks 0, 1, 2, 5, 6
     ui::ControlArray<ui::CommandButton> cmdItemise; // 0..4
     ui::ControlArray<ui::CommandButton> cmdInfo;    // 0..7
     ui::CommandButton *cmdBack = nullptr, *cmdForward = nullptr, *cmdAdd = nullptr, *cmdDelete = nullptr;
@@ -98,7 +98,7 @@ class frmCGTCalcIncome : public ui::Form {
     ui::Label* lblInfo = nullptr;
     ui::MultiLineTextBox* txtInfo = nullptr;
     ui::CommandButton* cmdOKInfo = nullptr;
-    ui::Frame* fraInfo_Two = nullptr; // the base cost at 1 October 2001 (cmdInfo(4))
+    ui::Frame* fraInfo_Two = nullptr;   // the base cost at 1 October 2001 (cmdInfo(4))
     ui::ControlArray<ui::Label> Label4; // 17: its heading
     ui::ControlArray<ui::Label> lblABC; // 0..2: the methods A), B), C)
     ui::CommandButton* cmdOK_Info_Two = nullptr;
@@ -113,7 +113,7 @@ class frmCGTCalcIncome : public ui::Form {
     void Form_Unload(int& cancel) override;
 
   private:
-    void build();        // frmCGTCalcIncome_Layout.cpp
+    void build();         // frmCGTCalcIncome_Layout.cpp
     void connectInputs(); // frmCGTCalcIncome_Inputs.cpp
     void ShowCGTAsset();
     void SetCGTAssetFields();

@@ -17,7 +17,7 @@ namespace {
 
 using data::P;
 
-constexpr double kFirstDayOfYear = 45717; // 1 March 2025
+constexpr double kFirstDayOfYear = 45717;    // 1 March 2025
 constexpr double kValuationFieldDay = 37165; // 1 October 2001
 
 } // namespace
@@ -42,11 +42,14 @@ void frmCGTCalcIncome::SetCGTAssetFields() {
         }
         set({Label1[27], Option5[0], Option5[1], Label1[32], Label1[36], numSB750PortDed}, sb);
         if (!ut) {
-            if (a.ItemiseImproveMadeBefore == 1) numImproveMadeBefore->setReadOnly(true);
+            if (a.ItemiseImproveMadeBefore == 1)
+                numImproveMadeBefore->setReadOnly(true);
             else if (a.ItemiseImproveMadeBefore == 0 && a.DateAquired < kValuationFieldDay)
                 numImproveMadeBefore->setReadOnly(false);
-            if (a.ItemiseImproveMade == 1) numImproveMade->setReadOnly(true);
-            else if (a.ItemiseImproveMade == 0 && p.CGTMaxNum > 0) numImproveMade->setReadOnly(false);
+            if (a.ItemiseImproveMade == 1)
+                numImproveMade->setReadOnly(true);
+            else if (a.ItemiseImproveMade == 0 && p.CGTMaxNum > 0)
+                numImproveMade->setReadOnly(false);
         }
         applyValuationDateRule();
     }
@@ -60,7 +63,8 @@ void frmCGTCalcIncome::SetCGTAssetFields() {
     }
     // Outside community of property the split choice has no effect: the option is off, and
     // each asset keeps its choice for a later change of marital status.
-    if (p.MarriageDet == QLatin1String("Married in c.o.p.")) showSplitControls(true);
+    if (p.MarriageDet == QLatin1String("Married in c.o.p."))
+        showSplitControls(true);
     else if (p.MarriageDet == QLatin1String("Not married") || p.MarriageDet == QLatin1String("Married out of c.o.p."))
         showSplitControls(false);
 }
@@ -208,8 +212,9 @@ void frmCGTCalcIncome::connectInputs() {
         });
     }
     connect(dtAquired, &ui::DateEdit::OutOfRange, this, [this] {
-        const QString bound = dtSale->Value() > data::CGTAssetRec::NoDate ? dtSale->text()
-                                                                         : vb::FormatDate(vb::FromQDate(QDate::currentDate()), QStringLiteral("dd/mm/yyyy"));
+        const QString bound = dtSale->Value() > data::CGTAssetRec::NoDate
+                                  ? dtSale->text()
+                                  : vb::FormatDate(vb::FromQDate(QDate::currentDate()), QStringLiteral("dd/mm/yyyy"));
         ui::MsgBox(QStringLiteral("The date entered is out of range please enter a date before ") + bound,
                    ui::vbCritical, QStringLiteral("Incorrect Date"));
         dtAquired->setFocus();

@@ -119,7 +119,8 @@ void frmCGTCalcIncome::build() {
     cmdInfo.Set(4, button(this, "cmdInfo4", QStringLiteral("?"), kFieldLeft + kFieldWidth + 480, t, 315, 285));
     t = row(6, "Deemed value on 01/10/2001");
     numDeemVal = amount(this, "numDeemVal", 0, 999999999, kFieldLeft, t);
-    Label1.Set(25, label(this, QStringLiteral("(using time-apportioned method)"), kFieldLeft + kFieldWidth + 120, t, 2880));
+    Label1.Set(25,
+               label(this, QStringLiteral("(using time-apportioned method)"), kFieldLeft + kFieldWidth + 120, t, 2880));
     Label1[25]->setVisible(false);
     t = row(28, "Improvements before 01/10/2001");
     numImproveMadeBefore = amount(this, "numImproveMadeBefore", 0, 999999999, kFieldLeft, t);
@@ -145,7 +146,8 @@ void frmCGTCalcIncome::build() {
         "probably exists. You may override this calculation by entering a capital gain amount here. Press F1 "
         "for more help."));
     Text5->Move(kFieldLeft + kFieldWidth + 120, t - 330, 3840, 900);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1[14], Label1[30], numCapGainUser, Text5}) w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1[14], Label1[30], numCapGainUser, Text5})
+        w->setVisible(false);
 
     // Itemise buttons and marks beside the itemisable amounts.
     const std::pair<int, ui::NumberEdit*> itemisable[] = {
@@ -175,11 +177,13 @@ void frmCGTCalcIncome::build() {
     numSB750PortDed = amount(Frame3, "numSB750PortDed", 0, 999999999, 1440, 990);
 
     int rt = 3000;
-    Label1.Set(31, label(this, QStringLiteral("Known capital gain/loss from shares, trust etc. Local"), right, rt, 4080));
+    Label1.Set(31,
+               label(this, QStringLiteral("Known capital gain/loss from shares, trust etc. Local"), right, rt, 4080));
     rt += 300;
     numAdditionalCapGain = amount(this, "numAdditionalCapGain", -999999999, 999999999, right, rt);
     rt += kPitch;
-    Label1.Set(35, label(this, QStringLiteral("Known capital gain/loss from shares, trust etc. Foreign"), right, rt, 4080));
+    Label1.Set(35,
+               label(this, QStringLiteral("Known capital gain/loss from shares, trust etc. Foreign"), right, rt, 4080));
     rt += 300;
     numAdditionalCapGainForeign = amount(this, "numAdditionalCapGainForeign", -999999999, 999999999, right, rt);
     auto* b4 = button(this, "cmdItemise4", QStringLiteral("Itemise"), right + kFieldWidth + 120, rt, 900, 285);
@@ -210,7 +214,8 @@ void frmCGTCalcIncome::build() {
     cmdCalculate = button(this, "cmdCalculate", QStringLiteral("&Calculate"), 6480, 7920, 1215);
     cmdPrint = button(this, "cmdPrint", QStringLiteral("&Print"), 7800, 7920, 1215);
     cmdOk = button(this, "cmdOk", QStringLiteral("&OK"), 10020, 7920, 1215);
-    cmdInfo.Set(3, button(this, "cmdInfo3", QStringLiteral("?"), kFieldLeft + kFieldWidth + 1200, 1500 + 2 * kPitch, 315, 285));
+    cmdInfo.Set(
+        3, button(this, "cmdInfo3", QStringLiteral("?"), kFieldLeft + kFieldWidth + 1200, 1500 + 2 * kPitch, 315, 285));
 
     // The information panel the "?" buttons show.
     fraInfo = new ui::Frame(this);

@@ -226,8 +226,9 @@ void frmDeduct::Form_Activate() {
 void frmDeduct::Form_QueryUnload(int& cancel, int) {
     if (P().CarEndDateError != 1) return;
     cancel = 1;
-    ui::MsgBox(QStringLiteral("The dates entered are not correct please enter a dates between 01/03/2025 and 28/02/2026"),
-               ui::vbCritical | ui::vbOKOnly, QStringLiteral("Incorrect Date"));
+    ui::MsgBox(
+        QStringLiteral("The dates entered are not correct please enter a dates between 01/03/2025 and 28/02/2026"),
+        ui::vbCritical | ui::vbOKOnly, QStringLiteral("Incorrect Date"));
     dtCarAlStartDate->SetFocus();
 }
 
@@ -334,8 +335,7 @@ void frmDeduct::cmdTransfer_Click() {
         {3, numIRP5TOT4026, num4026NonStatForce, nullptr},
     };
     for (const Row& r : rows)
-        if (chkIRP5Trans[r.tick]->Value() == 1 && (!r.flag || *r.flag != 1))
-            r.claim->setValue(r.certificate->Value());
+        if (chkIRP5Trans[r.tick]->Value() == 1 && (!r.flag || *r.flag != 1)) r.claim->setValue(r.certificate->Value());
     cmdCalcRFundContri_Click();
 }
 
@@ -401,8 +401,7 @@ void frmDeduct::ShowItemisedDeductions() {
     };
     for (const Mark& m : marks) {
         const bool on = m.flag == 1; // only 1 counts as itemised
-        for (int i : m.images)
-            Image1[i]->setPicture(on ? itemised : plain);
+        for (int i : m.images) Image1[i]->setPicture(on ? itemised : plain);
         m.field->setReadOnly(on);
     }
 }

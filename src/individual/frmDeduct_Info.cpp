@@ -96,7 +96,8 @@ void frmDeduct::buildInfoFrames() {
     fraInfo_Two->setAutoFillBackground(true);
     fraInfo_Two->Move(1200, 960, 7920, 3600);
     ui::SetOverlayEdge(fraInfo_Two);
-    ui::Label* heading = caption(fraInfo_Two, QStringLiteral("Medical Deductions: Code's 4020, 4022 && 4023"), 240, 120, 7440);
+    ui::Label* heading =
+        caption(fraInfo_Two, QStringLiteral("Medical Deductions: Code's 4020, 4022 && 4023"), 240, 120, 7440);
     heading->setFont(bold);
     for (int i = 0; i < 4; ++i)
         lblABC.Set(i, caption(fraInfo_Two, QString::fromUtf8(kMedical[i]), 240, 480 + i * 660, 7440, 600));

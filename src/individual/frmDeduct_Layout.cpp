@@ -34,8 +34,7 @@ ui::Image* marker(QWidget* parent, int left, int top) {
     return i;
 }
 
-ui::Frame* frame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                 int height) {
+ui::Frame* frame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height) {
     auto* f = new ui::Frame(parent, caption);
     f->setObjectName(QString::fromLatin1(name));
     f->Move(left, top, width, height);
@@ -76,7 +75,8 @@ int amountRows(QWidget* parent, std::initializer_list<AmountRow> rows, int top, 
         caption(parent, QString::fromLatin1(r.caption), 240, top, c.captionWidth);
         *r.field = amount(parent, r.name, c.fieldLeft, top, 1800, r.max);
         if (r.itemise >= 0) {
-            buttons.Set(r.itemise, button(parent, "cmdItemise", QStringLiteral("Itemise"), c.buttonLeft, top - 15, 1080));
+            buttons.Set(r.itemise,
+                        button(parent, "cmdItemise", QStringLiteral("Itemise"), c.buttonLeft, top - 15, 1080));
             markers.Set(r.itemise, marker(parent, c.markerLeft, top));
         }
         top += 420;
@@ -150,8 +150,8 @@ void frmDeduct::buildFundPage(QWidget* page) {
         tick(r.tickIndex, kTick, top);
         *r.claim = amount(page, r.claimName, kClaim, top, 1260);
         if (r.itemise >= 0) {
-            cmdItemise.Set(r.itemise, button(page, "cmdItemise", QString::fromLatin1(r.itemiseCaption), kItemise,
-                                             top - 15, 1560));
+            cmdItemise.Set(r.itemise,
+                           button(page, "cmdItemise", QString::fromLatin1(r.itemiseCaption), kItemise, top - 15, 1560));
             Image1.Set(r.itemise, marker(page, kMark, top));
         }
         if (r.tickIndex == 1) lblArrearPension = l;
@@ -201,24 +201,25 @@ void frmDeduct::buildFundPage(QWidget* page) {
     numTotRAFunds = amount(page, "numTotRAFunds", kClaim, top, 1260, 1e12);
     numTotRAFunds->setReadOnly(true);
     top += 540;
-    cmdTransfer = button(page, "cmdTransfer", QStringLiteral("<&Transfer IRP5 contributions to this screen>"), 120,
-                         top, 4080, 375);
+    cmdTransfer = button(page, "cmdTransfer", QStringLiteral("<&Transfer IRP5 contributions to this screen>"), 120, top,
+                         4080, 375);
     cmdCalcRFundContri = button(page, "cmdCalcRFundContri", QStringLiteral("&Calculate"), 4320, top, 1200, 375);
     cmdInfo.Set(1, button(page, "cmdInfo(1)", QStringLiteral("?"), 5640, top + 15, 360));
 }
 
 void frmDeduct::buildOtherPage(QWidget* page) {
-    ui::Frame* other = frame(page, "Frame5(0)", QStringLiteral("     OTHER QUALIFYING DEDUCTIONS - Rands only"), 120, 120,
-                             9600, 4320);
-    const int below = amountRows(other,
-               {{&num4017SubAllowance, "num4017SubAllowance", "Subsistence allowance claims (4017)", 7},
-                {&num4011Donations, "num4011Donations", "Donations (4011)", 8},
-                {&num4028HomeOffice, "num4028HomeOffice", "Home office expenses (4028)", 11},
-                {&num4027Depreciation, "num4027Depreciation", "Depreciation (4027)", 10},
-                {&num4016OthDedRF, "num4016OthDedRF", "Other deductions (4016)", 12},
-                {&num4041OthDedRF, "num4041OthDedRF", "Other deductions (4041)", 14},
-                {&numSolarDed, "numSolarDed", "Solar panel incentive (rebate)", -1, 15000}},
-               360, {4800, 5160, 7080, 8280}, cmdItemise, Image1);
+    ui::Frame* other =
+        frame(page, "Frame5(0)", QStringLiteral("     OTHER QUALIFYING DEDUCTIONS - Rands only"), 120, 120, 9600, 4320);
+    const int below =
+        amountRows(other,
+                   {{&num4017SubAllowance, "num4017SubAllowance", "Subsistence allowance claims (4017)", 7},
+                    {&num4011Donations, "num4011Donations", "Donations (4011)", 8},
+                    {&num4028HomeOffice, "num4028HomeOffice", "Home office expenses (4028)", 11},
+                    {&num4027Depreciation, "num4027Depreciation", "Depreciation (4027)", 10},
+                    {&num4016OthDedRF, "num4016OthDedRF", "Other deductions (4016)", 12},
+                    {&num4041OthDedRF, "num4041OthDedRF", "Other deductions (4041)", 14},
+                    {&numSolarDed, "numSolarDed", "Solar panel incentive (rebate)", -1, 15000}},
+                   360, {4800, 5160, 7080, 8280}, cmdItemise, Image1);
     cmdInfo.Set(7, button(other, "cmdInfo(7)", QStringLiteral("?"), 8640, 360 + 5 * 420 - 15, 360));
     // Donations above the s18A limit go from one year to the next (s18A(3A)(b)).
     caption(other, QStringLiteral("Donations carried forward from 2025"), 240, below, 4800);
@@ -245,16 +246,18 @@ void frmDeduct::buildOtherPage(QWidget* page) {
 }
 
 void frmDeduct::buildMiscPage(QWidget* page) {
-    ui::Frame* directors = frame(page, "Frame5(3)", QStringLiteral("     DIRECTORS / MEMBERS OF CC "), 120, 120, 9600, 1380);
+    ui::Frame* directors =
+        frame(page, "Frame5(3)", QStringLiteral("     DIRECTORS / MEMBERS OF CC "), 120, 120, 9600, 1380);
     caption(directors, QStringLiteral("Are you a director of a company / member of a close corporation?"), 240, 360,
             6600);
     optDirectorYes = new ui::OptionButton(directors, QStringLiteral("&Yes"));
     optDirectorYes->Move(7080, 375, 780, 285);
     optDirectorNo = new ui::OptionButton(directors, QStringLiteral("&No"));
     optDirectorNo->Move(7980, 375, 780, 285);
-    caption(directors,
-            QStringLiteral("If YES to the above, please complete the Statement of Assets and Liabilities on this page."),
-            240, 780, 9000);
+    caption(
+        directors,
+        QStringLiteral("If YES to the above, please complete the Statement of Assets and Liabilities on this page."),
+        240, 780, 9000);
 
     ui::Frame* info =
         frame(page, "Frame5(6)", QStringLiteral("     INFORMATION - DEDUCTIONS && ALLOWANCES"), 120, 1620, 9600, 2580);
@@ -278,7 +281,8 @@ void frmDeduct::buildMiscPage(QWidget* page) {
             240, 1800, 6600, 540);
     num4480UDZ = amount(info, "num4480UDZ", 7080, 1800, 1680, 99999999);
 
-    ui::Frame* declarations = frame(page, "Frame5(7)", QStringLiteral("     ADDITIONAL DECLARATIONS"), 120, 4320, 9600, 1980);
+    ui::Frame* declarations =
+        frame(page, "Frame5(7)", QStringLiteral("     ADDITIONAL DECLARATIONS"), 120, 4320, 9600, 1980);
     caption(declarations, QStringLiteral("How many IRP5 / IT3(a) certificates did you receive?"), 240, 360, 7800);
     numNoIRP5s = count(declarations, "numNoIRP5s", 8160, 360);
     caption(declarations,
@@ -320,8 +324,9 @@ void frmDeduct::connectDeductionFields() {
     store(num4016OthDedRF, &data::Person::ODAMT2A);
     store(num4041OthDedRF, &data::Person::OthDedRF4041);
     store(numSolarDed, &data::Person::SolarDed);
-    numSolarDed->setToolTip(QStringLiteral("The s6C solar energy credit was allowed for the 2024 year of assessment "
-                                           "only: a figure here is kept with the file and takes nothing off the 2026 tax."));
+    numSolarDed->setToolTip(
+        QStringLiteral("The s6C solar energy credit was allowed for the 2024 year of assessment "
+                       "only: a figure here is kept with the file and takes nothing off the 2026 tax."));
     store(num4019ForSubAllowance, &data::Person::ForSubAllowance4019);
     // The employer's contributions are read from the field's text as a plain number, so
     // a figure shown with blanks between the thousands stores the same number.

@@ -33,8 +33,8 @@ inline ui::Label* caption(QWidget* parent, const QString& text, int left, int to
     return l;
 }
 
-inline ui::CommandButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
-                                 int width, int height = 330) {
+inline ui::CommandButton* button(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                                 int height = 330) {
     auto* b = new ui::CommandButton(parent, text);
     b->setObjectName(QString::fromLatin1(name));
     b->Move(left, top, width, height);

@@ -142,10 +142,10 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     label(28, "Actual expenses (records kept)", kCL, 480 - kStep, 3000);
     const char* costCaptions[6] = {"Fuel and Oil",  "Maintenance and Repairs", "Insurance and Licence",
                                    "Wear and Tear", "Lease Payment",           "Other"};
-    ui::NumberEdit** costFields[6] = {&numFuelOil, &numRepairMaint, &numInsLicence, &numWearTear, &numLeasePay,
-                                      &numOtherExp};
-    const char* costNames[6] = {"numFuelOil", "numRepairMaint", "numInsLicence", "numWearTear", "numLeasePay",
-                                "numOtherExp"};
+    ui::NumberEdit** costFields[6] = {&numFuelOil,  &numRepairMaint, &numInsLicence,
+                                      &numWearTear, &numLeasePay,    &numOtherExp};
+    const char* costNames[6] = {"numFuelOil",  "numRepairMaint", "numInsLicence",
+                                "numWearTear", "numLeasePay",    "numOtherExp"};
     for (int i = 0; i < 6; ++i) {
         const int top = 480 + i * kStep;
         lblRecordKeptYes.Set(i, caption(f, QString::fromLatin1(costCaptions[i]), kCL, top, 2400));
@@ -158,12 +158,13 @@ void frmDeduct::buildTravelPage(QWidget* page) {
 
     // The working, records kept.
     constexpr int kTop = 4320;
-    const char* keptCaptions[9] = {nullptr, nullptr, "Private Km's", "Business Km's", "Less private use",
-                                   "Travel expenses", "Deduction claim", "Total Km's", "Total costs"};
+    const char* keptCaptions[9] = {
+        nullptr,           nullptr,           "Private Km's", "Business Km's", "Less private use",
+        "Travel expenses", "Deduction claim", "Total Km's",   "Total costs"};
     auto keptRow = [&](int labelIndex, int editIndex, int left, int top) {
         Label3.Set(labelIndex, caption(f, QString::fromLatin1(keptCaptions[labelIndex]), left, top, 1500));
         sidbEdit2.Set(editIndex, resultField(f, QStringLiteral("sidbEdit2(%1)").arg(editIndex), left + 1560, top, 1440,
-                                        editIndex < 3 ? "### ### ##0" : "# ##0.00"));
+                                             editIndex < 3 ? "### ### ##0" : "# ##0.00"));
     };
     keptRow(3, 0, kL, kTop);
     keptRow(2, 1, 3240, kTop);
@@ -181,10 +182,27 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     }
 
     // The working, deemed cost scale.
-    const char* deemedCaptions[21] = {"Business distance", "Private distance", "Total distance", "Fixed cost",
-                                      "Fuel costs", "Maintenance costs", "Total costs", "Deduction claim", "R",
-                                      "Kms.", "days", "cents/km", "X", "cents/km", "cents/km", "cents/km", "Kms.",
-                                      "Kms.", "R", "/", "/"};
+    const char* deemedCaptions[21] = {"Business distance",
+                                      "Private distance",
+                                      "Total distance",
+                                      "Fixed cost",
+                                      "Fuel costs",
+                                      "Maintenance costs",
+                                      "Total costs",
+                                      "Deduction claim",
+                                      "R",
+                                      "Kms.",
+                                      "days",
+                                      "cents/km",
+                                      "X",
+                                      "cents/km",
+                                      "cents/km",
+                                      "cents/km",
+                                      "Kms.",
+                                      "Kms.",
+                                      "R",
+                                      "/",
+                                      "/"};
     auto deemedLabel = [&](int index, int left, int top, int width) {
         lblRecordKeptNo.Set(index, caption(f, QString::fromLatin1(deemedCaptions[index]), left, top, width));
     };
@@ -217,7 +235,8 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     const int rows[3] = {r + kStep, r + 2 * kStep, r + 3 * kStep + 120};
     for (int i = 0; i < 3; ++i) {
         deemedLabel(4 + i, 3960, rows[i], 2600);
-        sidbEdit1.Set(1 + i, resultField(f, QStringLiteral("sidbEdit1(%1)").arg(1 + i), 6720, rows[i], 1200, "# ##0.0"));
+        sidbEdit1.Set(1 + i,
+                      resultField(f, QStringLiteral("sidbEdit1(%1)").arg(1 + i), 6720, rows[i], 1200, "# ##0.0"));
         deemedLabel(13 + i, 7980, rows[i], 900);
     }
     deemedLabel(7, kL, rows[2], 1500);
@@ -271,8 +290,8 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     numSellingPrice = wholeAmount(x, "numSellingPrice", 5640, 1800);
     Label1.Set(20, caption(x, QStringLiteral("Value at year start"), 240, 2160, 2000));
     numValYearStart = wholeAmount(x, "numValYearStart", 2280, 2160);
-    Label1.Set(22, caption(x, QStringLiteral("(Only applicable if wear && tear depreciation applies)"), 240, 2580,
-                           6000));
+    Label1.Set(22,
+               caption(x, QStringLiteral("(Only applicable if wear && tear depreciation applies)"), 240, 2580, 6000));
     cmdOkExtraDetail = button(x, "cmdOkExtraDetail", QStringLiteral("&OK"), 6000, 3060, 1200, 375);
     fraExtraDetail->setVisible(false);
 
@@ -488,12 +507,12 @@ void frmDeduct::endDateRefused(bool outOfRange) {
 void frmDeduct::CarFieldsEnable(int enable) {
     if (enable != 0 && enable != 1) return;
     const bool on = enable == 1;
-    for (int i : {27, 29, 15, 14, 26, 13, 6, 25, 30, 24, 2, 28, 20, 22})
-        Label1[i]->setEnabled(on);
+    for (int i : {27, 29, 15, 14, 26, 13, 6, 25, 30, 24, 2, 28, 20, 22}) Label1[i]->setEnabled(on);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             numAllowReceived, optRecKeptYes, optRecKeptNo, dtCarAlStartDate, dtCarAlEndDate, numCloseKm, numOfDays,
-             numTotalKm, numBusKm, numOpenKm, numFuelOil, numRepairMaint, numInsLicence, numOtherExp, numWearTear,
-             numLeasePay, txtRegNumber, numVehicleValue, chkIncFuelCost, chkMaintenCost, numValYearStart})
+             numAllowReceived, optRecKeptYes,  optRecKeptNo,   dtCarAlStartDate, dtCarAlEndDate, numCloseKm,
+             numOfDays,        numTotalKm,     numBusKm,       numOpenKm,        numFuelOil,     numRepairMaint,
+             numInsLicence,    numOtherExp,    numWearTear,    numLeasePay,      txtRegNumber,   numVehicleValue,
+             chkIncFuelCost,   chkMaintenCost, numValYearStart})
         w->setEnabled(on);
     for (int i : lblRecordKeptYes.Indices()) lblRecordKeptYes[i]->setEnabled(on);
     for (int i : lblRecordKeptNo.Indices()) lblRecordKeptNo[i]->setEnabled(on);
@@ -511,8 +530,8 @@ void frmDeduct::CarFieldsEnable(int enable) {
 }
 
 void frmDeduct::CarCostFieldsEnable() {
-    const std::initializer_list<QWidget*> costs{numFuelOil, numRepairMaint, numInsLicence,
-                                                numOtherExp, numWearTear, numLeasePay};
+    const std::initializer_list<QWidget*> costs{numFuelOil,  numRepairMaint, numInsLicence,
+                                                numOtherExp, numWearTear,    numLeasePay};
     if (optRecKeptYes->Value()) {
         for (int i : lblRecordKeptYes.Indices()) lblRecordKeptYes[i]->setEnabled(true);
         for (QWidget* w : {static_cast<QWidget*>(numAllowReceived), static_cast<QWidget*>(numOpenKm),

@@ -28,8 +28,8 @@ namespace individual {
 
 namespace income_ui {
 
-ui::CommandButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                          int width, int height) {
+ui::CommandButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                          int height) {
     auto* b = new ui::CommandButton(parent, caption);
     b->setObjectName(name);
     b->Move(left, top, width, height);
@@ -56,8 +56,8 @@ using data::P;
 // The two status pictures: a green tick (something is entered) and a red cross.
 QPixmap statusPicture(bool held) { return ui::ItemisedMarker(held); }
 
-ui::CommandButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                          int width, int height = 375) {
+ui::CommandButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                          int height = 375) {
     return income_ui::Button(parent, name, caption, left, top, width, height);
 }
 
@@ -78,15 +78,18 @@ constexpr ItemiseButton kItemise[] = {
     {0, "Itemise Tax free interest ", "numTaxFreeInt4203", 0, "Itemising of Tax-free interest (retirement savings) "},
     {1, "Itemise local interest ", "numInterestInc4201", 1, "Itemising of Interest Earned"},
     {2, "4259 Itemise", "num4220RemOffShore", 15, "Itemising of 4259 - Foreign Remuneration"},
-    {4, "4218 && 4216 Itemise", "num4218ForInterest", 4, "Itemising of 4218 & 4216 - Foreign Interest/Dividends Income"},
-    {5, "4222/3 Itemise", "num4222ProfBuss", 5, "Itemising of 4222/3 - Profit/Loss from Foreign Business / Trading Income"},
+    {4, "4218 && 4216 Itemise", "num4218ForInterest", 4,
+     "Itemising of 4218 & 4216 - Foreign Interest/Dividends Income"},
+    {5, "4222/3 Itemise", "num4222ProfBuss", 5,
+     "Itemising of 4222/3 - Profit/Loss from Foreign Business / Trading Income"},
     {6, "0192/3 Itemise", "num0192ProfFarm", 6, "Itemising of 0192/3 - Profit/Loss from Foreign Farming Income"},
     {7, "4228/9 Itemise", "num4228ProfOther", 7, "Itemising of 4228/9 - Profit/Loss from Other Foreign Income"},
     {8, "4230 Itemise", "num4230ProfCFC", 8, "Itemising of 4230 - Profit from Controlled Foreign Company Income"},
     {9, "4113 - 4111   Itemise", "num4113ForTaxCreditInterest", 9,
      "Itemising of 4113/2/1 - Foreign tax credits i.r.o. : Interest, Dividends && Other Income"},
     {10, "C.G.T. Calculator", "num4250CapGain", 10, ""},
-    {11, "Itemise", "num4114ForCGTDed", 11, "Itemising of 4114 - Foreign tax credit in respect of foreign capital gain."},
+    {11, "Itemise", "num4114ForCGTDed", 11,
+     "Itemising of 4114 - Foreign tax credit in respect of foreign capital gain."},
     {12, "Itemise", "numLocDivTaxFree", 12,
      "Itemising of income which you consider to be non-taxable(excluding, local dividends & code 3696)."},
     {13, "Itemise", "numTaxFreeDivs", 13, "Itemising of Local (SA) dividends received (Tax-free)."},
@@ -132,8 +135,8 @@ void frmIncome::buildTabs() {
     auto* bankIcon = new ui::Image(income);
     bankIcon->Move(4380, 7020, 240, 240);
     Image1.Set(2, bankIcon);
-    Frame4.Set(7, popup(income, QStringLiteral("Frame4(7)"), QStringLiteral("Local bank interest (taxable && tax-free)"),
-                        1200, 1400, 9000, 3030));
+    Frame4.Set(7, popup(income, QStringLiteral("Frame4(7)"),
+                        QStringLiteral("Local bank interest (taxable && tax-free)"), 1200, 1400, 9000, 3030));
     containers_[InInterest] = Frame4[7];
 
     auto* foreignFrame = new ui::Frame(foreign);
@@ -161,8 +164,10 @@ void frmIncome::buildTabs() {
 void frmIncome::buildPopups() {
     // The interest frame's OK and Calculate, the excess caption and the itemise buttons.
     QWidget* interest = Frame4[7];
-    cmdOKLocalIntANDCalc.Set(0, button(interest, QStringLiteral("cmdOKLocalIntANDCalc(0)"), QStringLiteral("OK"), 6000, 2490, 1200));
-    cmdOKLocalIntANDCalc.Set(1, button(interest, QStringLiteral("cmdOKLocalIntANDCalc(1)"), QStringLiteral("Calculate"), 7320, 2490, 1440));
+    cmdOKLocalIntANDCalc.Set(
+        0, button(interest, QStringLiteral("cmdOKLocalIntANDCalc(0)"), QStringLiteral("OK"), 6000, 2490, 1200));
+    cmdOKLocalIntANDCalc.Set(
+        1, button(interest, QStringLiteral("cmdOKLocalIntANDCalc(1)"), QStringLiteral("Calculate"), 7320, 2490, 1440));
     Label1.Set(32, label(QStringLiteral("numTFIExcess4205")));
     cmdOKLocalIntANDCalc.Connect(&ui::CommandButton::Click, this, [this](int i) {
         CalcExcessTaxFreeInt();
@@ -254,8 +259,7 @@ void frmIncome::Form_Activate() {
         num(QStringLiteral("num4114ForCGTDed"))->setValue(0);
     }
     SetForeignIncomeTotals(p);
-    for (auto& s : p.LBT)
-        s.TotalForTaxation = 0;
+    for (auto& s : p.LBT) s.TotalForTaxation = 0;
     if (p.LBTMaxNum() > 0) {
         p.LBTCurrent = 1;
         ShowLBTStatement();
@@ -265,8 +269,7 @@ void frmIncome::Form_Activate() {
         cmdBack->setEnabled(several);
         cmdForward->setEnabled(several);
         if (several)
-            for (auto* b : {cmdDelete, cmdCalculateLBT, cmdLBTPrint})
-                b->setEnabled(true);
+            for (auto* b : {cmdDelete, cmdCalculateLBT, cmdLBTPrint}) b->setEnabled(true);
         label(QStringLiteral("txtDescription"))->setEnabled(true);
         txt(QStringLiteral("txtDescription"))->setEnabled(true);
         p.LBTCaptionNo = 1;
@@ -306,8 +309,10 @@ void frmIncome::Form_Unload(int& cancel) {
 
 void frmIncome::SSIndexTab1_Click() {
     const int tab = SSIndexTab1->Tab();
-    if (tab >= 0 && tab <= 2) cmdCalculate->setEnabled(true);
-    else if (tab == 3) cmdCalculate->setEnabled(false);
+    if (tab >= 0 && tab <= 2)
+        cmdCalculate->setEnabled(true);
+    else if (tab == 3)
+        cmdCalculate->setEnabled(false);
 }
 
 void frmIncome::cmdCalculate_Click() {
@@ -448,7 +453,9 @@ void frmIncome::ShowItemisedIncome() {
         {p.Itemise0192 == 1, 6, {"num0192ProfFarm", "num0193LossFarm"}},
         {p.Itemise4228 == 1, 7, {"num4228ProfOther", "num4229LossOther"}},
         {p.Itemise4230 == 1, 8, {"num4230ProfCFC"}},
-        {p.ItemiseForTaxCredit == 1, 9, {"num4111ForTaxCredit", "num4112ForTaxCreditDiv", "num4113ForTaxCreditInterest"}},
+        {p.ItemiseForTaxCredit == 1,
+         9,
+         {"num4111ForTaxCredit", "num4112ForTaxCreditDiv", "num4113ForTaxCreditInterest"}},
         {p.ICGT == 1, 10, {}},
         {p.ItemiseForTaxCredCGT == 1, 11, {"num4114ForCGTDed"}},
         {p.ItemiseNonTaxableInc == 1, 12, {"numLocDivTaxFree"}},
@@ -461,8 +468,7 @@ void frmIncome::ShowItemisedIncome() {
     };
     for (const Row& r : rows) {
         setIcon(r.image, r.held);
-        for (const char* name : r.locked)
-            num(QString::fromLatin1(name))->setReadOnly(r.held);
+        for (const char* name : r.locked) num(QString::fromLatin1(name))->setReadOnly(r.held);
     }
     // The worked-out exempt part of the offshore pay is never typed.
     num(QStringLiteral("num4220RemOffShoreExempt"))->setReadOnly(true);

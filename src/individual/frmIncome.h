@@ -83,8 +83,8 @@ class frmIncome : public ui::Form {
     ui::CommandButton* cmdLocalBankInt = nullptr;
     ui::ControlArray<ui::CommandButton> cmdOKLocalIntANDCalc; // 0 OK, 1 Calculate
     ui::CommandButton *cmdTFI = nullptr, *cmdOKTFI = nullptr;
-    ui::ControlArray<ui::Label> Label1; // 32 the excess caption, 91 and 95 the ring-fence questions
-    ui::ControlArray<ui::Image> Image1; // status icons; 100 the tick, 101 the cross
+    ui::ControlArray<ui::Label> Label1;             // 32 the excess caption, 91 and 95 the ring-fence questions
+    ui::ControlArray<ui::Image> Image1;             // status icons; 100 the tick, 101 the cross
     ui::ControlArray<ui::CommandButton> cmdItemise; // 0..15 without 3
 
     // Help panel.
@@ -139,7 +139,7 @@ class frmIncome : public ui::Form {
     ui::NumberEdit *numGrossNonTaxInc3696 = nullptr, *numGrossRFIncome3697 = nullptr;
     ui::NumberEdit *numGrossNonRFInc3698 = nullptr, *numGrossInc3699 = nullptr, *numDedContrTotal = nullptr;
     ui::NumberEdit *numPAYE4102 = nullptr, *numPAYE4115 = nullptr, *numTaxCredits4116 = nullptr;
-    ui::NumberEdit *numRetireLumpSumBefore = nullptr;
+    ui::NumberEdit* numRetireLumpSumBefore = nullptr;
     std::map<QString, ui::NumberEdit*> currentYearLumps; // numRRExGrtCTY02042025 ... numRetDeath2026
     ui::CommandButton *cmdIRPAdd = nullptr, *cmdIRPBack = nullptr, *cmdIRPForward = nullptr, *cmdIRPDelete = nullptr;
     ui::CommandButton *cmdIRPPrint = nullptr, *cmdIRPVR = nullptr, *cmdIRPPD = nullptr, *cmdIRPCancel = nullptr;
@@ -184,7 +184,7 @@ class frmIncome : public ui::Form {
     void codeEntryStarts(ui::IntegerEdit* box, int16_t code);
     bool codeLeftAgain(ui::IntegerEdit* box, int storedCode);
     void refuseCode(ui::IntegerEdit* box, const QString& message);
-    int typeShown_ = 0;              // the type option the tab is in
+    int typeShown_ = 0; // the type option the tab is in
     QWidget* container(int where) const;
 
     // The map's controls: fill from the person, store into it.

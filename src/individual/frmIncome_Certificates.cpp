@@ -61,8 +61,7 @@ ui::CommandButton* btn(QWidget* parent, const QString& name, const QString& text
     return income_ui::Button(parent, name, text, left, top, width, height);
 }
 
-ui::Frame* panel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                 int height) {
+ui::Frame* panel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height) {
     return income_ui::Popup(parent, name, text, left, top, width, height);
 }
 
@@ -89,8 +88,9 @@ QString currentYearField(int year, int kind) {
 void frmIncome::buildCertificateTab() {
     QWidget* tab = SSIndexTab1->Page(0);
 
-    auto* heading = caption(tab, QStringLiteral("     Employee Tax Certificate Information (IRP5/IT3)     Tax Certificate : Number 0 of 0"),
-                            60, 60, 11820, 285);
+    auto* heading = caption(
+        tab, QStringLiteral("     Employee Tax Certificate Information (IRP5/IT3)     Tax Certificate : Number 0 of 0"),
+        60, 60, 11820, 285);
     heading->setObjectName(QStringLiteral("Label4(2)"));
     heading->setAutoFillBackground(true);
     heading->setBackColor(QColor(0, 0, 128));
@@ -176,13 +176,15 @@ void frmIncome::buildCertificateTab() {
     numTaxCredits4116 = amountField(tax, QStringLiteral("numTaxCredits4116"), 1380, 1305, 1740);
     infoButton(tax, 3, 2745, 990)->setHeight(285); // just above the field's right end
 
-    cmdRfundContrib = btn(tab, QStringLiteral("cmdRfundContrib"), QStringLiteral("R/Fund contributions "), 5460, 4440, 2700);
+    cmdRfundContrib =
+        btn(tab, QStringLiteral("cmdRfundContrib"), QStringLiteral("R/Fund contributions "), 5460, 4440, 2700);
     auto* fundIcon = new ui::Image(tab);
     fundIcon->Move(8220, 4500, 240, 240);
     Image1.Set(3, fundIcon);
     cmdRfundContrib->setVisible(false);
     fundIcon->setVisible(false);
-    cmdLumpSumXDet = btn(tab, QStringLiteral("cmdLumpSumXDet"), QStringLiteral("Lump Sum Extra Detail"), 5460, 4920, 2700);
+    cmdLumpSumXDet =
+        btn(tab, QStringLiteral("cmdLumpSumXDet"), QStringLiteral("Lump Sum Extra Detail"), 5460, 4920, 2700);
     auto* lumpIcon = new ui::Image(tab);
     lumpIcon->Move(8220, 4980, 240, 240);
     Image1.Set(18, lumpIcon);
@@ -194,22 +196,24 @@ void frmIncome::buildCertificateTab() {
     txtMainIncSourceCode->setObjectName(QStringLiteral("txtMainIncSourceCode"));
     txtMainIncSourceCode->setMaxLength(4);
     txtMainIncSourceCode->Move(120, 360, 900, 285);
-    cmdSourceCodeLookUp = btn(mainCode, QStringLiteral("cmdSourceCodeLookUp"), QStringLiteral("Code Look Up"), 1140, 330, 1920);
+    cmdSourceCodeLookUp =
+        btn(mainCode, QStringLiteral("cmdSourceCodeLookUp"), QStringLiteral("Code Look Up"), 1140, 330, 1920);
 
     // ---- Look-up panels.
     Frame5.Set(4, panel(tab, QStringLiteral("Frame5(4)"), QString(), 600, 360, 10800, 5500));
-    caption(Frame5[4], QStringLiteral("     Main Income Source Code Look Up"), 120, 120, 6000)->setStyleSheet(
-        QStringLiteral("font-weight: bold;"));
+    caption(Frame5[4], QStringLiteral("     Main Income Source Code Look Up"), 120, 120, 6000)
+        ->setStyleSheet(QStringLiteral("font-weight: bold;"));
     caption(Frame5[4], QStringLiteral("Profit    Loss   Description"), 120, 420, 6000);
     List1 = new ui::ListBox(Frame5[4]);
     List1->setObjectName(QStringLiteral("List1"));
     List1->Move(120, 700, 6600, 4600);
     for (const QString& line : MainIncomeSourceCodeLines()) List1->AddItem(line);
-    auto* hint = new ui::Label(Frame5[4],
-                               QStringLiteral("If your main source of income is from salary then choose a source code between 3501 and 3535 "
-                                              "and type it in as your Main Income Source Code.   If your main source of income is NOT "
-                                              "derived from salary then you should choose a code between 0102 and 3499 and type it in as "
-                                              "your Main Income Source Code.  See Kelvor HELP for more information."));
+    auto* hint = new ui::Label(
+        Frame5[4],
+        QStringLiteral("If your main source of income is from salary then choose a source code between 3501 and 3535 "
+                       "and type it in as your Main Income Source Code.   If your main source of income is NOT "
+                       "derived from salary then you should choose a code between 0102 and 3499 and type it in as "
+                       "your Main Income Source Code.  See Kelvor HELP for more information."));
     hint->setWordWrap(true);
     hint->Move(6840, 700, 3840, 3000);
     cmdCloseLookUp = btn(Frame5[4], QStringLiteral("cmdCloseLookUp"), QStringLiteral("&OK"), 8400, 4800, 1200);
@@ -225,11 +229,12 @@ void frmIncome::buildCertificateTab() {
         caption(fraRRLSCodeLookUp, QString::fromLatin1(line), 120, top, 6300);
         top += 300;
     }
-    cmdOkRRLSCodeLookUp = btn(fraRRLSCodeLookUp, QStringLiteral("cmdOkRRLSCodeLookUp"), QStringLiteral("&OK"), 2700, 2250, 1200);
+    cmdOkRRLSCodeLookUp =
+        btn(fraRRLSCodeLookUp, QStringLiteral("cmdOkRRLSCodeLookUp"), QStringLiteral("&OK"), 2700, 2250, 1200);
 
     // ---- The certificate's retirement-fund contributions.
-    fraRFundContri = panel(tab, QStringLiteral("fraRFundContri"), QStringLiteral("Retirement Fund Contributions"), 2400, 360,
-                           7200, 3300);
+    fraRFundContri = panel(tab, QStringLiteral("fraRFundContri"), QStringLiteral("Retirement Fund Contributions"), 2400,
+                           360, 7200, 3300);
     caption(fraRFundContri, QStringLiteral("Taxpayer contributions"), 1500, 300, 2400);
     caption(fraRFundContri, QStringLiteral("Employer contributions"), 4200, 300, 2400);
     infoButton(fraRFundContri, 16, 6720, 270);
@@ -252,7 +257,8 @@ void frmIncome::buildCertificateTab() {
         numRFundContri.Set(7 + a, amountField(fraRFundContri, QStringLiteral("numRFundContri(%1)").arg(7 + a), 3100,
                                               2100 + a * 330, 1400));
     }
-    cmdRFundContri.Set(0, btn(fraRFundContri, QStringLiteral("cmdRFundContri(0)"), QStringLiteral("OK"), 5700, 2760, 1200));
+    cmdRFundContri.Set(
+        0, btn(fraRFundContri, QStringLiteral("cmdRFundContri(0)"), QStringLiteral("OK"), 5700, 2760, 1200));
 
     // ---- The print panel.
     fraIRPPrint = panel(tab, QStringLiteral("fraIRPPrint"), QString(), 3000, 1440, 5400, 1500);
@@ -262,14 +268,19 @@ void frmIncome::buildCertificateTab() {
     optIRPAfriPrint = new ui::OptionButton(fraIRPPrint, QStringLiteral("&Afrikaans print"));
     optIRPAfriPrint->Move(2700, 240, 2400, 255);
     cmdIRPVR = btn(fraIRPPrint, QStringLiteral("cmdIRPVR"), QStringLiteral("&View/Export report"), 120, 660, 2500, 375);
-    cmdIRPPD = btn(fraIRPPrint, QStringLiteral("cmdIRPPD"), QStringLiteral("P&rint directly to printer"), 2700, 660, 2580, 375);
+    cmdIRPPD = btn(fraIRPPrint, QStringLiteral("cmdIRPPD"), QStringLiteral("P&rint directly to printer"), 2700, 660,
+                   2580, 375);
     cmdIRPCancel = btn(fraIRPPrint, QStringLiteral("cmdIRPCancel"), QStringLiteral("&Cancel"), 2100, 1080, 1200);
 
     buildLumpSumFrame(tab);
 
     // ---- Handlers: every field stores into certificate CertIdx at once.
-    connect(txtEmpSource, &ui::TextBox::Change, this, [this] { if (!filling_) Cur().CertEmpSource = txtEmpSource->text(); });
-    connect(txtCertNo, &ui::TextBox::Change, this, [this] { if (!filling_) Cur().CertNo_1 = txtCertNo->text(); });
+    connect(txtEmpSource, &ui::TextBox::Change, this, [this] {
+        if (!filling_) Cur().CertEmpSource = txtEmpSource->text();
+    });
+    connect(txtCertNo, &ui::TextBox::Change, this, [this] {
+        if (!filling_) Cur().CertNo_1 = txtCertNo->text();
+    });
     numIncomeRec.Connect(&ui::NumberEdit::RangeError, this, [this](int n) {
         ui::MsgBox(NegativeIncomeLineMessage(), ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Negative Income"));
         numIncomeRec[n]->SetFocus();
@@ -315,7 +326,9 @@ void frmIncome::buildCertificateTab() {
     });
     numDedContrCode.Connect(&ui::IntegerEdit::LostFocus, this, [this](int n) { checkDeductionCode(n); });
     auto store = [this](ui::NumberEdit* e, double data::TaxCertificate::*field) {
-        connect(e, &ui::NumberEdit::Change, this, [this, e, field] { if (!filling_) Cur().*field = e->Value(); });
+        connect(e, &ui::NumberEdit::Change, this, [this, e, field] {
+            if (!filling_) Cur().*field = e->Value();
+        });
     };
     store(numGrossNonTaxInc3696, &data::TaxCertificate::CertMCode3696);
     store(numGrossRFIncome3697, &data::TaxCertificate::CertMCode3697);
@@ -361,8 +374,10 @@ void frmIncome::buildCertificateTab() {
     });
     connect(cmdOkRRLSCodeLookUp, &ui::CommandButton::Click, this, [this] { fraRRLSCodeLookUp->setVisible(false); });
     connect(cmdIRPPrint, &ui::CommandButton::Click, this, [this] {
-        if (optIRPEngPrint->Value()) data::CD().print.PrintLanguage = 0;
-        else if (optIRPAfriPrint->Value()) data::CD().print.PrintLanguage = 1;
+        if (optIRPEngPrint->Value())
+            data::CD().print.PrintLanguage = 0;
+        else if (optIRPAfriPrint->Value())
+            data::CD().print.PrintLanguage = 1;
         fraIRPPrint->setVisible(true);
         fraIRPPrint->setTop(1440);
         fraIRPPrint->raise();
@@ -383,10 +398,14 @@ void frmIncome::buildCertificateTab() {
 }
 
 void frmIncome::buildLumpSumFrame(QWidget* tab) {
-    fraLSExTrOK = panel(tab, QStringLiteral("fraLSExTrOK"), QStringLiteral("Lump Sum Extra Detail"), 60, 0, 11820, 7400);
-    caption(fraLSExTrOK,
-            QStringLiteral("Enter tot. of LS benefits rec. from Ret. Funds at retirement in years between 1/10/2007 && 28/02/2009."),
-            120, 270, 8400)->setTextFormat(Qt::PlainText);
+    fraLSExTrOK =
+        panel(tab, QStringLiteral("fraLSExTrOK"), QStringLiteral("Lump Sum Extra Detail"), 60, 0, 11820, 7400);
+    caption(
+        fraLSExTrOK,
+        QStringLiteral(
+            "Enter tot. of LS benefits rec. from Ret. Funds at retirement in years between 1/10/2007 && 28/02/2009."),
+        120, 270, 8400)
+        ->setTextFormat(Qt::PlainText);
     numRetireLumpSumBefore = amountField(fraLSExTrOK, QStringLiteral("numRetireLumpSumBefore"), 8700, 240, 1900);
     infoButton(fraLSExTrOK, 14, 10800, 225);
     for (int kind = 0; kind < 3; ++kind)
@@ -395,13 +414,14 @@ void frmIncome::buildLumpSumFrame(QWidget* tab) {
     for (int year = 2010; year <= 2026; ++year) {
         const int top = 870 + (year - 2010) * 330;
         const bool leap = year % 4 == 0;
-        caption(fraLSExTrOK, QStringLiteral("01/03/%1 to %2/02/%3").arg(year - 1).arg(leap ? 29 : 28).arg(year), 120, top + 30,
-                2700);
+        caption(fraLSExTrOK, QStringLiteral("01/03/%1 to %2/02/%3").arg(year - 1).arg(leap ? 29 : 28).arg(year), 120,
+                top + 30, 2700);
         for (int kind = 0; kind < 3; ++kind) {
             ui::NumberEdit* e = nullptr;
             if (year <= 2024) {
                 const int k = (year - 2010) * 3 + kind;
-                e = amountField(fraLSExTrOK, QStringLiteral("numLumpsumExtraDet(%1)").arg(k), 2900 + kind * 2300, top, 2100);
+                e = amountField(fraLSExTrOK, QStringLiteral("numLumpsumExtraDet(%1)").arg(k), 2900 + kind * 2300, top,
+                                2100);
                 numLumpsumExtraDet.Set(k, e);
             } else {
                 e = amountField(fraLSExTrOK, currentYearField(year, kind), 2900 + kind * 2300, top, 2100);
@@ -425,8 +445,9 @@ void frmIncome::buildLumpSumFrame(QWidget* tab) {
     }
     opt1stLumpTaken2026.Connect(&ui::OptionButton::Click, this,
                                 [](int i) { P().FstLumpTaken2026 = static_cast<int16_t>(i + 1); });
-    connect(numRetireLumpSumBefore, &ui::NumberEdit::Change, this,
-            [this] { if (!filling_) P().RetireDeathBefore = numRetireLumpSumBefore->Value(); });
+    connect(numRetireLumpSumBefore, &ui::NumberEdit::Change, this, [this] {
+        if (!filling_) P().RetireDeathBefore = numRetireLumpSumBefore->Value();
+    });
     cmdLSExTrOK = btn(fraLSExTrOK, QStringLiteral("cmdLSExTrOK"), QStringLiteral("&OK"), 10500, 6840, 1200, 375);
     connect(cmdLSExTrOK, &ui::CommandButton::Click, this, [this] { cmdLSExTrOK_Click(); });
 }
@@ -676,12 +697,15 @@ void frmIncome::fillCertificateTab() {
     showCertificateCaption();
     const bool wasFilling = filling_;
     filling_ = true;
-    if (p.MainIncSourceCode > 0) txtMainIncSourceCode->setText(QString::number(p.MainIncSourceCode));
-    else if (p.MainIncSourceCode == 0) txtMainIncSourceCode->setText(QString());
+    if (p.MainIncSourceCode > 0)
+        txtMainIncSourceCode->setText(QString::number(p.MainIncSourceCode));
+    else if (p.MainIncSourceCode == 0)
+        txtMainIncSourceCode->setText(QString());
     numRetireLumpSumBefore->setValue(p.RetireDeathBefore);
     for (int k = 0; k < 45; ++k) numLumpsumExtraDet[k]->setValue(lumpOf(p, 2010 + k / 3, k % 3));
     for (int year : {2025, 2026})
-        for (int kind = 0; kind < 3; ++kind) currentYearLumps.at(currentYearField(year, kind))->setValue(lumpOf(p, year, kind));
+        for (int kind = 0; kind < 3; ++kind)
+            currentYearLumps.at(currentYearField(year, kind))->setValue(lumpOf(p, year, kind));
     filling_ = wasFilling;
     for (int kind = 0; kind < 3; ++kind) currentYearLumpChanged(kind);
     if (p.FstLumpTaken2026 >= 1 && p.FstLumpTaken2026 <= 3) opt1stLumpTaken2026[p.FstLumpTaken2026 - 1]->setValue(true);

@@ -12,8 +12,8 @@ class Frame;
 namespace individual::income_ui {
 
 // A named button at a place in twips.
-ui::CommandButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                          int width, int height);
+ui::CommandButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                          int height);
 // A named pop-up panel drawn over the page's fields, hidden until it is called up.
 ui::Frame* Popup(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height);

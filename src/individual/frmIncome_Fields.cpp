@@ -149,15 +149,9 @@ void frmIncome::fill(const FieldBinding& b) {
     switch (b.conv) {
     case Conv::Amount:
     case Conv::Ident:
-    case Conv::Shown:
-        num(QString::fromLatin1(b.control))->setValue(b.number(p));
-        break;
-    case Conv::Code:
-        code(QString::fromLatin1(b.control))->setValue(b.number(p));
-        break;
-    case Conv::Text:
-        txt(QString::fromLatin1(b.control))->setText(b.text(p));
-        break;
+    case Conv::Shown: num(QString::fromLatin1(b.control))->setValue(b.number(p)); break;
+    case Conv::Code: code(QString::fromLatin1(b.control))->setValue(b.number(p)); break;
+    case Conv::Text: txt(QString::fromLatin1(b.control))->setText(b.text(p)); break;
     case Conv::Check: {
         const int16_t v = b.flag(p);
         if (v == 0 || v == 1) chk(QString::fromLatin1(b.control))->setValue(v);
@@ -166,8 +160,10 @@ void frmIncome::fill(const FieldBinding& b) {
     case Conv::YesNoText: {
         // Exactly "Yes" or "No"; any other answer leaves the pair as it stands.
         const QString v = b.text(p);
-        if (v == QLatin1String("Yes")) opt(QString::fromLatin1(b.control))->setValue(true);
-        else if (v == QLatin1String("No")) opt(QString::fromLatin1(b.noControl))->setValue(true);
+        if (v == QLatin1String("Yes"))
+            opt(QString::fromLatin1(b.control))->setValue(true);
+        else if (v == QLatin1String("No"))
+            opt(QString::fromLatin1(b.noControl))->setValue(true);
         break;
     }
     case Conv::YesNoCode: {
@@ -192,22 +188,13 @@ void frmIncome::store(const FieldBinding& b) {
     const QString name = QString::fromLatin1(b.control);
     switch (b.conv) {
     case Conv::Amount:
-    case Conv::Ident:
-        b.number(p) = num(name)->Value();
-        break;
-    case Conv::Code:
-        b.number(p) = code(name)->Value();
-        break;
-    case Conv::Text:
-        b.text(p) = txt(name)->Text();
-        break;
-    case Conv::Check:
-        b.flag(p) = static_cast<int16_t>(chk(name)->Value() == 1 ? 1 : 0);
-        break;
+    case Conv::Ident: b.number(p) = num(name)->Value(); break;
+    case Conv::Code: b.number(p) = code(name)->Value(); break;
+    case Conv::Text: b.text(p) = txt(name)->Text(); break;
+    case Conv::Check: b.flag(p) = static_cast<int16_t>(chk(name)->Value() == 1 ? 1 : 0); break;
     case Conv::Shown:
     case Conv::YesNoText:
-    case Conv::YesNoCode:
-        break; // options store through their clicks; worked-out figures are not typed
+    case Conv::YesNoCode: break; // options store through their clicks; worked-out figures are not typed
     }
     afterChange(name);
 }

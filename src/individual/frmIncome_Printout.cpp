@@ -40,10 +40,18 @@ struct InfoButton {
     const char* beside;
 };
 constexpr InfoButton kInfo[] = {
-    {4, "numInterestInc4201"},  {5, "num4218ForInterest"},     {6, "num4113ForTaxCreditInterest"},
-    {7, "num4250CapGain"},      {8, "numRET4238"},             {9, "numLocDivTaxFree"},
-    {10, "numTaxFreeDivs"},     {11, "txtAdjustAllowedDescript"}, {12, "optRingFenceYes"},
-    {13, "optPenContributionsYes"}, {15, "numTaxFreeInt4203"}, {17, "num4220RemOffShoreAddInc"},
+    {4, "numInterestInc4201"},
+    {5, "num4218ForInterest"},
+    {6, "num4113ForTaxCreditInterest"},
+    {7, "num4250CapGain"},
+    {8, "numRET4238"},
+    {9, "numLocDivTaxFree"},
+    {10, "numTaxFreeDivs"},
+    {11, "txtAdjustAllowedDescript"},
+    {12, "optRingFenceYes"},
+    {13, "optPenContributionsYes"},
+    {15, "numTaxFreeInt4203"},
+    {17, "num4220RemOffShoreAddInc"},
 };
 } // namespace
 
@@ -147,8 +155,7 @@ void frmIncome::buildPrintPanel() {
     LBTList1->setObjectName(QStringLiteral("LBTList1"));
     LBTList1->setFont(ui::FixedFont(9));
     LBTList1->Move(120, 660, 5460, 2280);
-    for (const QString& line : BusinessSourceCodeLines())
-        LBTList1->AddItem(line);
+    for (const QString& line : BusinessSourceCodeLines()) LBTList1->AddItem(line);
     cmdLBTCloseLookUp = new ui::CommandButton(Frame12, QStringLiteral("&OK"));
     cmdLBTCloseLookUp->setObjectName(QStringLiteral("cmdLBTCloseLookUp"));
     cmdLBTCloseLookUp->Move(2300, 3000, 1095, 375);
@@ -165,8 +172,10 @@ void frmIncome::buildPrintPanel() {
 }
 
 void frmIncome::cmdLBTPrint_Click() {
-    if (optLBTEngPrint->Value()) data::CD().print.PrintLanguage = 0;
-    else if (optLBTAfriPrint->Value()) data::CD().print.PrintLanguage = 1;
+    if (optLBTEngPrint->Value())
+        data::CD().print.PrintLanguage = 0;
+    else if (optLBTAfriPrint->Value())
+        data::CD().print.PrintLanguage = 1;
     fraLBTPrint->setTop(2130);
     fraLBTPrint->setVisible(true);
     fraLBTPrint->raise();

@@ -18,7 +18,6 @@ namespace {
 using data::P;
 } // namespace
 
-
 void frmIncome::buildStatementTab() {
     QWidget* tab = SSIndexTab1->Page(3);
     LBTIndexTab = new ui::TabControl(tab);
@@ -55,8 +54,7 @@ void frmIncome::buildStatementTab() {
     cmdForward = mk("cmdForward", "&Forward >>", 4440);
     cmdCalculateLBT = mk("cmdCalculateLBT", "C&alculate", 5880);
     cmdLBTPrint = mk("cmdLBTPrint", "&Print", 7320);
-    for (auto* b : {cmdBack, cmdDelete, cmdForward, cmdCalculateLBT, cmdLBTPrint})
-        b->setEnabled(false);
+    for (auto* b : {cmdBack, cmdDelete, cmdForward, cmdCalculateLBT, cmdLBTPrint}) b->setEnabled(false);
     connect(cmdAdd, &ui::CommandButton::Click, this, [this] { cmdAdd_Click(); });
     connect(cmdBack, &ui::CommandButton::Click, this, [this] { cmdBack_Click(); });
     connect(cmdForward, &ui::CommandButton::Click, this, [this] { cmdForward_Click(); });
@@ -66,8 +64,7 @@ void frmIncome::buildStatementTab() {
 
 void frmIncome::EnableLBTControls(int flag) {
     if (flag != 0 && flag != 1) return;
-    for (QWidget* w : statementGroup_)
-        w->setEnabled(flag == 1);
+    for (QWidget* w : statementGroup_) w->setEnabled(flag == 1);
     if (cmdLBTSourceCodeLookUp) cmdLBTSourceCodeLookUp->setEnabled(flag == 1);
     if (flag == 0) return;
     const auto& s = CurrentStatement(P());
@@ -75,15 +72,13 @@ void frmIncome::EnableLBTControls(int flag) {
                            chk(QStringLiteral("chkVariableRatio")), label(QStringLiteral("numPenCon4049")),
                            num(QStringLiteral("numPenCon4049"))};
     if (s.PartnershipYesNo == QLatin1String("Yes")) {
-        for (QWidget* w : subgroup)
-            w->setEnabled(true);
+        for (QWidget* w : subgroup) w->setEnabled(true);
         if (s.VariableRatio == 1) {
             num(QStringLiteral("numPartShare"))->setValue(0);
             num(QStringLiteral("numPartShare"))->setEnabled(false);
         }
     } else if (s.PartnershipYesNo == QLatin1String("No")) {
-        for (QWidget* w : subgroup)
-            w->setEnabled(false);
+        for (QWidget* w : subgroup) w->setEnabled(false);
     }
 }
 
@@ -102,16 +97,14 @@ void frmIncome::SetLBTTabState() {
     cmdOk->setEnabled(true);
     cmdAdd->setEnabled(true);
     if (described || several)
-        for (auto* b : {cmdDelete, cmdCalculateLBT, cmdLBTPrint})
-            b->setEnabled(true);
+        for (auto* b : {cmdDelete, cmdCalculateLBT, cmdLBTPrint}) b->setEnabled(true);
     label(QStringLiteral("txtDescription"))->setEnabled(true);
     txt(QStringLiteral("txtDescription"))->setEnabled(true);
 }
 
 void frmIncome::ShowLBTNumber() {
     const auto& p = P();
-    for (int i = 0; i < 3; ++i)
-        lblNumberOfLBT[i]->setCaption(StatementHeading(p.LBTCaptionNo, p.LBTMaxNum()));
+    for (int i = 0; i < 3; ++i) lblNumberOfLBT[i]->setCaption(StatementHeading(p.LBTCaptionNo, p.LBTMaxNum()));
 }
 
 void frmIncome::showStatementFigures() {
@@ -260,8 +253,7 @@ void frmIncome::onPartnership(bool yes) {
                            chk(QStringLiteral("chkVariableRatio")), label(QStringLiteral("numPenCon4049")),
                            num(QStringLiteral("numPenCon4049"))};
     if (yes) {
-        for (QWidget* w : subgroup)
-            w->setEnabled(true);
+        for (QWidget* w : subgroup) w->setEnabled(true);
         return;
     }
     auto& s = CurrentStatement(p);
@@ -273,8 +265,7 @@ void frmIncome::onPartnership(bool yes) {
     s.PenContributionsYesNo = QStringLiteral("No");
     s.PenCon4049 = 0;
     num(QStringLiteral("numPenCon4049"))->setValue(0);
-    for (QWidget* w : subgroup)
-        w->setEnabled(false);
+    for (QWidget* w : subgroup) w->setEnabled(false);
 }
 
 void frmIncome::onVariableRatio() {
@@ -293,15 +284,16 @@ void frmIncome::onDescription() {
     const data::Person& p = P();
     const bool described = !CurrentStatement(data::CD().person).Address.isEmpty();
     const bool several = p.LBTMaxNum() > 1;
-    if (described) EnableLBTControls(1);
-    else if (several) EnableLBTControls(0);
+    if (described)
+        EnableLBTControls(1);
+    else if (several)
+        EnableLBTControls(0);
     if (described || several) {
         cmdBack->setEnabled(several);
         cmdForward->setEnabled(several);
         cmdDelete->setEnabled(true);
     }
-    for (auto* b : {cmdOk, cmdAdd, cmdCalculateLBT, cmdLBTPrint})
-        b->setEnabled(true);
+    for (auto* b : {cmdOk, cmdAdd, cmdCalculateLBT, cmdLBTPrint}) b->setEnabled(true);
     label(QStringLiteral("txtDescription"))->setEnabled(true);
     txt(QStringLiteral("txtDescription"))->setEnabled(true);
 }

@@ -215,10 +215,14 @@ void frmItemise::cmdOKItemise_Click() {
     if (Data1.List) dbgItemise->CommitEdit();
     Data1.Refresh();
     const QString tag = Data1.List ? QString::fromLatin1(Data1.List->tag) : QString();
-    if (tag == QLatin1String("IncomeScreen")) AddIncomeScreenTotals();
-    else if (tag == QLatin1String("DeductionScreen")) AddDeductionScreenTotals();
-    else if (tag == QLatin1String("TrustIncExp")) AddTrustTotals();
-    else if (!tag.isEmpty()) singleListTotals();
+    if (tag == QLatin1String("IncomeScreen"))
+        AddIncomeScreenTotals();
+    else if (tag == QLatin1String("DeductionScreen"))
+        AddDeductionScreenTotals();
+    else if (tag == QLatin1String("TrustIncExp"))
+        AddTrustTotals();
+    else if (!tag.isEmpty())
+        singleListTotals();
     dbgItemise->Unbind();
     Data1.Database.reset();
     Data1.List = nullptr;
@@ -234,8 +238,10 @@ void frmItemise::AddIncomeScreenTotals() {
     data::Person& p = CD().person;
     const bool shown = ui::IsLoaded<frmIncome>();
     itemise::Outcome out;
-    if (Data1.Database) out = itemise::IncomeScreenTotals(*Data1.Database, Data1.List->index, p, Data1.Key);
-    else out.ok = false;
+    if (Data1.Database)
+        out = itemise::IncomeScreenTotals(*Data1.Database, Data1.List->index, p, Data1.Key);
+    else
+        out.ok = false;
     if (!out.ok) reportUnread();
     if (!shown) return;
     frmIncome& w = ui::Get<frmIncome>();
@@ -252,8 +258,10 @@ void frmItemise::AddIncomeScreenTotals() {
 void frmItemise::AddDeductionScreenTotals() {
     data::Person& p = CD().person;
     itemise::Outcome out;
-    if (Data1.Database) out = itemise::DeductionScreenTotals(*Data1.Database, Data1.List->index, p, Data1.Key);
-    else out.ok = false;
+    if (Data1.Database)
+        out = itemise::DeductionScreenTotals(*Data1.Database, Data1.List->index, p, Data1.Key);
+    else
+        out.ok = false;
     if (!out.ok) reportUnread();
     if (!ui::IsLoaded<frmDeduct>()) return;
     frmDeduct& w = ui::Get<frmDeduct>();
@@ -268,7 +276,8 @@ void frmItemise::AddTrustTotals() {
     itemise::Outcome out;
     if (Data1.Database)
         out = itemise::TrustTotals(*Data1.Database, Data1.List->index, CD().trust, Data1.Key);
-    else out.ok = false;
+    else
+        out.ok = false;
     if (!out.ok) reportUnread();
 }
 
@@ -288,8 +297,10 @@ void frmItemise::singleListTotals() {
             reportUnread();
         }
     }
-    if (l.client == itemise::Client::Person && l.numberColumn) cgtCostTotal();
-    else if (QLatin1String(l.tag) == QLatin1String("CGTAdditCapGain")) cgtAdditionalGains();
+    if (l.client == itemise::Client::Person && l.numberColumn)
+        cgtCostTotal();
+    else if (QLatin1String(l.tag) == QLatin1String("CGTAdditCapGain"))
+        cgtAdditionalGains();
     // The trust's rental property: the sum of its maintenance rows and its flag.
     if (l.client == itemise::Client::Trust && QLatin1String(l.tag) == QLatin1String("TrustPropRentInc")) {
         data::Trust& t = CD().trust;
@@ -407,8 +418,10 @@ void frmItemise::cgtAdditionalGains() {
     }
     p.AdditCapGainLocal = gains->local;
     p.AdditCapGainForeign = gains->foreign;
-    if (shown) ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
-    else individual::ADDITCGTCALC(p);
+    if (shown)
+        ui::Get<frmCGTCalcIncome>().ADDITCGTCALC();
+    else
+        individual::ADDITCGTCALC(p);
 }
 
 // At its own section of the manual.
@@ -419,8 +432,10 @@ void frmItemise::cmdHelp_Click() { ui::OpenHelp(objectName()); }
 void CloseItemiseGrid() {
     // A list still open is closed with its OK before the next hand-over, so its rows'
     // totals reach their screen.
-    if (ui::IsLoaded<frmItemise>() && CD().app.ItemiseWindowOpen == 1) ui::Get<frmItemise>().cmdOKItemise_Click();
-    else if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();
+    if (ui::IsLoaded<frmItemise>() && CD().app.ItemiseWindowOpen == 1)
+        ui::Get<frmItemise>().cmdOKItemise_Click();
+    else if (ui::IsLoaded<frmItemise>())
+        ui::Get<frmItemise>().Unload();
 }
 
 frmItemise& OpenItemiseGrid() {
@@ -429,8 +444,10 @@ frmItemise& OpenItemiseGrid() {
 }
 
 void OkOpenItemiseGrid() {
-    if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().cmdOKItemise_Click();
-    else setWindowOpen(0);
+    if (ui::IsLoaded<frmItemise>())
+        ui::Get<frmItemise>().cmdOKItemise_Click();
+    else
+        setWindowOpen(0);
 }
 
 } // namespace individual

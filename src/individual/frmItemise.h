@@ -38,8 +38,8 @@ class ItemiseDataControl {
     void Refresh();
     std::shared_ptr<db::Database> Database;
     const itemise::List* List = nullptr;
-    double Key = 0;   // the client key the rows carry
-    int Number = 0;   // the asset or property number of a filtered list
+    double Key = 0; // the client key the rows carry
+    int Number = 0; // the asset or property number of a filtered list
 
   private:
     frmItemise& owner_;

@@ -49,7 +49,8 @@ const char* const kInfo1 =
     "counts the '4005 + 4493 contributions on IRP5’s' and the IRP5's code 4493 amounts shown beside, so a "
     "medical aid paid through the payroll gets its credits without the amounts being typed again; a typed "
     "amount counts only as the medical aid fund's own larger total.  Only the 'Total allowable medical aid "
-    "fund contributions' amount will be used to calculate Medical Tax Credits for contributions.  Watch the video tax lecture "
+    "fund contributions' amount will be used to calculate Medical Tax Credits for contributions.  Watch the video tax "
+    "lecture "
     "regarding converting medical contributions/payments to medical tax credits for a detailed explanation on "
     "what to enter in which field.";
 const char* const kInfo4Heading = "Additional people for whom you paid their medical";
@@ -136,8 +137,10 @@ void OpenMedicalCredits(int deductLeft, int deductTop) {
 }
 
 void RunCalc4486() {
-    if (ui::IsLoaded<frmMTC>()) ui::Get<frmMTC>().Calc4486();
-    else individual::Calc4486(P());
+    if (ui::IsLoaded<frmMTC>())
+        ui::Get<frmMTC>().Calc4486();
+    else
+        individual::Calc4486(P());
 }
 
 void RefreshMedicalCredits() {
@@ -213,8 +216,8 @@ frmMTC::frmMTC() {
         "Additional tax credits  (25% of excess of taxable income)",
         "Total medical tax credits",
     };
-    ui::NumberEdit** credits[6] = {&numTaxCredsMedFunds,  &numQualiContribs,      &numAllowExpPlusCont33,
-                                   &numTaxableInc75,      &numAddTaxCreds25Persc, &numAllowableMedClaim};
+    ui::NumberEdit** credits[6] = {&numTaxCredsMedFunds, &numQualiContribs,      &numAllowExpPlusCont33,
+                                   &numTaxableInc75,     &numAddTaxCreds25Persc, &numAllowableMedClaim};
     const char* creditNames[6] = {"numTaxCredsMedFunds", "numQualiContribs",      "numAllowExpPlusCont33",
                                   "numTaxableInc75",     "numAddTaxCreds25Persc", "numAllowableMedClaim"};
     for (int i = 0; i < 6; ++i) {
@@ -231,8 +234,7 @@ frmMTC::frmMTC() {
     cmdPrint = button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 6240, 6540, 1335);
 
     // The additional people, over the upper part of the window.
-    fraAdditional =
-        new ui::Frame(this, QStringLiteral("All the additional people for whom you paid their medical."));
+    fraAdditional = new ui::Frame(this, QStringLiteral("All the additional people for whom you paid their medical."));
     fraAdditional->setObjectName(QStringLiteral("fraAdditional"));
     fraAdditional->setAutoFillBackground(true);
     fraAdditional->Move(120, 0, 8175, 3495);
@@ -261,8 +263,7 @@ frmMTC::frmMTC() {
           QStringLiteral("Total of all non-reimbursed medical expenses you paid for these people (Including code "
                          "4034 amounts not submitted to any medical aid)."),
           120, 2400, 6480, 480);
-    numTotContRelation4034 =
-        amount(fraAdditional, QStringLiteral("numTotContRelation4034"), 6720, 2520, kWhite, false);
+    numTotContRelation4034 = amount(fraAdditional, QStringLiteral("numTotContRelation4034"), 6720, 2520, kWhite, false);
     cmdOkAddPeople = button(fraAdditional, QStringLiteral("cmdOkAddPeople"), QStringLiteral("&OK"), 1560, 3000, 1215);
     cmdDelAddPeople =
         button(fraAdditional, QStringLiteral("cmdDelAddPeople"), QStringLiteral("&Delete"), 4770, 3000, 1215);
@@ -313,8 +314,8 @@ frmMTC::frmMTC() {
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->Move(120, 600, 1575, 255);
     Option2->setBackColor(kCyan);
-    cmdPD = button(fraPrint, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 120, 960, 2415,
-                   375);
+    cmdPD =
+        button(fraPrint, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 120, 960, 2415, 375);
     cmdPD->setIcon(ui::PrinterIcon());
     cmdVR = button(fraPrint, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 120, 1440, 2415, 375);
     cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -329,7 +330,8 @@ frmMTC::frmMTC() {
     // OK or the next activation.
     for (int m = 1; m <= 12; ++m) {
         connect(numNoDepBen[m], &ui::IntegerEdit::Change, this, [this, m] {
-            if (!filling_) P().NoDepBen[static_cast<size_t>(m - 1)] = vb::CInt(std::min(32767, numNoDepBen[m]->Value()));
+            if (!filling_)
+                P().NoDepBen[static_cast<size_t>(m - 1)] = vb::CInt(std::min(32767, numNoDepBen[m]->Value()));
         });
         connect(numNoRelation[m], &ui::IntegerEdit::Change, this, [this, m] {
             if (!filling_)
@@ -368,8 +370,7 @@ frmMTC::frmMTC() {
         cmdCalcMedCalculator_Click();
     });
     connect(cmdDelAddPeople, &ui::CommandButton::Click, this, [this] { cmdDelAddPeople_Click(); });
-    for (int i : {0, 1, 3, 4})
-        connect(cmdInfo[i], &ui::CommandButton::Click, this, [this, i] { cmdInfo_Click(i); });
+    for (int i : {0, 1, 3, 4}) connect(cmdInfo[i], &ui::CommandButton::Click, this, [this, i] { cmdInfo_Click(i); });
     connect(cmdOKInfo, &ui::CommandButton::Click, this, [this] { fraInfo->setVisible(false); });
     connect(cmdOK_Info_Three, &ui::CommandButton::Click, this, [this] { fraInfo_Three->setVisible(false); });
     connect(cmdPrint, &ui::CommandButton::Click, this, [this] { cmdPrint_Click(); });
@@ -390,13 +391,14 @@ void frmMTC::Form_Unload(int& cancel) {
 
 void frmMTC::setRegimeCaptions() {
     const bool a = Regime(P()) == MedicalRegime::A;
-    lblTaxCredits[1]->setCaption(a ? QStringLiteral(
-                                         "Tax credits for qualifying contrib. (33.3% of contrib. less 3 X tax credits)")
-                                   : QStringLiteral("Qualifying contributions less 4 X tax credits"));
-    lblTaxCredits[2]->setCaption(a ? QStringLiteral("Tax credits for medical expenses (33.3% of medical expenses)")
-                                   : QStringLiteral("Allowable medical expenses plus adjusted qualifying contributions"));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblTaxCredits[3], numTaxableInc75, lblTaxCredits[4],
-                                                      numAddTaxCreds25Persc})
+    lblTaxCredits[1]->setCaption(
+        a ? QStringLiteral("Tax credits for qualifying contrib. (33.3% of contrib. less 3 X tax credits)")
+          : QStringLiteral("Qualifying contributions less 4 X tax credits"));
+    lblTaxCredits[2]->setCaption(
+        a ? QStringLiteral("Tax credits for medical expenses (33.3% of medical expenses)")
+          : QStringLiteral("Allowable medical expenses plus adjusted qualifying contributions"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblTaxCredits[3], numTaxableInc75, lblTaxCredits[4], numAddTaxCreds25Persc})
         w->setVisible(!a);
 }
 
@@ -467,10 +469,10 @@ void frmMTC::showResults(const MedCalcOutcome& out) {
     numAddTaxCreds25Persc->setValue(p.AddTaxCreds25Persc);
     numAllowableMedClaim->setValue(p.AllowableMedClaim);
     if (out.dataCase) numTotMedAidFundCont->setValue(p.TotEmployeeContributions);
-    Image1[0]->setPicture(QApplication::style()
-                              ->standardIcon(out.additionalPeople ? QStyle::SP_DialogApplyButton
-                                                                  : QStyle::SP_DialogCancelButton)
-                              .pixmap(16, 16));
+    Image1[0]->setPicture(
+        QApplication::style()
+            ->standardIcon(out.additionalPeople ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton)
+            .pixmap(16, 16));
 }
 
 void frmMTC::capMarch(ui::ControlArray<ui::IntegerEdit>& months) {
@@ -502,9 +504,9 @@ void frmMTC::cmdOKMedCalculator_Click() {
     MedCalc();
     data::Person& p = P();
     bool any = false;
-    for (double v : {static_cast<double>(p.PrincipalMembers), static_cast<double>(p.AddBens),
-                     p.TOTEmployerContributions, p.SchemeContributions4005(), p.NoValueContributions4493(),
-                     p.FamMedBills4024})
+    for (double v :
+         {static_cast<double>(p.PrincipalMembers), static_cast<double>(p.AddBens), p.TOTEmployerContributions,
+          p.SchemeContributions4005(), p.NoValueContributions4493(), p.FamMedBills4024})
         any = any || v > 0;
     p.MedContCalc = any ? 1 : 0;
     Unload();
@@ -517,8 +519,8 @@ void frmMTC::cmdOKMedCalculator_Click() {
 }
 
 void frmMTC::cmdDelAddPeople_Click() {
-    if (ui::MsgBox(QStringLiteral("Confirm delete all relationship details?"),
-                   ui::vbYesNoCancel | ui::vbQuestion, QStringLiteral("DELETE !")) != ui::vbYes)
+    if (ui::MsgBox(QStringLiteral("Confirm delete all relationship details?"), ui::vbYesNoCancel | ui::vbQuestion,
+                   QStringLiteral("DELETE !")) != ui::vbYes)
         return;
     ui::Hourglass();
     data::Person& p = P();

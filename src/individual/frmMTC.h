@@ -39,10 +39,10 @@ class frmMTC : public ui::Form, private engine::MedicalCreditsWindow {
 
     ui::Frame* Frame3 = nullptr;
     ui::Label* Label16 = nullptr;
-    ui::Label* Label50 = nullptr; // the additional people's month heading
-    ui::ControlArray<ui::IntegerEdit> numNoDepBen;  // 1..12, March .. February
+    ui::Label* Label50 = nullptr;                  // the additional people's month heading
+    ui::ControlArray<ui::IntegerEdit> numNoDepBen; // 1..12, March .. February
     ui::CommandButton* cmdDuplicate = nullptr;
-    ui::ControlArray<ui::CommandButton> cmdInfo;    // 0, 1, 3, 4
+    ui::ControlArray<ui::CommandButton> cmdInfo; // 0, 1, 3, 4
     ui::Frame* Frame6 = nullptr;
     ui::NumberEdit* num4486TaxFree = nullptr;
     ui::NumberEdit* numIRP5Employee4005 = nullptr;
@@ -55,7 +55,7 @@ class frmMTC : public ui::Form, private engine::MedicalCreditsWindow {
     ui::NumberEdit* numIRP5Taxable3810 = nullptr;  // certificates' 3810 (and 3860)
     ui::NumberEdit* numIRP5Employer4474 = nullptr; // certificates' 4474
     ui::CommandButton* cmdCalcAdditional = nullptr;
-    ui::ControlArray<ui::Image> Image1; // (0) the additional-people indicator
+    ui::ControlArray<ui::Image> Image1;        // (0) the additional-people indicator
     ui::ControlArray<ui::Label> lblTaxCredits; // 0..5
     ui::NumberEdit* numTaxCredsMedFunds = nullptr;
     ui::NumberEdit* numQualiContribs = nullptr;

@@ -26,9 +26,7 @@ namespace individual {
 namespace {
 
 using data::P;
-int& personChanged() {
-    return data::CD().app.PersonChanged;
-}
+int& personChanged() { return data::CD().app.PersonChanged; }
 
 // A text box and the variable it shows; `marks` when a change sets PersonChanged.
 struct TextField {
@@ -151,14 +149,14 @@ frmPersDetails::frmPersDetails() {
 
     // The four tax-reference boxes and the single box: one number of ten digits.
     txtTaxRefNew.Connect(&ui::TextBox::Change, this, [this](int i) { txtTaxRefNew_Change(i); });
-    txtTaxRefNew.Connect(&ui::TextBox::LostFocus, this,
-                         [this](int i) { txtTaxRefNew_LostFocus(i); });
+    txtTaxRefNew.Connect(&ui::TextBox::LostFocus, this, [this](int i) { txtTaxRefNew_LostFocus(i); });
     connect(txtTaxRefNo, &ui::TextBox::Change, this, [this] { txtTaxRefNo_Change(); });
     // Left with a whole reference written with its separators: the box shows its ten digits,
     // as leaving the four boxes does.
     connect(txtTaxRefNo, &ui::TextBox::LostFocus, this, [this] {
         const QString text = txtTaxRefNo->Text();
-        if (TaxReferenceFault(text, QString()).isEmpty() && text != P().pers3 && TaxReferenceDigits(text) == P().pers3) {
+        if (TaxReferenceFault(text, QString()).isEmpty() && text != P().pers3 &&
+            TaxReferenceDigits(text) == P().pers3) {
             filling_ = true;
             txtTaxRefNo->setText(P().pers3);
             filling_ = false;
@@ -166,7 +164,8 @@ frmPersDetails::frmPersDetails() {
     });
     ui::CheckOnLeaving(
         txtTaxRefNo, [](const QString& text) { return TaxReferenceFault(text, QStringLiteral("in the box")); },
-        QString::fromLatin1(kTaxReferenceTitle), [this] {
+        QString::fromLatin1(kTaxReferenceTitle),
+        [this] {
             // Left again as it was refused: the box shows the number kept.
             filling_ = true;
             txtTaxRefNo->setText(P().pers3);
@@ -175,11 +174,11 @@ frmPersDetails::frmPersDetails() {
 
     // The identity numbers are told when they are no identity number; the taxpayer's own
     // also when it gives another date of birth (or age) than the fields beside it.
-    ui::CheckOnLeaving(txtIDNumSelf, [this](const QString& text) { return identityNumberFault(text); },
-                       QString::fromLatin1(kIdentityNumberTitle));
     ui::CheckOnLeaving(
-        txtIDNumSpouse,
-        [](const QString& text) { return ReadIdentityNumber(text, vb::NoDate).message; },
+        txtIDNumSelf, [this](const QString& text) { return identityNumberFault(text); },
+        QString::fromLatin1(kIdentityNumberTitle));
+    ui::CheckOnLeaving(
+        txtIDNumSpouse, [](const QString& text) { return ReadIdentityNumber(text, vb::NoDate).message; },
         QString::fromLatin1(kIdentityNumberTitle));
 
     // Choices stored as the chosen caption.
@@ -319,7 +318,8 @@ QString frmPersDetails::identityNumberFault(const QString& text) {
     const double known = p.DateOfBirth > vb::EmptyDate ? p.DateOfBirth : vb::NoDate;
     const IdentityNumberReading r = ReadIdentityNumber(text, known);
     if (r.fault != IdentityNumberReading::None) return r.message;
-    const QString why = IdentityBirthDisagreement(text, r.birth, known, ageOnLastDay(r.birth, engine::ageDay(p)), p.PERS5);
+    const QString why =
+        IdentityBirthDisagreement(text, r.birth, known, ageOnLastDay(r.birth, engine::ageDay(p)), p.PERS5);
     birthToldFor_ = why; // told here, it is not told again on leaving the date of birth
     return why;
 }
@@ -361,20 +361,11 @@ void frmPersDetails::txtTaxRefNew_Change(int index) {
     // it is corrected; leaving the boxes tells why.
     if (!onlyDigits(text)) return;
     switch (index) {
-    case 0:
-        P().TaxRefNo_1 = text;
-        break;
-    case 1:
-        P().TaxRefNo_2 = text;
-        break;
-    case 2:
-        P().TaxRefNo_3 = text;
-        break;
-    case 3:
-        P().TaxRefNo_4 = text;
-        break;
-    default:
-        return;
+    case 0: P().TaxRefNo_1 = text; break;
+    case 1: P().TaxRefNo_2 = text; break;
+    case 2: P().TaxRefNo_3 = text; break;
+    case 3: P().TaxRefNo_4 = text; break;
+    default: return;
     }
     personChanged() = 1;
     taxRefEdited_ = true;

@@ -85,12 +85,9 @@ class frmPersDetails : public ui::Form {
     ui::TextBox* Text23 = nullptr; // e-mail
 
     // Page "Address Details": postal, residential and work lines 1-4 and postal codes.
-    ui::TextBox *Text14 = nullptr, *Text15 = nullptr, *Text16 = nullptr, *Text6 = nullptr,
-                *Text17 = nullptr;
-    ui::TextBox *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text25 = nullptr,
-                *Text13 = nullptr;
-    ui::TextBox *Text5 = nullptr, *Text3 = nullptr, *Text2 = nullptr, *Text26 = nullptr,
-                *Text1 = nullptr;
+    ui::TextBox *Text14 = nullptr, *Text15 = nullptr, *Text16 = nullptr, *Text6 = nullptr, *Text17 = nullptr;
+    ui::TextBox *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text25 = nullptr, *Text13 = nullptr;
+    ui::TextBox *Text5 = nullptr, *Text3 = nullptr, *Text2 = nullptr, *Text26 = nullptr, *Text1 = nullptr;
 
     // Page "Banking/Preferred Cont. Details".
     ui::TextBox* Text20 = nullptr;                     // account number
@@ -103,7 +100,7 @@ class frmPersDetails : public ui::Form {
     ui::ComboBox* cmbContactPost = nullptr;
     ui::ComboBox* cmbContactFax = nullptr;
     ui::ComboBox* cmbContactTaxPract = nullptr;
-    ui::ControlArray<ui::Frame> Frame1; // 5 practitioner, 6 default practitioner
+    ui::ControlArray<ui::Frame> Frame1;                       // 5 practitioner, 6 default practitioner
     ui::ControlArray<ui::OptionButton> optPractCompleteYESNO; // 0 Yes, 1 No
     ui::TextBox* txtPractNo = nullptr;
     ui::TextBox* txtPracTelNoDialCode = nullptr;

@@ -18,9 +18,7 @@ namespace individual {
 
 namespace {
 using data::P;
-int& personChanged() {
-    return data::CD().app.PersonChanged;
-}
+int& personChanged() { return data::CD().app.PersonChanged; }
 } // namespace
 
 void frmPersDetails::connectDates() {
@@ -76,8 +74,7 @@ void frmPersDetails::dtAssStartDate_GotFocus() {
 }
 
 void frmPersDetails::dtAssEndDate_GotFocus() {
-    if (!dtAssStartDate->IsBlank())
-        dtAssEndDate->setLowerLimit(std::round(dtAssStartDate->Value()));
+    if (!dtAssStartDate->IsBlank()) dtAssEndDate->setLowerLimit(std::round(dtAssStartDate->Value()));
 }
 
 namespace {
@@ -108,8 +105,7 @@ void frmPersDetails::dtAssStartDate_Refused() {
 }
 
 void frmPersDetails::dtAssEndDate_InvalidDate() {
-    ui::MsgBox(endRangeMessage(dtAssEndDate->LowerLimit()), ui::vbCritical,
-               QString::fromLatin1(kIncorrectDateTitle));
+    ui::MsgBox(endRangeMessage(dtAssEndDate->LowerLimit()), ui::vbCritical, QString::fromLatin1(kIncorrectDateTitle));
     if (Visible()) {
         dtAssEndDate->SetFocus();
     } else {
@@ -187,8 +183,8 @@ void frmPersDetails::tellBirthDisagreement() {
     const double known = p.DateOfBirth > vb::EmptyDate ? p.DateOfBirth : vb::NoDate;
     const IdentityNumberReading r = ReadIdentityNumber(txtIDNumSelf->Text(), known);
     if (r.fault != IdentityNumberReading::None) return;
-    const QString why =
-        IdentityBirthDisagreement(txtIDNumSelf->Text(), r.birth, known, ageOnLastDay(r.birth, engine::ageDay(p)), p.PERS5);
+    const QString why = IdentityBirthDisagreement(txtIDNumSelf->Text(), r.birth, known,
+                                                  ageOnLastDay(r.birth, engine::ageDay(p)), p.PERS5);
     if (why.isEmpty() || why == birthToldFor_) return;
     birthToldFor_ = why;
     ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, QString::fromLatin1(kIdentityNumberTitle));

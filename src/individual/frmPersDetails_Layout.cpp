@@ -29,12 +29,9 @@ constexpr int kRightLabelLeft = 4740;
 constexpr int kRightLabelWidth = 1680;
 constexpr int kRightFieldLeft = 6420;
 
-int rowTop(int row) {
-    return 540 + row * kRow;
-}
+int rowTop(int row) { return 540 + row * kRow; }
 
-ui::Label* label(QWidget* parent, const QString& caption, int left, int top, int width,
-                 int height = kFieldHeight) {
+ui::Label* label(QWidget* parent, const QString& caption, int left, int top, int width, int height = kFieldHeight) {
     auto* l = new ui::Label(parent, caption);
     l->Move(left, top + 30, width, height);
     return l;
@@ -55,8 +52,7 @@ ui::Label* heading(QWidget* parent, const QString& caption, int left, int top, i
     return l;
 }
 
-ui::TextBox* textBox(QWidget* parent, const char* name, int maxLength, int left, int top,
-                     int width) {
+ui::TextBox* textBox(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
     auto* t = new ui::TextBox(parent);
     t->setObjectName(QString::fromLatin1(name));
     t->setMaxLength(maxLength);
@@ -71,16 +67,15 @@ ui::DateEdit* dateEdit(QWidget* parent, const char* name, int left, int top) {
     return d;
 }
 
-ui::OptionButton* option(QWidget* parent, const QString& name, const QString& caption, int left,
-                         int top, int width) {
+ui::OptionButton* option(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width) {
     auto* o = new ui::OptionButton(parent, caption);
     o->setObjectName(name);
     o->Move(left, top, width, 285);
     return o;
 }
 
-ui::CommandButton* button(QWidget* parent, const QString& name, const QString& caption, int left,
-                          int top, int width, int height = 375) {
+ui::CommandButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                          int height = 375) {
     auto* b = new ui::CommandButton(parent, caption);
     b->setObjectName(name);
     b->Move(left, top, width, height);
@@ -89,8 +84,7 @@ ui::CommandButton* button(QWidget* parent, const QString& name, const QString& c
 
 // The small picture button beside a field that opens its information panel.
 ui::CommandButton* infoButton(QWidget* parent, int index, int left, int top) {
-    auto* b = button(parent, QStringLiteral("cmdInfo(%1)").arg(index), QString(), left, top, 330,
-                     kFieldHeight);
+    auto* b = button(parent, QStringLiteral("cmdInfo(%1)").arg(index), QString(), left, top, 330, kFieldHeight);
     b->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation));
     b->setToolTip(QStringLiteral("Information"));
     return b;
@@ -99,8 +93,7 @@ ui::CommandButton* infoButton(QWidget* parent, int index, int left, int top) {
 ui::ComboBox* contactList(QWidget* parent, const char* name, int left, int top) {
     auto* c = new ui::ComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
-    for (const char* item : {"0", "1", "2", "3", "4", "5"})
-        c->AddItem(QString::fromLatin1(item));
+    for (const char* item : {"0", "1", "2", "3", "4", "5"}) c->AddItem(QString::fromLatin1(item));
     c->Move(left, top, 720, kFieldHeight);
     return c;
 }
@@ -183,9 +176,8 @@ void frmPersDetails::buildPersonalPage(QWidget* page) {
     marital->Move(kLabelLeft, rowTop(6), 6480, 660);
     const char* maritalCaptions[3] = {"Not married", "Married in c.o.p.", "Married out of c.o.p."};
     for (int i = 0; i < 3; ++i)
-        optMarried.Set(i,
-                       option(marital, QStringLiteral("optMarried(%1)").arg(i),
-                              QString::fromLatin1(maritalCaptions[i]), 120 + i * 2100, 270, 2040));
+        optMarried.Set(i, option(marital, QStringLiteral("optMarried(%1)").arg(i),
+                                 QString::fromLatin1(maritalCaptions[i]), 120 + i * 2100, 270, 2040));
     cmdInfo.Set(1, infoButton(page, 1, 6720, rowTop(6) + 240));
 
     label(page, QStringLiteral("Assessment Date Start"), kLabelLeft, rowTop(8), kLabelWidth);
@@ -214,9 +206,9 @@ void frmPersDetails::buildPersonalPage(QWidget* page) {
     txtDateChange = new ui::MultiLineTextBox(page);
     txtDateChange->setObjectName(QStringLiteral("txtDateChange"));
     txtDateChange->setReadOnly(true);
-    txtDateChange->setText(QStringLiteral(
-        "DO NOT change the \nassessment dates for \na taxpayer who was \nonly employed for \n"
-        "part of the tax year!  \nOnly for a person \nwho died during the \ntax year.\n"));
+    txtDateChange->setText(
+        QStringLiteral("DO NOT change the \nassessment dates for \na taxpayer who was \nonly employed for \n"
+                       "part of the tax year!  \nOnly for a person \nwho died during the \ntax year.\n"));
     txtDateChange->setBackColor(QColor(255, 255, 192));
     placeDateWarning(txtDateChange);
     txtDateChange->setVisible(false);
@@ -269,18 +261,17 @@ void frmPersDetails::buildContinuedPage(QWidget* page) {
     auto* status = new ui::Frame(page, QStringLiteral("Taxpayer Status"));
     status->setObjectName(QStringLiteral("fraTaxPayerStatus"));
     status->Move(right, rowTop(5) + 60, 3900, 660);
-    optTaxPayerStatus.Set(0, option(status, QStringLiteral("optTaxPayerStatus(0)"),
-                                    QStringLiteral("Active"), 120, 270, 1500));
-    optTaxPayerStatus.Set(1, option(status, QStringLiteral("optTaxPayerStatus(1)"),
-                                    QStringLiteral("Dormant"), 1800, 270, 1500));
+    optTaxPayerStatus.Set(
+        0, option(status, QStringLiteral("optTaxPayerStatus(0)"), QStringLiteral("Active"), 120, 270, 1500));
+    optTaxPayerStatus.Set(
+        1, option(status, QStringLiteral("optTaxPayerStatus(1)"), QStringLiteral("Dormant"), 1800, 270, 1500));
 
     auto* language = new ui::Frame(page, QStringLiteral("Language "));
     language->setObjectName(QStringLiteral("fraLanguage"));
     language->Move(right, rowTop(7) + 60, 3900, 660);
-    optLanguage.Set(0, option(language, QStringLiteral("optLanguage(0)"), QStringLiteral("English"),
-                              120, 270, 1500));
-    optLanguage.Set(1, option(language, QStringLiteral("optLanguage(1)"),
-                              QStringLiteral("Afrikaans"), 1800, 270, 1500));
+    optLanguage.Set(0, option(language, QStringLiteral("optLanguage(0)"), QStringLiteral("English"), 120, 270, 1500));
+    optLanguage.Set(1,
+                    option(language, QStringLiteral("optLanguage(1)"), QStringLiteral("Afrikaans"), 1800, 270, 1500));
 }
 
 void frmPersDetails::buildAddressPage(QWidget* page) {
@@ -296,15 +287,12 @@ void frmPersDetails::buildAddressPage(QWidget* page) {
         {"Residential address",
          {&Text10, &Text11, &Text12, &Text25, &Text13},
          {"Text10", "Text11", "Text12", "Text25", "Text13"}},
-        {"Work address",
-         {&Text5, &Text3, &Text2, &Text26, &Text1},
-         {"Text5", "Text3", "Text2", "Text26", "Text1"}},
+        {"Work address", {&Text5, &Text3, &Text2, &Text26, &Text1}, {"Text5", "Text3", "Text2", "Text26", "Text1"}},
     };
     int r = 0;
     for (const auto& b : blocks) {
         label(page, QString::fromLatin1(b.caption), kLabelLeft, rowTop(r), kLabelWidth);
-        for (int i = 0; i < 3; ++i)
-            *b.lines[i] = textBox(page, b.names[i], 25, kFieldLeft, rowTop(r + i), 3600);
+        for (int i = 0; i < 3; ++i) *b.lines[i] = textBox(page, b.names[i], 25, kFieldLeft, rowTop(r + i), 3600);
         *b.lines[3] = textBox(page, b.names[3], 18, kFieldLeft, rowTop(r + 3), 2640);
         label(page, QStringLiteral("Postal Code"), kFieldLeft + 2760, rowTop(r + 3), 1020);
         *b.lines[4] = textBox(page, b.names[4], 10, kFieldLeft + 3840, rowTop(r + 3), 1200);
@@ -323,8 +311,8 @@ void frmPersDetails::buildBankingPage(QWidget* page) {
     type->Move(kLabelLeft, rowTop(2), 4500, 600);
     const char* types[3] = {"Current", "Savings", "Transmission"};
     for (int i = 0; i < 3; ++i)
-        optBankAccType.Set(i, option(type, QStringLiteral("optBankAccType(%1)").arg(i),
-                                     QString::fromLatin1(types[i]), 120 + i * 1440, 255, 1400));
+        optBankAccType.Set(i, option(type, QStringLiteral("optBankAccType(%1)").arg(i), QString::fromLatin1(types[i]),
+                                     120 + i * 1440, 255, 1400));
     label(page, QStringLiteral("Name of Account Holder "), kLabelLeft, rowTop(4), 1860);
     Text19 = textBox(page, "Text19", 30, 2040, rowTop(4), 2580);
     label(page, QStringLiteral("Bank name"), kLabelLeft, rowTop(5), 1860);
@@ -335,10 +323,8 @@ void frmPersDetails::buildBankingPage(QWidget* page) {
     contact->Move(4800, 60, 4560, 2880);
     heading(contact, QStringLiteral("     PREFERRED MEANS OF CONTACT"), 60, 240, 4440);
     auto* note = label(
-        contact,
-        QStringLiteral(
-            "Rate your preference as to how you would like to be contacted (Scale of 1 to 5)"),
-        120, 540, 4320, 420);
+        contact, QStringLiteral("Rate your preference as to how you would like to be contacted (Scale of 1 to 5)"), 120,
+        540, 4320, 420);
     note->setWordWrap(true);
     struct Row {
         const char* caption;
@@ -367,10 +353,10 @@ void frmPersDetails::buildBankingPage(QWidget* page) {
     auto* own = Frame1[5];
     heading(own, QStringLiteral("     TAX PRACTITIONER DETAILS"), 60, 240, 9120);
     label(own, QStringLiteral("Did a tax practitioner complete the tax return?"), 120, 600, 4200);
-    optPractCompleteYESNO.Set(0, option(own, QStringLiteral("optPractCompleteYESNO(0)"),
-                                        QStringLiteral("&Yes"), 4440, 630, 900));
-    optPractCompleteYESNO.Set(1, option(own, QStringLiteral("optPractCompleteYESNO(1)"),
-                                        QStringLiteral("&No"), 5400, 630, 900));
+    optPractCompleteYESNO.Set(
+        0, option(own, QStringLiteral("optPractCompleteYESNO(0)"), QStringLiteral("&Yes"), 4440, 630, 900));
+    optPractCompleteYESNO.Set(
+        1, option(own, QStringLiteral("optPractCompleteYESNO(1)"), QStringLiteral("&No"), 5400, 630, 900));
     label(own, QStringLiteral("Tax Practitioner Registration No. "), 120, 1020, 2880);
     label(own, QStringLiteral("PR -"), 3060, 1020, 420);
     txtPractNo = textBox(own, "txtPractNo", 7, 3540, 1020, 1200);
@@ -378,10 +364,8 @@ void frmPersDetails::buildBankingPage(QWidget* page) {
     label(own, QStringLiteral("Tax Practitioner's Tel No. "), 120, 1410, 2880);
     txtPracTelNoDialCode = textBox(own, "txtPracTelNoDialCode", 4, 3060, 1410, 600);
     txtPracTelNo = textBox(own, "txtPracTelNo", 7, 3720, 1410, 1200);
-    cmdUseDefault = button(own, QStringLiteral("cmdUseDefault"), QStringLiteral("&Use Default"),
-                           120, 1890, 1560);
-    cmdEditDefault = button(own, QStringLiteral("cmdEditDefault"), QStringLiteral("&Edit Default"),
-                            1800, 1890, 1560);
+    cmdUseDefault = button(own, QStringLiteral("cmdUseDefault"), QStringLiteral("&Use Default"), 120, 1890, 1560);
+    cmdEditDefault = button(own, QStringLiteral("cmdEditDefault"), QStringLiteral("&Edit Default"), 1800, 1890, 1560);
 
     auto* def = Frame1[6];
     heading(def, QStringLiteral("     DEFAULT:- TAX PRACTITIONER DETAILS"), 60, 240, 9120);
@@ -392,8 +376,8 @@ void frmPersDetails::buildBankingPage(QWidget* page) {
     label(def, QStringLiteral("Tax Practitioner's Tel No. "), 120, 1410, 2880);
     txtDefPracTelNoDialCode = textBox(def, "txtDefPracTelNoDialCode", 4, 3060, 1410, 600);
     txtDefPracTelNo = textBox(def, "txtDefPracTelNo", 7, 3720, 1410, 1200);
-    cmdSaveDefault = button(def, QStringLiteral("cmdSaveDefault"),
-                            QStringLiteral("&Save && Close Default Editing"), 120, 1890, 3000);
+    cmdSaveDefault = button(def, QStringLiteral("cmdSaveDefault"), QStringLiteral("&Save && Close Default Editing"),
+                            120, 1890, 3000);
     def->setVisible(false);
 }
 
@@ -414,8 +398,7 @@ void frmPersDetails::buildPanels() {
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
     txtInfo->setReadOnly(true);
     txtInfo->Move(120, 420, 8640, 1515);
-    cmdOKInfo =
-        button(fraInfo, QStringLiteral("cmdOKInfo"), QStringLiteral("&OK"), 3840, 1980, 1200);
+    cmdOKInfo = button(fraInfo, QStringLiteral("cmdOKInfo"), QStringLiteral("&OK"), 3840, 1980, 1200);
     fraInfo->setVisible(false);
 
     // Print options panel.
@@ -424,19 +407,14 @@ void frmPersDetails::buildPanels() {
     Frame2->setAutoFillBackground(true);
     Frame2->Move(3000, 1440, 3840, 2340);
     ui::SetOverlayEdge(Frame2);
-    Option4 =
-        option(Frame2, QStringLiteral("Option4"), QStringLiteral("&English print"), 240, 180, 2400);
-    Option5 = option(Frame2, QStringLiteral("Option5"), QStringLiteral("&Afrikaans print"), 240,
-                     480, 2400);
+    Option4 = option(Frame2, QStringLiteral("Option4"), QStringLiteral("&English print"), 240, 180, 2400);
+    Option5 = option(Frame2, QStringLiteral("Option5"), QStringLiteral("&Afrikaans print"), 240, 480, 2400);
     Check1 = new ui::CheckBox(Frame2, QStringLiteral("&Include Notes"));
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->Move(240, 840, 2400, 285);
-    cmdPD = button(Frame2, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"),
-                   240, 1260, 3360);
-    cmdVR = button(Frame2, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 240,
-                   1680, 2100);
-    cmdCancel =
-        button(Frame2, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2460, 1680, 1140);
+    cmdPD = button(Frame2, QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 240, 1260, 3360);
+    cmdVR = button(Frame2, QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 240, 1680, 2100);
+    cmdCancel = button(Frame2, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2460, 1680, 1140);
     cmdPD->setIcon(ui::PrinterIcon());
     cmdVR->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
     {

@@ -131,12 +131,11 @@ void frmPersDetails::cmdSaveDefault_Click() {
         SavePractitionerDefaults(path, data::CD().practice);
     } catch (const db::Error& e) {
         // The defaults stay in effect until the program ends; only their saving failed.
-        ui::MsgBox(
-            QStringLiteral("The default tax practitioner could not be saved in %1 (error %2: %3).")
-                .arg(QDir::toNativeSeparators(path))
-                .arg(e.number())
-                .arg(e.description()),
-            ui::vbExclamation, QStringLiteral("Tax Practitioner Details"));
+        ui::MsgBox(QStringLiteral("The default tax practitioner could not be saved in %1 (error %2: %3).")
+                       .arg(QDir::toNativeSeparators(path))
+                       .arg(e.number())
+                       .arg(e.description()),
+                   ui::vbExclamation, QStringLiteral("Tax Practitioner Details"));
     }
 }
 
@@ -153,9 +152,7 @@ void frmPersDetails::cmdInfo_Click(int index) {
     txtInfo->setText(QString::fromUtf8(kInfo[static_cast<size_t>(index)].paragraph));
 }
 
-void frmPersDetails::cmdOKInfo_Click() {
-    fraInfo->setVisible(false);
-}
+void frmPersDetails::cmdOKInfo_Click() { fraInfo->setVisible(false); }
 
 void frmPersDetails::cmdHelp_Click() { ui::OpenHelp(objectName()); } // its own section of the manual
 
@@ -189,9 +186,7 @@ void frmPersDetails::cmdVR_Click() {
     PrintInLanguage();
 }
 
-void frmPersDetails::cmdCancel_Click() {
-    Frame2->setVisible(false);
-}
+void frmPersDetails::cmdCancel_Click() { Frame2->setVisible(false); }
 
 void frmPersDetails::PrintInLanguage() {
     if (Option4->Value()) {
@@ -207,8 +202,6 @@ void frmPersDetails::PrintInLanguage() {
     Frame2->setVisible(false);
 }
 
-void frmPersDetails::AdvancePrint() {
-    RunPersonalDetailsPrintout(Check1->Value() == 1);
-}
+void frmPersDetails::AdvancePrint() { RunPersonalDetailsPrintout(Check1->Value() == 1); }
 
 } // namespace individual

@@ -24,17 +24,17 @@ class frmProvTax : public ui::Form {
   public:
     frmProvTax();
 
-    ui::ControlArray<ui::Label> Label1; // (0) 1st period title, (2) "Submitted"
-    ui::Label* Label2 = nullptr;        // 2nd period title
-    ui::Label* Label3 = nullptr;        // 3rd period title
-    ui::Label* Label5 = nullptr;        // "Amount calculated"
-    ui::Label* Label6 = nullptr;        // "Amount Paid"
-    ui::NumberEdit* sidbEdit1 = nullptr; // tp3
-    ui::NumberEdit* sidbEdit2 = nullptr; // tp4
-    ui::NumberEdit* sidbEdit3 = nullptr; // tp5
-    ui::NumberEdit* sidbEdit5 = nullptr; // PE1Show
-    ui::NumberEdit* sidbEdit6 = nullptr; // PE2Show
-    ui::NumberEdit* sidbEdit7 = nullptr; // PE3Show
+    ui::ControlArray<ui::Label> Label1;              // (0) 1st period title, (2) "Submitted"
+    ui::Label* Label2 = nullptr;                     // 2nd period title
+    ui::Label* Label3 = nullptr;                     // 3rd period title
+    ui::Label* Label5 = nullptr;                     // "Amount calculated"
+    ui::Label* Label6 = nullptr;                     // "Amount Paid"
+    ui::NumberEdit* sidbEdit1 = nullptr;             // tp3
+    ui::NumberEdit* sidbEdit2 = nullptr;             // tp4
+    ui::NumberEdit* sidbEdit3 = nullptr;             // tp5
+    ui::NumberEdit* sidbEdit5 = nullptr;             // PE1Show
+    ui::NumberEdit* sidbEdit6 = nullptr;             // PE2Show
+    ui::NumberEdit* sidbEdit7 = nullptr;             // PE3Show
     ui::ControlArray<ui::CheckBox> chkIRP6Submitted; // 0..2
     ui::ControlArray<ui::DateEdit> dtIRP6Submitted;  // 0..2
     ui::CommandButton* cmdOK = nullptr;

@@ -25,7 +25,8 @@ constexpr int kFieldWidth = 1455;
 
 // Month fields stand March to February; their index is the calendar month.
 constexpr int kMonthOrder[12] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2};
-const char* const kMonthNames[12] = {"Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
+const char* const kMonthNames[12] = {"Mar", "Apr", "May", "Jun", "Jul", "Aug",
+                                     "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
 
 const char* const kHelp[5] = {
     "You can calculate an estimate of taxable income yourself and enter your estimate right here or you can use the "
@@ -272,14 +273,13 @@ void frmProvTaxPaid::buildPeriods() {
     numLessMedAddCreds1st1 = row(f, 4, QStringLiteral("Less additional MTC"), "numLessMedAddCreds1st1", true);
     numTaxDueFullYear1st = row(f, 5, QStringLiteral("Tax for the full year"), "numTaxDueFullYear1st", true);
     numTaxDue1stPeriod = row(f, 6, QStringLiteral("Tax due for this period"), "numTaxDue1stPeriod", true);
-    numLessPAYEForTaxCred1st = row(f, 7, QStringLiteral("Less PAYE && foreign tax credits (1st 6 months)"),
-                                   "numLessPAYEForTaxCred1st", false);
+    numLessPAYEForTaxCred1st =
+        row(f, 7, QStringLiteral("Less PAYE && foreign tax credits (1st 6 months)"), "numLessPAYEForTaxCred1st", false);
     numTaxDue1st = row(f, 8, QStringLiteral("Net tax due for this period"), "numTaxDue1st", true);
     numActualTaxPaid1st = row(f, 9, QStringLiteral("Actual tax paid for this period"), "numActualTaxPaid1st", false);
 
     f = Frame3;
-    numNewEstAnnTaxInc2nd =
-        row(f, 0, QStringLiteral("New estimate of taxable income"), "numNewEstAnnTaxInc2nd", false);
+    numNewEstAnnTaxInc2nd = row(f, 0, QStringLiteral("New estimate of taxable income"), "numNewEstAnnTaxInc2nd", false);
     numTotTaxDueNewEst2nd =
         row(f, 1, QStringLiteral("Tax due on new estimated taxable income"), "numTotTaxDueNewEst2nd", true);
     numRebate2nd = row(f, 2, QStringLiteral("Less rebates"), "numRebate2nd", true);
@@ -303,8 +303,8 @@ void frmProvTaxPaid::buildPeriods() {
     numLessMedCredits3rd =
         row(f, 3, QStringLiteral("Less medical tax credits for the full year"), "numLessMedCredits3rd", false);
     numTotTaxDue3rd = row(f, 4, QStringLiteral("Tax for the full tax year"), "numTotTaxDue3rd", true);
-    numLessPAYEForTaxCred3rd = row(f, 5, QStringLiteral("Less PAYE && foreign tax credits (full year) "),
-                                   "numLessPAYEForTaxCred3rd", false);
+    numLessPAYEForTaxCred3rd =
+        row(f, 5, QStringLiteral("Less PAYE && foreign tax credits (full year) "), "numLessPAYEForTaxCred3rd", false);
     numLessProvPaymentsMade = row(f, 6, QStringLiteral("Less Provisional tax paid"), "numLessProvPaymentsMade", true);
     numTopTaxDue3rd = row(f, 7, QStringLiteral("Total tax due"), "numTopTaxDue3rd", true);
     numActTopUpPaid = row(f, 8, QStringLiteral("Actual top-up tax paid"), "numActTopUpPaid", false);
@@ -350,17 +350,16 @@ void frmProvTaxPaid::buildPeriods() {
         *duplicates[i] = button(sub, i == 0 ? QStringLiteral("cmdDuplicate6") : QStringLiteral("cmdDuplicate12"),
                                 QStringLiteral("Duplicate March to all 12 months "), 120, 810, 3615, 300);
         caption(periods[i], QStringLiteral("Beneficiaries MTC "), 5520, 1500, 2400);
-        *beneficiaries[i] = field(periods[i], i == 0 ? QStringLiteral("numBeneficiariesMTC6")
-                                                      : QStringLiteral("numBeneficiariesMTC12"),
-                                  8040, 1500, true);
+        *beneficiaries[i] =
+            field(periods[i], i == 0 ? QStringLiteral("numBeneficiariesMTC6") : QStringLiteral("numBeneficiariesMTC12"),
+                  8040, 1500, true);
         caption(periods[i], QStringLiteral("Additional MTC"), 5520, 1800, 2400);
-        *additional[i] = field(periods[i], i == 0 ? QStringLiteral("numLessMedAddCreds1st")
-                                                   : QStringLiteral("numLessMedAddCreds2nd"),
-                               8040, 1800, true);
-        *calculators[i] = button(periods[i], i == 0 ? QStringLiteral("cmdMTC1stCalculator")
-                                                     : QStringLiteral("cmdMTC2ndCalculator"),
-                                 i == 0 ? QStringLiteral("MTC Calculator ") : QStringLiteral("&MTC Calculator "), 5520,
-                                 2160, 2400, 375);
+        *additional[i] = field(
+            periods[i], i == 0 ? QStringLiteral("numLessMedAddCreds1st") : QStringLiteral("numLessMedAddCreds2nd"),
+            8040, 1800, true);
+        *calculators[i] = button(
+            periods[i], i == 0 ? QStringLiteral("cmdMTC1stCalculator") : QStringLiteral("cmdMTC2ndCalculator"),
+            i == 0 ? QStringLiteral("MTC Calculator ") : QStringLiteral("&MTC Calculator "), 5520, 2160, 2400, 375);
     }
     cmdInfo.Set(0, button(Frame2, QStringLiteral("cmdInfo(0)"), QStringLiteral("?"), 8040, 2160, 375, 375));
 }
@@ -396,8 +395,8 @@ void frmProvTaxPaid::buildCalculator(MtcFrame& f, int index, int top) {
     }
     f.singleLabel = caption(f.frame, QStringLiteral("Additional MTC's"), 3720, 1080, 1560);
     f.single = field(f.frame, QStringLiteral("num%14022MTC").arg(n), 5400, 1080, true);
-    f.calculate = button(f.frame, QStringLiteral("cmd%1MTCCalc").arg(n), QStringLiteral("Calculate"), 1800, 1320,
-                         1455, 375);
+    f.calculate =
+        button(f.frame, QStringLiteral("cmd%1MTCCalc").arg(n), QStringLiteral("Calculate"), 1800, 1320, 1455, 375);
     f.ok = button(f.frame, QStringLiteral("cmdOK%16MTC").arg(n), QStringLiteral("OK"), 4080, 1320, 1455, 375);
     // The single-result layout until a calculation chooses.
     showCalculator(f, MtcCalculator{true, false});

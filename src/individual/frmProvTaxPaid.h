@@ -60,7 +60,7 @@ class frmProvTaxPaid : public ui::Form {
     ui::NumberEdit *numTopTaxDue3rd = nullptr, *numActTopUpPaid = nullptr, *numTotTaxPaid = nullptr;
     ui::ControlArray<ui::CheckBox> chkIRP6Submitted; // 0..2
     ui::ControlArray<ui::DateEdit> dtIRP6Submitted;  // 0..2
-    ui::ControlArray<ui::CommandButton> cmdInfo;      // 0
+    ui::ControlArray<ui::CommandButton> cmdInfo;     // 0
     ui::CommandButton *cmdOk = nullptr, *cmdCalculate = nullptr, *cmdPrint = nullptr;
 
     // The additional MTC calculators: index 0 the 1st period's (fra1st6MTC), 1 the 2nd's.

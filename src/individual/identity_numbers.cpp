@@ -54,10 +54,11 @@ IdentityNumberReading ReadIdentityNumber(const QString& text, double knownBirth)
     const QChar bad = firstNonDigit(s);
     if (!bad.isNull()) {
         r.fault = IdentityNumberReading::NotDigits;
-        r.message = QStringLiteral("The identity number \"%1\" holds \"%2\", which is no digit: a South African identity "
-                                   "number has 13 digits and nothing else (a passport number has its own field). "
-                                   "Correct the number in the field.")
-                        .arg(shown, QString(bad));
+        r.message =
+            QStringLiteral("The identity number \"%1\" holds \"%2\", which is no digit: a South African identity "
+                           "number has 13 digits and nothing else (a passport number has its own field). "
+                           "Correct the number in the field.")
+                .arg(shown, QString(bad));
         return r;
     }
     if (s.size() != 13) {

@@ -14,8 +14,8 @@ namespace individual {
 
 struct IdentityNumberReading {
     enum Fault { None, Blank, NotDigits, Length, NoDate, CheckDigit } fault = Blank;
-    double birth = 0;  // the date of birth it gives (day serial), when fault is None
-    QString message;   // why it is no identity number; empty when fault is None or Blank
+    double birth = 0; // the date of birth it gives (day serial), when fault is None
+    QString message;  // why it is no identity number; empty when fault is None or Blank
 };
 
 // Reads an identity number (blanks between its digits are allowed). `knownBirth`, a day
@@ -26,8 +26,7 @@ IdentityNumberReading ReadIdentityNumber(const QString& text, double knownBirth)
 // The message when an identity number and a date of birth (and, with no date of birth,
 // the age typed) disagree; empty when they agree or there is nothing to compare.
 // `age` < 0: no age to compare.
-QString IdentityBirthDisagreement(const QString& idNumber, double idBirth, double dateOfBirth, int impliedAge,
-                                  int age);
+QString IdentityBirthDisagreement(const QString& idNumber, double idBirth, double dateOfBirth, int impliedAge, int age);
 
 inline constexpr const char* kIdentityNumberTitle = "Identity Number";
 

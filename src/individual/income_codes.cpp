@@ -512,17 +512,19 @@ const QStringList& MainIncomeSourceCodeLines() {
 }
 
 const QStringList& BusinessSourceCodeLines() {
-    static const QStringList lines = QStringList{
-        QStringLiteral("4280 4281 Sporting"),
-        QStringLiteral("4282 4283 Collectibles"),
-        QStringLiteral("4284 4285 Animal showing"),
-        QStringLiteral("4286 4287 Gambling"),
-        QStringLiteral("2428 2429 Renting of boats"),
-        QStringLiteral("4210 4211 Local rental"),
-        QStringLiteral("2408 2409 Renting of trucks, cars etc"),
-        QStringLiteral("3110 3111 Author/composer/artist"),
-        QStringLiteral("2416 2417 Renting of aircraft"),
-    } + MainIncomeSourceCodeLines();
+    static const QStringList lines =
+        QStringList{
+            QStringLiteral("4280 4281 Sporting"),
+            QStringLiteral("4282 4283 Collectibles"),
+            QStringLiteral("4284 4285 Animal showing"),
+            QStringLiteral("4286 4287 Gambling"),
+            QStringLiteral("2428 2429 Renting of boats"),
+            QStringLiteral("4210 4211 Local rental"),
+            QStringLiteral("2408 2409 Renting of trucks, cars etc"),
+            QStringLiteral("3110 3111 Author/composer/artist"),
+            QStringLiteral("2416 2417 Renting of aircraft"),
+        } +
+        MainIncomeSourceCodeLines();
     return lines;
 }
 

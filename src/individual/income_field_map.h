@@ -28,7 +28,17 @@ enum class Conv {
 
 // Where a field sits: the pop-up frames and tabs of the screen and the three pages of the
 // statement tab.
-enum Where : int { InInterest, InTFI, InForeign, InCapitalGain, InOther, InNonTaxable, InStatementP0, InStatementP1, InStatementP2 };
+enum Where : int {
+    InInterest,
+    InTFI,
+    InForeign,
+    InCapitalGain,
+    InOther,
+    InNonTaxable,
+    InStatementP0,
+    InStatementP1,
+    InStatementP2
+};
 
 struct FieldBinding {
     const char* control;   // the field, or the Yes option of a pair
@@ -36,11 +46,11 @@ struct FieldBinding {
     const char* caption;   // the label beside it ("&&" one ampersand)
     Conv conv;
     Where where;
-    double& (*number)(data::Person&) = nullptr;  // Amount, Code, Ident, Shown
-    QString& (*text)(data::Person&) = nullptr;   // Text, YesNoText
-    int16_t& (*flag)(data::Person&) = nullptr;   // YesNoCode, Check
+    double& (*number)(data::Person&) = nullptr; // Amount, Code, Ident, Shown
+    QString& (*text)(data::Person&) = nullptr;  // Text, YesNoText
+    int16_t& (*flag)(data::Person&) = nullptr;  // YesNoCode, Check
     int maxLength = 0;
-    bool wide = false;     // takes a whole row of its page
+    bool wide = false; // takes a whole row of its page
     const char* yesCaption = "Y";
     const char* noCaption = "N";
     bool statement() const { return where >= InStatementP0; }

@@ -14,8 +14,8 @@ namespace {
 // limit; s12T(4)(c): R500 000 in aggregate.
 constexpr double kTaxFreeYearLimit = 36000;
 constexpr double kTaxFreeLifetimeLimit = 500000;
-constexpr double kTaxFreeExcessRate = 0.4;        // s12T(7)
-constexpr double kOffshoreExemption = 1250000;    // not pro-rated to the period
+constexpr double kTaxFreeExcessRate = 0.4;     // s12T(7)
+constexpr double kOffshoreExemption = 1250000; // not pro-rated to the period
 
 QString wholeRand(double v, const char* mask) { return vb::Format(v, QString::fromLatin1(mask)).trimmed(); }
 
@@ -81,8 +81,8 @@ void CalcExPatTax(data::Person& p) {
     }
     allowed = std::max(0.0, allowed);
     if (allowed > 0)
-        p.ForeignTAMsg = QStringLiteral("Only R ") + wholeRand(allowed, "### ### ##0") +
-                         QStringLiteral(" of foreign T/A allowed");
+        p.ForeignTAMsg =
+            QStringLiteral("Only R ") + wholeRand(allowed, "### ### ##0") + QStringLiteral(" of foreign T/A allowed");
     else if (allowance > 0)
         p.ForeignTAMsg = QStringLiteral("No claim allowed against foreign T/A");
     else if (allowance == 0)

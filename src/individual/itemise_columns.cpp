@@ -26,11 +26,13 @@ double leadingNumber(const QString& text) {
     bool point = false;
     for (; i < s.size(); ++i) {
         const QChar ch = s[i];
-        if (ch.isDigit()) digits += ch;
+        if (ch.isDigit())
+            digits += ch;
         else if (ch == u'.' && !point) {
             point = true;
             digits += ch;
-        } else break;
+        } else
+            break;
     }
     bool ok = false;
     const double v = digits.toDouble(&ok);

@@ -13,9 +13,9 @@
 namespace itemise {
 
 struct CellCheck {
-    bool cancel = false;   // the row keeps its stored value
-    QString message;       // a sentence to show (empty: nothing shown)
-    bool setText = false;  // the cell's text becomes `text`
+    bool cancel = false;  // the row keeps its stored value
+    QString message;      // a sentence to show (empty: nothing shown)
+    bool setText = false; // the cell's text becomes `text`
     QString text;
     bool setValue = false; // the cell's value becomes `value` (flags: 1 or 0)
     QVariant value;

@@ -36,22 +36,22 @@ struct Rule {
 };
 
 struct Column {
-    const char* field;              // the working table's field
-    int width = 0;                  // twips; 0 keeps the grid's default
-    const char* format = nullptr;   // "## ### ###", "Yes/No", "Short Date", ...
+    const char* field;            // the working table's field
+    int width = 0;                // twips; 0 keeps the grid's default
+    const char* format = nullptr; // "## ### ###", "Yes/No", "Short Date", ...
     bool left = false;
-    const char* caption = nullptr;  // header; none shows the field name
-    const char* prompt = nullptr;   // the line under the grid for this column
+    const char* caption = nullptr; // header; none shows the field name
+    const char* prompt = nullptr;  // the line under the grid for this column
     Rule rule;
     bool hidden = false;
 };
 
 struct List {
-    const char* tag;      // ItemiseCaller
-    int index;            // the list index; -1 for the single-list tags
-    const char* caption;  // the grid window's caption
+    const char* tag;     // ItemiseCaller
+    int index;           // the list index; -1 for the single-list tags
+    const char* caption; // the grid window's caption
     Client client;
-    const char* table;    // the working table
+    const char* table;                  // the working table
     const char* numberColumn = nullptr; // "CGTAsset Number" / "Property Number" filter
     std::vector<Column> columns;        // from column 1 on; column 0 is the client key
 };

@@ -28,7 +28,7 @@ struct Trust;
 namespace itemise {
 
 struct Outcome {
-    bool ok = true;     // false: a sum could not be read and nothing was written
+    bool ok = true;       // false: a sum could not be read and nothing was written
     bool matched = false; // the index names a list with totals
     // The calling screen's fields and the values they are to show, in order.
     std::vector<std::pair<QString, double>> fields;

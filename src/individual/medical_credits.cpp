@@ -27,7 +27,8 @@ QString CountedMonthsNote(const data::Person& p) {
         }
     if (counted == 12) return QString();
     if (counted == 0) return QStringLiteral("no month counts (the assessment period)");
-    if (first == last) return QStringLiteral("only %1 counts (the assessment period)").arg(QLatin1String(kMonthNames[first]));
+    if (first == last)
+        return QStringLiteral("only %1 counts (the assessment period)").arg(QLatin1String(kMonthNames[first]));
     return QStringLiteral("only %1 to %2 count (the assessment period)")
         .arg(QLatin1String(kMonthNames[first]), QLatin1String(kMonthNames[last]));
 }

@@ -179,9 +179,9 @@ bool RunMedCalcPrintout() {
     return report::RunPrintout(QStringLiteral("Medical Tax Credits"), []() -> report::Outcome {
         const int language = data::CD().print.PrintLanguage;
         auto database = report::OpenPrintDatabase();
-        report::WriteHeadingRow(*database, QStringLiteral("MedAidCalculator"),
-                                MedAidCalculatorFields(data::CD().person, language,
-                                                       data::CD().app.TaxYearEndShortText));
+        report::WriteHeadingRow(
+            *database, QStringLiteral("MedAidCalculator"),
+            MedAidCalculatorFields(data::CD().person, language, data::CD().app.TaxYearEndShortText));
         database->Close();
         return runTemplate(MedAidCalculatorTemplate(language), QStringLiteral("IRP5 Medical Aid Checker"));
     });

@@ -16,9 +16,7 @@ QString recordDate(double serial, const QString& none) {
     return serial > vb::EmptyDate ? vb::FormatDate(serial, kDateMask) : none;
 }
 
-QString joinedNumber(const QString& dialCode, const QString& number) {
-    return dialCode.trimmed() + number.trimmed();
-}
+QString joinedNumber(const QString& dialCode, const QString& number) { return dialCode.trimmed() + number.trimmed(); }
 
 } // namespace
 
@@ -26,8 +24,7 @@ QString MaritalStatusText(const QString& stored, int language) {
     if (language != 1) return stored;
     if (stored == QLatin1String("Not married")) return QStringLiteral("Ongetroud");
     if (stored == QLatin1String("Married in c.o.p.")) return QStringLiteral("In G.V.G. getroud");
-    if (stored == QLatin1String("Married out of c.o.p."))
-        return QStringLiteral("Buite G.V.G. getroud");
+    if (stored == QLatin1String("Married out of c.o.p.")) return QStringLiteral("Buite G.V.G. getroud");
     // A status that is none of the three captions has no Afrikaans form: it prints as
     // stored, never as what an earlier printout left in the row.
     return stored;
@@ -51,9 +48,8 @@ report::Fields PersonalDetailsFields(const data::Person& p, int language, bool i
     f.emplace_back(QStringLiteral("DateEnd"), vb::FormatDate(p.pers10, kDateMask));
     f.emplace_back(QStringLiteral("PerAss"), p.AssessmentDays);
     const bool deceased = p.MPERSDECEASED == 1;
-    f.emplace_back(QStringLiteral("MPERSDECEASED"),
-                   afr ? (deceased ? QStringLiteral("JA") : QStringLiteral("NEE"))
-                       : (deceased ? QStringLiteral("YES") : QStringLiteral("NO")));
+    f.emplace_back(QStringLiteral("MPERSDECEASED"), afr ? (deceased ? QStringLiteral("JA") : QStringLiteral("NEE"))
+                                                        : (deceased ? QStringLiteral("YES") : QStringLiteral("NO")));
     f.emplace_back(QStringLiteral("Description"), p.desc);
     f.emplace_back(QStringLiteral("DateAssSub"), recordDate(p.DateAssSub, QString()));
     f.emplace_back(QStringLiteral("DateAssRet"), recordDate(p.DateAssRet, QString()));
@@ -65,9 +61,8 @@ report::Fields PersonalDetailsFields(const data::Person& p, int language, bool i
     f.emplace_back(QStringLiteral("CelPhone"), p.CelPhone);
     f.emplace_back(QStringLiteral("Email"), p.Email75);
     const bool provisional = p.ProvTaxPayer != 0;
-    f.emplace_back(QStringLiteral("ProvTaxPayer"),
-                   afr ? (provisional ? QStringLiteral("Ja") : QStringLiteral("Nee"))
-                       : (provisional ? QStringLiteral("Yes") : QStringLiteral("No")));
+    f.emplace_back(QStringLiteral("ProvTaxPayer"), afr ? (provisional ? QStringLiteral("Ja") : QStringLiteral("Nee"))
+                                                       : (provisional ? QStringLiteral("Yes") : QStringLiteral("No")));
     for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const QString*>>{
              {"ResAdd1", &p.ResAdd1},           {"ResAdd2", &p.ResAdd2},
              {"ResAdd3", &p.ResAdd3},           {"ResAdd3Half", &p.ResAdd3Half},
@@ -84,10 +79,9 @@ report::Fields PersonalDetailsFields(const data::Person& p, int language, bool i
     return f;
 }
 
-void WritePersonalDetails(db::Database& printDatabase, const data::Person& person, int language,
-                          bool includeNote) {
+void WritePersonalDetails(db::Database& printDatabase, const data::Person& person, int language, bool includeNote) {
     report::WriteHeadingRow(printDatabase, QStringLiteral("Advanced"),
-                       PersonalDetailsFields(person, language, includeNote));
+                            PersonalDetailsFields(person, language, includeNote));
 }
 
 } // namespace individual

@@ -21,8 +21,7 @@ report::Fields PersonalDetailsFields(const data::Person& person, int language, b
 
 // Writes them into the one row of Advanced (db::Error when the table or its row is
 // missing, or a value does not fit).
-void WritePersonalDetails(db::Database& printDatabase, const data::Person& person, int language,
-                          bool includeNote);
+void WritePersonalDetails(db::Database& printDatabase, const data::Person& person, int language, bool includeNote);
 
 // The marital status as the printout in `language` shows it.
 QString MaritalStatusText(const QString& stored, int language);

@@ -15,9 +15,7 @@ void UseDefaultPractitioner(data::Person& person, const data::Practice& practice
 void SavePractitionerDefaults(const QString& personWorkPath, const data::Practice& practice) {
     auto database = db::Database::Open(personWorkPath);
     db::Recordset rs = database->OpenRecordset(QStringLiteral("DefInvOpt"));
-    if (rs.AtEOF())
-        throw db::Error(db::err::NoCurrentRecord,
-                        QStringLiteral("DefInvOpt holds no settings row."));
+    if (rs.AtEOF()) throw db::Error(db::err::NoCurrentRecord, QStringLiteral("DefInvOpt holds no settings row."));
     rs.Edit();
     try {
         rs.SetField(QStringLiteral("PractNo"), practice.DefaultPractNo);
@@ -34,9 +32,7 @@ void SavePractitionerDefaults(const QString& personWorkPath, const data::Practic
 void ReadPractitionerDefaults(const QString& personWorkPath, data::Practice& practice) {
     auto database = db::Database::Open(personWorkPath);
     db::Recordset rs = database->OpenRecordset(QStringLiteral("DefInvOpt"));
-    if (rs.AtEOF())
-        throw db::Error(db::err::NoCurrentRecord,
-                        QStringLiteral("DefInvOpt holds no settings row."));
+    if (rs.AtEOF()) throw db::Error(db::err::NoCurrentRecord, QStringLiteral("DefInvOpt holds no settings row."));
     practice.DefaultPractNo = rs.GetText(QStringLiteral("PractNo"));
     practice.DefaultPracTelNoDialCode = rs.GetText(QStringLiteral("PracTelNoDialCode"));
     practice.DefaultPracTelNo = rs.GetText(QStringLiteral("txtPracTelNo"));

@@ -13,8 +13,7 @@
 
 namespace individual {
 
-report::Outcome RunFinalReportPart(const QString& partFile, QString& partPath, const QString& title,
-                                   int destination) {
+report::Outcome RunFinalReportPart(const QString& partFile, QString& partPath, const QString& title, int destination) {
     const auto& person = data::CD().person;
     const bool exporting = person.FinalClientReport == -1 && person.ExportToFiles == -1;
     const QString part = exporting ? report::FinalPartPath(person.pers2, person.Surname, partFile) : QString();
@@ -25,16 +24,14 @@ report::Outcome RunFinalReportPart(const QString& partFile, QString& partPath, c
 
 bool RunPersonalDetailsPrintout(bool includeNote) {
     auto& print = data::CD().print;
-    return report::RunPrintout(
-        QStringLiteral("Advanced Personal Details"), [&]() -> report::Outcome {
-            auto database = report::OpenPrintDatabase();
-            WritePersonalDetails(*database, data::CD().person, print.PrintLanguage, includeNote);
-            database->Close();
-            report::rptMainReport().ReportFileName =
-                report::TemplatePath(PersonalDetailsTemplate(print.PrintLanguage));
-            return RunFinalReportPart(QStringLiteral("Advanced.doc"), data::CD().person.FinalPartAdvanced,
-                               QStringLiteral("Advanced Personal Details"));
-        });
+    return report::RunPrintout(QStringLiteral("Advanced Personal Details"), [&]() -> report::Outcome {
+        auto database = report::OpenPrintDatabase();
+        WritePersonalDetails(*database, data::CD().person, print.PrintLanguage, includeNote);
+        database->Close();
+        report::rptMainReport().ReportFileName = report::TemplatePath(PersonalDetailsTemplate(print.PrintLanguage));
+        return RunFinalReportPart(QStringLiteral("Advanced.doc"), data::CD().person.FinalPartAdvanced,
+                                  QStringLiteral("Advanced Personal Details"));
+    });
 }
 
 bool RunAssetsLiabilitiesPrintout(AssLiabStatement statement) {
@@ -44,21 +41,15 @@ bool RunAssetsLiabilitiesPrintout(AssLiabStatement statement) {
         report::Fields fields;
         switch (statement) {
         case AssLiabStatement::Trust:
-            fields = TrustMode() ? TrustStatementFields(data::CD().trust, language)
-                                 : EmptyStatementFields();
+            fields = TrustMode() ? TrustStatementFields(data::CD().trust, language) : EmptyStatementFields();
             break;
-        case AssLiabStatement::Local:
-            fields = LocalStatementFields(data::CD().person, language);
-            break;
-        case AssLiabStatement::Foreign:
-            fields = ForeignStatementFields(data::CD().person, language);
-            break;
+        case AssLiabStatement::Local: fields = LocalStatementFields(data::CD().person, language); break;
+        case AssLiabStatement::Foreign: fields = ForeignStatementFields(data::CD().person, language); break;
         }
         auto database = report::OpenPrintDatabase();
         WriteAssLiab(*database, fields);
         database->Close();
-        report::rptMainReport().ReportFileName =
-            report::TemplatePath(AssLiabTemplate(statement, language));
+        report::rptMainReport().ReportFileName = report::TemplatePath(AssLiabTemplate(statement, language));
         auto& person = data::CD().person;
         QString& partPath =
             statement == AssLiabStatement::Foreign ? person.FinalPartAssetLiabForeign : person.FinalPartAssetLiab;
@@ -84,7 +75,7 @@ bool PrintCarAll() {
         database->Close();
         report::rptMainReport().ReportFileName = report::TemplatePath(TravelClaimTemplate(method, language));
         return RunFinalReportPart(QStringLiteral("CarAll.doc"), data::CD().person.FinalPartCarAll,
-                           QStringLiteral("Car Allowance"));
+                                  QStringLiteral("Car Allowance"));
     });
 }
 

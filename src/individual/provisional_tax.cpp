@@ -20,7 +20,7 @@ double countsCredit(const std::array<int16_t, 12>& counts) {
 }
 
 struct PeriodTax {
-    double gross = 0;   // tax from the table before rebates
+    double gross = 0; // tax from the table before rebates
     double rebates = 0;
     double afterRebates = 0;
 };
@@ -121,8 +121,7 @@ ProvEstimateFigures CalculateEstimates(data::Person& p) {
         ++f.taxTableRuns;
         f.TotTaxDueNewEst2nd = t.gross;
         f.Rebate2nd = t.rebates;
-        f.TotTaxDue2nd =
-            floor0(t.afterRebates - p.LessMedCredits2nd - p.LessMedContCreds2nd - p.LessMedAddCreds2nd);
+        f.TotTaxDue2nd = floor0(t.afterRebates - p.LessMedCredits2nd - p.LessMedContCreds2nd - p.LessMedAddCreds2nd);
         f.Less1stPerPaymentMade = p.tp3;
         f.TaxDue2nd = floor0(f.TotTaxDue2nd - p.LessPAYEForTaxCred2nd - p.tp3);
         p.TaxDue2nd = f.TaxDue2nd;

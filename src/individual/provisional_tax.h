@@ -18,8 +18,8 @@ namespace individual {
 // One period's additional medical tax credit calculator (the frames "MTC Calculation for
 // 1st 6 months" and "MTC Calculation for full period").
 struct MtcCalculator {
-    bool ran = false;          // false: all three inputs were 0
-    bool threeLines = false;   // the 65-or-disability rule (three result lines)
+    bool ran = false;             // false: all three inputs were 0
+    bool threeLines = false;      // the 65-or-disability rule (three result lines)
     double contributionsPart = 0; // ExcessContrPart1st / 2nd
     double expensesPart = 0;      // MedExpPart1st / 2nd
     double qualifyingMtc = 0;     // 33.3% of the code 4020/22 expenses (three-line rule)

@@ -91,13 +91,12 @@ void CarCalc() {
 
 bool IsUntouchedVehicle(const data::Vehicle& v) {
     const data::Vehicle fresh;
-    return v.ta103 == 0 && v.ta104 == 0 && v.ta105 == 0 && v.ta106 == 0 && v.ta107 == 0 &&
-           v.ta108 == 0 && v.ta109 == 0 && v.ta110 == 0 && v.ta111 == 0 && v.ta112 == 0 &&
-           v.ta113 == 0 && v.TASD1 == fresh.TASD1 && v.TAED1 == fresh.TAED1 &&
-           v.RegNumberCar1.trimmed().isEmpty() && v.MakeModelCar1.trimmed().isEmpty() &&
+    return v.ta103 == 0 && v.ta104 == 0 && v.ta105 == 0 && v.ta106 == 0 && v.ta107 == 0 && v.ta108 == 0 &&
+           v.ta109 == 0 && v.ta110 == 0 && v.ta111 == 0 && v.ta112 == 0 && v.ta113 == 0 && v.TASD1 == fresh.TASD1 &&
+           v.TAED1 == fresh.TAED1 && v.RegNumberCar1.trimmed().isEmpty() && v.MakeModelCar1.trimmed().isEmpty() &&
            v.Model.trimmed().isEmpty() && v.YearManfact.trimmed().isEmpty() &&
-           v.DateAcquiredCar1 <= data::Vehicle::NoDate && v.SoldCar1 <= data::Vehicle::NoDate &&
-           v.CostPriceCar1 == 0 && v.SellingPriceCar1 == 0 && v.ValYearStartCar1 == 0;
+           v.DateAcquiredCar1 <= data::Vehicle::NoDate && v.SoldCar1 <= data::Vehicle::NoDate && v.CostPriceCar1 == 0 &&
+           v.SellingPriceCar1 == 0 && v.ValYearStartCar1 == 0;
 }
 
 int AddVehicle(data::Person& p) {
@@ -109,8 +108,7 @@ int AddVehicle(data::Person& p) {
 void DeleteVehicle(data::Person& p, int idx) {
     if (!inRange(p, idx)) return;
     p.Vehicles.erase(p.Vehicles.begin() + (idx - 1));
-    if (static_cast<size_t>(idx) <= p.CarResults.size())
-        p.CarResults.erase(p.CarResults.begin() + (idx - 1));
+    if (static_cast<size_t>(idx) <= p.CarResults.size()) p.CarResults.erase(p.CarResults.begin() + (idx - 1));
     if (p.Vehicles.empty()) {
         p.BlankVehicle = data::Vehicle();
         p.BlankVehicle.ta102 = 2;

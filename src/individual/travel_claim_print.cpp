@@ -95,12 +95,9 @@ report::Fields TravelDeductionRow(const data::Person& p, int idx, int language) 
 QString TravelClaimTemplate(ClaimMethod method, int language) {
     const bool afr = language == 1;
     switch (method) {
-    case ClaimMethod::ActualCosts:
-        return afr ? QStringLiteral("caaprk.rpt") : QStringLiteral("caeprk.rpt");
-    case ClaimMethod::DeemedCosts:
-        return afr ? QStringLiteral("caapnrk.rpt") : QStringLiteral("caepnrk.rpt");
-    case ClaimMethod::None:
-        break;
+    case ClaimMethod::ActualCosts: return afr ? QStringLiteral("caaprk.rpt") : QStringLiteral("caeprk.rpt");
+    case ClaimMethod::DeemedCosts: return afr ? QStringLiteral("caapnrk.rpt") : QStringLiteral("caepnrk.rpt");
+    case ClaimMethod::None: break;
     }
     return QString();
 }

@@ -20,8 +20,8 @@ AssessmentFigures Figures(const data::Person& p) {
     if (p.FarmProfitLoss > 0 || p.FarmRingFenceYesNo == 2) f.farming = p.FarmProfitLoss;
     if (p.RolatyRingFenceYesNo == 2) f.royaltyReduction = p.Royal4213;
 
-    f.otherIncome = p.RoyalOther + p.Other4214 + p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698 + f.reitShare +
-                    f.farming - f.royaltyReduction;
+    f.otherIncome = p.RoyalOther + p.Other4214 + p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698 + f.reitShare + f.farming -
+                    f.royaltyReduction;
     if (f.cop)
         f.investmentIncome = (p.ForDivInc4216 - p.ExclCOP4216) * kDividendInclusion / 2 +
                              p.ExclCOP4216 * kDividendInclusion + p.InterestIncShare +

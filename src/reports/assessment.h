@@ -25,27 +25,27 @@ struct DeductionLine {
 };
 
 struct AssessmentFigures {
-    bool cop = false;              // married in community of property
-    double reitShare = 0;          // the taxpayer's share of the REIT distributions (4238)
-    double farming = 0;            // the farming result that counts (a ring-fenced loss does not)
-    double royaltyReduction = 0;   // code 4213 when the royalties are not ring-fenced
-    double otherIncome = 0;        // A: business, trade, rental, royalties and other income
-    double investmentIncome = 0;   // B: local interest, foreign interest, 20/45 of foreign dividends
-    double netInvestment = 0;      // B less the interest exemption
-    double foreignOtherNet = 0;    // net foreign business and other income (with offshore remuneration)
-    double totalIncomeForTax = 0;  // C
-    double lumpSums = 0;           // D: this year's retirement-fund lump sums
-    double incomeExclGains = 0;    // E: total income without the taxable capital gain
-    double rate3906 = 0;           // F: the average rate the code 3906 income is taxed at
-    double commitment = 0;         // the tax commitment with the code 3906 tax
-    bool dueToTaxpayer = false;    // the commitment does not exceed the tax paid
-    double foreignTaxTotal = 0;    // foreign taxes claimed
-    double foreignCreditSum = 0;   // credit values of the calculation they are measured against
-    bool s6quatApplies = false;    // the claim exceeds the ceiling of the foreign tax credit
-    double siteExcess = 0;         // SITE paid above the commitment, 0 when none
+    bool cop = false;                      // married in community of property
+    double reitShare = 0;                  // the taxpayer's share of the REIT distributions (4238)
+    double farming = 0;                    // the farming result that counts (a ring-fenced loss does not)
+    double royaltyReduction = 0;           // code 4213 when the royalties are not ring-fenced
+    double otherIncome = 0;                // A: business, trade, rental, royalties and other income
+    double investmentIncome = 0;           // B: local interest, foreign interest, 20/45 of foreign dividends
+    double netInvestment = 0;              // B less the interest exemption
+    double foreignOtherNet = 0;            // net foreign business and other income (with offshore remuneration)
+    double totalIncomeForTax = 0;          // C
+    double lumpSums = 0;                   // D: this year's retirement-fund lump sums
+    double incomeExclGains = 0;            // E: total income without the taxable capital gain
+    double rate3906 = 0;                   // F: the average rate the code 3906 income is taxed at
+    double commitment = 0;                 // the tax commitment with the code 3906 tax
+    bool dueToTaxpayer = false;            // the commitment does not exceed the tax paid
+    double foreignTaxTotal = 0;            // foreign taxes claimed
+    double foreignCreditSum = 0;           // credit values of the calculation they are measured against
+    bool s6quatApplies = false;            // the claim exceeds the ceiling of the foreign tax credit
+    double siteExcess = 0;                 // SITE paid above the commitment, 0 when none
     std::vector<DeductionLine> deductions; // the deductions page's lines, in their order
     MedicalCase medical = MedicalCase::Neither;
-    double lumpSumRate = 0;        // the rate the other lump sums are taxed at (lARATE or the average)
+    double lumpSumRate = 0; // the rate the other lump sums are taxed at (lARATE or the average)
     // The travel claim against an allowance (4014) as the assessment deducts it: in whole
     // rand, halves to the even rand; 0 for a negative claim. Every report shows this one.
     double travelClaim = 0;

@@ -18,27 +18,23 @@ bool PrintGrendaleDisclaimer(const DisclaimerInput& input) {
         auto database = report::OpenPrintDatabase();
         report::WriteHeadingRow(
             *database, QStringLiteral("GrendaleDisc"),
-            {{QStringLiteral("Intermediary Initials"),
-              print.IntermediaryText1 + u' ' + print.IntermediaryText2},
+            {{QStringLiteral("Intermediary Initials"), print.IntermediaryText1 + u' ' + print.IntermediaryText2},
              {QStringLiteral("Intermediary Code"), print.IntermediaryText3},
              {QStringLiteral("ClientName"), input.clientInitials + u' ' + input.clientSurname}});
         database->Close();
 
-        report::rptMainReport().ReportFileName =
-            report::TemplatePath(QStringLiteral("GrendaleDisc.rpt"));
+        report::rptMainReport().ReportFileName = report::TemplatePath(QStringLiteral("GrendaleDisc.rpt"));
         auto& person = data::CD().person;
         QString part;
         if (person.FinalClientReport == -1 && person.ExportToFiles == -1) {
-            part = report::FinalPartPath(input.clientInitials, input.clientSurname,
-                                         QStringLiteral("GrendaleDisc.doc"));
+            part = report::FinalPartPath(input.clientInitials, input.clientSurname, QStringLiteral("GrendaleDisc.doc"));
             person.FinalPartDisclaimer = part;
         }
-        const report::Outcome outcome = report::RunPartAndDestination(
-            part, QString::fromUtf8(kDisclaimerTitle), print.PrintDestination);
+        const report::Outcome outcome =
+            report::RunPartAndDestination(part, QString::fromUtf8(kDisclaimerTitle), print.PrintDestination);
         // Only a part that was written (the document and the PDF the final client report
         // combines) is handed on to the final client report.
-        if (!part.isEmpty() &&
-            !(QFileInfo(part).isFile() && QFileInfo(report::PdfBeside(part)).isFile()))
+        if (!part.isEmpty() && !(QFileInfo(part).isFile() && QFileInfo(report::PdfBeside(part)).isFile()))
             person.FinalPartDisclaimer.clear();
         return outcome;
     });

@@ -18,11 +18,11 @@ namespace {
 
 // Every part path of the person, in the order of the report.
 std::vector<QString*> partPaths(data::Person& p) {
-    return {&p.FinalPartDisclaimer,   &p.FinalPartFullAss,      &p.FinalPartLBT,          &p.FinalPartItemLumpSums,
-            &p.FinalPartItemSITEPAYE, &p.FinalPartItemised,     &p.FinalPartItemTaxFreeDivs,
-            &p.FinalPartAdvanced,     &p.FinalPartAssetLiab,    &p.FinalPartAssetLiabForeign,
-            &p.FinalPartCarAll,       &p.FinalPartCGTDetails,   &p.FinalPartCGTItemise,
-            &p.FinalPartCGTOther,     &p.FinalPartTaxCerts};
+    return {&p.FinalPartDisclaimer,       &p.FinalPartFullAss,      &p.FinalPartLBT,
+            &p.FinalPartItemLumpSums,     &p.FinalPartItemSITEPAYE, &p.FinalPartItemised,
+            &p.FinalPartItemTaxFreeDivs,  &p.FinalPartAdvanced,     &p.FinalPartAssetLiab,
+            &p.FinalPartAssetLiabForeign, &p.FinalPartCarAll,       &p.FinalPartCGTDetails,
+            &p.FinalPartCGTItemise,       &p.FinalPartCGTOther,     &p.FinalPartTaxCerts};
 }
 
 // The PDF of the last final client report, deleted with the parts by the next one.

@@ -26,8 +26,8 @@ class frmAnnualTrend : public ui::Form {
     // The year columns 2022..2026 and the difference columns 2023..2026, elements 0..24.
     ui::ControlArray<ui::NumberEdit> num2022, num2023, num2024, num2025, num2026;
     ui::ControlArray<ui::NumberEdit> num2023Diff, num2024Diff, num2025Diff, num2026Diff;
-    ui::ControlArray<ui::NumberEdit>* Year(int index);     // 0 = 2022 .. 4 = 2026
-    ui::ControlArray<ui::NumberEdit>* Diff(int pair);      // 0 = 2023 .. 3 = 2026
+    ui::ControlArray<ui::NumberEdit>* Year(int index); // 0 = 2022 .. 4 = 2026
+    ui::ControlArray<ui::NumberEdit>* Diff(int pair);  // 0 = 2023 .. 3 = 2026
 
     ui::CommandButton* cmdOK = nullptr;
     ui::CommandButton* cmdCalculate = nullptr;
@@ -48,7 +48,7 @@ class frmAnnualTrend : public ui::Form {
     void cmdCalculate_Click();
     void CalcTrendDifferences();
     void printTo(int destination);
-    bool filling_ = false; // the year fields are being given the blocks
+    bool filling_ = false;             // the year fields are being given the blocks
     bool typed_[kTrendYearCount] = {}; // an earlier year has had a figure typed in
 };
 

@@ -80,45 +80,74 @@ const Field kFields[] = {
 };
 
 const Row kClaimed[] = {
-    {"Label2(97)", "4023 - Disability/Handicap expenses", "num4023HandiExp", nullptr, [](const Pn& p, const Fg&) { return p.Code4023HandiExp; }},
-    {"Label2(98)", "4022 - Physical disability expenses", "num4022PhysDisExp", nullptr, [](const Pn& p, const Fg&) { return p.Code4022PhysDisExp; }},
-    {"Label1(93)", "4020 - Other medical expenses (limited)", "sidbEdit1(14)", nullptr, [](const Pn& p, const Fg&) { return p.con; }},
-    {"Label2(2)", "4034 - Not submitted to Medical Fund", "numNotSub4034", nullptr, [](const Pn& p, const Fg&) { return p.NotSub4034; }},
+    {"Label2(97)", "4023 - Disability/Handicap expenses", "num4023HandiExp", nullptr,
+     [](const Pn& p, const Fg&) { return p.Code4023HandiExp; }},
+    {"Label2(98)", "4022 - Physical disability expenses", "num4022PhysDisExp", nullptr,
+     [](const Pn& p, const Fg&) { return p.Code4022PhysDisExp; }},
+    {"Label1(93)", "4020 - Other medical expenses (limited)", "sidbEdit1(14)", nullptr,
+     [](const Pn& p, const Fg&) { return p.con; }},
+    {"Label2(2)", "4034 - Not submitted to Medical Fund", "numNotSub4034", nullptr,
+     [](const Pn& p, const Fg&) { return p.NotSub4034; }},
     {"Label1(94)", "Total medical expenses", "sidbEdit1(15)", nullptr,
      [](const Pn& p, const Fg&) { return p.Code4023HandiExp + p.Code4022PhysDisExp + p.con + p.NotSub4034; }},
-    {"Label1(98)", "Brought forward R/Fund contributions", "sidbEdit1(19)", nullptr, [](const Pn& p, const Fg&) { return p.ExcessRAPremsPrevYear; }},
+    {"Label1(98)", "Brought forward R/Fund contributions", "sidbEdit1(19)", nullptr,
+     [](const Pn& p, const Fg&) { return p.ExcessRAPremsPrevYear; }},
     {"Label1(37)", "Total R/Fund contributions", "sidbEdit1(58)", nullptr,
      [](const Pn& p, const Fg&) { return p.RetFundContribsClaimed - p.ExcessRAPremsPrevYear; }},
-    {"Label1(100)", "Non-Stat R/Fund arrear contributions", "sidbEdit1(21)", nullptr, [](const Pn& p, const Fg&) { return p.ded2; }},
-    {"Label1(36)", "4017 - Claim against subsistence", "sidbEdit1(26)", nullptr, [](const Pn& p, const Fg&) { return p.SubAllowance4017; }},
-    {"Label1(44)", "4011 -  Donations to S 18A org", "sidbEdit1(93)", nullptr, [](const Pn& p, const Fg&) { return p.ded3; }},
-    {"Label1(104)", "4027 - Depreciation", "sidbEdit1(25)", nullptr, [](const Pn& p, const Fg&) { return p.Depreciation4027; }},
-    {"Label1(4)", "4028 - Home office expenses", "sidbEdit1(9)", nullptr, [](const Pn& p, const Fg&) { return p.HomeOffice4028; }},
+    {"Label1(100)", "Non-Stat R/Fund arrear contributions", "sidbEdit1(21)", nullptr,
+     [](const Pn& p, const Fg&) { return p.ded2; }},
+    {"Label1(36)", "4017 - Claim against subsistence", "sidbEdit1(26)", nullptr,
+     [](const Pn& p, const Fg&) { return p.SubAllowance4017; }},
+    {"Label1(44)", "4011 -  Donations to S 18A org", "sidbEdit1(93)", nullptr,
+     [](const Pn& p, const Fg&) { return p.ded3; }},
+    {"Label1(104)", "4027 - Depreciation", "sidbEdit1(25)", nullptr,
+     [](const Pn& p, const Fg&) { return p.Depreciation4027; }},
+    {"Label1(4)", "4028 - Home office expenses", "sidbEdit1(9)", nullptr,
+     [](const Pn& p, const Fg&) { return p.HomeOffice4028; }},
     {"Label1(105)", "4016 - Other", "sidbEdit1(88)", nullptr, [](const Pn& p, const Fg&) { return p.ODAMT2A; }},
-    {"Label1(77)", "4041 - Other Deductions", "sidbEdit1(66)", nullptr, [](const Pn& p, const Fg&) { return p.OthDedRF4041; }},
-    {"Label1(9)", "4019 - Taxable foreign subsistence claim", "sidbEdit1(10)", nullptr, [](const Pn& p, const Fg&) { return p.ForSubAllowance4019; }},
-    {"Label1(102)", "4015 - Travel claims (no allowance received)", "sidbEdit1(23)", nullptr, [](const Pn& p, const Fg&) { return p.TravelComInc4015; }},
-    {"Label1(103)", "4014 - Travel claims against allowance", "sidbEdit1(24)", nullptr, [](const Pn&, const Fg& a) { return a.travelClaim; }},
-    {"Label1(34)", "Total deductions claimed", "sidbEdit1(27)", nullptr, [](const Pn& p, const Fg&) { return p.DeductionsClaimed; }},
+    {"Label1(77)", "4041 - Other Deductions", "sidbEdit1(66)", nullptr,
+     [](const Pn& p, const Fg&) { return p.OthDedRF4041; }},
+    {"Label1(9)", "4019 - Taxable foreign subsistence claim", "sidbEdit1(10)", nullptr,
+     [](const Pn& p, const Fg&) { return p.ForSubAllowance4019; }},
+    {"Label1(102)", "4015 - Travel claims (no allowance received)", "sidbEdit1(23)", nullptr,
+     [](const Pn& p, const Fg&) { return p.TravelComInc4015; }},
+    {"Label1(103)", "4014 - Travel claims against allowance", "sidbEdit1(24)", nullptr,
+     [](const Pn&, const Fg& a) { return a.travelClaim; }},
+    {"Label1(34)", "Total deductions claimed", "sidbEdit1(27)", nullptr,
+     [](const Pn& p, const Fg&) { return p.DeductionsClaimed; }},
     {"Label1(99)", "Solar panel incentive", "sidbEdit1(20)", nullptr, [](const Pn&, const Fg&) { return 0.0; }},
 };
 
 const Row kAllowed[] = {
-    {"Label1(28)", "R/Fund (total) deduction allowed", "sidbEdit1(18)", nullptr, [](const Pn& p, const Fg&) { return p.RetFundDeductionLimit; }},
-    {"Label1(40)", "R/Fund (arrear) non-statutory deduction", "sidbEdit1(29)", nullptr, [](const Pn& p, const Fg&) { return p.ded2; }},
-    {"Label1(15)", "4017 - Claim against subsistence", "sidbEdit1(31)", nullptr, [](const Pn& p, const Fg&) { return p.SubAllowance4017; }},
-    {"Label1(13)", "4011 -  Donations to S 18A org", "sidbEdit1(32)", nullptr, [](const Pn& p, const Fg&) { return p.DonationsAllowed; }},
-    {"Label1(22)", "4027 - Depreciation", "sidbEdit1(34)", nullptr, [](const Pn& p, const Fg&) { return p.Depreciation4027; }},
-    {"Label1(29)", "4028 - Home office expenses", "sidbEdit1(35)", nullptr, [](const Pn& p, const Fg&) { return p.HomeOffice4028; }},
+    {"Label1(28)", "R/Fund (total) deduction allowed", "sidbEdit1(18)", nullptr,
+     [](const Pn& p, const Fg&) { return p.RetFundDeductionLimit; }},
+    {"Label1(40)", "R/Fund (arrear) non-statutory deduction", "sidbEdit1(29)", nullptr,
+     [](const Pn& p, const Fg&) { return p.ded2; }},
+    {"Label1(15)", "4017 - Claim against subsistence", "sidbEdit1(31)", nullptr,
+     [](const Pn& p, const Fg&) { return p.SubAllowance4017; }},
+    {"Label1(13)", "4011 -  Donations to S 18A org", "sidbEdit1(32)", nullptr,
+     [](const Pn& p, const Fg&) { return p.DonationsAllowed; }},
+    {"Label1(22)", "4027 - Depreciation", "sidbEdit1(34)", nullptr,
+     [](const Pn& p, const Fg&) { return p.Depreciation4027; }},
+    {"Label1(29)", "4028 - Home office expenses", "sidbEdit1(35)", nullptr,
+     [](const Pn& p, const Fg&) { return p.HomeOffice4028; }},
     {"Label1(16)", "4016 - Other", "sidbEdit1(36)", nullptr, [](const Pn& p, const Fg&) { return p.ODAMT2A; }},
-    {"Label1(82)", "4041 - Other Deductions", "sidbEdit1(67)", nullptr, [](const Pn& p, const Fg&) { return p.OthDedRF4041; }},
-    {"Label1(30)", "4019 - Taxable foreign subsistence claim", "sidbEdit1(37)", nullptr, [](const Pn& p, const Fg&) { return p.ForSubAllowance4019; }},
-    {"Label1(24)", "4015 - Travel claims (no allowance received)", "sidbEdit1(38)", nullptr, [](const Pn& p, const Fg&) { return p.TravelComInc4015; }},
-    {"Label1(23)", "4014 - Travel claims against allowance", "sidbEdit1(89)", nullptr, [](const Pn&, const Fg& a) { return a.travelClaim; }},
-    {"Label1(35)", "Total deductions allowed", "sidbEdit1(40)", nullptr, [](const Pn& p, const Fg&) { return p.TotalDeductions; }},
-    {"Label1(84)", "Taxable income used for medical aid 7.5% limit", nullptr, "sidbEdit1(80)", [](const Pn& p, const Fg&) { return p.TaxableInc75; }},
-    {"Label1(86)", "Taxable income used for donations 10% limit", nullptr, "sidbEdit1(81)", [](const Pn& p, const Fg&) { return p.DonationsLimit; }},
-    {"Label1(87)", "Income used for R/Fund (27.5% rule)", nullptr, "sidbEdit1(82)", [](const Pn& p, const Fg&) { return p.RetFundBase; }},
+    {"Label1(82)", "4041 - Other Deductions", "sidbEdit1(67)", nullptr,
+     [](const Pn& p, const Fg&) { return p.OthDedRF4041; }},
+    {"Label1(30)", "4019 - Taxable foreign subsistence claim", "sidbEdit1(37)", nullptr,
+     [](const Pn& p, const Fg&) { return p.ForSubAllowance4019; }},
+    {"Label1(24)", "4015 - Travel claims (no allowance received)", "sidbEdit1(38)", nullptr,
+     [](const Pn& p, const Fg&) { return p.TravelComInc4015; }},
+    {"Label1(23)", "4014 - Travel claims against allowance", "sidbEdit1(89)", nullptr,
+     [](const Pn&, const Fg& a) { return a.travelClaim; }},
+    {"Label1(35)", "Total deductions allowed", "sidbEdit1(40)", nullptr,
+     [](const Pn& p, const Fg&) { return p.TotalDeductions; }},
+    {"Label1(84)", "Taxable income used for medical aid 7.5% limit", nullptr, "sidbEdit1(80)",
+     [](const Pn& p, const Fg&) { return p.TaxableInc75; }},
+    {"Label1(86)", "Taxable income used for donations 10% limit", nullptr, "sidbEdit1(81)",
+     [](const Pn& p, const Fg&) { return p.DonationsLimit; }},
+    {"Label1(87)", "Income used for R/Fund (27.5% rule)", nullptr, "sidbEdit1(82)",
+     [](const Pn& p, const Fg&) { return p.RetFundBase; }},
 };
 
 const Row kMedical[] = {
@@ -136,9 +165,12 @@ const Row kMedical[] = {
 };
 
 const Row kRetirement[] = {
-    {"Label1(50)", "Total contributions made", nullptr, "sidbEdit1(50)", [](const Pn& p, const Fg&) { return p.RetFundContribsClaimed; }},
-    {"Label1(52)", "R/Fund contribution deduction allowed", nullptr, "sidbEdit1(45)", [](const Pn& p, const Fg&) { return p.RetFundDeductionLimit; }},
-    {"Label1(56)", "R/Fund contrib. c/fwd to next year", nullptr, "sidbEdit1(43)", [](const Pn& p, const Fg&) { return p.ExcessRAPremsNextYear; }},
+    {"Label1(50)", "Total contributions made", nullptr, "sidbEdit1(50)",
+     [](const Pn& p, const Fg&) { return p.RetFundContribsClaimed; }},
+    {"Label1(52)", "R/Fund contribution deduction allowed", nullptr, "sidbEdit1(45)",
+     [](const Pn& p, const Fg&) { return p.RetFundDeductionLimit; }},
+    {"Label1(56)", "R/Fund contrib. c/fwd to next year", nullptr, "sidbEdit1(43)",
+     [](const Pn& p, const Fg&) { return p.ExcessRAPremsNextYear; }},
     {"Label1(53)", "Annual deduction capped limit", nullptr, "sidbEdit1(46)",
      [](const Pn& p, const Fg&) { return p.AssessmentDays / 365 * 350000; }},
 };
@@ -176,9 +208,12 @@ const Row kPaid[] = {
     {"Label1(80)", "Tax commitment", nullptr, "sidbEdit1(78)", [](const Pn&, const Fg& a) { return a.commitment; }},
     {"Label1(74)", "Employee's tax paid", "sidbEdit1(71)", nullptr,
      [](const Pn& p, const Fg&) { return p.tp1 + p.tp2 + p.PAYE4115Total; }},
-    {"Label1(78)", "Provisional tax paid", "sidbEdit1(75)", nullptr, [](const Pn& p, const Fg&) { return p.tp3 + p.tp4 + p.tp5; }},
-    {"Label1(19)", "Foreign tax credit limit", "sidbEdit1(84)", nullptr, [](const Pn& p, const Fg&) { return p.ForeignTaxCredit; }},
-    {"Label1(79)", "Total tax paid", "sidbEdit1(77)", "sidbEdit1(17)", [](const Pn& p, const Fg&) { return p.TaxesPaid; }},
+    {"Label1(78)", "Provisional tax paid", "sidbEdit1(75)", nullptr,
+     [](const Pn& p, const Fg&) { return p.tp3 + p.tp4 + p.tp5; }},
+    {"Label1(19)", "Foreign tax credit limit", "sidbEdit1(84)", nullptr,
+     [](const Pn& p, const Fg&) { return p.ForeignTaxCredit; }},
+    {"Label1(79)", "Total tax paid", "sidbEdit1(77)", "sidbEdit1(17)",
+     [](const Pn& p, const Fg&) { return p.TaxesPaid; }},
     {"Label1(83)", "(if s6quat applies)", nullptr, nullptr, nullptr},
     {"Label1(81)", "DUE", nullptr, "sidbEdit1(79)", [](const Pn& p, const Fg&) { return p.AmountDue; }},
     // The foreign taxes beyond the s6quat limit, carried forward to the next year
@@ -301,10 +336,11 @@ frmFullAss::frmFullAss() {
     {
         int top = 240;
         for (const IncomeRow& r : IncomeRows()) {
-            label(Frames[2], QString::fromLatin1(r.Label(IncomePage::Full)), QString::fromLatin1(r.Caption(IncomePage::Full)),
-                  120, top, 3975);
+            label(Frames[2], QString::fromLatin1(r.Label(IncomePage::Full)),
+                  QString::fromLatin1(r.Caption(IncomePage::Full)), 120, top, 3975);
             if (r.inner) amountField(Frames[2], QString::fromLatin1(r.inner), 4200, top);
-            if (r.Outer(IncomePage::Full)) amountField(Frames[2], QString::fromLatin1(r.Outer(IncomePage::Full)), 6120, top);
+            if (r.Outer(IncomePage::Full))
+                amountField(Frames[2], QString::fromLatin1(r.Outer(IncomePage::Full)), 6120, top);
             top += 300;
         }
     }
@@ -320,21 +356,21 @@ frmFullAss::frmFullAss() {
     rule(Frames[4], "Line4", 4800, 240 + 11 * 300 - 30);
     const int basesTop = 240 + 12 * 300 + 180;
     rows(Frames[4], std::begin(kAllowed) + 12, std::end(kAllowed), basesTop, 300, 4320, 4320, 4095);
-    for (const char* n : {"sidbEdit1(80)", "sidbEdit1(81)", "sidbEdit1(82)"}) Amount(QString::fromLatin1(n))->setWidth(1935);
+    for (const char* n : {"sidbEdit1(80)", "sidbEdit1(81)", "sidbEdit1(82)"})
+        Amount(QString::fromLatin1(n))->setWidth(1935);
 
     // Page 5: the monthly beneficiaries, the certificate codes, the additional people.
     page = Frames[16];
     for (int m = 0; m < 12; ++m) {
-        label(page, QStringLiteral("Label14(%1)").arg(40 + m), QString::fromLatin1(kMonths[m]), 240 + m * 660, 300,
-              615)
+        label(page, QStringLiteral("Label14(%1)").arg(40 + m), QString::fromLatin1(kMonths[m]), 240 + m * 660, 300, 615)
             ->setAlignment(Qt::AlignCenter);
         amountField(page, QStringLiteral("numNoDepBen%1").arg(m + 1), 240 + m * 660, 555, 615)
             ->setFormat(QStringLiteral("##0"));
     }
     label(page, QStringLiteral("Label20"), QStringLiteral("IRP5 codes and amounts"), 120, 960, 4095);
     rows(page, std::begin(kMedical), std::end(kMedical), 1260, 300, 6360, 6360, 6135);
-    label(page, QStringLiteral("Label14(33)"), QStringLiteral("All the additional people for whom you paid their medical."),
-          120, 2880, 8055);
+    label(page, QStringLiteral("Label14(33)"),
+          QStringLiteral("All the additional people for whom you paid their medical."), 120, 2880, 8055);
     label(page, QStringLiteral("Label1(54)"), QStringLiteral("Relationship/s?"), 120, 3240, 1815);
     text(page, QStringLiteral("txtRelationship"), 1980, 3240, 4335);
     label(page, QStringLiteral("Label50"),
@@ -427,10 +463,8 @@ frmFullAss::frmFullAss() {
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->Move(1200, 4440, 1695, 375);
 
-    connect(CSCmdBtn1, &ui::CommandButton::Click, this,
-            [this] { ShowPage(kPageOrder[(pageIndex(PageNo) + 7) % 8]); });
-    connect(CSCmdBtn2, &ui::CommandButton::Click, this,
-            [this] { ShowPage(kPageOrder[(pageIndex(PageNo) + 1) % 8]); });
+    connect(CSCmdBtn1, &ui::CommandButton::Click, this, [this] { ShowPage(kPageOrder[(pageIndex(PageNo) + 7) % 8]); });
+    connect(CSCmdBtn2, &ui::CommandButton::Click, this, [this] { ShowPage(kPageOrder[(pageIndex(PageNo) + 1) % 8]); });
     connect(cmdPrint, &ui::CommandButton::Click, this, [this] { cmdPrint_Click(); });
     connect(cmdCancel, &ui::CommandButton::Click, this, [this] {
         Frame13->setVisible(false);
@@ -525,11 +559,12 @@ void frmFullAss::Form_Activate() {
     ForeignTaxTotal = a.foreignTaxTotal;
     Labels.at(QStringLiteral("Label1(83)"))
         ->setCaption(a.s6quatApplies ? QStringLiteral("(s6quat applies)") : QString());
-    Labels.at(QStringLiteral("Label1(81)"))
-        ->setCaption(DueCaption(p.AmountDue == 0 || p.DueToTaxpayer == 1, 0));
+    Labels.at(QStringLiteral("Label1(81)"))->setCaption(DueCaption(p.AmountDue == 0 || p.DueToTaxpayer == 1, 0));
 
-    if (p.IncludeLBTDetails == 1) Check5->setValue(1);
-    else if (p.IncludeLBTDetails == 0) Check5->setValue(0);
+    if (p.IncludeLBTDetails == 1)
+        Check5->setValue(1);
+    else if (p.IncludeLBTDetails == 0)
+        Check5->setValue(0);
 }
 
 void frmFullAss::cmdPrint_Click() {

@@ -41,7 +41,7 @@ class frmFullAss : public ui::Form {
     // Fields by their old names ("sidbEdit1(79)", "numTaxCredit", ...).
     std::map<QString, ui::NumberEdit*> Amounts;
     ui::NumberEdit* Amount(const QString& name) const { return Amounts.at(name); }
-    std::map<QString, ui::Label*> Labels; // the labels whose caption activation sets
+    std::map<QString, ui::Label*> Labels;  // the labels whose caption activation sets
     std::map<QString, ui::TextBox*> Texts; // the personal particulars and the relationship, by name
     ui::OptionButton* optMarried[3] = {};
     ui::DateEdit *sidtEdit1 = nullptr, *sidtEdit2 = nullptr;

@@ -63,10 +63,11 @@ frmSSumm::frmSSumm() {
     // are those of the full assessment's income page).
     int top = kFirstRowTop;
     for (const IncomeRow& r : IncomeRows()) {
-        label(Frame[0], QString::fromLatin1(r.Label(IncomePage::Summary)), QString::fromLatin1(r.Caption(IncomePage::Summary)),
-              120, top, 3660);
+        label(Frame[0], QString::fromLatin1(r.Label(IncomePage::Summary)),
+              QString::fromLatin1(r.Caption(IncomePage::Summary)), 120, top, 3660);
         if (r.inner) amountField(Frame[0], QString::fromLatin1(r.inner), 3840, top);
-        if (r.Outer(IncomePage::Summary)) amountField(Frame[0], QString::fromLatin1(r.Outer(IncomePage::Summary)), 5760, top);
+        if (r.Outer(IncomePage::Summary))
+            amountField(Frame[0], QString::fromLatin1(r.Outer(IncomePage::Summary)), 5760, top);
         if (QLatin1String(r.Label(IncomePage::Summary)) == QLatin1String("Label1(10)")) {
             auto* line1 = new ui::Line(Frame[0]);
             line1->setObjectName(QStringLiteral("Line1"));
@@ -114,9 +115,9 @@ frmSSumm::frmSSumm() {
     top = kFirstRowTop;
     for (const Row3& r : page3) {
         const QString name = QString::fromLatin1(r.label);
-        const int width = name == QLatin1String("Label1(65)")   ? 2535
-                          : name == QLatin1String("Label1(67)") ? 2055
-                          : name == QLatin1String("Label1(0)")  ? 3495
+        const int width = name == QLatin1String("Label1(65)")    ? 2535
+                          : name == QLatin1String("Label1(67)")  ? 2055
+                          : name == QLatin1String("Label1(0)")   ? 3495
                           : name == QLatin1String("Label1(114)") ? 615
                                                                  : 4215;
         label(Frame[2], name, QString::fromLatin1(r.caption), 120, top, width);
@@ -133,7 +134,8 @@ frmSSumm::frmSSumm() {
             amountField(Frame[2], QStringLiteral("sidbEdit1(1)"), 3660, top, 1215);
         } else if (name == QLatin1String("Label1(114)")) {
             amountField(Frame[2], QStringLiteral("sidbEdit1(105)"), 780, top, 1215);
-            label(Frame[2], QStringLiteral("Label1(116)"), QStringLiteral("Lump Sums at special rates  "), 2040, top, 2655);
+            label(Frame[2], QStringLiteral("Label1(116)"), QStringLiteral("Lump Sums at special rates  "), 2040, top,
+                  2655);
         }
         if (name == QLatin1String("Label1(62)") || name == QLatin1String("Label1(66)") ||
             name == QLatin1String("Label1(73)")) {
@@ -154,7 +156,8 @@ frmSSumm::frmSSumm() {
     line9->setObjectName(QStringLiteral("Line9"));
     line9->setPoints(3480, 1020, 4935, 1020);
     Label1_83 = label(Frame[3], QStringLiteral("Label1(83)"), QStringLiteral("(if s6quat applies)"), 120, 1020, 3255);
-    Label8_2 = label(Frame[3], QStringLiteral("Label8(2)"), QStringLiteral("Due to taxpayer(allowable)"), 120, 1320, 3255);
+    Label8_2 =
+        label(Frame[3], QStringLiteral("Label8(2)"), QStringLiteral("Due to taxpayer(allowable)"), 120, 1320, 3255);
     amountField(Frame[3], QStringLiteral("sidbEdit4(2)"), 3480, 1320);
 
     Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Page 1 of 4"), 120, 5220 + kBelowRows, 1335);

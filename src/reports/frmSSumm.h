@@ -43,11 +43,11 @@ class frmSSumm : public ui::Form {
     // Amount fields by their old names ("sidbEdit1(2)", "numTaxCredit", ...).
     std::map<QString, ui::NumberEdit*> Amounts;
     ui::NumberEdit* Amount(const QString& name) const { return Amounts.at(name); }
-    ui::ControlArray<ui::Label> Label3;        // deductions page captions 0..17
+    ui::ControlArray<ui::Label> Label3;         // deductions page captions 0..17
     ui::ControlArray<ui::NumberEdit> sidbEdit2; // deductions page amounts 0..17
     ui::Line* Line2 = nullptr;
-    ui::Label* Label1_83 = nullptr;   // the s6quat note
-    ui::Label* Label8_2 = nullptr;    // the due caption
+    ui::Label* Label1_83 = nullptr; // the s6quat note
+    ui::Label* Label8_2 = nullptr;  // the due caption
 
     // Print panel.
     ui::OptionButton* Option1 = nullptr;

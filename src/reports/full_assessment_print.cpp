@@ -20,9 +20,7 @@ QString pick(int language, const char* english, const char* afrikaans) {
     return QString::fromUtf8(language == 1 ? afrikaans : english);
 }
 
-QString dayText(double serial) {
-    return vb::ToQDate(serial).toString(QStringLiteral("dd/MM/yyyy"));
-}
+QString dayText(double serial) { return vb::ToQDate(serial).toString(QStringLiteral("dd/MM/yyyy")); }
 
 // The capped annual deduction: R350 000 for a full year, in proportion for a shorter one.
 double cappedLimit(const data::Person& p) { return p.AssessmentDays / 365 * 350000; }
@@ -32,7 +30,9 @@ double cappedLimit(const data::Person& p) { return p.AssessmentDays / 365 * 3500
 report::Fields FullAssFields(const data::Person& p, int language, const QString& taxYear) {
     const AssessmentFigures a = Figures(p);
     report::Fields f;
-    auto put = [&f](const char* column, QVariant value) { f.emplace_back(QString::fromLatin1(column), std::move(value)); };
+    auto put = [&f](const char* column, QVariant value) {
+        f.emplace_back(QString::fromLatin1(column), std::move(value));
+    };
 
     put("Init", p.pers2 + u' ' + p.Surname);
     put("RefNo1", p.pers3);
@@ -118,7 +118,8 @@ report::Fields FullAssFields(const data::Person& p, int language, const QString&
     // A rate only where there is a lump sum taxed at it: none for a lump sum of 0 or an
     // empty assessment.
     const bool lumpTaxed = a.lumpSums > 0 && p.LumpSumTax > 0;
-    put("TaxPenLumpT2a", lumpTaxed ? pick(language, "% average rate of tax", "% gemiddelde belastingkoers") : QString());
+    put("TaxPenLumpT2a",
+        lumpTaxed ? pick(language, "% average rate of tax", "% gemiddelde belastingkoers") : QString());
     put("TaxPenLumpT2N1", lumpTaxed ? QVariant(a.lumpSumRate) : QVariant());
     put("TaxPenLumpT2", lumpTaxed ? QStringLiteral("@") : QString());
     put("TaxPenLumpT2N2", p.LumpSumTax);
@@ -161,7 +162,9 @@ report::Fields FullAssFields(const data::Person& p, int language, const QString&
 report::Fields FullAss1Fields(const data::Person& p, int language) {
     const AssessmentFigures a = Figures(p);
     report::Fields f;
-    auto put = [&f](const char* column, QVariant value) { f.emplace_back(QString::fromLatin1(column), std::move(value)); };
+    auto put = [&f](const char* column, QVariant value) {
+        f.emplace_back(QString::fromLatin1(column), std::move(value));
+    };
 
     f = InvestmentDetailFields(p, a);
     put("sQuatYesNo", p.ForeignTaxCreditLimited == 1 ? QStringLiteral("s6quat") : QString());

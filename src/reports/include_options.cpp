@@ -31,16 +31,19 @@ void IncludeOptions::Build(QWidget* panel, QObject* context) {
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->Move(240, 540, 3615, 255);
     Check3 = check(panel, QStringLiteral("Check3"), QStringLiteral("Include itemised particulars"), 240, 960, true);
-    Check7 = check(panel, QStringLiteral("Check7"), QStringLiteral("Include C.G. Calculator Details"), 480, 1260, false);
-    Check8 = check(panel, QStringLiteral("Check8"), QStringLiteral("Include Itemised C.G. Calc. Details"), 720, 1560, false);
-    Check10 = check(panel, QStringLiteral("Check10"), QStringLiteral("Include C.G. from Trust/Other Details"), 480, 1860, false);
+    Check7 =
+        check(panel, QStringLiteral("Check7"), QStringLiteral("Include C.G. Calculator Details"), 480, 1260, false);
+    Check8 =
+        check(panel, QStringLiteral("Check8"), QStringLiteral("Include Itemised C.G. Calc. Details"), 720, 1560, false);
+    Check10 = check(panel, QStringLiteral("Check10"), QStringLiteral("Include C.G. from Trust/Other Details"), 480,
+                    1860, false);
     chkIncTAxCertInfo = check(panel, QStringLiteral("chkIncTAxCertInfo"),
                               QStringLiteral("Include Tax Certificate Information "), 240, 2160, true);
     Check5 = check(panel, QStringLiteral("Check5"), QStringLiteral("Include LBT && Prof. Details"), 240, 2460, false);
-    chkIncALLoc = check(panel, QStringLiteral("chkIncALLoc"), QStringLiteral("Include Assets && Liabilities Local"), 240,
-                        2760, true);
-    chkIncALFor = check(panel, QStringLiteral("chkIncALFor"), QStringLiteral("Include Assets && Liabilities Foreign"), 240,
-                        3060, true);
+    chkIncALLoc = check(panel, QStringLiteral("chkIncALLoc"), QStringLiteral("Include Assets && Liabilities Local"),
+                        240, 2760, true);
+    chkIncALFor = check(panel, QStringLiteral("chkIncALFor"), QStringLiteral("Include Assets && Liabilities Foreign"),
+                        240, 3060, true);
     QObject::connect(Check3, &ui::CheckBox::Click, context, [this] {
         const int v = Check3->Value();
         if (v == kGrey) return;

@@ -13,7 +13,7 @@ class QWidget;
 namespace ui {
 class CheckBox;
 class OptionButton;
-}
+} // namespace ui
 
 namespace reports {
 

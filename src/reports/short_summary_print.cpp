@@ -20,7 +20,9 @@ QString pick(int language, const char* english, const char* afrikaans) {
 
 report::Fields InvestmentDetailFields(const data::Person& p, const AssessmentFigures& a) {
     report::Fields f;
-    auto put = [&f](const char* column, QVariant value) { f.emplace_back(QString::fromLatin1(column), std::move(value)); };
+    auto put = [&f](const char* column, QVariant value) {
+        f.emplace_back(QString::fromLatin1(column), std::move(value));
+    };
     // In c.o.p. the gross amounts and credits claimed are halved; the taxable parts are
     // the taxpayer's already, and the tax-free part is what of the share is not taxed.
     const double half = a.cop ? 0.5 : 1.0;
@@ -45,7 +47,9 @@ report::Fields InvestmentDetailFields(const data::Person& p, const AssessmentFig
 report::Fields ShortSumFields(const data::Person& p, int language, const QString& taxYear) {
     const AssessmentFigures a = Figures(p);
     report::Fields f;
-    auto put = [&f](const char* column, QVariant value) { f.emplace_back(QString::fromLatin1(column), std::move(value)); };
+    auto put = [&f](const char* column, QVariant value) {
+        f.emplace_back(QString::fromLatin1(column), std::move(value));
+    };
 
     put("Init", p.pers2 + u' ' + p.Surname);
     put("Age", static_cast<int>(p.PERS5));
@@ -71,7 +75,8 @@ report::Fields ShortSumFields(const data::Person& p, int language, const QString
     // Columns the summary does not use, blanked so nothing of an earlier run stays.
     put("ArrearRAPayN", 0);
     put("Employer447234N", 0);
-    for (const char* c : {"ArrearRAPayT", "Employer447234T", "MedExpenseT", "MedExpNatDisH", "MedExpNatDisT", "Code4111"})
+    for (const char* c :
+         {"ArrearRAPayT", "Employer447234T", "MedExpenseT", "MedExpNatDisH", "MedExpNatDisT", "Code4111"})
         put(c, QString());
     put("SolarDedT", pick(language, "Less rebates", "Min kortings"));
 
@@ -94,8 +99,8 @@ report::Fields ShortSumFields(const data::Person& p, int language, const QString
          "Agterstallige nie-statutêre aftrekkings"},
         {"ToolAllowN", "ToolAllowT", p.SubAllowance4017, p.SubAllowance4017, "4017 - Claim against subsistence",
          "4017 - Uitgawes teen plaaslike belasbare verblyftoelaag"},
-        {"DonationsN", "DonationsT", p.ded3 + p.DonationsBroughtForward, p.DonationsAllowed, "4011 -  Donations to S 18A org",
-         "4011 - Skenkings aan 18A org."},
+        {"DonationsN", "DonationsT", p.ded3 + p.DonationsBroughtForward, p.DonationsAllowed,
+         "4011 -  Donations to S 18A org", "4011 - Skenkings aan 18A org."},
         {"Depreciation4027N", "Depreciation4027T", p.Depreciation4027, p.Depreciation4027, "4027 - Depreciation",
          "4027 - Waardevermindering"},
         {"HomeOffice4028N", "HomeOffice4028T", p.HomeOffice4028, p.HomeOffice4028, "4028 - Home office expenses",
@@ -105,8 +110,8 @@ report::Fields ShortSumFields(const data::Person& p, int language, const QString
         {"ForSubAllowance4019N", "ForSubAllowance4019T", p.ForSubAllowance4019, p.ForSubAllowance4019,
          "4019 - Taxable foreign subsistence claim", "4019 - Uitgawes teen belasbare buitelandse verblyftoelaag"},
         // Both travel claims together, so a claim without an allowance is not left out.
-        {"TravExpN", "TravExpT", p.ded8 + p.TravelComInc4015, a.travelClaims,
-         "4014/5 - Travel expenses", "4014/5 - Reisonkostes"},
+        {"TravExpN", "TravExpT", p.ded8 + p.TravelComInc4015, a.travelClaims, "4014/5 - Travel expenses",
+         "4014/5 - Reisonkostes"},
     };
     for (const Line& l : lines) {
         const bool shown = l.test > 0;
@@ -153,10 +158,11 @@ report::Fields ShortSumFields(const data::Person& p, int language, const QString
     QString site;
     if (a.siteExcess > 0 && p.PERS5 < 65) {
         const QString e = vb::Format(a.siteExcess, QStringLiteral("# ##0.00")).trimmed();
-        site = language == 1 ? QStringLiteral("'n Bedrag van R ") + e +
-                                   " ingesluit in die bogenoemde bedrag is SIBW en mag moontlik nie terug betaal word nie."
-                             : QStringLiteral("An amount of R ") + e +
-                                   " included in the above is SITE.  Some, or all, of it 'may not' be refunded.";
+        site = language == 1
+                   ? QStringLiteral("'n Bedrag van R ") + e +
+                         " ingesluit in die bogenoemde bedrag is SIBW en mag moontlik nie terug betaal word nie."
+                   : QStringLiteral("An amount of R ") + e +
+                         " included in the above is SITE.  Some, or all, of it 'may not' be refunded.";
     }
     put("SiteT1", site);
     put("SiteN", 0);
@@ -177,9 +183,9 @@ bool SSumPrint(const AttachmentChoice& attachments) {
     const bool ok = report::RunPrintout(QStringLiteral("Short Summary"), []() -> report::Outcome {
         const auto& print = data::CD().print;
         auto database = report::OpenPrintDatabase();
-        report::WriteHeadingRow(*database, QStringLiteral("ShortSum"),
-                                ShortSumFields(data::CD().person, print.PrintLanguage,
-                                               data::CD().app.TaxYearEndDateText));
+        report::WriteHeadingRow(
+            *database, QStringLiteral("ShortSum"),
+            ShortSumFields(data::CD().person, print.PrintLanguage, data::CD().app.TaxYearEndDateText));
         database->Close();
         if (print.PrintLanguage != 0 && print.PrintLanguage != 1) return report::Outcome{};
         if (print.PrintDestination != 0 && print.PrintDestination != 1) return report::Outcome{};

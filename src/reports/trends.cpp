@@ -11,11 +11,12 @@ namespace {
 
 using data::Person;
 
-#define TREND(item, element, label)                                                                   \
-    TrendItem {                                                                                       \
-        #item, element, label,                                                                        \
-            {&Person::AT2022##item, &Person::AT2023##item, &Person::AT2024##item, &Person::AT2025##item, \
-             &Person::AT2026##item }                                                                  \
+#define TREND(item, element, label)                                                                                    \
+    TrendItem {                                                                                                        \
+#item, element, label, {                                                                                       \
+            &Person::AT2022##item, &Person::AT2023##item, &Person::AT2024##item, &Person::AT2025##item,                \
+                &Person::AT2026##item                                                                                  \
+        }                                                                                                              \
     }
 
 const TrendItem kItems[kTrendRows] = {
@@ -72,7 +73,8 @@ TrendDifferences CalcTrendDifferences(const Person& p) {
     TrendDifferences d{};
     for (int pair = 0; pair < kTrendYearCount - 1; ++pair)
         for (const TrendItem& item : kItems)
-            d[static_cast<size_t>(pair)][static_cast<size_t>(item.element)] = p.*item.year[pair + 1] - p.*item.year[pair];
+            d[static_cast<size_t>(pair)][static_cast<size_t>(item.element)] =
+                p.*item.year[pair + 1] - p.*item.year[pair];
     return d;
 }
 
@@ -134,7 +136,8 @@ report::Fields AnnualTrendDifferenceFields(const TrendDifferences& shown) {
     for (int y = 1; y < kTrendYearCount; ++y) {
         const QString prefix = QStringLiteral("Diff") + QLatin1String(kCodes[y].diffCode);
         for (const TrendItem& item : kItems)
-            f.emplace_back(prefix + QLatin1String(item.item), shown[static_cast<size_t>(y - 1)][static_cast<size_t>(item.element)]);
+            f.emplace_back(prefix + QLatin1String(item.item),
+                           shown[static_cast<size_t>(y - 1)][static_cast<size_t>(item.element)]);
         extras(f, prefix);
     }
     return f;

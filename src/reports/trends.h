@@ -15,9 +15,9 @@ struct Person;
 
 namespace reports {
 
-inline constexpr int kTrendYearCount = 5;               // 2022 .. 2026
+inline constexpr int kTrendYearCount = 5; // 2022 .. 2026
 inline constexpr int kTrendYears[kTrendYearCount] = {2022, 2023, 2024, 2025, 2026};
-inline constexpr int kTrendRows = 25;                    // DUETO has no row
+inline constexpr int kTrendRows = 25; // DUETO has no row
 
 // One row of the window: the item's stored name, its element in the window's edit arrays,
 // its label, and its member in each year's block.

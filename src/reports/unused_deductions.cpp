@@ -22,21 +22,17 @@ UnusedDeductions UnusedDeductionsOf(const data::Person& p) {
     // Contributions the assessment could not allow in full leave nothing unutilised.
     u.retirementFund.claimed = p.RetFundContribsClaimed;
     u.retirementFund.maximum = p.RetFundCeiling;
-    u.retirementFund.unutilised = p.RetFundDeductionLimit < p.RetFundContribsClaimed
-                                      ? 0.0
-                                      : room(p.RetFundCeiling, p.RetFundContribsClaimed);
+    u.retirementFund.unutilised =
+        p.RetFundDeductionLimit < p.RetFundContribsClaimed ? 0.0 : room(p.RetFundCeiling, p.RetFundContribsClaimed);
     return u;
 }
 
 report::Fields UnUseDedFields(const data::Person& p, const UnusedRow& fundShown) {
     const UnusedRow donations = UnusedDeductionsOf(p).donations;
     return {
-        {QStringLiteral("Init"), p.pers2 + u' ' + p.Surname},
-        {QStringLiteral("DonClaim"), donations.claimed},
-        {QStringLiteral("DonMax"), donations.maximum},
-        {QStringLiteral("DonUnUsed"), donations.unutilised},
-        {QStringLiteral("CPClaim"), fundShown.claimed},
-        {QStringLiteral("CPMax"), fundShown.maximum},
+        {QStringLiteral("Init"), p.pers2 + u' ' + p.Surname}, {QStringLiteral("DonClaim"), donations.claimed},
+        {QStringLiteral("DonMax"), donations.maximum},        {QStringLiteral("DonUnUsed"), donations.unutilised},
+        {QStringLiteral("CPClaim"), fundShown.claimed},       {QStringLiteral("CPMax"), fundShown.maximum},
         {QStringLiteral("CPUnUsed"), fundShown.unutilised},
     };
 }

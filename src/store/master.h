@@ -116,8 +116,8 @@ class Master {
     virtual void releaseUserLocks(const char* table, const QString& name, const QString& token) = 0;
     // The clients of `table` held under `name` (without regard to case), by key: each key
     // and the texts of `labels` (null as "").
-    virtual std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key,
-                                                                      const QStringList& labels, const QString& name) = 0;
+    virtual std::vector<std::pair<double, QStringList>>
+    clientsHeldBy(const char* table, const char* key, const QStringList& labels, const QString& name) = 0;
 
     // The steps of client_store.h's ReplaceClientInMaster, DeleteClientFromMaster,
     // AllocateClientNumber and CopyNewClientToMaster.

@@ -73,7 +73,7 @@ QStringList IndexColumns(const QString& fields) {
 // databases' business, a master keeps its data) and its indexes.
 struct Plan {
     QStringList missing;
-    bool raiseVersion = false; // the person master's version is below this program's
+    bool raiseVersion = false;                        // the person master's version is below this program's
     std::deque<std::vector<schema::FieldDef>> fields; // stable storage for the spans below
     std::vector<schema::TableDef> tables;
 };
@@ -101,7 +101,8 @@ void PlanFor(const Layout& l, ServerFileKind kind, Plan& plan) {
         for (const schema::IndexDef& i : def.indexes) {
             const QString name = QString::fromUtf8(i.name);
             bool buildable = true;
-            for (const QString& c : IndexColumns(QString::fromUtf8(i.fields))) buildable = buildable && after.contains(Fold(c));
+            for (const QString& c : IndexColumns(QString::fromUtf8(i.fields)))
+                buildable = buildable && after.contains(Fold(c));
             if (!buildable) continue; // the builder makes no index over a column the table lacks
             const QString sqlName = Fold(table + QStringLiteral("::") + name);
             if (l.indexes.contains(sqlName) || l.indexes.contains(sqlName + QStringLiteral("::primary")) ||
@@ -123,20 +124,21 @@ void PlanFor(const Layout& l, ServerFileKind kind, Plan& plan) {
 // The version raised to is this workstation's own (its working copy's, at most this
 // program's): a workstation whose working copy could not be brought up to date never
 // raises the folder past itself.
-double TargetVersion() {
-    return std::min<double>(schema::CurrentSchemaVersion, data::CD().app.DbVersionLocal);
-}
+double TargetVersion() { return std::min<double>(schema::CurrentSchemaVersion, data::CD().app.DbVersionLocal); }
 
 bool VersionBelowCurrent(db::Database& d) {
-    if (!d.TableExists(QStringLiteral("DefInvOpt")) || !d.ColumnExists(QStringLiteral("DefInvOpt"), QStringLiteral("UpDateDB")))
+    if (!d.TableExists(QStringLiteral("DefInvOpt")) ||
+        !d.ColumnExists(QStringLiteral("DefInvOpt"), QStringLiteral("UpDateDB")))
         return false;
-    return d.Scalar(QStringLiteral("SELECT count(*) FROM DefInvOpt WHERE UpDateDB > 0 AND UpDateDB < ?"), {TargetVersion()})
+    return d.Scalar(QStringLiteral("SELECT count(*) FROM DefInvOpt WHERE UpDateDB > 0 AND UpDateDB < ?"),
+                    {TargetVersion()})
                .toInt() > 0;
 }
 
 void RaiseVersion(db::Database& d) {
     const double target = TargetVersion();
-    d.Execute(QStringLiteral("UPDATE DefInvOpt SET UpDateDB = ? WHERE UpDateDB > 0 AND UpDateDB < ?"), {target, target});
+    d.Execute(QStringLiteral("UPDATE DefInvOpt SET UpDateDB = ? WHERE UpDateDB > 0 AND UpDateDB < ?"),
+              {target, target});
 }
 
 QStringList Missing(const QString& path, ServerFileKind kind, Plan* plan = nullptr) {
@@ -201,7 +203,8 @@ StepResult UpgradeFile(const QString& path, ServerFileKind kind, bool& added) {
     r = RunMasterStep([&] { still = Missing(path, kind); });
     if (!r.ok()) return r;
     if (!still.isEmpty())
-        return Failure(db::err::GeneralFailure, QStringLiteral("it still lacks %1 after the upgrade").arg(still.join(", ")));
+        return Failure(db::err::GeneralFailure,
+                       QStringLiteral("it still lacks %1 after the upgrade").arg(still.join(", ")));
     return r;
 }
 
@@ -209,7 +212,9 @@ StepResult UpgradeFile(const QString& path, ServerFileKind kind, bool& added) {
 
 QStringList MissingFromServerFile(const QString& path, ServerFileKind kind) { return Missing(path, kind); }
 
-StepResult UpgradeMasterFile(const QString& path, ServerFileKind kind, bool& added) { return UpgradeFile(path, kind, added); }
+StepResult UpgradeMasterFile(const QString& path, ServerFileKind kind, bool& added) {
+    return UpgradeFile(path, kind, added);
+}
 
 MasterUpgradeResult UpgradeServerMasters(const MasterPaths& masters, const QString& sysAdmin) {
     MasterUpgradeResult out;
@@ -251,21 +256,18 @@ QString MasterUpgradeMessage(const MasterUpgradeResult& r) {
         advice = QStringLiteral("Make sure this workstation can reach and write to the file and its folder, then log "
                                 "on again.");
         break;
-    default:
-        advice = QStringLiteral("Have the database checked or restored from a backup, then log on again.");
-        break;
+    default: advice = QStringLiteral("Have the database checked or restored from a backup, then log on again."); break;
     }
     if (r.step.number == db::err::NoPermission && IsServerLocation(r.file)) {
         // A role the server refuses the schema to: nothing is wrong with the database.
         const QString schema = ServerSchemaOf(r.file), role = ServerRoleOf(r.file);
         return QStringLiteral("Kelvor could not bring the server database ") + schema +
                QStringLiteral(" up to date for this version: the practice server's role \"") + role +
-               QStringLiteral("\" lacks the rights on the schema ") + schema + QStringLiteral(" (") + r.step.description +
-               QStringLiteral(").") + crlf + crlf +
+               QStringLiteral("\" lacks the rights on the schema ") + schema + QStringLiteral(" (") +
+               r.step.description + QStringLiteral(").") + crlf + crlf +
                QStringLiteral("The log-on was stopped.  Have the practice server's administrator give the role the "
                               "use of the schema ") +
-               schema +
-               QStringLiteral(" and of its tables (or log on with a role that has them), then log on again.");
+               schema + QStringLiteral(" and of its tables (or log on with a role that has them), then log on again.");
     }
     return QStringLiteral("Kelvor could not bring the server database ") + QDir::toNativeSeparators(r.file) +
            QStringLiteral(" up to date for this version:") + crlf + reason + QStringLiteral(".") + crlf + crlf +

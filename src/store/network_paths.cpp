@@ -107,9 +107,7 @@ QString FolderWithSeparator(const QString& path) {
     return at < 0 ? QString() : path.left(at + 1);
 }
 
-QString InProgramFolder(const char* name) {
-    return os::FindFileNoCase(os::ProgramFolder(), QString::fromUtf8(name));
-}
+QString InProgramFolder(const char* name) { return os::FindFileNoCase(os::ProgramFolder(), QString::fromUtf8(name)); }
 
 // The address of a path-file field or a location (its "#schema" dropped); false with the
 // reason when it cannot be used.
@@ -132,7 +130,8 @@ bool FieldLocation(const char* file, const QString& field, schema::ServerPart pa
     QString reason;
     if (!AddressOf(field, a, &reason)) {
         if (why)
-            *why = QStringLiteral("The practice server's address in %1 cannot be used: %2").arg(QString::fromUtf8(file), reason);
+            *why = QStringLiteral("The practice server's address in %1 cannot be used: %2")
+                       .arg(QString::fromUtf8(file), reason);
         return false;
     }
     location = ServerLocation(a, part);
@@ -183,7 +182,9 @@ PathFileState LoadMasterPaths(QString* why) {
     QString read[3];
     for (int i = 0; i < 3; ++i) {
         read[i] = *targets[i];
-        if (i < static_cast<int>(file.fields.size()) && !FieldLocation(MasterPathFile, file.fields[i], parts[i], read[i], why)) return PathFileState::Refused;
+        if (i < static_cast<int>(file.fields.size()) &&
+            !FieldLocation(MasterPathFile, file.fields[i], parts[i], read[i], why))
+            return PathFileState::Refused;
     }
     for (int i = 0; i < 3; ++i) *targets[i] = read[i];
     if (app.DbPathPersonMain.trimmed().isEmpty()) app.DbPathPersonMain = InProgramFolder(schema::PersonMasterFile);

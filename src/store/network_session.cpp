@@ -21,24 +21,87 @@ using data::A;
 // What a log-off empties in each working database, in this order. The person's working
 // twins (Temp...) are left: the start-up and the next open clear them.
 const char* const kPersonWorkTables[] = {
-    "Kelv2026",      "Kelv2026Cont",  "carall",        "IRP5CodeChecker", "PropRentDetails",      "CGTDetails",
-    "IRP5IncDed",    "CMVDetails",    "AnnualTrends",  "DDLivAnn",        "LocIntContrib",        "InvestInterest",
-    "SITEPAYE",      "OMedCosts",     "PhysDis4022",   "HandiExp4023",    "NotSub4034",           "PFCC",
-    "PFAC",          "RACC",          "RAAC",          "ProvFund4003",    "SubAllClaims",         "Donation",
-    "Depreciation",  "HomeOfficeExp", "OtherDed",      "ForRemune",       "PAYE4041",             "ForIntDiv",
-    "ForBussTrade",  "ForFarm",       "ForIncome",     "ForCFC",          "ForTaxCredits",        "ForTaxCredCGT",
-    "REITS",         "OTHINC",        "NonTaxableInc", "TaxFreeDivs",     "ForSubAllClaims",      "PropRIMainExp",
-    "CGTAcqCost",    "CGTImproveMade", "CGTSaleCost",  "CGTImproveMadeBefore", "CGTTrustOther",
+    "Kelv2026",
+    "Kelv2026Cont",
+    "carall",
+    "IRP5CodeChecker",
+    "PropRentDetails",
+    "CGTDetails",
+    "IRP5IncDed",
+    "CMVDetails",
+    "AnnualTrends",
+    "DDLivAnn",
+    "LocIntContrib",
+    "InvestInterest",
+    "SITEPAYE",
+    "OMedCosts",
+    "PhysDis4022",
+    "HandiExp4023",
+    "NotSub4034",
+    "PFCC",
+    "PFAC",
+    "RACC",
+    "RAAC",
+    "ProvFund4003",
+    "SubAllClaims",
+    "Donation",
+    "Depreciation",
+    "HomeOfficeExp",
+    "OtherDed",
+    "ForRemune",
+    "PAYE4041",
+    "ForIntDiv",
+    "ForBussTrade",
+    "ForFarm",
+    "ForIncome",
+    "ForCFC",
+    "ForTaxCredits",
+    "ForTaxCredCGT",
+    "REITS",
+    "OTHINC",
+    "NonTaxableInc",
+    "TaxFreeDivs",
+    "ForSubAllClaims",
+    "PropRIMainExp",
+    "CGTAcqCost",
+    "CGTImproveMade",
+    "CGTSaleCost",
+    "CGTImproveMadeBefore",
+    "CGTTrustOther",
 };
 const char* const kTrustWorkTables[] = {
-    "TRUSTDetails",          "TandBenDetails",           "TRUSTIncExpend",         "CapExempt",
-    "Remuneration",          "Annuities",                "IntForDivInc",           "OTInc",
-    "Expenditure",           "PAYE",                     "TaxCredit",              "TrustDonations",
-    "TrustPropRIMainExp",    "TrustPropRentDetails",     "TrustCGTAcqCost",        "TrustCGTImproveMade",
-    "TrustCGTImproveMadeBefore", "TrustCGTSaleCost",     "TrustCGTDetails",        "TempCapExempt",
-    "TempRemuneration",      "TempAnnuities",            "TempIntForDivInc",       "TempOTInc",
-    "TempExpenditure",       "TempPAYE",                 "TempTaxCredit",          "TempTrustDonations",
-    "TempTrustPropRIMainExp", "TempTrustCGTAcqCost",     "TempTrustCGTImproveMade", "TempTrustCGTSaleCost",
+    "TRUSTDetails",
+    "TandBenDetails",
+    "TRUSTIncExpend",
+    "CapExempt",
+    "Remuneration",
+    "Annuities",
+    "IntForDivInc",
+    "OTInc",
+    "Expenditure",
+    "PAYE",
+    "TaxCredit",
+    "TrustDonations",
+    "TrustPropRIMainExp",
+    "TrustPropRentDetails",
+    "TrustCGTAcqCost",
+    "TrustCGTImproveMade",
+    "TrustCGTImproveMadeBefore",
+    "TrustCGTSaleCost",
+    "TrustCGTDetails",
+    "TempCapExempt",
+    "TempRemuneration",
+    "TempAnnuities",
+    "TempIntForDivInc",
+    "TempOTInc",
+    "TempExpenditure",
+    "TempPAYE",
+    "TempTaxCredit",
+    "TempTrustDonations",
+    "TempTrustPropRIMainExp",
+    "TempTrustCGTAcqCost",
+    "TempTrustCGTImproveMade",
+    "TempTrustCGTSaleCost",
     "TempTrustCGTImproveMadeBefore",
 };
 const char* const kCompanyWorkTables[] = {"CompanyDetails", "Adjustments", "TempAdjustments", "CompanyCapGains",
@@ -142,8 +205,7 @@ template <class Result> SaveResult savedOrWhy(const Result& r) { return {r.saved
 } // namespace
 
 ClientSaves::ClientSaves()
-    : EDITSAVE([] { return savedOrWhy(store::EDITSAVE()); }),
-      SAVESUB([] { return savedOrWhy(store::SAVESUB()); }),
+    : EDITSAVE([] { return savedOrWhy(store::EDITSAVE()); }), SAVESUB([] { return savedOrWhy(store::SAVESUB()); }),
       EDITSAVETRUST([] { return savedOrWhy(store::EDITSAVETRUST()); }),
       SAVETRUSTSUB([] { return savedOrWhy(store::SAVETRUSTSUB()); }),
       EDITSAVECOMPANY([] { return savedOrWhy(store::EDITSAVECOMPANY()); }),
@@ -160,7 +222,8 @@ QString SaveChangedClients(const SaveGuard& refused) {
     auto refusal = [&refused](SavedKind kind) { return refused ? refused(kind) : QString(); };
     if (app.PersonChanged == 1) {
         const bool stored = data::CD().person.PersonFileOpen == 1;
-        const SaveResult r = RunSave(stored ? s.EDITSAVE : s.SAVESUB, "individual taxpayer", refusal(SavedKind::Person));
+        const SaveResult r =
+            RunSave(stored ? s.EDITSAVE : s.SAVESUB, "individual taxpayer", refusal(SavedKind::Person));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The individual taxpayer was not saved.") : r.failure;
     }
     if (app.TrustChanged == 1) {
@@ -170,7 +233,8 @@ QString SaveChangedClients(const SaveGuard& refused) {
     }
     if (app.CompanyChanged == 1) {
         const bool stored = data::CD().company.CompanyFromStore == 1;
-        const SaveResult r = RunSave(stored ? s.EDITSAVECOMPANY : s.SAVECOMPANYSUB, "company", refusal(SavedKind::Company));
+        const SaveResult r =
+            RunSave(stored ? s.EDITSAVECOMPANY : s.SAVECOMPANYSUB, "company", refusal(SavedKind::Company));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The company was not saved.") : r.failure;
     }
     return QString();
@@ -185,13 +249,13 @@ QString LogOffPromptText() {
         if (changed != 1) return QString();
         return name.trimmed().isEmpty() ? QString::fromLatin1(unnamed) : name;
     };
-    const QString person = named(cd.app.PersonChanged, cd.person.pers2 + " " + cd.person.Surname,
-                                 "(an individual not yet named)");
+    const QString person =
+        named(cd.app.PersonChanged, cd.person.pers2 + " " + cd.person.Surname, "(an individual not yet named)");
     const QString trust = named(cd.app.TrustChanged, cd.trust.TrustName, "(a trust not yet named)");
     const QString company = named(cd.app.CompanyChanged, cd.company.CompanyRegName, "(a company not yet named)");
     return "Please ensure that all Unsaved DATA is saved before you Log-Off?" + crlf +
-           "These assessments are currently open:" + crlf + crlf + "Individual Taxpayer:" + crlf + person + crlf + crlf +
-           "Trust:" + crlf + trust + crlf + crlf + "Company:" + crlf + company + crlf + crlf +
+           "These assessments are currently open:" + crlf + crlf + "Individual Taxpayer:" + crlf + person + crlf +
+           crlf + "Trust:" + crlf + trust + crlf + crlf + "Company:" + crlf + company + crlf + crlf +
            "Do you want to SAVE your DATA and then Log-Off?" + crlf +
            "If you select NO the Log-Off Procedure will continue and all unsaved data will be lost!!!";
 }
@@ -213,11 +277,10 @@ OfflineSavesFound SearchOfflineSaves() {
         try {
             auto work = db::Database::Open(path);
             const std::vector<FlaggedRow> rows = FlaggedRows(*work, d);
-            const db::QueryResult r =
-                rows.empty() ? db::QueryResult{}
-                             : work->Query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                               .arg(nameColumns, db::Quote(d.clientTable)),
-                                           {rows[0].rowid});
+            const db::QueryResult r = rows.empty() ? db::QueryResult{}
+                                                   : work->Query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                                     .arg(nameColumns, db::Quote(d.clientTable)),
+                                                                 {rows[0].rowid});
             work->Close();
             if (rows.empty()) return;
             flag = true;
@@ -268,9 +331,8 @@ ReleaseResult SettleLocksAfterLogOn(const QString& name, const QString& token) {
         r.firstNumber = current.number;
         return r;
     }
-    return overMasters([&](Master& m, const Kind& k, const KeptClients& kept) {
-        m.settleAfterLogOn(k.d, name, token, kept);
-    });
+    return overMasters(
+        [&](Master& m, const Kind& k, const KeptClients& kept) { m.settleAfterLogOn(k.d, name, token, kept); });
 }
 
 LogOffResult FinishLogOff() {
@@ -280,7 +342,8 @@ LogOffResult FinishLogOff() {
     LogOffResult out;
     auto& app = A();
     bool current = false;
-    out.step = RunMasterStep([&] { current = LogonIsCurrent(app.DbPathSysAdmin, app.CurrentUserName, app.LogonToken); });
+    out.step =
+        RunMasterStep([&] { current = LogonIsCurrent(app.DbPathSysAdmin, app.CurrentUserName, app.LogonToken); });
     if (!out.step.ok()) return out;
     // The rows go first, while this log-on still holds the name, so a log-off killed half
     // way leaves the name shown logged on (the next log-on takes it over and settles the
@@ -290,9 +353,8 @@ LogOffResult FinishLogOff() {
     // saves this workstation keeps stay held for them.
     if (app.NetworkLoggedOn && !app.LogonToken.isEmpty())
         out.release = releaseForLogOff(app.CurrentUserName, app.LogonToken, current);
-    out.step = RunMasterStep([&] {
-        out.notLoggedOn = !MarkUserLoggedOff(app.DbPathSysAdmin, app.CurrentUserName, app.LogonToken);
-    });
+    out.step = RunMasterStep(
+        [&] { out.notLoggedOn = !MarkUserLoggedOff(app.DbPathSysAdmin, app.CurrentUserName, app.LogonToken); });
     if (!out.step.ok()) return out;
     app.NetworkLoggedOn = false;
     app.CurrentUserName.clear();

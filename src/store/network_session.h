@@ -34,9 +34,9 @@ struct SaveResult {
     QString failure; // why not, for the message
 };
 struct ClientSaves {
-    ClientSaves(); // the stores' own routines
-    std::function<SaveResult()> EDITSAVE;         // the open individual over its stored file
-    std::function<SaveResult()> SAVESUB;          // the open individual as a new file
+    ClientSaves();                        // the stores' own routines
+    std::function<SaveResult()> EDITSAVE; // the open individual over its stored file
+    std::function<SaveResult()> SAVESUB;  // the open individual as a new file
     std::function<SaveResult()> EDITSAVETRUST;
     std::function<SaveResult()> SAVETRUSTSUB;
     std::function<SaveResult()> EDITSAVECOMPANY;
@@ -97,7 +97,7 @@ LogOffOutcome LogOff(bool save, const SaveGuard& refused = {});
 // kinds found; a database that cannot be read counts as holding none.
 struct OfflineSavesFound {
     QString taxpayerName, trustName, companyName; // a missing part leaves a name empty
-    QString userName; // who saved them: the company's, else the trust's, else the person's
+    QString userName;                             // who saved them: the company's, else the trust's, else the person's
 };
 OfflineSavesFound SearchOfflineSaves();
 

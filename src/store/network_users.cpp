@@ -24,7 +24,6 @@ bool HasControl(const QString& s) {
 
 std::vector<NetworkUserRow> ReadUserRows(const QString& sysPath) { return Register::At(sysPath)->readUserRows(); }
 
-
 QString CheckNewUserName(const QString& name, const QStringList& existing) {
     if (name.isEmpty() || name.trimmed().isEmpty()) return QStringLiteral("A user name is required.");
     const qsizetype length = name.toUcs4().size();
@@ -34,7 +33,8 @@ QString CheckNewUserName(const QString& name, const QStringList& existing) {
             .arg(length);
     if (name.front().isSpace() || name.back().isSpace())
         return QStringLiteral("A user name cannot begin or end with a blank.");
-    if (HasControl(name)) return QStringLiteral("A user name cannot hold a tab, a line break or another control character.");
+    if (HasControl(name))
+        return QStringLiteral("A user name cannot hold a tab, a line break or another control character.");
     for (const QString& e : existing)
         if (e.compare(name, Qt::CaseInsensitive) == 0)
             return "There is already a network user '" + e + "': names are told apart without regard to case.";
@@ -43,11 +43,9 @@ QString CheckNewUserName(const QString& name, const QStringList& existing) {
 
 UserRights RightsOf(const QString& sysPath, const Requester& who) { return Register::At(sysPath)->rightsOf(who); }
 
-
 UserChange AddNetworkUser(const QString& sysPath, const Requester& who, const QString& name) {
     return Register::At(sysPath)->addUser(who, name);
 }
-
 
 QStringList ClientsHeldBy(const MasterPaths& masters, const QString& name) {
     struct Kind {
@@ -71,7 +69,8 @@ QStringList ClientsHeldBy(const MasterPaths& masters, const QString& name) {
     for (const Kind& k : kinds)
         for (const auto& [key, texts] : Master::At(*k.path)->clientsHeldBy(k.table.table, k.table.key, k.labels, name))
             held << QStringLiteral("%1 %2: %3")
-                        .arg(QString::fromUtf8(k.what), QVariant(key).toString(), trimBlanks(texts.join(QLatin1Char(' '))));
+                        .arg(QString::fromUtf8(k.what), QVariant(key).toString(),
+                             trimBlanks(texts.join(QLatin1Char(' '))));
     return held;
 }
 
@@ -79,7 +78,6 @@ UserChange RemoveNetworkUser(const QString& sysPath, const MasterPaths& masters,
                              const QString& name) {
     return Register::At(sysPath)->removeUser(masters, who, name);
 }
-
 
 UserChange LogUserOff(const QString& sysPath, const MasterPaths& masters, const Requester& who, const QString& name) {
     QString ended;
@@ -96,10 +94,8 @@ UserChange ClearUserPassword(const QString& sysPath, const Requester& who, const
     return Register::At(sysPath)->clearPassword(who, name);
 }
 
-
 UserChange SetUserSupervisor(const QString& sysPath, const Requester& who, const QString& name, bool supervisor) {
     return Register::At(sysPath)->setSupervisor(who, name, supervisor);
 }
-
 
 } // namespace store

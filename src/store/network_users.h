@@ -52,8 +52,8 @@ UserRights RightsOf(const QString& sysPath, const Requester& who);
 
 enum class UserChangeOutcome {
     Done,
-    NotAllowed,     // the requester may not make this change
-    BadName,        // a new name refused (message says why)
+    NotAllowed, // the requester may not make this change
+    BadName,    // a new name refused (message says why)
     NoSuchUser,
     LoggedOn,       // the user is logged on: not removed
     HoldsClients,   // the user holds clients in the masters: not removed (clients names them)

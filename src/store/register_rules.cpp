@@ -36,8 +36,9 @@ UserChange RemovalRefused(const QString& stored, bool loggedOn, bool lastSupervi
                        "'" + stored + "' is logged on and cannot be removed.  He must log off first.");
     if (lastSupervisor)
         return Refusal(UserChangeOutcome::LastSupervisor,
-                       "'" + stored + "' is the last network supervisor and cannot be removed.  Mark another "
-                                      "user supervisor first.");
+                       "'" + stored +
+                           "' is the last network supervisor and cannot be removed.  Mark another "
+                           "user supervisor first.");
     const QStringList held = clients();
     if (held.isEmpty()) return UserChange{};
     UserChange out = Refusal(UserChangeOutcome::HoldsClients,
@@ -60,8 +61,8 @@ void FreeHeldClients(const MasterPaths& masters, const QString& name, const QStr
     const ReleaseResult r = ReleaseUserLocks(masters, name, token);
     if (!r.ok())
         throw db::Error(r.firstNumber ? r.firstNumber : db::err::GeneralFailure,
-                        "The clients held under '" + name + "' could not be freed in " + r.failed.join(QStringLiteral(", ")) +
-                            ": " + r.firstFailure);
+                        "The clients held under '" + name + "' could not be freed in " +
+                            r.failed.join(QStringLiteral(", ")) + ": " + r.firstFailure);
 }
 
 UserChange UnmarkRefused(const QString& name, bool lastSupervisor) {

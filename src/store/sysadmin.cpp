@@ -42,7 +42,6 @@ std::unique_ptr<Register> Register::At(const QString& sysPath) {
 
 std::vector<NetworkUser> ReadNetworkUsers(const QString& sysPath) { return Register::At(sysPath)->readNetworkUsers(); }
 
-
 QString HashPassword(const QString& password) {
     EnsureSodium();
     // The typed password's bytes are overwritten before they are let go, as the practice
@@ -77,26 +76,23 @@ LogonOutcome MarkUserLoggedOn(const QString& sysPath, const QString& name, const
     return Register::At(sysPath)->markLoggedOn(name, password, takeOver, again);
 }
 
-
 bool MarkUserLoggedOff(const QString& sysPath, const QString& name, const QString& token) {
     return Register::At(sysPath)->markLoggedOff(name, token);
 }
 
-
 bool RecordUserLogon(const QString& sysPath, const QString& name) { return Register::At(sysPath)->recordLogon(name); }
-
 
 bool LogonIsCurrent(const QString& sysPath, const QString& name, const QString& token) {
     if (token.isEmpty()) return false;
     return Register::At(sysPath)->logonIsCurrent(name, token);
 }
 
-
 bool TakeClientLock(db::Database& master, ClientTable t, double key, const QString& name, const QString& token,
                     const QString& schema) {
-    const QString sql = QStringLiteral("UPDATE %1.%2 SET UserName = ?, LockToken = ? WHERE %3 = ? AND "
-                                       "(COALESCE(UserName, '') = '' OR (UserName = ? COLLATE NOCASE AND LockToken = ?))")
-                            .arg(db::Quote(schema), db::Quote(t.table), db::Quote(t.key));
+    const QString sql =
+        QStringLiteral("UPDATE %1.%2 SET UserName = ?, LockToken = ? WHERE %3 = ? AND "
+                       "(COALESCE(UserName, '') = '' OR (UserName = ? COLLATE NOCASE AND LockToken = ?))")
+            .arg(db::Quote(schema), db::Quote(t.table), db::Quote(t.key));
     return master.Execute(sql, {name, token, key, name, token}) == 1;
 }
 

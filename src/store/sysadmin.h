@@ -38,7 +38,7 @@ QString NewLogonToken();
 enum class LogonResult {
     LoggedOn,
     NoSuchUser,
-    PasswordNeeded,  // no password was typed
+    PasswordNeeded, // no password was typed
     WrongPassword,
     AlreadyLoggedOn, // another workstation holds the name: offer the take-over
     NameOnTwoRows,   // the register carries the name on more than one row: neither is taken
@@ -47,7 +47,7 @@ enum class LogonResult {
 };
 struct LogonOutcome {
     LogonResult result = LogonResult::NoSuchUser;
-    QString token;        // the new log-on's token (LoggedOn only)
+    QString token;            // the new log-on's token (LoggedOn only)
     bool passwordSet = false; // the user had none: the typed one is now his
 };
 // Checks the password (a user without one sets it now) and marks the name logged on under
@@ -93,9 +93,9 @@ bool HoldsClientLock(db::Database& master, ClientTable t, double key, const QStr
 // name is freed. Each master is one transaction; a master that fails is reported in the
 // result and the others are still done.
 struct ReleaseResult {
-    QStringList released;      // the masters done
-    QStringList failed;        // the masters that could not be reached or written
-    QString firstFailure;      // what went wrong first
+    QStringList released; // the masters done
+    QStringList failed;   // the masters that could not be reached or written
+    QString firstFailure; // what went wrong first
     int firstNumber = 0;
     bool ok() const { return failed.isEmpty(); }
 };

@@ -54,14 +54,13 @@ int16_t flagOf(const data::Trust::ItemiseFlagTable data::Trust::*flags, int asse
     return (T().*flags)[static_cast<size_t>(asset)][0];
 }
 
-const QString kLossNote = QStringLiteral(
-    "Kelvor has determined, in terms of the\r\n"
-    "\"Loss limitation\" clauses in the Act, that\r\n"
-    "zero Capital Gain probably exists in this \r\n"
-    "case but you may over-ride this calculation \r\n"
-    "by manually entering a Capital Gain amount \r\n"
-    "here if you wish.  Please press the F1 key \r\n"
-    "for more HELP on this.\r\n");
+const QString kLossNote = QStringLiteral("Kelvor has determined, in terms of the\r\n"
+                                         "\"Loss limitation\" clauses in the Act, that\r\n"
+                                         "zero Capital Gain probably exists in this \r\n"
+                                         "case but you may over-ride this calculation \r\n"
+                                         "by manually entering a Capital Gain amount \r\n"
+                                         "here if you wish.  Please press the F1 key \r\n"
+                                         "for more HELP on this.\r\n");
 
 } // namespace
 
@@ -180,7 +179,8 @@ frmCGTCalcTrust::frmCGTCalcTrust() {
 
     // The assessed loss of the previous year is not a capital loss: the field and its two
     // labels are kept, out of sight and out of reach, and take nothing.
-    label(23, QStringLiteral("Assessed loss brought forward from previous tax year"), kCap, y + kRow + 30, kR - kCap - 60);
+    label(23, QStringLiteral("Assessed loss brought forward from previous tax year"), kCap, y + kRow + 30,
+          kR - kCap - 60);
     rand(11, y + kRow);
     numPrevYearAmt = MakeAmount(this, QStringLiteral("numPrevYearAmt"), kField, y + kRow);
     numPrevYearAmt->setRange(0, 99999999);
@@ -195,8 +195,8 @@ frmCGTCalcTrust::frmCGTCalcTrust() {
     cmdCalculate = MakeButton(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"), 6720, by, 1215);
     cmdPrint = MakeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 8040, by, 1215);
 
-    print = MakePrintFrame(this, 2880, 2400, QStringLiteral("&Include Itemised Details"),
-                           [this](int) { TrustCGTPrint(); });
+    print =
+        MakePrintFrame(this, 2880, 2400, QStringLiteral("&Include Itemised Details"), [this](int) { TrustCGTPrint(); });
 
     // The start state: only the loss brought forward, OK and Add take input until an
     // asset is shown with its description.
@@ -225,7 +225,8 @@ frmCGTCalcTrust::frmCGTCalcTrust() {
     store(numTLessCGPortCGC, &A::TLessCGPortCGC);
     store(numCapGain, &A::TCapGain);
     store(numCapGainUser, &A::TCapGainUser);
-    connect(numCGLossPrevYear, &ui::NumberEdit::Change, this, [this] { T().CGLossPrevYear = numCGLossPrevYear->Value(); });
+    connect(numCGLossPrevYear, &ui::NumberEdit::Change, this,
+            [this] { T().CGLossPrevYear = numCGLossPrevYear->Value(); });
     connect(numCGLossPrevYear, &ui::NumberEdit::LostFocus, this, [this] { lossBroughtForwardLeft(); });
     connect(txtDescription, &ui::TextBox::Change, this, [this] {
         current().TAssetDesc = txtDescription->Text();
@@ -337,8 +338,10 @@ void frmCGTCalcTrust::SetTrustCGTKindFields() {
             Image1[1]->setEnabled(true);
             numImproveMadeBefore->setReadOnly(flagOf(&data::Trust::TItemiseImproveMadeBefore, i) == 1);
             const bool after = flagOf(&data::Trust::TItemiseImproveMade, i) == 1;
-            if (after) numImproveMade->setReadOnly(true);
-            else if (t.TCGTMaxNum() > 0) numImproveMade->setReadOnly(false);
+            if (after)
+                numImproveMade->setReadOnly(true);
+            else if (t.TCGTMaxNum() > 0)
+                numImproveMade->setReadOnly(false);
         }
     }
     const int16_t method = i >= 0 && i < static_cast<int>(TCGTMethod.size()) ? TCGTMethod[static_cast<size_t>(i)] : 0;
@@ -359,8 +362,8 @@ void frmCGTCalcTrust::applyDateRule() {
     for (QWidget* w : std::initializer_list<QWidget*>{Label1[5], Label1[15], numAppVal}) w->setEnabled(!after);
     const bool ut = current().TCGTAsset == QLatin1String("UT");
     if (after || !ut)
-        for (QWidget* w : std::initializer_list<QWidget*>{Label1[28], Label1[29], numImproveMadeBefore, cmdItemise[3],
-                                                          Image1[5]})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{Label1[28], Label1[29], numImproveMadeBefore, cmdItemise[3], Image1[5]})
             w->setEnabled(!after);
     // Nor a deemed value on it (time-apportioned, paragraph 30 of the Eighth Schedule, is for
     // assets held before the valuation date).
@@ -588,9 +591,8 @@ void frmCGTCalcTrust::cmdAdd_Click() {
     CGTCALCTrust();
     auto entryState = [this, &t] {
         setAllEnabled(false);
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{Frame2, txtDescription, Label1[0], cmdAdd, cmdOk, cmdDelete,
-                                             Label1[32], numCGLossPrevYear})
+        for (QWidget* w : std::initializer_list<QWidget*>{Frame2, txtDescription, Label1[0], cmdAdd, cmdOk, cmdDelete,
+                                                          Label1[32], numCGLossPrevYear})
             w->setEnabled(true);
         cmdBack->setEnabled(t.TCGTAssetIdx > 1);
         cmdForward->setEnabled(t.TCGTAssetIdx > 1);
@@ -650,8 +652,10 @@ void frmCGTCalcTrust::cmdDelete_Click() {
 }
 
 void OkOpenCGTCalculator() {
-    if (ui::IsLoaded<frmCGTCalcTrust>()) ui::Get<frmCGTCalcTrust>().cmdOk_Click();
-    else data::CD().app.CGTCalcTrustOpen = 0;
+    if (ui::IsLoaded<frmCGTCalcTrust>())
+        ui::Get<frmCGTCalcTrust>().cmdOk_Click();
+    else
+        data::CD().app.CGTCalcTrustOpen = 0;
 }
 
 } // namespace trust

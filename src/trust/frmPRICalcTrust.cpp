@@ -82,7 +82,8 @@ frmPRICalcTrust::frmPRICalcTrust() {
         *e.field = MakeAmount(Frame3, QString::fromLatin1(e.name), 3240, y);
         y += 390;
     }
-    cmdItemise = MakeButton(Frame3, QStringLiteral("cmdItemise"), QStringLiteral("Itemise"), 4800, 300 + 3 * 390 - 45, 1215);
+    cmdItemise =
+        MakeButton(Frame3, QStringLiteral("cmdItemise"), QStringLiteral("Itemise"), 4800, 300 + 3 * 390 - 45, 1215);
     auto* marker = new ui::Image(Frame3);
     marker->setObjectName(QStringLiteral("Image1(0)"));
     marker->Move(6120, 300 + 3 * 390 + 15, 240, 240);
@@ -108,8 +109,8 @@ frmPRICalcTrust::frmPRICalcTrust() {
     cmdVideo = MakeButton(this, QStringLiteral("cmdVideo"), QStringLiteral("Video"), 7380, by, 975);
     cmdVideo->setVisible(false); // it has no lecture
 
-    print = MakePrintFrame(this, 2910, 1500, QStringLiteral("&Include Itemised Details"),
-                           [this](int) { PRITrustPrint(); });
+    print =
+        MakePrintFrame(this, 2910, 1500, QStringLiteral("&Include Itemised Details"), [this](int) { PRITrustPrint(); });
 
     // Every field stores its value into the current property at once.
     auto store = [this](ui::NumberEdit* e, double data::TrustRentalProperty::*m) {
@@ -229,7 +230,8 @@ void frmPRICalcTrust::applyAvailability() {
 }
 
 void frmPRICalcTrust::updateCaption() {
-    setCaption(QStringLiteral("Property Rental Income : Property number %1 of %2").arg(T().TPropShown).arg(T().TMaxNum()));
+    setCaption(
+        QStringLiteral("Property Rental Income : Property number %1 of %2").arg(T().TPropShown).arg(T().TMaxNum()));
 }
 
 // ---------------------------------------------------------------- life
@@ -291,8 +293,10 @@ void frmPRICalcTrust::cmdOk_Click() {
 // ---------------------------------------------------------------- dates
 
 void frmPRICalcTrust::dateFocus(bool start) {
-    if (start) dtStRent->setUpperLimit(dtEndRent->IsBlank() ? kYearEnd : dtEndRent->Value());
-    else dtEndRent->setLowerLimit(dtStRent->IsBlank() ? kYearStart : dtStRent->Value());
+    if (start)
+        dtStRent->setUpperLimit(dtEndRent->IsBlank() ? kYearEnd : dtEndRent->Value());
+    else
+        dtEndRent->setLowerLimit(dtStRent->IsBlank() ? kYearStart : dtStRent->Value());
 }
 
 void frmPRICalcTrust::dateRefused(bool start, bool invalid) {
@@ -428,8 +432,10 @@ void frmPRICalcTrust::cmdDelete_Click() {
 }
 
 void OkOpenRentalCalculator() {
-    if (ui::IsLoaded<frmPRICalcTrust>()) ui::Get<frmPRICalcTrust>().cmdOk_Click();
-    else data::CD().app.PRICalcTrustOpen = 0;
+    if (ui::IsLoaded<frmPRICalcTrust>())
+        ui::Get<frmPRICalcTrust>().cmdOk_Click();
+    else
+        data::CD().app.PRICalcTrustOpen = 0;
 }
 
 } // namespace trust

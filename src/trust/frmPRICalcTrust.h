@@ -60,8 +60,8 @@ class frmPRICalcTrust : public ui::Form {
     void Form_Unload(int& cancel) override;
 
   private:
-    void showProperty(int p);     // the display step
-    void applyAvailability();     // from the current property's address and the count
+    void showProperty(int p); // the display step
+    void applyAvailability(); // from the current property's address and the count
     void setAllEnabled(bool on);
     void updateCaption();
     void dateFocus(bool start);

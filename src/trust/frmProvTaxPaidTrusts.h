@@ -23,8 +23,8 @@ class frmProvTaxPaidTrusts : public ui::Form {
   public:
     frmProvTaxPaidTrusts();
 
-    ui::ControlArray<ui::Label> lblPeriod;          // 0..2, the period captions
-    ui::ControlArray<ui::NumberEdit> sidbEdit;      // 1..3 paid, 5..7 calculated
+    ui::ControlArray<ui::Label> lblPeriod;           // 0..2, the period captions
+    ui::ControlArray<ui::NumberEdit> sidbEdit;       // 1..3 paid, 5..7 calculated
     ui::ControlArray<ui::CheckBox> chkIRP6Submitted; // 0..2
     ui::ControlArray<ui::DateEdit> dtIRP6Submitted;  // 0..2
     ui::CommandButton *cmdOk = nullptr, *cmdCalculate = nullptr;

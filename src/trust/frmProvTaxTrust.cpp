@@ -54,8 +54,8 @@ frmProvTaxTrust::frmProvTaxTrust() {
                 fields[p]->Set(r.field, MakeAmount(page, name, left, y, 1455, true));
                 if (r.field == 7) {
                     MakeCaption(page, QStringLiteral("R"), kRight - 240, y + 30, 180);
-                    fields[p]->Set(8, MakeAmount(page, QStringLiteral("sidbEdit%1(8)").arg(p + 1), kRight, y, 1455,
-                                                 true));
+                    fields[p]->Set(8,
+                                   MakeAmount(page, QStringLiteral("sidbEdit%1(8)").arg(p + 1), kRight, y, 1455, true));
                 }
             }
             y += kRow;
@@ -95,8 +95,9 @@ void frmProvTaxTrust::Form_Activate() {
     for (int p = 0; p < 3; ++p) {
         Heading[p]->setCaption(*headings[p]);
         const TrustEstimate e = TrustProvisionalEstimate(cd.trust, p + 1);
-        const double values[10] = {e.taxableIncome, e.tax,       e.rebates,         e.netTax,    e.taxForPeriod,
-                                   e.taxesPaid,     e.provisionalPaid, e.totalPaid, e.totalPaid, e.paymentDue};
+        const double values[10] = {e.taxableIncome, e.tax,       e.rebates,         e.netTax,
+                                   e.taxForPeriod,  e.taxesPaid, e.provisionalPaid, e.totalPaid,
+                                   e.totalPaid,     e.paymentDue};
         for (int f = 0; f < 10; ++f) (*fields[p])[f]->setValue(values[f]);
         if (p == 1) numOverPaidTaxes->setValue(e.overpaid);
     }

@@ -30,7 +30,8 @@ frmTrustDetails::frmTrustDetails() {
     QWidget* more = SSIndexTab1->AddTab(QStringLiteral("More . . . "));
 
     // A text box storing every change into its string of the trust.
-    auto text = [this](QWidget* page, const char* name, int left, int top, int width, int length, QString data::Trust::*v) {
+    auto text = [this](QWidget* page, const char* name, int left, int top, int width, int length,
+                       QString data::Trust::*v) {
         ui::TextBox* t = MakeText(page, QString::fromLatin1(name), left, top, width, length);
         connect(t, &ui::TextBox::Change, this, [t, v] { T().*v = t->Text(); });
         return t;
@@ -50,7 +51,8 @@ frmTrustDetails::frmTrustDetails() {
     txtTrustName = text(address, "txtTrustName", 1980, 240, 6255, 60, &Trust::TrustName);
     MakeCaption(address, QStringLiteral("Residential Address"), 120, 690, 1800);
     MakeCaption(address, QStringLiteral("Postal Address"), 4260, 690, 1800);
-    QString Trust::*residential[4] = {&Trust::TDRAddress1, &Trust::TDRAddress2, &Trust::TDRAddress3, &Trust::TDRAddress4};
+    QString Trust::*residential[4] = {&Trust::TDRAddress1, &Trust::TDRAddress2, &Trust::TDRAddress3,
+                                      &Trust::TDRAddress4};
     QString Trust::*postal[4] = {&Trust::TDPAddress1, &Trust::TDPAddress2, &Trust::TDPAddress3, &Trust::TDPAddress4};
     for (int i = 1; i <= 3; ++i) {
         const int top = 960 + (i - 1) * 330;
@@ -197,9 +199,12 @@ void frmTrustDetails::Form_Activate() {
     if (v.TrustAssRet > vb::EmptyDate) dtTrustAssRet->setValue(v.TrustAssRet);
     txtTrustLabBrokNo->setText(v.TrustLabBrokNo);
     txtTrustTaxOffice->setText(v.TrustTaxOffice);
-    if (v.TrustBankAcc == QLatin1String("Current")) optTrustBankAcc[0]->setValue(true);
-    else if (v.TrustBankAcc == QLatin1String("Savings")) optTrustBankAcc[1]->setValue(true);
-    else if (v.TrustBankAcc == QLatin1String("Transmission")) optTrustBankAcc[2]->setValue(true);
+    if (v.TrustBankAcc == QLatin1String("Current"))
+        optTrustBankAcc[0]->setValue(true);
+    else if (v.TrustBankAcc == QLatin1String("Savings"))
+        optTrustBankAcc[1]->setValue(true);
+    else if (v.TrustBankAcc == QLatin1String("Transmission"))
+        optTrustBankAcc[2]->setValue(true);
     txtTrustBankName->setText(v.TrustBankName);
     txtTrustBranchNumber->setText(v.TrustBranchNumber);
     txtTrustAccHolder->setText(v.TrustAccHolder);

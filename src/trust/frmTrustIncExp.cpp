@@ -62,7 +62,8 @@ ui::NumberEdit* frmTrustIncExp::result(QWidget* page, const char* name, const QS
 }
 
 void frmTrustIncExp::itemiseButton(QWidget* page, int index, const QString& caption, int top, int height) {
-    auto* b = MakeButton(page, QStringLiteral("cmdItemise(%1)").arg(index), caption, kButtonLeft, top - 45, 2775, height);
+    auto* b =
+        MakeButton(page, QStringLiteral("cmdItemise(%1)").arg(index), caption, kButtonLeft, top - 45, 2775, height);
     cmdItemise.Set(index, b);
     auto* marker = new ui::Image(page);
     marker->setObjectName(QStringLiteral("Image1(%1)").arg(index));
@@ -110,25 +111,26 @@ frmTrustIncExp::frmTrustIncExp() {
     numRemuneration = input(income, "numRemuneration", QStringLiteral("Remuneration"), y, &Trust::TRemuneration);
     itemiseButton(income, 1, QStringLiteral("Itemise"), y);
     y += kRow + 60;
-    numAnnuities = input(income, "numAnnuities", QStringLiteral("Annuities (3611) && REIT's (4238)"), y,
-                         &Trust::TAnnuities);
+    numAnnuities =
+        input(income, "numAnnuities", QStringLiteral("Annuities (3611) && REIT's (4238)"), y, &Trust::TAnnuities);
     itemiseButton(income, 2, QStringLiteral("Itemise"), y);
     y += kRow + 60;
     numInterest = input(income, "numInterest", QStringLiteral("Local Interest 4201 "), y, &Trust::TInterest);
     numForeignInc = input(income, "numForeignInc", QStringLiteral("Foreign Income (4216/8 && 4220)"), y + kRow,
                           &Trust::TForeignInc);
-    MakeCaption(income, QStringLiteral("}"), kFieldLeft + 1500, y, 180, 2 * kRow)->setStyleSheet(
-        QStringLiteral("font-size: 20pt;"));
+    MakeCaption(income, QStringLiteral("}"), kFieldLeft + 1500, y, 180, 2 * kRow)
+        ->setStyleSheet(QStringLiteral("font-size: 20pt;"));
     itemiseButton(income, 3, QStringLiteral("4201, 4216/8 && 4220 Itemise"), y + 45, 2 * kRow - 45);
     y += 2 * kRow + 60;
     numRentalInc = input(income, "numRentalInc", QStringLiteral("Rental Income (4210/4211)"), y, &Trust::TRentalInc);
     itemiseButton(income, 4, QStringLiteral("P.R.I. Calculator"), y);
     y += kRow + 60;
-    numCapGain = input(income, "numCapGain", QStringLiteral("Gross Capital Gains (4250/4251)"), y, &Trust::TrustCapGain);
+    numCapGain =
+        input(income, "numCapGain", QStringLiteral("Gross Capital Gains (4250/4251)"), y, &Trust::TrustCapGain);
     numLessCGPort = input(income, "numLessCGPort", QStringLiteral("Less any Portion of CG distributed (para 80)"),
                           y + kRow, &Trust::LessCGPort);
-    MakeCaption(income, QStringLiteral("}"), kFieldLeft + 1500, y, 180, 2 * kRow)->setStyleSheet(
-        QStringLiteral("font-size: 20pt;"));
+    MakeCaption(income, QStringLiteral("}"), kFieldLeft + 1500, y, 180, 2 * kRow)
+        ->setStyleSheet(QStringLiteral("font-size: 20pt;"));
     itemiseButton(income, 5, QStringLiteral("C.G.T. Calculator"), y + 45, 2 * kRow - 45);
     y += 2 * kRow;
     numNetTaxCG = result(income, "numNetTaxCG", NetCapitalGainCaption(TrustKind::Ordinary), y, 40);
@@ -160,8 +162,8 @@ frmTrustIncExp::frmTrustIncExp() {
                                 &Trust::TaxCreditForProv);
     numForeignTaxCredits = input(spend, "numForeignTaxCredits", QStringLiteral("Foreign Tax Credit (4111 - 4113)"),
                                  y + kRow, &Trust::ForeignTaxCredits);
-    MakeCaption(spend, QStringLiteral("}"), kFieldLeft + 1500, y, 180, 2 * kRow)->setStyleSheet(
-        QStringLiteral("font-size: 20pt;"));
+    MakeCaption(spend, QStringLiteral("}"), kFieldLeft + 1500, y, 180, 2 * kRow)
+        ->setStyleSheet(QStringLiteral("font-size: 20pt;"));
     itemiseButton(spend, 9, QStringLiteral("4101/4102 && 4111-4113 Itemise"), y + 45, 2 * kRow - 45);
     y += 2 * kRow + 60;
     numSquat = result(spend, "numSquat", QStringLiteral("Foreign tax credits limited to "), y);
@@ -251,16 +253,11 @@ void frmTrustIncExp::ShowItemisedTrustAmounts() {
         int16_t flag;
         std::initializer_list<ui::NumberEdit*> fields;
     } rows[11] = {
-        {t.ItemiseCapExm, {numCapExmInc}},
-        {t.ItemiseRemun, {numRemuneration}},
-        {t.ItemiseAnnuit, {numAnnuities}},
-        {t.ItemiseInt, {numInterest, numForeignInc}},
-        {t.ItemiseRentalInc, {numRentalInc}},
-        {t.ItemiseCapGain, {numCapGain, numLessCGPort}},
-        {t.ItemiseOTInc, {numOtherTaxinc}},
-        {t.ItemiseExpen, {numExpenditure}},
-        {t.ItemisePAYE, {numPAYE}},
-        {t.ItemiseTaxCred, {numTaxCreditForProv, numForeignTaxCredits}},
+        {t.ItemiseCapExm, {numCapExmInc}},    {t.ItemiseRemun, {numRemuneration}},
+        {t.ItemiseAnnuit, {numAnnuities}},    {t.ItemiseInt, {numInterest, numForeignInc}},
+        {t.ItemiseRentalInc, {numRentalInc}}, {t.ItemiseCapGain, {numCapGain, numLessCGPort}},
+        {t.ItemiseOTInc, {numOtherTaxinc}},   {t.ItemiseExpen, {numExpenditure}},
+        {t.ItemisePAYE, {numPAYE}},           {t.ItemiseTaxCred, {numTaxCreditForProv, numForeignTaxCredits}},
         {t.ItemiseDonation, {numDonations}},
     };
     for (int i = 0; i < 11; ++i) {
@@ -329,8 +326,10 @@ void frmTrustIncExp::ItemiseReturned() {
 }
 
 void RunTrustIncExpCALC() {
-    if (ui::IsLoaded<frmTrustIncExp>()) ui::Get<frmTrustIncExp>().TrustIncExpCALC();
-    else trust::TrustIncExpCALC(data::CD().trust);
+    if (ui::IsLoaded<frmTrustIncExp>())
+        ui::Get<frmTrustIncExp>().TrustIncExpCALC();
+    else
+        trust::TrustIncExpCALC(data::CD().trust);
 }
 
 } // namespace trust

@@ -51,7 +51,8 @@ frmTrustReport::frmTrustReport() {
     };
     txtTrustName = text("txtTrustName", "Name of Trust");
     txtTrustRegNo = text("txtTrustRegNo", "Trust Reg No.");
-    const char* kinds[4] = {"Intervivos Trust", "Testamentary Trust", "Special Trust (type A)", "Special Trust (type B)"};
+    const char* kinds[4] = {"Intervivos Trust", "Testamentary Trust", "Special Trust (type A)",
+                            "Special Trust (type B)"};
     for (int i = 0; i < 4; ++i) {
         auto* o = new ui::OptionButton(details, QString::fromLatin1(kinds[i]));
         o->setObjectName(QStringLiteral("optTrustIntTest(%1)").arg(i));
@@ -105,7 +106,8 @@ frmTrustReport::frmTrustReport() {
     MakeCaption(income, QStringLiteral(": CG loss c/fwd "), 3000, y + 30, 1500);
     sidbEdit1 = field(income, QStringLiteral("sidbEdit1"), kInner, y);
     y += kRow;
-    const char* gains[3] = {"Gross Capital Gains (4250/4251)", "Excluding Portion distributed", "Net Capital Gain (80%)"};
+    const char* gains[3] = {"Gross Capital Gains (4250/4251)", "Excluding Portion distributed",
+                            "Net Capital Gain (80%)"};
     for (int i = 0; i < 3; ++i, y += kRow) {
         ui::Label* l = line(income, QString::fromLatin1(gains[i]), y);
         if (i == 2) {
@@ -268,9 +270,8 @@ void frmTrustReport::Form_Activate() {
     numNonTaxInc[0]->setValue(exempt);
     numNonTaxInc[1]->setValue(t.TotExInc);
     numNonTaxInc[2]->setValue(exempt - t.TotExInc);
-    const double taxable[10] = {t.TRemuneration, t.TAnnuities,      t.TInterest,       t.TRentalInc,
-                                t.OtherTaxinc,   t.TrustCapGain,    t.LessCGPort,      t.TrustNetCapGain,
-                                t.TrustNetCapGain, t.TForeignInc};
+    const double taxable[10] = {t.TRemuneration, t.TAnnuities, t.TInterest,       t.TRentalInc,      t.OtherTaxinc,
+                                t.TrustCapGain,  t.LessCGPort, t.TrustNetCapGain, t.TrustNetCapGain, t.TForeignInc};
     for (int i = 0; i < 10; ++i) numTaxInc[i]->setValue(taxable[i]);
     Label1[40]->setCaption(QStringLiteral("Net Capital Gain (%1)").arg(InclusionRateText(KindOf(t.TrustIntTest))));
     numCGLossPrevYear->setValue(t.CGLossPrevYear);
@@ -285,20 +286,19 @@ void frmTrustReport::Form_Activate() {
     const struct {
         int index;
         double value;
-    } totals[] = {{0, t.TrustRetainedInc},   {1, t.TrustTaxAt45},        {2, t.TaxCreditForProv},
-                  {7, t.ForeignTaxCredits},  {8, t.TrustForTaxCredit},   {3, t.TrustTaxDue},
-                  {9, TrustProvisionalPaid(t)}, {4, r.TrustAfterTax},    {5, t.TDonations},
-                  {6, r.TrustNett}};
+    } totals[] = {{0, t.TrustRetainedInc},  {1, t.TrustTaxAt45}, {2, t.TaxCreditForProv},      {7, t.ForeignTaxCredits},
+                  {8, t.TrustForTaxCredit}, {3, t.TrustTaxDue},  {9, TrustProvisionalPaid(t)}, {4, r.TrustAfterTax},
+                  {5, t.TDonations},        {6, r.TrustNett}};
     for (const auto& v : totals) numTotals[v.index]->setValue(v.value);
     Label1[39]->setVisible(t.TrustForCreditCase != 1);
-    if (data::CD().print.PrintLanguage == 0) Option1->setValue(true);
-    else if (data::CD().print.PrintLanguage == 1) Option2->setValue(true);
+    if (data::CD().print.PrintLanguage == 0)
+        Option1->setValue(true);
+    else if (data::CD().print.PrintLanguage == 1)
+        Option2->setValue(true);
     numOverPaidTaxes->setValue(TrustTaxesOverpaid(t));
 }
 
-void frmTrustReport::TrustReportPrint() {
-    trust::TrustReportPrint({InclItemised == 1, ticked(3), ticked(5)});
-}
+void frmTrustReport::TrustReportPrint() { trust::TrustReportPrint({InclItemised == 1, ticked(3), ticked(5)}); }
 
 void frmTrustReport::TrustDetailsPrint() { trust::TrustDetailsPrint(InclNotes == 1); }
 
@@ -317,8 +317,10 @@ void frmTrustReport::PrintSelectedTrustReports() {
     // The printouts each fill the print database and run their templates from it: the file
     // is opened, and its schema read, once for the whole report.
     db::KeepConnections keep;
-    if (ticked(1) && ticked(2)) InclItemised = 1;
-    else if (!ticked(2)) InclItemised = 0;
+    if (ticked(1) && ticked(2))
+        InclItemised = 1;
+    else if (!ticked(2))
+        InclItemised = 0;
     if (ticked(1)) TrustReportPrint();
     if (ticked(7)) TrusteeBenPrint();
     if (ticked(8)) {
@@ -349,6 +351,5 @@ void openReportWindow(ui::Form& window) {
 
 void OpenTrustReport() { openReportWindow(ui::Get<frmTrustReport>()); }
 void OpenProvTaxTrust() { openReportWindow(ui::Get<frmProvTaxTrust>()); }
-
 
 } // namespace trust

@@ -64,8 +64,10 @@ frmTrusteeBenef::frmTrusteeBenef() {
         int left, top;
         ui::TextBox** box;
     } texts[] = {
-        {"txtTelWork", "Tel work", 25, 0, 0, &txtTelWork},   {"txtTelHome", "Tel home :", 25, 0, 1, &txtTelHome},
-        {"txtCellNo", "Cell No.", 25, 0, 2, &txtCellNo},     {"txtTaxRefNo", "Tax Ref No.", 20, 1, 0, &txtTaxRefNo},
+        {"txtTelWork", "Tel work", 25, 0, 0, &txtTelWork},
+        {"txtTelHome", "Tel home :", 25, 0, 1, &txtTelHome},
+        {"txtCellNo", "Cell No.", 25, 0, 2, &txtCellNo},
+        {"txtTaxRefNo", "Tax Ref No.", 20, 1, 0, &txtTaxRefNo},
         {"txtIDNumSelf", "I.D. number self", 25, 1, 1, &txtIDNumSelf},
     };
     int label = 2;
@@ -101,8 +103,9 @@ frmTrusteeBenef::frmTrusteeBenef() {
     chkTBResident = new ui::CheckBox(Frame3, QStringLiteral("Resident"));
     chkTBResident->setObjectName(QStringLiteral("chkTBResident"));
     chkTBResident->Move(5880, y - 360, 1500, 285);
-    chkTBResident->setToolTip(QStringLiteral("Income and a capital gain vested in a beneficiary who is not resident are "
-                                             "taxed in the trust (s25B(1), (2); Eighth Schedule par 80(2))"));
+    chkTBResident->setToolTip(
+        QStringLiteral("Income and a capital gain vested in a beneficiary who is not resident are "
+                       "taxed in the trust (s25B(1), (2); Eighth Schedule par 80(2))"));
 
     cmdBack = MakeButton(this, QStringLiteral("cmdBack"), QStringLiteral("&Back"), 1620, 5460, 1215);
     cmdAdd = MakeButton(this, QStringLiteral("cmdAdd"), QStringLiteral("&Add"), 3000, 5460, 1215);
@@ -160,7 +163,8 @@ frmTrusteeBenef::frmTrusteeBenef() {
     for (int k = 0; k < 3; ++k)
         connect(Check2[k], &ui::CheckBox::Click, this,
                 [this, k, f = flags[k]] { slot().*f = static_cast<int16_t>(Check2[k]->Value() == 0 ? 0 : 1); });
-    connect(dtDOB, &ui::DateEdit::Change, this, [this] { slot().TBDOB = dtDOB->IsBlank() ? vb::NoDate : dtDOB->Value(); });
+    connect(dtDOB, &ui::DateEdit::Change, this,
+            [this] { slot().TBDOB = dtDOB->IsBlank() ? vb::NoDate : dtDOB->Value(); });
     connect(dtDOB, &ui::DateEdit::InvalidDate, this, [this] {
         InvalidDateMessage();
         if (Visible()) dtDOB->SetFocus();
@@ -249,7 +253,8 @@ void frmTrusteeBenef::enablingRule() {
 }
 
 void frmTrusteeBenef::updateCaption() {
-    setCaption(QStringLiteral("Trusts :- Trustees and Beneficiaries Number  %1 of %2").arg(T().TBShown).arg(T().TBMaxNum()));
+    setCaption(
+        QStringLiteral("Trusts :- Trustees and Beneficiaries Number  %1 of %2").arg(T().TBShown).arg(T().TBMaxNum()));
 }
 
 // ---------------------------------------------------------------- life

@@ -37,7 +37,7 @@ class frmTrusteeBenef : public ui::Form {
     ui::Frame *Frame2 = nullptr, *Frame3 = nullptr;
     ui::ControlArray<ui::Label> Label1;
     ui::TextBox* txtTrustBenName = nullptr;
-    ui::ControlArray<ui::CheckBox> Check2; // trustee, beneficiary, representative
+    ui::ControlArray<ui::CheckBox> Check2;      // trustee, beneficiary, representative
     ui::ControlArray<ui::TextBox> txtTBAddress; // 1..4
     ui::TextBox *txtTelWork = nullptr, *txtTelHome = nullptr, *txtCellNo = nullptr;
     ui::TextBox *txtTaxRefNo = nullptr, *txtIDNumSelf = nullptr;

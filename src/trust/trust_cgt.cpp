@@ -26,8 +26,10 @@ void timeApportioned(const data::TrustCGTAsset& a, TrustCGTResult& r) {
     // Proceeds: the part of the net proceeds that the expenditure before the valuation
     // date earned, the improvements after it taking their share.
     double P = S;
-    if (!ut && IA + SC > 0 && IA + B != 0) P = (S - SC) * B / (IA + B);
-    else if (ut && SC > 0 && B != 0) P = (S - SC) * B / B;
+    if (!ut && IA + SC > 0 && IA + B != 0)
+        P = (S - SC) * B / (IA + B);
+    else if (ut && SC > 0 && B != 0)
+        P = (S - SC) * B / B;
     const double start = IB > 0 && a.TDateAquired <= kCGTEarliestStart ? kCGTEarliestStart : a.TDateAquired;
     const double N = wholeYearsUp(kCGTDayBeforeValuation - start);
     const double T = wholeYearsUp(a.TDateSale - kCGTDayBeforeValuation);

@@ -157,7 +157,8 @@ bool TrustCGTPrint() {
             work->Close();
         }
         auto database = report::OpenPrintDatabase();
-        report::RefillListTable(*database, QStringLiteral("CGTDetails"), TrustCGTDetailsRows(t, cd.print.PrintLanguage));
+        report::RefillListTable(*database, QStringLiteral("CGTDetails"),
+                                TrustCGTDetailsRows(t, cd.print.PrintLanguage));
         report::RefillListTable(*database, QStringLiteral("CGTItemise"), itemised);
         database->Close();
         return RunTrustTemplate(QStringLiteral("CGTTrustPrntE.rpt"), QStringLiteral("Capital Gains Tax"));

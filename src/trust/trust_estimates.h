@@ -26,11 +26,11 @@ struct TrustEstimate {
     double rebates = 0;       // a trust has none
     double netTax = 0;
     double taxForPeriod = 0;
-    double taxesPaid = 0;     // the local and the allowed foreign tax credit
+    double taxesPaid = 0;       // the local and the allowed foreign tax credit
     double provisionalPaid = 0; // the earlier periods' payments
     double totalPaid = 0;
-    double paymentDue = 0;    // never below 0
-    double overpaid = 0;      // the second period only: the payments beyond the tax due
+    double paymentDue = 0; // never below 0
+    double overpaid = 0;   // the second period only: the payments beyond the tax due
 };
 
 // Period 1, 2 or 3, from the trust computation's results as they stand.

@@ -111,8 +111,8 @@ std::vector<report::Fields> PRIItemiseRows(db::Database& work, double key, int l
         const double number = line.at(0).toDouble();
         if (number > shown) {
             rows.push_back({{QStringLiteral("Code"), number},
-                            {QStringLiteral("Source"), afr ? QStringLiteral("Besonderhede")
-                                                           : QStringLiteral("Maintenance/Expenses")},
+                            {QStringLiteral("Source"),
+                             afr ? QStringLiteral("Besonderhede") : QStringLiteral("Maintenance/Expenses")},
                             {QStringLiteral("Amount"), afr ? QStringLiteral("Bedrag") : QStringLiteral("Amount")}});
             shown = number;
         }
@@ -146,7 +146,8 @@ bool PRITrustPrint() {
             work->Close();
         }
         auto database = report::OpenPrintDatabase();
-        report::RefillListTable(*database, QStringLiteral("PropRentDetails"), PropRentRows(t, cd.app.TaxYearEndDateText));
+        report::RefillListTable(*database, QStringLiteral("PropRentDetails"),
+                                PropRentRows(t, cd.app.TaxYearEndDateText));
         report::RefillListTable(*database, QStringLiteral("PRIItemise"), itemised);
         database->Close();
         return RunTrustTemplate(QStringLiteral("PRITrustPrntE.rpt"), QStringLiteral("Property Rental Income"));

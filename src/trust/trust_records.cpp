@@ -154,7 +154,8 @@ data::TrustCGTAsset& CGTAssetSlot(data::Trust& t, int i) {
 int AddTrustCGTAsset(data::Trust& t) {
     const int n = append(t.CGTAssets, freshAsset());
     if (n > 0)
-        for (auto* flags : {&t.TItemiseAcqCost, &t.TItemiseImproveMade, &t.TItemiseImproveMadeBefore, &t.TItemiseSaleCost})
+        for (auto* flags :
+             {&t.TItemiseAcqCost, &t.TItemiseImproveMade, &t.TItemiseImproveMadeBefore, &t.TItemiseSaleCost})
             (*flags)[static_cast<size_t>(n)] = {};
     return n;
 }
@@ -162,10 +163,10 @@ int AddTrustCGTAsset(data::Trust& t) {
 void DeleteTrustCGTAsset(data::Trust& t, db::Database& work, double key, int d) {
     const int count = t.TCGTMaxNum();
     if (d < 1 || d > count) return;
-    renumberItemisedRows(work,
-                         {"TempTrustCGTAcqCost", "TempTrustCGTImproveMade", "TempTrustCGTSaleCost",
-                          "TempTrustCGTImproveMadeBefore"},
-                         QStringLiteral("CGTAsset Number"), key, d);
+    renumberItemisedRows(
+        work,
+        {"TempTrustCGTAcqCost", "TempTrustCGTImproveMade", "TempTrustCGTSaleCost", "TempTrustCGTImproveMadeBefore"},
+        QStringLiteral("CGTAsset Number"), key, d);
     remove(t.CGTAssets, d);
     for (auto* flags : {&t.TItemiseAcqCost, &t.TItemiseImproveMade, &t.TItemiseImproveMadeBefore, &t.TItemiseSaleCost})
         closeUpFlags(*flags, d, count);

@@ -45,12 +45,16 @@ const std::array<TrustList, kTrustItemiseSections>& trustLists() {
         coded(&T::ItemiseAnnuit, "TempAnnuities", 3, "Annuities & REIT", "Annuiteite & REIT"),
         coded(&T::ItemiseInt, "TempIntForDivInc", 4, "Interest & Foreign Dividends ", "Rente & Buitelandse Beleggings"),
         coded(&T::ItemiseOTInc, "TempOTInc", 5, "Other taxable income", "Ander Belasbare Inkomste"),
-        {&T::ItemiseExpen, "TempExpenditure", false,
+        {&T::ItemiseExpen,
+         "TempExpenditure",
+         false,
          {itemised::kMainSchedule, 6, "Expenditure", "Uitgawes", columns(true, false)}},
         coded(&T::ItemisePAYE, "TempPAYE", 7, "PAYE", "LBS"),
         coded(&T::ItemiseTaxCred, "TempTaxCredit", 8, "Tax Credit(Foreign & Provisional)",
               "Belastingkrediete(Werknemers en Buitelandse)"),
-        {&T::ItemiseDonation, "TempTrustDonations", false,
+        {&T::ItemiseDonation,
+         "TempTrustDonations",
+         false,
          {itemised::kMainSchedule, 9, "Donations", "Skenkings", columns(false, false)}},
     }};
     return lists;
@@ -65,12 +69,13 @@ report::Fields TrustIncExpendRow(const data::Trust& t, const TrustTaxResults& r,
     const QString type = KindOption(t.TrustIntTest) >= 0 ? report::OptionText(t.TrustIntTest, language) : QString();
     QString note;
     if (t.ForeignTaxCredits > 0)
-        note = language == 0
-                   ? QStringLiteral("Foreign tax claims may be adjusted by SARS.  If you are due a refund then SARS will "
-                                    "not refund taxes which were deducted by a foreign country.")
-                   : QStringLiteral("Buitelandse belasting eise sal moontlik aangepas word deur SARS. Sou 'n belasting "
-                                    "terugbetaling aan jou verskuldig wees, sal SARS nie 'n terugbetaling aan jou maak "
-                                    "ten opsigte van belasting in die buiteland afgetrek nie.");
+        note =
+            language == 0
+                ? QStringLiteral("Foreign tax claims may be adjusted by SARS.  If you are due a refund then SARS will "
+                                 "not refund taxes which were deducted by a foreign country.")
+                : QStringLiteral("Buitelandse belasting eise sal moontlik aangepas word deur SARS. Sou 'n belasting "
+                                 "terugbetaling aan jou verskuldig wees, sal SARS nie 'n terugbetaling aan jou maak "
+                                 "ten opsigte van belasting in die buiteland afgetrek nie.");
     return {
         {QStringLiteral("TrustYearEnd"), yearEnd},
         {QStringLiteral("TrustName"), t.TrustName},
@@ -157,12 +162,13 @@ std::vector<report::Fields> TrustItemiseRows(db::Database& work, const data::Tru
     for (const TrustList& list : trustLists()) {
         if (t.*list.flag != 1) continue;
         itemised::GatheredList gathered;
-        gathered.columns = list.coded ? QStringList{QStringLiteral("Code"), QStringLiteral("Source"), QStringLiteral("Amount")}
-                                      : QStringList{QStringLiteral("Source"), QStringLiteral("Amount")};
+        gathered.columns = list.coded
+                               ? QStringList{QStringLiteral("Code"), QStringLiteral("Source"), QStringLiteral("Amount")}
+                               : QStringList{QStringLiteral("Source"), QStringLiteral("Amount")};
         const QString table = db::Quote(QString::fromLatin1(list.table));
-        const QString sql = list.coded
-                                ? QStringLiteral("SELECT Code, Source, Amount FROM %1 WHERE TDCLNO = ? ORDER BY Code, rowid")
-                                : QStringLiteral("SELECT Source, Amount FROM %1 WHERE TDCLNO = ? ORDER BY rowid");
+        const QString sql =
+            list.coded ? QStringLiteral("SELECT Code, Source, Amount FROM %1 WHERE TDCLNO = ? ORDER BY Code, rowid")
+                       : QStringLiteral("SELECT Source, Amount FROM %1 WHERE TDCLNO = ? ORDER BY rowid");
         gathered.rows = work.Query(sql.arg(table), {key}).rows;
         auto section = itemised::SectionRows(list.section, gathered, language);
         rows.insert(rows.end(), std::make_move_iterator(section.begin()), std::make_move_iterator(section.end()));
@@ -194,7 +200,8 @@ bool TempTrustPrint() {
                                 {{QStringLiteral("Name"), TrustItemisedHeading(t, cd.print.PrintLanguage)}});
         report::RefillListTable(*database, QStringLiteral("ItemisePrint"), rows);
         database->Close();
-        return RunTrustTemplate(QStringLiteral("PrintTrustItm.rpt"), QStringLiteral("Itemised List of Income and Deductions"));
+        return RunTrustTemplate(QStringLiteral("PrintTrustItm.rpt"),
+                                QStringLiteral("Itemised List of Income and Deductions"));
     });
 }
 
@@ -219,7 +226,8 @@ bool TrustReportPrint(const TrustReportAttachments& with) {
 bool TrustDetailsPrint(bool withNotes) {
     return report::RunPrintout(QStringLiteral("Trust Details Report"), [withNotes]() -> report::Outcome {
         auto database = report::OpenPrintDatabase();
-        report::WriteHeadingRow(*database, QStringLiteral("TRUSTDetails"), TrustDetailsRow(data::CD().trust, withNotes, data::CD().print.PrintLanguage));
+        report::WriteHeadingRow(*database, QStringLiteral("TRUSTDetails"),
+                                TrustDetailsRow(data::CD().trust, withNotes, data::CD().print.PrintLanguage));
         database->Close();
         return RunTrustTemplate(QStringLiteral("TrustDetailsEP.rpt"), QStringLiteral("Trust Details Report"));
     });

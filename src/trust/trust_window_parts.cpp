@@ -47,7 +47,7 @@ ui::DateEdit* MakeDate(QWidget* parent, const QString& name, int left, int top, 
 }
 
 ui::CommandButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                          int width, int height) {
+                              int width, int height) {
     auto* b = new ui::CommandButton(parent, caption);
     b->setObjectName(name);
     b->Move(left, top, width, height);

@@ -22,11 +22,12 @@ namespace trust {
 
 ui::Label* MakeCaption(QWidget* parent, const QString& text, int left, int top, int width, int height = 255);
 // An amount field "# ##0.00"; a result field is read-only, no tab stop, pale yellow.
-ui::NumberEdit* MakeAmount(QWidget* parent, const QString& name, int left, int top, int width = 1455, bool result = false);
+ui::NumberEdit* MakeAmount(QWidget* parent, const QString& name, int left, int top, int width = 1455,
+                           bool result = false);
 ui::TextBox* MakeText(QWidget* parent, const QString& name, int left, int top, int width, int maxLength);
 ui::DateEdit* MakeDate(QWidget* parent, const QString& name, int left, int top, int width = 1215);
 ui::CommandButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                          int width, int height = 375);
+                              int width, int height = 375);
 
 // The print frame of a window (hidden when the window is created): the two language
 // options, the print-option box when `optionCaption` is given, and the three buttons.

@@ -72,8 +72,9 @@ void VaryRegister(const QString& path, const QString& table, const QString& key)
                 v = NoteValue(h, c);
             else
                 continue;
-            m->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(db::Quote(table), db::Quote(c), db::Quote(key)),
-                       {v, n});
+            m->Execute(
+                QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(db::Quote(table), db::Quote(c), db::Quote(key)),
+                {v, n});
         }
     }
     t.commit();
@@ -81,7 +82,8 @@ void VaryRegister(const QString& path, const QString& table, const QString& key)
 }
 
 data::Person VariedTaxpayer(int k) {
-    static const char* const surnames[] = {"Zulu", "adams", "Botha", "botha", "Cele", "Ndlovu", "van der Merwe", "O'Neil"};
+    static const char* const surnames[] = {"Zulu", "adams",  "Botha",         "botha",
+                                           "Cele", "Ndlovu", "van der Merwe", "O'Neil"};
     static const double salaries[] = {0, 30000, 150000, 420000, 900000, 2500000, 75000};
     data::Person p;
     p.Surname = QString::fromLatin1(surnames[k % 8]);
@@ -160,13 +162,10 @@ data::Company VariedCompany(int k) {
 QString ValueText(const QVariant& v) {
     if (v.isNull()) return QStringLiteral("\\N");
     switch (v.typeId()) {
-    case QMetaType::Double:
-        return QStringLiteral("d:") + QString::number(v.toDouble(), 'g', 17);
+    case QMetaType::Double: return QStringLiteral("d:") + QString::number(v.toDouble(), 'g', 17);
     case QMetaType::Int:
-    case QMetaType::LongLong:
-        return QStringLiteral("i:") + v.toString();
-    default:
-        return QStringLiteral("s:") + v.toString();
+    case QMetaType::LongLong: return QStringLiteral("i:") + v.toString();
+    default: return QStringLiteral("s:") + v.toString();
     }
 }
 
@@ -183,8 +182,8 @@ void AppendResult(QStringList& out, const QString& resultTable) {
     d->Close();
 }
 
-void Run(QStringList& out, const QString& name, const admin::SearchKind& kind, const std::optional<admin::ChosenList>& chosen,
-         const admin::ListOrder& order, const QString& master,
+void Run(QStringList& out, const QString& name, const admin::SearchKind& kind,
+         const std::optional<admin::ChosenList>& chosen, const admin::ListOrder& order, const QString& master,
          const std::function<admin::ComputedSearch(db::Database&)>& compute) {
     out << QStringLiteral("== ") + name;
     if (!chosen) {
@@ -205,8 +204,10 @@ void Run(QStringList& out, const QString& name, const admin::SearchKind& kind, c
     const admin::SearchResult r = admin::MakeList(kind, run);
     out << QStringLiteral("outcome %1, %2 rows").arg(static_cast<int>(r.outcome)).arg(r.rows);
     for (const QString& f : failed) out << QStringLiteral("not computed: ") + f;
-    if (r.outcome == admin::SearchOutcome::Reported) AppendResult(out, kind.resultTable);
-    else out << QStringLiteral("failure: ") + r.failure;
+    if (r.outcome == admin::SearchOutcome::Reported)
+        AppendResult(out, kind.resultTable);
+    else
+        out << QStringLiteral("failure: ") + r.failure;
 }
 
 } // namespace
@@ -231,7 +232,8 @@ void WriteVariedClients(const SearchMasters& files) {
     {
         auto m = db::Database::Open(files.trust);
         db::Transaction tr(*m);
-        for (int k = 1; k <= 14; ++k) store::WriteTrustRows(*m, VariedTrust(k), store::SaveHead{QString(), 46000, false}, k);
+        for (int k = 1; k <= 14; ++k)
+            store::WriteTrustRows(*m, VariedTrust(k), store::SaveHead{QString(), 46000, false}, k);
         // A trust without its income and expenditure row reads as one without figures.
         m->Execute(QStringLiteral("DELETE FROM TRUSTIncExpend WHERE TDCLNO = 4"));
         tr.commit();
@@ -267,8 +269,8 @@ QString EveryListText(const SearchMasters& masters) {
     person(QStringLiteral("status of all"), admin::StatusOfAll);
     for (int period = 0; period <= 3; ++period)
         for (bool notSubmitted : {false, true})
-            person(QStringLiteral("IRP6 period %1%2").arg(period).arg(notSubmitted ? " not submitted" : ""), admin::IRP6Status,
-                   [=](admin::PersonSearchChoice& c) {
+            person(QStringLiteral("IRP6 period %1%2").arg(period).arg(notSubmitted ? " not submitted" : ""),
+                   admin::IRP6Status, [=](admin::PersonSearchChoice& c) {
                        c.period = period;
                        c.irp6NotSubmitted = notSubmitted;
                    });
@@ -277,10 +279,11 @@ QString EveryListText(const SearchMasters& masters) {
                [=](admin::PersonSearchChoice& c) { c.it12NotSubmitted = notSubmitted; });
     person(QStringLiteral("documents"), admin::DocumentsSubmitted);
     for (double day : {46010.0, 46010.75, -693959.0})
-        person(QStringLiteral("documents on %1").arg(day), admin::DocumentsSubmitted, [=](admin::PersonSearchChoice& c) {
-            c.documentsOnDate = true;
-            c.documentsDate = day;
-        });
+        person(QStringLiteral("documents on %1").arg(day), admin::DocumentsSubmitted,
+               [=](admin::PersonSearchChoice& c) {
+                   c.documentsOnDate = true;
+                   c.documentsDate = day;
+               });
     person(QStringLiteral("not back from SARS"), admin::NotBackFromSARS);
     for (bool unresolved : {false, true})
         person(QStringLiteral("objections%1").arg(unresolved ? " unresolved" : ""), admin::Objections,
@@ -291,7 +294,10 @@ QString EveryListText(const SearchMasters& masters) {
     person(QStringLiteral("unutilised"), admin::UnutilisedContributions);
     for (bool provisional : {false, true})
         for (auto range : {std::pair{0.0, 1e9}, std::pair{100000.0, 500000.0}})
-            person(QStringLiteral("income %1 to %2%3").arg(range.first).arg(range.second).arg(provisional ? " provisional" : ""),
+            person(QStringLiteral("income %1 to %2%3")
+                       .arg(range.first)
+                       .arg(range.second)
+                       .arg(provisional ? " provisional" : ""),
                    admin::IncomeRange, [=](admin::PersonSearchChoice& c) {
                        c.incomeFrom = range.first;
                        c.incomeTo = range.second;
@@ -300,19 +306,23 @@ QString EveryListText(const SearchMasters& masters) {
                        c.provisionalOnly = provisional;
                    });
     for (auto& [name, choice] : persons)
-        for (admin::PersonOrder order : {admin::PersonOrder::LastName, admin::PersonOrder::TaxRefNumber, admin::PersonOrder::IDNumber}) {
+        for (admin::PersonOrder order :
+             {admin::PersonOrder::LastName, admin::PersonOrder::TaxRefNumber, admin::PersonOrder::IDNumber}) {
             choice.order = order;
             const admin::PersonSearchChoice c = choice;
-            Run(out, QStringLiteral("person: %1, order %2").arg(name).arg(static_cast<int>(order)), admin::PersonSearchKind(),
-                admin::PersonSearchList(c), admin::PersonListOrder(order), masters.person,
-                [&c](db::Database& print) { return admin::FillComputedTaxpayerSearch(print, QStringLiteral("snap"), c); });
+            Run(out, QStringLiteral("person: %1, order %2").arg(name).arg(static_cast<int>(order)),
+                admin::PersonSearchKind(), admin::PersonSearchList(c), admin::PersonListOrder(order), masters.person,
+                [&c](db::Database& print) {
+                    return admin::FillComputedTaxpayerSearch(print, QStringLiteral("snap"), c);
+                });
         }
 
     // The trusts' and the companies' lists.
     for (const bool trust : {true, false}) {
         const admin::EntityKind& kind = trust ? admin::TrustSearch() : admin::CompanySearch();
         std::vector<std::pair<QString, admin::EntitySearchChoice>> choices;
-        auto entity = [&](const QString& name, int list, const std::function<void(admin::EntitySearchChoice&)>& set = {}) {
+        auto entity = [&](const QString& name, int list,
+                          const std::function<void(admin::EntitySearchChoice&)>& set = {}) {
             admin::EntitySearchChoice c;
             c.list = list;
             if (set) set(c);
@@ -324,8 +334,9 @@ QString EveryListText(const SearchMasters& masters) {
             case admin::EntityIRP6:
                 for (int period = 0; period <= 3; ++period)
                     for (bool notSubmitted : {false, true})
-                        entity(name + QStringLiteral(" period %1%2").arg(period).arg(notSubmitted ? " not submitted" : ""), list,
-                               [=](admin::EntitySearchChoice& c) {
+                        entity(name +
+                                   QStringLiteral(" period %1%2").arg(period).arg(notSubmitted ? " not submitted" : ""),
+                               list, [=](admin::EntitySearchChoice& c) {
                                    c.period = period;
                                    c.irp6NotSubmitted = notSubmitted;
                                });
@@ -363,15 +374,18 @@ QString EveryListText(const SearchMasters& masters) {
                                c.incomeToText = QString::number(range.second, 'f', 2);
                            });
                 break;
-            default:
-                entity(name, list);
+            default: entity(name, list);
             }
         }
         for (auto& [name, choice] : choices)
-            for (admin::EntityOrder order : {admin::EntityOrder::Name, admin::EntityOrder::TaxNumber, admin::EntityOrder::SARSOffice}) {
+            for (admin::EntityOrder order :
+                 {admin::EntityOrder::Name, admin::EntityOrder::TaxNumber, admin::EntityOrder::SARSOffice}) {
                 choice.order = order;
                 const admin::EntitySearchChoice c = choice;
-                Run(out, QStringLiteral("%1: %2, order %3").arg(trust ? "trust" : "company", name).arg(static_cast<int>(order)),
+                Run(out,
+                    QStringLiteral("%1: %2, order %3")
+                        .arg(trust ? "trust" : "company", name)
+                        .arg(static_cast<int>(order)),
                     admin::SearchKindOf(kind), admin::EntitySearchList(kind, c), admin::EntityListOrder(kind, order),
                     trust ? masters.trust : masters.company, [&c, trust](db::Database& print) {
                         return trust ? admin::FillComputedTrustSearch(print, QStringLiteral("snap"), c)

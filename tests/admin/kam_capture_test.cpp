@@ -31,11 +31,11 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"individual", [] () -> KamCaptureCard& { return ui::Get<frmKAMPersonalCapture>(); },
+    {"individual", []() -> KamCaptureCard& { return ui::Get<frmKAMPersonalCapture>(); },
      [](const QString& n) { data::CD().person.Surname = n; }, []() -> int& { return data::CD().app.PersonChanged; }},
-    {"trust", [] () -> KamCaptureCard& { return ui::Get<frmKAMTrustsCapture>(); },
+    {"trust", []() -> KamCaptureCard& { return ui::Get<frmKAMTrustsCapture>(); },
      [](const QString& n) { data::CD().trust.TrustName = n; }, []() -> int& { return data::CD().app.TrustChanged; }},
-    {"company", [] () -> KamCaptureCard& { return ui::Get<frmKAMCompCapture>(); },
+    {"company", []() -> KamCaptureCard& { return ui::Get<frmKAMCompCapture>(); },
      [](const QString& n) { data::CD().company.CompanyRegName = n; },
      []() -> int& { return data::CD().app.CompanyChanged; }},
 };
@@ -116,12 +116,21 @@ TEST_F(KamCapture, TheCaptionNamesTheClientItBelongsTo) {
         std::function<void()> open;
         const char* caption;
     } cases[] = {
-        {0, [] { data::CD().person.pers2 = "T"; data::CD().person.Surname = "Dlamini"; data::CD().person.CurrentDclno = 12; },
+        {0,
+         [] {
+             data::CD().person.pers2 = "T";
+             data::CD().person.Surname = "Dlamini";
+             data::CD().person.CurrentDclno = 12;
+         },
          "Kelvor Admin Manager (Personal/Provisional):- Capture - T Dlamini (file 12)"},
         {0, [] { data::CD().person.Surname = "Naidoo"; }, // a new client, not saved yet
          "Kelvor Admin Manager (Personal/Provisional):- Capture - Naidoo"},
         {0, [] {}, "Kelvor Admin Manager (Personal/Provisional):- Capture - no client open"},
-        {1, [] { data::CD().trust.TrustName = "Dube Family Trust"; data::CD().trust.CurTDCLNO = 3; },
+        {1,
+         [] {
+             data::CD().trust.TrustName = "Dube Family Trust";
+             data::CD().trust.CurTDCLNO = 3;
+         },
          "Kelvor Admin Manager (Trusts):- Capture - Dube Family Trust (file 3)"},
         {2, [] {}, "Kelvor Admin Manager (Company):- Capture - no client open"},
     };

@@ -163,11 +163,11 @@ TEST(EntityResultRow, WhoIsListed) {
         double income, from, to;
         bool listed;
     } cases[] = {
-        {admin::EntityIRP6, 1, true, false, 0, 0, 0, true},       // not submitted: listed
+        {admin::EntityIRP6, 1, true, false, 0, 0, 0, true},          // not submitted: listed
         {admin::EntityIRP6, 3, false, false, 49999.99, 0, 0, false}, // not due, not submitted
-        {admin::EntityIRP6, 3, false, false, 50000, 0, 0, true},  // due from R50 000
-        {admin::EntityIRP6, 3, false, true, 10, 0, 0, true},      // submitted: listed at any income
-        {admin::EntityIRP6, 3, true, true, 90000, 0, 0, false},   // only where not yet submitted
+        {admin::EntityIRP6, 3, false, false, 50000, 0, 0, true},     // due from R50 000
+        {admin::EntityIRP6, 3, false, true, 10, 0, 0, true},         // submitted: listed at any income
+        {admin::EntityIRP6, 3, true, true, 90000, 0, 0, false},      // only where not yet submitted
         {admin::EntityIRP6, 3, true, false, 90000, 0, 0, true},
         {admin::EntityIncomeRange, 0, false, false, 100000, 100000, 200000, true}, // bounds included
         {admin::EntityIncomeRange, 0, false, false, 200000, 100000, 200000, true},
@@ -245,8 +245,8 @@ TEST(EntitySearchList, WhatRunsAndItsHeading) {
         const char* heading; // nullptr: nothing runs
     } cases[] = {
         {true, admin::EntityNoList, 0, false, 0, nullptr},
-        {true, admin::EntityIRP6, 0, false, 0, nullptr},                   // no period chosen
-        {false, admin::EntityDocuments, 0, true, -693959, nullptr},        // no date entered
+        {true, admin::EntityIRP6, 0, false, 0, nullptr},            // no period chosen
+        {false, admin::EntityDocuments, 0, true, -693959, nullptr}, // no date entered
         {true, admin::EntityIRP6, 3, false, 0, "List of All IRP6 3rd Period In The Database."},
         {true, admin::EntityNotBack, 0, false, 0, "List of all IT12TR's submitted but no assessment back from SARS."},
         {false, admin::EntityNotBack, 0, false, 0, "List of all IT14's submitted but no assessment back from SARS."},
@@ -286,7 +286,8 @@ class EntitySearchTest : public KAMSearchTest {
         app.CompanyChanged = 0;
     }
     void TearDown() override {
-        for (auto* w : std::initializer_list<ui::Form*>{&ui::Get<admin::frmKAMTrustsSearch>(), &ui::Get<admin::frmKAMCompSearch>()})
+        for (auto* w : std::initializer_list<ui::Form*>{&ui::Get<admin::frmKAMTrustsSearch>(),
+                                                        &ui::Get<admin::frmKAMCompSearch>()})
             w->Unload();
         auto& app = data::CD().app;
         app.DbPathTrustMain.clear();
@@ -450,7 +451,8 @@ TEST_F(EntitySearchTest, TrustListsTaxIncomeVestedInANonResident) {
 }
 
 TEST_F(EntitySearchTest, TrustMasterListsConditionsDatesAndOrder) {
-    for (int k = 1; k <= 4; ++k) AddTrust(k, Trust(QStringLiteral("Trust %1").arg(k), QStringLiteral("T%1").arg(5 - k), 0));
+    for (int k = 1; k <= 4; ++k)
+        AddTrust(k, Trust(QStringLiteral("Trust %1").arg(k), QStringLiteral("T%1").arg(5 - k), 0));
     Sql(trustMaster, "UPDATE TRUSTDetails SET IT12TrustsReceivedDate = ?, AssExtTrustsGrantedDate = ?",
         {vb::EmptyDate, vb::EmptyDate});
     Sql(trustMaster, "UPDATE TRUSTDetails SET IT12TrustsReceivedDate = -18229 WHERE TDCLNO = 2"); // 1 Feb 1850
@@ -469,10 +471,10 @@ TEST_F(EntitySearchTest, TrustMasterListsConditionsDatesAndOrder) {
     EXPECT_EQ(Heading(), "Status of IT12TR's.");
     EXPECT_EQ(Column("KAMSearch", "TrustName"), (std::vector<QString>{"Trust 4", "Trust 3", "Trust 2", "Trust 1"}));
     const auto rows = Rows("KAMSearch");
-    EXPECT_TRUE(at(rows[0], "IT12ReceivedDate").isNull());        // 1 January 1800
-    EXPECT_TRUE(at(rows[2], "IT12ReceivedDate").isNull());        // 1 February 1850
+    EXPECT_TRUE(at(rows[0], "IT12ReceivedDate").isNull()); // 1 January 1800
+    EXPECT_TRUE(at(rows[2], "IT12ReceivedDate").isNull()); // 1 February 1850
     EXPECT_EQ(at(rows[1], "IT12ReceivedDate").toString(), "02/02/1850");
-    EXPECT_TRUE(at(rows[0], "AssExtGrantedDate").isNull());       // never an empty date printed as a day
+    EXPECT_TRUE(at(rows[0], "AssExtGrantedDate").isNull()); // never an empty date printed as a day
 
     w.Check6->setValue(1);
     w.cmdSearch_Click();
@@ -626,11 +628,12 @@ TEST_F(EntitySearchTest, WindowsEnableTheConditionsOfTheirListAndSetTheOrder) {
         {admin::EntityIncomeRange, {"Label1(5)", "sidbEdit1", "Label1(0)", "sidbEdit2"}},
         {admin::EntityFinancials, {}},
     };
-    const char* conditions[] = {"Option13(0)", "Option13(1)", "Option13(2)", "Check2", "Check6", "Check5", "dtBeginExtDue",
-                                "Check4", "txtServReqNo", "Label1(5)", "sidbEdit1", "Label1(0)", "sidbEdit2"};
+    const char* conditions[] = {"Option13(0)", "Option13(1)",   "Option13(2)", "Check2",       "Check6",
+                                "Check5",      "dtBeginExtDue", "Check4",      "txtServReqNo", "Label1(5)",
+                                "sidbEdit1",   "Label1(0)",     "sidbEdit2"};
     auto check = [&](admin::frmKAMEntitySearch& w, const QString& byName) {
         w.Show();
-            EXPECT_EQ(w.OrderBySearch, byName);
+        EXPECT_EQ(w.OrderBySearch, byName);
         for (const char* c : conditions) EXPECT_FALSE(w.findChild<QWidget*>(c)->isEnabled()) << c;
         w.Option13[1]->setValue(true);
         w.Check6->setValue(1);
@@ -711,8 +714,11 @@ TEST_F(EntitySearchTest, ASnapshotTakenWhileAnotherWorkstationSavesIsConsistent)
         ASSERT_FALSE(copy.isEmpty()) << why.toStdString();
         auto d = db::Database::OpenReadOnly(copy);
         EXPECT_TRUE(d->IntegrityCheck());
-        EXPECT_EQ(d->Scalar("SELECT count(*) FROM TRUSTDetails").toInt(), d->Scalar("SELECT count(*) FROM TRUSTIncExpend").toInt());
-        EXPECT_EQ(d->Scalar("SELECT count(*) FROM TRUSTDetails WHERE TDCLNO NOT IN (SELECT TDCLNO FROM TRUSTIncExpend)").toInt(), 0);
+        EXPECT_EQ(d->Scalar("SELECT count(*) FROM TRUSTDetails").toInt(),
+                  d->Scalar("SELECT count(*) FROM TRUSTIncExpend").toInt());
+        EXPECT_EQ(d->Scalar("SELECT count(*) FROM TRUSTDetails WHERE TDCLNO NOT IN (SELECT TDCLNO FROM TRUSTIncExpend)")
+                      .toInt(),
+                  0);
         d->Close();
         ++snapshots;
     }
@@ -796,9 +802,26 @@ TEST_F(EntitySearchTest, ASearchWithoutTheMainWindowsReleaseRefusesToRun) {
         std::function<void()> search;
         const char* table; // the first-stage table, left empty
     } cases[] = {
-        {"personal", [&] { person.Show(); person.Option1->setValue(true); person.cmdSearch_Click(); }, "KAMSearch"},
-        {"trusts", [&] { trusts.Show(); trusts.Option1->setValue(true); trusts.cmdSearch_Click(); }, "KAMSearch"},
-        {"companies", [&] { companies.Show(); companies.Option1->setValue(true); companies.cmdSearch_Click(); },
+        {"personal",
+         [&] {
+             person.Show();
+             person.Option1->setValue(true);
+             person.cmdSearch_Click();
+         },
+         "KAMSearch"},
+        {"trusts",
+         [&] {
+             trusts.Show();
+             trusts.Option1->setValue(true);
+             trusts.cmdSearch_Click();
+         },
+         "KAMSearch"},
+        {"companies",
+         [&] {
+             companies.Show();
+             companies.Option1->setValue(true);
+             companies.cmdSearch_Click();
+         },
          "KAMSearchComp"},
     };
     for (const auto& c : cases) {

@@ -324,7 +324,8 @@ TEST_F(PersonSearch, AllTaxpayersHeadingsOrderAndDiallingCodes) {
     rpt.PrintFileName = folder.file("Printing/all.doc");
     ASSERT_TRUE(rpt.Run().ok);
     const QString text = PdfText(folder.file("Printing/all.pdf"));
-    EXPECT_TRUE(text.contains("List of All Taxpayers In The Database. Including Dormant Taxpayers.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("List of All Taxpayers In The Database. Including Dormant Taxpayers."))
+        << text.toStdString();
     EXPECT_TRUE(text.contains("Zulu"));
     EXPECT_TRUE(text.contains("Moyo"));
     rpt.Destination = report::ToWindow;
@@ -358,7 +359,9 @@ TEST_F(PersonSearch, EveryEmptyDatePrintsBlank) {
     struct Case {
         double date;
         const char* shown;
-    } cases[] = {{vb::EmptyDate, ""}, {vb::DateSerial(1850, 2, 1), ""}, {vb::DateSerial(1850, 2, 2), "02/02/1850"},
+    } cases[] = {{vb::EmptyDate, ""},
+                 {vb::DateSerial(1850, 2, 1), ""},
+                 {vb::DateSerial(1850, 2, 2), "02/02/1850"},
                  {vb::DateSerial(2026, 3, 31), "31/03/2026"}};
     int k = 0;
     for (const Case& c : cases) {

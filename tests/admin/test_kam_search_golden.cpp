@@ -17,7 +17,9 @@ using namespace testing_support;
 
 namespace {
 
-QString RecordedPath() { return QDir(SourceDir()).filePath(QStringLiteral("tests/data/admin/kam_search_every_list.txt")); }
+QString RecordedPath() {
+    return QDir(SourceDir()).filePath(QStringLiteral("tests/data/admin/kam_search_every_list.txt"));
+}
 
 } // namespace
 

@@ -68,7 +68,9 @@ void CopyToServer(const QString& file, const pg::Address& a, schema::ServerPart 
         const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(qualified, to.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         for (const auto& row :
-             d->Query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(from.join(QLatin1Char(',')), db::Quote(table))).rows)
+             d->Query(
+                  QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(from.join(QLatin1Char(',')), db::Quote(table)))
+                 .rows)
             c->Exec(insert, row);
     }
     c->Commit();
@@ -87,8 +89,9 @@ TEST_F(KAMSearchOnServer, EveryListIsTheOneTheServerFolderGives) {
     CopyToServer(files.person, a, schema::ServerPart::Person);
     CopyToServer(files.trust, a, schema::ServerPart::Trust);
     CopyToServer(files.company, a, schema::ServerPart::Company);
-    const QString onServer = EveryListText({Location(a, schema::ServerPart::Person), Location(a, schema::ServerPart::Trust),
-                                            Location(a, schema::ServerPart::Company)});
+    const QString onServer =
+        EveryListText({Location(a, schema::ServerPart::Person), Location(a, schema::ServerPart::Trust),
+                       Location(a, schema::ServerPart::Company)});
 
     ASSERT_GT(onFolder.count(QLatin1Char('\n')), 1000); // every list ran, with rows
     ExpectSameLists(onServer, onFolder);
@@ -115,8 +118,12 @@ TEST_F(KAMSearchOnServer, ASnapshotTakenWhileAnotherWorkstationSavesIsConsistent
             const QString s = pg::QuoteIdentifier(schema::ServerSchemaName(schema::ServerPart::Trust));
             for (int k = 1; k <= 2000; ++k) {
                 c->Begin(false);
-                c->Exec(QStringLiteral("INSERT INTO %1.\"TRUSTDetails\" (\"TDCLNO\", \"TrustName\") VALUES ($1, 'saved')").arg(s), {k});
-                c->Exec(QStringLiteral("INSERT INTO %1.\"TRUSTIncExpend\" (\"TDCLNO\", \"Interest\") VALUES ($1, $2)").arg(s),
+                c->Exec(
+                    QStringLiteral("INSERT INTO %1.\"TRUSTDetails\" (\"TDCLNO\", \"TrustName\") VALUES ($1, 'saved')")
+                        .arg(s),
+                    {k});
+                c->Exec(QStringLiteral("INSERT INTO %1.\"TRUSTIncExpend\" (\"TDCLNO\", \"Interest\") VALUES ($1, $2)")
+                            .arg(s),
                         {k, k * 0.5});
                 c->Commit();
                 if (k == 1 && write(ready[1], "r", 1) != 1) code = 2;
@@ -156,7 +163,9 @@ TEST_F(KAMSearchOnServer, ASnapshotTakenWhileAnotherWorkstationSavesIsConsistent
         EXPECT_TRUE(d->IntegrityCheck());
         const int details = d->Scalar("SELECT count(*) FROM TRUSTDetails").toInt();
         EXPECT_EQ(details, d->Scalar("SELECT count(*) FROM TRUSTIncExpend").toInt());
-        EXPECT_EQ(d->Scalar("SELECT count(*) FROM TRUSTDetails WHERE TDCLNO NOT IN (SELECT TDCLNO FROM TRUSTIncExpend)").toInt(), 0);
+        EXPECT_EQ(d->Scalar("SELECT count(*) FROM TRUSTDetails WHERE TDCLNO NOT IN (SELECT TDCLNO FROM TRUSTIncExpend)")
+                      .toInt(),
+                  0);
         // In the order saved, every value as written.
         EXPECT_EQ(d->Scalar("SELECT count(*) FROM TRUSTDetails WHERE TDCLNO <> rowid").toInt(), 0);
         EXPECT_EQ(d->Scalar("SELECT count(*) FROM TRUSTIncExpend WHERE Interest <> TDCLNO * 0.5").toInt(), 0);

@@ -34,8 +34,11 @@ engine::AssessmentDisplay PlainRun() {
     d.frame1HeightTwips = 1980;
     d.frame2TopTwips = 1860;
     d.frame3TopTwips = 4530;
-    d.captions = {{0, "Total income for tax"}, {3, "Taxable income"}, {8, "Less rebates"},
-                  {15, "Due to you(allowable)"}, {6, "Tax paid"}};
+    d.captions = {{0, "Total income for tax"},
+                  {3, "Taxable income"},
+                  {8, "Less rebates"},
+                  {15, "Due to you(allowable)"},
+                  {6, "Tax paid"}};
     for (int i = 0; i < 8; ++i) d.label2[i] = QString("%1 000.00").arg(i + 1);
     for (int i = 0; i < 10; ++i) d.label3[i] = QString("%1 100.00").arg(i + 1);
     d.label3[7] = "s6quat tax credit (0.00)";
@@ -187,7 +190,8 @@ TEST_F(AppTest, TheLargestAmountShowsWholeBesideEveryCaption) {
         if (caption && caption->isVisibleTo(s)) {
             const QFontMetrics cm(caption->font());
             const int captionRight = caption->mapTo(s, QPoint(0, 0)).x() + cm.horizontalAdvance(caption->text());
-            const int figureLeft = value->mapTo(s, QPoint(0, 0)).x() + value->width() - fm.horizontalAdvance(value->text());
+            const int figureLeft =
+                value->mapTo(s, QPoint(0, 0)).x() + value->width() - fm.horizontalAdvance(value->text());
             EXPECT_LT(captionRight, figureLeft) << what << ": " << caption->text().toStdString();
         }
     };
@@ -225,8 +229,10 @@ TEST_F(AppTest, TheAutoSummaryStaysBehindTheWindowInUse) {
         QStringList above;
         bool past = false;
         for (QMdiSubWindow* sub : w.MdiArea()->subWindowList(QMdiArea::StackingOrder)) {
-            if (sub == summary) past = true;
-            else if (past && sub->isVisible()) above << sub->widget()->objectName();
+            if (sub == summary)
+                past = true;
+            else if (past && sub->isVisible())
+                above << sub->widget()->objectName();
         }
         return above;
     };

@@ -8,8 +8,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
-using apptest::AppTest;
 using app::StartupResult;
+using apptest::AppTest;
 
 namespace {
 
@@ -43,7 +43,8 @@ QStringList KeptTables(const QString& file) {
 QString CorruptOneTable(const QString& path, const QStringList& spare) {
     auto d = db::Database::Open(path);
     const int pageSize = d->Scalar("PRAGMA page_size").toInt();
-    const db::QueryResult r = d->Query("SELECT name, rootpage FROM sqlite_master WHERE type = 'table' ORDER BY rootpage DESC");
+    const db::QueryResult r =
+        d->Query("SELECT name, rootpage FROM sqlite_master WHERE type = 'table' ORDER BY rootpage DESC");
     QString victim;
     int page = 0;
     for (const auto& row : r.rows) {
@@ -74,14 +75,9 @@ void DamageFile(const QString& path, Damage how) {
         f.write(noise);
         break;
     }
-    case Damage::EmptyFile:
-        ASSERT_TRUE(f.resize(0));
-        break;
-    case Damage::Truncated2000:
-        ASSERT_TRUE(f.resize(2000));
-        break;
-    case Damage::FailsIntegrity:
-        break;
+    case Damage::EmptyFile: ASSERT_TRUE(f.resize(0)); break;
+    case Damage::Truncated2000: ASSERT_TRUE(f.resize(2000)); break;
+    case Damage::FailsIntegrity: break;
     }
 }
 
@@ -141,8 +137,7 @@ TEST_P(DamagedFilesTest, EachDamageIsKeptAsideAndWhatCanBeReadComesBack) {
         for (Damage how : damages) {
             SCOPED_TRACE(QString("%1, %2").arg(file, Name(how)).toStdString());
             // Every case in a program folder of its own.
-            for (const QString& f : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
-                QFile::remove(Path(f));
+            for (const QString& f : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(Path(f));
             data::CD() = data::ClientData{};
             ui::script::ClearRecord();
             FirstStartAndWork();
@@ -178,8 +173,7 @@ TEST_P(DamagedFilesTest, EachDamageIsKeptAsideAndWhatCanBeReadComesBack) {
 
             if (how == Damage::FailsIntegrity) {
                 EXPECT_TRUE(told.contains("tables lost: " + lostTable)) << told.toStdString();
-                for (const QString& t : KeptTables(file))
-                    EXPECT_TRUE(told.contains(t)) << t.toStdString();
+                for (const QString& t : KeptTables(file)) EXPECT_TRUE(told.contains(t)) << t.toStdString();
                 // The readable tables are back, with their rows.
                 const QString f = file;
                 if (f == "Kelv2026.mdb") {

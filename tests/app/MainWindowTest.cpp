@@ -64,10 +64,23 @@ class Probe : public ui::Form {
 
 TEST_F(AppTest, HiddenItemsAreHiddenAndTheRestShown) {
     app::MDIForm1& w = Window();
-    const QStringList hidden = {"ResortData", "Space", "mnuDiary", "TaxWizard", "Page4",
-                                "mnuCar12", "CompCar", "mnuFormGen1", "mnuTrustFile(3)", "mnuTrustFile(8)",
-                                "mnuTrustFile(9)", "mnuTWizTBView", "mnuCompFile(7)",
-                                "mnuCompFile(8)", "mnuCompFile(9)", "mnuCompFile(10)", "mnuHelpSearchForHelpOn",
+    const QStringList hidden = {"ResortData",
+                                "Space",
+                                "mnuDiary",
+                                "TaxWizard",
+                                "Page4",
+                                "mnuCar12",
+                                "CompCar",
+                                "mnuFormGen1",
+                                "mnuTrustFile(3)",
+                                "mnuTrustFile(8)",
+                                "mnuTrustFile(9)",
+                                "mnuTWizTBView",
+                                "mnuCompFile(7)",
+                                "mnuCompFile(8)",
+                                "mnuCompFile(9)",
+                                "mnuCompFile(10)",
+                                "mnuHelpSearchForHelpOn",
                                 "mnuKelvTrainCourse"};
     for (const QString& name : w.ItemNames()) {
         QAction* a = w.Item(name);
@@ -94,15 +107,13 @@ TEST_F(AppTest, MenuBarAndFileMenuAsTheUserSeesThem) {
     EXPECT_EQ(VisibleCaptions(w.Menu("FileMnu")),
               (QStringList{"I&nitialise", "&Browse Files", "Retr&ieve File", "&Save File", "S&ave File As..",
                            "&Temporary Off-Line Save", "&Delete File", "-", "Set&up... ", "-", "E&xit"}));
-    EXPECT_EQ(VisibleCaptions(w.Menu("PrintSetup")), (QStringList{"Printe&r", "&Header && Footer",
-                                                                 "Grendale Intermediary Setup",
-                                                                 "&About Contact Details"}));
+    EXPECT_EQ(VisibleCaptions(w.Menu("PrintSetup")),
+              (QStringList{"Printe&r", "&Header && Footer", "Grendale Intermediary Setup", "&About Contact Details"}));
     EXPECT_EQ(w.Item("mnuSideCalcs")->text(), "\"&Side\" Tax Calculations");
     EXPECT_EQ(w.Item("About")->text(), "&About  Kelvor20?? Professional...");
     EXPECT_EQ(VisibleCaptions(w.Menu("Reports")),
               (QStringList{"Assessment &Summary", "&Full Assessment", "ITR&12 Report", "&Provisional Estimates",
-                           "Annual Trend",
-                           "&Unutilised Deductions", "-", "&Calculator"}));
+                           "Annual Trend", "&Unutilised Deductions", "-", "&Calculator"}));
 }
 
 // Alt and a letter opens one menu: every item the menu bar shows, and every item of Network
@@ -132,8 +143,9 @@ TEST_F(AppTest, EachMenuOfTheMenuBarAndOfNetworkUtilitiesHasAnAccessLetterOfItsO
             const QChar letter = letterOf(a->text());
             EXPECT_FALSE(letter.isNull()) << a->text().toStdString() << " has no access letter";
             if (letter.isNull()) continue;
-            EXPECT_FALSE(taken.contains(letter)) << a->text().toStdString() << " takes Alt+" << QString(letter).toStdString()
-                                                 << " of " << taken.value(letter).toStdString();
+            EXPECT_FALSE(taken.contains(letter))
+                << a->text().toStdString() << " takes Alt+" << QString(letter).toStdString() << " of "
+                << taken.value(letter).toStdString();
             taken.insert(letter, a->text());
         }
         EXPECT_GE(taken.size(), 4);
@@ -173,10 +185,33 @@ TEST_F(AppTest, ShortcutsTicksAndCommandsOfLaterSubsystems) {
 
 TEST_F(AppTest, ToolbarRowKeysTipsAndButtonStates) {
     app::MDIForm1& w = Window();
-    const char* keys[] = {"new", "browse", "save", "", "persdet", "income", "deduct", "provtax", "CompCar", "",
-                          "sidetax", "fintools", "", "reports", "", "irp10", "mscalculator", "",
-                          "browsetrustfiles", "savetrustfile", "taxationoftrusts", "", "CompBrowse", "CompanySave",
-                          "CompanyTax", "", "Video Lectures"};
+    const char* keys[] = {"new",
+                          "browse",
+                          "save",
+                          "",
+                          "persdet",
+                          "income",
+                          "deduct",
+                          "provtax",
+                          "CompCar",
+                          "",
+                          "sidetax",
+                          "fintools",
+                          "",
+                          "reports",
+                          "",
+                          "irp10",
+                          "mscalculator",
+                          "",
+                          "browsetrustfiles",
+                          "savetrustfile",
+                          "taxationoftrusts",
+                          "",
+                          "CompBrowse",
+                          "CompanySave",
+                          "CompanyTax",
+                          "",
+                          "Video Lectures"};
     for (int pos = 1; pos <= 27; ++pos) {
         ASSERT_NE(w.ToolbarButton(pos), nullptr) << pos;
         EXPECT_EQ(w.ToolbarKey(pos), keys[pos - 1]) << pos;
@@ -415,8 +450,8 @@ namespace {
 TEST_F(AppTest, ResortDataKeepsTheRowsAndTheBackupAndSaysSo) {
     app::MDIForm1& w = Window();
     data::CD().app.DbPathPersonWork = Path("Kelv2026.mdb");
-    ASSERT_TRUE(schema::MAKENEWDB(schema::DatabasePaths{Path("Kelv2026.mdb"), Path("KelvTrust2026.Mdb"),
-                                                        Path("KelvCompany2026.Mdb")})
+    ASSERT_TRUE(schema::MAKENEWDB(
+                    schema::DatabasePaths{Path("Kelv2026.mdb"), Path("KelvTrust2026.Mdb"), Path("KelvCompany2026.Mdb")})
                     .ok);
     Open("Kelv2026.mdb")->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"Surname\") VALUES (7, 'Dlamini')");
     w.RunItem("ResortData"); // a hidden item: choosing it does nothing
@@ -480,8 +515,8 @@ TEST_F(AppTest, AChildWindowStandsWhollyInsideTheClientArea) {
     EXPECT_TRUE(inside());
     struct {
         int left, top; // twips
-    } places[] = {{w.WidthTwips(), 0}, {0, w.HeightTwips()}, {w.WidthTwips() - 600, w.HeightTwips() - 600},
-                  {-3000, -3000}};
+    } places[] = {
+        {w.WidthTwips(), 0}, {0, w.HeightTwips()}, {w.WidthTwips() - 600, w.HeightTwips() - 600}, {-3000, -3000}};
     for (const auto& p : places) {
         about.Move(p.left, p.top);
         EXPECT_TRUE(inside()) << p.left << "," << p.top;

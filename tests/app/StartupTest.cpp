@@ -24,8 +24,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-using apptest::AppTest;
 using app::StartupResult;
+using apptest::AppTest;
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(AppTest, FirstCalculationOfTheResetFillsTheAutoSummary) {
     ASSERT_EQ(Start(), StartupResult::Completed);
     ASSERT_TRUE(main_->AutoSummaryLoaded());
     EXPECT_EQ(main_->AutoSummary()->Label2[0]->Caption(), "0.00");
-    EXPECT_EQ(main_->AutoSummary()->Label4[2]->Caption(), ""); // no marginal rate on nothing
+    EXPECT_EQ(main_->AutoSummary()->Label4[2]->Caption(), "");     // no marginal rate on nothing
     EXPECT_FALSE(main_->StatusPanel(2)->isVisibleTo(main_.get())); // no taxpayer named yet
     EXPECT_EQ(main_->StatusPanel(5)->text(), "User Not Logged On  ");
 }
@@ -210,14 +210,16 @@ TEST_F(AppTest, RefusedDisclaimerEndsTheProgramWithoutAnyQuestion) {
         // A help window left open is unloaded by the shut-down; no log-on window is shown.
         if (ui::IsLoaded<app::frmLogon>()) ui::Get<app::frmLogon>().Unload();
         ui::Get<app::frmHelpBrowser>();
-        if (refuse) ui::script::QueueModal(refuse);
-        else ui::script::QueueModalResult(QDialog::Accepted); // a result without OK is no acceptance
+        if (refuse)
+            ui::script::QueueModal(refuse);
+        else
+            ui::script::QueueModalResult(QDialog::Accepted); // a result without OK is no acceptance
 
         ASSERT_EQ(Start(), StartupResult::DisclaimerRefused);
         EXPECT_EQ(data::CD().app.ExitWithoutPrompt, 1);
         EXPECT_FALSE(data::CD().app.DisclaimerYesNo);
         EXPECT_TRUE(main_->Unloaded());
-        EXPECT_EQ(Texts(), QStringList{kMissingFiles}); // no "Are you sure you want to exit ?"
+        EXPECT_EQ(Texts(), QStringList{kMissingFiles});    // no "Are you sure you want to exit ?"
         EXPECT_FALSE(ui::IsLoaded<app::frmHelpBrowser>()); // the help window's unload ran
         EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());       // the log-on did not
         EXPECT_EQ(data::CD().person.PersonFileOpen, 0);    // nor an off-line loader
@@ -255,11 +257,10 @@ TEST_F(AppTest, SecondCopyIsRefusedBeforeAnythingIsTouched) {
         const auto& shown = ui::script::Record()[0];
         EXPECT_EQ(shown.title, "Kelvor2026 Currently Loaded!!!!!");
         EXPECT_EQ(shown.style, ui::vbCritical | ui::vbOKOnly);
-        EXPECT_EQ(shown.text,
-                  "Kelvor2026 is already running(open) on this computer!\r\n"
-                  "The First Instance of the program is probably minimised.  Check your Taskbar.\r\n"
-                  "Having the program open twice will cause errors in the working of the program.  \r\n"
-                  "This second instance will now be closed down!");
+        EXPECT_EQ(shown.text, "Kelvor2026 is already running(open) on this computer!\r\n"
+                              "The First Instance of the program is probably minimised.  Check your Taskbar.\r\n"
+                              "Having the program open twice will cause errors in the working of the program.  \r\n"
+                              "This second instance will now be closed down!");
         EXPECT_EQ(data::CD().app.ExitWithoutPrompt, 1);
         EXPECT_TRUE(main_->Unloaded());
         EXPECT_TRUE(data::CD().app.TaxYearEndDateText.isEmpty());
@@ -317,7 +318,8 @@ TEST_F(AppTest, OfflineSavesOfEveryKindShowTheCompanysUserAndLoadInOrder) {
         t->Execute("INSERT INTO TRUSTDetails (TDCLNO, TempSave, UserName, TrustName) VALUES (5, -1, 'T', 'X Trust')");
         t->Close();
         auto c = Open("KelvCompany2026.Mdb");
-        c->Execute("INSERT INTO CompanyDetails (CDCLNO, TempSave, UserName, CompanyRegName) VALUES (7, -1, 'C', 'Y (Pty) Ltd')");
+        c->Execute("INSERT INTO CompanyDetails (CDCLNO, TempSave, UserName, CompanyRegName) VALUES (7, -1, 'C', 'Y "
+                   "(Pty) Ltd')");
         c->Close();
     }
     data::CD() = data::ClientData{};
@@ -336,7 +338,8 @@ TEST_F(AppTest, TheOffLinePersonIsRecoveredAndShownEvenAfterASaveAs) {
     {
         auto p = Open("Kelv2026.mdb");
         // After a Save As the working copy holds the saved person first, the off-line one after.
-        p->Execute("INSERT INTO Kelv2026 (DCLNO, TempSave, UserName, PERS2, Surname) VALUES (2, 0, 'P', 'Mr', 'Saved')");
+        p->Execute(
+            "INSERT INTO Kelv2026 (DCLNO, TempSave, UserName, PERS2, Surname) VALUES (2, 0, 'P', 'Mr', 'Saved')");
         p->Execute("INSERT INTO Kelv2026 (DCLNO, TempSave, UserName, PERS2, Surname, pers9, pers10) "
                    "VALUES (17, -1, 'P', 'Ms', 'Offline', 45717, 46081)");
         p->Close();
@@ -367,12 +370,16 @@ TEST_F(AppTest, TheOffLineTrustAndCompanyAreOfferedAfterASaveAsToo) {
     {
         // After a Save As the working copy holds the source first, the off-line copy after.
         auto t = Open("KelvTrust2026.Mdb");
-        t->Execute("INSERT INTO TRUSTDetails (TDCLNO, TempSave, UserName, TrustName) VALUES (3, 0, 'T', 'Source Trust')");
-        t->Execute("INSERT INTO TRUSTDetails (TDCLNO, TempSave, UserName, TrustName) VALUES (8, -1, 'T', 'Copy Trust')");
+        t->Execute(
+            "INSERT INTO TRUSTDetails (TDCLNO, TempSave, UserName, TrustName) VALUES (3, 0, 'T', 'Source Trust')");
+        t->Execute(
+            "INSERT INTO TRUSTDetails (TDCLNO, TempSave, UserName, TrustName) VALUES (8, -1, 'T', 'Copy Trust')");
         t->Close();
         auto c = Open("KelvCompany2026.Mdb");
-        c->Execute("INSERT INTO CompanyDetails (CDCLNO, TempSave, UserName, CompanyRegName) VALUES (4, 0, 'C', 'Source')");
-        c->Execute("INSERT INTO CompanyDetails (CDCLNO, TempSave, UserName, CompanyRegName) VALUES (9, -1, 'C', 'Copy')");
+        c->Execute(
+            "INSERT INTO CompanyDetails (CDCLNO, TempSave, UserName, CompanyRegName) VALUES (4, 0, 'C', 'Source')");
+        c->Execute(
+            "INSERT INTO CompanyDetails (CDCLNO, TempSave, UserName, CompanyRegName) VALUES (9, -1, 'C', 'Copy')");
         c->Close();
     }
     data::CD() = data::ClientData{};

@@ -65,11 +65,13 @@ TEST_F(AppTest, SearchItemsNeedALogOnAndTheirMaster) {
         ui::script::QueueAnswer(ui::vbNo);
         w.RunItem(i.item);
         ASSERT_FALSE(ui::script::MessageTexts().isEmpty()) << i.item;
-        EXPECT_TRUE(ui::script::MessageTexts().last().startsWith("Please Log-on to Network before you can do a KAM Search"));
+        EXPECT_TRUE(
+            ui::script::MessageTexts().last().startsWith("Please Log-on to Network before you can do a KAM Search"));
         a.NetworkLoggedOn = true;
         *i.master = Path("missing/Master.Mdb");
         w.RunItem(i.item);
-        EXPECT_TRUE(ui::script::MessageTexts().last().startsWith("It appears that there is a problem with the Network!"));
+        EXPECT_TRUE(
+            ui::script::MessageTexts().last().startsWith("It appears that there is a problem with the Network!"));
         ui::Form* active = ui::ActiveForm();
         EXPECT_TRUE(!active || active->objectName() != i.form) << i.item;
         *i.master = Path("Master.Mdb");

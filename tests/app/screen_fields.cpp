@@ -18,9 +18,8 @@ namespace apptest {
 namespace {
 
 bool isField(QWidget* w) {
-    return qobject_cast<ui::LineBase*>(w) || qobject_cast<ui::MultiLineTextBox*>(w) ||
-           qobject_cast<ui::CheckBox*>(w) || qobject_cast<ui::OptionButton*>(w) ||
-           qobject_cast<ui::ComboBox*>(w);
+    return qobject_cast<ui::LineBase*>(w) || qobject_cast<ui::MultiLineTextBox*>(w) || qobject_cast<ui::CheckBox*>(w) ||
+           qobject_cast<ui::OptionButton*>(w) || qobject_cast<ui::ComboBox*>(w);
 }
 
 // The fields of the form in the order they were made, each with a name of its own.
@@ -39,12 +38,8 @@ std::vector<std::pair<QString, QWidget*>> fieldsOf(ui::Form& form) {
 }
 
 // Day serials count from 30 December 1899.
-double serialOf(const QDate& d) {
-    return double(QDate(1899, 12, 30).daysTo(d));
-}
-QDate dateOf(double serial) {
-    return QDate(1899, 12, 30).addDays(qint64(serial));
-}
+double serialOf(const QDate& d) { return double(QDate(1899, 12, 30).daysTo(d)); }
+QDate dateOf(double serial) { return QDate(1899, 12, 30).addDays(qint64(serial)); }
 
 // A number within the edit's limits that no other field gets.
 double numberFor(const ui::NumericEdit* e, int i) {
@@ -112,8 +107,7 @@ int fillShown(ui::Form& form, QSet<QWidget*>& done, int& next) {
     }
     for (ui::OptionButton* o : lastOption) {
         if (done.contains(o)) continue;
-        for (auto* other :
-             o->parentWidget()->findChildren<ui::OptionButton*>(Qt::FindDirectChildrenOnly))
+        for (auto* other : o->parentWidget()->findChildren<ui::OptionButton*>(Qt::FindDirectChildrenOnly))
             done.insert(other);
         ui_test::Focus(o);
         o->click();

@@ -32,7 +32,8 @@ class CompanyFileCommandTest : public AppTest {
         work = Path("KelvCompany2026.Mdb");
         QFile::remove(work);
         ASSERT_TRUE(QFile::copy(master, work));
-        Exec(master, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName, LockToken) VALUES (1, 'Acme', 'Anna', 'tok-a')");
+        Exec(master, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName, LockToken) VALUES (1, 'Acme', "
+                     "'Anna', 'tok-a')");
         Exec(work, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName) VALUES (1, 'Acme')");
         auto& app = data::CD().app;
         app.DbPathCompanyMain = master;

@@ -34,10 +34,10 @@ struct DeleteDialog {
 
 struct Kind {
     const char* what;
-    const char* item;     // the File menu item that opens the dialog
-    const char* master;   // master file in the server folder
-    const char* insert;   // one row: %1 key, %2 name
-    const char* count;    // rows of one key: %1 key
+    const char* item;   // the File menu item that opens the dialog
+    const char* master; // master file in the server folder
+    const char* insert; // one row: %1 key, %2 name
+    const char* count;  // rows of one key: %1 key
     std::function<DeleteDialog()> dialog;
     const char* names[3]; // keys 7, 8 and 9
     const char* confirm8; // how the confirmation names file 8
@@ -49,17 +49,30 @@ template <class W> DeleteDialog dialogOf() {
 }
 
 const Kind kKinds[] = {
-    {"person", "DelRecord", "Kelv2026Lan.Mdb", "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName) VALUES (%1, '%2', 'B.', '')",
-     "SELECT count(*) FROM Kelv2026 WHERE DCLNO = %1", [] { return dialogOf<app::frmDelete>(); },
-     {"Zulu", "Adams", "Botha"}, "File 8: Adams B."},
-    {"trust", "mnuTrustFile(7)", "KelvTrust2026Lan.Mdb",
+    {"person",
+     "DelRecord",
+     "Kelv2026Lan.Mdb",
+     "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName) VALUES (%1, '%2', 'B.', '')",
+     "SELECT count(*) FROM Kelv2026 WHERE DCLNO = %1",
+     [] { return dialogOf<app::frmDelete>(); },
+     {"Zulu", "Adams", "Botha"},
+     "File 8: Adams B."},
+    {"trust",
+     "mnuTrustFile(7)",
+     "KelvTrust2026Lan.Mdb",
      "INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName) VALUES (%1, '%2', '')",
-     "SELECT count(*) FROM TRUSTDetails WHERE TDCLNO = %1", [] { return dialogOf<app::frmDeleteTrust>(); },
-     {"Zulu Trust", "Adams Trust", "Botha Trust"}, "File 8: Adams Trust"},
-    {"company", "mnuCompFile(6)", "KelvCompany2026Lan.Mdb",
+     "SELECT count(*) FROM TRUSTDetails WHERE TDCLNO = %1",
+     [] { return dialogOf<app::frmDeleteTrust>(); },
+     {"Zulu Trust", "Adams Trust", "Botha Trust"},
+     "File 8: Adams Trust"},
+    {"company",
+     "mnuCompFile(6)",
+     "KelvCompany2026Lan.Mdb",
      "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName) VALUES (%1, '%2', '')",
-     "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = %1", [] { return dialogOf<app::frmDeleteCompany>(); },
-     {"Zulu (Pty) Ltd", "Adams (Pty) Ltd", "Botha (Pty) Ltd"}, "File 8: Adams (Pty) Ltd"},
+     "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = %1",
+     [] { return dialogOf<app::frmDeleteCompany>(); },
+     {"Zulu (Pty) Ltd", "Adams (Pty) Ltd", "Botha (Pty) Ltd"},
+     "File 8: Adams (Pty) Ltd"},
 };
 
 class DeleteChoiceTest : public AppTest {
@@ -68,8 +81,8 @@ class DeleteChoiceTest : public AppTest {
         AppTest::SetUp();
         server = Path("server");
         QDir().mkpath(server);
-        ASSERT_TRUE(schema::MAKENEWDB(
-                        {server + "/Kelv2026Lan.Mdb", server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"})
+        ASSERT_TRUE(schema::MAKENEWDB({server + "/Kelv2026Lan.Mdb", server + "/KelvTrust2026Lan.Mdb",
+                                       server + "/KelvCompany2026Lan.Mdb"})
                         .ok);
         auto& app = data::CD().app;
         app.DbPathPersonMain = server + "/Kelv2026Lan.Mdb";

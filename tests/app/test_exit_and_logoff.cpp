@@ -53,8 +53,7 @@ template <class F> ui::Form* LoadedOrNull() { return ui::IsLoaded<F>() ? &ui::Ge
 const Kind kKinds[] = {
     {"individual", "Page2", [] { return LoadedOrNull<individual::frmIncome>(); }, "numFarmProfitLoss",
      [] { return data::CD().person.FarmProfitLoss; },
-     "Current Personal Tax changes have not been saved. Do you want to save them. ?",
-     "(an individual not yet named)"},
+     "Current Personal Tax changes have not been saved. Do you want to save them. ?", "(an individual not yet named)"},
     {"trust", "mnuTrustIncExp", [] { return LoadedOrNull<trust::frmTrustIncExp>(); }, "numRemuneration",
      [] { return data::CD().trust.TRemuneration; },
      "Current Trust Tax changes have not been saved. Do you want to save them. ?", "(a trust not yet named)"},
@@ -190,9 +189,12 @@ TEST_F(ExitAndLogOffTest, EachKindStandAloneAndLoggedOnKeepsItsFiguresUntilTheAn
                     EXPECT_EQ(Texts()[0], kLoggedOn);
                     EXPECT_EQ(Titles()[1], "Logging-Off ?");
                     // The client without a name is named in the log-off's list.
-                    EXPECT_TRUE(Texts()[1].contains(QString("\r\n") + k.unnamedLine + "\r\n")) << Texts()[1].toStdString();
+                    EXPECT_TRUE(Texts()[1].contains(QString("\r\n") + k.unnamedLine + "\r\n"))
+                        << Texts()[1].toStdString();
                     EXPECT_EQ(saves, save ? 1 : 0);
-                    if (save) { EXPECT_EQ(figureSaved, 4321); } // saved with the figure typed
+                    if (save) {
+                        EXPECT_EQ(figureSaved, 4321);
+                    } // saved with the figure typed
                     EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
                     EXPECT_EQ(Value(sys, "SELECT LoggedOn FROM UserNames WHERE UserName = 'Anna'").toInt(), 0);
                     EXPECT_TRUE(w.Unloaded());

@@ -48,9 +48,19 @@ namespace {
 enum class Kind { Person, Trust, Company };
 
 const char* const kFileWindows[] = {
-    "frmBrowse",      "frmRetrieve",      "frmSaveFileAs",          "frmDelete",        "frmTempOfflineSaveNatPerson",
-    "frmBrowseTrust", "frmDeleteTrust",   "frmSaveTrustAs",         "frmTempOfflineSaveTrust",
-    "frmBrowseCompany", "frmDeleteCompany", "frmSaveCompanyAs",     "frmTempOfflineSaveCompany",
+    "frmBrowse",
+    "frmRetrieve",
+    "frmSaveFileAs",
+    "frmDelete",
+    "frmTempOfflineSaveNatPerson",
+    "frmBrowseTrust",
+    "frmDeleteTrust",
+    "frmSaveTrustAs",
+    "frmTempOfflineSaveTrust",
+    "frmBrowseCompany",
+    "frmDeleteCompany",
+    "frmSaveCompanyAs",
+    "frmTempOfflineSaveCompany",
 };
 
 class FileCommandRefusalTest : public AppTest {
@@ -62,8 +72,7 @@ class FileCommandRefusalTest : public AppTest {
         masters[Kind::Person] = server + "/Kelv2026Lan.Mdb";
         masters[Kind::Trust] = server + "/KelvTrust2026Lan.Mdb";
         masters[Kind::Company] = server + "/KelvCompany2026Lan.Mdb";
-        ASSERT_TRUE(
-            schema::MAKENEWDB({masters[Kind::Person], masters[Kind::Trust], masters[Kind::Company]}).ok);
+        ASSERT_TRUE(schema::MAKENEWDB({masters[Kind::Person], masters[Kind::Trust], masters[Kind::Company]}).ok);
         works[Kind::Person] = Path("Kelv2026.mdb");
         works[Kind::Trust] = Path("KelvTrust2026.Mdb");
         works[Kind::Company] = Path("KelvCompany2026.Mdb");
@@ -108,7 +117,9 @@ class FileCommandRefusalTest : public AppTest {
         AppTest::TearDown();
     }
     static app::WorkLists lists(Kind k) {
-        return k == Kind::Person ? app::WorkLists::Person : k == Kind::Trust ? app::WorkLists::Trust : app::WorkLists::Company;
+        return k == Kind::Person  ? app::WorkLists::Person
+               : k == Kind::Trust ? app::WorkLists::Trust
+                                  : app::WorkLists::Company;
     }
     // Every menu item and toolbar button of the main window, by name and state.
     std::map<QString, bool> ActionStates() {
@@ -131,7 +142,8 @@ class FileCommandRefusalTest : public AppTest {
         const auto& cd = data::CD();
         return {cd.person.Surname + "/" + QString::number(cd.person.CurrentDclno) + "/" +
                     QString::number(cd.app.PersonChanged),
-                cd.trust.TrustName + "/" + QString::number(cd.trust.CurTDCLNO) + "/" + QString::number(cd.app.TrustChanged),
+                cd.trust.TrustName + "/" + QString::number(cd.trust.CurTDCLNO) + "/" +
+                    QString::number(cd.app.TrustChanged),
                 cd.company.CompanyRegName + "/" + QString::number(cd.company.CurCDCLNO) + "/" +
                     QString::number(cd.app.CompanyChanged)};
     }
@@ -143,12 +155,12 @@ class FileCommandRefusalTest : public AppTest {
 
 struct Refusal {
     const char* name;
-    const char* item;    // the menu item run
+    const char* item; // the menu item run
     bool loggedOn;
-    bool changed;        // the open clients hold unsaved changes
-    bool networkLost;    // the masters cannot be reached
+    bool changed;     // the open clients hold unsaved changes
+    bool networkLost; // the masters cannot be reached
     std::vector<int> answers;
-    QStringList titles;  // exactly the messages shown
+    QStringList titles; // exactly the messages shown
 };
 
 const int Esc = ui::vbCancel; // Esc, or the box closed: the box answers Cancel
@@ -170,30 +182,100 @@ const Refusal kRefusals[] = {
     {"PersonDeleteNetworkLost", "DelRecord", true, false, true, {}, {"Network Error!"}},
     {"PersonSaveStandAloneNo", "Save", false, true, false, {ui::vbNo}, {"Save / Log-On ?"}},
     {"PersonInitialiseCancel", "New", true, true, false, {ui::vbCancel}, {"NEW ?"}},
-    {"PersonInitialiseYesStandAloneNo", "New", false, true, false, {ui::vbYes, ui::vbNo}, {"NEW ?", "Initialise / Log-On ?"}},
+    {"PersonInitialiseYesStandAloneNo",
+     "New",
+     false,
+     true,
+     false,
+     {ui::vbYes, ui::vbNo},
+     {"NEW ?", "Initialise / Log-On ?"}},
     {"PersonInitialiseYesNetworkLost", "New", true, true, true, {ui::vbYes}, {"NEW ?", "Network Error!"}},
     // The Trusts menu.
-    {"TrustBrowseStandAloneNo", "mnuTrustFile(2)", false, true, false, {ui::vbNo}, {"Kelvor Trust Section Browse / Log-On ?"}},
+    {"TrustBrowseStandAloneNo",
+     "mnuTrustFile(2)",
+     false,
+     true,
+     false,
+     {ui::vbNo},
+     {"Kelvor Trust Section Browse / Log-On ?"}},
     {"TrustBrowseNetworkLost", "mnuTrustFile(2)", true, true, true, {}, {"Network Error!"}},
     {"TrustBrowseCancel", "mnuTrustFile(2)", true, true, false, {ui::vbCancel}, {"BROWSE ?"}},
-    {"TrustSaveAsStandAloneNo", "mnuTrustFile(5)", false, true, false, {ui::vbNo}, {"Kelvor Trust Section Save / Log-On ?"}},
+    {"TrustSaveAsStandAloneNo",
+     "mnuTrustFile(5)",
+     false,
+     true,
+     false,
+     {ui::vbNo},
+     {"Kelvor Trust Section Save / Log-On ?"}},
     {"TrustSaveAsNetworkLost", "mnuTrustFile(5)", true, true, true, {}, {"Network Error!"}},
-    {"TrustDeleteStandAloneNo", "mnuTrustFile(7)", false, true, false, {ui::vbNo}, {"Kelvor Trust Section Delete / Log-On ?"}},
-    {"TrustDeleteStandAloneEsc", "mnuTrustFile(7)", false, true, false, {Esc}, {"Kelvor Trust Section Delete / Log-On ?"}},
-    {"TrustSaveStandAloneNo", "mnuTrustFile(4)", false, true, false, {ui::vbNo}, {"Kelvor Trust Section Save / Log-On ?"}},
+    {"TrustDeleteStandAloneNo",
+     "mnuTrustFile(7)",
+     false,
+     true,
+     false,
+     {ui::vbNo},
+     {"Kelvor Trust Section Delete / Log-On ?"}},
+    {"TrustDeleteStandAloneEsc",
+     "mnuTrustFile(7)",
+     false,
+     true,
+     false,
+     {Esc},
+     {"Kelvor Trust Section Delete / Log-On ?"}},
+    {"TrustSaveStandAloneNo",
+     "mnuTrustFile(4)",
+     false,
+     true,
+     false,
+     {ui::vbNo},
+     {"Kelvor Trust Section Save / Log-On ?"}},
     {"TrustInitialiseCancel", "mnuTrustFile(1)", true, true, false, {ui::vbCancel}, {"NEW ?"}},
-    {"TrustInitialiseYesStandAloneNo", "mnuTrustFile(1)", false, true, false, {ui::vbYes, ui::vbNo},
+    {"TrustInitialiseYesStandAloneNo",
+     "mnuTrustFile(1)",
+     false,
+     true,
+     false,
+     {ui::vbYes, ui::vbNo},
      {"NEW ?", "Kelvor Trust Section Initialise / Log-On ?"}},
     // The Company Tax menu.
-    {"CompanyBrowseStandAloneNo", "mnuCompFile(2)", false, true, false, {ui::vbNo}, {"Kelvor Company Section Browse / Log-On ?"}},
+    {"CompanyBrowseStandAloneNo",
+     "mnuCompFile(2)",
+     false,
+     true,
+     false,
+     {ui::vbNo},
+     {"Kelvor Company Section Browse / Log-On ?"}},
     {"CompanyBrowseNetworkLost", "mnuCompFile(2)", true, true, true, {}, {"Network Error!"}},
     {"CompanyBrowseEsc", "mnuCompFile(2)", true, true, false, {Esc}, {"BROWSE Company ?"}},
-    {"CompanySaveAsStandAloneNo", "mnuCompFile(4)", false, true, false, {ui::vbNo}, {"Kelvor Company Section Save / Log-On ?"}},
-    {"CompanyDeleteStandAloneNo", "mnuCompFile(6)", false, true, false, {ui::vbNo}, {"Kelvor Company Section Save / Log-On ?"}},
+    {"CompanySaveAsStandAloneNo",
+     "mnuCompFile(4)",
+     false,
+     true,
+     false,
+     {ui::vbNo},
+     {"Kelvor Company Section Save / Log-On ?"}},
+    {"CompanyDeleteStandAloneNo",
+     "mnuCompFile(6)",
+     false,
+     true,
+     false,
+     {ui::vbNo},
+     {"Kelvor Company Section Save / Log-On ?"}},
     {"CompanyDeleteNetworkLost", "mnuCompFile(6)", true, true, true, {}, {"Network Error!"}},
-    {"CompanySaveStandAloneNo", "mnuCompFile(3)", false, true, false, {ui::vbNo}, {"Kelvor Company Section Save / Log-On ?"}},
+    {"CompanySaveStandAloneNo",
+     "mnuCompFile(3)",
+     false,
+     true,
+     false,
+     {ui::vbNo},
+     {"Kelvor Company Section Save / Log-On ?"}},
     {"CompanyInitialiseCancel", "mnuCompFile(1)", true, true, false, {ui::vbCancel}, {"NEW ?"}},
-    {"CompanyInitialiseYesStandAloneNo", "mnuCompFile(1)", false, true, false, {ui::vbYes, ui::vbNo},
+    {"CompanyInitialiseYesStandAloneNo",
+     "mnuCompFile(1)",
+     false,
+     true,
+     false,
+     {ui::vbYes, ui::vbNo},
      {"NEW ?", "Kelvor Company Section Initialise / Log-On ?"}},
 };
 
@@ -218,9 +300,10 @@ TEST_P(RefusalTable, LeavesTheProgramAsItWas) {
     EXPECT_EQ(ActionStates(), before);
     EXPECT_EQ(Clients(), clients);
     // And the next command of the kind is not stopped by a window left behind.
-    EXPECT_TRUE(Window().Item(QString(c.item).section('(', 0, 0) == "mnuTrustFile"  ? "mnuTrust"
-                              : QString(c.item).section('(', 0, 0) == "mnuCompFile" ? "mnuCompanyTax"
-                                                                                     : "FileMnu")
+    EXPECT_TRUE(Window()
+                    .Item(QString(c.item).section('(', 0, 0) == "mnuTrustFile"  ? "mnuTrust"
+                          : QString(c.item).section('(', 0, 0) == "mnuCompFile" ? "mnuCompanyTax"
+                                                                                : "FileMnu")
                     ->isEnabled());
 }
 
@@ -538,9 +621,8 @@ TEST_F(FileCommandRefusalTest, EachEditOfTheUsersMarksTheClientAndBrowseAsks) {
          &app.PersonChanged},
         {"an option taken", "BROWSE", "frmBrowse", "Page1",
          [first](ui::Form& f) {
-             auto* c = first(f, static_cast<QRadioButton*>(nullptr), std::function<bool(QRadioButton*)>([](QRadioButton* r) {
-                                 return !r->isChecked();
-                             }));
+             auto* c = first(f, static_cast<QRadioButton*>(nullptr),
+                             std::function<bool(QRadioButton*)>([](QRadioButton* r) { return !r->isChecked(); }));
              if (!c) return false;
              c->click();
              return true;
@@ -647,9 +729,10 @@ TEST_F(FileCommandRefusalTest, AFailedClearIsToldAndTheNextClientCannotBeSaved) 
         // The last client's itemised line, and a full disk: no row of the working lists
         // can be deleted.
         Exec(works[k.kind], QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(k.table));
-        Exec(works[k.kind], QStringLiteral("CREATE TRIGGER full BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'database or "
-                                           "disk is full'); END")
-                                .arg(k.table));
+        Exec(works[k.kind],
+             QStringLiteral("CREATE TRIGGER full BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'database or "
+                            "disk is full'); END")
+                 .arg(k.table));
         ui::script::ClearRecord();
         Window().RunItem(k.initialise);
         ASSERT_TRUE(Titles().contains("Working Lists Not Emptied"));
@@ -691,8 +774,8 @@ struct SearchCase {
     const char* name;
     Kind kind;
     bool changed;
-    int answer;           // to "NEW ?"
-    bool saveRefused;     // the save is refused (the client taken over elsewhere)
+    int answer;       // to "NEW ?"
+    bool saveRefused; // the save is refused (the client taken over elsewhere)
     bool searchClosed;
 };
 
@@ -723,9 +806,10 @@ TEST_P(InitialiseSearchTable, ClosesTheSearchOfItsKindAsTheKindWants) {
     app.PersonChanged = app.TrustChanged = app.CompanyChanged = c.changed ? 1 : 0;
     if (c.saveRefused) {
         // Taken over by another log-on: the save is refused.
-        Exec(masters[c.kind], c.kind == Kind::Person  ? "UPDATE Kelv2026 SET UserName = 'Ben', LockToken = 'tok-b'"
-                              : c.kind == Kind::Trust ? "UPDATE TRUSTDetails SET UserName = 'Ben', LockToken = 'tok-b'"
-                                                      : "UPDATE CompanyDetails SET UserName = 'Ben', LockToken = 'tok-b'");
+        Exec(masters[c.kind], c.kind == Kind::Person ? "UPDATE Kelv2026 SET UserName = 'Ben', LockToken = 'tok-b'"
+                              : c.kind == Kind::Trust
+                                  ? "UPDATE TRUSTDetails SET UserName = 'Ben', LockToken = 'tok-b'"
+                                  : "UPDATE CompanyDetails SET UserName = 'Ben', LockToken = 'tok-b'");
     }
     auto loaded = [&] {
         return c.kind == Kind::Person  ? ui::IsLoaded<admin::frmKAMPersonalSearch>()

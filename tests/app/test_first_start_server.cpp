@@ -134,7 +134,8 @@ TEST_F(FirstStartServerTest, AServerFolderGoneBeforeTheLogOnGivesTheNetworkMessa
     ui::script::QueueAnswer(ui::vbNo); // the locator's question: do not set the path now
     ui::Get<app::frmLogon>().cmdLogon->DoClick();
     ASSERT_FALSE(Texts().isEmpty());
-    EXPECT_TRUE(Texts()[0].startsWith("Database, path or default folder can not be found!")) << Texts()[0].toStdString();
+    EXPECT_TRUE(Texts()[0].startsWith("Database, path or default folder can not be found!"))
+        << Texts()[0].toStdString();
     EXPECT_EQ(Titles()[0], "The Client Database not found!");
     EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
 }

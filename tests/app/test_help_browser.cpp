@@ -62,9 +62,7 @@ TEST_F(HelpTest, TheHooksAreInstalledWithTheMainWindow) {
 }
 
 TEST_F(HelpTest, TheOpenerCentresAcrossTheMainWindowAQuarterDown) {
-    const struct {
-        int width, height;
-    } mains[] = {{15360, 10800}, {13500, 12000}, {12000, 9000}};
+    const struct { int width, height; } mains[] = {{15360, 10800}, {13500, 12000}, {12000, 9000}};
     for (const auto& m : mains) {
         SCOPED_TRACE(m.width);
         Window().resize(ui::TwipsToPixelsX(m.width), ui::TwipsToPixelsY(m.height));

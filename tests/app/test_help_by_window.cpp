@@ -57,7 +57,7 @@ QString FixedPart(const QString& caption) {
 }
 
 struct HelpWindow {
-    const char* name;                   // the window's object name
+    const char* name;                              // the window's object name
     std::function<ui::Form*(app::MDIForm1&)> open; // shows it the way a user does
 };
 
@@ -129,7 +129,8 @@ TEST_F(HelpByWindow, F1OpensTheSectionOfEveryWindowThatSaysToPressIt) {
         std::function<ui::Form*(app::MDIForm1&)> open;
         bool promises;
     } cases[] = {
-        {"frmTrustDetails", [](app::MDIForm1& m) { return ByMenu(m, "mnuTrustTrustDetails", "frmTrustDetails"); }, true},
+        {"frmTrustDetails", [](app::MDIForm1& m) { return ByMenu(m, "mnuTrustTrustDetails", "frmTrustDetails"); },
+         true},
         {"frmCGTCalcIncome",
          [](app::MDIForm1&) -> ui::Form* {
              auto& w = ui::Get<individual::frmCGTCalcIncome>();
@@ -144,7 +145,8 @@ TEST_F(HelpByWindow, F1OpensTheSectionOfEveryWindowThatSaysToPressIt) {
              return &w;
          },
          true},
-        {"frmIncome", [](app::MDIForm1& m) { return ByMenu(m, "Page2", "frmIncome"); }, false}, // its Help button says no key
+        {"frmIncome", [](app::MDIForm1& m) { return ByMenu(m, "Page2", "frmIncome"); },
+         false}, // its Help button says no key
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,15 +43,12 @@ TEST(ReviewPaging, WrapsFromTheShownNumberAndCopesWithEmptyAndStraySets) {
         int16_t index, newShown;
         bool filled;
     } cases[] = {
-        {true, 3, 3, 1, 1, true},   // last on to the first
-        {false, 1, 3, 3, 3, true},  // first back to the last
-        {true, 1, 3, 2, 2, true},
-        {true, 1, 1, 1, 1, true},   // one entry shows itself again
-        {false, 1, 1, 1, 1, true},
-        {true, 0, 0, 0, 0, false},  // empty set: both stay 0
-        {false, 0, 0, 0, 0, false},
-        {true, 5, 3, 5, 5, false},  // shown above the count: Next moves nothing
-        {false, 5, 3, 0, 0, false}, // Previous steps to 4, no entry: both 0
+        {true, 3, 3, 1, 1, true},                              // last on to the first
+        {false, 1, 3, 3, 3, true},                             // first back to the last
+        {true, 1, 3, 2, 2, true},   {true, 1, 1, 1, 1, true},  // one entry shows itself again
+        {false, 1, 1, 1, 1, true},  {true, 0, 0, 0, 0, false}, // empty set: both stay 0
+        {false, 0, 0, 0, 0, false}, {true, 5, 3, 5, 5, false}, // shown above the count: Next moves nothing
+        {false, 5, 3, 0, 0, false},                            // Previous steps to 4, no entry: both 0
     };
     for (const Case& c : cases) {
         int16_t index = 99, shown = c.shown;
@@ -94,24 +91,23 @@ class ReviewWindow : public testing_support::ProgramFolderTest {
         report::rptMainReport() = report::ReportControl{};
         data::CD().app.DbPathPrint = folder.file("ZADARARI.mdb");
         std::vector<schema::PrintTableDef> tables = schema::PrintTablesSetup();
-        for (auto& t : schema::PrintTablesReturn())
-            tables.push_back(t);
+        for (auto& t : schema::PrintTablesReturn()) tables.push_back(t);
         ASSERT_TRUE(schema::BuildPrintTables(data::CD().app.DbPathPrint, tables).ok);
         QFile::copy(QDir(testing_support::TemplatesDir()).filePath("itr12.rpt"), folder.file("itr12.rpt"));
         for (const auto& s : schema::ReturnSchedules())
             QFile::copy(QDir(testing_support::TemplatesDir()).filePath(s.templateName), folder.file(s.templateName));
         data::CD().app.DbPathPersonWork = folder.file("Kelv2026.mdb");
         auto work = db::Database::Create(data::CD().app.DbPathPersonWork);
-        work->Execute(QStringLiteral("CREATE TABLE TempCGTTrustOther (DCLNO REAL, \"Trust or Other Source\" TEXT, "
-                                     "\"COP Split\" REAL, Amount REAL, \"Base Cost\" REAL, Proceeds REAL, ExclCOPSplit REAL)"));
+        work->Execute(
+            QStringLiteral("CREATE TABLE TempCGTTrustOther (DCLNO REAL, \"Trust or Other Source\" TEXT, "
+                           "\"COP Split\" REAL, Amount REAL, \"Base Cost\" REAL, Proceeds REAL, ExclCOPSplit REAL)"));
         work->Execute(QStringLiteral("CREATE TABLE TempTaxFreeDivs (DCLNO REAL, \"Source Company\" TEXT, "
                                      "\"Certificate ref\" TEXT, Gross REAL, Tax REAL, Nett REAL)"));
         ui::script::Begin();
     }
     void TearDown() override {
         if (ui::IsLoaded<frmIT12Report>()) ui::Get<frmIT12Report>().Unload();
-        for (auto* w : report::rptMainReport().OpenPreviews())
-            delete w;
+        for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
         ui::script::End();
     }
     static data::Person& person() { return data::CD().person; }
@@ -319,7 +315,7 @@ TEST_F(ReviewWindow, SingleEntryPanelsAndTheirQuestions) {
     p.NoDepBen = {};
     activate();
     EXPECT_FALSE(on(w, "optElectNetForDivYes")); // the election is cleared every time
-    EXPECT_TRUE(on(w, "optMarried(1)"));          // an unknown status leaves the buttons
+    EXPECT_TRUE(on(w, "optMarried(1)"));         // an unknown status leaves the buttons
     EXPECT_EQ(text(w, "txtMainIncSourceCode"), "");
     EXPECT_TRUE(enabled(w, "optFarmRingFenceNo"));
     EXPECT_TRUE(on(w, "optYesNoDepChanged(0)"));
@@ -402,12 +398,10 @@ TEST_F(ReviewWindow, PrintButtonsRunWhatTheLastPrintFilled) {
     w.cmdVR->click();
     EXPECT_FALSE(w.fraPrint->isVisible());
     QStringList titles;
-    for (auto* preview : report::rptMainReport().OpenPreviews())
-        titles << preview->windowTitle().section('-', 0, 0);
+    for (auto* preview : report::rptMainReport().OpenPreviews()) titles << preview->windowTitle().section('-', 0, 0);
     EXPECT_EQ(titles, (QStringList{"ITR12 ", "ITR12 Tax Paid Schedule", "ITR12 Travel Claim Schedule ",
                                    "ITR12 CGT Schedule ", "ITR12 LBT Schedule ", "ITR12 Local Tax"}));
-    for (auto* preview : report::rptMainReport().OpenPreviews())
-        delete preview;
+    for (auto* preview : report::rptMainReport().OpenPreviews()) delete preview;
 
     // At the room the next Print empties the schedules and only the return runs.
     p.Certificates.resize(1);
@@ -472,20 +466,26 @@ TEST_F(ReviewWindow, SubHeadingsStandOverTheFieldsTheyGroup) {
         std::vector<const char*> under;
     } cases[] = {
         {1, "  Local Interest Income && dividends received (Tax-free)  ", {"numInterestInc4201(0)"}},
-        {1, "  Gross foreign income - Rands only",
+        {1,
+         "  Gross foreign income - Rands only",
          {"num4218ForInterest", "num4113ForTaxCreditInterest", "num4216ForDivInc", "num4112ForTaxCreditDiv",
           "num4220RemOffShore", "num4220RemOffShoreExempt"}},
-        {1, "  Taxable foreign income - Rands only",
+        {1,
+         "  Taxable foreign income - Rands only",
          {"num4222ProfBuss", "num4223LossBuss", "num0192ProfFarm", "num0193LossFarm", "num4228ProfOther",
           "num4229LossOther", "num4230ProfCFC", "num4111ForTaxCredit"}},
-        {3, "  Pension Fund Contribution",
+        {3,
+         "  Pension Fund Contribution",
          {"numRetcontributions(0)", "numRetcontributions(1)", "numRetcontributions(2)", "numRetcontributions(3)",
           "numRetcontributions(4)"}},
-        {3, "If yes, state the total number of members (including yourself) per month:",
+        {3,
+         "If yes, state the total number of members (including yourself) per month:",
          {"numNoDepBen1", "numNoDepBen6", "numNoDepBen12"}},
-        {3, "  All the additional people for whom you paid their medical.",
+        {3,
+         "  All the additional people for whom you paid their medical.",
          {"txtRelationship", "numNoRelation1", "numNoRelation12", "numTotContRelation", "numTotContRelation4034"}},
-        {4, "  Full Cost Incurred by the Employee(Not Reimbursed by                Employer)",
+        {4,
+         "  Full Cost Incurred by the Employee(Not Reimbursed by                Employer)",
          {"numActualExpEmployee", "numEmpPaidInsurance", "numEmpPaidLicence", "numEmpPaidMaintenance"}},
     };
     auto placed = [&w](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
@@ -632,8 +632,7 @@ TEST_F(ReturnFromTheWindows, EveryBoxCarriesTheFigureTheProgramHolds) {
     individual::OpenMedicalCredits(0, 0);
     auto& medical = ui::Get<individual::frmMTC>();
     const int16_t months[12] = {2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4};
-    for (int m = 1; m <= 12; ++m)
-        medical.numNoDepBen[m]->setValue(months[m - 1]);
+    for (int m = 1; m <= 12; ++m) medical.numNoDepBen[m]->setValue(months[m - 1]);
     // The scheme received 40 000: the 36 000 of the certificate (the employer's 24 000 in
     // it) and 4 000 the taxpayer paid it himself.
     medical.numEmployee4005->setValue(40000);
@@ -678,15 +677,12 @@ TEST_F(ReturnFromTheWindows, EveryBoxCarriesTheFigureTheProgramHolds) {
     // employer's share (in the certificate's 4005) is counted once.
     EXPECT_EQ(box(ret, "Number of principal members"), "1") << ret.toStdString();
     QStringList counts;
-    for (int16_t n : months)
-        counts << QString::number(n - 1);
+    for (int16_t n : months) counts << QString::number(n - 1);
     EXPECT_EQ(box(ret, "Dependants per month"), "Mar Apr May Jun Jul Aug Sep Oct Nov Dec Jan Feb") << ret.toStdString();
     EXPECT_EQ(under(ret, "Dependants per month"), counts.join(' '));
-    EXPECT_EQ(box(ret, "Employer's contributions on the certificates 4474"),
-              money(p.IRP5TOTEmployerContributions));
+    EXPECT_EQ(box(ret, "Employer's contributions on the certificates 4474"), money(p.IRP5TOTEmployerContributions));
     EXPECT_EQ(p.IRP5TOTEmployerContributions, 24000);
     EXPECT_EQ(box(ret, "Medical scheme contributions not on the certificates 4005"), money(4000));
-
 
     // 3. The logbook answer from the logbook, the main source code, whole kilometres, and
     // the empty second vehicle as one line.

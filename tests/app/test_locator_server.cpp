@@ -33,14 +33,15 @@ class LocatorServerTest : public AppTest {
         QDir().mkpath(server);
         person = server + "/Kelv2026Lan.Mdb";
         sys = server + "/SysAdmin2026.Mdb";
-        ASSERT_TRUE(schema::MAKENEWDB({person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
+        ASSERT_TRUE(
+            schema::MAKENEWDB({person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
         Exec(person, "INSERT INTO DefInvOpt (UpDateDB) VALUES (" + QString::number(schema::CurrentSchemaVersion) + ")");
         Exec(person, "INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (1, 'Smith', 'Ben')");
         Exec(person, "INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (2, 'Jones')");
         ASSERT_TRUE(schema::MakeSysAdminDatabase(sys).ok);
         Exec(sys, "INSERT INTO UserNames (UserName, LoggedOn) VALUES ('Anna', 0)");
-        ASSERT_TRUE(store::WritePathFile(store::MasterPathFile, {person, server + "/KelvTrust2026Lan.Mdb",
-                                                                 server + "/KelvCompany2026Lan.Mdb"}));
+        ASSERT_TRUE(store::WritePathFile(
+            store::MasterPathFile, {person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}));
         ASSERT_TRUE(store::WritePathFile(store::SysPathFile, {sys}));
         data::CD().app.DbVersionLocal = schema::CurrentSchemaVersion;
         data::CD().app.MasterBusyTimeoutMs = 2000;

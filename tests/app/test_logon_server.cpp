@@ -186,9 +186,8 @@ TEST_F(ServerLogonTest, AWrongPasswordOrAnUnreachableServerGivesTheNetworkMessag
 
 // An address holding a password is refused with the reason, and the server is not asked.
 TEST_F(ServerLogonTest, AnAddressHoldingAPasswordIsRefused) {
-    const QString withPassword = QStringLiteral("postgresql://kelvor_clerk:s3cret@127.0.0.1:%1/%2")
-                                     .arg(address.port)
-                                     .arg(address.database);
+    const QString withPassword =
+        QStringLiteral("postgresql://kelvor_clerk:s3cret@127.0.0.1:%1/%2").arg(address.port).arg(address.database);
     ASSERT_TRUE(store::WritePathFile(store::MasterPathFile, {withPassword, withPassword, withPassword}));
     app::frmLogon& w = ShownLogon();
     ui::script::QueueAnswer(ui::vbNo);
@@ -228,4 +227,3 @@ TEST_F(ServerLogonTest, AnAddressAskingForTlsOfAServerWithoutItIsToldSo) {
         EXPECT_TRUE(store::ServerPassword().isEmpty());
     }
 }
-

@@ -110,8 +110,9 @@ TEST_F(NetworkUsersWindowTest, TheSupervisorSeesWhoIsLoggedOnAndAddsAUser) {
 }
 
 TEST_F(NetworkUsersWindowTest, RemovingAUserWhoHoldsAClientIsRefusedNamingIt) {
-    Exec(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName, LockToken) VALUES (4, 'Botha', 'Mr P', "
-                         "'Ben', 'tok-b')");
+    Exec(masters.person,
+         "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName, LockToken) VALUES (4, 'Botha', 'Mr P', "
+         "'Ben', 'tok-b')");
     LogOnAs("Anna");
     app::frmNetworkUsers& w = Open();
     w.Choose("Ben");
@@ -222,8 +223,9 @@ TEST_F(NetworkUsersWindowTest, AUserWhoIsNoSupervisorCanChangeNothing) {
 TEST_F(NetworkUsersWindowTest, TheSupervisorLogsOffAUserWhoseWorkstationEndedAndHisClientIsFree) {
     LogOnAs("Ben");
     const QString bens = data::CD().app.LogonToken;
-    Exec(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName, LockToken) VALUES (4, 'Botha', 'Mr P', "
-                         "'Ben', ?)",
+    Exec(masters.person,
+         "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName, LockToken) VALUES (4, 'Botha', 'Mr P', "
+         "'Ben', ?)",
          {bens});
     LogOnAs("Anna");
     app::frmNetworkUsers& w = Open();
@@ -231,7 +233,9 @@ TEST_F(NetworkUsersWindowTest, TheSupervisorLogsOffAUserWhoseWorkstationEndedAnd
     EXPECT_FALSE(w.cmdLogOffUser->isEnabled()); // her own log-on ends by Log Off
     w.Choose("Ben");
     ASSERT_TRUE(w.cmdLogOffUser->isEnabled());
-    const auto held = [&] { return Value(masters.person, "SELECT COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = 4").toString(); };
+    const auto held = [&] {
+        return Value(masters.person, "SELECT COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = 4").toString();
+    };
 
     ui::script::ClearRecord();
     ui::script::QueueAnswer(ui::vbNo);

@@ -35,14 +35,15 @@ class NetworkWindowTest : public AppTest {
         QDir().mkpath(server);
         person = server + "/Kelv2026Lan.Mdb";
         sys = server + "/SysAdmin2026.Mdb";
-        ASSERT_TRUE(schema::MAKENEWDB({person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
+        ASSERT_TRUE(
+            schema::MAKENEWDB({person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
         Exec(person, "INSERT INTO DefInvOpt (UpDateDB) VALUES (1)");
         Exec(person, "INSERT INTO Kelv2026 (DCLNO, Surname, UserName, LockToken) VALUES (1, 'Smith', 'Ben', 'old')");
         ASSERT_TRUE(schema::MakeSysAdminDatabase(sys).ok);
         Exec(sys, "INSERT INTO UserNames (UserName, LoggedOn) VALUES ('Anna', 0)");
         Exec(sys, "INSERT INTO UserNames (UserName, LoggedOn, LogonToken) VALUES ('Ben', -1, 'old')");
-        ASSERT_TRUE(store::WritePathFile(store::MasterPathFile, {person, server + "/KelvTrust2026Lan.Mdb",
-                                                                 server + "/KelvCompany2026Lan.Mdb"}));
+        ASSERT_TRUE(store::WritePathFile(
+            store::MasterPathFile, {person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}));
         ASSERT_TRUE(store::WritePathFile(store::SysPathFile, {sys}));
         data::CD().app.DbVersionLocal = 1;
         data::CD().app.MasterBusyTimeoutMs = 1000;
@@ -89,7 +90,8 @@ TEST_F(NetworkWindowTest, TheLogOnMustBeAnsweredAndReportsAMissingPathFile) {
     empty.close();
     ui::script::ClearRecord();
     ShownLogon().cmdLogon->DoClick();
-    EXPECT_EQ(Texts(), QStringList{"Please use the 'Master Database Locator' to setup the path's for the Central Databases."});
+    EXPECT_EQ(Texts(),
+              QStringList{"Please use the 'Master Database Locator' to setup the path's for the Central Databases."});
     ASSERT_TRUE(store::WritePathFile(store::MasterPathFile, {person}));
     QFile::remove(Path("DBSysPath.txt"));
     ui::script::ClearRecord();
@@ -111,8 +113,9 @@ TEST_F(NetworkWindowTest, APathFileThatIsNotAPlainFileIsToldMissingAndNeverHangs
                 ASSERT_TRUE(there.made());
                 ui::script::ClearRecord();
                 ShownLogon().cmdLogon->DoClick();
-                EXPECT_EQ(Texts(), QStringList{QString("Please ensure that %1 is in the same folder as this application!")
-                                                   .arg(name)});
+                EXPECT_EQ(
+                    Texts(),
+                    QStringList{QString("Please ensure that %1 is in the same folder as this application!").arg(name)});
                 EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
                 EXPECT_FALSE(data::CD().app.NetworkLoggedOn);
                 EXPECT_FALSE(there.waitedOn()) << "the log-on waited for a writer";
@@ -148,7 +151,8 @@ TEST_F(NetworkWindowTest, AFirstLogOnSetsThePasswordAndMarksTheUser) {
     EXPECT_TRUE(Window().StatusPanel(7)->isHidden());
     EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
     EXPECT_NE(Value(sys, "SELECT LoggedOn FROM UserNames WHERE UserName = 'Anna'").toInt(), 0);
-    EXPECT_FALSE(Value(sys, "SELECT PasswordHash FROM UserNames WHERE UserName = 'Anna'").toString().contains("secret"));
+    EXPECT_FALSE(
+        Value(sys, "SELECT PasswordHash FROM UserNames WHERE UserName = 'Anna'").toString().contains("secret"));
 
     // Logged on: the menu's log-on is refused with the user's name.
     ui::script::ClearRecord();
@@ -165,15 +169,14 @@ TEST_F(NetworkWindowTest, TheLogOnByEnterOrAltOAsksAFirstPasswordTwice) {
     enum class Key { Enter, AltO };
     struct Case {
         const char* what;
-        bool first;  // Anna has no password yet
+        bool first; // Anna has no password yet
         Key key;
-        bool alike;  // the second typing (first log-on) or the typed one (later) agrees
+        bool alike; // the second typing (first log-on) or the typed one (later) agrees
     };
     std::vector<Case> cases;
     for (bool first : {true, false})
         for (Key key : {Key::Enter, Key::AltO})
-            for (bool alike : {true, false})
-                cases.push_back({"", first, key, alike});
+            for (bool alike : {true, false}) cases.push_back({"", first, key, alike});
     for (const Case& c : cases) {
         const std::string what = std::string(c.first ? "first log-on" : "later log-on") +
                                  (c.key == Key::Enter ? ", Enter" : ", Alt+O") + (c.alike ? ", alike" : ", different");
@@ -184,7 +187,8 @@ TEST_F(NetworkWindowTest, TheLogOnByEnterOrAltOAsksAFirstPasswordTwice) {
             ASSERT_EQ(o.result, store::LogonResult::LoggedOn);
             ASSERT_TRUE(store::MarkUserLoggedOff(sys, "Anna", o.token));
         }
-        const QString hashBefore = Value(sys, "SELECT COALESCE(PasswordHash, '') FROM UserNames WHERE UserName = 'Anna'").toString();
+        const QString hashBefore =
+            Value(sys, "SELECT COALESCE(PasswordHash, '') FROM UserNames WHERE UserName = 'Anna'").toString();
         app::frmLogon& w = ShownLogon();
         w.activateWindow();
         QApplication::setActiveWindow(w.window());
@@ -215,7 +219,8 @@ TEST_F(NetworkWindowTest, TheLogOnByEnterOrAltOAsksAFirstPasswordTwice) {
         const bool on = c.alike;
         EXPECT_EQ(data::CD().app.NetworkLoggedOn, on) << Texts().join(" | ").toStdString();
         EXPECT_EQ(Value(sys, "SELECT COALESCE(LoggedOn, 0) FROM UserNames WHERE UserName = 'Anna'").toInt() != 0, on);
-        const QString hash = Value(sys, "SELECT COALESCE(PasswordHash, '') FROM UserNames WHERE UserName = 'Anna'").toString();
+        const QString hash =
+            Value(sys, "SELECT COALESCE(PasswordHash, '') FROM UserNames WHERE UserName = 'Anna'").toString();
         if (c.first) {
             EXPECT_EQ(hash.isEmpty(), !c.alike); // two that differ set nothing
             EXPECT_EQ(Titles().contains("Password Set"), c.alike);
@@ -255,11 +260,12 @@ TEST_F(NetworkWindowTest, ALoggedOnNameAsksAndTakesOverItsRows) {
     w.List1->setListIndex(-1);
     ui::script::QueueAnswer(ui::vbYes);
     ui::script::QueueText("bens"); // his first password, typed a second time
-    w.List1->setListIndex(1); // Yes: the log-on completes without a further click
+    w.List1->setListIndex(1);      // Yes: the log-on completes without a further click
     EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());
     EXPECT_EQ(data::CD().app.CurrentUserName, "Ben");
     EXPECT_NE(data::CD().app.LogonToken, "old");
-    EXPECT_EQ(Value(person, "SELECT COALESCE(UserName, '') || '|' || COALESCE(LockToken, '') FROM Kelv2026").toString(), "|");
+    EXPECT_EQ(Value(person, "SELECT COALESCE(UserName, '') || '|' || COALESCE(LockToken, '') FROM Kelv2026").toString(),
+              "|");
 }
 
 TEST_F(NetworkWindowTest, AnOrdinaryLogOnFreesTheRowsAnEndedLogOnOfTheNameLeftLocked) {
@@ -272,9 +278,10 @@ TEST_F(NetworkWindowTest, AnOrdinaryLogOnFreesTheRowsAnEndedLogOnOfTheNameLeftLo
     ui::script::QueueText("anna's secret"); // a first password is typed twice
     w.cmdOK->DoClick();
     ASSERT_TRUE(data::CD().app.NetworkLoggedOn);
-    EXPECT_EQ(Value(person, "SELECT COALESCE(UserName, '') || '|' || COALESCE(LockToken, '') FROM Kelv2026 WHERE DCLNO = 2")
-                  .toString(),
-              "|");
+    EXPECT_EQ(
+        Value(person, "SELECT COALESCE(UserName, '') || '|' || COALESCE(LockToken, '') FROM Kelv2026 WHERE DCLNO = 2")
+            .toString(),
+        "|");
     // Ben's row, under his own live log-on, is not Anna's to free.
     EXPECT_EQ(Value(person, "SELECT UserName || '|' || LockToken FROM Kelv2026 WHERE DCLNO = 1").toString(), "Ben|old");
 }
@@ -292,13 +299,13 @@ TEST_F(NetworkWindowTest, AMasterThatIsNoDatabaseSaysSoAtTheLogOn) {
              f.write(QByteArray(4096, 'x'));
          },
          "is not a database that can be read: it is damaged, or it is no database."},
-        {"a database without the version row's table",
-         [&] { Exec(person, "DROP TABLE DefInvOpt"); },
+        {"a database without the version row's table", [&] { Exec(person, "DROP TABLE DefInvOpt"); },
          "holds no version row (DefInvOpt): it is not the master person database."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(schema::MAKENEWDB({person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
+        ASSERT_TRUE(
+            schema::MAKENEWDB({person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
         c.arrange();
         ui::script::ClearRecord();
         app::frmLogon& w = ShownLogon();
@@ -403,7 +410,8 @@ TEST_F(NetworkWindowTest, TheLocatorAsksForMissingPathsAndWritesTheChosenFolder)
     EXPECT_EQ(w.txtKelvCompDBVersion->Text(), "1");
     EXPECT_EQ(w.Combo1->ListCount(), 2);
     const store::PathFile written = store::ReadPathFile(store::MasterPathFile);
-    EXPECT_EQ(written.fields, (QStringList{person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}));
+    EXPECT_EQ(written.fields,
+              (QStringList{person, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}));
 
     ui::script::ClearRecord();
     ui::script::QueueText(sys); // the system database is no person master
@@ -461,8 +469,9 @@ TEST_F(NetworkWindowTest, TheLocatorMakesNewServerDatabasesOnlyInAFolderWithoutT
     w.cmdMakeServerFolder->DoClick();
     ASSERT_EQ(Texts().size(), 2);
     EXPECT_TRUE(Texts()[1].contains("The server databases were made in")) << Texts()[1].toStdString();
-    EXPECT_EQ(store::ReadPathFile(store::MasterPathFile).fields,
-              (QStringList{share + "/Kelv2026Lan.Mdb", share + "/KelvTrust2026Lan.Mdb", share + "/KelvCompany2026Lan.Mdb"}));
+    EXPECT_EQ(
+        store::ReadPathFile(store::MasterPathFile).fields,
+        (QStringList{share + "/Kelv2026Lan.Mdb", share + "/KelvTrust2026Lan.Mdb", share + "/KelvCompany2026Lan.Mdb"}));
     EXPECT_EQ(store::ReadPathFile(store::SysPathFile).fields, QStringList{share + "/SysAdmin2026.Mdb"});
     EXPECT_EQ(w.txtKelvDB->Text(), share + "/Kelv2026Lan.Mdb");
     EXPECT_EQ(w.txtUserSysAdDB->Text(), share + "/SysAdmin2026.Mdb");
@@ -510,7 +519,8 @@ TEST_F(NetworkWindowTest, TheLogOnBringsAnOldServerFolderUpToDateOrStopsNamingTh
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" / ").toStdString();
     EXPECT_EQ(w.List1->ListCount(), 2);
     EXPECT_TRUE(w.cmdOK->isEnabled());
-    EXPECT_EQ(Value(trust, "SELECT count(*) FROM pragma_table_info('TandBenDetails') WHERE name = 'TBResident'").toInt(), 1);
+    EXPECT_EQ(
+        Value(trust, "SELECT count(*) FROM pragma_table_info('TandBenDetails') WHERE name = 'TBResident'").toInt(), 1);
     EXPECT_EQ(Value(sys, "SELECT count(*) FROM pragma_table_info('UserNames') WHERE name = 'Supervisor'").toInt(), 1);
     w.cmdStandAlone->DoClick();
 }

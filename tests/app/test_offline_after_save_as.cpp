@@ -32,17 +32,17 @@ namespace {
 
 struct Kind {
     const char* name;
-    const char* master;      // file name of the master
-    const char* work;        // file name of the working copy
-    const char* insert;      // the stored client 1, held by Anna's log-on
-    const char* saveAsItem;  // the menu item of Save As
-    const char* offlineItem; // the menu item of the off-line save
-    const char* flaggedName; // the name of the flagged working row
+    const char* master;                                                   // file name of the master
+    const char* work;                                                     // file name of the working copy
+    const char* insert;                                                   // the stored client 1, held by Anna's log-on
+    const char* saveAsItem;                                               // the menu item of Save As
+    const char* offlineItem;                                              // the menu item of the off-line save
+    const char* flaggedName;                                              // the name of the flagged working row
     std::function<void(const QString& master, const QString& work)> open; // the client 1 open
-    std::function<void(const QString& name)> saveAs;                     // types the name, OK
+    std::function<void(const QString& name)> saveAs;                      // types the name, OK
     std::function<void()> offline;                                        // OK of the off-line save
-    std::function<bool&()> tempSave;                                       // the kind's flag in memory
-    std::function<QString()> foundName;                                    // the start's search
+    std::function<bool&()> tempSave;                                      // the kind's flag in memory
+    std::function<QString()> foundName;                                   // the start's search
     std::function<std::pair<double, QString>()> recover;                  // number and name brought back
 };
 
@@ -67,8 +67,7 @@ const Kind kKinds[] = {
          w.cmdOk->DoClick();
      },
      [] { ui::Get<app::frmTempOfflineSaveNatPerson>().cmdOk->DoClick(); },
-     []() -> bool& { return data::CD().app.PersonTempSave; },
-     [] { return store::SearchOfflineSaves().taxpayerName; },
+     []() -> bool& { return data::CD().app.PersonTempSave; }, [] { return store::SearchOfflineSaves().taxpayerName; },
      [] {
          const store::RecoverResult r = store::RecoverOfflinePerson();
          const auto& p = data::CD().person;
@@ -95,8 +94,7 @@ const Kind kKinds[] = {
          w.cmdOk->DoClick();
      },
      [] { ui::Get<app::frmTempOfflineSaveTrust>().cmdOk->DoClick(); },
-     []() -> bool& { return data::CD().app.TrustTempSave; },
-     [] { return store::SearchOfflineSaves().trustName; },
+     []() -> bool& { return data::CD().app.TrustTempSave; }, [] { return store::SearchOfflineSaves().trustName; },
      [] {
          const store::RecoverResult r = store::RecoverOfflineTrust();
          const auto& t = data::CD().trust;
@@ -121,8 +119,7 @@ const Kind kKinds[] = {
          w.cmdOk->DoClick();
      },
      [] { ui::Get<app::frmTempOfflineSaveCompany>().cmdOk->DoClick(); },
-     []() -> bool& { return data::CD().app.CompanyTempSave; },
-     [] { return store::SearchOfflineSaves().companyName; },
+     []() -> bool& { return data::CD().app.CompanyTempSave; }, [] { return store::SearchOfflineSaves().companyName; },
      [] {
          const store::CompanyRecoverResult r = store::RecoverOfflineCompany();
          const auto& c = data::CD().company;

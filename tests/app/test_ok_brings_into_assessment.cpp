@@ -37,7 +37,6 @@ using apptest::Server;
 using apptest::ServerName;
 using testing_support::PgServer;
 
-
 class OkBringsIntoAssessmentTest : public AppTest, public testing::WithParamInterface<Server> {
   protected:
     void SetUp() override {
@@ -45,9 +44,8 @@ class OkBringsIntoAssessmentTest : public AppTest, public testing::WithParamInte
         const QString server = Path("server");
         QDir().mkpath(server);
         const QString folderMaster = server + "/Kelv2026Lan.Mdb";
-        ASSERT_TRUE(schema::MAKENEWDB({folderMaster, server + "/KelvTrust2026Lan.Mdb",
-                                       server + "/KelvCompany2026Lan.Mdb"})
-                        .ok);
+        ASSERT_TRUE(
+            schema::MAKENEWDB({folderMaster, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
         auto& app = data::CD().app;
         app.DbPathPersonWork = Path(schema::PersonWorkFile);
         QFile::remove(app.DbPathPersonWork);
@@ -184,5 +182,5 @@ TEST_P(OkBringsIntoAssessmentTest, OkWhereCalculateRefusesSaysWhyAndStaysOpen) {
     EXPECT_TRUE(ui::IsLoaded<individual::frmIncome>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OkBringsIntoAssessmentTest,
-                         testing::Values(Server::Folder, Server::PostgreSQL), ServerName);
+INSTANTIATE_TEST_SUITE_P(Kinds, OkBringsIntoAssessmentTest, testing::Values(Server::Folder, Server::PostgreSQL),
+                         ServerName);

@@ -28,7 +28,8 @@ class PersonFileCommandTest : public AppTest {
         const QString server = Path("server");
         QDir().mkpath(server);
         master = server + "/Kelv2026Lan.Mdb";
-        ASSERT_TRUE(schema::MAKENEWDB({master, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
+        ASSERT_TRUE(
+            schema::MAKENEWDB({master, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
         work = Path("Kelv2026.mdb");
         QFile::remove(work);
         ASSERT_TRUE(QFile::copy(master, work));
@@ -150,7 +151,8 @@ TEST_F(PersonFileCommandTest, SaveAsStoresACopyUnderTheNextNumber) {
     EXPECT_EQ(p.Surname, "Copy");
     EXPECT_EQ(Value(master, "SELECT Surname || \"DESC\" || UserName FROM Kelv2026 WHERE DCLNO = 2").toString(),
               "CopySecond yearAnna");
-    EXPECT_EQ(Value(master, "SELECT Surname || COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = 1").toString(), "Smith");
+    EXPECT_EQ(Value(master, "SELECT Surname || COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = 1").toString(),
+              "Smith");
 }
 
 // Save As shows the whole tax reference the printouts print, in its four boxes, also when
@@ -175,14 +177,13 @@ TEST(TaxReferenceGroups, ThePartsOrTheWholeNumber) {
         QStringList parts;
         QStringList shown;
     } cases[] = {
-        {"0123456789", {"0123", "", "", ""}, {"0123", "456", "78", "9"}},      // cut short
-        {"0123456789", {"", "", "", ""}, {"0123", "456", "78", "9"}},          // typed into the one box
+        {"0123456789", {"0123", "", "", ""}, {"0123", "456", "78", "9"}}, // cut short
+        {"0123456789", {"", "", "", ""}, {"0123", "456", "78", "9"}},     // typed into the one box
         {"0123456789", {"0123", "456", "78", "9"}, {"0123", "456", "78", "9"}},
-        {"", {"9876", "543", "21", "0"}, {"9876", "543", "21", "0"}},          // the parts alone
-        {"12345", {"1234", "5", "", ""}, {"1234", "5", "", ""}},              // no ten digits: as stored
+        {"", {"9876", "543", "21", "0"}, {"9876", "543", "21", "0"}}, // the parts alone
+        {"12345", {"1234", "5", "", ""}, {"1234", "5", "", ""}},      // no ten digits: as stored
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(app::TaxReferenceGroups(c.number, c.parts), c.shown) << c.number;
+    for (const auto& c : cases) EXPECT_EQ(app::TaxReferenceGroups(c.number, c.parts), c.shown) << c.number;
 }
 
 // After Save As the status bar names the client as he is now saved, not as he was.
@@ -217,9 +218,11 @@ TEST_F(PersonFileCommandTest, AFailedSaveAsKeepsThePersonAsItWas) {
 
 TEST_F(PersonFileCommandTest, DeleteAFile) {
     Exec(master, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName) VALUES (2, 'Adams', 'B.', '')");
-    Exec(master, "INSERT INTO Kelv2026Cont (DCLNO, TaxRefNo_1, TaxRefNo_2, TaxRefNo_3, TaxRefNo_4) VALUES (2, '0123', '456', '78', '9')");
+    Exec(master, "INSERT INTO Kelv2026Cont (DCLNO, TaxRefNo_1, TaxRefNo_2, TaxRefNo_3, TaxRefNo_4) VALUES (2, '0123', "
+                 "'456', '78', '9')");
     Exec(master, "INSERT INTO SITEPAYE (DCLNO, Amount) VALUES (2, 10)");
-    Exec(master, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName, LockToken) VALUES (3, 'Botha', 'C.', 'Ben', 'tok-b')");
+    Exec(master,
+         "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName, LockToken) VALUES (3, 'Botha', 'C.', 'Ben', 'tok-b')");
     Exec(master, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, UserName) VALUES (4, 'Zulu', 'D.', '')");
     Window().RunItem("DelRecord");
     auto& w = ui::Get<app::frmDelete>();

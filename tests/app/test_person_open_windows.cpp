@@ -37,14 +37,16 @@ class PersonOpenWindowTest : public AppTest {
         const QString server = Path("server");
         QDir().mkpath(server);
         master = server + "/Kelv2026Lan.Mdb";
-        ASSERT_TRUE(schema::MAKENEWDB({master, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
+        ASSERT_TRUE(
+            schema::MAKENEWDB({master, server + "/KelvTrust2026Lan.Mdb", server + "/KelvCompany2026Lan.Mdb"}).ok);
         work = Path("Kelv2026.mdb");
         QFile::remove(work);
         ASSERT_TRUE(QFile::copy(master, work));
         int key = 1;
         for (const char* surname : {"Zulu", "smith", "Adams", "Snyman"})
-            Exec(master, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, PERS3, \"DESC\", UserName) VALUES (?, ?, 'Mr J', "
-                         "'R1', 'Client', '')",
+            Exec(master,
+                 "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, PERS3, \"DESC\", UserName) VALUES (?, ?, 'Mr J', "
+                 "'R1', 'Client', '')",
                  {key++, surname});
         auto& app = data::CD().app;
         app.DbPathPersonMain = master;
@@ -301,7 +303,8 @@ class ThreeDoorsTest : public PersonOpenWindowTest {
         EmptyWorkingCopy();
     }
     void EmptyWorkingCopy() {
-        for (const auto& t : store::PersonDescriptor().keyed) Exec(work, QString("DELETE FROM %1").arg(db::Quote(t.table)));
+        for (const auto& t : store::PersonDescriptor().keyed)
+            Exec(work, QString("DELETE FROM %1").arg(db::Quote(t.table)));
     }
     void Leave() {
         data::CD().app.PersonChanged = 0;
@@ -362,7 +365,9 @@ TEST_F(ThreeDoorsTest, TheNewlyBoundTablesReadAlikeThroughEveryDoor) {
         {"AdjustTaxableInc -1", "UPDATE CMVDetails SET AdjustTaxableInc = -1",
          [](const data::Person& p) { return p.AdjustTaxableInc == 1; }},
         {"3802 and 3852 lines total 15 000, the 4493 line 1 200", "",
-         [](const data::Person& p) { return p.CertMaxNum() == 2 && p.IRP5Total3802 == 15000 && p.IRP5TOT4493 == 1200; }},
+         [](const data::Person& p) {
+             return p.CertMaxNum() == 2 && p.IRP5Total3802 == 15000 && p.IRP5TOT4493 == 1200;
+         }},
         {"the first car keeps its stored benefit", "",
          [](const data::Person& p) { return p.CMVMaxNum() == 1 && p.CompanyCars[1].FB3802ThisCar == 1500; }},
         {"an all-Null trend row gives zeros and the balance due to the taxpayer",
@@ -401,8 +406,10 @@ TEST_F(ThreeDoorsTest, TheNewlyBoundTablesReadAlikeThroughEveryDoor) {
             for (const auto& b : t.fields) {
                 if (b.conv == store::Conv::Zero) continue; // the spare columns: 0 written, nothing read
                 const double v = b.get(read).toDouble();
-                if (QString(b.column).endsWith("DUETO")) dueTo += v == 1;
-                else zeros += v == 0;
+                if (QString(b.column).endsWith("DUETO"))
+                    dueTo += v == 1;
+                else
+                    zeros += v == 0;
             }
     EXPECT_EQ(zeros, 125);
     EXPECT_EQ(dueTo, 5);

@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-using apptest::AppTest;
 using app::StartupResult;
+using apptest::AppTest;
 
 namespace {
 
@@ -86,8 +86,7 @@ TEST(EmailAddress, OneAddressOfLocalPartAndDottedDomain) {
         {"archive@practice.co.za\n", false},
         {"--attach@practice.co.za", true}, // one argument of its own for the mail program
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(app::IsEmailAddress(QString::fromUtf8(c.text)), c.address) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(app::IsEmailAddress(QString::fromUtf8(c.text)), c.address) << c.text;
     EXPECT_FALSE(app::IsEmailAddress(QString(250, u'a') + "@x.co.za"));
 }
 

@@ -70,15 +70,13 @@ class Printouts : public testing_support::ProgramFolderTest {
         for (const auto& t : schema::PrintTablesSetup())
             if (t.name == "HeadFoot") headFoot.push_back(t);
         ASSERT_TRUE(schema::BuildPrintTables(app.DbPathPersonWork, headFoot).ok);
-        setLetterhead(app.DbPathPrint, "Botha & Partners Tax Practitioners",
-                      "Registered tax practitioner PR-1234");
+        setLetterhead(app.DbPathPrint, "Botha & Partners Tax Practitioners", "Registered tax practitioner PR-1234");
         QFile::copy(QDir(testing_support::TemplatesDir()).filePath("GrendaleDisc.rpt"),
                     folder.file("GrendaleDisc.rpt"));
         ui::script::Begin();
     }
     void TearDown() override {
-        for (auto* w : report::rptMainReport().OpenPreviews())
-            delete w;
+        for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
         if (ui::IsLoaded<app::frmHeadFoot>()) ui::Get<app::frmHeadFoot>().Unload();
         ui::script::End();
     }
@@ -115,15 +113,14 @@ TEST_F(Printouts, DisclaimerExportWritesDocumentAndPdfWithValuesAndLetterhead) {
 
     const QFileInfo part(data::CD().person.FinalPartDisclaimer);
     EXPECT_EQ(part.dir().absolutePath(), QDir(folder.file("Printing")).absolutePath());
-    EXPECT_TRUE(part.fileName().endsWith("A.B. van Wyk GrendaleDisc.odt"))
-        << part.fileName().toStdString();
+    EXPECT_TRUE(part.fileName().endsWith("A.B. van Wyk GrendaleDisc.odt")) << part.fileName().toStdString();
     EXPECT_TRUE(part.isFile());
     const QString pdf = report::PdfBeside(data::CD().person.FinalPartDisclaimer);
     ASSERT_TRUE(QFileInfo(pdf).isFile());
     const QString text = PdfText(pdf);
     for (const char* expected :
-         {"A.B. van Wyk", "JP Botha", "GD-4471", "DISCLAIMER", "Botha & Partners Tax Practitioners",
-          "Tel 021 555 0101", "Page footer one", "Registered tax practitioner PR-1234"})
+         {"A.B. van Wyk", "JP Botha", "GD-4471", "DISCLAIMER", "Botha & Partners Tax Practitioners", "Tel 021 555 0101",
+          "Page footer one", "Registered tax practitioner PR-1234"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
 
     // Export mode then also previews, as the destination says.
@@ -159,8 +156,8 @@ TEST_F(Printouts, FailedDisclaimerExportLeavesNoPartPath) {
     data::CD().print.PrintDestination = 0;
     EXPECT_FALSE(reports::PrintGrendaleDisclaimer({"A", "B"}));
     ASSERT_EQ(ui::script::MessageTexts().size(), 1);
-    EXPECT_TRUE(ui::script::MessageTexts()[0].startsWith(
-        "The printout \"Grendale Disclaimer\" could not be produced."));
+    EXPECT_TRUE(
+        ui::script::MessageTexts()[0].startsWith("The printout \"Grendale Disclaimer\" could not be produced."));
     EXPECT_EQ(data::CD().person.FinalPartDisclaimer, "");
 }
 
@@ -177,12 +174,10 @@ TEST_F(Printouts, TypedNamesNeverLeaveThePrintingFolder) {
     for (const auto& c : cases) {
         const QString path = report::FinalPartPath(c.initials, c.surname, "GrendaleDisc.doc", when);
         const QFileInfo fi(path);
-        EXPECT_EQ(fi.dir().absolutePath(), QDir(report::PrintingFolder()).absolutePath())
-            << path.toStdString();
+        EXPECT_EQ(fi.dir().absolutePath(), QDir(report::PrintingFolder()).absolutePath()) << path.toStdString();
         EXPECT_TRUE(fi.fileName().startsWith("050326140709")) << path.toStdString();
         EXPECT_TRUE(fi.fileName().endsWith(" GrendaleDisc.odt"));
-        for (QChar ch : fi.fileName())
-            EXPECT_GE(ch.unicode(), 0x20) << path.toStdString();
+        for (QChar ch : fi.fileName()) EXPECT_GE(ch.unicode(), 0x20) << path.toStdString();
     }
     EXPECT_EQ(report::FinalPartPath("A.B.", "van Wyk", "GrendaleDisc.doc", when),
               QDir(report::PrintingFolder()).filePath("050326140709A.B. van Wyk GrendaleDisc.odt"));
@@ -251,7 +246,8 @@ TEST_F(Printouts, ExportProposesThePrintoutsTitleInTheDocumentsFolder) {
         {"..", "Printout.pdf"},
         {".hidden", "Printout.hidden.pdf"},
     };
-    auto rendered = std::make_shared<report::RenderedReport>("<p>x</p>", std::array<QString, 4>{}, std::array<QString, 4>{});
+    auto rendered =
+        std::make_shared<report::RenderedReport>("<p>x</p>", std::array<QString, 4>{}, std::array<QString, 4>{});
     for (const auto& [title, file] : cases) {
         report::PreviewWindow w(rendered, title);
         EXPECT_EQ(w.proposedExportPath(), QDir(docs).filePath(file)) << title.toStdString();
@@ -284,8 +280,8 @@ TEST_F(Printouts, PanelAfrikaansChoiceRunsTheAfrikaansTemplateOfAPair) {
     report::PrintPanel panel;
     panel.SetPrintout([] {
         auto& rpt = report::rptMainReport();
-        rpt.ReportFileName = report::TemplatePath(
-            report::ChooseTemplate("ShorSumE.rpt", data::CD().print.PrintLanguage));
+        rpt.ReportFileName =
+            report::TemplatePath(report::ChooseTemplate("ShorSumE.rpt", data::CD().print.PrintLanguage));
         rpt.WindowTitle = QString("Short Summary") + kSuffix;
         rpt.Destination = data::CD().print.PrintDestination;
         report::ReportOutcome("Short Summary", rpt.Run());
@@ -320,26 +316,17 @@ TEST(Catalogue, PairsFollowTheTableNotASuffixRule) {
         int language;
         const char* chosen;
     } cases[] = {
-        {"ShorSumE.rpt", 1, "ShorSumA.rpt"},
-        {"ShorSumE.rpt", 0, "ShorSumE.rpt"},
-        {"compcar.rpt", 1, "ccarafri.rpt"},
-        {"caeprk.rpt", 1, "caaprk.rpt"},
-        {"caepnrk.rpt", 1, "caapnrk.rpt"},
-        {"Advdetep.rpt", 1, "Advdetap.rpt"},
-        {"kwiktep.rpt", 1, "kwiktap.rpt"},
-        {"UnUseDEN.rpt", 1, "UnUseDAN.rpt"},
-        {"CompanyEP.rpt", 1, "CompanyAP.rpt"},
-        {"comphosE.rpt", 1, "comphosA.rpt"},
-        {"PrintItm.rpt", 1, "PrintItm.rpt"},
-        {"ddannA.rpt", 1, "ddannA.rpt"},
-        {"LonInRtA.rpt", 1, "LonInRtA.rpt"},
-        {"RATaxAdvantage.rpt", 1, "RATaxAdvantage.rpt"},
-        {"GrendaleDisc.rpt", 1, "GrendaleDisc.rpt"},
-        {"shorsume.rpt", 1, "ShorSumA.rpt"},
+        {"ShorSumE.rpt", 1, "ShorSumA.rpt"},         {"ShorSumE.rpt", 0, "ShorSumE.rpt"},
+        {"compcar.rpt", 1, "ccarafri.rpt"},          {"caeprk.rpt", 1, "caaprk.rpt"},
+        {"caepnrk.rpt", 1, "caapnrk.rpt"},           {"Advdetep.rpt", 1, "Advdetap.rpt"},
+        {"kwiktep.rpt", 1, "kwiktap.rpt"},           {"UnUseDEN.rpt", 1, "UnUseDAN.rpt"},
+        {"CompanyEP.rpt", 1, "CompanyAP.rpt"},       {"comphosE.rpt", 1, "comphosA.rpt"},
+        {"PrintItm.rpt", 1, "PrintItm.rpt"},         {"ddannA.rpt", 1, "ddannA.rpt"},
+        {"LonInRtA.rpt", 1, "LonInRtA.rpt"},         {"RATaxAdvantage.rpt", 1, "RATaxAdvantage.rpt"},
+        {"GrendaleDisc.rpt", 1, "GrendaleDisc.rpt"}, {"shorsume.rpt", 1, "ShorSumA.rpt"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(report::ChooseTemplate(c.english, c.language).toStdString(), c.chosen)
-            << c.english;
+        EXPECT_EQ(report::ChooseTemplate(c.english, c.language).toStdString(), c.chosen) << c.english;
     // Every name appears once.
     QStringList names;
     for (const auto& e : report::Catalogue()) {
@@ -355,16 +342,11 @@ TEST_F(Printouts, FailedPrintoutsNameThePrintoutAndTheProgramGoesOn) {
         std::function<void()> breakIt;
         const char* reason;
     } cases[] = {
-        {"missing template", [&] { QFile::remove(folder.file("GrendaleDisc.rpt")); },
-         "GrendaleDisc.rpt was not found"},
-        {"malformed template",
-         [&] { writeFile(folder.file("GrendaleDisc.rpt"), "{{#GrendaleDisc}} unclosed"); },
+        {"missing template", [&] { QFile::remove(folder.file("GrendaleDisc.rpt")); }, "GrendaleDisc.rpt was not found"},
+        {"malformed template", [&] { writeFile(folder.file("GrendaleDisc.rpt"), "{{#GrendaleDisc}} unclosed"); },
          "could not be filled"},
         {"no heading row",
-         [&] {
-             db::Database::Open(data::CD().app.DbPathPrint)
-                 ->Execute("DELETE FROM \"GrendaleDisc\"");
-         },
+         [&] { db::Database::Open(data::CD().app.DbPathPrint)->Execute("DELETE FROM \"GrendaleDisc\""); },
          "has no row"},
         {"no print database", [&] { QFile::remove(data::CD().app.DbPathPrint); }, "3024"},
     };
@@ -375,9 +357,7 @@ TEST_F(Printouts, FailedPrintoutsNameThePrintoutAndTheProgramGoesOn) {
         EXPECT_FALSE(reports::PrintGrendaleDisclaimer({"A", "B"})) << c.what;
         const QStringList shown = ui::script::MessageTexts();
         ASSERT_EQ(shown.size(), 1) << c.what;
-        EXPECT_TRUE(
-            shown[0].startsWith("The printout \"Grendale Disclaimer\" could not be produced."))
-            << c.what;
+        EXPECT_TRUE(shown[0].startsWith("The printout \"Grendale Disclaimer\" could not be produced.")) << c.what;
         EXPECT_TRUE(shown[0].contains(c.reason)) << c.what << ": " << shown[0].toStdString();
         ui::script::End();
     }
@@ -420,10 +400,16 @@ TEST_F(Printouts, HeadFootStartupAndWindowReadTheSameLines) {
     const Case cases[] = {
         {"a missing line stays missing",
          {"UPDATE HeadFoot SET HEADERV0 = 'Mokoena & Co', HEADERV1 = NULL, footv3 = 'Page foot'"},
-         "Mokoena & Co", "", "Page foot", true},
+         "Mokoena & Co",
+         "",
+         "Page foot",
+         true},
         {"an over-long line is kept whole",
          {"UPDATE HeadFoot SET HEADERV0 = '" + longLine + "', HEADERV1 = 'Second', footv3 = ''"},
-         longLine, "Second", "", false},
+         longLine,
+         "Second",
+         "",
+         false},
         {"no row leaves the lines in memory", {"DELETE FROM HeadFoot"}, "In memory", "Kept", "Foot kept", false},
     };
     for (const Case& c : cases) {
@@ -483,8 +469,7 @@ TEST_F(Printouts, HeadFootYesWritesBothDatabases) {
     QApplication::processEvents();
     ASSERT_EQ(ui::script::Record().size(), 1u);
     const auto& asked = ui::script::Record()[0];
-    EXPECT_EQ(asked.text,
-              "Changes have been made to the Header/Footer. Do you want to save them. ?");
+    EXPECT_EQ(asked.text, "Changes have been made to the Header/Footer. Do you want to save them. ?");
     EXPECT_EQ(asked.title, "Header/Footer Changes !");
     EXPECT_EQ(asked.style, ui::vbYesNoCancel | ui::vbQuestion);
     for (const auto& path : {data::CD().app.DbPathPersonWork, data::CD().app.DbPathPrint}) {
@@ -529,8 +514,7 @@ TEST_F(Printouts, HeadFootTabRunsHeaderThenFooterThenOkAndEnterIsOk) {
     QStringList chain;
     QWidget* at = w->sitxEdit1[0];
     do {
-        if ((at->focusPolicy() & Qt::TabFocus) && at->isEnabled() && at->isVisibleTo(w))
-            chain << at->objectName();
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isEnabled() && at->isVisibleTo(w)) chain << at->objectName();
         at = at->nextInFocusChain();
     } while (at != w->sitxEdit1[0] && chain.size() < 20);
     EXPECT_EQ(chain, (QStringList{"sitxEdit1(0)", "sitxEdit1(1)", "sitxEdit1(2)", "sitxEdit1(3)", "sitxEdit2(0)",
@@ -565,8 +549,7 @@ TEST_F(Printouts, HeadFootCancelKeepsTheWindowAndItsEdits) {
     ASSERT_TRUE(ui::IsLoaded<app::frmHeadFoot>());
     EXPECT_EQ(w->sitxEdit2[3]->text(), "Edited footer");
     EXPECT_EQ(w->ChangedFlag(), 1);
-    EXPECT_EQ(headFootLine(data::CD().app.DbPathPrint, "footv3"),
-              "Registered tax practitioner PR-1234");
+    EXPECT_EQ(headFootLine(data::CD().app.DbPathPrint, "footv3"), "Registered tax practitioner PR-1234");
     EXPECT_EQ(headFootLine(data::CD().app.DbPathPersonWork, "footv3"), "");
     // A 61st character cannot be typed.
     auto* line = w->sitxEdit1[2];
@@ -589,8 +572,7 @@ TEST(CheckPrintInc, OnlyAFlagOfOneAmongTheThirtyOneCounts) {
         int16_t anyAfter;
     } cases[] = {
         {&data::Person::ITProvFund4003, 1, 0, 1}, // only the provident fund itemised
-        {&data::Person::ItemiseOTHINC, 1, 0, 1},
-        {&data::Person::ITProvFund4003, 2, 0, 0}, // no other value counts
+        {&data::Person::ItemiseOTHINC, 1, 0, 1},  {&data::Person::ITProvFund4003, 2, 0, 0}, // no other value counts
         {&data::Person::ITBankInt, 1, 0, 0},      // not one of the printed lists
         {&data::Person::ITProvFund4003, 0, 1, 1}, // left as the caller had it
     };

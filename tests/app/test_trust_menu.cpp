@@ -37,7 +37,8 @@ class TrustMenuTest : public AppTest {
         work = Path("KelvTrust2026.Mdb");
         QFile::remove(work);
         ASSERT_TRUE(QFile::copy(master, work));
-        Exec(master, "INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName, LockToken) VALUES (3, 'Family Trust', 'Anna', 'tok-a')");
+        Exec(master, "INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName, LockToken) VALUES (3, 'Family Trust', "
+                     "'Anna', 'tok-a')");
         auto& app = data::CD().app;
         app.DbPathTrustMain = master;
         app.DbPathTrustWork = work;
@@ -74,7 +75,8 @@ TEST_F(TrustMenuTest, SaveClosesTheCalculatorsSavesOverTheRecordAndKeepsOrReleas
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts()[0].contains("Do you want to continue working with this Trust data file?"));
     EXPECT_EQ(Titles(), QStringList{"File Saved Successfully?"});
-    EXPECT_EQ(Value(master, "SELECT TrustName FROM TRUSTDetails WHERE TDCLNO = 3").toString(), "Family Trust (renamed)");
+    EXPECT_EQ(Value(master, "SELECT TrustName FROM TRUSTDetails WHERE TDCLNO = 3").toString(),
+              "Family Trust (renamed)");
     EXPECT_EQ(data::CD().app.TrustChanged, 0);
 
     ui::script::QueueAnswer(ui::vbNo); // release it

@@ -18,7 +18,8 @@ TEST(UnexpectedError, IsReportedAndTheProgramGoesOn) {
         const char* shows;
     } cases[] = {
         {[]() -> bool { return vb::CInt(1e9) != 0; }, "Overflow"},
-        {[]() -> bool { throw db::Error(3043, "Disk or network error"); }, "database error 3043, Disk or network error"},
+        {[]() -> bool { throw db::Error(3043, "Disk or network error"); },
+         "database error 3043, Disk or network error"},
         {[]() -> bool { throw std::runtime_error("no such thing"); }, "no such thing"},
         {[]() -> bool { throw 42; }, "unknown error"},
     };

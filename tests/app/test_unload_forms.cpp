@@ -34,8 +34,7 @@ class UnloadForms : public ::testing::Test {
   protected:
     void SetUp() override { unloaded.clear(); }
     void TearDown() override {
-        for (ui::Form* f : ui::LoadedForms())
-            f->Unload();
+        for (ui::Form* f : ui::LoadedForms()) f->Unload();
         QCoreApplication::processEvents();
         data::CD() = data::ClientData{};
     }

@@ -50,14 +50,14 @@ struct ClientCase {
 };
 const ClientCase kClients[] = {
     {"person", "Kelv2026", "DCLNO", 1, "Surname", "New", "Save", &store::MasterPaths::person},
-    {"trust", "TRUSTDetails", "TDCLNO", 3, "TrustName", "mnuTrustFile(1)", "mnuTrustFile(4)", &store::MasterPaths::trust},
+    {"trust", "TRUSTDetails", "TDCLNO", 3, "TrustName", "mnuTrustFile(1)", "mnuTrustFile(4)",
+     &store::MasterPaths::trust},
     {"company", "CompanyDetails", "CDCLNO", 5, "CompanyRegName", "mnuCompFile(1)", "mnuCompFile(3)",
      &store::MasterPaths::company},
 };
 
 const char* const kClerk = "kelvor_unload_clerk";
 const char* const kClerkPassword = "clerk's own";
-
 
 } // namespace
 
@@ -74,8 +74,9 @@ class UnloadReleaseTest : public AppTest, public testing::WithParamInterface<Ser
         app.DbPathPersonWork = Path(schema::PersonWorkFile);
         app.DbPathTrustWork = Path(schema::TrustWorkFile);
         app.DbPathCompanyWork = Path(schema::CompanyWorkFile);
-        for (const auto& [from, to] : {std::pair{files.person, app.DbPathPersonWork}, std::pair{files.trust, app.DbPathTrustWork},
-                                       std::pair{files.company, app.DbPathCompanyWork}}) {
+        for (const auto& [from, to] :
+             {std::pair{files.person, app.DbPathPersonWork}, std::pair{files.trust, app.DbPathTrustWork},
+              std::pair{files.company, app.DbPathCompanyWork}}) {
             QFile::remove(to);
             ASSERT_TRUE(QFile::copy(from, to));
         }
@@ -89,12 +90,13 @@ class UnloadReleaseTest : public AppTest, public testing::WithParamInterface<Ser
             c->Exec(QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
                                    "CREATE ROLE %1 LOGIN PASSWORD '%2'; END IF; END $$")
                         .arg(kClerk, QString(kClerkPassword).replace("'", "''")));
-            c->Exec(QStringLiteral("DO $$ DECLARE s text; BEGIN FOR s IN SELECT nspname FROM pg_namespace WHERE nspname "
-                                   "NOT LIKE 'pg\\_%' AND nspname <> 'information_schema' LOOP "
-                                   "EXECUTE format('GRANT USAGE ON SCHEMA %I TO %2', s); "
-                                   "EXECUTE format('GRANT ALL ON ALL TABLES IN SCHEMA %I TO %2', s); "
-                                   "EXECUTE format('GRANT ALL ON ALL SEQUENCES IN SCHEMA %I TO %2', s); END LOOP; END $$")
-                        .arg(kClerk));
+            c->Exec(
+                QStringLiteral("DO $$ DECLARE s text; BEGIN FOR s IN SELECT nspname FROM pg_namespace WHERE nspname "
+                               "NOT LIKE 'pg\\_%' AND nspname <> 'information_schema' LOOP "
+                               "EXECUTE format('GRANT USAGE ON SCHEMA %I TO %2', s); "
+                               "EXECUTE format('GRANT ALL ON ALL TABLES IN SCHEMA %I TO %2', s); "
+                               "EXECUTE format('GRANT ALL ON ALL SEQUENCES IN SCHEMA %I TO %2', s); END LOOP; END $$")
+                    .arg(kClerk));
             c->Exec(QStringLiteral("CREATE FUNCTION public.kelvor_disk_full() RETURNS trigger LANGUAGE plpgsql AS $$ "
                                    "BEGIN RAISE EXCEPTION 'could not extend file: No space left on device' USING "
                                    "ERRCODE = '53100'; END $$"));
@@ -160,19 +162,24 @@ class UnloadReleaseTest : public AppTest, public testing::WithParamInterface<Ser
         if (how == Refusal::RoleWithoutRights) {
             Exec(k, QString("REVOKE UPDATE ON %1 FROM %2").arg(Q(k.table), kClerk));
         } else if (onServer()) {
-            Exec(k, QString("CREATE TRIGGER disk_full BEFORE UPDATE ON %1 FOR EACH ROW WHEN (COALESCE(NEW.\"UserName\", "
-                            "'') = '' AND COALESCE(OLD.\"UserName\", '') <> '') EXECUTE FUNCTION public.kelvor_disk_full()")
+            Exec(k, QString(
+                        "CREATE TRIGGER disk_full BEFORE UPDATE ON %1 FOR EACH ROW WHEN (COALESCE(NEW.\"UserName\", "
+                        "'') = '' AND COALESCE(OLD.\"UserName\", '') <> '') EXECUTE FUNCTION public.kelvor_disk_full()")
                         .arg(Q(k.table)));
         } else {
-            Exec(k, QString("CREATE TRIGGER disk_full BEFORE UPDATE ON %1 WHEN COALESCE(NEW.UserName, '') = '' AND "
-                            "COALESCE(OLD.UserName, '') <> '' BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
-                        .arg(Q(k.table)));
+            Exec(k,
+                 QString("CREATE TRIGGER disk_full BEFORE UPDATE ON %1 WHEN COALESCE(NEW.UserName, '') = '' AND "
+                         "COALESCE(OLD.UserName, '') <> '' BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                     .arg(Q(k.table)));
         }
     }
     void Allow(const ClientCase& k, Refusal how) {
-        if (how == Refusal::RoleWithoutRights) Exec(k, QString("GRANT UPDATE ON %1 TO %2").arg(Q(k.table), kClerk));
-        else if (onServer()) Exec(k, QString("DROP TRIGGER disk_full ON %1").arg(Q(k.table)));
-        else Exec(k, "DROP TRIGGER disk_full");
+        if (how == Refusal::RoleWithoutRights)
+            Exec(k, QString("GRANT UPDATE ON %1 TO %2").arg(Q(k.table), kClerk));
+        else if (onServer())
+            Exec(k, QString("DROP TRIGGER disk_full ON %1").arg(Q(k.table)));
+        else
+            Exec(k, "DROP TRIGGER disk_full");
     }
 
     bool Open(const ClientCase& k, QString* why, double key = 0) {
@@ -246,7 +253,8 @@ TEST_P(UnloadReleaseTest, AReleaseThatCannotBeWrittenIsToldAndTheClientOpensAgai
             const QStringList texts = Texts();
             ASSERT_FALSE(texts.isEmpty());
             const QString told = texts.back();
-            EXPECT_TRUE(told.startsWith("The files you held could not be released in:\r\n" + masters.*k.master + "\r\n"))
+            EXPECT_TRUE(
+                told.startsWith("The files you held could not be released in:\r\n" + masters.*k.master + "\r\n"))
                 << told.toStdString();
             EXPECT_TRUE(told.contains(c.reason)) << told.toStdString();
             EXPECT_TRUE(told.endsWith("They are freed at your next log-off.")) << told.toStdString();

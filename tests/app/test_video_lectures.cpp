@@ -90,7 +90,7 @@ TEST_F(VideoTest, TheStoredSourceIsReadOnEachActivation) {
         QByteArray content;
         bool hardDisk; // expected after coming back
     } rows[] = {
-        {"1\r\n", true},       {"2\r\n", true},  {"", true},          {" \r\n 0,1\r\n", false},
+        {"1\r\n", true},        {"2\r\n", true}, {"", true},       {" \r\n 0,1\r\n", false},
         {"  1 and more", true}, {"x\r\n", true}, {"0\r\n", false},
     };
     for (const auto& r : rows) {

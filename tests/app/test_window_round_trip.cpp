@@ -67,22 +67,21 @@ struct Kind {
     std::function<void()> confirmSaveAs;      // on the Save As dialog shown
     std::function<void()> confirmOffline;     // on the off-line save dialog shown
     std::function<double()> number;           // the open client's number (0: none)
-    std::function<QStringList()> recover; // the next start: the off-line save read back; failures
+    std::function<QStringList()> recover;     // the next start: the off-line save read back; failures
 };
 
 std::vector<Kind> Kinds() {
     return {
         {"individual",
-         {"Page1", "Page2", "Page3",
-          "PerEst1"}, // details, income, deductions, provisional tax paid
+         {"Page1", "Page2", "Page3", "PerEst1"}, // details, income, deductions, provisional tax paid
          {"frmPersDetails", "frmIncome", "frmDeduct", "frmProvTaxPaid"},
          200,
          // The capital gains calculator writes these fields of the income screen on every
          // open from its inputs (assets, additional gains: compared by the data-level round
          // trips); the credit on a foreign gain is cleared when it gives none. The foreign
          // taxes carried forward are the assessment's, worked out from the typed figures.
-         {"num4250CapGain", "num4251CapGain", "num4252ForeignCapGain", "num4253ForeignCapGain",
-          "num4114ForCGTDed", "numForTaxCredCF"},
+         {"num4250CapGain", "num4251CapGain", "num4252ForeignCapGain", "num4253ForeignCapGain", "num4114ForCGTDed",
+          "numForTaxCredCF"},
          "Kelv2026Lan.Mdb",
          "Kelv2026.mdb",
          "INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (1, 'Smith', '')",
@@ -95,9 +94,7 @@ std::vector<Kind> Kinds() {
          "Save",
          "SavefileAs",
          "TempOfflineSave",
-         [](double n) {
-             chooseFromList(ui::Get<app::frmBrowse>(), n, [](const auto& l) { return l.dclno; });
-         },
+         [](double n) { chooseFromList(ui::Get<app::frmBrowse>(), n, [](const auto& l) { return l.dclno; }); },
          [] { ui::Get<app::frmSaveFileAs>().cmdOk->DoClick(); },
          [] { ui::Get<app::frmTempOfflineSaveNatPerson>().cmdOk->DoClick(); },
          [] { return data::CD().person.CurrentDclno; },
@@ -127,10 +124,7 @@ std::vector<Kind> Kinds() {
          "mnuTrustFile(4)",
          "mnuTrustFile(5)",
          "mnuTrustFile(6)",
-         [](double n) {
-             chooseFromList(ui::Get<app::frmBrowseTrust>(), n,
-                            [](const auto& l) { return l.tdclno; });
-         },
+         [](double n) { chooseFromList(ui::Get<app::frmBrowseTrust>(), n, [](const auto& l) { return l.tdclno; }); },
          [] { ui::Get<app::frmSaveTrustAs>().cmdOk->DoClick(); },
          [] { ui::Get<app::frmTempOfflineSaveTrust>().cmdOk->DoClick(); },
          [] { return data::CD().trust.CurTDCLNO; },
@@ -157,10 +151,7 @@ std::vector<Kind> Kinds() {
          "mnuCompFile(3)",
          "mnuCompFile(4)",
          "mnuCompFile(5)",
-         [](double n) {
-             chooseFromList(ui::Get<app::frmBrowseCompany>(), n,
-                            [](const auto& l) { return l.key; });
-         },
+         [](double n) { chooseFromList(ui::Get<app::frmBrowseCompany>(), n, [](const auto& l) { return l.key; }); },
          [] { ui::Get<app::frmSaveCompanyAs>().cmdOk->DoClick(); },
          [] { ui::Get<app::frmTempOfflineSaveCompany>().cmdOk->DoClick(); },
          [] { return data::CD().company.CurCDCLNO; },
@@ -188,10 +179,9 @@ class WindowsRoundTrip : public AppTest, public testing::WithParamInterface<Case
         kind = Kinds()[GetParam().kind];
         const QString server = Path("server");
         QDir().mkpath(server);
-        ASSERT_TRUE(
-            schema::MAKENEWDB({server + "/Kelv2026Lan.Mdb", server + "/KelvTrust2026Lan.Mdb",
-                               server + "/KelvCompany2026Lan.Mdb"})
-                .ok);
+        ASSERT_TRUE(schema::MAKENEWDB({server + "/Kelv2026Lan.Mdb", server + "/KelvTrust2026Lan.Mdb",
+                                       server + "/KelvCompany2026Lan.Mdb"})
+                        .ok);
         master = server + "/" + kind.masterFile;
         work = Path(kind.workFile);
         QFile::remove(work);
@@ -240,8 +230,7 @@ class WindowsRoundTrip : public AppTest, public testing::WithParamInterface<Case
                 continue;
             }
             Screen s = apptest::ReadScreen(*f);
-            for (const QString& field : kind.workedOut)
-                s.erase(field);
+            for (const QString& field : kind.workedOut) s.erase(field);
             out[f->objectName()] = s;
         }
         closeInputWindows();
@@ -306,14 +295,12 @@ TEST_P(WindowsRoundTrip, EveryFieldTypedIsOnTheScreenAgain) {
 std::vector<Case> AllCases() {
     std::vector<Case> c;
     for (size_t k = 0; k < Kinds().size(); ++k)
-        for (const Door d : {Door::SaveAndOpen, Door::SaveAs, Door::Offline})
-            c.push_back({k, d});
+        for (const Door d : {Door::SaveAndOpen, Door::SaveAs, Door::Offline}) c.push_back({k, d});
     return c;
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    static const char* const doors[] = {"SavedAndOpenedFromTheList", "StoredBySaveAs",
-                                        "LeftOffLineAndRecovered"};
+    static const char* const doors[] = {"SavedAndOpenedFromTheList", "StoredBySaveAs", "LeftOffLineAndRecovered"};
     return std::string(Kinds()[info.param.kind].name) + "_" + doors[int(info.param.door)];
 }
 

@@ -23,8 +23,7 @@ void CalculatorFolderTest::SetUp() {
     ASSERT_TRUE(schema::BuildPrintTables(app.DbPathPrint, schema::AllPrintTables()).ok);
     ASSERT_TRUE(schema::MAKESETUPUT(app.DbPathSettings).ok);
     const QDir templates(testing_support::TemplatesDir());
-    for (const QString& name : templates.entryList({"*.rpt"}))
-        QFile::copy(templates.filePath(name), folder.file(name));
+    for (const QString& name : templates.entryList({"*.rpt"})) QFile::copy(templates.filePath(name), folder.file(name));
     ui::script::Begin();
 }
 

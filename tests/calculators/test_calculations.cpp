@@ -213,12 +213,8 @@ TEST(EstateDuty, TiersAccrualAndFees) {
         double total, accrual, dutiable, duty;
     };
     const Case cases[] = {
-        {3500000, 0, 3500000, 0},
-        {10000000, 1000000, 9000000, 1100000},
-        {33500000, 0, 33500000, 6000000},
-        {40000000, 0, 40000000, 7625000},
-        {41000000, 1000000, 40000000, 7625000},
-        {1000000, 2000000, 0, 0},
+        {3500000, 0, 3500000, 0},         {10000000, 1000000, 9000000, 1100000},  {33500000, 0, 33500000, 6000000},
+        {40000000, 0, 40000000, 7625000}, {41000000, 1000000, 40000000, 7625000}, {1000000, 2000000, 0, 0},
     };
     for (const Case& c : cases) {
         EstateAmounts a;
@@ -243,7 +239,7 @@ TEST(EstateDuty, TiersAccrualAndFees) {
 }
 
 TEST(LivingAnnuity, NominalRates) {
-    const std::pair<double, double> cases[] = {{10, 9.57}, {8, 7.72},  {5, 4.89},   {12, 11.39},
+    const std::pair<double, double> cases[] = {{10, 9.57},  {8, 7.72},    {5, 4.89},    {12, 11.39},
                                                {20, 18.37}, {1.06, 1.05}, {1.05, 1.04}, {1, 0.99}};
     for (auto [rate, nominal] : cases) EXPECT_NEAR(EffNomCalc(rate, 0), nominal, 1e-9) << rate;
     // Every rate the growth field takes ends, also where a search by steps of 0.01 never would.

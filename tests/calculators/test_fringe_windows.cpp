@@ -31,14 +31,13 @@ data::CompanyCar LogbookCar(const QString& reg) {
     return c;
 }
 
-
 } // namespace
 
 TEST_F(FringeWindows, CompanyCarPagesDeletesAndHandsTheChosenTotalToTheAssessment) {
     auto& p = P();
     p.CompanyCars.push_back(LogbookCar("CA 1"));
     p.CompanyCars.push_back(LogbookCar("CA 2"));
-    p.CompanyCars[2].CCPrice = 0; // an operating lease
+    p.CompanyCars[2].CCPrice = 0;            // an operating lease
     p.Actual3802 = p.IRP5Total3802 = 252000; // the certificates' code 3802 and 3816 total
     p.AutoCalc3802 = 0;
     p.CompanyCars[1].FB3802ThisCar = 126000;

@@ -44,8 +44,8 @@ TEST(UnitTrust, DistributionEscalationAndNothingToProject) {
         {10000, 0, 12, 12, 0, 5, 10000, 11268.25, 11831.66},
         {10000, 0, 11, 12, 0, 5, 10000, 11156.68, 11156.68}, // no year end reached
         {0, 1000, 13, 12, 10, 0, 13100, 14048.42, 14048.42},
-        {10000, 0, 12, 0, 0, 0, 0, 0, 0},                    // no growth: nothing projected
-        {10000, 0, 0, 12, 0, 0, 0, 0, 0},                    // no term
+        {10000, 0, 12, 0, 0, 0, 0, 0, 0}, // no growth: nothing projected
+        {10000, 0, 0, 12, 0, 0, 0, 0, 0}, // no term
     };
     for (const Case& c : cases) {
         UnitTrustInput in;
@@ -87,11 +87,10 @@ TEST(UnitTrust, LongestTermFillsTheSeriesAndNoMore) {
 
 TEST(IncomeFromShares, NominalRateInClosedFormForEveryRate) {
     const std::pair<double, double> cases[] = {
-        {6, 5.84}, {8, 7.72}, {10, 9.57}, {12, 11.39}, {15, 14.06}, {0.5, 0.49},
-        {0, 0}, {1.05, 1.04}, {8.04, 7.76}, {38, 32.64}, {99, 70.82},
+        {6, 5.84}, {8, 7.72},    {10, 9.57},   {12, 11.39}, {15, 14.06}, {0.5, 0.49},
+        {0, 0},    {1.05, 1.04}, {8.04, 7.76}, {38, 32.64}, {99, 70.82},
     };
-    for (const auto& [effective, nominal] : cases)
-        EXPECT_NEAR(IncShNominalRate(effective), nominal, 1e-9) << effective;
+    for (const auto& [effective, nominal] : cases) EXPECT_NEAR(IncShNominalRate(effective), nominal, 1e-9) << effective;
 }
 
 TEST(IncomeFromShares, CapitalRunsOutAndSentence) {

@@ -98,10 +98,8 @@ TEST(LoanBuster, ExtraPaymentShortensTheLoan) {
         double xtra, xMonRep, xTotInt, xTotRep, saving;
     };
     const Case cases[] = {
-        {500000, 240, 10, 1000, 4825.11, 658025.97, 1158025.97, 151, 1007.40, 5832.51, 380708.74, 880708.74,
-         277317.23},
-        {100000, 120, 12.5, 500, 1463.76, 75651.40, 175651.40, 72, 517.36, 1981.12, 42640.76, 142640.76,
-         33010.64},
+        {500000, 240, 10, 1000, 4825.11, 658025.97, 1158025.97, 151, 1007.40, 5832.51, 380708.74, 880708.74, 277317.23},
+        {100000, 120, 12.5, 500, 1463.76, 75651.40, 175651.40, 72, 517.36, 1981.12, 42640.76, 142640.76, 33010.64},
     };
     for (const Case& c : cases) {
         const LoanBusterResult r = BBCalc({c.P, c.N, c.rate, c.extra});
@@ -137,9 +135,9 @@ TEST(LoanBuster, SearchThatCannotEndSaysSo) {
 
 TEST(LoanComparison, SixPeriods) {
     const auto rows = LoanCompCalc(500000, 10);
-    const double expect[6][3] = {{10623.52, 137411.34, 637411.34},  {6607.54, 292904.42, 792904.42},
-                                 {5373.03, 467144.61, 967144.61},   {4825.11, 658025.97, 1158025.97},
-                                 {4543.50, 863051.12, 1363051.12},  {4387.86, 1079628.83, 1579628.83}};
+    const double expect[6][3] = {{10623.52, 137411.34, 637411.34}, {6607.54, 292904.42, 792904.42},
+                                 {5373.03, 467144.61, 967144.61},  {4825.11, 658025.97, 1158025.97},
+                                 {4543.50, 863051.12, 1363051.12}, {4387.86, 1079628.83, 1579628.83}};
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(rows[k].label, QString::number(5 * (k + 1)) + " yrs.");
         EXPECT_DOUBLE_EQ(Cents(rows[k].monRep), expect[k][0]);
@@ -160,8 +158,11 @@ TEST(NominalEffective, CompoundingAndPeriodRule) {
         int C;
         double interest, rate;
     };
-    const Case cases[] = {{12, 12, 1268.25, 12.68}, {12, 365, 1274.75, 12.75}, {12, 24, 1271.60, 12.72},
-                          {6, 4, 609.00, 12.18},    {7, 2, 1236.00, 12.36}};
+    const Case cases[] = {{12, 12, 1268.25, 12.68},
+                          {12, 365, 1274.75, 12.75},
+                          {12, 24, 1271.60, 12.72},
+                          {6, 4, 609.00, 12.18},
+                          {7, 2, 1236.00, 12.36}};
     for (const Case& c : cases) {
         const NomEffecResult r = NomEffecRates(10000, c.months, 12, c.C);
         EXPECT_DOUBLE_EQ(Cents(r.interest), c.interest) << c.C;

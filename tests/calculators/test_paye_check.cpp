@@ -141,10 +141,10 @@ TEST(PayeMedicalCredit, TheFeesCreditOfTheActForEveryCount) {
     } cases[] = {
         {-1, 0},
         {0, 0},
-        {1, 364},            // the taxpayer
-        {2, 728},            // 364 + 364
-        {3, 974},            // 728 + 246
-        {5, 728 + 3 * 246},  // 1 466
+        {1, 364},           // the taxpayer
+        {2, 728},           // 364 + 364
+        {3, 974},           // 728 + 246
+        {5, 728 + 3 * 246}, // 1 466
     };
     for (const Case& c : cases) {
         PayeInput in = Month();
@@ -263,12 +263,12 @@ TEST(PayeWeekly, MedicalCreditIsTheYearsTwelveMonthsSpreadOverThePeriods) {
         int members;
         double credit;
     } cases[] = {
-        {PayeKind::Weekly, 1, 84},                     // 364 x 12 / 52
-        {PayeKind::Weekly, 2, 168},                    // 728 x 12 / 52
-        {PayeKind::Weekly, 3, 974.0 * 12 / 52},        // 224.77: not 974 / 4 = 243.50
-        {PayeKind::Fortnightly, 1, 168},               // 364 x 12 / 26
-        {PayeKind::Fortnightly, 2, 336},               // 728 x 12 / 26
-        {PayeKind::Fortnightly, 3, 974.0 * 12 / 26},   // 449.54: not 974 / 2 = 487
+        {PayeKind::Weekly, 1, 84},                   // 364 x 12 / 52
+        {PayeKind::Weekly, 2, 168},                  // 728 x 12 / 52
+        {PayeKind::Weekly, 3, 974.0 * 12 / 52},      // 224.77: not 974 / 4 = 243.50
+        {PayeKind::Fortnightly, 1, 168},             // 364 x 12 / 26
+        {PayeKind::Fortnightly, 2, 336},             // 728 x 12 / 26
+        {PayeKind::Fortnightly, 3, 974.0 * 12 / 26}, // 449.54: not 974 / 2 = 487
         {PayeKind::Weekly, 0, 0},
     };
     for (const Case& c : cases) {
@@ -310,8 +310,7 @@ TEST(PayeWeekly, CreditCapAndCeilingOfThePeriod) {
 
 TEST(PayeWeekly, MoreDaysThanNormalOrNoneAreRefused) {
     for (auto [normal, worked] : {std::pair{5, 6}, std::pair{5, 0}, std::pair{0, 0}})
-        EXPECT_EQ(CalcPayeCheck(PayeKind::Weekly, Days(normal, worked), Rates()).refusal,
-                  PayeRefusal::Days)
+        EXPECT_EQ(CalcPayeCheck(PayeKind::Weekly, Days(normal, worked), Rates()).refusal, PayeRefusal::Days)
             << normal << " " << worked;
     EXPECT_TRUE(CalcPayeCheck(PayeKind::Fortnightly, Days(10, 10), Rates()).ok());
 }

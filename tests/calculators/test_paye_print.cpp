@@ -15,8 +15,7 @@ QSet<QString> TableColumns(const QString& table) {
     QSet<QString> names;
     for (const auto& t : schema::PrintTablesPayeChecks())
         if (t.name == table)
-            for (const auto& c : t.columns)
-                names.insert(c.name);
+            for (const auto& c : t.columns) names.insert(c.name);
     return names;
 }
 
@@ -40,8 +39,8 @@ PayePrintState Checked(PayeKind kind) {
 }
 
 TEST(PayePrintRows, EveryColumnWrittenBelongsToItsTableAndEachTableIsWrittenWhole) {
-    for (PayeKind kind : {PayeKind::Monthly, PayeKind::Weekly, PayeKind::Fortnightly,
-                          PayeKind::Daily, PayeKind::Annual}) {
+    for (PayeKind kind :
+         {PayeKind::Monthly, PayeKind::Weekly, PayeKind::Fortnightly, PayeKind::Daily, PayeKind::Annual}) {
         const QSet<QString> columns = TableColumns(PayeCheckTable(kind));
         ASSERT_FALSE(columns.isEmpty());
         for (int language : {0, 1}) {

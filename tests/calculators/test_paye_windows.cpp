@@ -37,15 +37,13 @@ class PayeWindows : public testing_support::ProgramFolderTest {
         ASSERT_TRUE(schema::MAKESETUPUT(app.DbPathSettings).ok);
         ASSERT_TRUE(schema::BuildPrintTables(app.DbPathPrint, schema::AllPrintTables()).ok);
         const QDir templates(testing_support::TemplatesDir());
-        for (const char* name :
-             {"Monthly.rpt", "Weekly.rpt", "FortNightly.rpt", "Daily.rpt", "Annual.rpt"})
+        for (const char* name : {"Monthly.rpt", "Weekly.rpt", "FortNightly.rpt", "Daily.rpt", "Annual.rpt"})
             QFile::copy(templates.filePath(name), folder.file(name));
         ui::script::Begin();
     }
     void TearDown() override {
         unloadAll();
-        for (auto* w : report::rptMainReport().OpenPreviews())
-            delete w;
+        for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
         ui::script::End();
     }
     static void unloadAll() {
@@ -88,8 +86,10 @@ class PayeWindows : public testing_support::ProgramFolderTest {
         return PdfText(report::PdfBeside(rpt.PrintFileName)).simplified();
     }
     static void set(ui::NumericEdit* e, double v) {
-        if (auto* n = qobject_cast<ui::NumberEdit*>(e)) n->setValue(v);
-        else qobject_cast<ui::IntegerEdit*>(e)->setValue(v);
+        if (auto* n = qobject_cast<ui::NumberEdit*>(e))
+            n->setValue(v);
+        else
+            qobject_cast<ui::IntegerEdit*>(e)->setValue(v);
     }
 };
 
@@ -110,8 +110,8 @@ TEST_F(PayeWindows, MonthlyOpensOnItsDefaultsAndCalculatesOnlyOnCalculate) {
     EXPECT_EQ(w.numMAns->Value(), 0);
     EXPECT_EQ(w.numTaxLiability->Value(), 0);
     for (ui::LineBase* result : std::initializer_list<ui::LineBase*>{
-             w.numMAns, w.numMAns1, w.numMAns2, w.numMAns3, w.numTaxCredit, w.numMTCForContri,
-             w.numTaxLiability, w.numAllowableRFundDed, w.numMTAAns})
+             w.numMAns, w.numMAns1, w.numMAns2, w.numMAns3, w.numTaxCredit, w.numMTCForContri, w.numTaxLiability,
+             w.numAllowableRFundDed, w.numMTAAns})
         EXPECT_TRUE(result->ReadOnly()) << result->objectName().toStdString();
 
     set(w.edSalary, 30000);
@@ -184,8 +184,7 @@ TEST_F(PayeWindows, SetupSavesTheRatesAndAnotherWindowSeesThemWhenNextOpened) {
     w.cmdSettings->DoClick();
     EXPECT_TRUE(w.Frame3->Visible());
     EXPECT_EQ(w.Frame3->Top(), 1470);
-    for (auto* b : {w.cmdOk, w.cmdCalculate, w.cmdSettings, w.cmdPrint})
-        EXPECT_FALSE(b->isEnabled());
+    for (auto* b : {w.cmdOk, w.cmdCalculate, w.cmdSettings, w.cmdPrint}) EXPECT_FALSE(b->isEnabled());
     w.numEmpEUIF->setValue(2);
     w.numUIFLimit->setValue(20000);
     w.optTAIncRate20->setValue(true);
@@ -251,10 +250,8 @@ TEST_F(PayeWindows, WeeklyAndFortnightlyRefuseImpossibleDayCounts) {
         int normal, worked;
         const char* message;
     } cases[] = {
-        {PayeKind::Weekly, 5, 6,
-         "The number of 'Normal work-week' days must be = to or larger than 'This work-week'."},
-        {PayeKind::Weekly, 5, 0,
-         "The number of 'Normal work-week' days must be = to or larger than 'This work-week'."},
+        {PayeKind::Weekly, 5, 6, "The number of 'Normal work-week' days must be = to or larger than 'This work-week'."},
+        {PayeKind::Weekly, 5, 0, "The number of 'Normal work-week' days must be = to or larger than 'This work-week'."},
         {PayeKind::Fortnightly, 10, 0,
          "The number of 'Normal fortnight' days must be = to or larger than 'This fortnight'."},
     };
@@ -297,8 +294,7 @@ TEST_F(PayeWindows, AnnualMonthCellsDuplicateAndDateLimits) {
     w.numAnnCalcBens[12]->setValue(25);
     w.cmdDuplicate->DoClick();
     EXPECT_EQ(ui::script::MessageTexts().size(), 1);
-    for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(w.numAnnCalcBens[m]->Value(), 3) << m;
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(w.numAnnCalcBens[m]->Value(), 3) << m;
 
     set(w.edEmployeeMed, 30000);
     w.cmdCalculate->DoClick();
@@ -331,8 +327,7 @@ TEST_F(PayeWindows, EachPrintoutInEnglishAndAfrikaans) {
     } cases[] = {
         {PayeKind::Monthly, "Monthly.rpt", "Monthly", "Monthly Check", "Maandelikse Inkomste"},
         {PayeKind::Weekly, "Weekly.rpt", "Weekly", "Weekly Check", "Weeklikse Inkomste"},
-        {PayeKind::Fortnightly, "FortNightly.rpt", "FortNightly", "Fortnightly Check",
-         "Twee Weeklikse Inkomste"},
+        {PayeKind::Fortnightly, "FortNightly.rpt", "FortNightly", "Fortnightly Check", "Twee Weeklikse Inkomste"},
         {PayeKind::Daily, "Daily.rpt", "Daily", "Daily Check", "Daaglikse Inkomste"},
         {PayeKind::Annual, "Annual.rpt", "Annual", "Annual Check", "Jaarlikse Inkomste"},
     };
@@ -343,8 +338,10 @@ TEST_F(PayeWindows, EachPrintoutInEnglishAndAfrikaans) {
         w.edAge->setValue(66);
         set(w.edSalary, 12345);
         set(w.edEmployeeMed, 4000);
-        if (w.numMedAidBens) w.numMedAidBens->setValue(2);
-        else w.numAnnCalcBens[3]->setValue(2);
+        if (w.numMedAidBens)
+            w.numMedAidBens->setValue(2);
+        else
+            w.numAnnCalcBens[3]->setValue(2);
         w.cmdCalculate->DoClick();
         w.cmdPrint->DoClick();
         EXPECT_TRUE(w.fraPrint->Visible());
@@ -366,8 +363,8 @@ TEST_F(PayeWindows, EachPrintoutInEnglishAndAfrikaans) {
             EXPECT_EQ(printed(table, "SDLNum").toDouble(), w.Result().SDLAmount);
         }
         QString text = renderedText();
-        for (const char* s : {c.english, "For : Thandi Nkosi", "12 345.00", "Remuneration/salary",
-                              "Total tax deduction", "(E.& O.E.)"})
+        for (const char* s :
+             {c.english, "For : Thandi Nkosi", "12 345.00", "Remuneration/salary", "Total tax deduction", "(E.& O.E.)"})
             EXPECT_TRUE(text.contains(s)) << s << " in: " << text.toStdString();
 
         const double liability = printed(table, "Taxliabilitynum").toDouble();
@@ -420,7 +417,8 @@ TEST_P(PayeInformationText, NamesTheProgramAsKelvor) {
     PayeCheckWindow& w = open(GetParam());
     const auto* info = w.findChild<ui::Label*>(QStringLiteral("lblABC(5)"));
     ASSERT_NE(info, nullptr);
-    EXPECT_TRUE(info->Caption().contains(QStringLiteral("Kelvor will include the employer\u2019s R/Fund contributions")))
+    EXPECT_TRUE(
+        info->Caption().contains(QStringLiteral("Kelvor will include the employer\u2019s R/Fund contributions")))
         << info->Caption().toStdString();
 }
 

@@ -174,7 +174,9 @@ TEST_F(UnitTrustWindows, IncomeFromSharesSentenceGridChartAndPrintout) {
     EXPECT_EQ(w.Label1_6->Caption(), "Invested capital will provide income for 1 years.");
 
     // The growth field derives the nominal rate; 8.04 ends.
-    struct { double effective, nominal; } rates[] = {{6, 5.84}, {10, 9.57}, {15, 14.06}, {0.5, 0.49}, {8.04, 7.76}};
+    struct {
+        double effective, nominal;
+    } rates[] = {{6, 5.84}, {10, 9.57}, {15, 14.06}, {0.5, 0.49}, {8.04, 7.76}};
     for (const auto& r : rates) {
         w.numGrowthRate->setValue(r.effective);
         EXPECT_NEAR(w.IncShNominal(), r.nominal, 1e-9) << r.effective;

@@ -396,10 +396,8 @@ TEST(Frame, SpinStepWrapsAndBeeps) {
         bool beep;
     };
     const Case cases[] = {
-        {1, true, {0.25, 0.25, 1, false, true}, 0.25, false},
-        {0.25, false, {0.25, 0.25, 1, false, true}, 1, true},
-        {0.5, false, {0.25, 0.25, 1, false, true}, 0.25, false},
-        {0.25, false, {0.25, 0, 1, false, false}, 1, true},
+        {1, true, {0.25, 0.25, 1, false, true}, 0.25, false},    {0.25, false, {0.25, 0.25, 1, false, true}, 1, true},
+        {0.5, false, {0.25, 0.25, 1, false, true}, 0.25, false}, {0.25, false, {0.25, 0, 1, false, false}, 1, true},
         {1, true, {0.25, 0, 1, true, true}, 0.25, false},
     };
     for (const Case& c : cases) {

@@ -53,7 +53,8 @@ void CompanyFolderTest::SetUp() {
     std::vector<schema::PrintTableDef> tables = schema::PrintTablesSetup();
     for (auto& t : schema::PrintTablesCompany()) tables.push_back(t);
     tables.push_back({QStringLiteral("ItemisePrintName"), true, {column("Name", db::FieldType::Text, 255)}});
-    tables.push_back({QStringLiteral("ItemisePrint"), false,
+    tables.push_back({QStringLiteral("ItemisePrint"),
+                      false,
                       {column("NewGrid", db::FieldType::Integer), column("Source", db::FieldType::Text, 255),
                        column("Amount", db::FieldType::Text, 255)}});
     ASSERT_TRUE(schema::BuildPrintTables(app.DbPathPrint, tables).ok);

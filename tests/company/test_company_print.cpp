@@ -149,14 +149,16 @@ TEST_F(CompanyFolderTest, AssessmentShowsTheCapitalGainAndTheForeignCredit) {
         int language;
         std::vector<const char*> texts;
     } cases[] = {
-        {0, {"Capital gains less losses of the year", "300 000.00", "Assessed capital loss brought forward",
-             "-50 000.00", "Taxable capital gain (80%)", "200 000.00", "1 200 000.00", "Normal tax", "324 000.00",
-             "Foreign taxes proved payable", "70 000.00", "Foreign tax credit (s6quat)", "54 000.00", "270 000.00",
-             "Foreign taxes carried forward", "16 000.00"}},
-        {1, {"Kapitaalwinste min verliese van die jaar", "Berekende kapitaalverlies oorgebring",
-             "Belasbare kapitaalwins (80%)", "Normale belasting", "Buitelandse belasting bewys betaalbaar",
-             "Buitelandse belastingkrediet (art. 6quat)", "54 000.00", "270 000.00",
-             "Buitelandse belasting oorgedra", "16 000.00"}},
+        {0,
+         {"Capital gains less losses of the year", "300 000.00", "Assessed capital loss brought forward", "-50 000.00",
+          "Taxable capital gain (80%)", "200 000.00", "1 200 000.00", "Normal tax", "324 000.00",
+          "Foreign taxes proved payable", "70 000.00", "Foreign tax credit (s6quat)", "54 000.00", "270 000.00",
+          "Foreign taxes carried forward", "16 000.00"}},
+        {1,
+         {"Kapitaalwinste min verliese van die jaar", "Berekende kapitaalverlies oorgebring",
+          "Belasbare kapitaalwins (80%)", "Normale belasting", "Buitelandse belasting bewys betaalbaar",
+          "Buitelandse belastingkrediet (art. 6quat)", "54 000.00", "270 000.00", "Buitelandse belasting oorgedra",
+          "16 000.00"}},
     };
     for (const auto& k : cases) {
         data::CD().print.PrintLanguage = static_cast<int16_t>(k.language);
@@ -166,7 +168,8 @@ TEST_F(CompanyFolderTest, AssessmentShowsTheCapitalGainAndTheForeignCredit) {
         EXPECT_DOUBLE_EQ(printed("CompanyFinReview", "CompForTaxCredit").toDouble(), 54000);
         EXPECT_DOUBLE_EQ(printed("CompanyFinReview", "CompanyTaxDue").toDouble(), 270000);
         const QString text = lastPreviewText(QStringLiteral("gains%1.pdf").arg(k.language));
-        for (const char* s : k.texts) EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+        for (const char* s : k.texts)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
     }
     // The estimate of the first period prints the credit as a tax paid.
     data::CD().print.PrintLanguage = 0;
@@ -272,8 +275,8 @@ TEST_F(CompanyFolderTest, ScheduleOfAdjustmentsInSourceOrder) {
         ASSERT_TRUE(w.TempCompanyPrint().ok);
         EXPECT_EQ(w.CompAdjCount, 3);
         const QString text = lastPreviewText(QStringLiteral("adjust%1.pdf").arg(language));
-        EXPECT_TRUE(text.contains(language == 0 ? "Schedule of adjustments for Acme CC"
-                                                : "Tabel van regstelling vir Acme CC"));
+        EXPECT_TRUE(
+            text.contains(language == 0 ? "Schedule of adjustments for Acme CC" : "Tabel van regstelling vir Acme CC"));
         EXPECT_TRUE(text.contains(language == 0 ? "Adjustments" : "Regstelling"));
         EXPECT_TRUE(text.contains(language == 0 ? "Source" : "Besonderhede"));
         const qsizetype bad = text.indexOf("Bad debts"), gifts = text.indexOf("Donations"),
@@ -381,7 +384,6 @@ TEST_F(CompanyFolderTest, AFailedAssessmentRunsNoFurtherReport) {
     EXPECT_TRUE(ui::script::MessageTexts()[0].contains("Company Report"));
 }
 
-
 // The schedules of adjustments and of capital gains are written by the one section writer
 // of the itemised particulars, with nothing installed: ItemisePrintName holds the heading,
 // ItemisePrint the title row, the caption row and one row per line in the order given,
@@ -409,7 +411,8 @@ TEST_F(CompanyFolderTest, SchedulesAreWrittenByTheOneItemisedWriter) {
         const company::AdjustmentSchedule schedule =
             c.gains ? company::MakeCapitalGainsSchedule("Acme CC", lines, c.language)
                     : company::MakeAdjustmentSchedule("Acme CC", true, lines, c.language);
-        ASSERT_TRUE(company::PrintAdjustmentSchedule(schedule).ok) << ui::script::MessageTexts().join("|").toStdString();
+        ASSERT_TRUE(company::PrintAdjustmentSchedule(schedule).ok)
+            << ui::script::MessageTexts().join("|").toStdString();
         auto print = db::Database::Open(data::CD().app.DbPathPrint);
         EXPECT_EQ(print->Scalar("SELECT Name FROM ItemisePrintName").toString(), c.heading);
         const db::QueryResult rows = print->Query("SELECT NewGrid, Source, Amount FROM ItemisePrint ORDER BY rowid");

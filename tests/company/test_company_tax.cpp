@@ -22,9 +22,10 @@ data::Company companyOf(int type, double net, double adjustments = 0, double los
 }
 
 TEST(CompanyTax, SmallBusinessCorporationTable) {
-    struct { double taxable, tax; } cases[] = {{-5000, 0},       {0, 0},          {95750, 0},
-                                               {200000, 7297.50}, {365000, 18847.50}, {365001, 18848.21},
-                                               {500000, 47198},   {550000, 57698},    {1000000, 179198}};
+    struct {
+        double taxable, tax;
+    } cases[] = {{-5000, 0},         {0, 0},          {95750, 0},      {200000, 7297.50}, {365000, 18847.50},
+                 {365001, 18848.21}, {500000, 47198}, {550000, 57698}, {1000000, 179198}};
     for (auto& k : cases) {
         data::Company c = companyOf(company::SmallBusiness, k.taxable);
         ComputeCompanyTax(c);
@@ -35,7 +36,9 @@ TEST(CompanyTax, SmallBusinessCorporationTable) {
 }
 
 TEST(CompanyTax, TurnoverTableOnTheTurnoverAlone) {
-    struct { double turnover, tax; } cases[] = {{335000, 0}, {400000, 650}, {600000, 3650}, {1000000, 14150}};
+    struct {
+        double turnover, tax;
+    } cases[] = {{335000, 0}, {400000, 650}, {600000, 3650}, {1000000, 14150}};
     for (auto& k : cases) {
         // Neither the adjustments nor an assessed loss change the turnover tax.
         data::Company c = companyOf(company::Turnover, k.turnover, 100000, -300000);
@@ -109,13 +112,13 @@ TEST(CompanyTax, ALossOfTheYearJoinsTheBalanceCarriedForward) {
         int type;
         double net, adjustments, broughtForward, carried;
     } cases[] = {
-        {company::Basic, -100000, 0, 0, -100000},                   // no balance brought forward
-        {company::Basic, -100000, 0, -500000, -600000},             // 100 000 added to 500 000
-        {company::Basic, 200000, -350000, -50000, -200000},         // adjustments make the loss of 150 000
+        {company::Basic, -100000, 0, 0, -100000},           // no balance brought forward
+        {company::Basic, -100000, 0, -500000, -600000},     // 100 000 added to 500 000
+        {company::Basic, 200000, -350000, -50000, -200000}, // adjustments make the loss of 150 000
         {company::Labour, -250000, 0, 0, -250000},
         {company::SmallBusiness, -50000, 10000, -30000, -70000},
-        {company::Basic, 0, 0, -10000, -10000},                     // no income: the balance stands
-        {company::Basic, 300000, 0, -500000, -200000},              // income below the balance: 300 000 set off
+        {company::Basic, 0, 0, -10000, -10000},        // no income: the balance stands
+        {company::Basic, 300000, 0, -500000, -200000}, // income below the balance: 300 000 set off
     };
     for (const auto& k : cases) {
         data::Company c = companyOf(k.type, k.net, k.adjustments, k.broughtForward);

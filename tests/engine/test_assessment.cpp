@@ -89,8 +89,7 @@ TEST_F(Assessment, ASolarPanelFigureTakesNothingOffThe2026Tax) {
         int age;
         double solar;
         double rebates, tax; // 17 235; 17 235 + 9 444 at 65 and over
-    } cases[] = {{40, 0, 17235, 69272}, {40, 15000, 17235, 69272}, {40, 3750, 17235, 69272},
-                 {70, 15000, 26679, 59828}};
+    } cases[] = {{40, 0, 17235, 69272}, {40, 15000, 17235, 69272}, {40, 3750, 17235, 69272}, {70, 15000, 26679, 59828}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "age " << c.age << ", solar " << c.solar);
         data::Person p;
@@ -349,8 +348,8 @@ TEST_F(Assessment, AgeOnTheLastDayOfTheYearOfAssessment) {
         {"ceased to be resident 1/7/2025", vb::DateSerial(1960, 9, 15), vb::DateSerial(2025, 6, 30), 0, 64, 7955, 5760,
          16208.10},
         {"died 30/06/2025", vb::DateSerial(1960, 9, 15), vb::DateSerial(2025, 6, 30), 1, 65, 11532, 8917, 12407.24},
-        {"65 on the day before ceasing to be resident", vb::DateSerial(1960, 6, 30), vb::DateSerial(2025, 6, 30), 0,
-         65, 11532, 8917, 12407.24},
+        {"65 on the day before ceasing to be resident", vb::DateSerial(1960, 6, 30), vb::DateSerial(2025, 6, 30), 0, 65,
+         11532, 8917, 12407.24},
         {"65 the day after", vb::DateSerial(1960, 7, 1), vb::DateSerial(2025, 6, 30), 0, 64, 7955, 5760, 16208.10},
         {"the whole year", vb::DateSerial(1960, 9, 15), 46081, 0, 65, 30000, 26679, 0},
     };
@@ -545,21 +544,82 @@ TEST_F(Assessment, IncomeStageRules) {
         double totalIncome;
     };
     const Case cases[] = {
-        {"interest at 64", [](data::Person& p) { p.PERS5 = 64; p.InterestInc4201 = 30000; }, 6200},
-        {"interest at 65", [](data::Person& p) { p.PERS5 = 65; p.InterestInc4201 = 30000; }, 0},
-        {"negative interest", [](data::Person& p) { p.MCode3699 = 1000; p.InterestInc4201 = -500; p.ForInterest4218 = -200; }, 1000},
+        {"interest at 64",
+         [](data::Person& p) {
+             p.PERS5 = 64;
+             p.InterestInc4201 = 30000;
+         },
+         6200},
+        {"interest at 65",
+         [](data::Person& p) {
+             p.PERS5 = 65;
+             p.InterestInc4201 = 30000;
+         },
+         0},
+        {"negative interest",
+         [](data::Person& p) {
+             p.MCode3699 = 1000;
+             p.InterestInc4201 = -500;
+             p.ForInterest4218 = -200;
+         },
+         1000},
         {"foreign dividends, 20/45", [](data::Person& p) { p.ForDivInc4216 = 4500; }, 2000},
-        {"c.o.p. interest", [](data::Person& p) { p.MarriageDet = "Married in c.o.p."; p.InterestInc4201 = 50000; p.ExclCOP4201 = 10000; p.PERS5 = 40; }, 30000 - 23800},
-        {"c.o.p. needs the exact text", [](data::Person& p) { p.MarriageDet = "married in c.o.p."; p.InterestInc4201 = 50000; p.ExclCOP4201 = 10000; }, 50000 - 23800},
-        {"farming loss not ring-fenced", [](data::Person& p) { p.MCode3699 = 50000; p.FarmProfitLoss = -10000; p.FarmRingFenceYesNo = 2; }, 40000},
-        {"farming loss ring-fenced", [](data::Person& p) { p.MCode3699 = 50000; p.FarmProfitLoss = -10000; p.FarmRingFenceYesNo = 1; }, 50000},
-        {"farming profit", [](data::Person& p) { p.FarmProfitLoss = 10000; p.FarmRingFenceYesNo = 1; }, 10000},
-        {"business loss", [](data::Person& p) { p.MCode3699 = 50000; p.LossBuss4223 = 20000; }, 50000},
-        {"royalties not ring-fenced", [](data::Person& p) { p.MCode3699 = 50000; p.Royal4213 = 5000; }, 45000},
+        {"c.o.p. interest",
+         [](data::Person& p) {
+             p.MarriageDet = "Married in c.o.p.";
+             p.InterestInc4201 = 50000;
+             p.ExclCOP4201 = 10000;
+             p.PERS5 = 40;
+         },
+         30000 - 23800},
+        {"c.o.p. needs the exact text",
+         [](data::Person& p) {
+             p.MarriageDet = "married in c.o.p.";
+             p.InterestInc4201 = 50000;
+             p.ExclCOP4201 = 10000;
+         },
+         50000 - 23800},
+        {"farming loss not ring-fenced",
+         [](data::Person& p) {
+             p.MCode3699 = 50000;
+             p.FarmProfitLoss = -10000;
+             p.FarmRingFenceYesNo = 2;
+         },
+         40000},
+        {"farming loss ring-fenced",
+         [](data::Person& p) {
+             p.MCode3699 = 50000;
+             p.FarmProfitLoss = -10000;
+             p.FarmRingFenceYesNo = 1;
+         },
+         50000},
+        {"farming profit",
+         [](data::Person& p) {
+             p.FarmProfitLoss = 10000;
+             p.FarmRingFenceYesNo = 1;
+         },
+         10000},
+        {"business loss",
+         [](data::Person& p) {
+             p.MCode3699 = 50000;
+             p.LossBuss4223 = 20000;
+         },
+         50000},
+        {"royalties not ring-fenced",
+         [](data::Person& p) {
+             p.MCode3699 = 50000;
+             p.Royal4213 = 5000;
+         },
+         45000},
         {"half up to even", [](data::Person& p) { p.MCode3699 = 1234.5; }, 1234},
         {"half up to even, odd", [](data::Person& p) { p.MCode3699 = 1235.5; }, 1236},
         {"code 3901 adds nothing", [](data::Person& p) { p.IRP5TOT3901 = 90000; }, 0},
-        {"code 3906 taxed apart", [](data::Person& p) { p.MCode3699 = 100000; p.IRP5TOT3906 = 40000; }, 60000},
+        {"code 3906 taxed apart",
+         [](data::Person& p) {
+             p.MCode3699 = 100000;
+             p.IRP5TOT3906 = 40000;
+         },
+         60000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -763,7 +823,7 @@ TEST_F(Assessment, InputsAreNotOverwritten) {
     EXPECT_EQ(p.IRP5TOT3901, 90000);
     EXPECT_EQ(p.ForTaxCredCGTShare, 0); // no foreign gain: the credit does not count
     EXPECT_EQ(p.ForeignTaxCredit, 0);
-    EXPECT_EQ(p.TotalIncome, 300000);   // nor does code 3901
+    EXPECT_EQ(p.TotalIncome, 300000); // nor does code 3901
 
     // Once the gain is there, the typed credit counts (limited by the tax on the gain).
     p.ForeignCapGain4252 = 100000;
@@ -881,10 +941,10 @@ TEST_F(Assessment, ForeignCreditLimitSharesOnlyTheDeductionsAllowedThatBelongToN
         double taxable, limit;
     };
     const Case cases[] = {
-        {"retirement annuity above the s11F limit", 400000, 0, 90000, 31500,
-         [](data::Person& p) { p.ded6 = 200000; }, 319000, 29000.0 / 319000 * 63972},
-        {"donations above the s18A limit", 400000, 0, 90000, 31500, [](data::Person& p) { p.ded3 = 80000; },
-         396000, 36000.0 / 396000 * 85267},
+        {"retirement annuity above the s11F limit", 400000, 0, 90000, 31500, [](data::Person& p) { p.ded6 = 200000; },
+         319000, 29000.0 / 319000 * 63972},
+        {"donations above the s18A limit", 400000, 0, 90000, 31500, [](data::Person& p) { p.ded3 = 80000; }, 396000,
+         36000.0 / 396000 * 85267},
         {"travel claim against the travel allowance", 450000, 90000, 120000, 36000,
          [](data::Person& p) { p.ded8 = 90000; }, 503333, 53333.33 / 503333.33 * 118540.33},
     };

@@ -105,8 +105,8 @@ TEST(AssessmentMedicalCredits, EmigrantsAndDeceasedGoByTheAgeOnTheLastDayOfTheir
         {"emigrant turning 65 the day after his last day", vb::DateSerial(1960, 7, 1), 0, 64, R::B, 7955, 5760, 1456,
          11152.10},
         {"emigrant turning 65 on his last day", vb::DateSerial(1960, 6, 30), 0, 65, R::A, 11532, 8917, 4330, 4477.24},
-        {"emigrant turning 65 the day before his last day", vb::DateSerial(1960, 6, 29), 0, 65, R::A, 11532, 8917,
-         4330, 4477.24},
+        {"emigrant turning 65 the day before his last day", vb::DateSerial(1960, 6, 29), 0, 65, R::A, 11532, 8917, 4330,
+         4477.24},
         // Died on 30 June 2025: the age he would have had on 28 February 2026.
         {"deceased turning 65 the day after 28 February 2026", vb::DateSerial(1961, 3, 1), 1, 64, R::B, 7955, 5760,
          1456, 11152.10},
@@ -115,8 +115,7 @@ TEST(AssessmentMedicalCredits, EmigrantsAndDeceasedGoByTheAgeOnTheLastDayOfTheir
         {"deceased turning 65 the day before 28 February 2026", vb::DateSerial(1961, 2, 27), 1, 65, R::A, 11532, 8917,
          4330, 4477.24},
         // Died on 30 June 2025, 65 that day already.
-        {"deceased who turned 65 before he died", vb::DateSerial(1960, 6, 29), 1, 65, R::A, 11532, 8917, 4330,
-         4477.24},
+        {"deceased who turned 65 before he died", vb::DateSerial(1960, 6, 29), 1, 65, R::A, 11532, 8917, 4330, 4477.24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -115,8 +115,7 @@ TEST_F(AssessmentStage, RetirementFundDeductionIs27AndAHalfPercentAtMost350000) 
         stage::Run run = stage::start(p);
         stage::deductions(p, run);
         // To the cent: 27.5% of a round figure is not exact in binary.
-        EXPECT_NEAR(p.RetFundDeductionLimit, r.allowed, 0.005)
-            << r.remuneration << " " << r.contributions;
+        EXPECT_NEAR(p.RetFundDeductionLimit, r.allowed, 0.005) << r.remuneration << " " << r.contributions;
         EXPECT_NEAR(p.RetFundAllowed, r.allowed, 0.005);
         EXPECT_NEAR(p.ExcessRAPremsNextYear, r.carried, 0.005);
         EXPECT_EQ(p.TotalDeductions, r.allowed);

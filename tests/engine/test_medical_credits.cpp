@@ -125,12 +125,12 @@ TEST(Calc4486, TheFirstTwoPersonsCoveredTakeR364WhoeverTheyAre) {
         int own, additional;
         double ownCredit, additionalCredit;
     } rows[] = {
-        {1, 1, 12 * 364, 12 * 364},       // the taxpayer alone and one additional: 12 x (364 + 364) = 8 736
+        {1, 1, 12 * 364, 12 * 364},         // the taxpayer alone and one additional: 12 x (364 + 364) = 8 736
         {1, 2, 12 * 364, 12 * (364 + 246)}, // the second additional person is a further dependant
-        {2, 1, 12 * 728, 12 * 246},       // the taxpayer and his first dependant come first
+        {2, 1, 12 * 728, 12 * 246},         // the taxpayer and his first dependant come first
         {3, 2, 12 * 974, 12 * 2 * 246},
-        {0, 1, 0, 12 * 364},              // no member himself: the additional person is the first
-        {0, 2, 0, 12 * 728},              // s6A(2)(b)(i)(cc): R728 for two dependants
+        {0, 1, 0, 12 * 364}, // no member himself: the additional person is the first
+        {0, 2, 0, 12 * 728}, // s6A(2)(b)(i)(cc): R728 for two dependants
         {0, 3, 0, 12 * 974},
         {1, 0, 12 * 364, 0},
     };
@@ -170,14 +170,14 @@ TEST(MedCalc, OnlyTheMonthsOfTheAssessmentPeriodCount) {
         int y1, m1, d1, y2, m2, d2; // the assessment period
         int months;
     } rows[] = {
-        {2025, 3, 1, 2025, 5, 31, 3},   // died 31 May: 3 x 728 = 2 184, not 8 736
-        {2025, 3, 1, 2025, 3, 1, 1},    // one day in March
-        {2025, 3, 1, 2025, 5, 30, 3},   // part of May counts as May
-        {2025, 3, 1, 2025, 6, 1, 4},    // a day of June is a month of June
-        {2025, 3, 31, 2025, 4, 1, 2},   // the last day of March and the first of April
-        {2025, 6, 15, 2026, 2, 28, 9},  // resident from 15 June: June to February
-        {2026, 2, 28, 2026, 2, 28, 1},  // the last day of the year
-        {2025, 3, 1, 2026, 2, 28, 12},  // the whole year
+        {2025, 3, 1, 2025, 5, 31, 3},  // died 31 May: 3 x 728 = 2 184, not 8 736
+        {2025, 3, 1, 2025, 3, 1, 1},   // one day in March
+        {2025, 3, 1, 2025, 5, 30, 3},  // part of May counts as May
+        {2025, 3, 1, 2025, 6, 1, 4},   // a day of June is a month of June
+        {2025, 3, 31, 2025, 4, 1, 2},  // the last day of March and the first of April
+        {2025, 6, 15, 2026, 2, 28, 9}, // resident from 15 June: June to February
+        {2026, 2, 28, 2026, 2, 28, 1}, // the last day of the year
+        {2025, 3, 1, 2026, 2, 28, 12}, // the whole year
     };
     for (const Row& r : rows) {
         data::Person p = familyOfTwo(40);
@@ -243,12 +243,8 @@ TEST(MedCalc, NoDataLeavesTheAdditionalPeopleCreditOnly) {
 
 class MedicalAssessment : public testing::Test {
   protected:
-    void SetUp() override {
-        data::CD().person = data::Person{};
-    }
-    void TearDown() override {
-        data::CD().person = data::Person{};
-    }
+    void SetUp() override { data::CD().person = data::Person{}; }
+    void TearDown() override { data::CD().person = data::Person{}; }
 };
 
 TEST_F(MedicalAssessment, EveryRunGivesTheSameCreditOnThisRunsIncome) {

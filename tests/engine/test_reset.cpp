@@ -129,12 +129,9 @@ const std::vector<QString Person::*> kPersonTexts = {
 
 void fillAsAPreviousClient(Person& p) {
     double v = 1001.25;
-    for (auto m : kPersonDoubles)
-        p.*m = (v += 7);
-    for (auto m : kPersonInts)
-        p.*m = 7;
-    for (auto m : kPersonTexts)
-        p.*m = "previous client";
+    for (auto m : kPersonDoubles) p.*m = (v += 7);
+    for (auto m : kPersonInts) p.*m = 7;
+    for (auto m : kPersonTexts) p.*m = "previous client";
     p.DayBalStartDate = 45800;
     data::TaxCertificate c;
     c.CertIncomeRec[0] = 250000;
@@ -215,9 +212,8 @@ TEST_F(Reset, IndividualStartsWithTheNewFileDefaults) {
     EXPECT_EQ(p.ContactEMail, "0");
     EXPECT_EQ(p.otpd, " ");
     EXPECT_EQ(p.PhysDisText, " ");
-    for (double d :
-         {p.DateOfBirth, p.DateExtension, p.DateAssSub, p.DateAssRet, p.PersonDateLastSaved,
-          p.IRP6Received1Date, p.IT12SubmittedDate, p.ObjectResolvedDate})
+    for (double d : {p.DateOfBirth, p.DateExtension, p.DateAssSub, p.DateAssRet, p.PersonDateLastSaved,
+                     p.IRP6Received1Date, p.IT12SubmittedDate, p.ObjectResolvedDate})
         EXPECT_EQ(d, vb::EmptyDate);
     EXPECT_EQ(p.RolatyRingFenceYesNo, 2);
     EXPECT_EQ(p.FarmRingFenceYesNo, 2);
@@ -269,8 +265,7 @@ TEST_F(Reset, IndividualClosesItsWindowsFirstAndShowsTheEmptyAssessment) {
     }();
     EXPECT_EQ(shown.back().captions, fresh.captions);
     EXPECT_EQ(shown.back().taxpayerText, fresh.taxpayerText);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(shown.back().label2[i], fresh.label2[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(shown.back().label2[i], fresh.label2[i]) << i;
 }
 
 TEST_F(Reset, PracticeAndProgramSettingsSurviveEveryReset) {

@@ -68,7 +68,7 @@ const RebateCase kRebates[] = {
     {40, 200, false, 17235.0 * 200 / 365, 0, 9443},
     {70, 200, false, 17235.0 * 200 / 365, 9444.0 * 200 / 365, 14618}, // 9443.84 + 5174.79
     {80, 100, false, 17235.0 * 100 / 365, 12589.0 * 100 / 365, 8170}, // 4721.92 + 3449.04
-    {40, 365, true, 17235, 0, 17235}, // deceased over a full year keeps the whole rebate
+    {40, 365, true, 17235, 0, 17235},  // deceased over a full year keeps the whole rebate
     {40, 366, false, 17235, 0, 17235}, // a longer period is not raised
 };
 

@@ -23,23 +23,19 @@ void PrintFolderTest::SetUp() {
     app.DbPathPrint = folder.file("ZADARARI.mdb");
     app.DbPathPersonWork = folder.file("Kelv2026.mdb");
     std::vector<schema::PrintTableDef> tables = schema::PrintTablesSetup();
-    for (auto& t : schema::PrintTablesPersonalDetails())
-        tables.push_back(t);
-    for (auto& t : schema::PrintTablesTravelClaim())
-        tables.push_back(t);
+    for (auto& t : schema::PrintTablesPersonalDetails()) tables.push_back(t);
+    for (auto& t : schema::PrintTablesTravelClaim()) tables.push_back(t);
     ASSERT_TRUE(schema::BuildPrintTables(app.DbPathPrint, tables).ok);
     const QDir templates(QDir(testing_support::SourceDir()).filePath("templates"));
-    for (const char* name : {"Advdetep.rpt", "Advdetap.rpt", "AssLiaIEP.rpt", "AssLiaIAP.rpt",
-                             "AssLiaTEP.rpt", "AssLiaTAP.rpt", "caeprk.rpt", "caaprk.rpt",
-                             "caepnrk.rpt", "caapnrk.rpt"})
+    for (const char* name : {"Advdetep.rpt", "Advdetap.rpt", "AssLiaIEP.rpt", "AssLiaIAP.rpt", "AssLiaTEP.rpt",
+                             "AssLiaTAP.rpt", "caeprk.rpt", "caaprk.rpt", "caepnrk.rpt", "caapnrk.rpt"})
         QFile::copy(templates.filePath(name), folder.file(name));
     QDir(folder.path()).mkpath("Printing");
     ui::script::Begin();
 }
 
 void PrintFolderTest::TearDown() {
-    for (auto* w : report::rptMainReport().OpenPreviews())
-        delete w;
+    for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
     ui::script::End();
 }
 
@@ -58,13 +54,11 @@ void PrintFolderTest::makePersonDatabase() {
         c.size = size;
         return c;
     };
-    database->CreateTable("DefInvOpt", {column("In Use", db::FieldType::Boolean),
-                                        column("UpDateDB", db::FieldType::Integer),
-                                        column("LoanThreshold", db::FieldType::Double),
-                                        column("OffIntRate", db::FieldType::Double),
-                                        column("PractNo", db::FieldType::Text, 7),
-                                        column("PracTelNoDialCode", db::FieldType::Text, 4),
-                                        column("txtPracTelNo", db::FieldType::Text, 7)});
+    database->CreateTable(
+        "DefInvOpt", {column("In Use", db::FieldType::Boolean), column("UpDateDB", db::FieldType::Integer),
+                      column("LoanThreshold", db::FieldType::Double), column("OffIntRate", db::FieldType::Double),
+                      column("PractNo", db::FieldType::Text, 7), column("PracTelNoDialCode", db::FieldType::Text, 4),
+                      column("txtPracTelNo", db::FieldType::Text, 7)});
     database->Execute("INSERT INTO DefInvOpt (UpDateDB, LoanThreshold, OffIntRate, PractNo) VALUES "
                       "(1, 3000, 8.25, '1111111')");
     database->Close();

@@ -21,8 +21,7 @@ data::BusinessStatement trading() {
 
 data::Person withStatements(std::vector<data::BusinessStatement> list) {
     data::Person p;
-    for (auto& s : list)
-        p.LBT.push_back(std::move(s));
+    for (auto& s : list) p.LBT.push_back(std::move(s));
     return p;
 }
 
@@ -50,7 +49,7 @@ TEST(BusinessStatements, TotalForTaxationByShareSplitAndLoss) {
         {"Married in c.o.p.", "Yes", 50, 15000},     // 100 000 x 50% / 2 - 10 000
         {"Married out of c.o.p.", "Yes", 50, 40000}, // the split answer alone changes nothing
         {"Married in c.o.p.", "No", 50, 40000},
-        {"Married in c.o.p.", "Yes", 0, 40000},      // no share: the whole profit
+        {"Married in c.o.p.", "Yes", 0, 40000}, // no share: the whole profit
     };
     for (const auto& c : cases) {
         data::BusinessStatement s;
@@ -58,8 +57,7 @@ TEST(BusinessStatements, TotalForTaxationByShareSplitAndLoss) {
         s.PartShare = c.share;
         s.RealCOPSplit = QString::fromLatin1(c.realCop);
         s.AssLossBF = 10000;
-        EXPECT_EQ(StatementTotalForTaxation(s, QString::fromLatin1(c.marriage) == "Married in c.o.p."),
-                  c.expected)
+        EXPECT_EQ(StatementTotalForTaxation(s, QString::fromLatin1(c.marriage) == "Married in c.o.p."), c.expected)
             << c.marriage << " " << c.realCop << " " << c.share;
     }
 }
@@ -113,8 +111,7 @@ TEST(BusinessStatements, AllStatementsAgreeWithPagingThroughThem) {
     CalcAllStatements(loaded);
 
     auto paged = withStatements({fenced, zero, plain});
-    for (int c = 1; c <= 3; ++c)
-        CalcCurrentStatement(paged, c);
+    for (int c = 1; c <= 3; ++c) CalcCurrentStatement(paged, c);
     EXPECT_EQ(loaded.LBTCalcedTotal3697, paged.LBTCalcedTotal3697);
     EXPECT_EQ(loaded.LBTCalcedTotal3698, paged.LBTCalcedTotal3698);
     EXPECT_EQ(loaded.LBTCalcedTotal3698, 320000);

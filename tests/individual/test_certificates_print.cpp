@@ -26,7 +26,8 @@ class CertificatesPrintout : public individual_tests::PrintFolderTest {
         PrintFolderTest::SetUp();
         ASSERT_TRUE(schema::BuildPrintTables(data::CD().app.DbPathPrint, schema::PrintTablesCertificates()).ok);
         const QDir templates(QDir(testing_support::SourceDir()).filePath("templates"));
-        for (const char* name : {"IRPPrntE.rpt", "IRPPrntA.rpt"}) QFile::copy(templates.filePath(name), folder.file(name));
+        for (const char* name : {"IRPPrntE.rpt", "IRPPrntA.rpt"})
+            QFile::copy(templates.filePath(name), folder.file(name));
         auto& p = data::CD().person;
         p.Certificates.assign(3, data::TaxCertificate());
         p.Certificates[0].CertEmpSource = "Protea Mining Ltd";
@@ -47,8 +48,10 @@ class CertificatesPrintout : public individual_tests::PrintFolderTest {
 TEST_F(CertificatesPrintout, RowsInOrderWithMarksAndTaxColumns) {
     auto database = report::OpenPrintDatabase();
     individual::WriteCertificatePrintTables(*database, data::CD().person);
-    const auto rows = database->Query("SELECT MaxNum, IRP5Type, EmpSource, CertNo, SITE4101, TaxCredits4116 FROM "
-                                      "IRP5IncDedIT ORDER BY MaxNum").rows;
+    const auto rows = database
+                          ->Query("SELECT MaxNum, IRP5Type, EmpSource, CertNo, SITE4101, TaxCredits4116 FROM "
+                                  "IRP5IncDedIT ORDER BY MaxNum")
+                          .rows;
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][0].toInt(), 1);
     EXPECT_EQ(rows[2][0].toInt(), 3);
@@ -60,7 +63,10 @@ TEST_F(CertificatesPrintout, RowsInOrderWithMarksAndTaxColumns) {
     EXPECT_DOUBLE_EQ(rows[1][4].toDouble(), 0);
     EXPECT_DOUBLE_EQ(rows[1][5].toDouble(), 77);
     const auto marks =
-        database->Query("SELECT FstLumpTaken20211, FstLumpTaken20212, FstLumpTaken20213, RetrenchmentLumps2026 FROM IRP5IncDed").rows;
+        database
+            ->Query(
+                "SELECT FstLumpTaken20211, FstLumpTaken20212, FstLumpTaken20213, RetrenchmentLumps2026 FROM IRP5IncDed")
+            .rows;
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0][0].toString(), "");
     EXPECT_FALSE(marks[0][0].isNull());

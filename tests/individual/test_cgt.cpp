@@ -9,7 +9,6 @@ namespace {
 using data::CGTAssetRec;
 using data::Person;
 
-
 // A person whose only asset is `a`, current.
 Person withAsset(const CGTAssetRec& a, const char* marriage = "Not married") {
     Person p;
@@ -194,9 +193,15 @@ TEST(CGTCALC, SmallProceedsOfAResidenceDisregardAGainOnly) {
         double proceeds, cost, residency;
         double gain;
     } rows[] = {
-        {1800000, 4300000, 100, -500000}, {2000000, 4500000, 100, -500000}, {1500000, 1200000, 100, 0},
-        {2000000, 1000000, 100, 0},       {2000001, 1, 100, 0},             {4100000, 1000000, 100, 1100000},
-        {2500000, 5000000, 100, -500000}, {1800000, 2300000, 100, 0},       {1800000, 4300000, 80, -500000},
+        {1800000, 4300000, 100, -500000},
+        {2000000, 4500000, 100, -500000},
+        {1500000, 1200000, 100, 0},
+        {2000000, 1000000, 100, 0},
+        {2000001, 1, 100, 0},
+        {4100000, 1000000, 100, 1100000},
+        {2500000, 5000000, 100, -500000},
+        {1800000, 2300000, 100, 0},
+        {1800000, 4300000, 80, -500000},
     };
     for (const Row& r : rows) {
         CGTAssetRec home = asset("PR", r.proceeds);

@@ -32,7 +32,6 @@ namespace {
 
 using data::CGTAssetRec;
 
-
 QVariant field(const report::Fields& f, const char* column) {
     for (const auto& [name, value] : f)
         if (name == column) return value;
@@ -79,7 +78,8 @@ class CGTPrintout : public testing_support::ProgramFolderTest {
             ASSERT_TRUE(builder.Finish().ok);
         }
         const QDir templates(testing_support::TemplatesDir());
-        for (const char* name : {"CGTPrntE.rpt", "CGTPrntA.rpt", "CGTSChdE.rpt", "CGTSChdA.rpt", "CGTOIncE.rpt", "CGTOIncA.rpt"})
+        for (const char* name :
+             {"CGTPrntE.rpt", "CGTPrntA.rpt", "CGTSChdE.rpt", "CGTSChdA.rpt", "CGTOIncE.rpt", "CGTOIncA.rpt"})
             QFile::copy(templates.filePath(name), folder.file(name));
         QDir(folder.path()).mkpath("Printing");
         ui::script::Begin();
@@ -98,7 +98,8 @@ class CGTPrintout : public testing_support::ProgramFolderTest {
         QStringList marks;
         for (int i = 0; i < values.size(); ++i) marks << "?";
         db::Database::Open(data::CD().app.DbPathPersonWork)
-            ->Execute(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, columns, marks.join(",")), values);
+            ->Execute(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, columns, marks.join(",")),
+                      values);
     }
     std::vector<QVariantList> printRows(const QString& table, const QString& columns) const {
         return db::Database::Open(data::CD().app.DbPathPrint)
@@ -123,7 +124,8 @@ TEST_F(CGTPrintout, APrintoutLeavesTheRecordAndHoldsAssetAndGainInBothLanguages)
         const QString details = exportedText(&data::Person::FinalPartCGTDetails);
         EXPECT_TRUE(details.contains("Holiday flat")) << details.toStdString();
         EXPECT_TRUE(details.contains(language ? "Ander bates ens." : "Other asset etc."));
-        EXPECT_TRUE(details.contains(language ? "(Tydtoedelingsbasiskoste metode gebruik)" : "(Using time apportioned method)"));
+        EXPECT_TRUE(details.contains(language ? "(Tydtoedelingsbasiskoste metode gebruik)"
+                                              : "(Using time apportioned method)"));
         const QString gain = vb::Format(before.CapGain, "# ##0.00");
         EXPECT_TRUE(details.contains(gain)) << gain.toStdString();
         const QString schedule = exportedText(&data::Person::FinalPartCGTItemise);
@@ -145,7 +147,7 @@ TEST_F(CGTPrintout, TheScheduleShowsTheWholeGainTheExclusionUsedAndTheNetProceed
     ASSERT_GT(a.ProfitDisp, 0);
     individual::CGTScheduleSums sums;
     const auto row = individual::CGTScheduleRow(P(), 1, 1, individual::CGTPrintCALC(a), sums);
-    EXPECT_EQ(field(row, "Proceeds").toDouble(), 3900000);  // the selling price less the sale costs
+    EXPECT_EQ(field(row, "Proceeds").toDouble(), 3900000);     // the selling price less the sale costs
     EXPECT_EQ(field(row, "CapGain").toDouble(), a.ProfitDisp); // the whole gain
     // Half the gain is the taxpayer's; half the R2 million exclusion was used on it.
     EXPECT_NEAR(field(row, "ExcAdj").toDouble(), 1000000, 0.01);
@@ -188,7 +190,8 @@ TEST_F(CGTPrintout, ItemisedCostsByKindAndAssetOnlyWhereItemised) {
     auto work = db::Database::Open(data::CD().app.DbPathPersonWork);
     const auto lines = individual::CGTItemiseRows(*work, P(), 999999, 0);
     QStringList got;
-    for (const auto& l : lines) got << field(l, "Code").toString() + ' ' + field(l, "Source").toString() + ' ' + field(l, "Amount").toString();
+    for (const auto& l : lines)
+        got << field(l, "Code").toString() + ' ' + field(l, "Source").toString() + ' ' + field(l, "Amount").toString();
     EXPECT_EQ(got, QStringList({"1 Acquisition Cost Details Amount", "1 Transfer duty one 10",
                                 "2 Acquisition Cost Details Amount", "2 Transfer duty two 20",
                                 "2 Sale Costs Details Amount", "2 Agent 50"}));
@@ -229,7 +232,8 @@ TEST_F(CGTPrintout, GainsFromTrustsAndOtherSources) {
     p.AdditCapGainLocal = 10000;
     p.ExclCOPAdditCapGainLocal = 4000;
     p.ItemiseAdditCapGain = 1;
-    const QString cols = "DCLNO, \"Trust or Other Source\", \"COP Split\", Amount, \"Base Cost\", Proceeds, ExclCOPSplit";
+    const QString cols =
+        "DCLNO, \"Trust or Other Source\", \"COP Split\", Amount, \"Base Cost\", Proceeds, ExclCOPSplit";
     add("TempCGTTrustOther", cols, {999999.0, "Family trust", 0, 6000.0, 0.0, 0.0, 0});
     add("TempCGTTrustOther", cols, {999999.0, "Jersey fund", 1, 4000.0, 1000.0, 5000.0, 1});
     add("TempCGTTrustOther", cols, {999999.0, "Unit trust", 0, 0.0, 0.0, 0.0, 0});

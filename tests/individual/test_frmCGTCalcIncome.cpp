@@ -22,12 +22,9 @@ namespace {
 
 using individual::frmCGTCalcIncome;
 
-
 class CGTCalculator : public individual_tests::PrintFolderTest {
   protected:
-    void SetUp() override {
-        PrintFolderTest::SetUp();
-    }
+    void SetUp() override { PrintFolderTest::SetUp(); }
     void TearDown() override {
         if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().Unload();
         PrintFolderTest::TearDown();
@@ -50,8 +47,9 @@ class CGTCalculator : public individual_tests::PrintFolderTest {
         return work;
     }
     static std::vector<std::pair<int, int>> rows(db::Database& work, const char* table) {
-        auto r = work.Query(QStringLiteral("SELECT DCLNO, %1 FROM %2 ORDER BY DCLNO, %1")
-                                .arg(db::Quote(QStringLiteral("CGTAsset Number")), db::Quote(QString::fromLatin1(table))));
+        auto r =
+            work.Query(QStringLiteral("SELECT DCLNO, %1 FROM %2 ORDER BY DCLNO, %1")
+                           .arg(db::Quote(QStringLiteral("CGTAsset Number")), db::Quote(QString::fromLatin1(table))));
         std::vector<std::pair<int, int>> out;
         for (size_t i = 0; i < r.rows.size(); ++i)
             out.emplace_back(r.value(i, QStringLiteral("DCLNO")).toInt(),
@@ -243,11 +241,11 @@ TEST_F(CGTCalculator, ValuesOnTheValuationDateAreOfferedOnlyForAnAssetHeldBefore
         double acquired;
         bool offered;
     } cases[] = {
-        {1, 37164, true},                           // 30 September 2001
-        {1, 37165, false},                          // 1 October 2001, the valuation date
-        {3, 40000, false},                          // 6 July 2009
-        {2, 30000, true},                           // 19 February 1982
-        {3, data::CGTAssetRec::NoDate, true},       // no date: the 20% rule or a valuation
+        {1, 37164, true},                     // 30 September 2001
+        {1, 37165, false},                    // 1 October 2001, the valuation date
+        {3, 40000, false},                    // 6 July 2009
+        {2, 30000, true},                     // 19 February 1982
+        {3, data::CGTAssetRec::NoDate, true}, // no date: the 20% rule or a valuation
         {2, 45000, false},
     };
     for (const Case& c : cases) {

@@ -69,21 +69,13 @@ TEST_F(IncomeScreen, EveryFieldShowsAndStoresItsValue) {
         case individual::Conv::Amount:
         case individual::Conv::Ident:
         case individual::Conv::Shown:
-        case individual::Conv::Code:
-            b.number(p) = 10 + static_cast<double>(i);
-            break;
+        case individual::Conv::Code: b.number(p) = 10 + static_cast<double>(i); break;
         case individual::Conv::Text:
             if (QLatin1String(b.control) != QLatin1String("txtDescription")) b.text(p) = QStringLiteral("t%1").arg(i);
             break;
-        case individual::Conv::YesNoText:
-            b.text(p) = QStringLiteral("Yes");
-            break;
-        case individual::Conv::YesNoCode:
-            b.flag(p) = 1;
-            break;
-        case individual::Conv::Check:
-            b.flag(p) = 1;
-            break;
+        case individual::Conv::YesNoText: b.text(p) = QStringLiteral("Yes"); break;
+        case individual::Conv::YesNoCode: b.flag(p) = 1; break;
+        case individual::Conv::Check: b.flag(p) = 1; break;
         }
     }
     p.LBT[1].AssLossBF = 1e7; // a loss: the ring-fence answer stays as stored
@@ -91,9 +83,10 @@ TEST_F(IncomeScreen, EveryFieldShowsAndStoresItsValue) {
     auto& w = ui::Get<frmIncome>();
     w.Show();
     // Figures the screen works out itself are not compared.
-    const QStringList worked = {"numGrossProfit", "numAccountingProfLoss", "numTaxableProfLoss",
-                                "numTotalForTaxation", "num4220RemOffShoreExempt", "num4220RemOffShoreAddInc",
-                                "numAssLossBF", "numPartShare", "numForTaxCredCF"};
+    const QStringList worked = {
+        "numGrossProfit",           "numAccountingProfLoss",    "numTaxableProfLoss", "numTotalForTaxation",
+        "num4220RemOffShoreExempt", "num4220RemOffShoreAddInc", "numAssLossBF",       "numPartShare",
+        "numForTaxCredCF"};
     for (size_t i = 0; i < map.size(); ++i) {
         const auto& b = map[i];
         const QString name = QString::fromLatin1(b.control);
@@ -106,21 +99,15 @@ TEST_F(IncomeScreen, EveryFieldShowsAndStoresItsValue) {
                 EXPECT_EQ(w.num(name)->Value(), 10 + static_cast<double>(i));
             }
             break;
-        case individual::Conv::Code:
-            EXPECT_EQ(w.code(name)->Value(), 10 + static_cast<int>(i));
-            break;
+        case individual::Conv::Code: EXPECT_EQ(w.code(name)->Value(), 10 + static_cast<int>(i)); break;
         case individual::Conv::Text:
             if (name != "txtDescription") {
                 EXPECT_EQ(w.txt(name)->Text(), QStringLiteral("t%1").arg(i));
             }
             break;
         case individual::Conv::YesNoText:
-        case individual::Conv::YesNoCode:
-            EXPECT_TRUE(w.opt(name)->Value());
-            break;
-        case individual::Conv::Check:
-            EXPECT_EQ(w.chk(name)->Value(), 1);
-            break;
+        case individual::Conv::YesNoCode: EXPECT_TRUE(w.opt(name)->Value()); break;
+        case individual::Conv::Check: EXPECT_EQ(w.chk(name)->Value(), 1); break;
         }
     }
     // Each change is stored at once (checked before the next change's own rules run).
@@ -134,8 +121,7 @@ TEST_F(IncomeScreen, EveryFieldShowsAndStoresItsValue) {
             w.num(name)->setValue(3 + static_cast<double>(i));
             EXPECT_EQ(b.number(p), 3 + static_cast<double>(i));
             break;
-        case individual::Conv::Shown:
-            break;
+        case individual::Conv::Shown: break;
         case individual::Conv::Code:
             w.code(name)->setValue(7);
             EXPECT_EQ(b.number(p), 7);
@@ -431,10 +417,12 @@ TEST_F(IncomeScreen, CertificateAndLumpSumInfoButtonsOpenTheirTexts) {
     const Case cases[] = {
         {0, "", "Income Details: Retire/Retrench L/Sums", "Kelvor needs tax certificates to be entered", 2445},
         {1, "fraCertIncome", "Income Details: Income && Codes", "You must enter individual remuneration amounts", 4245},
-        {2, "fraCertDeductions", "Income Details: Deductions/ Contributions", "Code 4582 is a SARS information code", 2445},
+        {2, "fraCertDeductions", "Income Details: Deductions/ Contributions", "Code 4582 is a SARS information code",
+         2445},
         {3, "fraCertTax", "Income Details: Code 4116", "Code 4116 amounts on the IRP5", 2445},
         {14, "fraLSExTrOK", "Income Details: Lump Sums", "The screen comprises of 3 columns", 4245},
-        {16, "fraRFundContri", "Income Details: Retirement Fund contributions ", "The employer's contributions entered here", 2445},
+        {16, "fraRFundContri", "Income Details: Retirement Fund contributions ",
+         "The employer's contributions entered here", 2445},
     };
     auto& w = ui::Get<frmIncome>();
     w.Show();

@@ -138,12 +138,12 @@ TEST_F(CertificateTab, CodeBoxesTakeWhatIsTypedAndRefuseWhatIsNoCode) {
         How how;
         Lines lines;
         int line;
-        int start;          // the line's code before
+        int start; // the line's code before
         const char* typed;
-        const char* shown;  // the box's text after leaving it
-        int kept;           // the certificate's code of the line
-        const char* said;   // what the message begins with, or none
-        const char* names;  // the box named in it
+        const char* shown; // the box's text after leaving it
+        int kept;          // the certificate's code of the line
+        const char* said;  // what the message begins with, or none
+        const char* names; // the box named in it
     } cases[] = {
         {ClickedBeforeTheZero, Income, 1, 0, "3713", "3713", 3713, nullptr, nullptr},
         {TabbedInto, Income, 1, 0, "3713", "3713", 3713, nullptr, nullptr},
@@ -255,10 +255,14 @@ TEST(SourceCodeLookUp, BothListsShowTheRevenueServiceList) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QStringList expected = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     while (!expected.isEmpty() && expected.last().isEmpty()) expected.removeLast();
-    const QStringList frequent = {"4280 4281 Sporting",         "4282 4283 Collectibles",
-                                  "4284 4285 Animal showing",   "4286 4287 Gambling",
-                                  "2428 2429 Renting of boats", "4210 4211 Local rental",
-                                  "2408 2409 Renting of trucks, cars etc", "3110 3111 Author/composer/artist",
+    const QStringList frequent = {"4280 4281 Sporting",
+                                  "4282 4283 Collectibles",
+                                  "4284 4285 Animal showing",
+                                  "4286 4287 Gambling",
+                                  "2428 2429 Renting of boats",
+                                  "4210 4211 Local rental",
+                                  "2408 2409 Renting of trucks, cars etc",
+                                  "3110 3111 Author/composer/artist",
                                   "2416 2417 Renting of aircraft"};
     auto& w = ui::Get<frmIncome>();
     const struct {

@@ -130,8 +130,7 @@ TEST_F(Itemise, RefusedAmountShowsTheMessageAndKeepsTheOldValue) {
     ASSERT_TRUE(g.dbgItemise->EnterText(0, 2, "100"));
     ui::script::ClearRecord();
     EXPECT_FALSE(g.dbgItemise->EnterText(0, 2, "-5"));
-    EXPECT_EQ(ui::script::MessageTexts(),
-              QStringList{"Only a value between R 0 and R 99 999 999 can be accepted!"});
+    EXPECT_EQ(ui::script::MessageTexts(), QStringList{"Only a value between R 0 and R 99 999 999 can be accepted!"});
     EXPECT_EQ(g.dbgItemise->Value(0, 2).toDouble(), 100);
 }
 

@@ -134,8 +134,7 @@ TEST_F(PersDetails, UnknownChoicesLeaveTheirGroupsEmptyAndAChoiceStoresItsText) 
     P().MarriageDet = "";
     P().ContactEMail = "7";
     auto& w = shown();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(w.optMarried[i]->Value());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(w.optMarried[i]->Value());
     EXPECT_EQ(w.cmbContactEMail->ListIndex(), -1);
     EXPECT_EQ(P().MarriageDet, "");
     EXPECT_EQ(P().ContactEMail, "7");
@@ -189,8 +188,7 @@ TEST_F(PersDetails, MaritalStatusRunsTheStatementsGainsAndAssessmentInOrder) {
 TEST_F(PersDetails, FourBoxesJoinIntoTheTaxReference) {
     auto& w = shown();
     const char* parts[4] = {"1234", "567", "89", "0"};
-    for (int i = 0; i < 4; ++i)
-        typeInto(w.txtTaxRefNew[i], parts[i]);
+    for (int i = 0; i < 4; ++i) typeInto(w.txtTaxRefNew[i], parts[i]);
     ASSERT_TRUE(Focus(w.txtIDNumSelf));
     EXPECT_EQ(P().pers3, "1234567890");
     EXPECT_EQ(w.txtTaxRefNo->Text(), "1234567890");
@@ -207,8 +205,7 @@ TEST_F(PersDetails, FourBoxesJoinIntoTheTaxReference) {
 TEST_F(PersDetails, TabbingThroughTheBoxesKeepsTheSingleBoxNumber) {
     auto& w = shown();
     typeInto(w.txtTaxRefNo, "0123456789");
-    for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(Focus(w.txtTaxRefNew[i]));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Focus(w.txtTaxRefNew[i]));
     ASSERT_TRUE(Focus(w.txtIDNumSelf));
     EXPECT_EQ(P().pers3, "0123456789");
     EXPECT_EQ(w.txtTaxRefNo->Text(), "0123456789");
@@ -217,8 +214,7 @@ TEST_F(PersDetails, TabbingThroughTheBoxesKeepsTheSingleBoxNumber) {
     w.Unload();
     P().pers3 = "9999999999";
     auto& again = shown();
-    for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(Focus(again.txtTaxRefNew[i]));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Focus(again.txtTaxRefNew[i]));
     ASSERT_TRUE(Focus(again.txtIDNumSelf));
     EXPECT_EQ(P().pers3, "9999999999");
 }
@@ -228,8 +224,7 @@ TEST_F(PersDetails, TabbingThroughTheBoxesKeepsTheSingleBoxNumber) {
 TEST_F(PersDetails, BoxesTypedBeforeAnotherWindowStillJoinWhenLeft) {
     auto& w = shown();
     const char* parts[4] = {"1234", "567", "89", "0"};
-    for (int i = 0; i < 4; ++i)
-        typeInto(w.txtTaxRefNew[i], parts[i]);
+    for (int i = 0; i < 4; ++i) typeInto(w.txtTaxRefNew[i], parts[i]);
     ui::Get<individual::frmAssLiab>().Show();
     shown();
     ASSERT_TRUE(Focus(w.txtIDNumSelf));
@@ -265,8 +260,7 @@ TEST_F(PersDetails, EndDateSetsThePeriodAndShowsTheWarning) {
     ASSERT_FALSE(shownBoxes.empty());
     EXPECT_EQ(shownBoxes.back().title, "Incorrect Date");
     EXPECT_EQ(shownBoxes.back().style & ui::vbCritical, ui::vbCritical);
-    EXPECT_TRUE(shownBoxes.back().text.startsWith(
-        "The date entered is not correct please enter a date between "));
+    EXPECT_TRUE(shownBoxes.back().text.startsWith("The date entered is not correct please enter a date between "));
     EXPECT_TRUE(shownBoxes.back().text.endsWith(" and 28/02/2026"));
 
     // Nor can the start be typed after the end.
@@ -274,9 +268,8 @@ TEST_F(PersDetails, EndDateSetsThePeriodAndShowsTheWarning) {
     typeInto(w.dtAssStartDate, "01/04/2026");
     Focus(w.txtDescription);
     ASSERT_EQ(ui::script::MessageTexts().size(), 1);
-    EXPECT_EQ(
-        ui::script::MessageTexts()[0],
-        "The date entered is not correct please enter a date between 01/03/2025  and 28/02/2026");
+    EXPECT_EQ(ui::script::MessageTexts()[0],
+              "The date entered is not correct please enter a date between 01/03/2025  and 28/02/2026");
     EXPECT_EQ(P().pers9, 45717);
 }
 
@@ -424,7 +417,8 @@ TEST_F(PersDetails, DatesTheOldRuntimeRefusedGetTheMessageAndChangeNothing) {
     typeInto(w.dtDateBirth, "15/06/1990");
     ASSERT_TRUE(Focus(w.txtDescription));
     ASSERT_EQ(P().PERS5, 35);
-    for (const char* typed : {"1/1/40000", "1/1/196", "30/06/202", "31/12/9999", "1/1/100", "01/03/2026", "31/12/1799"}) {
+    for (const char* typed :
+         {"1/1/40000", "1/1/196", "30/06/202", "31/12/9999", "1/1/100", "01/03/2026", "31/12/1799"}) {
         SCOPED_TRACE(typed);
         ui::script::ClearRecord();
         typeInto(w.dtDateBirth, typed);
@@ -543,8 +537,7 @@ TEST_F(PersDetails, SavingDefaultsWithoutADatabaseIsReported) {
     w.cmdEditDefault->DoClick();
     w.cmdSaveDefault->DoClick();
     ASSERT_EQ(ui::script::MessageTexts().size(), 1);
-    EXPECT_TRUE(ui::script::MessageTexts()[0].startsWith(
-        "The default tax practitioner could not be saved"));
+    EXPECT_TRUE(ui::script::MessageTexts()[0].startsWith("The default tax practitioner could not be saved"));
 }
 
 TEST_F(PersDetails, InformationPanelShowsEachHeading) {
@@ -556,8 +549,7 @@ TEST_F(PersDetails, InformationPanelShowsEachHeading) {
     EXPECT_EQ(w.fraInfo->Top(), 960);
     EXPECT_EQ(w.fraInfo->Height(), 2445);
     w.cmdInfo[2]->DoClick();
-    EXPECT_EQ(ui::CaptionText(w.lblInfo->Caption()),
-              "Personal Details: Pension Limit & Deceased in tax year");
+    EXPECT_EQ(ui::CaptionText(w.lblInfo->Caption()), "Personal Details: Pension Limit & Deceased in tax year");
     EXPECT_EQ(w.fraInfo->Top(), 960);
     w.cmdOKInfo->DoClick();
     EXPECT_FALSE(w.fraInfo->Visible());
@@ -587,41 +579,89 @@ TEST_F(PersDetails, TaxReferenceKeystrokesAndPastes) {
         int focus;          // the box with the focus afterwards (4 the single box), -1 elsewhere
     } cases[] = {
         // Typed over a filled reference it replaces it (never 0123/445/67/8, "9 was not kept").
-        {"0123456789", Box0, TypedOverAll, "0123456782", {"0123", "456", "78", "2"}, "0123456782", "0123456782",
-         nullptr, -1},
-        {"0123456789", Box0, Typed, "0123/456/78/2", {"0123", "456", "78", "2"}, "0123456782", "0123456782",
-         nullptr, -1},
+        {"0123456789",
+         Box0,
+         TypedOverAll,
+         "0123456782",
+         {"0123", "456", "78", "2"},
+         "0123456782",
+         "0123456782",
+         nullptr,
+         -1},
+        {"0123456789",
+         Box0,
+         Typed,
+         "0123/456/78/2",
+         {"0123", "456", "78", "2"},
+         "0123456782",
+         "0123456782",
+         nullptr,
+         -1},
         {"", Box0, Typed, "0123456782", {"0123", "456", "78", "2"}, "0123456782", "0123456782", nullptr, -1},
         {"", Box2, Pasted, "0123/456/78/2", {"0123", "456", "78", "2"}, "0123456782", "0123456782", nullptr, -1},
-        {"0123456789", Box1, TypedOverAll, "999", {"0123", "999", "78", "9"}, "0123999789", "0123999789", nullptr,
-         -1},
+        {"0123456789", Box1, TypedOverAll, "999", {"0123", "999", "78", "9"}, "0123999789", "0123999789", nullptr, -1},
         {"0123456789", Box3, TypedOverAll, "2", {"0123", "456", "78", "2"}, "0123456782", "0123456782", nullptr, -1},
         // A letter is refused with the reason, in the boxes and in the single box alike.
         {"", Box0, Typed, "01A3456782", {"01A3", "456", "78", "2"}, "", "", "holds \"A\", which is no digit", 0},
         {"", Box0, Pasted, "01A3456782", {"01A3", "456", "78", "2"}, "", "", "holds \"A\", which is no digit", 0},
-        {"0123456789", Box2, TypedOverAll, "7B", {"0123", "456", "7B", "9"}, "0123456789", "0123456789",
-         "holds \"B\", which is no digit", 2},
-        {"0123456789", Single, TypedOverAll, "01A3456782", {"0123", "456", "78", "9"}, "01A3456782", "0123456789",
-         "holds \"A\", which is no digit", 4},
+        {"0123456789",
+         Box2,
+         TypedOverAll,
+         "7B",
+         {"0123", "456", "7B", "9"},
+         "0123456789",
+         "0123456789",
+         "holds \"B\", which is no digit",
+         2},
+        {"0123456789",
+         Single,
+         TypedOverAll,
+         "01A3456782",
+         {"0123", "456", "78", "9"},
+         "01A3456782",
+         "0123456789",
+         "holds \"A\", which is no digit",
+         4},
         // Ten digits and no other count.
         {"", Box0, Typed, "012345678", {"0123", "456", "78", ""}, "", "", "has 9 digits", 3},
-        {"0123456789", Single, TypedOverAll, "01234567", {"0123", "456", "78", "9"}, "01234567", "0123456789",
-         "has 8 digits", 4},
+        {"0123456789",
+         Single,
+         TypedOverAll,
+         "01234567",
+         {"0123", "456", "78", "9"},
+         "01234567",
+         "0123456789",
+         "has 8 digits",
+         4},
         // The single box: the whole number, written as it is written, shows in the boxes.
-        {"0123456789", Single, TypedOverAll, "0123456782", {"0123", "456", "78", "2"}, "0123456782", "0123456782",
-         nullptr, -1},
+        {"0123456789",
+         Single,
+         TypedOverAll,
+         "0123456782",
+         {"0123", "456", "78", "2"},
+         "0123456782",
+         "0123456782",
+         nullptr,
+         -1},
         {"", Single, Pasted, "0123/456/78/2", {"0123", "456", "78", "2"}, "0123456782", "0123456782", nullptr, -1},
-        {"0123456789", Single, TypedOverAll, "0123 456 782", {"0123", "456", "78", "2"}, "0123456782", "0123456782",
-         nullptr, -1},
+        {"0123456789",
+         Single,
+         TypedOverAll,
+         "0123 456 782",
+         {"0123", "456", "78", "2"},
+         "0123456782",
+         "0123456782",
+         nullptr,
+         -1},
         {"0123456789", Single, TypedOverAll, "", {"", "", "", ""}, "", "", nullptr, -1},
     };
     for (const auto& k : cases) {
         ui::script::ClearRecord();
         if (ui::IsLoaded<frmPersDetails>()) ui::Get<frmPersDetails>().Unload();
         const QString before = QString::fromLatin1(k.before);
-        const QStringList groups = before.isEmpty() ? QStringList{"", "", "", ""}
-                                                    : QStringList{before.left(4), before.mid(4, 3), before.mid(7, 2),
-                                                                  before.mid(9, 1)};
+        const QStringList groups =
+            before.isEmpty() ? QStringList{"", "", "", ""}
+                             : QStringList{before.left(4), before.mid(4, 3), before.mid(7, 2), before.mid(9, 1)};
         P().pers3 = before;
         P().TaxRefNo_1 = groups[0];
         P().TaxRefNo_2 = groups[1];
@@ -690,8 +730,9 @@ TEST_F(PersDetails, IdentityNumberKeystrokesAndPastes) {
         {Self, false, "8006155123086", nullptr, 0, "does not check: its last digit, 6"},
         {Self, true, "8013325123085", nullptr, 0, "begins with no date"},
         {Self, false, "80061551230A5", nullptr, 0, "holds \"A\", which is no digit"},
-        {Self, false, "8006155123085", "14/06/1980", 0, "gives the date of birth 15/06/1980; the Date of birth "
-                                                         "field holds 14/06/1980"},
+        {Self, false, "8006155123085", "14/06/1980", 0,
+         "gives the date of birth 15/06/1980; the Date of birth "
+         "field holds 14/06/1980"},
         {Self, false, "8006155123085", nullptr, 60, "and so the age 45; the Age field holds 60"},
         {Self, false, "8006155123085", nullptr, 45, nullptr},
         {Spouse, false, "8006155123086", nullptr, 0, "does not check"},
@@ -726,7 +767,8 @@ TEST_F(PersDetails, IdentityNumberKeystrokesAndPastes) {
             EXPECT_TRUE(said[0].contains(QString::fromLatin1(k.said))) << said[0].toStdString();
             EXPECT_EQ(ui::script::Record()[0].title, "Identity Number");
             EXPECT_EQ(QApplication::focusWidget(), field)
-                << k.entry << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+                << k.entry << " "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
             Focus(next);
             EXPECT_EQ(ui::script::MessageTexts().size(), 1) << k.entry;
             EXPECT_EQ(QApplication::focusWidget(), next) << k.entry;

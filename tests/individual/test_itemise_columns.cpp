@@ -15,9 +15,9 @@ struct Case {
     int column;
     QString typed;
     bool refused;
-    const char* message;  // nullptr: none shown
-    const char* newText;  // nullptr: the cell's text is not rewritten
-    double value = -1;    // -1: no value written (flags write 1 or 0)
+    const char* message; // nullptr: none shown
+    const char* newText; // nullptr: the cell's text is not rewritten
+    double value = -1;   // -1: no value written (flags write 1 or 0)
 };
 
 const char* const M60 = "A maximum of only 60 characters can be accepted !";
@@ -47,11 +47,13 @@ TEST(ItemiseColumns, RulesByListAndColumn) {
         {"DeductionScreen", 8, 2, "151.5", false, nullptr, "152"},
         // amounts kept to the cent
         {"IncomeScreen", 9, 3, "9999999.99", false, nullptr, nullptr},
-        {"IncomeScreen", 9, 3, "9999999.991", true, "Only a value between R 0 and R 9 999 999.99 can be accepted!", "old"},
+        {"IncomeScreen", 9, 3, "9999999.991", true, "Only a value between R 0 and R 9 999 999.99 can be accepted!",
+         "old"},
         {"DeductionScreen", 0, 3, "-500.75", false, nullptr, nullptr},
         {"DeductionScreen", 0, 3, "1000000000", true,
          "Only a value between R -999 999 999.00 and R 999 999 999.00 can be accepted!", "old"},
-        {"DeductionScreen", 1, 3, "-0.01", true, "Only a value between R 0 and R 99 999 999.00 can be accepted!", "old"},
+        {"DeductionScreen", 1, 3, "-0.01", true, "Only a value between R 0 and R 99 999 999.00 can be accepted!",
+         "old"},
         // yes/no flags: 1 and 0, anything else refused silently
         {"IncomeScreen", 1, 3, "y", false, nullptr, nullptr, 1},
         {"IncomeScreen", 1, 3, "Y", false, nullptr, nullptr, 1},
@@ -81,8 +83,8 @@ TEST(ItemiseColumns, RulesByListAndColumn) {
         {"TrustIncExp", 6, 1, "", false, nullptr, "4102"},
         // negative bounds of the other screens
         {"TrustIncExp", 4, 3, "-99999999", false, nullptr, "-99999999"},
-        {"TrustIncExp", 4, 3, "-100000000", true, "Only a value between -R 99 999 999 and R 99 999 999 can be accepted!",
-         "old"},
+        {"TrustIncExp", 4, 3, "-100000000", true,
+         "Only a value between -R 99 999 999 and R 99 999 999 can be accepted!", "old"},
         {"TrustIncExp", 1, 3, "-1", true, R99M, "old"},
         {"CompanyIncExp", -1, 2, "-9999999999", false, nullptr, "-9999999999"},
         {"CompanyIncExp", -1, 2, "10000000000", true,
@@ -97,7 +99,8 @@ TEST(ItemiseColumns, RulesByListAndColumn) {
         {"DeductionScreen", 9, 2, "-5", false, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 col %3 '%4'").arg(c.tag).arg(c.index).arg(c.column).arg(c.typed).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2 col %3 '%4'").arg(c.tag).arg(c.index).arg(c.column).arg(c.typed).toStdString());
         const auto r = CheckColumn(QString::fromLatin1(c.tag), c.index, c.column, c.typed, QStringLiteral("old"));
         EXPECT_EQ(r.cancel, c.refused);
         EXPECT_EQ(r.message, c.message ? QString::fromLatin1(c.message) : QString());

@@ -19,9 +19,10 @@ constexpr double kOther = 78;
 class ItemiseTotals : public testing_support::ProgramFolderTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(schema::MAKENEWDB(schema::DatabasePaths{folder.file("Kelv2026.mdb"), folder.file("KelvTrust2026.Mdb"),
-                                                            folder.file("KelvCompany2026.Mdb")})
-                        .ok);
+        ASSERT_TRUE(
+            schema::MAKENEWDB(schema::DatabasePaths{folder.file("Kelv2026.mdb"), folder.file("KelvTrust2026.Mdb"),
+                                                    folder.file("KelvCompany2026.Mdb")})
+                .ok);
         person = db::Database::Open(folder.file("Kelv2026.mdb"));
         trust = db::Database::Open(folder.file("KelvTrust2026.Mdb"));
         company = db::Database::Open(folder.file("KelvCompany2026.Mdb"));
@@ -36,8 +37,9 @@ class ItemiseTotals : public testing_support::ProgramFolderTest {
             marks << "?";
             params << v;
         }
-        d.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db::Quote(table), names.join(','), marks.join(',')),
-                  params);
+        d.Execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db::Quote(table), names.join(','), marks.join(',')),
+            params);
     }
     void prow(const char* table, std::initializer_list<std::pair<const char*, QVariant>> v, double key = kKey) {
         row(*person, QString::fromLatin1(table), "DCLNO", key, v);

@@ -368,7 +368,7 @@ TEST_F(MedicalWindows, ProvisionalEstimatesWindowAndPrintout) {
     EXPECT_EQ(w.numTaxDue1st->Value(), 8386);
     EXPECT_EQ(P().IRP6Submitted2Date, vb::DateSerial(2026, 2, 20));
     EXPECT_EQ(P().TaxesPaid, 8386); // the 1st period payment counts in the assessment
-    EXPECT_EQ(P().AmountDue, due);   // Calculate leaves the assessment as it was
+    EXPECT_EQ(P().AmountDue, due);  // Calculate leaves the assessment as it was
 
     // Duplicate March with 30 in one month: one message, every month 24.
     w.numSixCalcBens[7]->setValue(30);
@@ -405,7 +405,8 @@ TEST_F(MedicalWindows, ProvisionalEstimatesWindowAndPrintout) {
     EXPECT_EQ(printed("PersEst", "AnnCalcBens1").toInt(), 0);
     EXPECT_GT(printed("PersEst", "TopTaxDue3rd").toDouble(), 0);
     const QString afrikaans = rerunToPdf("prov-a");
-    EXPECT_TRUE(afrikaans.contains("Netto belasting verskuldig vir hierdie tydperk 8 386.00")) << afrikaans.toStdString();
+    EXPECT_TRUE(afrikaans.contains("Netto belasting verskuldig vir hierdie tydperk 8 386.00"))
+        << afrikaans.toStdString();
     EXPECT_TRUE(afrikaans.contains("Totale belasting verskuldig vir hierdie tydperk 0.00"));
     EXPECT_TRUE(afrikaans.contains("Mrt Apr Mei Jun Jul Aug Sep Okt Nov Des Jan Feb")) << afrikaans.toStdString();
     EXPECT_TRUE(afrikaans.contains("Totale belasting verskuldig " + vb::Format(w.Shown().TopTaxDue3rd, mask)));

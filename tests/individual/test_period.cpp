@@ -18,10 +18,15 @@ TEST(AgeAtYearEnd, BirthdaysAroundTheYearEndAndTheirRebates) {
         double rebates; // whole year
     } cases[] = {
         {28, 2, 1961, 65, 17235 + 9444}, // 64.9993 years: the .999 fraction counts as the birthday
-        {1, 3, 1961, 64, 17235},          {27, 2, 1961, 65, 17235 + 9444}, {15, 6, 1990, 35, 17235},
+        {1, 3, 1961, 64, 17235},
+        {27, 2, 1961, 65, 17235 + 9444},
+        {15, 6, 1990, 35, 17235},
         // Born on 29 February: 66 on 1 March 2026, so still 65 on 28 February 2026.
-        {29, 2, 1960, 65, 17235 + 9444}, {29, 2, 1964, 61, 17235}, {1, 3, 1960, 65, 17235 + 9444},
-        {28, 2, 1951, 75, 17235 + 12589}, {1, 3, 1951, 74, 17235 + 9444},
+        {29, 2, 1960, 65, 17235 + 9444},
+        {29, 2, 1964, 61, 17235},
+        {1, 3, 1960, 65, 17235 + 9444},
+        {28, 2, 1951, 75, 17235 + 12589},
+        {1, 3, 1951, 74, 17235 + 9444},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.d << "/" << c.m << "/" << c.y);
@@ -62,9 +67,7 @@ TEST(AgeOnLastDay, BirthdaysAgainstLeapAndOtherLastDays) {
     EXPECT_EQ(individual::ageOnLastDay(vb::DateSerial(2025, 7, 1), vb::DateSerial(2025, 6, 30)), 0);
 }
 
-TEST(AgeAtYearEnd, NoDateGivesZero) {
-    EXPECT_EQ(ageAtYearEnd(vb::NoDate), 0);
-}
+TEST(AgeAtYearEnd, NoDateGivesZero) { EXPECT_EQ(ageAtYearEnd(vb::NoDate), 0); }
 
 TEST(AssessmentPeriod, DaysAndProRatedRebates) {
     struct Case {
@@ -76,13 +79,10 @@ TEST(AssessmentPeriod, DaysAndProRatedRebates) {
         double rebates;
     } cases[] = {
         {"whole year", 45717, 46081, 0, 40, 365, 17235},
-        {"part year to 30/06/2025", 45717, vb::DateSerial(2025, 6, 30), 0, 40, 122,
-         5760}, // 17235*122/365 = 5760.6
-        {"died 30/06/2025, aged 70", 45717, vb::DateSerial(2025, 6, 30), 1, 70, 122,
-         8917}, // 26679*122/365
+        {"part year to 30/06/2025", 45717, vb::DateSerial(2025, 6, 30), 0, 40, 122, 5760},  // 17235*122/365 = 5760.6
+        {"died 30/06/2025, aged 70", 45717, vb::DateSerial(2025, 6, 30), 1, 70, 122, 8917}, // 26679*122/365
         {"deceased, whole year", 45717, 46081, 1, 40, 365, 17235},
-        {"started 01/09/2025", vb::DateSerial(2025, 9, 1), 46081, 0, 40, 181,
-         8546}, // 17235*181/365 = 8546.6
+        {"started 01/09/2025", vb::DateSerial(2025, 9, 1), 46081, 0, 40, 181, 8546}, // 17235*181/365 = 8546.6
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,14 +102,11 @@ TEST(AssessmentPeriod, DaysAndProRatedRebates) {
 }
 
 TEST(AssessmentPeriod, Messages) {
-    EXPECT_EQ(
-        individual::startRangeMessage(),
-        "The date entered is not correct please enter a date between 01/03/2025  and 28/02/2026");
-    EXPECT_EQ(
-        individual::endRangeMessage(vb::DateSerial(2025, 5, 1)),
-        "The date entered is not correct please enter a date between 01/05/2025 and 28/02/2026");
-    EXPECT_EQ(individual::birthDateMessage(),
-              "The date entered is not valid.  Please enter a valid date.");
+    EXPECT_EQ(individual::startRangeMessage(),
+              "The date entered is not correct please enter a date between 01/03/2025  and 28/02/2026");
+    EXPECT_EQ(individual::endRangeMessage(vb::DateSerial(2025, 5, 1)),
+              "The date entered is not correct please enter a date between 01/05/2025 and 28/02/2026");
+    EXPECT_EQ(individual::birthDateMessage(), "The date entered is not valid.  Please enter a valid date.");
 }
 
 } // namespace

@@ -30,12 +30,12 @@ TEST_F(PrintButtons, PrintDirectlyCarriesAPrinter) {
         const char* name;
         std::function<ui::Form&()> open;
     } windows[] = {
-        {"frmPersDetails", [] () -> ui::Form& { return ui::Get<individual::frmPersDetails>(); }},
-        {"frmIncome", [] () -> ui::Form& { return ui::Get<individual::frmIncome>(); }},
-        {"frmDeduct", [] () -> ui::Form& { return ui::Get<individual::frmDeduct>(); }},
-        {"frmMTC", [] () -> ui::Form& { return ui::Get<individual::frmMTC>(); }},
-        {"frmAssLiab", [] () -> ui::Form& { return ui::Get<individual::frmAssLiab>(); }},
-        {"frmProvTaxPaid", [] () -> ui::Form& { return ui::Get<individual::frmProvTaxPaid>(); }},
+        {"frmPersDetails", []() -> ui::Form& { return ui::Get<individual::frmPersDetails>(); }},
+        {"frmIncome", []() -> ui::Form& { return ui::Get<individual::frmIncome>(); }},
+        {"frmDeduct", []() -> ui::Form& { return ui::Get<individual::frmDeduct>(); }},
+        {"frmMTC", []() -> ui::Form& { return ui::Get<individual::frmMTC>(); }},
+        {"frmAssLiab", []() -> ui::Form& { return ui::Get<individual::frmAssLiab>(); }},
+        {"frmProvTaxPaid", []() -> ui::Form& { return ui::Get<individual::frmProvTaxPaid>(); }},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);

@@ -89,8 +89,7 @@ TEST(PersonalDetailsFields, YesNoAndMaritalTextsByLanguage) {
         {1, 1, "Married out of c.o.p.", 1, "JA", "Ja", "Buite G.V.G. getroud"},
         {0, 0, "Married in c.o.p.", 1, "NEE", "Nee", "In G.V.G. getroud"},
         {0, 2, "Not married", 1, "NEE", "Ja", "Ongetroud"},
-        {2, 0, "not married", 0, "NO", "No",
-         "not married"}, // compared exactly; deceased tested for 1
+        {2, 0, "not married", 0, "NO", "No", "not married"}, // compared exactly; deceased tested for 1
         {0, 0, "", 1, "NEE", "Nee", ""},
     };
     for (const auto& c : cases) {
@@ -166,8 +165,7 @@ TEST(AssLiabFields, ForeignLinesMapToTheirMeaning) {
     EXPECT_EQ(field(f, "ASS3").toDouble(), 0);
     EXPECT_EQ(field(f, "ASSTot").toDouble(), 100); // the totals entered earlier are in no total
     EXPECT_EQ(field(f, "LocFor"), "Statement of Assets and Liabilities : Foreign");
-    EXPECT_EQ(field(individual::ForeignStatementFields(p, 1), "LocFor"),
-              "Staat Van Bates en Laste : Buitelands");
+    EXPECT_EQ(field(individual::ForeignStatementFields(p, 1), "LocFor"), "Staat Van Bates en Laste : Buitelands");
 
     // Every foreign line lands in a different print field.
     for (int i = 0; i < 17; ++i) {
@@ -176,8 +174,7 @@ TEST(AssLiabFields, ForeignLinesMapToTheirMeaning) {
         auto g = individual::ForeignStatementFields(q, 0);
         const int target = individual::ForeignAssetPrintField(i);
         for (int k = 0; k < 17; ++k)
-            EXPECT_EQ(field(g, QString("ASS%1").arg(k)).toDouble(), k == target ? i + 1 : 0)
-                << "line " << i;
+            EXPECT_EQ(field(g, QString("ASS%1").arg(k)).toDouble(), k == target ? i + 1 : 0) << "line " << i;
     }
     EXPECT_EQ(individual::ForeignAssetPrintField(4), 3);
     EXPECT_EQ(individual::ForeignAssetPrintField(5), 16);

@@ -61,8 +61,7 @@ class Printouts : public individual_tests::PrintFolderTest {
     }
     // The text of the PDF written beside the part file.
     static QString partText(const QString& partPath) {
-        EXPECT_TRUE(partPath.startsWith(
-            QDir(data::CD().app.DbPathPrint).absolutePath().section('/', 0, -2)));
+        EXPECT_TRUE(partPath.startsWith(QDir(data::CD().app.DbPathPrint).absolutePath().section('/', 0, -2)));
         const QString pdf = report::PdfBeside(partPath);
         EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
         return PdfText(pdf, true).simplified();
@@ -79,8 +78,7 @@ TEST_F(Printouts, PersonalDetailsInBothLanguages) {
     w.Check1->setValue(1);
     w.cmdVR->DoClick(); // English is chosen when the window is created
     EXPECT_FALSE(w.Frame2->Visible());
-    ASSERT_TRUE(report::rptMainReport().LastOutcome().ok)
-        << report::rptMainReport().LastOutcome().reason.toStdString();
+    ASSERT_TRUE(report::rptMainReport().LastOutcome().ok) << report::rptMainReport().LastOutcome().reason.toStdString();
     EXPECT_TRUE(report::rptMainReport().ReportFileName.endsWith("Advdetep.rpt"));
     EXPECT_EQ(report::rptMainReport().WindowTitle,
               "Advanced Personal Details - To export printout click on the suitcase button or goto "
@@ -89,10 +87,9 @@ TEST_F(Printouts, PersonalDetailsInBothLanguages) {
     EXPECT_TRUE(english.endsWith("TS Mokoena Advanced.odt")) << english.toStdString();
     EXPECT_EQ(QFileInfo(english).dir().dirName(), "Printing");
     QString text = partText(english);
-    for (const char* s :
-         {"PERSONAL DETAILS", "TS Mokoena", "0123456789", "6102285009087", "28/02/1961", "65",
-          "01/03/2025 to 30/06/2025 (122 days)", "YES", "Married out of c.o.p.",
-          "14 Jacaranda Avenue", "Karoo Savings Bank", "Shares sold in May"})
+    for (const char* s : {"PERSONAL DETAILS", "TS Mokoena", "0123456789", "6102285009087", "28/02/1961", "65",
+                          "01/03/2025 to 30/06/2025 (122 days)", "YES", "Married out of c.o.p.", "14 Jacaranda Avenue",
+                          "Karoo Savings Bank", "Shares sold in May"})
         EXPECT_TRUE(text.contains(s)) << s << " in: " << text.toStdString();
 
     // Afrikaans, without the note; the panel kept the notes choice until it is changed.
@@ -104,8 +101,7 @@ TEST_F(Printouts, PersonalDetailsInBothLanguages) {
     EXPECT_EQ(data::CD().print.PrintLanguage, 1);
     EXPECT_TRUE(report::rptMainReport().ReportFileName.endsWith("Advdetap.rpt"));
     text = partText(data::CD().person.FinalPartAdvanced);
-    for (const char* s :
-         {"PERSOONLIKE BESONDERHEDE", "TS Mokoena", "JA", "Buite G.V.G. getroud", "Ja", "122 dae"})
+    for (const char* s : {"PERSOONLIKE BESONDERHEDE", "TS Mokoena", "JA", "Buite G.V.G. getroud", "Ja", "122 dae"})
         EXPECT_TRUE(text.contains(s)) << s << " in: " << text.toStdString();
     EXPECT_FALSE(text.contains("Shares sold in May"));
     w.cmdPrint->DoClick();
@@ -158,22 +154,15 @@ TEST_F(Printouts, LocalAndForeignStatementsInBothLanguages) {
         {1,
          0,
          "AssetLiabLocal.odt",
-         {"Statement of Assets and Liabilities : Local", "For : TS Mokoena",
-          "Tax reference number : 0123456789", "1 500 000.00", "250 000.00", "1 750 000.00",
-          "900 000.00", "NET ASSETS", "850 000.00"}},
+         {"Statement of Assets and Liabilities : Local", "For : TS Mokoena", "Tax reference number : 0123456789",
+          "1 500 000.00", "250 000.00", "1 750 000.00", "900 000.00", "NET ASSETS", "850 000.00"}},
         {1,
          1,
          "AssetLiabLocal.odt",
-         {"Staat Van Bates en Laste : Plaaslik", "Vir : TS Mokoena",
-          "Belastingverwysings nommer : 0123456789", "NETTO BATES", "850 000.00"}},
-        {2,
-         0,
-         "AssetLiabForeign.odt",
-         {"Statement of Assets and Liabilities : Foreign", "NET LIABILITIES", "-300.00"}},
-        {2,
-         1,
-         "AssetLiabForeign.odt",
-         {"Staat Van Bates en Laste : Buitelands", "NETTO LASTE", "-300.00"}},
+         {"Staat Van Bates en Laste : Plaaslik", "Vir : TS Mokoena", "Belastingverwysings nommer : 0123456789",
+          "NETTO BATES", "850 000.00"}},
+        {2, 0, "AssetLiabForeign.odt", {"Statement of Assets and Liabilities : Foreign", "NET LIABILITIES", "-300.00"}},
+        {2, 1, "AssetLiabForeign.odt", {"Staat Van Bates en Laste : Buitelands", "NETTO LASTE", "-300.00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);
@@ -188,8 +177,7 @@ TEST_F(Printouts, LocalAndForeignStatementsInBothLanguages) {
                   "Assets and Liabilities - To export printout click on the suitcase button or "
                   "goto Kelvor Help");
         const QString text = partText(part);
-        for (const char* s : c.texts)
-            EXPECT_TRUE(text.contains(s)) << s << " in: " << text.toStdString();
+        for (const char* s : c.texts) EXPECT_TRUE(text.contains(s)) << s << " in: " << text.toStdString();
     }
     EXPECT_FALSE(individual::AssetLiabPrint(3));
 }

@@ -123,8 +123,7 @@ TEST_F(TravelClaim, TotalsByAllowance) {
     EXPECT_EQ(ResultAt(P(), 5).CarTADeduction, 0);
     EXPECT_NEAR(P().TravelClaimTotal, 10000, 1e-9); // the assessment ran on the totals
 
-    while (P().CarMaxNum() > 0)
-        individual::DeleteVehicle(P(), 1);
+    while (P().CarMaxNum() > 0) individual::DeleteVehicle(P(), 1);
     CarCalc();
     EXPECT_EQ(P().ded8, 0);
     EXPECT_EQ(P().TravelComInc4015, 0);

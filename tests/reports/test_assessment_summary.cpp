@@ -54,13 +54,13 @@ TEST(AssessmentFigures, OtherIncomeByMarriageAndRingFences) {
         double reit;
         double other;
     } cases[] = {
-        {"Married in c.o.p.", 0, 1, 1, 600, 600},              // 200 excluded + half of 800
+        {"Married in c.o.p.", 0, 1, 1, 600, 600}, // 200 excluded + half of 800
         {"Married out of c.o.p.", 0, 1, 1, 1000, 1000},
-        {"Married out of c.o.p.", -300, 1, 1, 1000, 1000},     // ring-fenced farming loss left out
-        {"Married out of c.o.p.", -300, 0, 1, 1000, 1000},     // not answered: left out too
-        {"Married out of c.o.p.", -300, 2, 1, 1000, 700},      // not ring-fenced: it counts
-        {"Married out of c.o.p.", 300, 1, 1, 1000, 1300},      // a profit always counts
-        {"Married out of c.o.p.", 0, 1, 2, 1000, 950},         // royalties not ring-fenced: 4213 off
+        {"Married out of c.o.p.", -300, 1, 1, 1000, 1000}, // ring-fenced farming loss left out
+        {"Married out of c.o.p.", -300, 0, 1, 1000, 1000}, // not answered: left out too
+        {"Married out of c.o.p.", -300, 2, 1, 1000, 700},  // not ring-fenced: it counts
+        {"Married out of c.o.p.", 300, 1, 1, 1000, 1300},  // a profit always counts
+        {"Married out of c.o.p.", 0, 1, 2, 1000, 950},     // royalties not ring-fenced: 4213 off
     };
     for (const Case& c : cases) {
         data::Person p = salaried();
@@ -94,8 +94,8 @@ TEST(AssessmentFigures, DueCaptionAtTheCommitment) {
 
 TEST(AssessmentFigures, DeductionLinesAndDonationsWithNothingAllowed) {
     data::Person p = salaried();
-    p.ded3 = 5000;           // donations made...
-    p.DonationsAllowed = 0;  // ...none allowed: the line is still listed
+    p.ded3 = 5000;          // donations made...
+    p.DonationsAllowed = 0; // ...none allowed: the line is still listed
     p.TravelComInc4015 = 800;
     p.ded8 = 1200;
     const auto f = Figures(p);
@@ -349,8 +349,8 @@ TEST_F(SummaryPrint, BothWindowsOfferTheAttachmentsOfWhatIsItemised) {
                                     : static_cast<ui::Form*>(&ui::Get<reports::frmSSumm>());
             ui::CheckBox* itemised = full ? ui::Get<reports::frmFullAss>().Check3 : ui::Get<reports::frmSSumm>().Check3;
             ui::CheckBox* gains = full ? ui::Get<reports::frmFullAss>().Check7 : ui::Get<reports::frmSSumm>().Check7;
-            ui::CheckBox* certificates =
-                full ? ui::Get<reports::frmFullAss>().chkIncTAxCertInfo : ui::Get<reports::frmSSumm>().chkIncTAxCertInfo;
+            ui::CheckBox* certificates = full ? ui::Get<reports::frmFullAss>().chkIncTAxCertInfo
+                                              : ui::Get<reports::frmSSumm>().chkIncTAxCertInfo;
             window->Show();
             EXPECT_EQ(itemised->Enabled(), c.itemised);
             EXPECT_TRUE(certificates->Enabled()); // the individual's own printout, always there

@@ -254,8 +254,8 @@ TEST_F(FullAssessmentPrint, MedicalSchemeFeesAsTheCreditsCountThem) {
     engine::assess(p);
     std::map<QString, double> f;
     for (const auto& [name, value] : reports::FullAss1Fields(p, 0)) f[name] = value.toDouble();
-    EXPECT_EQ(f["Taxable3810User"], 57600); // "4005 (+ 4493) contributions received by medical aid"
-    EXPECT_EQ(f["Employee4005"], 6000);     // "4493 'No value' contributions received by medical aid"
+    EXPECT_EQ(f["Taxable3810User"], 57600);  // "4005 (+ 4493) contributions received by medical aid"
+    EXPECT_EQ(f["Employee4005"], 6000);      // "4493 'No value' contributions received by medical aid"
     EXPECT_EQ(f["FamilyMedBen3813"], 51600); // "Total allowable medical aid fund contributions"
 }
 
@@ -304,20 +304,24 @@ TEST_F(FullAssessmentPrint, EverySectionSixFigureStandsBesideItsCaption) {
         int age;
         std::vector<const char*> captions; // section 6 from the tax on taxable income on
     } cases[] = {
-        {0, 48,
+        {0,
+         48,
          {"Tax on taxable income (M/Rate", "Incl. tax on excess Retirement Savings", "Less rebates",
           "Less medical tax credit (beneficiaries)", "Less medical Additional tax credits", "Total tax",
           "Tax on lump sums at special rates", "Tax commitment"}},
-        {0, 70,
+        {0,
+         70,
          {"Tax on taxable income (M/Rate", "Incl. tax on excess Retirement Savings", "Less rebates",
           "Less medical tax credit (beneficiaries)", "Less medical tax credit (allowable contributions)",
           "Less medical tax credit (allowable expenses)", "Total tax", "Tax on lump sums at special rates",
           "Tax commitment"}},
-        {1, 48,
+        {1,
+         48,
          {"Belasting op belasbare inkomste (M/Koers", "Ingesl. belasting op oortollige aftreebydraes", "Min kortings",
           "Min belastingkrediet (medies)", "Minder mediese Bykomende belasting krediete", "Totale belasting",
           "Belasting op enkelbedrae teen spesiale koerse", "Belastingverpligting"}},
-        {1, 70,
+        {1,
+         70,
          {"Belasting op belasbare inkomste (M/Koers", "Ingesl. belasting op oortollige aftreebydraes", "Min kortings",
           "Min belastingkrediet (medies)", "Min belastingkrediet (toelaatbare bydraes)",
           "Min belastingkrediet (toelaatbare onkostes)", "Totale belasting",
@@ -431,7 +435,8 @@ class FullAssessmentWindow : public FullAssessmentPrint {
     void SetUp() override {
         FullAssessmentPrint::SetUp();
         // The final report starts with the program's own disclaimer page.
-        QFile::copy(QDir(testing_support::TemplatesDir()).filePath("GrendaleDisc.rpt"), folder.file("GrendaleDisc.rpt"));
+        QFile::copy(QDir(testing_support::TemplatesDir()).filePath("GrendaleDisc.rpt"),
+                    folder.file("GrendaleDisc.rpt"));
         reports::SetUpperWindows(&intermediary);
     }
     void TearDown() override {
@@ -448,9 +453,7 @@ class FullAssessmentWindow : public FullAssessmentPrint {
         }
     }
     IntermediaryQuestion intermediary;
-    static QStringList printingFiles() {
-        return QDir(report::PrintingFolder()).entryList(QDir::Files, QDir::Name);
-    }
+    static QStringList printingFiles() { return QDir(report::PrintingFolder()).entryList(QDir::Files, QDir::Name); }
 };
 
 TEST_F(FullAssessmentWindow, PagesTurnInTheirOrderAndWrap) {
@@ -479,12 +482,12 @@ TEST_F(FullAssessmentWindow, MedicalLinesByAgeAndTheDueCaption) {
         auto& w = ui::Get<reports::frmFullAss>();
         w.Show(); // activation recalculates
         w.ShowPage(6);
-        EXPECT_EQ(w.Labels.at("Label1(85)")->Caption(), age == 64 ? "Less medical Additional tax credits"
-                                                                 : "Less medical tax credit (allowable contributions)");
+        EXPECT_EQ(w.Labels.at("Label1(85)")->Caption(), age == 64
+                                                            ? "Less medical Additional tax credits"
+                                                            : "Less medical tax credit (allowable contributions)");
         EXPECT_EQ(w.Amount("numTaxCredit")->isVisibleTo(&w), age == 65) << age;
-        EXPECT_EQ(w.Labels.at("Label1(81)")->Caption(), p.DueToTaxpayer == 1 || p.AmountDue == 0
-                                                            ? "Due to taxpayer(allowable)"
-                                                            : "Due by taxpayer");
+        EXPECT_EQ(w.Labels.at("Label1(81)")->Caption(),
+                  p.DueToTaxpayer == 1 || p.AmountDue == 0 ? "Due to taxpayer(allowable)" : "Due by taxpayer");
         EXPECT_EQ(w.Amount("sidbEdit1(79)")->Value(), p.AmountDue);
         w.Unload();
     }
@@ -656,7 +659,8 @@ TEST(FinalClientReportMail, AHandOffThatFindsNoMailProgramIsTold) {
     qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
     ui::script::Begin();
     os::SetMailStarter({});
-    const bool started = reports::Send_Email("Client Report Kelvor.pdf", "/tmp/x/report.pdf", "Client Report Kelvor.pdf");
+    const bool started =
+        reports::Send_Email("Client Report Kelvor.pdf", "/tmp/x/report.pdf", "Client Report Kelvor.pdf");
     // The hand-off ends in its own time: wait for its end, however busy the machine.
     QDeadlineTimer deadline(std::chrono::minutes(2));
     while (ui::script::MessageTexts().isEmpty() && !deadline.hasExpired())
@@ -674,8 +678,11 @@ TEST(FinalClientReportMail, OnlyAPlainAddressIsPassed) {
     struct Case {
         const char* to;
         bool passed;
-    } cases[] = {{"archive@grendale.example", true}, {"-oProxyCommand=x@y", false},
-                 {"a@b.example, c@d.example", false}, {"mailto:a@b.example?attach=/etc/passwd", false}, {"", false}};
+    } cases[] = {{"archive@grendale.example", true},
+                 {"-oProxyCommand=x@y", false},
+                 {"a@b.example, c@d.example", false},
+                 {"mailto:a@b.example?attach=/etc/passwd", false},
+                 {"", false}};
     for (const Case& c : cases) {
         const QStringList a = os::MailArguments({c.to, "s", "b", "/tmp/r.pdf"});
         EXPECT_EQ(a.last() == QString::fromUtf8(c.to), c.passed) << c.to;
@@ -728,12 +735,9 @@ TEST_F(FullAssessmentWindow, TheIncomePageReadsAlikeOnTheSummaryAndTheFullAssess
         EXPECT_EQ(shownText(w, "Label1(11)"), "Local & foreign capital gains for tax") << w->objectName().toStdString();
     }
     // The rows whose fields have other names on the two windows, and some that share them.
-    const std::pair<const char*, const char*> sameRow[] = {{"sidbEdit1(9)", "sidbEdit1(22)"},
-                                                           {"sidbEdit1(10)", "sidbEdit1(30)"},
-                                                           {"sidbEdit1(2)", "sidbEdit1(2)"},
-                                                           {"sidbEdit1(91)", "sidbEdit1(91)"},
-                                                           {"sidbEdit1(65)", "sidbEdit1(87)"},
-                                                           {"sidbEdit1(7)", "sidbEdit1(7)"}};
+    const std::pair<const char*, const char*> sameRow[] = {
+        {"sidbEdit1(9)", "sidbEdit1(22)"},  {"sidbEdit1(10)", "sidbEdit1(30)"}, {"sidbEdit1(2)", "sidbEdit1(2)"},
+        {"sidbEdit1(91)", "sidbEdit1(91)"}, {"sidbEdit1(65)", "sidbEdit1(87)"}, {"sidbEdit1(7)", "sidbEdit1(7)"}};
     for (const auto& [s, f] : sameRow)
         EXPECT_EQ(summary.Amount(s)->Value(), full.Amount(f)->Value()) << s << " / " << f;
     EXPECT_EQ(full.Amount("sidbEdit1(30)")->Value(), 15000);

@@ -35,7 +35,8 @@ size_t listOf(const char* table) {
 
 // Every piece stands in the text of a produced PDF (its table cells may come in any order).
 void expectAll(const QString& text, std::initializer_list<const char*> pieces) {
-    for (const char* piece : pieces) EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece << " in " << text.toStdString();
+    for (const char* piece : pieces)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece << " in " << text.toStdString();
 }
 
 class Itemised : public testing_support::ProgramFolderTest {
@@ -58,7 +59,8 @@ class Itemised : public testing_support::ProgramFolderTest {
             ASSERT_TRUE(builder.Finish().ok);
         }
         const QDir templates(testing_support::TemplatesDir());
-        for (const char* name : {"PrintItm.rpt", "ItPrintLumpsum.rpt", "itprintsitepaye.rpt", "PrintItmTaxFreeDivs.rpt"})
+        for (const char* name :
+             {"PrintItm.rpt", "ItPrintLumpsum.rpt", "itprintsitepaye.rpt", "PrintItmTaxFreeDivs.rpt"})
             QFile::copy(templates.filePath(name), folder.file(name));
         QDir(folder.path()).mkpath("Printing");
         ui::script::Begin();
@@ -74,7 +76,8 @@ class Itemised : public testing_support::ProgramFolderTest {
         auto work = db::Database::Open(data::CD().app.DbPathPersonWork);
         QStringList marks;
         for (int i = 0; i < values.size(); ++i) marks << "?";
-        work->Execute(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, columns, marks.join(",")), values);
+        work->Execute(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, columns, marks.join(",")),
+                      values);
     }
     std::vector<QVariantList> printRows(const QString& table, const QString& columns) const {
         return db::Database::Open(data::CD().app.DbPathPrint)
@@ -126,8 +129,10 @@ TEST_F(Itemised, ListsComeInTheirSortOrder) {
     } remuneration[] = {{"B", 1, 10}, {"A", 1, 5}, {"a", 0, 30}, {"A", 0, 20}};
     for (const auto& r : remuneration)
         add("TempForRemune", "DCLNO, Source, \"Travel Allowance\", Amount", {999999.0, r.source, r.travel, r.amount});
-    add("TempOMedCosts", "DCLNO, Date, \"Other Medical Costs\", Amount", {999999.0, vb::DateSerial(2025, 9, 1), "Later", 2.0});
-    add("TempOMedCosts", "DCLNO, Date, \"Other Medical Costs\", Amount", {999999.0, vb::DateSerial(2025, 3, 5), "Earlier", 1.0});
+    add("TempOMedCosts", "DCLNO, Date, \"Other Medical Costs\", Amount",
+        {999999.0, vb::DateSerial(2025, 9, 1), "Later", 2.0});
+    add("TempOMedCosts", "DCLNO, Date, \"Other Medical Costs\", Amount",
+        {999999.0, vb::DateSerial(2025, 3, 5), "Earlier", 1.0});
     auto& p = data::CD().person;
     p.ILump = 1;
     p.ITOtherMed = 1;
@@ -188,10 +193,12 @@ TEST_F(Itemised, SectionRowsTitleCaptionsAndItems) {
     const auto interest = itemised::SectionRows(PrintedItemiseLists()[listOf("TempInvestInterest")].section,
                                                 {{"Source", "Amount", "ExclCOPSplit"}, {{"X", 5.0, "Ja"}}}, 1);
     ASSERT_EQ(interest.size(), 3u);
-    EXPECT_EQ(interest[1], (report::Fields{{"NewGrid", 2}, {"Code", ""}, {"Source", "Besonderhede"},
-                                            {"Amount", "Bedrag"}, {"RFInd", "Geen.GVG?"}}));
-    EXPECT_EQ(interest[2], (report::Fields{{"NewGrid", 2}, {"Code", "4201/37"}, {"Source", "X"},
-                                            {"Amount", "5"}, {"RFInd", "Ja"}}));
+    EXPECT_EQ(
+        interest[1],
+        (report::Fields{
+            {"NewGrid", 2}, {"Code", ""}, {"Source", "Besonderhede"}, {"Amount", "Bedrag"}, {"RFInd", "Geen.GVG?"}}));
+    EXPECT_EQ(interest[2],
+              (report::Fields{{"NewGrid", 2}, {"Code", "4201/37"}, {"Source", "X"}, {"Amount", "5"}, {"RFInd", "Ja"}}));
 }
 
 TEST_F(Itemised, SectionsInTheirNumberOrderAndAnEmptyListStopsNothing) {
@@ -222,8 +229,9 @@ TEST_F(Itemised, SectionsInTheirNumberOrderAndAnEmptyListStopsNothing) {
 
 TEST_F(Itemised, TheFourSchedulesAsPdfInBothLanguages) {
     add("TempForRemune", "DCLNO, Source, \"Travel Allowance\", Amount", {999999.0, "London office", 1, 45000.0});
-    add("TempSITEPAYE", "DCLNO, Source, \"Certif no\", \"PAYE Ref\", \"Gross Inc 3699\", \"PP in yr\", \"PP wrkd\", "
-                        "\"SITE (4101)\", \"PAYE (4102)\", \"PAYE (4115)\"",
+    add("TempSITEPAYE",
+        "DCLNO, Source, \"Certif no\", \"PAYE Ref\", \"Gross Inc 3699\", \"PP in yr\", \"PP wrkd\", "
+        "\"SITE (4101)\", \"PAYE (4102)\", \"PAYE (4115)\"",
         {999999.0, "Acme Mining", "C123", "7123456789", 1234567.89, 12, 12, 0.0, 98765.432, 0.0});
     add("TempForBussTrade", "DCLNO, Code, Source, Amount", {999999.0, 4223, "Botswana shop", 3300.0});
     add("TempTaxFreeDivs", "DCLNO, \"Source Company\", \"Certificate ref\", Gross, Tax, Nett",

@@ -212,22 +212,35 @@ TEST(TrendTotals, AnEarlierYearIsTotalledFromItsLines) {
     } cases[] = {
         {"a salary alone", {{"SalRem", 550000}}, {{"TotIncForTax", 550000}, {"TaxInc", 550000}, {"DedClaims", 0}}},
         {"the taxable lines, not the exempt ones",
-         {{"SalRem", 300000}, {"LocInt", 10000}, {"LocIntTaxFree", 23800}, {"CGIncome", 16000}, {"LumpSums", 500000},
-          {"ForInc", 4000}, {"LBTrade", 20000}, {"OtherRec", -5000}, {"NonTaxInc", 7000}, {"TaxFreeLocDivs", 9000}},
+         {{"SalRem", 300000},
+          {"LocInt", 10000},
+          {"LocIntTaxFree", 23800},
+          {"CGIncome", 16000},
+          {"LumpSums", 500000},
+          {"ForInc", 4000},
+          {"LBTrade", 20000},
+          {"OtherRec", -5000},
+          {"NonTaxInc", 7000},
+          {"TaxFreeLocDivs", 9000}},
          {{"TotIncForTax", 345000}, {"TaxInc", 345000}}},
         {"claims and what was allowed of them",
-         {{"SalRem", 400000}, {"PenFunRFCont", 30000}, {"TravClaims", 20000}, {"OtherDed", 5000},
+         {{"SalRem", 400000},
+          {"PenFunRFCont", 30000},
+          {"TravClaims", 20000},
+          {"OtherDed", 5000},
           {"AllDedClaims", 50000}},
          {{"DedClaims", 55000}, {"TotIncForTax", 400000}, {"TaxInc", 350000}}},
         {"the company car's adjustment", {{"SalRem", 400000}, {"CompCar", -12000}}, {{"TaxInc", 388000}}},
         {"deductions above the income", {{"SalRem", 40000}, {"AllDedClaims", 60000}}, {{"TaxInc", 0}}},
-        {"taxes", {{"TaxDue", 111307}, {"PRebate", 17235}, {"BenMTC", 8856}, {"AddMTC", 1200}, {"TaxLumSums", 9000}},
+        {"taxes",
+         {{"TaxDue", 111307}, {"PRebate", 17235}, {"BenMTC", 8856}, {"AddMTC", 1200}, {"TaxLumSums", 9000}},
          {{"TotTaxDue", 93016}}},
         {"rebates above the tax", {{"TaxDue", 10000}, {"PRebate", 17235}, {"TaxLumSums", 3000}}, {{"TotTaxDue", 3000}}},
         {"totals typed without lines are kept",
          {{"TotIncForTax", 612000}, {"TaxInc", 590000}, {"DedClaims", 22000}, {"TotTaxDue", 130000}},
          {{"TotIncForTax", 612000}, {"TaxInc", 590000}, {"DedClaims", 22000}, {"TotTaxDue", 130000}}},
-        {"a typed total is replaced by its lines' sum", {{"SalRem", 200000}, {"TotIncForTax", 999}},
+        {"a typed total is replaced by its lines' sum",
+         {{"SalRem", 200000}, {"TotIncForTax", 999}},
          {{"TotIncForTax", 200000}}},
     };
     for (const Case& c : cases) {
@@ -289,14 +302,14 @@ TEST_F(Trends, PrintTablesCarryTheYearsAndDifferencesUnderTheirCodes) {
         const char* column;
         double value;
     } columns[] = {
-        {"AnnualTrend2015", "AT2015SalRem", 5001.25},         // 2026
-        {"AnnualTrend2015", "AT2016SalRem", 1001.25},         // 2022
-        {"AnnualTrend2015", "AT2019AllowTaxPaid", 4024.25},   // 2025
-        {"AnnualTrend2015", "AT2017LocIntTaxFree", 2000.25},  // 2023
-        {"AnnualTrend1", "Diff2017LocIntTaxFree", 1000},      // 2023 less 2022
-        {"AnnualTrend1", "Diff2015SalRem", 1000},             // 2025 differences
-        {"AnnualTrend1", "Diff2015TaxDue", -77},              // as the window shows it
-        {"AnnualTrend1", "Diff2016TaxInc", 1000},             // 2026 differences
+        {"AnnualTrend2015", "AT2015SalRem", 5001.25},        // 2026
+        {"AnnualTrend2015", "AT2016SalRem", 1001.25},        // 2022
+        {"AnnualTrend2015", "AT2019AllowTaxPaid", 4024.25},  // 2025
+        {"AnnualTrend2015", "AT2017LocIntTaxFree", 2000.25}, // 2023
+        {"AnnualTrend1", "Diff2017LocIntTaxFree", 1000},     // 2023 less 2022
+        {"AnnualTrend1", "Diff2015SalRem", 1000},            // 2025 differences
+        {"AnnualTrend1", "Diff2015TaxDue", -77},             // as the window shows it
+        {"AnnualTrend1", "Diff2016TaxInc", 1000},            // 2026 differences
         {"AnnualTrend2015", "AT2015Extra1", 0},
         {"AnnualTrend1", "Diff2016Extra3", 0},
     };
@@ -355,8 +368,8 @@ TEST_F(Trends, TrendsPdfHoldsTheFigures) {
     w.Show();
     ASSERT_TRUE(w.AnnualTrend_Print());
     const QString text = pdfText("AnnualTrend.rpt");
-    for (const char* expected : {"ANNUAL TRENDS", "TS Mokoena", "2026 Tax Year", "312 345", "298 000", "-14 345",
-                                 "Allowable taxes paid"})
+    for (const char* expected :
+         {"ANNUAL TRENDS", "TS Mokoena", "2026 Tax Year", "312 345", "298 000", "-14 345", "Allowable taxes paid"})
         EXPECT_TRUE(text.contains(expected)) << expected << " in " << text.toStdString();
     w.Unload();
 }

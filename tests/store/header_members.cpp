@@ -46,8 +46,10 @@ QString codeOnly(const QString& text) {
             continue;
         }
         out += c;
-        if (c == '\n') lineStart = true;
-        else if (!c.isSpace()) lineStart = false;
+        if (c == '\n')
+            lineStart = true;
+        else if (!c.isSpace())
+            lineStart = false;
     }
     return out;
 }
@@ -90,8 +92,8 @@ class Extent {
         static const QRegularExpression token(QStringLiteral(R"(\s*(\d+|[A-Za-z_]\w*|[-+*()]))"));
         qsizetype at = 0;
         while (at < text.size()) {
-            const auto m = token.match(text, at, QRegularExpression::NormalMatch,
-                                       QRegularExpression::AnchorAtOffsetMatchOption);
+            const auto m =
+                token.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
             if (!m.hasMatch()) {
                 if (text.mid(at).trimmed().isEmpty()) break;
                 throw std::runtime_error("cannot read the array extent " + text.toStdString());
@@ -102,7 +104,8 @@ class Extent {
     }
     long value() {
         const long v = sum();
-        if (pos_ != tokens_.size()) throw std::runtime_error("cannot read the array extent " + tokens_.join(' ').toStdString());
+        if (pos_ != tokens_.size())
+            throw std::runtime_error("cannot read the array extent " + tokens_.join(' ').toStdString());
         return v;
     }
 
@@ -317,7 +320,8 @@ QStringList RegistryProblems(const DeclaredStructs& structs, const QString& clie
     for (const DeclaredMember& m : structs.value(client)) {
         if (!m.isVector || !kept.records.contains(m.name)) continue;
         if (!structs.contains(m.element)) {
-            problems << QStringLiteral("the record %1 of %2 is not declared in the headers read").arg(m.element, m.name);
+            problems
+                << QStringLiteral("the record %1 of %2 is not declared in the headers read").arg(m.element, m.name);
             continue;
         }
         check(structs, m.element, m.element, kept.records.value(m.name), listed, problems);

@@ -19,8 +19,8 @@ namespace testing_support {
 
 struct DeclaredMember {
     QString name;
-    QString type;          // as written ("std::array<double, 17>")
-    QString element;       // std::array / std::vector: the element type, else empty
+    QString type;    // as written ("std::array<double, 17>")
+    QString element; // std::array / std::vector: the element type, else empty
     bool isVector = false;
     std::optional<int> extent; // std::array: its number of elements
 };

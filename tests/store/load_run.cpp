@@ -72,12 +72,10 @@ int Workstation(const LoadRun& run, int proc, const QString& log) {
     const QString work = QDir(run.folder).filePath(QStringLiteral("ws%1/Kelv2026.mdb").arg(proc));
     QDir().mkpath(QFileInfo(work).path());
     QFile::remove(work);
-    if (!QFile::copy(run.workingTemplate, work))
-        return 2;
+    if (!QFile::copy(run.workingTemplate, work)) return 2;
     app.DbPathPersonWork = work;
     const int fd = open(log.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CREAT, 0600);
-    if (fd < 0)
-        return 3;
+    if (fd < 0) return 3;
     auto note = [&](const QString& line) {
         const QByteArray b = (line + QLatin1Char('\n')).toUtf8();
         return write(fd, b.constData(), b.size()) == b.size(); // one write: lines never mix
@@ -122,8 +120,7 @@ int Workstation(const LoadRun& run, int proc, const QString& log) {
         const double t2 = LoadNow();
         note(QStringLiteral("hold %1 %2 %3").arg(key).arg(t1, 0, 'f', 9).arg(t2, 0, 'f', 9));
         const auto unloaded = store::NEWUNLOAD();
-        if (!unloaded.release.ok())
-            note(QStringLiteral("fail release %1").arg(key));
+        if (!unloaded.release.ok()) note(QStringLiteral("fail release %1").arg(key));
     }
     close(fd);
     return 0;
@@ -172,8 +169,7 @@ LoadOutcome RunLoad(const LoadRun& run) {
     std::map<int, int> savesOf;
     for (const QByteArray& line : f.readAll().split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() < 2)
-            continue;
+        if (parts.size() < 2) continue;
         const int key = parts[1].toInt();
         if (parts[0] == "save") {
             ++out.saves;
@@ -187,18 +183,15 @@ LoadOutcome RunLoad(const LoadRun& run) {
             holds[key].push_back({parts[2].toDouble(), parts[3].toDouble()});
         } else if (parts[0] == "fail") {
             ++out.failed;
-            if (out.firstFailure.isEmpty())
-                out.firstFailure = QString::fromUtf8(line);
+            if (out.firstFailure.isEmpty()) out.firstFailure = QString::fromUtf8(line);
         }
     }
     for (const auto& [key, n] : given)
-        if (n > 1)
-            out.duplicateNumbers += n - 1;
+        if (n > 1) out.duplicateNumbers += n - 1;
     for (auto& [key, spans] : holds) {
         std::sort(spans.begin(), spans.end());
         for (size_t i = 1; i < spans.size(); ++i)
-            if (spans[i].first < spans[i - 1].second)
-                ++out.heldByTwo;
+            if (spans[i].first < spans[i - 1].second) ++out.heldByTwo;
     }
 
     // The master after the run: each person's counter against the saves reported of it.
@@ -215,15 +208,15 @@ LoadOutcome RunLoad(const LoadRun& run) {
         const int value = r[1].toString().toInt();
         out.counterSum += value;
         const int reported = savesOf.count(key) ? savesOf[key] : 0;
-        if (value < reported)
-            out.lostUpdates += reported - value;
+        if (value < reported) out.lostUpdates += reported - value;
     }
     // A counter above its reported saves would be a save reported failed that was stored.
     const double reportedAll = out.saves;
     if (out.counterSum != reportedAll && out.lostUpdates == 0)
         out.lostUpdates = static_cast<int>(std::abs(out.counterSum - reportedAll));
     if (stored != run.persons + out.news && out.firstFailure.isEmpty())
-        out.firstFailure = QStringLiteral("%1 persons stored, %2 + %3 expected").arg(stored).arg(run.persons).arg(out.news);
+        out.firstFailure =
+            QStringLiteral("%1 persons stored, %2 + %3 expected").arg(stored).arg(run.persons).arg(out.news);
     return out;
 }
 

@@ -17,25 +17,25 @@ struct LoadRun {
     QString workingTemplate; // an empty file of the master's layout, copied for each working copy
     QString folder;          // the workstations' working copies and the log
     int workstations = 4;
-    int cycles = 25;         // per workstation
-    int persons = 200;       // stored before the run, numbered 1..persons
-    int newEvery = 10;       // one cycle in this many saves a new person instead
+    int cycles = 25;   // per workstation
+    int persons = 200; // stored before the run, numbered 1..persons
+    int newEvery = 10; // one cycle in this many saves a new person instead
     // The master as a file of the folder's layout (a server master's snapshot; a folder's
     // own file as it is), for the checks.
     std::function<QString()> snapshot;
 };
 
 struct LoadOutcome {
-    int saves = 0;        // saves over a record reported done
-    int news = 0;         // new persons reported stored
-    int busy = 0;         // opens refused because another workstation held the person
-    int failed = 0;       // opens or saves that failed otherwise (each a fault of the run)
-    int unfinished = 0;   // workstations that did not run to their end
-    double seconds = 0;   // from the start of the workstations to the last one's end
+    int saves = 0;      // saves over a record reported done
+    int news = 0;       // new persons reported stored
+    int busy = 0;       // opens refused because another workstation held the person
+    int failed = 0;     // opens or saves that failed otherwise (each a fault of the run)
+    int unfinished = 0; // workstations that did not run to their end
+    double seconds = 0; // from the start of the workstations to the last one's end
     double counterSum = 0;
-    int lostUpdates = 0;  // reported saves the counters do not show
+    int lostUpdates = 0; // reported saves the counters do not show
     int duplicateNumbers = 0;
-    int heldByTwo = 0;    // overlapping holds of one person by two workstations
+    int heldByTwo = 0; // overlapping holds of one person by two workstations
     QString firstFailure;
     int cycles() const { return saves + news; }
 };

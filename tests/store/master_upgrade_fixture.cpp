@@ -46,8 +46,8 @@ void OldServerFolderTest::MakeOld() {
 }
 
 QStringList OldServerFolderTest::OldMissing() {
-    return {"Kelv2026.SaveStamp", "Kelv2026.BaseStamp", "TandBenDetails.TBResident", "Adjustments",
-            "UserNames.Supervisor", "UserNames index UserNameIndex"};
+    return {"Kelv2026.SaveStamp", "Kelv2026.BaseStamp",   "TandBenDetails.TBResident",
+            "Adjustments",        "UserNames.Supervisor", "UserNames index UserNameIndex"};
 }
 
 QStringList OldServerFolderTest::MissingNow() const {

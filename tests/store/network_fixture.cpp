@@ -34,8 +34,8 @@ const QString& Template() {
     if (!built) {
         built = true;
         const QString p = dir.path();
-        const schema::BuildResult r = schema::MAKENEWDB(
-            {p + "/Kelv2026Lan.Mdb", p + "/KelvTrust2026Lan.Mdb", p + "/KelvCompany2026Lan.Mdb"});
+        const schema::BuildResult r =
+            schema::MAKENEWDB({p + "/Kelv2026Lan.Mdb", p + "/KelvTrust2026Lan.Mdb", p + "/KelvCompany2026Lan.Mdb"});
         EXPECT_TRUE(r.ok) << r.message.toStdString();
         auto d = db::Database::Open(p + "/Kelv2026Lan.Mdb");
         d->Execute("INSERT INTO DefInvOpt (UpDateDB) VALUES (?)", {schema::CurrentSchemaVersion});
@@ -105,7 +105,8 @@ void NetworkTest::SetPassword(const QString& name, const QString& password) {
     char out[crypto_pwhash_STRBYTES];
     const QByteArray pw = password.toUtf8();
     ASSERT_EQ(sodium_init() < 0, false);
-    ASSERT_EQ(crypto_pwhash_str(out, pw.constData(), pw.size(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    ASSERT_EQ(crypto_pwhash_str(out, pw.constData(), pw.size(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN),
+              0);
     auto d = db::Database::Open(sys);
     d->Execute("UPDATE UserNames SET PasswordHash = ? WHERE UserName = ?", {QString::fromLatin1(out), name});
     d->Close();
@@ -113,7 +114,8 @@ void NetworkTest::SetPassword(const QString& name, const QString& password) {
 
 void NetworkTest::AddClients(int persons) {
     auto p = db::Database::Open(masters.person);
-    for (int i = 1; i <= persons; ++i) p->Execute("INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (?, ?)", {i, QString("Client %1").arg(i)});
+    for (int i = 1; i <= persons; ++i)
+        p->Execute("INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (?, ?)", {i, QString("Client %1").arg(i)});
     p->Close();
     auto t = db::Database::Open(masters.trust);
     t->Execute("INSERT INTO TRUSTDetails (TDCLNO, TrustName) VALUES (1, 'Family Trust')");
@@ -133,8 +135,8 @@ void NetworkTest::Lock(const QString& master, const char* table, const char* key
 
 QStringList NetworkTest::LockOf(const QString& master, const char* table, const char* key, double value) {
     auto d = db::Database::Open(master);
-    const auto q = d->Query(QString("SELECT UserName, LockToken FROM %1 WHERE %2 = ?").arg(db::Quote(table), db::Quote(key)),
-                            {value});
+    const auto q = d->Query(
+        QString("SELECT UserName, LockToken FROM %1 WHERE %2 = ?").arg(db::Quote(table), db::Quote(key)), {value});
     d->Close();
     if (q.rows.empty()) return {};
     return {q.rows[0][0].toString(), q.rows[0][1].toString()};
@@ -142,7 +144,8 @@ QStringList NetworkTest::LockOf(const QString& master, const char* table, const 
 
 int NetworkTest::RowsOfToken(const QString& master, const char* table, const QString& token) {
     auto d = db::Database::Open(master);
-    const int n = d->Scalar(QString("SELECT count(*) FROM %1 WHERE LockToken = ?").arg(db::Quote(table)), {token}).toInt();
+    const int n =
+        d->Scalar(QString("SELECT count(*) FROM %1 WHERE LockToken = ?").arg(db::Quote(table)), {token}).toInt();
     d->Close();
     return n;
 }

@@ -27,12 +27,8 @@ namespace {
 
 data::AppState& A() { return data::CD().app; }
 
-template <class R> SaveOutcome outcome(const R& r) {
-    return {r.saved, r.number, r.step.number, r.failure};
-}
-SaveOutcome outcomeOfEdit(const store::EditSaveResult& r) {
-    return {r.saved, 0, r.step.number, r.failure};
-}
+template <class R> SaveOutcome outcome(const R& r) { return {r.saved, r.number, r.step.number, r.failure}; }
+SaveOutcome outcomeOfEdit(const store::EditSaveResult& r) { return {r.saved, 0, r.step.number, r.failure}; }
 
 const char* const kWorkFiles[] = {"Kelv2026.mdb", "KelvTrust2026.Mdb", "KelvCompany2026.Mdb"};
 
@@ -42,8 +38,10 @@ bool copyTree(const QString& from, const QString& to) {
     while (it.hasNext()) {
         const QString path = it.next();
         const QString target = to + path.mid(from.size());
-        if (QFileInfo(path).isDir()) QDir().mkpath(target);
-        else if (!QFile::copy(path, target)) return false;
+        if (QFileInfo(path).isDir())
+            QDir().mkpath(target);
+        else if (!QFile::copy(path, target))
+            return false;
     }
     return true;
 }
@@ -74,11 +72,14 @@ const std::vector<ClientKind>& ClientKinds() {
         person.work = [] { return A().DbPathPersonWork; };
         person.open = [](double key) { return store::OpenPerson(key).outcome == store::OpenOutcome::Opened; };
         person.fill = [](double key, int g) {
-            if (key == 0) NewPerson(g, A().DbPathPersonWork);
-            else FillGeneration(data::CD().person, key, g, A().DbPathPersonWork);
+            if (key == 0)
+                NewPerson(g, A().DbPathPersonWork);
+            else
+                FillGeneration(data::CD().person, key, g, A().DbPathPersonWork);
         };
         person.save = [] {
-            if (data::CD().person.PersonFileOpen == 1 || A().PersonSavedAsNew == 1) return outcomeOfEdit(store::EDITSAVE());
+            if (data::CD().person.PersonFileOpen == 1 || A().PersonSavedAsNew == 1)
+                return outcomeOfEdit(store::EDITSAVE());
             return outcome(store::SAVESUB());
         };
         person.saveAs = [] {
@@ -142,10 +143,10 @@ const std::vector<ClientKind>& ClientKinds() {
         company.key = "CDCLNO";
         company.master = [] { return A().DbPathCompanyMain; };
         company.work = [] { return A().DbPathCompanyWork; };
-        company.open = [](double key) {
-            return store::OpenCompany(key).outcome == store::CompanyOpenOutcome::Opened;
+        company.open = [](double key) { return store::OpenCompany(key).outcome == store::CompanyOpenOutcome::Opened; };
+        company.fill = [](double key, int g) {
+            FillCompanyGeneration(data::CD().company, key, g, A().DbPathCompanyWork);
         };
-        company.fill = [](double key, int g) { FillCompanyGeneration(data::CD().company, key, g, A().DbPathCompanyWork); };
         company.save = [] {
             if (data::CD().company.CompanyFromStore == 1 || A().CompanySavedAsNew == 1)
                 return outcome(store::EDITSAVECOMPANY());
@@ -233,7 +234,8 @@ QString OfflineTest::LogOn(const QString& name) {
 }
 
 void OfflineTest::Stored(const ClientKind& kind, double key, int g, const QString& user) {
-    RunSql(kind.master(), QString("INSERT INTO %1 (%2) VALUES (?)").arg(db::Quote(kind.table), db::Quote(kind.key)), {key});
+    RunSql(kind.master(), QString("INSERT INTO %1 (%2) VALUES (?)").arg(db::Quote(kind.table), db::Quote(kind.key)),
+           {key});
     LogOn(user);
     ASSERT_TRUE(kind.open(key)) << kind.name;
     kind.fill(key, g);
@@ -258,7 +260,8 @@ int OfflineTest::HeldUnder(const ClientKind& kind, const QString& token) {
 }
 
 int OfflineTest::Flagged(const ClientKind& kind) {
-    return SqlValue(kind.work(), QString("SELECT count(*) FROM %1 WHERE COALESCE(TempSave, 0) <> 0").arg(db::Quote(kind.table)))
+    return SqlValue(kind.work(),
+                    QString("SELECT count(*) FROM %1 WHERE COALESCE(TempSave, 0) <> 0").arg(db::Quote(kind.table)))
         .toInt();
 }
 
@@ -275,9 +278,11 @@ void OfflineTest::Keep(const QString& to) {
 
 void OfflineTest::Restore(const QString& from) {
     QDir(server).removeRecursively();
-    for (const QString& ws : QDir(folder.path()).entryList({"ws*"}, QDir::Dirs)) QDir(folder.file(ws)).removeRecursively();
+    for (const QString& ws : QDir(folder.path()).entryList({"ws*"}, QDir::Dirs))
+        QDir(folder.file(ws)).removeRecursively();
     ASSERT_TRUE(copyTree(from + "/server", server));
-    for (const QString& ws : QDir(from).entryList({"ws*"}, QDir::Dirs)) ASSERT_TRUE(copyTree(from + "/" + ws, folder.file(ws)));
+    for (const QString& ws : QDir(from).entryList({"ws*"}, QDir::Dirs))
+        ASSERT_TRUE(copyTree(from + "/" + ws, folder.file(ws)));
 }
 
 } // namespace testing_support

@@ -75,7 +75,7 @@ class OfflineTest : public NetworkTest {
     void Keep(const QString& to);
     void Restore(const QString& from);
 
-    QString workstation;  // the folder of the one in use
+    QString workstation; // the folder of the one in use
 };
 
 // Runs SQL on a file.

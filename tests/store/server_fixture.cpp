@@ -58,7 +58,8 @@ QString ForServer(const QString& sql, const QStringList& identifiers) {
     return out;
 }
 
-QVariant ScalarOn(const QString& where, const QString& sql, const QStringList& identifiers, const QVariantList& params) {
+QVariant ScalarOn(const QString& where, const QString& sql, const QStringList& identifiers,
+                  const QVariantList& params) {
     if (store::IsServerLocation(where)) {
         const pg::Rows r = OnServer(where, ForServer(sql, identifiers), params);
         return r.rows.empty() || r.rows[0].isEmpty() ? QVariant() : r.rows[0][0];
@@ -93,32 +94,28 @@ QString SnapshotOf(const QString& location, const QString& templateFile, const Q
                                                 "WHERE n.nspname = $1 AND c.relkind = 'r' AND a.attnum > 0 AND NOT "
                                                 "a.attisdropped AND a.attname <> $2 ORDER BY c.relname, a.attnum"),
                                  {schemaName, QString::fromUtf8(schema::ServerRowColumn)})
-                              .rows)
+                             .rows)
         columns[r[0].toString()] << r[1].toString();
     auto d = db::Database::Open(path);
     db::Transaction t(*d);
     for (const QString& table : d->TableNames()) {
         d->Execute(QStringLiteral("DELETE FROM %1").arg(db::Quote(table)));
-        if (!columns.contains(table))
-            continue;
+        if (!columns.contains(table)) continue;
         QStringList pgCols, dbCols, marks;
         for (const QString& col : columns[table]) {
-            if (!d->ColumnExists(table, col))
-                continue;
+            if (!d->ColumnExists(table, col)) continue;
             pgCols << pg::QuoteIdentifier(col);
             dbCols << db::Quote(col);
             marks << QStringLiteral("?");
         }
-        if (pgCols.isEmpty())
-            continue;
-        const pg::Rows rows = c->Exec(QStringLiteral("SELECT %1 FROM %2.%3 ORDER BY %4")
-                                          .arg(pgCols.join(QLatin1Char(',')), pg::QuoteIdentifier(schemaName),
-                                               pg::QuoteIdentifier(table),
-                                               pg::QuoteIdentifier(QString::fromUtf8(schema::ServerRowColumn))));
+        if (pgCols.isEmpty()) continue;
+        const pg::Rows rows =
+            c->Exec(QStringLiteral("SELECT %1 FROM %2.%3 ORDER BY %4")
+                        .arg(pgCols.join(QLatin1Char(',')), pg::QuoteIdentifier(schemaName), pg::QuoteIdentifier(table),
+                             pg::QuoteIdentifier(QString::fromUtf8(schema::ServerRowColumn))));
         const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(db::Quote(table), dbCols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        for (const auto& r : rows.rows)
-            d->Execute(insert, r);
+        for (const auto& r : rows.rows) d->Execute(insert, r);
     }
     t.commit();
     d->Close();
@@ -150,8 +147,7 @@ void DropAnswerOfCommitStoring(const QString& location, const char* table, const
     d.armed = true;
     d.previous = pg::SetCommittedHook([] {
         DroppedAnswer& w = Dropping();
-        if (!w.armed || w.dropped || OnServer(w.location, w.sql, {w.key}).rows[0][0].toLongLong() == 0)
-            return;
+        if (!w.armed || w.dropped || OnServer(w.location, w.sql, {w.key}).rows[0][0].toLongLong() == 0) return;
         w.dropped = true;
         throw pg::Error({}, QStringLiteral("server closed the connection unexpectedly (the tests dropped the answer)"),
                         true);

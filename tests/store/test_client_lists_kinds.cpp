@@ -31,10 +31,10 @@ std::string KindName(const testing::TestParamInfo<Kind>& i) {
 }
 
 // "DESC" is written quoted: a keyword to both engines.
-const QStringList kIds = {"Kelv2026", "Kelv2026Cont", "DCLNO", "PERS2", "Surname", "PERS3", "UserName",
-                          "TaxRefNo_1", "TaxRefNo_2", "TaxRefNo_3", "TaxRefNo_4", "TRUSTDetails", "TDCLNO",
-                          "TrustName", "TrustRegNo", "TrustTaxNo", "CompanyDetails", "CDCLNO", "CompanyRegName",
-                          "CompanyRegNo"};
+const QStringList kIds = {"Kelv2026",   "Kelv2026Cont",   "DCLNO",      "PERS2",          "Surname",
+                          "PERS3",      "UserName",       "TaxRefNo_1", "TaxRefNo_2",     "TaxRefNo_3",
+                          "TaxRefNo_4", "TRUSTDetails",   "TDCLNO",     "TrustName",      "TrustRegNo",
+                          "TrustTaxNo", "CompanyDetails", "CDCLNO",     "CompanyRegName", "CompanyRegNo"};
 
 // The persons, in the order saved. Null: no surname at all.
 struct Person {
@@ -51,8 +51,8 @@ const Person kPersons[] = {
     {14, "botha", "Q", "R14", ""},      // the same surname as 12 without regard to case: after it
     {15, "\u00c9mile", "E", "R15", ""}, // beyond every ASCII letter
     {16, "Zulu", "Z", "R16", ""},
-    {17, "", "N", "R17", ""},           // an empty surname is after a missing one, before any text
-    {18, "_under", "U", "R18", ""},     // '_' is before the letters once they are folded to lower case
+    {17, "", "N", "R17", ""},       // an empty surname is after a missing one, before any text
+    {18, "_under", "U", "R18", ""}, // '_' is before the letters once they are folded to lower case
 };
 // Their Browse order.
 const double kSurnameOrder[] = {13, 17, 18, 12, 14, 11, 16, 15};
@@ -77,7 +77,9 @@ class ClientListsOnBothKinds : public NetworkTest, public testing::WithParamInte
         for (const Person& p : kPersons)
             ExecOn(masters.person,
                    "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2, PERS3, \"DESC\", UserName) VALUES (?, ?, ?, ?, ?, ?)",
-                   kIds, {p.dclno, Text(p.surname), Text(p.initials), Text(p.ref), QString("desc %1").arg(p.dclno), Text(p.user)});
+                   kIds,
+                   {p.dclno, Text(p.surname), Text(p.initials), Text(p.ref), QString("desc %1").arg(p.dclno),
+                    Text(p.user)});
     }
 };
 
@@ -116,8 +118,8 @@ TEST_P(ClientListsOnBothKinds, RetrieveFindsTheFirstSurnameAtOrAfterTheText) {
         const char* from;
         double found; // 0: no match
     } const cases[] = {
-        {"b", 12},       {"BOTHA", 12}, {"bothaa", 11}, {"a", 12},     {"_", 18}, {"", 17},
-        {"Van", 11},     {"zz", 15},    {"\u00c9", 15},  {"\u00c9milf", 0}, {"zulu", 16},
+        {"b", 12},   {"BOTHA", 12}, {"bothaa", 11}, {"a", 12},         {"_", 18},    {"", 17},
+        {"Van", 11}, {"zz", 15},    {"\u00c9", 15}, {"\u00c9milf", 0}, {"zulu", 16},
     };
     for (const Case& c : cases) {
         const SurnameSearch s = SearchSurnames(masters.person, QString::fromUtf8(c.from));
@@ -139,16 +141,15 @@ TEST_P(ClientListsOnBothKinds, RetrieveFindsASurnameSavedWithBlanksAroundIt) {
     ExecOn(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname, PERS2) VALUES (?, ?, 'P')", kIds,
            {19.0, QString("  padded  ")});
     const std::vector<FileListLine> listed = ReadFileList(masters.person);
-    ASSERT_TRUE(std::any_of(listed.begin(), listed.end(), [](const FileListLine& l) {
-        return l.dclno == 19 && l.surname == "  padded  ";
-    }));
+    ASSERT_TRUE(std::any_of(listed.begin(), listed.end(),
+                            [](const FileListLine& l) { return l.dclno == 19 && l.surname == "  padded  "; }));
     struct Case {
         const char* typed;
         double found;
         double next; // the line after the one found
     } const cases[] = {
         {"padded", 19, 11}, {"PADDED", 19, 11}, {"  padded  ", 19, 11}, {"p", 19, 11},
-        {"pad", 19, 11},    {"b", 12, 14},      {"paddee", 11, 16},      {"o", 19, 11},
+        {"pad", 19, 11},    {"b", 12, 14},      {"paddee", 11, 16},     {"o", 19, 11},
     };
     for (const Case& c : cases) {
         // Retrieve's Search drops the blanks of what is typed.
@@ -263,9 +264,8 @@ TEST_P(ClientListsOnBothKinds, AListOfAColumnTheMasterLacksIsAClearFailure) {
     });
     EXPECT_FALSE(r.ok());
     EXPECT_FALSE(r.description.isEmpty());
-    const StepResult t = RunMasterStep([&] {
-        Master::At(masters.person)->readList("NoSuchTable", {"DCLNO"}, {}, [](const ListRow&) {});
-    });
+    const StepResult t = RunMasterStep(
+        [&] { Master::At(masters.person)->readList("NoSuchTable", {"DCLNO"}, {}, [](const ListRow&) {}); });
     EXPECT_FALSE(t.ok());
     EXPECT_FALSE(t.description.isEmpty());
 }

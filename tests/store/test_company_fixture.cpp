@@ -47,7 +47,8 @@ void CompanyStoreTest::AddCompany(double key, const QString& name, int lines, co
     d->Execute("INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName, LockToken) VALUES (?, ?, ?, ?)",
                {key, name, user, token.isEmpty() ? QVariant() : QVariant(token)});
     for (int i = 1; i <= lines; ++i) {
-        d->Execute("INSERT INTO Adjustments (CDCLNO, Source, Amount) VALUES (?, ?, ?)", {key, QString("Line %1").arg(i), i});
+        d->Execute("INSERT INTO Adjustments (CDCLNO, Source, Amount) VALUES (?, ?, ?)",
+                   {key, QString("Line %1").arg(i), i});
         d->Execute("INSERT INTO CompanyCapGains (CDCLNO, Source, Amount) VALUES (?, ?, ?)",
                    {key, QString("Disposal %1").arg(i), -i});
     }
@@ -86,7 +87,8 @@ int StoredCompanyGeneration(const QString& path, double key, QString* why) {
         return -1;
     };
     const db::QueryResult row = d->Query(
-        "SELECT CompanyRegName, CompNetIncome, CompCapGains, CompForeignTax FROM CompanyDetails WHERE CDCLNO = ?", {key});
+        "SELECT CompanyRegName, CompNetIncome, CompCapGains, CompForeignTax FROM CompanyDetails WHERE CDCLNO = ?",
+        {key});
     if (row.rows.empty()) {
         const int lines = d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ?", {key}).toInt() +
                           d->Scalar("SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = ?", {key}).toInt();
@@ -103,7 +105,8 @@ int StoredCompanyGeneration(const QString& path, double key, QString* why) {
         return fail("the capital gains and foreign tax");
     if (d->Scalar("SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = ? AND Amount = ?", {key, g}).toInt() !=
             (capital.toInt() == g ? g % 3 : 0) ||
-        d->Scalar("SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = ?", {key}).toInt() != (capital.toInt() == g ? g % 3 : 0))
+        d->Scalar("SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = ?", {key}).toInt() !=
+            (capital.toInt() == g ? g % 3 : 0))
         return fail("capital gains lines");
     if (d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ? AND Amount = ?", {key, g}).toInt() != g % 4 ||
         d->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ?", {key}).toInt() != g % 4)

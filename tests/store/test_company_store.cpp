@@ -40,16 +40,11 @@ class CompanyStore : public CompanyStoreTest {
 // A value of its kind for binding i, different for every column.
 QVariant sample(const store::CompanyBinding& b, int i) {
     switch (b.kind) {
-    case store::CompanyKind::Text:
-        return QString("T%1").arg(i); // fits the narrowest column (SARS office, 5)
-    case store::CompanyKind::Number:
-        return 1000.25 + i;
-    case store::CompanyKind::Date:
-        return 46000.0 + i;
-    case store::CompanyKind::Integer:
-        return i % 2;
-    case store::CompanyKind::Boolean:
-        return i % 2 ? -1 : 0;
+    case store::CompanyKind::Text: return QString("T%1").arg(i); // fits the narrowest column (SARS office, 5)
+    case store::CompanyKind::Number: return 1000.25 + i;
+    case store::CompanyKind::Date: return 46000.0 + i;
+    case store::CompanyKind::Integer: return i % 2;
+    case store::CompanyKind::Boolean: return i % 2 ? -1 : 0;
     }
     return {};
 }
@@ -66,10 +61,10 @@ TEST_F(CompanyStore, EveryBoundColumnComesBackThroughTheSaveAndTheOpen) {
     c.CompanyItemiseKey = 3;
     int i = 0;
     for (const auto& b : bindings) b.set(c, sample(b, ++i));
-    c.CompanyRegName = QString(60, QChar('N'));  // the full column width
-    c.RefundCompanyPayRecDate = vb::NoDate;      // an admin date cleared on screen
-    c.vdtCompFinYearEndDate = vb::NoDate;        // a cleared year end stays as it is
-    c.POYN = 10;                                 // no public officer
+    c.CompanyRegName = QString(60, QChar('N')); // the full column width
+    c.RefundCompanyPayRecDate = vb::NoDate;     // an admin date cleared on screen
+    c.vdtCompFinYearEndDate = vb::NoDate;       // a cleared year end stays as it is
+    c.POYN = 10;                                // no public officer
     c.IT14CompanyReceivedCHK1 = -1;
     const data::Company saved = c;
     const store::CompanySaveResult r = store::EDITSAVECOMPANY();
@@ -91,7 +86,9 @@ TEST_F(CompanyStore, EveryBoundColumnComesBackThroughTheSaveAndTheOpen) {
     EXPECT_EQ(c.IT14CompanyReceivedCHK1, -1);
     EXPECT_EQ(c.CompanyLastUserName, "Anna");
     // The master row keeps TempSave False; the working row of an open has no holder.
-    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 3 AND COALESCE(TempSave, 0) = 0"), 1);
+    EXPECT_EQ(
+        count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 3 AND COALESCE(TempSave, 0) = 0"),
+        1);
     EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 3 AND UserName IS NULL"), 1);
 }
 
@@ -240,7 +237,8 @@ TEST_F(CompanyStore, SaveAsOfAStoredCompanyCopiesItUnderANewNumberAndLeavesItUnt
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 5"), 3);
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = 10"), 3);
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = 5"), 3);
-    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 5 AND CompanyRegName = 'Five'"), 1);
+    EXPECT_EQ(
+        count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 5 AND CompanyRegName = 'Five'"), 1);
     // The source is given back; the copy is held.
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 5), (QStringList{"", ""}));
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 10), (QStringList{"Anna", "tok-a"}));
@@ -250,8 +248,11 @@ TEST_F(CompanyStore, SaveAsOfAStoredCompanyCopiesItUnderANewNumberAndLeavesItUnt
     // The next Save replaces the new record, not the source.
     c.CompNetIncome = 77;
     ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
-    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 10 AND CompNetIncome = 77"), 1);
-    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 5 AND COALESCE(CompNetIncome, 0) = 0"), 1);
+    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 10 AND CompNetIncome = 77"),
+              1);
+    EXPECT_EQ(count(masters.company,
+                    "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 5 AND COALESCE(CompNetIncome, 0) = 0"),
+              1);
 }
 
 TEST_F(CompanyStore, ABlankNameIsRefusedBeforeAnythingIsOpened) {
@@ -279,8 +280,11 @@ TEST_F(CompanyStore, ASaveIsRefusedWhenTheMasterRowNoLongerHoldsThisLogOn) {
     const store::CompanySaveResult r = store::EDITSAVECOMPANY();
     EXPECT_FALSE(r.saved);
     EXPECT_EQ(r.step.number, db::err::LockedByOther);
-    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2 AND COALESCE(CompNetIncome, 0) = 0"), 1);
-    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2 AND COALESCE(CompNetIncome, 0) = 0"), 1);
+    EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2 AND COALESCE(CompNetIncome, 0) = 0"),
+              1);
+    EXPECT_EQ(count(masters.company,
+                    "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2 AND COALESCE(CompNetIncome, 0) = 0"),
+              1);
     EXPECT_EQ(data::CD().app.CompanyChanged, 1);
 }
 
@@ -422,7 +426,9 @@ TEST_F(CompanyStore, AnOfflineSaveOfAStoredCompanyLeavesTheMasterUntilTheNextSav
     c.CompanyRegName = "Twelve off-line";
     c.TempSaveRequested = -1;
     ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
-    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND CompanyRegName = 'Twelve'"), 1);
+    EXPECT_EQ(
+        count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND CompanyRegName = 'Twelve'"),
+        1);
     EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND TempSave <> 0"), 1);
 
     // A restart: a new log-on, the company read back from the working copy.
@@ -437,7 +443,9 @@ TEST_F(CompanyStore, AnOfflineSaveOfAStoredCompanyLeavesTheMasterUntilTheNextSav
     EXPECT_EQ(count(work, "SELECT count(*) FROM TempCompanyCapGains WHERE CDCLNO = 12"), 1);
     const store::CompanySaveResult r = store::EDITSAVECOMPANY();
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
-    EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND CompanyRegName = 'Twelve off-line'"), 1);
+    EXPECT_EQ(count(masters.company,
+                    "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND CompanyRegName = 'Twelve off-line'"),
+              1);
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 12"), 1);
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyCapGains WHERE CDCLNO = 12"), 1);
     EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 12 AND COALESCE(TempSave, 0) = 0"), 1);
@@ -482,16 +490,20 @@ TEST_F(CompanyStore, ALostNetworkInEachCommandChangesNothing) {
     };
     const Command commands[] = {
         {"save", [] { return store::EDITSAVECOMPANY().step; }},
-        {"save as new", [] {
+        {"save as new",
+         [] {
              data::CD().company.CompanySaveAsFlag = 1;
              const auto r = store::SAVECOMPANYSUB();
              data::CD().company.CompanySaveAsFlag = 0;
              return r.step;
          }},
         {"open", [] { return store::OpenCompany(1).step; }},
-        {"delete", [] { return store::RunMasterStep([] {
-                            store::DeleteCompanyFromMaster(data::CD().app.DbPathCompanyMain, 1, {"Anna", "tok-a"});
-                        }); }},
+        {"delete",
+         [] {
+             return store::RunMasterStep([] {
+                 store::DeleteCompanyFromMaster(data::CD().app.DbPathCompanyMain, 1, {"Anna", "tok-a"});
+             });
+         }},
         {"list", [] { return store::RunMasterStep([] { store::ReadCompanyList(data::CD().app.DbPathCompanyMain); }); }},
     };
     for (const Command& c : commands) {
@@ -502,8 +514,11 @@ TEST_F(CompanyStore, ALostNetworkInEachCommandChangesNothing) {
         app.DbPathCompanyMain = master;
         EXPECT_EQ(r.outcome, store::StepOutcome::NetworkLost) << r.description.toStdString();
         EXPECT_TRUE(db::IsNetworkLoss(r.number));
-        EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1 AND CompanyRegName = ?", {before}), 1);
-        EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1 AND CompanyRegName = ?", {before}), 1);
+        EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1 AND CompanyRegName = ?", {before}),
+                  1);
+        EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1 AND CompanyRegName = ?",
+                        {before}),
+                  1);
         EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails"), 1);
         EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
     }

@@ -114,7 +114,8 @@ TEST_F(CompanyStoreKill, ADeleteKilledAnywhereRemovesTheCompanyWholeOrNotAtAll) 
         db::Transaction t(*d);
         d->Execute("DELETE FROM CompanyDetails WHERE CDCLNO = 2");
         d->Execute("DELETE FROM Adjustments WHERE CDCLNO = 2");
-        d->Execute("INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName, LockToken) VALUES (2, 'Company 2', 'Anna', 'tok-a')");
+        d->Execute("INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName, LockToken) VALUES (2, 'Company 2', "
+                   "'Anna', 'tok-a')");
         t.commit();
         d->Close();
     };
@@ -131,9 +132,12 @@ TEST_F(CompanyStoreKill, ADeleteKilledAnywhereRemovesTheCompanyWholeOrNotAtAll) 
             // Deleted whole, the bare row put back, or one save whole: never a part.
             const int g = StoredCompanyGeneration(masters.company, 2);
             const int lines = rows("SELECT count(*) FROM Adjustments WHERE CDCLNO = 2");
-            const int bare = rows("SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2 AND CompanyRegName = 'Company 2'");
-            if (g == -2 || bare) EXPECT_EQ(lines, 0);
-            else EXPECT_GE(g, 1);
+            const int bare =
+                rows("SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2 AND CompanyRegName = 'Company 2'");
+            if (g == -2 || bare)
+                EXPECT_EQ(lines, 0);
+            else
+                EXPECT_GE(g, 1);
             putBack();
         });
 }
@@ -148,8 +152,7 @@ TEST_F(CompanyStoreKill, AnOpenKilledAnywhereLeavesTheMasterAndAWholeWorkingCopy
         store::NEWUNLOADCOMPANY();
     }
     Kill(
-        200,
-        [&](int g) { return store::OpenCompany(1 + g % 3).ok(); },
+        200, [&](int g) { return store::OpenCompany(1 + g % 3).ok(); },
         [&] {
             for (int k = 1; k <= 3; ++k) EXPECT_EQ(StoredCompanyGeneration(masters.company, k), k * 11);
             const QString away = workDir + ".away/KelvCompany2026.Mdb";
@@ -223,8 +226,9 @@ TEST_F(CompanyStoreKill, TwoWorkstationsLoseNoUpdateAndGiveNoNumberTwice) {
                         if (!note(QString("new %1 %2 %3").arg(r.number).arg(g).arg(Now(), 0, 'f', 9))) return 4;
                     }
                 } else if (action < 9) {
-                    const auto r = store::RunMasterStep(
-                        [&] { store::DeleteCompanyFromMaster(app.DbPathCompanyMain, key, {user, app.LogonToken}); });
+                    const auto r = store::RunMasterStep([&] {
+                        store::DeleteCompanyFromMaster(app.DbPathCompanyMain, key, {user, app.LogonToken});
+                    });
                     if (r.ok()) {
                         if (key == held) held = 0;
                         if (!note(QString("del %1 0 %2").arg(key).arg(Now(), 0, 'f', 9))) return 4;
@@ -267,12 +271,16 @@ TEST_F(CompanyStoreKill, TwoWorkstationsLoseNoUpdateAndGiveNoNumberTwice) {
     EXPECT_GT(given.size(), 20u);
     for (const auto& [key, times] : given) EXPECT_EQ(times, 1) << key; // never a number twice
     auto d = db::Database::Open(masters.company);
-    EXPECT_EQ(d->Scalar("SELECT count(*) FROM (SELECT CDCLNO FROM CompanyDetails GROUP BY CDCLNO HAVING count(*) > 1)").toInt(), 0);
+    EXPECT_EQ(d->Scalar("SELECT count(*) FROM (SELECT CDCLNO FROM CompanyDetails GROUP BY CDCLNO HAVING count(*) > 1)")
+                  .toInt(),
+              0);
     d->Close();
     for (const auto& [key, write] : last) {
         SCOPED_TRACE(key);
-        if (deleted.count(key)) EXPECT_EQ(StoredCompanyGeneration(masters.company, key), -2);
-        else EXPECT_EQ(StoredCompanyGeneration(masters.company, key), write.second); // the last success stands, whole
+        if (deleted.count(key))
+            EXPECT_EQ(StoredCompanyGeneration(masters.company, key), -2);
+        else
+            EXPECT_EQ(StoredCompanyGeneration(masters.company, key), write.second); // the last success stands, whole
     }
     int partial = 0;
     CheckNewCompanies(masters.company, 3, partial);

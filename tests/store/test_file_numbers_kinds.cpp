@@ -28,8 +28,8 @@ std::string KindName(const testing::TestParamInfo<Kind>& i) {
     return i.param == Kind::Folder ? "ServerFolder" : "PostgreSQL";
 }
 
-const QStringList kIds = {"Kelv2026", "DCLNO", "Surname", "TRUSTDetails", "TDCLNO", "TrustName", "CompanyDetails",
-                          "CDCLNO", "CompanyRegName", "FileNumberCounter", "HighestDclno"};
+const QStringList kIds = {"Kelv2026",       "DCLNO",  "Surname",        "TRUSTDetails",      "TDCLNO",      "TrustName",
+                          "CompanyDetails", "CDCLNO", "CompanyRegName", "FileNumberCounter", "HighestDclno"};
 
 struct ClientKindCase {
     const char* what;
@@ -59,8 +59,8 @@ class FileNumbersOnBothKinds : public NetworkTest, public testing::WithParamInte
     void Store(const ClientKindCase& k, double key) {
         const StoreDescriptor& d = k.descriptor();
         ExecOn(masters.*k.master,
-               QString("INSERT INTO %1 (%2, %3) VALUES (?, 'Stored')").arg(d.clientTable, d.keyColumn, k.nameColumn), kIds,
-               {key});
+               QString("INSERT INTO %1 (%2, %3) VALUES (?, 'Stored')").arg(d.clientTable, d.keyColumn, k.nameColumn),
+               kIds, {key});
     }
     void SetCounter(const ClientKindCase& k, double value) {
         ExecOn(masters.*k.master, "DELETE FROM FileNumberCounter", kIds);
@@ -91,9 +91,9 @@ TEST_P(FileNumbersOnBothKinds, AClientUnderThePlaceholderNumberDecidesNoNewNumbe
 
 TEST_P(FileNumbersOnBothKinds, TheTrueLimitStillRefusesANewNumber) {
     struct Case {
-        double stored;  // 0: none
+        double stored; // 0: none
         double counter;
-        double next;    // 0: refused
+        double next; // 0: refused
     } const cases[] = {
         {32766, 0, 32767}, {32767, 0, 0}, {0, 32766, 32767}, {0, 32767, 0}, {999999, 32767, 0}, {999999, 32766, 32767},
     };

@@ -52,8 +52,10 @@ KeptPaths trustKept() {
         QStringList& fields = k.records[QString::fromLatin1(l.records)];
         for (const store::TrustListField& f : l.fields) {
             if (!f.member || !f.set) continue;
-            if (f.ofTrust) k.client << f.member;
-            else fields << f.member;
+            if (f.ofTrust)
+                k.client << f.member;
+            else
+                fields << f.member;
         }
     }
     return k;
@@ -127,14 +129,22 @@ TEST(KeptMembers, AForgottenMemberIsNamed) {
         std::function<void(KeptPaths&, QStringList&)> change;
         QString named;
     } cases[] = {
-        {"a new member", QString(header).replace(anchor, anchor + "    double TaxFreeContribPrevYears = 0;\n"), records,
-         {}, "TaxFreeContribPrevYears is neither"},
-        {"a second declarator", QString(header).replace(anchor, "    double tp3 = 0, tp4 = 0, tp5 = 0, tp7 = 0;\n"),
-         records, {}, "tp7 is neither"},
+        {"a new member",
+         QString(header).replace(anchor, anchor + "    double TaxFreeContribPrevYears = 0;\n"),
+         records,
+         {},
+         "TaxFreeContribPrevYears is neither"},
+        {"a second declarator",
+         QString(header).replace(anchor, "    double tp3 = 0, tp4 = 0, tp5 = 0, tp7 = 0;\n"),
+         records,
+         {},
+         "tp7 is neither"},
         {"an element without its column", header, records,
          [](KeptPaths& k, QStringList&) { k.client.removeAll("TFI[6]"); }, "TFI[6] is neither"},
-        {"a record's new member", header,
-         QString(records).replace(recordAnchor, recordAnchor + "    double VatClaimedCar1 = 0;\n"), {},
+        {"a record's new member",
+         header,
+         QString(records).replace(recordAnchor, recordAnchor + "    double VatClaimedCar1 = 0;\n"),
+         {},
          "Vehicle::VatClaimedCar1"},
         {"listed and kept", header, records, [](KeptPaths&, QStringList& l) { l << "pers2"; }, "pers2 is listed"},
         {"a stale entry", header, records, [](KeptPaths&, QStringList& l) { l << "NoSuchMember"; },

@@ -32,9 +32,9 @@ class LogOffTest : public NetworkTest {
         app.DbPathPersonWork = folder.file("Kelv2026.mdb");
         app.DbPathTrustWork = folder.file("KelvTrust2026.Mdb");
         app.DbPathCompanyWork = folder.file("KelvCompany2026.Mdb");
-        for (const auto& [from, to] : {std::pair{masters.person, app.DbPathPersonWork},
-                                       std::pair{masters.trust, app.DbPathTrustWork},
-                                       std::pair{masters.company, app.DbPathCompanyWork}})
+        for (const auto& [from, to] :
+             {std::pair{masters.person, app.DbPathPersonWork}, std::pair{masters.trust, app.DbPathTrustWork},
+              std::pair{masters.company, app.DbPathCompanyWork}})
             ASSERT_TRUE(QFile::copy(from, to));
         AddUser("Anna");
         SetPassword("Anna", "pw");
@@ -111,7 +111,9 @@ TEST_F(LogOffTest, AFailingSaveKeepsTheUserHisLocksAndTheWorkingCopies) {
              app.PersonChanged = 1;
              app.TrustChanged = 1;
              Saves().SAVESUB = [] { return SaveResult{true, {}}; };
-             Saves().SAVETRUSTSUB = [] () -> SaveResult { throw db::Error(db::err::NetworkLost3043, "Disk or network error."); };
+             Saves().SAVETRUSTSUB = []() -> SaveResult {
+                 throw db::Error(db::err::NetworkLost3043, "Disk or network error.");
+             };
          }},
         {"the company's save slot emptied",
          [&] {
@@ -128,7 +130,9 @@ TEST_F(LogOffTest, AFailingSaveKeepsTheUserHisLocksAndTheWorkingCopies) {
                  return SaveResult{true, {}};
              };
          },
-         [](SavedKind kind) { return kind == SavedKind::Trust ? QString("The working lists are still there.") : QString(); },
+         [](SavedKind kind) {
+             return kind == SavedKind::Trust ? QString("The working lists are still there.") : QString();
+         },
          "The working lists are still there."},
         {"the company's own save refuses a company without a name",
          [&] {
@@ -154,7 +158,7 @@ TEST_F(LogOffTest, AFailingSaveKeepsTheUserHisLocksAndTheWorkingCopies) {
         EXPECT_EQ(Rows(app.DbPathPersonWork, "Kelv2026"), 1);
         EXPECT_EQ(Rows(app.DbPathTrustWork, "TRUSTDetails"), 1);
     }
-    EXPECT_EQ(trustSaves, 0); // the first failure stopped the log-off
+    EXPECT_EQ(trustSaves, 0);   // the first failure stopped the log-off
     EXPECT_EQ(guardedSaves, 0); // a refused save never runs
 }
 

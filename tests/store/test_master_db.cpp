@@ -65,10 +65,25 @@ int xDeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceC
 
 // Version 1 methods only: no shared memory (WAL is never used on a master) and no
 // memory-mapped reads, so every read goes through xRead.
-const sqlite3_io_methods kMethods = {1,         xClose,   xRead,          xWrite,
-                                     xTruncate, xSync,    xFileSize,      xLock,
-                                     xUnlock,   xCheckReservedLock, xFileControl, xSectorSize,
-                                     xDeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const sqlite3_io_methods kMethods = {1,
+                                     xClose,
+                                     xRead,
+                                     xWrite,
+                                     xTruncate,
+                                     xSync,
+                                     xFileSize,
+                                     xLock,
+                                     xUnlock,
+                                     xCheckReservedLock,
+                                     xFileControl,
+                                     xSectorSize,
+                                     xDeviceCharacteristics,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr};
 
 int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     auto* s = reinterpret_cast<ShimFile*>(f);
@@ -253,7 +268,8 @@ TEST_F(MasterDbTest, LostNetworkAtEveryReadAndWriteLeavesTheMastersWhole) {
          },
          [&] { return RowsOfToken(masters.person, "Kelv2026", "t1") == 3; },
          [&] { return RowsOfToken(masters.person, "Kelv2026", "t1") == 0; }},
-        {"read the version", [] {}, [&] {
+        {"read the version", [] {},
+         [&] {
              StepResult r;
              (void)ReadDbVersion(masters.person, &r);
              return r;

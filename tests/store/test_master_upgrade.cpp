@@ -138,7 +138,10 @@ TEST_F(MasterUpgrade, AMasterThatCannotBeUpgradedIsNamedWithItsReasonAndLeftAsIt
              auto other = db::Database::Open(masters.trust);
              other->BeginTrans();
              other->Execute("UPDATE TRUSTDetails SET TrustName = TrustName");
-             return [other] { other->Rollback(); other->Close(); };
+             return [other] {
+                 other->Rollback();
+                 other->Close();
+             };
          },
          masters.trust, "kept it busy for longer than Kelvor waits", store::StepOutcome::Busy},
         {"a damaged company master",

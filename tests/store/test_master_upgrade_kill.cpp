@@ -107,8 +107,8 @@ TEST_F(MasterUpgradeKill, TwoWorkstationsLoggingOnToAnOldFolderAtOnceBothSucceed
         EXPECT_EQ(b.Wait(), 0);
         EXPECT_TRUE(MissingNow().isEmpty()) << MissingNow().join(", ").toStdString();
         auto t = db::Database::Open(masters.trust);
-        EXPECT_EQ(t->Scalar("SELECT count(*) FROM pragma_table_info('TandBenDetails') WHERE name = 'TBResident'").toInt(),
-                  1);
+        EXPECT_EQ(
+            t->Scalar("SELECT count(*) FROM pragma_table_info('TandBenDetails') WHERE name = 'TBResident'").toInt(), 1);
         t->Close();
         CheckRowsKept();
     }

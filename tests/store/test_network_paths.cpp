@@ -45,7 +45,7 @@ TEST(PathRecord, ReadsWhatOlderWritersLeft) {
     } cases[] = {
         {"\"S:\\Kelv2026Lan.Mdb\",\"S:\\KelvTrust2026Lan.Mdb\",\"S:\\KelvCompany2026Lan.Mdb\"\r\n",
          {"S:\\Kelv2026Lan.Mdb", "S:\\KelvTrust2026Lan.Mdb", "S:\\KelvCompany2026Lan.Mdb"}},
-        {"  \"a\",   \"b\" ,c\n", {"a", "b", "c"}},       // blanks before a field, unquoted field
+        {"  \"a\",   \"b\" ,c\n", {"a", "b", "c"}},                         // blanks before a field, unquoted field
         {"S:\\x.Mdb,S:\\y.Mdb\r\nsecond line", {"S:\\x.Mdb", "S:\\y.Mdb"}}, // only the first record
         {"\"S:\\SysAdmin2026.Mdb\"\r\n", {"S:\\SysAdmin2026.Mdb"}},
         {"\"unterminated", {"unterminated"}},

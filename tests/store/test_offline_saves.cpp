@@ -290,14 +290,12 @@ TEST_P(OfflineSaves, TheStoresQuestionsToTheWindowsStopLoudlyWithNoWindowsSideSe
     QString token;
     const struct {
         const char* moment;
-        std::function<void()> reach;                   // brings the workstation to the moment
-        std::function<void()> step;                    // the step that asks the windows
-        std::function<void()> unchanged;               // what no throw may have undone
+        std::function<void()> reach;                          // brings the workstation to the moment
+        std::function<void()> step;                           // the step that asks the windows
+        std::function<void()> unchanged;                      // what no throw may have undone
         std::function<void(WindowSideStandIn&, int&)> expect; // the stand-in's part, counted
     } cases[] = {
-        {"a save over another user's newer save",
-         [&] { BenSavesOverAnnasOfflineSave(); },
-         [&] { kind().save(); },
+        {"a save over another user's newer save", [&] { BenSavesOverAnnasOfflineSave(); }, [&] { kind().save(); },
          [&] {
              EXPECT_EQ(kind().generation(kind().master(), 2), 8) << "Ben's save was replaced";
              EXPECT_EQ(Flagged(kind()), 1) << "the off-line save was let go";
@@ -319,7 +317,9 @@ TEST_P(OfflineSaves, TheStoresQuestionsToTheWindowsStopLoudlyWithNoWindowsSideSe
                                          .arg(db::Quote(kind().table)));
          },
          [&] { kind().unload(); },
-         [&] { EXPECT_EQ(LockOfClient(kind(), 3), (QStringList{"Anna", token})); },
+         [&] {
+             EXPECT_EQ(LockOfClient(kind(), 3), (QStringList{"Anna", token}));
+         },
          [&](WindowSideStandIn& w, int& calls) {
              w.releaseFailed = [&](const store::ReleaseResult& r) {
                  ++calls;
@@ -368,6 +368,8 @@ TEST_P(OfflineSaves, TheStoresQuestionsToTheWindowsStopLoudlyWithNoWindowsSideSe
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OfflineSaves, testing::Values(size_t{0}, size_t{1}, size_t{2}),
-                         [](const testing::TestParamInfo<size_t>& i) { return std::string(ClientKinds()[i.param].name); });
+                         [](const testing::TestParamInfo<size_t>& i) {
+                             return std::string(ClientKinds()[i.param].name);
+                         });
 
 } // namespace

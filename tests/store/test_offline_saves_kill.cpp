@@ -126,9 +126,10 @@ TEST_P(OfflineKill, TheNextStartsSaveOfANewClientKilledAtEveryCommitStoresItOnce
     kind().fill(0, 7);
     const int commits = KillTheRecoveredSave([&](bool, const QString&) {
         EXPECT_EQ(ClientsOfGeneration(kind(), 7), 1) << "the new client is not stored exactly once";
-        EXPECT_EQ(SqlValue(kind().work(), QString("SELECT count(*) FROM %1 WHERE %2 = 999999").arg(kind().table, kind().key))
-                      .toInt(),
-                  0);
+        EXPECT_EQ(
+            SqlValue(kind().work(), QString("SELECT count(*) FROM %1 WHERE %2 = 999999").arg(kind().table, kind().key))
+                .toInt(),
+            0);
     });
     EXPECT_GE(commits, 4); // the log-on's, the number, the working write, the master copy, the end
 }
@@ -204,6 +205,8 @@ TEST_P(OfflineKill, ALogOffKilledAtEveryCommitLeavesTheUsersLocksHisAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OfflineKill, testing::Values(size_t{0}, size_t{1}, size_t{2}),
-                         [](const testing::TestParamInfo<size_t>& i) { return std::string(ClientKinds()[i.param].name); });
+                         [](const testing::TestParamInfo<size_t>& i) {
+                             return std::string(ClientKinds()[i.param].name);
+                         });
 
 } // namespace

@@ -88,8 +88,10 @@ class OlderVersionFiles : public OfflineTest, public testing::WithParamInterface
         if (StillMissing(kind().master(), kOlder[GetParam()]).isEmpty() || GetParam() != 2)
             EXPECT_EQ(kind().generation(kind().master(), 2), 1) << "the stored client was changed";
         else
-            EXPECT_EQ(SqlValue(kind().master(), "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2 AND CompanyRegName "
-                                                "IS NOT NULL").toInt(),
+            EXPECT_EQ(SqlValue(kind().master(),
+                               "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 2 AND CompanyRegName "
+                               "IS NOT NULL")
+                          .toInt(),
                       1);
     }
 
@@ -103,7 +105,8 @@ class OlderVersionFiles : public OfflineTest, public testing::WithParamInterface
         EXPECT_TRUE(schema::CarriesDeclaredSchema(A().DbPathPersonWork, schema::DatabaseKind::PersonWork));
         EXPECT_TRUE(schema::CarriesDeclaredSchema(A().DbPathTrustWork, schema::DatabaseKind::TrustWork));
         EXPECT_TRUE(schema::CarriesDeclaredSchema(A().DbPathCompanyWork, schema::DatabaseKind::CompanyWork));
-        EXPECT_EQ(SqlValue(masters.person, "SELECT max(UpDateDB) FROM DefInvOpt").toInt(), schema::CurrentSchemaVersion);
+        EXPECT_EQ(SqlValue(masters.person, "SELECT max(UpDateDB) FROM DefInvOpt").toInt(),
+                  schema::CurrentSchemaVersion);
     }
 
     // After the start: the off-line save brought back, Anna's log-on, and the saves.

@@ -99,7 +99,8 @@ class PersonOpenTest : public PersonStoreTest {
         Lock(masters.person, "Kelv2026", "DCLNO", key, "Anna", "tok-a");
         store::ReplacePersonInMaster(masters.person, work, key, {"Anna", "tok-a"});
         Exec(masters.person, "UPDATE Kelv2026 SET UserName = '', LockToken = NULL");
-        for (const auto& t : store::PersonDescriptor().keyed) Exec(work, QString("DELETE FROM %1").arg(db::Quote(t.table)));
+        for (const auto& t : store::PersonDescriptor().keyed)
+            Exec(work, QString("DELETE FROM %1").arg(db::Quote(t.table)));
     }
     static void Exec(const QString& path, const QString& sql, const QVariantList& params = {}) {
         auto d = db::Database::Open(path);
@@ -190,7 +191,8 @@ TEST_F(PersonOpenTest, ReadRulesOfSingleFields) {
         {"Kelv2026", "FBCC2", QVariant(), [](const data::Person& p) { return p.FBCC2; }, 1},
         {"Kelv2026Cont", "LearnReg4498", 3, [](const data::Person& p) { return p.LearnReg4498Copy; }, 60000},
         {"Kelv2026Cont", "LearnComp4499", 2, [](const data::Person& p) { return p.LearnComp4499Copy; }, 60000},
-        {"Kelv2026Cont", "FarmRingFenceYesNo", QVariant(), [](const data::Person& p) { return double(p.FarmRingFenceYesNo); }, 2},
+        {"Kelv2026Cont", "FarmRingFenceYesNo", QVariant(),
+         [](const data::Person& p) { return double(p.FarmRingFenceYesNo); }, 2},
         {"Kelv2026Cont", "TaxDue2nd", QVariant(), [](const data::Person& p) { return p.TaxDue2nd; }, 0},
     };
     for (const Case& c : cases) {
@@ -198,11 +200,13 @@ TEST_F(PersonOpenTest, ReadRulesOfSingleFields) {
         p.FarmRingFenceYesNo = 1;
         p.TaxDue2nd = 5;
         Store(p, 1);
-        Exec(masters.person, QString("UPDATE %1 SET %2 = ? WHERE DCLNO = 1").arg(c.table, db::Quote(c.column)), {c.stored});
+        Exec(masters.person, QString("UPDATE %1 SET %2 = ? WHERE DCLNO = 1").arg(c.table, db::Quote(c.column)),
+             {c.stored});
         store::ReadReport report;
         const data::Person back = Read(1, report);
         ASSERT_TRUE(report.ok());
-        EXPECT_EQ(c.member(back), c.expected) << c.table << "." << c.column << " = " << c.stored.toString().toStdString();
+        EXPECT_EQ(c.member(back), c.expected)
+            << c.table << "." << c.column << " = " << c.stored.toString().toStdString();
     }
 }
 
@@ -537,7 +541,8 @@ TEST_F(OfflineRecoveryTest, TheFlagsSayWhetherTheFileIsStored) {
         int fileOpen;
     } cases[] = {{worktables::PlaceholderKey, 0}, {17, 1}};
     for (const Case& c : cases) {
-        for (const auto& t : store::PersonDescriptor().keyed) Exec(work, QString("DELETE FROM %1").arg(db::Quote(t.table)));
+        for (const auto& t : store::PersonDescriptor().keyed)
+            Exec(work, QString("DELETE FROM %1").arg(db::Quote(t.table)));
         data::CD().person = data::Person{};
         data::CD().app.PersonChanged = 0;
         LeaveOffline(data::Person{}, c.key);

@@ -282,19 +282,27 @@ TEST_F(PersonRoundTrip, StoredByASaveAsUnderANewNumber) {
         const char* column;
         double value;
     } carried[] = {
-        {"Kelv2026", "minc1rf", 11},           {"Kelv2026", "LessExpGrat", 12},
-        {"Kelv2026", "LEXP", 13},              {"Kelv2026", "DED1", 14},
-        {"Kelv2026", "FBCC1", 15},             {"Kelv2026", "inc11", 16},
-        {"Kelv2026", "Taxable3810User", 17},   {"Kelv2026", "TaxFreeXemptBefore", 18},
-        {"Kelv2026", "PhysDis", -1},           {"Kelv2026", "GrossIncome3699BF", 19},
-        {"IRP5CodeChecker", "EmpersContri5", 21}, {"IRP5CodeChecker", "TotalContri12", 22},
-        {"IRP5CodeChecker", "12BAllFam1", 23},    {"IRP5CodeChecker", "12BDistFam7", 24},
+        {"Kelv2026", "minc1rf", 11},
+        {"Kelv2026", "LessExpGrat", 12},
+        {"Kelv2026", "LEXP", 13},
+        {"Kelv2026", "DED1", 14},
+        {"Kelv2026", "FBCC1", 15},
+        {"Kelv2026", "inc11", 16},
+        {"Kelv2026", "Taxable3810User", 17},
+        {"Kelv2026", "TaxFreeXemptBefore", 18},
+        {"Kelv2026", "PhysDis", -1},
+        {"Kelv2026", "GrossIncome3699BF", 19},
+        {"IRP5CodeChecker", "EmpersContri5", 21},
+        {"IRP5CodeChecker", "TotalContri12", 22},
+        {"IRP5CodeChecker", "12BAllFam1", 23},
+        {"IRP5CodeChecker", "12BDistFam7", 24},
         {"Kelv2026Cont", "FarmYesNo", 1},
     };
     for (const auto& c : carried)
-        EXPECT_EQ(Value(masters.person, QString("SELECT %1 FROM %2 WHERE DCLNO = ?").arg(db::Quote(c.column), c.table), {key})
-                      .toDouble(),
-                  c.value)
+        EXPECT_EQ(
+            Value(masters.person, QString("SELECT %1 FROM %2 WHERE DCLNO = ?").arg(db::Quote(c.column), c.table), {key})
+                .toDouble(),
+            c.value)
             << c.table << "." << c.column;
     // The source file keeps its own row, and the new file is the open one.
     EXPECT_EQ(Value(masters.person, "SELECT count(*) FROM Kelv2026 WHERE DCLNO = 2").toInt(), 1);

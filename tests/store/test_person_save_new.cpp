@@ -136,18 +136,22 @@ TEST_F(SaveNew, TheNewRecordsOwnColumnsAndEveryColumnTravels) {
     EXPECT_EQ(Value(masters.person, "SELECT SB750PortDed FROM CGTDetails WHERE DCLNO = ? AND CGTAssetNum = 1", {key})
                   .toDouble(),
               1234);
-    EXPECT_EQ(Value(masters.person, "SELECT AssetDesc FROM CGTDetails WHERE DCLNO = ? AND CGTAssetNum = 2", {key}).toString(),
-              "Shares");
-    EXPECT_EQ(Value(masters.person, "SELECT count(*) FROM IRP5IncDed WHERE DCLNO = ? AND MaxNum = 2", {key}).toInt(), 2);
-    EXPECT_EQ(Value(masters.person, "SELECT count(*) FROM IRP5IncDed WHERE DCLNO = ? AND RetrenchmentLumps2026 = 5000",
-                    {key})
-                  .toInt(),
+    EXPECT_EQ(
+        Value(masters.person, "SELECT AssetDesc FROM CGTDetails WHERE DCLNO = ? AND CGTAssetNum = 2", {key}).toString(),
+        "Shares");
+    EXPECT_EQ(Value(masters.person, "SELECT count(*) FROM IRP5IncDed WHERE DCLNO = ? AND MaxNum = 2", {key}).toInt(),
               2);
-    EXPECT_EQ(Value(masters.person, "SELECT CertNo_1 FROM IRP5IncDed WHERE DCLNO = ? ORDER BY rowid DESC", {key}).toString(),
-              "IRP5-2");
+    EXPECT_EQ(
+        Value(masters.person, "SELECT count(*) FROM IRP5IncDed WHERE DCLNO = ? AND RetrenchmentLumps2026 = 5000", {key})
+            .toInt(),
+        2);
+    EXPECT_EQ(
+        Value(masters.person, "SELECT CertNo_1 FROM IRP5IncDed WHERE DCLNO = ? ORDER BY rowid DESC", {key}).toString(),
+        "IRP5-2");
     EXPECT_EQ(Value(masters.person, "SELECT LSAmt FROM DDLivAnn WHERE DCLNO = ?", {key}).toDouble(), 750000);
     for (const char* col : {"INC14", "INC14A", "inc15", "ControlNum"})
-        EXPECT_EQ(Value(masters.person, QString("SELECT %1 FROM Kelv2026 WHERE DCLNO = ?").arg(col), {key}), QVariant(0))
+        EXPECT_EQ(Value(masters.person, QString("SELECT %1 FROM Kelv2026 WHERE DCLNO = ?").arg(col), {key}),
+                  QVariant(0))
             << col;
     // The save over the record leaves ControlNum and INC14 as the row holds them.
     Run(work, "UPDATE Kelv2026 SET ControlNum = 77, INC14 = 12 WHERE DCLNO = ?", {key});
@@ -160,7 +164,8 @@ TEST_F(SaveNew, TheNewRecordsOwnColumnsAndEveryColumnTravels) {
 TEST_F(SaveNew, SaveAsOfAStoredFile) {
     // File 12 opened and held, its list rows in the working twins under 12.
     Run(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname, UserName, LockToken) VALUES (12, 'x', 'Anna', 'tok-a')");
-    Run(masters.person, QString("INSERT INTO %1 (%2) VALUES (56)").arg(schema::FileNumberTable, schema::FileNumberColumn));
+    Run(masters.person,
+        QString("INSERT INTO %1 (%2) VALUES (56)").arg(schema::FileNumberTable, schema::FileNumberColumn));
     auto& p = data::CD().person;
     FillGeneration(p, 12, 7, work); // 3 list rows under 12
     p.LSAmt = 100;
@@ -231,8 +236,9 @@ TEST_F(SaveNew, AFailedCopyLeavesNothingAndTheRetryKeepsItsNumber) {
         auto& p = data::CD().person;
         p.CGTAssets.resize(2);
         p.CGTMaxNum = 1;
-        Run(masters.person, QString("CREATE TRIGGER kfail BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                .arg(db::Quote(table)));
+        Run(masters.person,
+            QString("CREATE TRIGGER kfail BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(db::Quote(table)));
         const auto failed = store::SAVESUB();
         Run(masters.person, "DROP TRIGGER kfail");
         const bool fired = !failed.saved;
@@ -252,8 +258,9 @@ TEST_F(SaveNew, AFailedCopyLeavesNothingAndTheRetryKeepsItsNumber) {
         EXPECT_EQ(StoredGeneration(masters.person, key), g);
         auto m = db::Database::Open(masters.person);
         for (const auto& t : worktables::PersonCatalogue().tables)
-            EXPECT_EQ(m->Scalar(QString("SELECT count(*) FROM %1 WHERE DCLNO = ?").arg(db::Quote(t.table)), {key}).toInt(),
-                      QString(t.table) == "SITEPAYE" ? g % 4 : 1)
+            EXPECT_EQ(
+                m->Scalar(QString("SELECT count(*) FROM %1 WHERE DCLNO = ?").arg(db::Quote(t.table)), {key}).toInt(),
+                QString(t.table) == "SITEPAYE" ? g % 4 : 1)
                 << t.table;
         // The practice's rows are the set-up window's to write, never a save's.
         EXPECT_EQ(m->Scalar("SELECT count(*) FROM GDIntermediarySetup").toInt(), 0);

@@ -88,9 +88,7 @@ TEST(PersonBindings, ConversionsOfThePersonRow) {
         throw std::logic_error(column);
     };
     data::Person p;
-    const struct {
-        double held, stored;
-    } losses[] = {{-750, -750}, {0, 0}, {300, 0}};
+    const struct { double held, stored; } losses[] = {{-750, -750}, {0, 0}, {300, 0}};
     for (const auto& c : losses) {
         p.CarryOverCapGain = c.held;
         EXPECT_EQ(store::StoredValue(binding("CarryOverCapGain"), p).toDouble(), c.stored) << c.held;

@@ -101,7 +101,8 @@ TEST_F(PersonStoreKill, ADeleteKilledAnywhereRemovesThePersonWholeOrNotAtAll) {
             store::DeletePersonFromMaster(masters.person, 2, {"Anna", "tok-a"});
             // Put the person back for the next round, locked again.
             auto m = db::Database::Open(masters.person);
-            m->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, UserName, LockToken) VALUES (2, 'Client 2', 'Anna', 'tok-a')");
+            m->Execute(
+                "INSERT INTO Kelv2026 (DCLNO, Surname, UserName, LockToken) VALUES (2, 'Client 2', 'Anna', 'tok-a')");
             m->Close();
             return true;
         },
@@ -113,16 +114,20 @@ TEST_F(PersonStoreKill, ADeleteKilledAnywhereRemovesThePersonWholeOrNotAtAll) {
             int others = 0;
             for (const auto& tbl : store::PersonDescriptor().keyed)
                 if (QString(tbl.table) != "Kelv2026")
-                    others += d->Scalar(QString("SELECT count(*) FROM %1 WHERE DCLNO = 2").arg(db::Quote(tbl.table))).toInt();
+                    others +=
+                        d->Scalar(QString("SELECT count(*) FROM %1 WHERE DCLNO = 2").arg(db::Quote(tbl.table))).toInt();
             d->Close();
-            if (g == -2 || surname == "Client 2") EXPECT_EQ(others, 0);
-            else EXPECT_GE(g, 1);
+            if (g == -2 || surname == "Client 2")
+                EXPECT_EQ(others, 0);
+            else
+                EXPECT_GE(g, 1);
             // Whatever the state, the next round starts from a locked bare row.
             d = db::Database::Open(masters.person);
             db::Transaction t(*d);
             for (const auto& tbl : store::PersonDescriptor().keyed)
                 d->Execute(QString("DELETE FROM %1 WHERE DCLNO = 2").arg(db::Quote(tbl.table)));
-            d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, UserName, LockToken) VALUES (2, 'Client 2', 'Anna', 'tok-a')");
+            d->Execute(
+                "INSERT INTO Kelv2026 (DCLNO, Surname, UserName, LockToken) VALUES (2, 'Client 2', 'Anna', 'tok-a')");
             t.commit();
             d->Close();
         });
@@ -212,7 +217,8 @@ TEST_F(PersonStoreKill, TwoWorkstationsNeverLoseAnUpdateSilently) {
                     FillGeneration(data::CD().person, target, g, app.DbPathPersonWork);
                     const auto r = store::EDITSAVE();
                     if (r.saved) {
-                        const QByteArray line = QString("%1 %2 %3\n").arg(target).arg(g).arg(Now(), 0, 'f', 9).toLatin1();
+                        const QByteArray line =
+                            QString("%1 %2 %3\n").arg(target).arg(g).arg(Now(), 0, 'f', 9).toLatin1();
                         if (write(fd, line.constData(), line.size()) != line.size()) return 4;
                         if (target != held) return 5; // a save without the lock got through
                     }
@@ -220,8 +226,9 @@ TEST_F(PersonStoreKill, TwoWorkstationsNeverLoseAnUpdateSilently) {
                     // A release that failed (the file busy) leaves the file held.
                     const auto released = store::RunMasterStep([&] {
                         auto m = store::OpenMaster(data::CD().app.DbPathPersonMain);
-                        m->Execute("UPDATE Kelv2026 SET UserName = '', LockToken = NULL WHERE DCLNO = ? AND LockToken = ?",
-                                   {held, app.LogonToken});
+                        m->Execute(
+                            "UPDATE Kelv2026 SET UserName = '', LockToken = NULL WHERE DCLNO = ? AND LockToken = ?",
+                            {held, app.LogonToken});
                         m->Close();
                     });
                     if (released.ok()) held = 0;
@@ -292,8 +299,9 @@ TEST_F(PersonStoreKill, TwoWorkstationsGiveEveryNewFileANumberOfItsOwn) {
                 } else if (action < 9) {
                     const size_t at = rng() % mine.size();
                     const double key = mine[at];
-                    const auto r = store::RunMasterStep(
-                        [&] { store::DeletePersonFromMaster(app.DbPathPersonMain, key, {user, app.LogonToken}); });
+                    const auto r = store::RunMasterStep([&] {
+                        store::DeletePersonFromMaster(app.DbPathPersonMain, key, {user, app.LogonToken});
+                    });
                     if (r.ok()) {
                         mine.erase(mine.begin() + static_cast<long>(at));
                         if (!note(QString("del %1").arg(key))) return 4;
@@ -302,8 +310,9 @@ TEST_F(PersonStoreKill, TwoWorkstationsGiveEveryNewFileANumberOfItsOwn) {
                     // A file of the other workstation is held by it: the delete is refused.
                     const double key = 4 + rng() % (2 * seq);
                     if (std::find(mine.begin(), mine.end(), key) != mine.end()) continue;
-                    const auto r = store::RunMasterStep(
-                        [&] { store::DeletePersonFromMaster(app.DbPathPersonMain, key, {user, app.LogonToken}); });
+                    const auto r = store::RunMasterStep([&] {
+                        store::DeletePersonFromMaster(app.DbPathPersonMain, key, {user, app.LogonToken});
+                    });
                     if (r.ok()) return 6;
                 }
             }

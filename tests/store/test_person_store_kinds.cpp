@@ -80,8 +80,7 @@ class PersonOnBothKinds : public PersonStoreTest, public testing::WithParamInter
     }
     // The master as a file the folder's checks read.
     QString Snapshot() {
-        if (!onServer())
-            return location;
+        if (!onServer()) return location;
         return SnapshotOf(location, folderPerson, folder.file("snapshot.mdb"));
     }
     QVariant Value(const QString& sql, const QVariantList& params = {}) {
@@ -92,7 +91,8 @@ class PersonOnBothKinds : public PersonStoreTest, public testing::WithParamInter
     }
     QStringList LockOfRow(double key) {
         auto d = db::Database::Open(Snapshot());
-        const auto q = d->Query("SELECT COALESCE(UserName, ''), COALESCE(LockToken, '') FROM Kelv2026 WHERE DCLNO = ?", {key});
+        const auto q =
+            d->Query("SELECT COALESCE(UserName, ''), COALESCE(LockToken, '') FROM Kelv2026 WHERE DCLNO = ?", {key});
         d->Close();
         if (q.rows.empty()) return {};
         return {q.rows[0][0].toString(), q.rows[0][1].toString()};
@@ -113,7 +113,8 @@ TEST_P(PersonOnBothKinds, ASaveReplacesTheMasterRowsWholeAndKeepsTheLock) {
     EXPECT_EQ(StoredGeneration(work, 2), 5);
     EXPECT_EQ(LockOfRow(2), (QStringList{"Anna", "tok-a"}));
     EXPECT_EQ(Value("SELECT LastUserName FROM Kelv2026 WHERE DCLNO = 2").toString(), "Anna");
-    EXPECT_EQ(Value("SELECT DateLastSaved FROM Kelv2026 WHERE DCLNO = 2").toDouble(), vb::FromQDate(QDate::currentDate()));
+    EXPECT_EQ(Value("SELECT DateLastSaved FROM Kelv2026 WHERE DCLNO = 2").toDouble(),
+              vb::FromQDate(QDate::currentDate()));
     EXPECT_EQ(Value("SELECT Surname FROM Kelv2026 WHERE DCLNO = 1").toString(), "Client 1");
     // A list emptied since loses its master rows; a second save never doubles rows.
     FillGeneration(p, 2, 8, work);
@@ -211,8 +212,9 @@ TEST_P(PersonOnBothKinds, SavesAtOnceLeaveThePracticesIntermediaryRowOnce) {
             auto setIntermediary = [&](int seq) {
                 auto w = db::Database::Open(app.DbPathPersonWork);
                 w->Execute("DELETE FROM GDIntermediarySetup");
-                w->Execute("INSERT INTO GDIntermediarySetup (\"Intermediary Initials\", \"Intermediary Code\") VALUES (?, ?)",
-                           {QString("WS%1").arg(proc), QString("%1-%2").arg(proc).arg(seq)});
+                w->Execute(
+                    "INSERT INTO GDIntermediarySetup (\"Intermediary Initials\", \"Intermediary Code\") VALUES (?, ?)",
+                    {QString("WS%1").arg(proc), QString("%1-%2").arg(proc).arg(seq)});
                 w->Close();
                 store::StorePracticeRows(store::PersonDescriptor(), app.DbPathPersonMain, app.DbPathPersonWork);
             };
@@ -433,8 +435,9 @@ TEST_P(PersonOnServer, TwoSavesAtTheSameMomentLeaveTheIntermediaryRowOnce) {
     // However slowly the machine runs: until both saves wait on the row or both are done.
     for (;;) {
         const qlonglong waiting =
-            watcher->Exec("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND datname = "
-                         "current_database()")
+            watcher
+                ->Exec("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND datname = "
+                       "current_database()")
                 .rows[0][0]
                 .toLongLong();
         const int done = int(QFile::exists(folder.file("done1"))) + int(QFile::exists(folder.file("done2")));
@@ -480,18 +483,20 @@ TEST_P(PersonOnServer, EveryValueComesBackExactlyThroughASaveAndAnOpen) {
     ASSERT_GE(texts.size(), 3u);
     const double tricky[] = {0.1, 0.1 + 0.2, 1e-300, 5e-324, -DBL_MAX};
     QString memo;
-    for (int i = 0; i < 4000; ++i) memo += QString("Line %1: O'Brién \"quoted\" \\ tab\t; $1 -- ").arg(i) + QChar(0x20AC) + "\n";
+    for (int i = 0; i < 4000; ++i)
+        memo += QString("Line %1: O'Brién \"quoted\" \\ tab\t; $1 -- ").arg(i) + QChar(0x20AC) + "\n";
     {
         auto w = db::Database::Open(work);
         auto set = [&](const schema::FieldDef* f, const QVariant& v) {
-            w->Execute(QString("UPDATE %1 SET %2 = ? WHERE DCLNO = 2").arg(db::Quote(d.clientTable), db::Quote(f->name)), {v});
+            w->Execute(
+                QString("UPDATE %1 SET %2 = ? WHERE DCLNO = 2").arg(db::Quote(d.clientTable), db::Quote(f->name)), {v});
         };
         for (size_t i = 0; i < std::size(tricky); ++i) set(doubles[i], tricky[i]);
-        set(dates[0], 46022.75);           // 31/12/2025 18:00
-        set(dates[1], 46022.0 + 1.0 / 3);  // a third of a day past midnight
+        set(dates[0], 46022.75);          // 31/12/2025 18:00
+        set(dates[1], 46022.0 + 1.0 / 3); // a third of a day past midnight
         if (!memos.empty()) set(memos[0], memo);
-        set(texts[0], QVariant());          // null
-        set(texts[1], QString(""));         // empty, not null
+        set(texts[0], QVariant());  // null
+        set(texts[1], QString("")); // empty, not null
         set(texts[2], QString("  blanks kept  "));
         w->Close();
     }
@@ -615,7 +620,10 @@ TEST_P(PersonOnServer, ASaveOverAStampItDoesNotAcceptIsRefusedInsideItsTransacti
         EXPECT_TRUE(QString(e.what()).contains("Ben")) << e.what();
     }
     auto stamp = [&] {
-        return OnServer(location, "SELECT \"SaveStamp\" FROM \"Kelv2026\" WHERE \"DCLNO\" = 2").rows.at(0).at(0).toString();
+        return OnServer(location, "SELECT \"SaveStamp\" FROM \"Kelv2026\" WHERE \"DCLNO\" = 2")
+            .rows.at(0)
+            .at(0)
+            .toString();
     };
     EXPECT_EQ(stamp(), "ben-stamp"); // nothing written
     const QStringList accepted{"anna-stamp", "ben-stamp"};
@@ -644,12 +652,10 @@ double CheckEveryPerson(const QString& snapshot, int& partial) {
     d->Close();
     for (const auto& k : keys.rows) {
         EXPECT_EQ(k[1].toInt(), 1) << "two rows of " << k[0].toDouble();
-        if (k[0].toDouble() <= 3)
-            continue; // the bare rows the test began with
+        if (k[0].toDouble() <= 3) continue; // the bare rows the test began with
         QString why;
         const int g = StoredGeneration(snapshot, k[0].toDouble(), &why);
-        if (g < 1)
-            ++partial;
+        if (g < 1) ++partial;
         EXPECT_GE(g, 1) << k[0].toDouble() << " " << why.toStdString();
         highest = std::max(highest, k[0].toDouble());
     }
@@ -734,8 +740,10 @@ TEST_P(PersonOnServerKilled, ASaveKilledAtEveryCommitLeavesTheOldPersonOrTheNewW
         },
         [&](int k) {
             const int g = StoredGeneration(Snapshot(), 2);
-            if (k == 0) EXPECT_EQ(g, 7);
-            else EXPECT_TRUE(g == 1 || g == 7) << g;
+            if (k == 0)
+                EXPECT_EQ(g, 7);
+            else
+                EXPECT_TRUE(g == 1 || g == 7) << g;
             EXPECT_EQ(LockOfRow(2), (QStringList{"Anna", "tok-a"}));
             const int w = StoredGeneration(work, 2);
             EXPECT_TRUE(w == 1 || w == 7) << w;
@@ -763,8 +771,10 @@ TEST_P(PersonOnServerKilled, ASaveAsNewKilledAtEveryCommitStoresThePersonOnceOrN
             CheckEveryPerson(snap, partial);
             EXPECT_EQ(partial, 0);
             const int stored = Value("SELECT count(*) FROM Kelv2026 WHERE DCLNO > 3").toInt();
-            if (k == 0) EXPECT_EQ(stored, 1);
-            else EXPECT_LE(stored, 1);
+            if (k == 0)
+                EXPECT_EQ(stored, 1);
+            else
+                EXPECT_LE(stored, 1);
         });
     EXPECT_GE(commits, 2);
 }
@@ -810,7 +820,9 @@ TEST_P(PersonOnServerKilled, TwoWorkstationsNeverLoseAnUpdateNorGiveANumberTwice
                     const auto r = store::SAVESUB();
                     if (r.saved && !note(QString("new %1 %2 0").arg(r.number).arg(g))) return 4;
                     // The new file stays held by this log-on; free it for the next round.
-                    if (r.saved) store::ReleaseClientLock(store::PersonDescriptor(), app.DbPathPersonMain, r.number, user, app.LogonToken);
+                    if (r.saved)
+                        store::ReleaseClientLock(store::PersonDescriptor(), app.DbPathPersonMain, r.number, user,
+                                                 app.LogonToken);
                 } else if (held != 0) {
                     const auto released = store::RunMasterStep([&] {
                         store::ReleaseClientLock(store::PersonDescriptor(), app.DbPathPersonMain, held, user,

@@ -2,8 +2,8 @@
 // admin manager's searches over their snapshot) treat a row without a number, and a number
 // stored twice, the same way on the three kinds: a main row whose key is NULL is never
 // walked, a number repeated is read once from its first saved row, a row of another table
-// whose key is NULL is never taken for a client (nor one whose key is no number), and a main table without its key column
-// is refused with the column named.
+// whose key is NULL is never taken for a client (nor one whose key is no number), and a main table without its key
+// column is refused with the column named.
 
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
@@ -34,8 +34,7 @@ struct Walked {
     bool operator==(const Walked&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Walked& w) {
-    return os << w.key << " " << w.stored.toStdString() << "/" << w.read.toStdString() << "/"
-              << w.side.toStdString();
+    return os << w.key << " " << w.stored.toStdString() << "/" << w.read.toStdString() << "/" << w.side.toStdString();
 }
 
 // One kind of client: its file, its main table, key and name columns, and where a field
@@ -50,8 +49,7 @@ struct Kind {
     std::function<std::vector<Walked>(db::Database&)> walk;
 };
 
-template <class Walk, class Read>
-std::vector<Walked> walkAll(db::Database& conn, const char* nameColumn, Read read) {
+template <class Walk, class Read> std::vector<Walked> walkAll(db::Database& conn, const char* nameColumn, Read read) {
     std::vector<Walked> out;
     Walk walk(conn, "main");
     const int count = walk.Count();
@@ -140,7 +138,8 @@ class RecordWalks : public ProgramFolderTest {
   protected:
     void SetUp() override {
         QDir().mkpath(folder.file("w"));
-        paths = {folder.file("Kelv2026Lan.Mdb"), folder.file("w/KelvTrust2026.Mdb"), folder.file("w/KelvCompany2026.Mdb")};
+        paths = {folder.file("Kelv2026Lan.Mdb"), folder.file("w/KelvTrust2026.Mdb"),
+                 folder.file("w/KelvCompany2026.Mdb")};
         ASSERT_TRUE(schema::MAKENEWDB(paths).ok);
     }
     QString pathOf(const Kind& k) const {
@@ -159,7 +158,8 @@ class RecordWalks : public ProgramFolderTest {
         }
     }
     static void Insert(db::Database& d, const char* table, const char* key, const char* column, const Row& r) {
-        d.Execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(db::Quote(table), db::Quote(key), db::Quote(column)),
+        d.Execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                      .arg(db::Quote(table), db::Quote(key), db::Quote(column)),
                   {r.key, QString::fromLatin1(r.name)});
     }
     schema::DatabasePaths paths;
@@ -179,7 +179,8 @@ TEST_F(RecordWalks, NullAndRepeatedKeysAreWalkedAlikeOnEveryKind) {
                 Insert(*d, k.sideTable, k.key, k.sideColumn, r);
                 // A list row counts its list and numbers its place, as a save writes it.
                 if (qstrcmp(k.sideTable, "TandBenDetails") == 0)
-                    d->Execute("UPDATE TandBenDetails SET TBMaxNum = 1, TrustNum = 1 WHERE rowid = last_insert_rowid()");
+                    d->Execute(
+                        "UPDATE TandBenDetails SET TBMaxNum = 1, TrustNum = 1 WHERE rowid = last_insert_rowid()");
             }
             EXPECT_EQ(k.walk(*d), c.expected);
             d->Close();

@@ -56,7 +56,7 @@ QString LongMemo() {
 QString TextOf(int size, int pick) {
     switch (pick % 4) {
     case 0: return QString(size, QChar(0xE9)).left(size); // every character of the column used
-    case 1: return QString();                              // empty, never null
+    case 1: return QString();                             // empty, never null
     case 2: return QStringLiteral("O'Brien, \"Jnr\" \\ ;").left(size);
     default: return QStringLiteral("  blanks kept  ").left(size);
     }
@@ -97,7 +97,9 @@ void FillEveryTable(const QString& path, int rows, int keyBase) {
                     case db::FieldType::Long: v = kLongs[pick % 4]; break;
                     case db::FieldType::Date: v = kDates[pick % 4]; break;
                     case db::FieldType::Text: v = TextOf(c.size > 0 ? c.size : 255, pick); break;
-                    case db::FieldType::Memo: v = pick % 3 == 0 ? memo : pick % 3 == 1 ? QString() : QString("short"); break;
+                    case db::FieldType::Memo:
+                        v = pick % 3 == 0 ? memo : pick % 3 == 1 ? QString() : QString("short");
+                        break;
                     default: v = kDoubles[pick % 7]; break;
                     }
                 }
@@ -105,9 +107,9 @@ void FillEveryTable(const QString& path, int rows, int keyBase) {
                 marks << "?";
                 values << v;
             }
-            d->Execute(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(db::Quote(table), names.join(','), marks.join(',')),
-                       values);
+            d->Execute(
+                QString("INSERT INTO %1 (%2) VALUES (%3)").arg(db::Quote(table), names.join(','), marks.join(',')),
+                values);
         }
     }
     t.commit();
@@ -197,10 +199,11 @@ class ServerCopy : public PersonStoreTest {
                     fileCols << db::Quote(col.name);
                     serverCols << pg::QuoteIdentifier(col.name);
                 }
-                const auto want = d->Query(QString("SELECT %1 FROM %2 ORDER BY rowid").arg(fileCols.join(','), db::Quote(table)));
-                const auto have = c->Exec(QString("SELECT %1 FROM %2.%3 ORDER BY kelvor_rowid")
-                                              .arg(serverCols.join(','), pg::QuoteIdentifier(schemaName),
-                                                   pg::QuoteIdentifier(table)));
+                const auto want =
+                    d->Query(QString("SELECT %1 FROM %2 ORDER BY rowid").arg(fileCols.join(','), db::Quote(table)));
+                const auto have = c->Exec(
+                    QString("SELECT %1 FROM %2.%3 ORDER BY kelvor_rowid")
+                        .arg(serverCols.join(','), pg::QuoteIdentifier(schemaName), pg::QuoteIdentifier(table)));
                 ASSERT_EQ(want.rows.size(), have.rows.size());
                 for (size_t r = 0; r < want.rows.size(); ++r)
                     for (int i = 0; i < want.rows[r].size(); ++i) {
@@ -367,20 +370,22 @@ TEST_F(ServerCopy, AValueTheServerChangedStopsTheCopyBeforeItsCommit) {
         const char* table;
         const char* change;
     } cases[] = {
-        {"Kelv2026", "NEW.\"Surname\" := upper(NEW.\"Surname\")"},            // a text
+        {"Kelv2026", "NEW.\"Surname\" := upper(NEW.\"Surname\")"},             // a text
         {"Kelv2026", "NEW.\"DateLastSaved\" := NEW.\"DateLastSaved\" + 1e-9"}, // a day serial's last digits
-        {"Kelv2026", "NEW.\"TempSave\" := 1"},                               // yes/no kept as -1
+        {"Kelv2026", "NEW.\"TempSave\" := 1"},                                 // yes/no kept as -1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         ServerMasters target = MakeServerMasters();
         ASSERT_FALSE(HasFailure());
-        OnServer(target.masters.person, QString("CREATE FUNCTION kelvor_test_change() RETURNS trigger LANGUAGE plpgsql AS "
-                                                "$$BEGIN %1; RETURN NEW; END$$")
-                                            .arg(c.change));
-        OnServer(target.masters.person, QString("CREATE TRIGGER kelvor_test_change BEFORE INSERT ON \"%1\" FOR EACH ROW "
-                                                "EXECUTE FUNCTION kelvor_test_change()")
-                                            .arg(c.table));
+        OnServer(target.masters.person,
+                 QString("CREATE FUNCTION kelvor_test_change() RETURNS trigger LANGUAGE plpgsql AS "
+                         "$$BEGIN %1; RETURN NEW; END$$")
+                     .arg(c.change));
+        OnServer(target.masters.person,
+                 QString("CREATE TRIGGER kelvor_test_change BEFORE INSERT ON \"%1\" FOR EACH ROW "
+                         "EXECUTE FUNCTION kelvor_test_change()")
+                     .arg(c.table));
         const auto r = Copy(target.address);
         EXPECT_EQ(r.outcome, Outcome::Mismatch) << r.message.toStdString();
         EXPECT_TRUE(r.message.contains(QString("Kelv2026Lan.") + c.table)) << r.message.toStdString();
@@ -420,7 +425,8 @@ TEST_F(ServerCopy, AValueTheServerCannotHoldAsItIsStopsTheCopyNamingWhere) {
         {
             auto d = db::Database::Open(masters.person);
             before = d->Scalar(QString("SELECT %1 FROM Kelv2026 WHERE rowid = ?").arg(db::Quote(c.column)), {rowid});
-            d->Execute(QString("UPDATE Kelv2026 SET %1 = %2 WHERE rowid = ?").arg(db::Quote(c.column), c.value), {rowid});
+            d->Execute(QString("UPDATE Kelv2026 SET %1 = %2 WHERE rowid = ?").arg(db::Quote(c.column), c.value),
+                       {rowid});
             d->Close();
         }
         ServerMasters target = MakeServerMasters();
@@ -429,7 +435,8 @@ TEST_F(ServerCopy, AValueTheServerCannotHoldAsItIsStopsTheCopyNamingWhere) {
         const auto r = Copy(target.address);
         EXPECT_EQ(r.outcome, c.outcome) << r.message.toStdString();
         EXPECT_TRUE(r.message.contains(c.why)) << r.message.toStdString();
-        EXPECT_TRUE(r.message.contains(QString("row %1 of the table Kelv2026 of ").arg(rowid))) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QString("row %1 of the table Kelv2026 of ").arg(rowid)))
+            << r.message.toStdString();
         if (c.outcome == Outcome::SourceFailed) {
             EXPECT_TRUE(r.message.contains(QString("the column %1 of row").arg(c.column))) << r.message.toStdString();
         }
@@ -469,8 +476,8 @@ TEST_F(ServerCopy, AMissingOrDamagedFileOfTheFolderIsNamedAndNothingIsWritten) {
     const struct {
         Harm harm;
         int file; // 0 person, 1 trust, 2 company, 3 users
-    } cases[] = {{Harm::Missing, 1}, {Harm::Damaged, 3}, {Harm::Damaged, 0}, {Harm::NoDatabase, 2},
-                 {Harm::OldVersion, 0}};
+    } cases[] = {
+        {Harm::Missing, 1}, {Harm::Damaged, 3}, {Harm::Damaged, 0}, {Harm::NoDatabase, 2}, {Harm::OldVersion, 0}};
     const pg::Address a = PgServer::Shared().freshDatabase("copy");
     for (const auto& c : cases) {
         const QString paths[] = {masters.person, masters.trust, masters.company, sys};

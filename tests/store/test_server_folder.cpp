@@ -79,10 +79,11 @@ TEST_F(ServerFolderTest, TheFirstStartMakesFourWholeDatabasesAndPointsBothPathFi
     ASSERT_EQ(r.outcome, Outcome::Made) << r.reason.toStdString();
     EXPECT_EQ(r.folder, server);
     // Only the four files, under their own names: no temporary file is left.
-    EXPECT_EQ(Entries(server), (QStringList{"Kelv2026Lan.Mdb", "KelvCompany2026Lan.Mdb", "KelvTrust2026Lan.Mdb",
-                                           "SysAdmin2026.Mdb"}));
+    EXPECT_EQ(Entries(server),
+              (QStringList{"Kelv2026Lan.Mdb", "KelvCompany2026Lan.Mdb", "KelvTrust2026Lan.Mdb", "SysAdmin2026.Mdb"}));
     const char* const tables[] = {"Kelv2026", "TRUSTDetails", "CompanyDetails", "UserNames"};
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(store::DatabaseWhole(ServerFiles()[i], tables[i])) << ServerFiles()[i].toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(store::DatabaseWhole(ServerFiles()[i], tables[i])) << ServerFiles()[i].toStdString();
 
     // The path files, as the log-on reads them.
     auto& app = data::CD().app;
@@ -97,7 +98,8 @@ TEST_F(ServerFolderTest, TheFirstStartMakesFourWholeDatabasesAndPointsBothPathFi
     {
         QDir().mkpath(folder.file("ref"));
         const QString ref = folder.file("ref/Kelv2026.mdb");
-        ASSERT_TRUE(schema::MAKENEWDB({ref, folder.file("ref/KelvTrust2026.Mdb"), folder.file("ref/KelvCompany2026.Mdb")}).ok);
+        ASSERT_TRUE(
+            schema::MAKENEWDB({ref, folder.file("ref/KelvTrust2026.Mdb"), folder.file("ref/KelvCompany2026.Mdb")}).ok);
         auto a = db::Database::Open(ref);
         auto b = db::Database::Open(app.DbPathPersonMain);
         EXPECT_EQ(a->TableNames(), b->TableNames());
@@ -106,7 +108,8 @@ TEST_F(ServerFolderTest, TheFirstStartMakesFourWholeDatabasesAndPointsBothPathFi
     }
     // The version the log-on compares with this workstation's, and a log-on that passes it.
     EXPECT_EQ(store::ReadDbVersion(app.DbPathPersonMain), schema::CurrentSchemaVersion);
-    EXPECT_EQ(store::CompareVersions(store::ReadDbVersion(app.DbPathPersonMain), schema::CurrentSchemaVersion), store::VersionCheck::Match);
+    EXPECT_EQ(store::CompareVersions(store::ReadDbVersion(app.DbPathPersonMain), schema::CurrentSchemaVersion),
+              store::VersionCheck::Match);
     EXPECT_EQ(Value(app.DbPathPersonMain, "SELECT count(*) FROM DefInvOpt").toInt(), 1);
 
     // One user, the supervisor, without a password until his first log-on sets it.
@@ -128,8 +131,8 @@ TEST_F(ServerFolderTest, AStartThatFindsThePathFilesMakesNothing) {
     } cases[] = {
         {"\"/srv/share/Kelv2026Lan.Mdb\",\"/srv/share/KelvTrust2026Lan.Mdb\",\"/srv/share/KelvCompany2026Lan.Mdb\"\r\n",
          "\"/srv/share/SysAdmin2026.Mdb\"\r\n"},
-        {"", ""},                                             // both empty: the locator's to fill
-        {"\"/srv/share/Kelv2026Lan.Mdb\"\r\n", nullptr},      // one, naming another folder
+        {"", ""},                                        // both empty: the locator's to fill
+        {"\"/srv/share/Kelv2026Lan.Mdb\"\r\n", nullptr}, // one, naming another folder
         {nullptr, "\"/srv/share/SysAdmin2026.Mdb\"\r\n"},
         {"", nullptr},
     };
@@ -282,8 +285,8 @@ TEST(UserNameFromLogin, IsTrimmedAndCutToFiftyCharacters) {
         {"", "Supervisor"},
         {"   ", "Supervisor"},
         {QString(60, 'x'), QString(50, 'x')},
-        {QString(49, 'x') + " yz", QString(49, 'x')},                      // a blank left at the cut goes
-        {QString(49, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + "z",   // a character outside the BMP
+        {QString(49, 'x') + " yz", QString(49, 'x')},                    // a blank left at the cut goes
+        {QString(49, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + "z", // a character outside the BMP
          QString(49, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80")},
         {QString(55, QChar(0x00E9)), QString(50, QChar(0x00E9))},
     };

@@ -44,7 +44,8 @@ struct Workstation {
 void Prepare(const QString& ws, const QString& firstFolder) {
     QDir().mkpath(ws);
     ASSERT_TRUE(schema::MAKENEWDB({ws + "/Kelv2026.mdb", ws + "/KelvTrust2026.Mdb", ws + "/KelvCompany2026.Mdb"}).ok);
-    for (const char* f : {"DBMPath.Txt", "DBSysPath.txt"}) ASSERT_TRUE(QFile::copy(firstFolder + "/" + f, ws + "/" + f));
+    for (const char* f : {"DBMPath.Txt", "DBSysPath.txt"})
+        ASSERT_TRUE(QFile::copy(firstFolder + "/" + f, ws + "/" + f));
 }
 
 // Polls the masters (no fixed wait) until the other workstation's clients are saved and

@@ -43,7 +43,8 @@ TEST_P(LoadOnBothKinds, WorkstationsAtOnceLoseNoUpdateGiveNoNumberTwiceAndNeverH
         run.master = masters.person;
         auto d = db::Database::Open(run.master);
         for (int k = 1; k <= persons; ++k)
-            d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (?, ?, '')", {k, QString("Load %1").arg(k)});
+            d->Execute("INSERT INTO Kelv2026 (DCLNO, Surname, UserName) VALUES (?, ?, '')",
+                       {k, QString("Load %1").arg(k)});
         d->Close();
         const QString master = run.master;
         run.snapshot = [=] { return master; };
@@ -64,7 +65,8 @@ TEST_P(LoadOnBothKinds, WorkstationsAtOnceLoseNoUpdateGiveNoNumberTwiceAndNeverH
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LoadOnBothKinds, testing::Values(LoadKind::Folder, LoadKind::Server),
                          [](const testing::TestParamInfo<LoadKind>& i) {
-                             return i.param == LoadKind::Folder ? std::string("ServerFolder") : std::string("PostgreSQL");
+                             return i.param == LoadKind::Folder ? std::string("ServerFolder")
+                                                                : std::string("PostgreSQL");
                          });
 
 } // namespace

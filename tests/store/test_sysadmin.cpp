@@ -142,7 +142,9 @@ TEST_F(SysAdminTest, RecordUserLogonAddsANameOnce) {
     ASSERT_TRUE(MarkUserLoggedOff(sys, "Anna", a.token));
     d = db::Database::Open(sys);
     EXPECT_EQ(d->Scalar("SELECT count(*) FROM UsersLoggedOn WHERE UserLogonName = 'Anna'").toInt(), 0);
-    EXPECT_EQ(d->Scalar("SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NOT NULL", {a.token}).toInt(), 1);
+    EXPECT_EQ(
+        d->Scalar("SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NOT NULL", {a.token}).toInt(),
+        1);
     d->Close();
 }
 

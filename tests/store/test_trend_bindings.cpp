@@ -32,11 +32,12 @@ TEST_F(TrendSave, FiveYearBlocksAreWrittenUnderTheirStoredNames) {
     const struct {
         const char* column;
         double value;
-    } stored[] = {{"AT2022SalRem", 310000}, {"AT2023LocIntTaxFree", 500}, {"AT2025DUETO", 1},
-                  {"AT2026AllowTaxPaid", 64000.5}, {"AT2024TaxDue", 0},   {"AT2022Extra1", 0},
-                  {"AT2026Extra3", 0}};
+    } stored[] = {
+        {"AT2022SalRem", 310000}, {"AT2023LocIntTaxFree", 500}, {"AT2025DUETO", 1}, {"AT2026AllowTaxPaid", 64000.5},
+        {"AT2024TaxDue", 0},      {"AT2022Extra1", 0},          {"AT2026Extra3", 0}};
     for (const auto& s : stored)
-        EXPECT_EQ(d->Scalar(QStringLiteral("SELECT %1 FROM AnnualTrends WHERE DCLNO = 7").arg(s.column)).toDouble(), s.value)
+        EXPECT_EQ(d->Scalar(QStringLiteral("SELECT %1 FROM AnnualTrends WHERE DCLNO = 7").arg(s.column)).toDouble(),
+                  s.value)
             << s.column;
 
     // Reading the row back through the same bindings gives the blocks again.

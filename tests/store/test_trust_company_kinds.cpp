@@ -270,8 +270,10 @@ TEST_P(TrustOnBothKinds, ASaveKilledAtEveryCommitLeavesTheOldTrustOrTheNewWhole)
         },
         [&](int k) {
             const int g = StoredTrustGeneration(on.Snapshot(), 7);
-            if (k == 0) EXPECT_EQ(g, 7);
-            else EXPECT_TRUE(g == 1 || g == 7) << g;
+            if (k == 0)
+                EXPECT_EQ(g, 7);
+            else
+                EXPECT_TRUE(g == 1 || g == 7) << g;
             EXPECT_EQ(on.LockOf("TRUSTDetails", "TDCLNO", 7), (QStringList{"Anna", "tok-a"}));
         });
     EXPECT_GE(commits, 2);
@@ -291,8 +293,10 @@ TEST_P(CompanyOnBothKinds, ASaveKilledAtEveryCommitLeavesTheOldCompanyOrTheNewWh
         },
         [&](int k) {
             const int g = StoredCompanyGeneration(on.Snapshot(), 3);
-            if (k == 0) EXPECT_EQ(g, 7);
-            else EXPECT_TRUE(g == 1 || g == 7) << g;
+            if (k == 0)
+                EXPECT_EQ(g, 7);
+            else
+                EXPECT_TRUE(g == 1 || g == 7) << g;
             EXPECT_EQ(on.LockOf("CompanyDetails", "CDCLNO", 3), (QStringList{"Anna", "tok-a"}));
         });
     EXPECT_GE(commits, 2);
@@ -317,7 +321,8 @@ struct KilledSteps {
 
 // A workstation doing `step` killed at random moments (testing_support::KillLoop), on
 // either kind: the delay is drawn up to three times what one step measured here takes.
-template <class Step, class Check> void KillAnywhere(const QString& workDir, int kills, Step step, Check check, int delayUs) {
+template <class Step, class Check>
+void KillAnywhere(const QString& workDir, int kills, Step step, Check check, int delayUs) {
     KillLoop(kills, testing::UnitTest::GetInstance()->random_seed() + 56, workDir, step, check, delayUs);
 }
 
@@ -432,12 +437,12 @@ TEST_P(CompanyKilledOnBothKinds, ASaveAsNewKilledAnywhereStoresEachCompanyWholeU
 struct KindSteps {
     const store::StoreDescriptor& d;
     OnKind& on;
-    std::function<void(const QString& work)> makeWorking;   // a fresh working copy
-    std::function<void(const QString& work)> useWorking;    // the store's working path set
+    std::function<void(const QString& work)> makeWorking;             // a fresh working copy
+    std::function<void(const QString& work)> useWorking;              // the store's working path set
     std::function<void(double key, int g, const QString& work)> fill; // the open client as generation g
-    std::function<bool()> save;                             // a save over the record
-    std::function<void(int g, const QString& work)> fillNew; // a client never stored, as generation g
-    std::function<double()> saveNew;                        // its number, 0 when refused
+    std::function<bool()> save;                                       // a save over the record
+    std::function<void(int g, const QString& work)> fillNew;          // a client never stored, as generation g
+    std::function<double()> saveNew;                                  // its number, 0 when refused
     std::function<int(const QString& file, double key)> generation;
 };
 
@@ -516,25 +521,24 @@ TEST_P(TrustOnBothKinds, TwoWorkstationsNeverLoseAnUpdateNorGiveANumberTwice) {
     LockRow(7, "", "");
     data::CD().app.MasterBusyTimeoutMs = 60000;
     const QString fileMaster = on.fileMaster;
-    TwoWorkstations(
-        {store::TrustDescriptor(), on,
-         [fileMaster](const QString& w) { MakeWorkingCopy(fileMaster, w, "TRUSTDetails"); },
-         [](const QString& w) { data::CD().app.DbPathTrustWork = w; },
-         [](double key, int g, const QString& w) {
-             FillTrustGeneration(data::CD().trust, key, g, w);
-             data::CD().app.TrustChanged = 1;
-         },
-         [] { return store::EDITSAVETRUST().saved; },
-         [](int g, const QString& w) {
-             FillTrustGeneration(data::CD().trust, 999999, g, w);
-             data::CD().app.TrustChanged = 1;
-         },
-         [] {
-             const auto r = store::SAVETRUSTSUB();
-             return r.saved ? r.number : 0.0;
-         },
-         [](const QString& f, double key) { return StoredTrustGeneration(f, key); }},
-        folder.file("trust.log"), folder.file("trust-ws"), 7);
+    TwoWorkstations({store::TrustDescriptor(), on,
+                     [fileMaster](const QString& w) { MakeWorkingCopy(fileMaster, w, "TRUSTDetails"); },
+                     [](const QString& w) { data::CD().app.DbPathTrustWork = w; },
+                     [](double key, int g, const QString& w) {
+                         FillTrustGeneration(data::CD().trust, key, g, w);
+                         data::CD().app.TrustChanged = 1;
+                     },
+                     [] { return store::EDITSAVETRUST().saved; },
+                     [](int g, const QString& w) {
+                         FillTrustGeneration(data::CD().trust, 999999, g, w);
+                         data::CD().app.TrustChanged = 1;
+                     },
+                     [] {
+                         const auto r = store::SAVETRUSTSUB();
+                         return r.saved ? r.number : 0.0;
+                     },
+                     [](const QString& f, double key) { return StoredTrustGeneration(f, key); }},
+                    folder.file("trust.log"), folder.file("trust-ws"), 7);
 }
 
 TEST_P(CompanyOnBothKinds, TwoWorkstationsNeverLoseAnUpdateNorGiveANumberTwice) {
@@ -542,25 +546,24 @@ TEST_P(CompanyOnBothKinds, TwoWorkstationsNeverLoseAnUpdateNorGiveANumberTwice) 
             "UPDATE \"CompanyDetails\" SET \"UserName\" = '', \"LockToken\" = NULL WHERE \"CDCLNO\" = 3", {});
     data::CD().app.MasterBusyTimeoutMs = 60000;
     const QString fileMaster = on.fileMaster;
-    TwoWorkstations(
-        {store::CompanyDescriptor(), on,
-         [fileMaster](const QString& w) { MakeWorkingCopy(fileMaster, w, "CompanyDetails"); },
-         [](const QString& w) { data::CD().app.DbPathCompanyWork = w; },
-         [](double key, int g, const QString& w) {
-             FillCompanyGeneration(data::CD().company, key, g, w);
-             data::CD().app.CompanySavedAsNew = 0;
-         },
-         [] { return store::EDITSAVECOMPANY().saved; },
-         [](int g, const QString& w) {
-             FillCompanyGeneration(data::CD().company, 0, g, w);
-             data::CD().app.CompanySavedAsNew = 0;
-         },
-         [] {
-             const auto r = store::SAVECOMPANYSUB();
-             return r.saved ? r.number : 0.0;
-         },
-         [](const QString& f, double key) { return StoredCompanyGeneration(f, key); }},
-        folder.file("company.log"), folder.file("company-ws"), 3);
+    TwoWorkstations({store::CompanyDescriptor(), on,
+                     [fileMaster](const QString& w) { MakeWorkingCopy(fileMaster, w, "CompanyDetails"); },
+                     [](const QString& w) { data::CD().app.DbPathCompanyWork = w; },
+                     [](double key, int g, const QString& w) {
+                         FillCompanyGeneration(data::CD().company, key, g, w);
+                         data::CD().app.CompanySavedAsNew = 0;
+                     },
+                     [] { return store::EDITSAVECOMPANY().saved; },
+                     [](int g, const QString& w) {
+                         FillCompanyGeneration(data::CD().company, 0, g, w);
+                         data::CD().app.CompanySavedAsNew = 0;
+                     },
+                     [] {
+                         const auto r = store::SAVECOMPANYSUB();
+                         return r.saved ? r.number : 0.0;
+                     },
+                     [](const QString& f, double key) { return StoredCompanyGeneration(f, key); }},
+                    folder.file("company.log"), folder.file("company-ws"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TrustOnBothKinds, testing::Values(Kind::Folder, Kind::Server), KindName);

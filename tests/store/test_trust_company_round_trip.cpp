@@ -47,15 +47,11 @@ QVariant distinct(const db::ColumnDef& c, int i, bool text) {
         return c.size > 0 ? t.right(c.size) : t;
     }
     switch (c.type) {
-    case db::FieldType::Boolean:
-        return -1;
-    case db::FieldType::Byte:
-        return i % 200 + 1;
+    case db::FieldType::Boolean: return -1;
+    case db::FieldType::Byte: return i % 200 + 1;
     case db::FieldType::Integer:
-    case db::FieldType::Long:
-        return i % 300 + 2;
-    default:
-        return i + 0.25;
+    case db::FieldType::Long: return i % 300 + 2;
+    default: return i + 0.25;
     }
 }
 
@@ -130,8 +126,7 @@ data::Trust everyTrustField(const QString& work) {
     auto fill = [&](std::span<const store::TrustBinding> bindings, const char* table) {
         const ColumnsOf cols = columnsOf(*d, table);
         for (const auto& b : bindings)
-            if (b.set)
-                b.set(t, distinct(column(cols, table, b.column), i++, b.get(t).typeId() == QMetaType::QString));
+            if (b.set) b.set(t, distinct(column(cols, table, b.column), i++, b.get(t).typeId() == QMetaType::QString));
     };
     fill(store::TrustDetailsBindings(), "TRUSTDetails");
     fill(store::TrustIncExpendBindings(), "TRUSTIncExpend");
@@ -143,7 +138,8 @@ data::Trust everyTrustField(const QString& work) {
                 if (f.set) {
                     const db::ColumnDef& c = column(cols, list.table, f.column);
                     // An itemise flag is a tick: set or not, the second record's set.
-                    const QVariant v = f.ofTrust ? QVariant(k == 1 ? 1 : 0) : distinct(c, i++, f.type == QMetaType::QString);
+                    const QVariant v =
+                        f.ofTrust ? QVariant(k == 1 ? 1 : 0) : distinct(c, i++, f.type == QMetaType::QString);
                     f.set(t, k, v);
                 }
     }

@@ -100,7 +100,8 @@ TEST_F(TrustStore, EveryFieldWrittenIsReadBackAndNullsGiveTheNewTrustsValues) {
     int n = 1;
     for (const auto& b : store::TrustDetailsBindings()) {
         if (!b.set) continue;
-        b.set(t, b.get(t).typeId() == QMetaType::QString ? QVariant(QString("v%1").arg(n++)) : QVariant(n++ % 2 ? -1 : 1));
+        b.set(t,
+              b.get(t).typeId() == QMetaType::QString ? QVariant(QString("v%1").arg(n++)) : QVariant(n++ % 2 ? -1 : 1));
     }
     for (const auto& b : store::TrustIncExpendBindings()) b.set(t, QVariant(n++));
     t.Beneficiaries.assign(2, {});
@@ -210,7 +211,8 @@ TEST_F(TrustStore, TheNextTrustNumber) {
         SCOPED_TRACE(c.expected);
         Run(masters.trust, "DELETE FROM TRUSTDetails");
         Run(masters.trust, QString("DELETE FROM %1").arg(schema::FileNumberTable));
-        for (int k : c.stored) Run(masters.trust, "INSERT INTO TRUSTDetails (TDCLNO, TrustName) VALUES (?, 'Stored')", {k});
+        for (int k : c.stored)
+            Run(masters.trust, "INSERT INTO TRUSTDetails (TDCLNO, TrustName) VALUES (?, 'Stored')", {k});
         double expected = c.expected;
         if (c.deleted) {
             // The highest, once given and deleted, is never given again.

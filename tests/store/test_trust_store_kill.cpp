@@ -38,7 +38,8 @@ class TrustStoreKill : public TrustStoreTest {
         d->Execute(sql, params);
         d->Close();
     }
-    void Kill(int kills, const std::function<bool(int)>& step, const std::function<void()>& check, int delayUs = 60000) {
+    void Kill(int kills, const std::function<bool(int)>& step, const std::function<void()>& check,
+              int delayUs = 60000) {
         KillLoop(kills, testing::UnitTest::GetInstance()->random_seed() + 30, workDir, step, check, delayUs);
     }
 };
@@ -75,7 +76,8 @@ TEST_F(TrustStoreKill, ASaveAsNewOrSaveAsKilledAnywhereStoresTheTrustWholeOrNotA
     int partial = 0;
     double checked = 4; // the parent's own save
     Kill(
-        60, [&](int g) {
+        60,
+        [&](int g) {
             NewTrust(g, work);
             return store::SAVETRUSTSUB().saved;
         },
@@ -107,7 +109,8 @@ TEST_F(TrustStoreKill, ADeleteOrAnOpenKilledAnywhereChangesTheMasterWholeOrNotAt
         auto d = db::Database::Open(masters.trust);
         for (const auto& tbl : store::TrustDescriptor().keyed)
             d->Execute(QString("DELETE FROM %1 WHERE TDCLNO = 2").arg(db::Quote(tbl.table)));
-        d->Execute("INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName, LockToken) VALUES (2, 'Stored', 'Anna', 'tok-a')");
+        d->Execute(
+            "INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName, LockToken) VALUES (2, 'Stored', 'Anna', 'tok-a')");
         d->Close();
         FillTrustGeneration(t, 2, 5, work);
         ASSERT_TRUE(store::EDITSAVETRUST().saved);
@@ -139,15 +142,18 @@ TEST_F(TrustStoreKill, ADeleteOrAnOpenKilledAnywhereChangesTheMasterWholeOrNotAt
     Kill(
         40,
         [&](int g) {
-            if (g % 1000 == 1) store::OpenTrust(2);
-            else usleep(10000);
+            if (g % 1000 == 1)
+                store::OpenTrust(2);
+            else
+                usleep(10000);
             return true;
         },
         [&] {
             // The master is read only: its rows stand; the lock is free or Anna's.
             EXPECT_EQ(StoredTrustGeneration(masters.trust, 2), 5);
             const QStringList lock = LockOf(masters.trust, "TRUSTDetails", "TDCLNO", 2);
-            EXPECT_TRUE(lock == (QStringList{"", ""}) || lock == (QStringList{"Anna", "tok-a"})) << lock.join(",").toStdString();
+            EXPECT_TRUE(lock == (QStringList{"", ""}) || lock == (QStringList{"Anna", "tok-a"}))
+                << lock.join(",").toStdString();
             // The working copy holds the trust whole or not at all.
             const int w = StoredTrustGeneration(workDir + ".away/KelvTrust2026.Mdb", 2);
             EXPECT_TRUE(w == 5 || w == -2) << w;
@@ -198,8 +204,9 @@ TEST_F(TrustStoreKill, TwoWorkstationsLoseNoUpdateAndGiveNoNumberTwice) {
                     if (r.saved && !note(QString("new %1 %2").arg(r.number).arg(g))) return 4;
                 } else if (open > 3) {
                     // Its own new trust, deleted while it holds it.
-                    const auto r = store::RunMasterStep(
-                        [&] { store::DeleteTrustFromMaster(app.DbPathTrustMain, open, {user, app.LogonToken}); });
+                    const auto r = store::RunMasterStep([&] {
+                        store::DeleteTrustFromMaster(app.DbPathTrustMain, open, {user, app.LogonToken});
+                    });
                     if (r.ok()) {
                         if (!note(QString("del %1").arg(open))) return 4;
                         store::NEWUNLOADTRUST();

@@ -73,12 +73,14 @@ TEST_F(UpgradeKeepsClients, AnOlderTrustAndCompanyFileKeepsEveryRowAndReadsTheNe
     {
         auto trust = db::Database::Open(paths().trustWork);
         ASSERT_FALSE(trust->ColumnExists("TandBenDetails", "TBResident"));
-        trust->Execute("INSERT INTO TRUSTDetails (TDCLNO, TrustName, TrustIntTest) VALUES (5, 'Old Trust', 'Testamentary')");
+        trust->Execute(
+            "INSERT INTO TRUSTDetails (TDCLNO, TrustName, TrustIntTest) VALUES (5, 'Old Trust', 'Testamentary')");
         for (int i = 1; i <= 2; ++i)
             trust->Execute("INSERT INTO TandBenDetails (TDCLNO, TBMaxNum, TrustNum, TrustBenName, CGTIncome) "
                            "VALUES (5, 2, ?, ?, ?)",
                            {i, QStringLiteral("Beneficiary %1").arg(i), 1000.0 * i});
-        trust->Execute("INSERT INTO TRUSTIncExpend (TDCLNO, Interest, TrustCapGain, LessCGPort) VALUES (5, 1000, 3000, 3000)");
+        trust->Execute(
+            "INSERT INTO TRUSTIncExpend (TDCLNO, Interest, TrustCapGain, LessCGPort) VALUES (5, 1000, 3000, 3000)");
         trust->Close();
         auto company = db::Database::Open(paths().companyWork);
         ASSERT_FALSE(company->ColumnExists("CompanyDetails", "CompCapGains"));
@@ -127,13 +129,14 @@ TEST_F(UpgradeKeepsClients, AnOlderTrustAndCompanyFileKeepsEveryRowAndReadsTheNe
         EXPECT_EQ(c.CompCapLossBF, 0);
         EXPECT_EQ(c.CompForeignIncome, 0);
         EXPECT_EQ(c.CompForeignTax, 0);
-        EXPECT_EQ(company->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ? AND Amount = ?", {k, 50.0 * k})
-                      .toInt(),
-                  1);
+        EXPECT_EQ(
+            company->Scalar("SELECT count(*) FROM Adjustments WHERE CDCLNO = ? AND Amount = ?", {k, 50.0 * k}).toInt(),
+            1);
     }
     // The new columns hold 0 in the stored rows themselves, not only in what is read.
-    EXPECT_EQ(company->Scalar("SELECT count(*) FROM CompanyDetails WHERE CompCapGains = 0 AND ItemiseCapGains = 0 "
-                              "AND CompCapLossBF = 0 AND CompForeignIncome = 0 AND CompForeignTax = 0")
+    EXPECT_EQ(company
+                  ->Scalar("SELECT count(*) FROM CompanyDetails WHERE CompCapGains = 0 AND ItemiseCapGains = 0 "
+                           "AND CompCapLossBF = 0 AND CompForeignIncome = 0 AND CompForeignTax = 0")
                   .toInt(),
               3);
     company->Close();
@@ -163,7 +166,8 @@ TEST_F(UpgradeKeepsClients, AnOlderFileReadsNoForeignTaxesBroughtForward) {
         trust->Close();
         auto company = db::Database::Open(paths().companyWork);
         ASSERT_FALSE(company->ColumnExists("CompanyDetails", "CompForeignTaxBF"));
-        company->Execute("INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, CompForeignTax) VALUES (3, 'Old Co', 3500)");
+        company->Execute(
+            "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, CompForeignTax) VALUES (3, 'Old Co', 3500)");
         company->Close();
     }
     ASSERT_TRUE(schema::MAKENEWDB(paths()).ok);

@@ -45,14 +45,16 @@ QString CheapHash(const QString& password) {
     char out[crypto_pwhash_STRBYTES];
     const QByteArray pw = password.toUtf8();
     EXPECT_GE(sodium_init(), 0);
-    EXPECT_EQ(crypto_pwhash_str(out, pw.constData(), pw.size(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    EXPECT_EQ(crypto_pwhash_str(out, pw.constData(), pw.size(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN),
+              0);
     return QString::fromLatin1(out);
 }
 
-const QStringList kIds = {"UserNames",  "UserName", "LoggedOn",  "LogonToken", "PasswordHash", "Supervisor",
-                          "UserLogons", "LogonEnd", "UsersLoggedOn", "UserLogonName", "Kelv2026", "DCLNO",
-                          "Surname",    "TRUSTDetails", "TDCLNO", "TrustName", "CompanyDetails", "CDCLNO",
-                          "CompanyRegName", "LockToken", "HostName", "LogonStart"};
+const QStringList kIds = {"UserNames",  "UserName",       "LoggedOn", "LogonToken",     "PasswordHash",
+                          "Supervisor", "UserLogons",     "LogonEnd", "UsersLoggedOn",  "UserLogonName",
+                          "Kelv2026",   "DCLNO",          "Surname",  "TRUSTDetails",   "TDCLNO",
+                          "TrustName",  "CompanyDetails", "CDCLNO",   "CompanyRegName", "LockToken",
+                          "HostName",   "LogonStart"};
 
 } // namespace
 
@@ -79,27 +81,34 @@ class UsersOnBothKinds : public NetworkTest, public testing::WithParamInterface<
     QVariant Scalar(const QString& where, const QString& sql, const QVariantList& params = {}) {
         return ScalarOn(where, sql, kIds, params);
     }
-    void Exec(const QString& where, const QString& sql, const QVariantList& params = {}) { ExecOn(where, sql, kIds, params); }
+    void Exec(const QString& where, const QString& sql, const QVariantList& params = {}) {
+        ExecOn(where, sql, kIds, params);
+    }
 
     void AddUser(const QString& name, bool supervisor = false) {
-        Exec(sys, "INSERT INTO UserNames (UserName, LoggedOn, Supervisor) VALUES (?, 0, ?)", {name, supervisor ? -1 : 0});
+        Exec(sys, "INSERT INTO UserNames (UserName, LoggedOn, Supervisor) VALUES (?, 0, ?)",
+             {name, supervisor ? -1 : 0});
     }
     void SetPassword(const QString& name, const QString& password) {
         Exec(sys, "UPDATE UserNames SET PasswordHash = ? WHERE UserName = ?", {CheapHash(password), name});
     }
     void AddClients(int persons = 3) {
         for (int i = 1; i <= persons; ++i)
-            Exec(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (?, ?)", {double(i), QString("Client %1").arg(i)});
+            Exec(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (?, ?)",
+                 {double(i), QString("Client %1").arg(i)});
         Exec(masters.trust, "INSERT INTO TRUSTDetails (TDCLNO, TrustName) VALUES (1, 'Family Trust')");
         Exec(masters.company, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName) VALUES (1, 'Acme (Pty) Ltd')");
     }
     void Lock(const QString& master, ClientTable t, double key, const QString& name, const QString& token) {
-        Exec(master, QString("UPDATE %1 SET UserName = ?, LockToken = ? WHERE %2 = ?").arg(t.table, t.key), {name, token, key});
+        Exec(master, QString("UPDATE %1 SET UserName = ?, LockToken = ? WHERE %2 = ?").arg(t.table, t.key),
+             {name, token, key});
     }
     QStringList LockOf(const QString& master, ClientTable t, double key) {
-        return {Scalar(master, QString("SELECT COALESCE(UserName, '') FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key}).toString(),
-                Scalar(master, QString("SELECT COALESCE(LockToken, '') FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key})
-                    .toString()};
+        return {
+            Scalar(master, QString("SELECT COALESCE(UserName, '') FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key})
+                .toString(),
+            Scalar(master, QString("SELECT COALESCE(LockToken, '') FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key})
+                .toString()};
     }
     int RowsOfToken(const QString& master, ClientTable t, const QString& token) {
         return Scalar(master, QString("SELECT count(*) FROM %1 WHERE LockToken = ?").arg(t.table), {token}).toInt();
@@ -148,7 +157,9 @@ TEST_P(UsersOnBothKinds, TheListItsMarkersAndThePasswordsOfTheLogOn) {
     EXPECT_TRUE(users[1].loggedOn);
     EXPECT_TRUE(LogonIsCurrent(sys, "Anna", first.token));
     EXPECT_FALSE(LogonIsCurrent(sys, "Anna", "another"));
-    EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NULL", {first.token}).toInt(), 1);
+    EXPECT_EQ(
+        Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NULL", {first.token}).toInt(),
+        1);
 
     // The locator's Logon button records a name once; the log-off clears it.
     EXPECT_TRUE(RecordUserLogon(sys, "Anna"));
@@ -160,7 +171,10 @@ TEST_P(UsersOnBothKinds, TheListItsMarkersAndThePasswordsOfTheLogOn) {
     EXPECT_FALSE(MarkUserLoggedOff(sys, "Anna", first.token)); // once only
     EXPECT_FALSE(UserLoggedOn("Anna"));
     EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UsersLoggedOn WHERE UserLogonName = 'Anna'").toInt(), 0);
-    EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NOT NULL", {first.token}).toInt(), 1);
+    EXPECT_EQ(
+        Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NOT NULL", {first.token})
+            .toInt(),
+        1);
     EXPECT_EQ(MarkUserLoggedOn(sys, "Anna", "wrong").result, LogonResult::WrongPassword);
     EXPECT_FALSE(UserLoggedOn("Anna"));
 }
@@ -281,7 +295,8 @@ TEST_P(UsersOnBothKinds, TheSupervisorsChangesInTurn) {
          UserChangeOutcome::LastSupervisor},
         {"a supervisor logged on does not remove himself", [&] { return RemoveNetworkUser(sys, masters, sue, "Sue"); },
          UserChangeOutcome::LoggedOn},
-        {"a user not in the list", [&] { return ClearUserPassword(sys, sue, "Nobody"); }, UserChangeOutcome::NoSuchUser},
+        {"a user not in the list", [&] { return ClearUserPassword(sys, sue, "Nobody"); },
+         UserChangeOutcome::NoSuchUser},
         {"a password cleared", [&] { return ClearUserPassword(sys, sue, "Ben"); }, UserChangeOutcome::Done},
         {"a second supervisor marked", [&] { return SetUserSupervisor(sys, sue, "Anna", true); },
          UserChangeOutcome::Done},
@@ -377,7 +392,8 @@ TEST_P(UsersOnBothKinds, ANameOnTwoRowsIsRefusedAndNothingChanges) {
         EXPECT_EQ(Scalar(sys, hashes).toInt(), hashed);
         EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserNames WHERE COALESCE(LoggedOn, 0) <> 0").toInt(),
                   c.firstLoggedOn ? 1 : 0);
-        EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserNames WHERE LogonToken = 'held'").toInt(), c.firstLoggedOn ? 1 : 0);
+        EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserNames WHERE LogonToken = 'held'").toInt(),
+                  c.firstLoggedOn ? 1 : 0);
         EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons").toInt(), 0);
     }
     // One row left under the name: the log-on goes through, on that row.
@@ -449,7 +465,8 @@ TEST_P(UsersOnServer, AWorkstationKilledAtEveryCommitOfItsLogOnAndLogOffLeavesTh
     auto after = [&](int k) {
         SCOPED_TRACE(k);
         const bool on = UserLoggedOn("Anna");
-        const QString token = Scalar(sys, "SELECT COALESCE(LogonToken, '') FROM UserNames WHERE UserName = 'Anna'").toString();
+        const QString token =
+            Scalar(sys, "SELECT COALESCE(LogonToken, '') FROM UserNames WHERE UserName = 'Anna'").toString();
         EXPECT_EQ(on, !token.isEmpty());
         if (on) {
             EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ?", {token}).toInt(), 1);
@@ -464,13 +481,15 @@ TEST_P(UsersOnServer, AWorkstationKilledAtEveryCommitOfItsLogOnAndLogOffLeavesTh
         EXPECT_EQ(strays, 0);
         if (k == 0) {
             EXPECT_FALSE(on);
-            EXPECT_EQ(Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
+            EXPECT_EQ(
+                Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
         }
         // The next log-on works and frees what the killed one held.
         const LogonOutcome next = MarkUserLoggedOn(sys, "Anna", "pw", true);
         ASSERT_EQ(next.result, LogonResult::LoggedOn);
         EXPECT_TRUE(SettleLocksAfterLogOn("Anna", next.token).ok());
-        EXPECT_EQ(Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
+        EXPECT_EQ(Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(UserName, '') <> ''").toInt(),
+                  0);
         ASSERT_TRUE(MarkUserLoggedOff(sys, "Anna", next.token));
     };
     const int commits = KillAtEveryCommit(prepare, scenario, after);
@@ -499,7 +518,9 @@ TEST_P(UsersOnServer, ARowHeldLongerThanTheBusyWaitIsBusyAndChangesNothing) {
          [&] {
              if (!SetUserSupervisor(sys, sue, "Anna", true).ok()) throw db::Error(db::err::GeneralFailure, "refused");
          },
-         [&] { return Scalar(sys, "SELECT COALESCE(Supervisor, 0) FROM UserNames WHERE UserName = 'Anna'").toInt() != 0; }},
+         [&] {
+             return Scalar(sys, "SELECT COALESCE(Supervisor, 0) FROM UserNames WHERE UserName = 'Anna'").toInt() != 0;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -544,21 +565,25 @@ TEST_P(UsersOnServer, AWorkstationKilledAtRandomMomentsLeavesTheNameHeldByOneLog
                 Scalar(sys, "SELECT COALESCE(LogonToken, '') FROM UserNames WHERE UserName = 'Anna'").toString();
             EXPECT_EQ(UserLoggedOn("Anna"), !token.isEmpty());
             if (!token.isEmpty()) {
-                EXPECT_EQ(Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NULL", {token})
-                              .toInt(),
-                          1);
+                EXPECT_EQ(
+                    Scalar(sys, "SELECT count(*) FROM UserLogons WHERE LogonToken = ? AND LogonEnd IS NULL", {token})
+                        .toInt(),
+                    1);
             }
             // Every row still held is the current log-on's.
-            for (const auto& [master, table] : {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable}})
-                EXPECT_EQ(Scalar(master, QString("SELECT count(*) FROM %1 WHERE COALESCE(LockToken, '') NOT IN ('', ?)")
-                                             .arg(table.table),
+            for (const auto& [master, table] :
+                 {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable}})
+                EXPECT_EQ(Scalar(master,
+                                 QString("SELECT count(*) FROM %1 WHERE COALESCE(LockToken, '') NOT IN ('', ?)")
+                                     .arg(table.table),
                                  {token})
                               .toInt(),
                           0);
             const LogonOutcome next = MarkUserLoggedOn(sys, "Anna", "pw", true);
             ASSERT_EQ(next.result, LogonResult::LoggedOn);
             EXPECT_TRUE(SettleLocksAfterLogOn("Anna", next.token).ok());
-            EXPECT_EQ(Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
+            EXPECT_EQ(
+                Scalar(masters.person, "SELECT count(*) FROM Kelv2026 WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
             ASSERT_TRUE(MarkUserLoggedOff(sys, "Anna", next.token));
         },
         delay);
@@ -754,7 +779,8 @@ TEST_P(UsersOnServer, ARoleWithoutRightsOnTheSchemaIsToldItLacksThem) {
     ASSERT_FALSE(up.ok());
     EXPECT_EQ(up.step.number, db::err::NoPermission) << up.step.description.toStdString();
     const QString text = MasterUpgradeMessage(up);
-    EXPECT_TRUE(text.contains("role \"kelvor_no_rights\" lacks the rights on the schema Kelv2026Lan")) << text.toStdString();
+    EXPECT_TRUE(text.contains("role \"kelvor_no_rights\" lacks the rights on the schema Kelv2026Lan"))
+        << text.toStdString();
     EXPECT_FALSE(text.contains("backup")) << text.toStdString();
     EXPECT_FALSE(text.contains("checked")) << text.toStdString();
 }
@@ -788,8 +814,9 @@ class SupervisorLogOff : public UsersOnBothKinds {
         for (const char* t : {"dead", "sue"})
             Exec(sys, "INSERT INTO UserLogons (UserName, HostName, LogonToken, LogonStart) VALUES (?, 'pc', ?, 1)",
                  {QString(t) == "dead" ? "Anna" : "Sue", t});
-        for (const auto& [master, table] : {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
-                                            std::pair{masters.company, CompanyTable}})
+        for (const auto& [master, table] :
+             {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
+              std::pair{masters.company, CompanyTable}})
             Exec(master, QString("UPDATE %1 SET UserName = '', LockToken = NULL").arg(table.table));
         Lock(masters.person, PersonTable, 1, "Anna", "dead");
         Lock(masters.person, PersonTable, 2, "Anna", "earlier");
@@ -800,8 +827,9 @@ class SupervisorLogOff : public UsersOnBothKinds {
     // The client rows held under Anna in the three masters.
     int HeldByAnna() {
         int n = 0;
-        for (const auto& [master, table] : {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
-                                            std::pair{masters.company, CompanyTable}})
+        for (const auto& [master, table] :
+             {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
+              std::pair{masters.company, CompanyTable}})
             n += Scalar(master, QString("SELECT count(*) FROM %1 WHERE UserName = 'Anna'").arg(table.table)).toInt();
         return n;
     }
@@ -826,8 +854,15 @@ TEST_P(SupervisorLogOff, EachRequestInTurnAndWhatTheLogOffFrees) {
         UserChangeOutcome outcome;
         const char* words; // in the message
     } cases[] = {
-        {"a user who is no supervisor", {"Anna", "dead"}, "Ben", UserChangeOutcome::NotAllowed, "Only a network supervisor"},
-        {"a supervisor's log-on taken over elsewhere", {"Sue", "not-hers"}, "Anna", UserChangeOutcome::NotAllowed,
+        {"a user who is no supervisor",
+         {"Anna", "dead"},
+         "Ben",
+         UserChangeOutcome::NotAllowed,
+         "Only a network supervisor"},
+        {"a supervisor's log-on taken over elsewhere",
+         {"Sue", "not-hers"},
+         "Anna",
+         UserChangeOutcome::NotAllowed,
          "Only a network supervisor"},
         {"the supervisor's own log-on", sue, "SUE", UserChangeOutcome::OwnLogOn, "Log Off"},
         {"a user not in the list", sue, "Nobody", UserChangeOutcome::NoSuchUser, "no network user 'Nobody'"},
@@ -937,13 +972,15 @@ TEST_P(SupervisorLogOff, KilledAtRandomMomentsTheUserIsLoggedOnStillOrOffWithNot
                 // Held by the log-on holding the name (before the first log-off, also the
                 // earlier log-on's row, which that log-off frees with the rest).
                 int strays = 0;
-                for (const auto& [master, table] : {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
-                                                    std::pair{masters.company, CompanyTable}})
-                    strays += Scalar(master,
-                                     QString("SELECT count(*) FROM %1 WHERE UserName = 'Anna' AND LockToken NOT IN (?, ?)")
-                                         .arg(table.table),
-                                     {token, "earlier"})
-                                  .toInt();
+                for (const auto& [master, table] :
+                     {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
+                      std::pair{masters.company, CompanyTable}})
+                    strays +=
+                        Scalar(master,
+                               QString("SELECT count(*) FROM %1 WHERE UserName = 'Anna' AND LockToken NOT IN (?, ?)")
+                                   .arg(table.table),
+                               {token, "earlier"})
+                            .toInt();
                 EXPECT_EQ(strays, 0);
                 EXPECT_TRUE(LogUserOff(sys, masters, sue, "Anna").ok());
             }

@@ -75,7 +75,9 @@ class NotAPlainFile {
   public:
     enum class Kind { Fifo, Folder, LinkLoop };
     static constexpr Kind kinds[] = {Kind::Fifo, Kind::Folder, Kind::LinkLoop};
-    static const char* name(Kind k) { return k == Kind::Fifo ? "a FIFO" : k == Kind::Folder ? "a folder" : "a loop of links"; }
+    static const char* name(Kind k) {
+        return k == Kind::Fifo ? "a FIFO" : k == Kind::Folder ? "a folder" : "a loop of links";
+    }
 
     NotAPlainFile(const QString& path, Kind kind) : path_(path) {
         if (kind == Kind::Fifo) {

@@ -23,19 +23,27 @@ struct AddedSince {
 inline std::vector<AddedSince> AddedSinceFirstRelease(OlderKind kind) {
     switch (kind) {
     case OlderKind::Person:
-        return {{"Kelv2026", "DonationsBF2025"}, {"Kelv2026", "SaveStamp"},          {"Kelv2026", "BaseStamp"},
-                {"Kelv2026Cont", "ForTaxCredBF"}, {"Kelv2026Cont", "TFIContriEarlier"}};
+        return {{"Kelv2026", "DonationsBF2025"},
+                {"Kelv2026", "SaveStamp"},
+                {"Kelv2026", "BaseStamp"},
+                {"Kelv2026Cont", "ForTaxCredBF"},
+                {"Kelv2026Cont", "TFIContriEarlier"}};
     case OlderKind::Trust:
         return {{"TRUSTIncExpend", "ForeignTaxCreditsBF"},
                 {"TandBenDetails", "TBResident"},
                 {"TRUSTDetails", "SaveStamp"},
                 {"TRUSTDetails", "BaseStamp"}};
     case OlderKind::Company:
-        return {{"CompanyDetails", "CompForeignTaxBF"}, {"CompanyDetails", "CompCapGains"},
-                {"CompanyDetails", "ItemiseCapGains"},  {"CompanyDetails", "CompCapLossBF"},
-                {"CompanyDetails", "CompForeignIncome"}, {"CompanyDetails", "CompForeignTax"},
-                {"CompanyDetails", "SaveStamp"},         {"CompanyDetails", "BaseStamp"},
-                {"CompanyCapGains", nullptr},            {"TempCompanyCapGains", nullptr}};
+        return {{"CompanyDetails", "CompForeignTaxBF"},
+                {"CompanyDetails", "CompCapGains"},
+                {"CompanyDetails", "ItemiseCapGains"},
+                {"CompanyDetails", "CompCapLossBF"},
+                {"CompanyDetails", "CompForeignIncome"},
+                {"CompanyDetails", "CompForeignTax"},
+                {"CompanyDetails", "SaveStamp"},
+                {"CompanyDetails", "BaseStamp"},
+                {"CompanyCapGains", nullptr},
+                {"TempCompanyCapGains", nullptr}};
     }
     return {};
 }
@@ -45,8 +53,10 @@ inline void MakeAsVersionBefore(const QString& path, OlderKind kind) {
     auto d = db::Database::Open(path);
     for (const AddedSince& a : AddedSinceFirstRelease(kind)) {
         if (!d->TableExists(a.table)) continue;
-        if (a.column == nullptr) d->Execute(QStringLiteral("DROP TABLE ") + db::Quote(a.table));
-        else if (d->ColumnExists(a.table, a.column)) d->DropColumn(a.table, a.column);
+        if (a.column == nullptr)
+            d->Execute(QStringLiteral("DROP TABLE ") + db::Quote(a.table));
+        else if (d->ColumnExists(a.table, a.column))
+            d->DropColumn(a.table, a.column);
     }
     if (kind == OlderKind::Person && d->TableExists("DefInvOpt")) d->Execute("UPDATE DefInvOpt SET UpDateDB = 1");
     d->Execute("PRAGMA user_version = 0");

@@ -31,24 +31,20 @@ std::unique_ptr<PgServer>& Instance() {
 volatile sig_atomic_t guardPid = 0;
 
 void FatalSignal(int sig) {
-    if (guardPid > 0)
-        ::kill(static_cast<pid_t>(guardPid), SIGQUIT);
+    if (guardPid > 0) ::kill(static_cast<pid_t>(guardPid), SIGQUIT);
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
 
 void InstallGuard() {
     static bool installed = false;
-    if (installed)
-        return;
+    if (installed) return;
     installed = true;
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT})
-        std::signal(sig, FatalSignal);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT}) std::signal(sig, FatalSignal);
     std::atexit(&PgServer::StopShared);
     static std::terminate_handler previous = std::set_terminate([] {
         PgServer::StopShared();
-        if (previous)
-            previous();
+        if (previous) previous();
         std::abort();
     });
 }
@@ -57,18 +53,15 @@ class PgEnvironment : public ::testing::Environment {
   public:
     void TearDown() override { PgServer::StopShared(); }
 };
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new PgEnvironment);
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new PgEnvironment);
 
 // The newest Debian postgresql's programs.
 QString FindBinDir() {
-    if (const char* own = std::getenv("KELVOR_PG_BIN"); own && *own)
-        return QString::fromLocal8Bit(own);
+    if (const char* own = std::getenv("KELVOR_PG_BIN"); own && *own) return QString::fromLocal8Bit(own);
     QDir root(QStringLiteral("/usr/lib/postgresql"));
     QStringList versions = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(versions.begin(), versions.end(), [](const QString& a, const QString& b) {
-        return a.toInt() > b.toInt();
-    });
+    std::sort(versions.begin(), versions.end(),
+              [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
     for (const QString& v : versions) {
         const QString bin = root.filePath(v + QStringLiteral("/bin"));
         if (QFile::exists(bin + QStringLiteral("/initdb")) && QFile::exists(bin + QStringLiteral("/pg_ctl")))
@@ -79,8 +72,7 @@ QString FindBinDir() {
 
 int FreePort() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
-        return 0;
+    if (s < 0) return 0;
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -107,21 +99,18 @@ PgServer& PgServer::Shared() {
         made->init();
         s = std::move(made);
     }
-    if (!s->running_)
-        s->start();
+    if (!s->running_) s->start();
     return *s;
 }
 
 void PgServer::StopShared() {
     auto& s = Instance();
-    if (s && s->owner_ == ::getpid())
-        s.reset();
+    if (s && s->owner_ == ::getpid()) s.reset();
 }
 
 PgServer::~PgServer() {
     stop();
-    if (!folder_.isEmpty() && owner_ == ::getpid())
-        QDir(folder_).removeRecursively();
+    if (!folder_.isEmpty() && owner_ == ::getpid()) QDir(folder_).removeRecursively();
 }
 
 QString PgServer::bin(const char* program) const { return binDir_ + QLatin1Char('/') + QLatin1String(program); }
@@ -142,12 +131,10 @@ int PgServer::run(const QStringList& args, QString* output) const {
     if (!p.waitForFinished(600000)) {
         p.kill();
         p.waitForFinished();
-        if (output)
-            *output = QStringLiteral("%1 did not end").arg(args.first());
+        if (output) *output = QStringLiteral("%1 did not end").arg(args.first());
         return -1;
     }
-    if (output)
-        *output = QString::fromLocal8Bit(p.readAll());
+    if (output) *output = QString::fromLocal8Bit(p.readAll());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
@@ -164,8 +151,7 @@ void PgServer::init() {
                                   "install Debian's postgresql package."));
     }
     QByteArray tmpl = QDir::tempPath().toLocal8Bit() + "/kelvor-pg-XXXXXX";
-    if (!::mkdtemp(tmpl.data()))
-        Refuse(QStringLiteral("No temporary folder for the server could be made."));
+    if (!::mkdtemp(tmpl.data())) Refuse(QStringLiteral("No temporary folder for the server could be made."));
     folder_ = QString::fromLocal8Bit(tmpl);
     if (::geteuid() == 0) {
         const passwd* pw = ::getpwnam("postgres");
@@ -177,8 +163,7 @@ void PgServer::init() {
                         superuser(), QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
                         QStringLiteral("--locale=C"), QStringLiteral("--no-sync")},
                        &out);
-    if (rc != 0)
-        Refuse(QStringLiteral("initdb failed: ") + out);
+    if (rc != 0) Refuse(QStringLiteral("initdb failed: ") + out);
     // The superuser is trusted on the loopback and the socket; every other role logs on
     // with its password, so the tests see a wrong one refused as a practice would.
     QFile hba(folder_ + QStringLiteral("/data/pg_hba.conf"));
@@ -194,20 +179,18 @@ void PgServer::init() {
 void PgServer::start() {
     QString out;
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (port_ == 0 || attempt > 0)
-            port_ = FreePort();
-        if (port_ == 0)
-            continue;
+        if (port_ == 0 || attempt > 0) port_ = FreePort();
+        if (port_ == 0) continue;
         const QString options = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off "
                                                "-c max_connections=120 -c shared_buffers=16MB")
                                     .arg(port_)
                                     .arg(folder_);
-        const int rc = run({bin("pg_ctl"), QStringLiteral("-D"), folder_ + QStringLiteral("/data"), QStringLiteral("-l"),
-                            folder_ + QStringLiteral("/server.log"), QStringLiteral("-w"), QStringLiteral("-t"),
-                            QStringLiteral("300"), QStringLiteral("-o"), options, QStringLiteral("start")},
-                           &out);
-        if (rc != 0)
-            continue; // the port was taken meanwhile: another one
+        const int rc =
+            run({bin("pg_ctl"), QStringLiteral("-D"), folder_ + QStringLiteral("/data"), QStringLiteral("-l"),
+                 folder_ + QStringLiteral("/server.log"), QStringLiteral("-w"), QStringLiteral("-t"),
+                 QStringLiteral("300"), QStringLiteral("-o"), options, QStringLiteral("start")},
+                &out);
+        if (rc != 0) continue; // the port was taken meanwhile: another one
         // pg_ctl waited for the postmaster; a connection is what the tests need.
         QElapsedTimer t;
         t.start();
@@ -229,14 +212,12 @@ void PgServer::start() {
     }
     QFile log(folder_ + QStringLiteral("/server.log"));
     QString logText;
-    if (log.open(QIODevice::ReadOnly))
-        logText = QString::fromLocal8Bit(log.readAll().right(2000));
+    if (log.open(QIODevice::ReadOnly)) logText = QString::fromLocal8Bit(log.readAll().right(2000));
     Refuse(QStringLiteral("The test server could not be started: ") + out + QLatin1Char('\n') + logText);
 }
 
 void PgServer::stop() noexcept {
-    if (!running_)
-        return;
+    if (!running_) return;
     running_ = false;
     guardPid = 0;
     run({bin("pg_ctl"), QStringLiteral("-D"), folder_ + QStringLiteral("/data"), QStringLiteral("-m"),

@@ -9,9 +9,7 @@
 
 namespace testing_support {
 
-TempProgramFolder::TempProgramFolder() : previous_(os::ProgramFolder()) {
-    os::SetProgramFolder(dir_.path());
-}
+TempProgramFolder::TempProgramFolder() : previous_(os::ProgramFolder()) { os::SetProgramFolder(dir_.path()); }
 
 TempProgramFolder::~TempProgramFolder() { os::SetProgramFolder(previous_); }
 

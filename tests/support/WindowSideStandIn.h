@@ -32,8 +32,10 @@ class WindowSideStandIn final : public engine::WindowSide {
         if (assessment) assessment(d);
     }
     void ShowMedicalCredits(const engine::MedCalcOutcome& out) override {
-        if (medical) medical(out);
-        else WindowSide::ShowMedicalCredits(out);
+        if (medical)
+            medical(out);
+        else
+            WindowSide::ShowMedicalCredits(out);
     }
 
   private:

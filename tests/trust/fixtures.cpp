@@ -36,9 +36,10 @@ void TrustFolderTest::SetUp() {
                                  "Cost REAL, \"Property Number\" REAL)"));
     // The capital-gains assets' cost lines and the itemised income and expenditure.
     for (const char* table : {"TempTrustCGTAcqCost", "TempTrustCGTSaleCost"})
-        work->Execute(QStringLiteral("CREATE TABLE %1 (TDCLNO REAL, \"%2\" TEXT, Cost REAL, \"CGTAsset Number\" REAL)")
-                          .arg(QString::fromLatin1(table),
-                               QString::fromLatin1(table[12] == 'A' ? "Acquisition costs Details" : "Sale costs Details")));
+        work->Execute(
+            QStringLiteral("CREATE TABLE %1 (TDCLNO REAL, \"%2\" TEXT, Cost REAL, \"CGTAsset Number\" REAL)")
+                .arg(QString::fromLatin1(table),
+                     QString::fromLatin1(table[12] == 'A' ? "Acquisition costs Details" : "Sale costs Details")));
     for (const char* table : {"TempTrustCGTImproveMade", "TempTrustCGTImproveMadeBefore"})
         work->Execute(QStringLiteral("CREATE TABLE %1 (TDCLNO REAL, \"Improvements made Details\" TEXT, Cost REAL, "
                                      "\"CGTAsset Number\" REAL)")
@@ -52,9 +53,10 @@ void TrustFolderTest::SetUp() {
             QStringLiteral("CREATE TABLE %1 (TDCLNO REAL, Source TEXT, Amount REAL)").arg(QString::fromLatin1(table)));
     work->Close();
     const QDir templates(testing_support::TemplatesDir());
-    for (const char* name : {"TrBnPrnE.rpt", "TrBnPrnA.rpt", "PRITrustPrntE.rpt", "PRITrustPrntA.rpt", "CGTTrustPrntE.rpt",
-                             "CGTTrustPrntA.rpt", "TrustEP.rpt", "TrustAP.rpt", "TrustDetailsEP.rpt",
-                             "TrustDetailsAP.rpt", "PrintTrustItm.rpt", "ProvTaxTrustsE.rpt", "ProvTaxTrustsA.rpt"})
+    for (const char* name :
+         {"TrBnPrnE.rpt", "TrBnPrnA.rpt", "PRITrustPrntE.rpt", "PRITrustPrntA.rpt", "CGTTrustPrntE.rpt",
+          "CGTTrustPrntA.rpt", "TrustEP.rpt", "TrustAP.rpt", "TrustDetailsEP.rpt", "TrustDetailsAP.rpt",
+          "PrintTrustItm.rpt", "ProvTaxTrustsE.rpt", "ProvTaxTrustsA.rpt"})
         QFile::copy(templates.filePath(name), folder.file(name));
     ui::script::Begin();
 }
@@ -67,14 +69,15 @@ void TrustFolderTest::TearDown() {
 
 void TrustFolderTest::addRow(double key, int number, const QString& details, double cost) {
     auto work = db::Database::Open(data::CD().app.DbPathTrustWork);
-    work->Execute(QStringLiteral("INSERT INTO TempTrustPropRIMainExp VALUES (?, ?, ?, ?)"), {key, details, cost, number});
+    work->Execute(QStringLiteral("INSERT INTO TempTrustPropRIMainExp VALUES (?, ?, ?, ?)"),
+                  {key, details, cost, number});
     work->Close();
 }
 
 QStringList TrustFolderTest::rows() {
     auto work = db::Database::Open(data::CD().app.DbPathTrustWork);
-    const db::QueryResult r = work->Query(
-        QStringLiteral("SELECT \"Property Number\", \"Maintenance Details\" FROM TempTrustPropRIMainExp ORDER BY rowid"));
+    const db::QueryResult r = work->Query(QStringLiteral(
+        "SELECT \"Property Number\", \"Maintenance Details\" FROM TempTrustPropRIMainExp ORDER BY rowid"));
     QStringList out;
     for (const auto& row : r.rows) out << QStringLiteral("%1:%2").arg(row.at(0).toInt()).arg(row.at(1).toString());
     return out;

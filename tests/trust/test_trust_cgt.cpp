@@ -17,7 +17,6 @@ using trust_tests::day;
 
 namespace {
 
-
 struct AssetCase {
     const char* name;
     const char* kind;
@@ -49,12 +48,12 @@ TEST(TrustCGT, MethodsDeemedValuesAndGains) {
     const AssetCase cases[] = {
         {"time apportioned", "OA", day(1990, 1, 1), day(2025, 7, 1), 100000, 5000, 0, 0, 0, 500000, 10000, 0, 2,
          233333.3333, 256666.6667},
-        {"years before counted from 1981", "OA", day(1975, 6, 1), day(2025, 11, 30), 50000, 0, 0, 20000, 30000,
-         600000, 0, 0, 2, 225555.5556, 344444.4444},
-        {"loss limitation, nothing entered", "OA", day(1995, 3, 1), day(2025, 7, 1), 200000, 0, 100000, 0, 0, 150000,
-         0, 0, 5, 0, 0},
-        {"loss limitation, the user's gain", "OA", day(1995, 3, 1), day(2025, 7, 1), 200000, 0, 100000, 0, 0, 150000,
-         0, 20000, 5, 0, 20000},
+        {"years before counted from 1981", "OA", day(1975, 6, 1), day(2025, 11, 30), 50000, 0, 0, 20000, 30000, 600000,
+         0, 0, 2, 225555.5556, 344444.4444},
+        {"loss limitation, nothing entered", "OA", day(1995, 3, 1), day(2025, 7, 1), 200000, 0, 100000, 0, 0, 150000, 0,
+         0, 5, 0, 0},
+        {"loss limitation, the user's gain", "OA", day(1995, 3, 1), day(2025, 7, 1), 200000, 0, 100000, 0, 0, 150000, 0,
+         20000, 5, 0, 20000},
         {"market value above the proceeds", "OA", day(1995, 3, 1), day(2025, 7, 1), 200000, 0, 100000, 0, 0, 90000, 0,
          0, 1, 0, -10000},
         {"proceeds above the cost", "OA", day(1995, 3, 1), day(2025, 7, 1), 200000, 0, 100000, 0, 0, 250000, 0, 0, 1, 0,
@@ -158,7 +157,7 @@ TEST(TrustCGT, HandOverAndLossCarriedForward) {
 
 TEST(TrustCGT, OkLeavesATypedGainAlone) {
     data::Trust t;
-    t.TrustCapGain = 12000; // typed in the income and expenditure window
+    t.TrustCapGain = 12000;     // typed in the income and expenditure window
     trust::AddTrustCGTAsset(t); // an asset without a description
     trust::TrustCGTHandOver h = trust::TrustCGTHandOverOf(t, trust::TrustCGTTotalsOf(t));
     EXPECT_FALSE(h.change);

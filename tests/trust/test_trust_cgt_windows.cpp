@@ -26,7 +26,6 @@ using trust_tests::TrustFolderTest;
 
 namespace {
 
-
 void threeAssets() {
     for (int i = 0; i < 3; ++i) trust::AddTrustCGTAsset(T());
     auto& a = T().CGTAssets[0];
@@ -56,7 +55,7 @@ TEST_F(TrustFolderTest, CalculatorLoadsComputesAndHandsOver) {
     EXPECT_TRUE(w.Option4[3]->Value());
     EXPECT_DOUBLE_EQ(w.numCapGain->Value(), 165000);
     EXPECT_DOUBLE_EQ(w.numTotCapGain->Value(), 165000);
-    EXPECT_FALSE(w.numAppVal->isEnabled()); // bought after the valuation date
+    EXPECT_FALSE(w.numAppVal->isEnabled());  // bought after the valuation date
     EXPECT_FALSE(w.numDeemVal->isEnabled()); // no deemed value on it either
     w.cmdForward_Click();
     EXPECT_EQ(w.Caption(), QStringLiteral("Capital Gains Tax Calculator :  Asset number 2 of 3"));
@@ -112,7 +111,7 @@ TEST_F(TrustFolderTest, CalculatorOkCarriesTheLossForwardPastAVestedGain) {
 }
 
 TEST_F(TrustFolderTest, TypedGainSurvivesPrintingAndTheCommandsOk) {
-    T().TrustCapGain = 12345; // typed in the income and expenditure window
+    T().TrustCapGain = 12345;     // typed in the income and expenditure window
     trust::AddTrustCGTAsset(T()); // an asset nobody described
     T().TInclCGTItemised = 1;
     data::CD().print.PrintDestination = 0;
@@ -211,8 +210,9 @@ TEST_F(TrustFolderTest, ReportPrintWithNothingTickedSaysWhatToTick) {
         ui::script::ClearRecord();
         button->DoClick();
         ASSERT_EQ(ui::script::MessageTexts().size(), 1) << button->objectName().toStdString();
-        EXPECT_EQ(ui::script::MessageTexts()[0], "Nothing is ticked to print. Tick \"Include Trust Report\", "
-                                                 "\"Include Trustees and Beneficiaries\" or \"Include Trust Details\".");
+        EXPECT_EQ(ui::script::MessageTexts()[0],
+                  "Nothing is ticked to print. Tick \"Include Trust Report\", "
+                  "\"Include Trustees and Beneficiaries\" or \"Include Trust Details\".");
         EXPECT_TRUE(w.Frame5->isVisible());
     }
 }
@@ -299,9 +299,10 @@ TEST_F(TrustFolderTest, EachScreenTakesTheGridsTotalBack) {
         const char* columns;
         double expected;
     } cases[] = {
-        {"capital gains calculator", "TempTrustCGTAcqCost", "TDCLNO, \"Acquisition costs Details\", Cost, \"CGTAsset Number\"",
-         2000},
-        {"rental calculator", "TempTrustPropRIMainExp", "TDCLNO, \"Maintenance Details\", Cost, \"Property Number\"", 3500},
+        {"capital gains calculator", "TempTrustCGTAcqCost",
+         "TDCLNO, \"Acquisition costs Details\", Cost, \"CGTAsset Number\"", 2000},
+        {"rental calculator", "TempTrustPropRIMainExp", "TDCLNO, \"Maintenance Details\", Cost, \"Property Number\"",
+         3500},
         {"income and expenditure", "TempExpenditure", "TDCLNO, Source, Amount", 2000},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,8 @@ namespace {
 
 QVariant column(const QString& table, int row, const QString& name) {
     auto database = db::Database::Open(data::CD().app.DbPathPrint);
-    return database->Query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)).value(static_cast<size_t>(row), name);
+    return database->Query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))
+        .value(static_cast<size_t>(row), name);
 }
 
 int count(const QString& table) {
@@ -58,8 +59,8 @@ TEST_F(TrustFolderTest, TrusteesPrintInBothLanguages) {
               QStringLiteral("Trustees and Beneficiaries - To export printout click on the suitcase button or goto "
                              "Kelvor Help"));
     const QString english = printedText("trbnE");
-    for (const char* s : {"Trustees and Beneficiaries", "Anna Botha", "Ben Cele", "Yes", "No", "05/03/1961",
-                          "__/__/____", "1 250.50"})
+    for (const char* s :
+         {"Trustees and Beneficiaries", "Anna Botha", "Ben Cele", "Yes", "No", "05/03/1961", "__/__/____", "1 250.50"})
         EXPECT_TRUE(english.contains(QLatin1String(s))) << s << "\n" << english.toStdString();
 
     print.PrintLanguage = 1;
@@ -80,7 +81,7 @@ TEST_F(TrustFolderTest, RentalPrintoutWithItemisedLines) {
     t.Properties[0].TRentIncome = 100000;
     t.Properties[0].TDBNetRentInc = 55000;
     t.Properties[1].TDateStart = vb::NoDate; // an empty date
-    t.Properties[2].TDateEnd = 45991;         // 30/11/2025
+    t.Properties[2].TDateEnd = 45991;        // 30/11/2025
     t.TItemiseProp[1][0] = 1;
     t.TItemiseProp[3][0] = 1;
     t.TInclPRIItemised = 1;

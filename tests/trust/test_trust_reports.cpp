@@ -22,7 +22,6 @@ using trust_tests::TrustFolderTest;
 
 namespace {
 
-
 db::QueryResult table(const QString& name) {
     auto database = db::Database::Open(data::CD().app.DbPathPrint);
     return database->Query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(name));
@@ -189,9 +188,8 @@ TEST_F(TrustFolderTest, AssessmentWithAttachmentsInBothLanguages) {
     // The assessment's PDF (the schedule ran last, so the assessment is run again).
     ASSERT_TRUE(trust::TrustReportPrint({}));
     const QString english = printedText(QStringLiteral("trustE"));
-    for (const char* s : {"Rietvlei Family Trust", "35 400.00", "Retained in Trust", "Foreign tax claims",
-                          "5 000.00", "600.00", "Foreign tax credits brought forward",
-                          "Foreign tax credits carried forward"})
+    for (const char* s : {"Rietvlei Family Trust", "35 400.00", "Retained in Trust", "Foreign tax claims", "5 000.00",
+                          "600.00", "Foreign tax credits brought forward", "Foreign tax credits carried forward"})
         EXPECT_TRUE(english.contains(QLatin1String(s))) << s << "\n" << english.toStdString();
     // s6quat(1B)(b): credits of 12 000 and 1 000 brought forward against the limit of
     // 6 300 (41 400 x 14 000 / 92 000: 6 000 of the foreign income is vested in the resident
@@ -211,8 +209,8 @@ TEST_F(TrustFolderTest, AssessmentWithAttachmentsInBothLanguages) {
     print.PrintDestination = 0;
     ASSERT_TRUE(trust::TempTrustPrint());
     const QString schedule = printedText(QStringLiteral("itemA"));
-    for (const char* s : {"Tabel van Inkomste en Uitgawes vir Rietvlei Family Trust", "Uitgawes", "Audit fees",
-                          "Skenkings", "Bedrag"})
+    for (const char* s :
+         {"Tabel van Inkomste en Uitgawes vir Rietvlei Family Trust", "Uitgawes", "Audit fees", "Skenkings", "Bedrag"})
         EXPECT_TRUE(schedule.contains(QLatin1String(s))) << s << "\n" << schedule.toStdString();
     ASSERT_TRUE(trust::TrustReportPrint({}));
     const QString afrikaans = printedText(QStringLiteral("trustA"));
@@ -313,7 +311,8 @@ TEST_F(TrustFolderTest, TrustDetailsPrintout) {
     EXPECT_EQ(row.value(0, QStringLiteral("TrustExtenDate")).toString(), QStringLiteral("31/01/2026"));
     EXPECT_EQ(row.value(0, QStringLiteral("TrustAssSub")).toString(), QString());
     const QString english = printedText(QStringLiteral("detailsE"));
-    for (const char* s : {"TRUST DETAILS", "Rietvlei Family Trust", "31/01/2026", "Deed amended in 2019", "The Trustee"})
+    for (const char* s :
+         {"TRUST DETAILS", "Rietvlei Family Trust", "31/01/2026", "Deed amended in 2019", "The Trustee"})
         EXPECT_TRUE(english.contains(QLatin1String(s))) << s << "\n" << english.toStdString();
     print.PrintLanguage = 1;
     print.PrintDestination = 0;
@@ -374,8 +373,8 @@ TEST_F(TrustFolderTest, EstimatePrintoutsInBothLanguages) {
               QStringLiteral("Provisional Estimates - To export printout click on the suitcase button or goto Kelvor "
                              "Help"));
     const QString english = printedText(QStringLiteral("provE"));
-    for (const char* s : {"Rietvlei Family Trust", "Second period estimate due by 28/02/2026.", "700.00",
-                          "Taxes overpaid", "100.00"})
+    for (const char* s :
+         {"Rietvlei Family Trust", "Second period estimate due by 28/02/2026.", "700.00", "Taxes overpaid", "100.00"})
         EXPECT_TRUE(english.contains(QLatin1String(s))) << s << "\n" << english.toStdString();
     print.PrintLanguage = 1;
     print.PrintDestination = 0;
@@ -385,7 +384,8 @@ TEST_F(TrustFolderTest, EstimatePrintoutsInBothLanguages) {
         EXPECT_TRUE(afrikaans.contains(QString::fromUtf8(s))) << s << "\n" << afrikaans.toStdString();
     // The first period shows no overpayment line.
     ASSERT_TRUE(trust::PersEstPrint(1));
-    EXPECT_EQ(table(QStringLiteral("ProvTaxTrusts")).value(0, QStringLiteral("TextOverPaidTaxes")).toString(), QString());
+    EXPECT_EQ(table(QStringLiteral("ProvTaxTrusts")).value(0, QStringLiteral("TextOverPaidTaxes")).toString(),
+              QString());
 }
 
 // s6quat(1B)(a) with s25B: an ordinary trust with other taxable income 300 000 and foreign
@@ -466,7 +466,8 @@ TEST_F(TrustFolderTest, ANewTrustsDetailsPrintNoAccountTypeNeverChosen) {
         const QString text = printedText(QStringLiteral("new%1").arg(language));
         for (const char* type : {"Current", "Savings", "Transmission", "Lopende", "Spaar", "Transmissie"})
             EXPECT_FALSE(text.contains(QLatin1String(type))) << type << "\n" << text.toStdString();
-        EXPECT_TRUE(text.contains(language ? QStringLiteral("SAID kantoorkode PTA01") : QStringLiteral("SARS office code PTA01")))
+        EXPECT_TRUE(text.contains(language ? QStringLiteral("SAID kantoorkode PTA01")
+                                           : QStringLiteral("SARS office code PTA01")))
             << text.toStdString();
     }
 }

@@ -55,8 +55,7 @@ TEST(TrustTax, S6quatLimitIsTheTaxOnTheTaxableIncomeInTheForeignShare) {
         // 60 000 retained. Of the 30 000 vested, 30 000 x 20 000 / 100 000 = 6 000 is
         // foreign: limit 27 000 x 14 000 / 60 000 = 6 300. The gross income (100 000) as the
         // divisor gave 5 400; the whole foreign income over what is retained gave 9 000.
-        {"credits below the limit", 80000, 20000, 10000, 30000, 5000, 60000, 27000, 6300, 5000, 1,
-         27000 - 5000 - 1000},
+        {"credits below the limit", 80000, 20000, 10000, 30000, 5000, 60000, 27000, 6300, 5000, 1, 27000 - 5000 - 1000},
         {"credits above the limit", 80000, 20000, 10000, 30000, 12000, 60000, 27000, 6300, 6300, 2,
          27000 - 6300 - 1000},
         // Half the income distributed: tax 67 500 on 150 000. Of the 150 000 vested a third
@@ -199,8 +198,8 @@ TEST(TrustTax, SpecialTrustsIncludeFortyPercentAndTypeAHasTheExclusion) {
         {"Special trust (type A)", 100000, 0, 24000, 0, 22320},
         {"Special trust (type B)", 100000, 0, 40000, 0, 25200},
         {"Intervivos", 100000, 0, 80000, 0, 81000},
-        {"Special trust (type A)", 30000, 0, 0, 0, 18000},        // within the exclusion
-        {"Special trust (type A)", -50000, 0, 0, -10000, 18000},  // a loss less the exclusion
+        {"Special trust (type A)", 30000, 0, 0, 0, 18000},       // within the exclusion
+        {"Special trust (type A)", -50000, 0, 0, -10000, 18000}, // a loss less the exclusion
         {"Special trust (type B)", -50000, 0, 0, -50000, 18000},
         // 100 000 - 40 000 = 60 000 against a loss of 70 000 brought forward.
         {"Special trust (type A)", 100000, -70000, 0, -10000, 18000},
@@ -401,14 +400,13 @@ TEST(TrustTax, ForeignCreditLimitStandsOnTheForeignIncomeTheTrustKeeps) {
         {"vested in a resident, both", Resident, 10000, 20000, 135000, 0, 0, 30000, 2},
         {"vested in a non-resident, under the limit", NonResident, 10000, 20000, 180000, 45000, 30000, 0, 1},
         {"vested in a non-resident, over the limit", NonResident, 10000, 50000, 180000, 45000, 45000, 15000, 2},
-        {"half the vested interest foreign, under the limit", HalfForeignResident, 10000, 5000, 135000, 22500, 15000,
+        {"half the vested interest foreign, under the limit", HalfForeignResident, 10000, 5000, 135000, 22500, 15000, 0,
+         1},
+        {"half the vested interest foreign, over the limit", HalfForeignResident, 10000, 20000, 135000, 22500, 22500,
+         7500, 2},
+        {"split between a resident and a non-resident, without brought forward", Split, 10000, 0, 153000, 18000, 10000,
          0, 1},
-        {"half the vested interest foreign, over the limit", HalfForeignResident, 10000, 20000, 135000, 22500,
-         22500, 7500, 2},
-        {"split between a resident and a non-resident, without brought forward", Split, 10000, 0, 153000, 18000,
-         10000, 0, 1},
-        {"split between a resident and a non-resident, over the limit", Split, 0, 20000, 153000, 18000, 18000, 2000,
-         2},
+        {"split between a resident and a non-resident, over the limit", Split, 0, 20000, 153000, 18000, 18000, 2000, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -456,10 +454,10 @@ TEST(TrustTax, RetainedIncomeAndTaxNeverBelowNothing) {
     struct Case {
         double gain, portion, retained, tax;
     } cases[] = {
-        {50000, 0, 20000, 9000},  // the loss of -20 000 set off against the net gain of 40 000
-        {10000, 0, 0, 0},         // a loss larger than the net gain of 8 000: no negative tax
-        {-5000, 2000, 0, 0},      // a capital loss: the portion goes, the net gain is 0
-        {1000, 3000, 0, 0},       // a portion above the gain lowers the retained income
+        {50000, 0, 20000, 9000}, // the loss of -20 000 set off against the net gain of 40 000
+        {10000, 0, 0, 0},        // a loss larger than the net gain of 8 000: no negative tax
+        {-5000, 2000, 0, 0},     // a capital loss: the portion goes, the net gain is 0
+        {1000, 3000, 0, 0},      // a portion above the gain lowers the retained income
     };
     for (const Case& c : cases) {
         data::Trust t;

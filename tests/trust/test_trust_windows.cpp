@@ -27,7 +27,6 @@ using trust_tests::TrustFolderTest;
 
 namespace {
 
-
 TEST_F(TrustFolderTest, IncomeWindowShowsTheComputationAndLocksItemisedAmounts) {
     T() = trust_tests::WorkedCase();
     data::Trust& t = T();
@@ -412,9 +411,9 @@ TEST_F(TrustFolderTest, TrusteeIdentityAndTaxReferenceAsTyped) {
         Field field;
         const char* born; // the card's date of birth, or none
         const char* typed;
-        const char* kept;   // the person's number afterwards
-        const char* said;   // a part of the message, or none
-        const char* shown;  // the field after leaving it again
+        const char* kept;  // the person's number afterwards
+        const char* said;  // a part of the message, or none
+        const char* shown; // the field after leaving it again
     } cases[] = {
         {Id, nullptr, "8006155123085", "8006155123085", nullptr, "8006155123085"},
         {Id, nullptr, "8006155123086", "8006155123086", "does not check", "8006155123086"},

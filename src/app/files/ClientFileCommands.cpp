@@ -34,8 +34,10 @@ void ShowClientDialog(const ClientKind& k, const MakeWindow& dialog, const QStri
 }
 
 void ReportClientSaveFailed(const ClientKind& k, const ClientSaveOutcome& r) {
-    if (r.noName) ui::MsgBox(k.noNameText, ui::vbOKOnly, k.noNameTitle);
-    else ReportSaveFailed(r.failure);
+    if (r.noName)
+        ui::MsgBox(k.noNameText, ui::vbOKOnly, k.noNameTitle);
+    else
+        ReportSaveFailed(r.failure);
 }
 
 void SaveClient(const ClientKind& k, const QString& logOnText, const QString& title) {
@@ -84,8 +86,10 @@ void ShowClientList(const ClientKind& k, const MakeWindow& list, SubWindowsClose
     if (order == SubWindowsClosed::AfterReady) k.closeSubWindows();
     if (!LeaveForAnother(k, question, questionTitle)) return;
     ui::Form& w = list();
-    if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&w, 0, topTwips);
-    else w.Show();
+    if (MDIForm1* main = MDIForm1::Instance())
+        main->PlaceAndShow(&w, 0, topTwips);
+    else
+        w.Show();
 }
 
 bool RefusedWhileOfflineHeld(const ClientKind& k) {
@@ -100,11 +104,8 @@ bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window) {
     const store::OpenResult r = k.openStored(key);
     ui::NormalPointer();
     switch (r.outcome) {
-    case store::OpenOutcome::Opened:
-        break;
-    case store::OpenOutcome::NetworkLost:
-        k.networkMessage();
-        return false;
+    case store::OpenOutcome::Opened: break;
+    case store::OpenOutcome::NetworkLost: k.networkMessage(); return false;
     case store::OpenOutcome::Locked:
         ui::MsgBox(k.alreadyOpened(r.holder) + "\r\n\r\n" + HowAHoldIsFreed(r.holder), ui::vbOKOnly, k.lockedTitle);
         return false;

@@ -40,9 +40,9 @@ struct FieldRow {
     Twips label;
     const char* colonName; // nullptr: no ":" label; "" a ":" label without a name
     Twips colon;
-    const char* boxName;   // "Text1"
+    const char* boxName; // "Text1"
     Twips box;
-    int maxLength = 0;     // 0: no limit
+    int maxLength = 0; // 0: no limit
     bool readOnly = true;
 };
 // Makes the rows in `parent`, in order, each label before its box; the boxes in order.
@@ -132,12 +132,12 @@ struct DeleteListLayout {
     Twips list, frame;
     std::vector<FieldRow> fields; // Text1, Text2 (, Text3)
     Twips del, ok;
-    bool okFirst = false;              // OK made (and reached by Tab) before Delete
-    bool deleteAlwaysEnabled = false;  // Delete enabled with an empty list too
-    const char* unreadable;            // "The list of files could not be read."
-    const char* unreadableTitle;       // "" = the program's title
+    bool okFirst = false;             // OK made (and reached by Tab) before Delete
+    bool deleteAlwaysEnabled = false; // Delete enabled with an empty list too
+    const char* unreadable;           // "The list of files could not be read."
+    const char* unreadableTitle;      // "" = the program's title
     bool selectOnFill = true;
-    const char* notDeleted;            // "The file has NOT been deleted!"
+    const char* notDeleted; // "The file has NOT been deleted!"
     GoneOnDelete gone = GoneOnDelete::Failure;
     const char* goneMessage = "";
 };
@@ -147,7 +147,7 @@ struct OfflineSaveLayout {
     const char* objectName;
     const char* caption;
     int width, height;
-    bool notesFirst = false; // the notes' frame made before the fields
+    bool notesFirst = false;      // the notes' frame made before the fields
     std::vector<FieldRow> fields; // the client's boxes, Text1 up
     unsigned backColor = 0;       // 0: the boxes keep their colour
     FieldRow user;                // "User name", Text6
@@ -165,8 +165,8 @@ struct SaveAsLayout {
     const char* objectName;
     const char* caption;
     int width, height;
-    std::vector<FieldRow> fields; // Text1 up
-    Twips ok, edit, cancel;       // only left and top of each button differ...
+    std::vector<FieldRow> fields;  // Text1 up
+    Twips ok, edit, cancel;        // only left and top of each button differ...
     bool tabOrderByFields = false; // the tab order set: fields, OK, Edit, Cancel
 };
 
@@ -193,8 +193,8 @@ struct ClientKind {
     // (The lists' own reading and their lines are typed by kind: TypedFileList.)
     FileListLayout list;
     DeleteListLayout deleteList;
-    std::function<void(double key)> select;   // the selected client's key
-    std::function<void(double key)> remove;   // the delete from the master, one transaction
+    std::function<void(double key)> select; // the selected client's key
+    std::function<void(double key)> remove; // the delete from the master, one transaction
 
     OfflineSaveLayout offline;
     std::function<QStringList()> offlineFields; // the open client's Text1 up
@@ -214,25 +214,25 @@ struct ClientKind {
     // ---- the file commands (ClientFileCommands) ----
     std::function<void()> closeSubWindows; // the grid and the kind's calculators, through their OK
     std::function<QString()> masterPath;
-    bool hintOnDialogs = true;             // Save As and Delete point to the off-line save on a lost network
-    std::function<bool()> changed;         // the open client has unsaved changes
-    std::function<void()> markUnchanged;   // a client just opened (or brought back) holds no change yet
-    std::function<bool()> offlineHeld;     // an off-line save of the kind is held
-    QString offlineHeldText;               // Initialise refused while it is
-    std::function<QString()> name;         // the open client's name, required by Save
+    bool hintOnDialogs = true;           // Save As and Delete point to the off-line save on a lost network
+    std::function<bool()> changed;       // the open client has unsaved changes
+    std::function<void()> markUnchanged; // a client just opened (or brought back) holds no change yet
+    std::function<bool()> offlineHeld;   // an off-line save of the kind is held
+    QString offlineHeldText;             // Initialise refused while it is
+    std::function<QString()> name;       // the open client's name, required by Save
     // The save over the record once the client has one (with `alsoSavedAsNew`, Save alone:
     // one saved as new this session too), else as new.
     std::function<ClientSaveOutcome(bool alsoSavedAsNew)> save;
     std::function<void()> leaveForOpen; // leaves the client before another one is opened
     std::function<store::OpenResult(double key)> openStored;
     std::function<QString(const QString& holder)> alreadyOpened;
-    QString lockedTitle;                // "" = the program's
-    QString notOpened;                  // "The File has NOT been opened!"
-    std::function<void()> showDetails;  // the opened client's details window
+    QString lockedTitle;               // "" = the program's
+    QString notOpened;                 // "The File has NOT been opened!"
+    std::function<void()> showDetails; // the opened client's details window
 
     // ---- Initialise and the leave step (InitialiseClient, LeaveClient) ----
-    QString initialiseQuestion;         // "Current ... changes have not been saved. Do you want to save them. ?"
-    QString initialiseLogOnText;        // asked before the save of Initialise when not logged on
+    QString initialiseQuestion;  // "Current ... changes have not been saved. Do you want to save them. ?"
+    QString initialiseLogOnText; // asked before the save of Initialise when not logged on
     QString initialiseLogOnTitle;
     // The admin manager's search of the kind, closed by Initialise: after any answer
     // (`searchClosedAfterAnyAnswer`, the individual's), else only when the client was

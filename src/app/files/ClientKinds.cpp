@@ -96,8 +96,15 @@ std::vector<FieldRow> trustRows(int top, bool readOnly) {
     int i = 0;
     for (const auto& r : rows) {
         const int y = top + i++ * 420;
-        out.push_back({r.caption, "", {120, y + 45, 1440, 255}, r.separator, {1560, y + 45, 120, 255}, r.box,
-                       {1740, y, r.width, 315}, 0, readOnly});
+        out.push_back({r.caption,
+                       "",
+                       {120, y + 45, 1440, 255},
+                       r.separator,
+                       {1560, y + 45, 120, 255},
+                       r.box,
+                       {1740, y, r.width, 315},
+                       0,
+                       readOnly});
     }
     return out;
 }
@@ -185,35 +192,105 @@ ClientKind makePerson() {
         store::DeletePersonFromMaster(app.DbPathPersonMain, key, {app.CurrentUserName, app.LogonToken});
     };
 
-    k.list = {"frmBrowse", "Browse Through Database.", 9240, 5880, {240, 240, 8760, 2640}, {240, 3000, 6840, 2040},
-              {}, {7320, 3120, 1680, 435}, {7320, 3720, 1680, 435}, {240, 5280, 7680, 495}, {8160, 5280, 840, 375},
-              false, "The list of files could not be read.", true};
+    k.list = {"frmBrowse",
+              "Browse Through Database.",
+              9240,
+              5880,
+              {240, 240, 8760, 2640},
+              {240, 3000, 6840, 2040},
+              {},
+              {7320, 3120, 1680, 435},
+              {7320, 3720, 1680, 435},
+              {240, 5280, 7680, 495},
+              {8160, 5280, 840, 375},
+              false,
+              "The list of files could not be read.",
+              true};
     const char* listCaptions[] = {"Initials && surname    :", "Reference Number  :", "Description             :",
                                   "Currently opened by User Name :"};
     for (int i = 0; i < 4; ++i)
-        k.list.fields.push_back({listCaptions[i], i == 0   ? "Label1(0)"
-                                                  : i == 1 ? "Label1(1)"
-                                                  : i == 2 ? "Label1(2)"
-                                                           : "Label1(3)",
-                                 {120, 300 + i * 420, 2520, 255}, nullptr, {},
-                                 i == 0 ? "Text1" : i == 1 ? "Text2" : i == 2 ? "Text3" : "Text4",
-                                 {2700, 255 + i * 420, 3960, 315}, 0, true});
+        k.list.fields.push_back({listCaptions[i],
+                                 i == 0   ? "Label1(0)"
+                                 : i == 1 ? "Label1(1)"
+                                 : i == 2 ? "Label1(2)"
+                                          : "Label1(3)",
+                                 {120, 300 + i * 420, 2520, 255},
+                                 nullptr,
+                                 {},
+                                 i == 0   ? "Text1"
+                                 : i == 1 ? "Text2"
+                                 : i == 2 ? "Text3"
+                                          : "Text4",
+                                 {2700, 255 + i * 420, 3960, 315},
+                                 0,
+                                 true});
 
-    k.deleteList = {"frmDelete", "Delete A File", 8280, 5400, {240, 240, 7800, 2760}, {240, 3120, 5640, 1560}, {},
-                    {6240, 3240, 1800, 555}, {6240, 4080, 1800, 555}, false, true,
-                    "The list of files could not be read.", "Network Error!", true, "The file has NOT been deleted!",
-                    GoneOnDelete::Failure, ""};
+    k.deleteList = {"frmDelete",
+                    "Delete A File",
+                    8280,
+                    5400,
+                    {240, 240, 7800, 2760},
+                    {240, 3120, 5640, 1560},
+                    {},
+                    {6240, 3240, 1800, 555},
+                    {6240, 4080, 1800, 555},
+                    false,
+                    true,
+                    "The list of files could not be read.",
+                    "Network Error!",
+                    true,
+                    "The file has NOT been deleted!",
+                    GoneOnDelete::Failure,
+                    ""};
     // Each label is named by its row's top over 420: Label1(0), Label1(1), Label1(2).
-    k.deleteList.fields = {
-        {"Initials && surname    :", "Label1(0)", {120, 285, 1800, 255}, nullptr, {}, "Text1", {1980, 240, 3480, 315}, 0, false},
-        {"Reference Number  :", "Label1(1)", {120, 705, 1800, 255}, nullptr, {}, "Text2", {1980, 660, 2400, 315}, 0, false},
-        {"Description             :", "Label1(2)", {120, 1125, 1800, 255}, nullptr, {}, "Text3", {1980, 1080, 3480, 315}, 0,
-         false}};
+    k.deleteList.fields = {{"Initials && surname    :",
+                            "Label1(0)",
+                            {120, 285, 1800, 255},
+                            nullptr,
+                            {},
+                            "Text1",
+                            {1980, 240, 3480, 315},
+                            0,
+                            false},
+                           {"Reference Number  :",
+                            "Label1(1)",
+                            {120, 705, 1800, 255},
+                            nullptr,
+                            {},
+                            "Text2",
+                            {1980, 660, 2400, 315},
+                            0,
+                            false},
+                           {"Description             :",
+                            "Label1(2)",
+                            {120, 1125, 1800, 255},
+                            nullptr,
+                            {},
+                            "Text3",
+                            {1980, 1080, 3480, 315},
+                            0,
+                            false}};
 
-    k.offline = {"frmTempOfflineSaveNatPerson", "Temporary Off-Line Save (Natural Person)", 7560, 5040, false, {},
-                 0x80FFFF, {}, false, {240, 2385, 1800, 255}, {2160, 2340, 840, 255}, {3120, 2340, 840, 255},
-                 {240, 2760, 5520, 2040}, {120, 270, 5280, 840}, {120, 1140, 5280, 840}, "", "",
-                 {6000, 3720, 1320, 435}, {6000, 4320, 1320, 435}, "Temporary File"};
+    k.offline = {"frmTempOfflineSaveNatPerson",
+                 "Temporary Off-Line Save (Natural Person)",
+                 7560,
+                 5040,
+                 false,
+                 {},
+                 0x80FFFF,
+                 {},
+                 false,
+                 {240, 2385, 1800, 255},
+                 {2160, 2340, 840, 255},
+                 {3120, 2340, 840, 255},
+                 {240, 2760, 5520, 2040},
+                 {120, 270, 5280, 840},
+                 {120, 1140, 5280, 840},
+                 "",
+                 "",
+                 {6000, 3720, 1320, 435},
+                 {6000, 4320, 1320, 435},
+                 "Temporary File"};
     k.offline.fields = {
         {"Last Name", "", {240, 285, 1800, 255}, nullptr, {}, "Text1", {2160, 240, 3600, 315}, 25, true},
         {"Title and Initials", "", {240, 705, 1800, 255}, nullptr, {}, "Text2", {2160, 660, 2400, 315}, 20, true},
@@ -228,13 +305,36 @@ ClientKind makePerson() {
         return saveOffline(data::CD().person.TempSaveRequested, [] { return outcomeOf(store::EDITSAVE()); });
     };
 
-    k.saveAs = {"frmSaveFileAs", "Save File As...", 7080, 3120, {}, {2160, 2280, 1320, 435}, {3600, 2280, 1320, 435},
-                {5040, 2280, 1320, 435}};
-    k.saveAs.fields = {
-        {"Last Name              :", "", {240, 285, 1920, 255}, nullptr, {}, "Text1", {2160, 240, 3600, 315}, 25, false},
-        {"Title and Initials      :", "", {240, 705, 1920, 255}, nullptr, {}, "Text2", {2160, 660, 2400, 315}, 20, false},
-        {"Reference Number  :", "", {240, 1125, 1920, 255}, nullptr, {}, nullptr, {}, 0, false},
-        {"Description             :", "", {240, 1545, 1920, 255}, nullptr, {}, "Text4", {2160, 1500, 4680, 315}, 40, false}};
+    k.saveAs = {"frmSaveFileAs",         "Save File As...",      7080, 3120, {}, {2160, 2280, 1320, 435},
+                {3600, 2280, 1320, 435}, {5040, 2280, 1320, 435}};
+    k.saveAs.fields = {{"Last Name              :",
+                        "",
+                        {240, 285, 1920, 255},
+                        nullptr,
+                        {},
+                        "Text1",
+                        {2160, 240, 3600, 315},
+                        25,
+                        false},
+                       {"Title and Initials      :",
+                        "",
+                        {240, 705, 1920, 255},
+                        nullptr,
+                        {},
+                        "Text2",
+                        {2160, 660, 2400, 315},
+                        20,
+                        false},
+                       {"Reference Number  :", "", {240, 1125, 1920, 255}, nullptr, {}, nullptr, {}, 0, false},
+                       {"Description             :",
+                        "",
+                        {240, 1545, 1920, 255},
+                        nullptr,
+                        {},
+                        "Text4",
+                        {2160, 1500, 4680, 315},
+                        40,
+                        false}};
     // Text1, Text2, Text4, then the four parts of the tax reference.
     k.saveAsFields = [] {
         const auto& p = data::CD().person;
@@ -310,8 +410,10 @@ ClientKind makeTrust() {
     k.save = [](bool alsoSavedAsNew) {
         auto& t = data::CD().trust;
         ClientSaveOutcome r;
-        if (t.TrustFromStore == 1 || (alsoSavedAsNew && A().TrustSavedAsNew == 1)) r = outcomeOf(store::EDITSAVETRUST());
-        else r = outcomeOf(store::SAVETRUSTSUB());
+        if (t.TrustFromStore == 1 || (alsoSavedAsNew && A().TrustSavedAsNew == 1))
+            r = outcomeOf(store::EDITSAVETRUST());
+        else
+            r = outcomeOf(store::SAVETRUSTSUB());
         if (!r.saved) {
             // Nothing is unloaded: the trust, its lock and its working copy stay as they are.
             t.TrustUnloadAfterSave = 0;
@@ -325,31 +427,78 @@ ClientKind makeTrust() {
     k.notOpened = "The Trust File has NOT been opened!";
     k.showDetails = [] {
         auto& details = ui::Get<trust::frmTrustDetails>();
-        if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&details, 0, 0);
-        else details.Show();
+        if (MDIForm1* main = MDIForm1::Instance())
+            main->PlaceAndShow(&details, 0, 0);
+        else
+            details.Show();
     };
     k.remove = [](double key) {
         const auto& app = A();
         store::DeleteTrustFromMaster(app.DbPathTrustMain, key, {app.CurrentUserName, app.LogonToken});
     };
 
-    k.list = {"frmBrowseTrust", "Browse Through Trust Database.", 9240, 5880, {240, 240, 8760, 2640},
-              {240, 3000, 6840, 2040}, trustRows(255, false), {7320, 3120, 1680, 435}, {7320, 3720, 1680, 435},
-              {240, 5280, 7680, 495}, {8160, 5280, 840, 375}, false, "The list of trusts could not be read.", true};
-    k.list.fields.push_back({"Currently opened by User Name :", "Label1(1)", {120, 1560, 2520, 255}, nullptr, {},
-                             "Text4", {2700, 1515, 3960, 315}, 0, false});
+    k.list = {"frmBrowseTrust",
+              "Browse Through Trust Database.",
+              9240,
+              5880,
+              {240, 240, 8760, 2640},
+              {240, 3000, 6840, 2040},
+              trustRows(255, false),
+              {7320, 3120, 1680, 435},
+              {7320, 3720, 1680, 435},
+              {240, 5280, 7680, 495},
+              {8160, 5280, 840, 375},
+              false,
+              "The list of trusts could not be read.",
+              true};
+    k.list.fields.push_back({"Currently opened by User Name :",
+                             "Label1(1)",
+                             {120, 1560, 2520, 255},
+                             nullptr,
+                             {},
+                             "Text4",
+                             {2700, 1515, 3960, 315},
+                             0,
+                             false});
 
-    k.deleteList = {"frmDeleteTrust", "Delete A Trust File", 8280, 5040, {240, 240, 7800, 2760},
-                    {240, 3120, 6600, 1560}, trustRows(240, false), {7020, 3240, 1020, 555}, {7020, 4080, 1020, 555},
-                    false, false, "The list of trusts could not be read.", "Network Error!", true,
-                    "The Trust File has NOT been deleted!", GoneOnDelete::MessageAndRefresh,
+    k.deleteList = {"frmDeleteTrust",
+                    "Delete A Trust File",
+                    8280,
+                    5040,
+                    {240, 240, 7800, 2760},
+                    {240, 3120, 6600, 1560},
+                    trustRows(240, false),
+                    {7020, 3240, 1020, 555},
+                    {7020, 4080, 1020, 555},
+                    false,
+                    false,
+                    "The list of trusts could not be read.",
+                    "Network Error!",
+                    true,
+                    "The Trust File has NOT been deleted!",
+                    GoneOnDelete::MessageAndRefresh,
                     "This Trust File is no longer in the database: another user has deleted it."};
 
-    k.offline = {"frmTempOfflineSaveTrust", "Temporary Off-Line Save (Trust)", 7560, 4680, false, trustRows(240, true),
-                 0x80FFFF, {"User name", "", {120, 1545, 1440, 255}, nullptr, {}, "Text6", {1740, 1500, 3000, 315}, 0, true},
-                 false, {120, 1965, 1560, 255}, {1740, 1920, 840, 255}, {2700, 1920, 840, 255},
-                 {240, 2400, 5520, 2040}, {120, 270, 5280, 840}, {120, 1140, 5280, 840}, "Label2", "Label3",
-                 {6000, 3360, 1320, 435}, {6000, 3960, 1320, 435}, "Temporary Trust File"};
+    k.offline = {"frmTempOfflineSaveTrust",
+                 "Temporary Off-Line Save (Trust)",
+                 7560,
+                 4680,
+                 false,
+                 trustRows(240, true),
+                 0x80FFFF,
+                 {"User name", "", {120, 1545, 1440, 255}, nullptr, {}, "Text6", {1740, 1500, 3000, 315}, 0, true},
+                 false,
+                 {120, 1965, 1560, 255},
+                 {1740, 1920, 840, 255},
+                 {2700, 1920, 840, 255},
+                 {240, 2400, 5520, 2040},
+                 {120, 270, 5280, 840},
+                 {120, 1140, 5280, 840},
+                 "Label2",
+                 "Label3",
+                 {6000, 3360, 1320, 435},
+                 {6000, 3960, 1320, 435},
+                 "Temporary Trust File"};
     k.offlineFields = [] {
         const auto& t = data::CD().trust;
         return QStringList{t.TrustName, t.TrustRegNo, t.TrustTaxNo};
@@ -358,8 +507,9 @@ ClientKind makeTrust() {
         return saveOffline(data::CD().trust.TempSaveRequested, [] { return outcomeOf(store::EDITSAVETRUST()); });
     };
 
-    k.saveAs = {"frmSaveTrustAs", "Save Trust File As...", 7080, 2640, trustRows(240, false), {1740, 1800, 1320, 435},
-                {3180, 1800, 1320, 435}, {4620, 1800, 1320, 435}};
+    k.saveAs = {
+        "frmSaveTrustAs",        "Save Trust File As...", 7080, 2640, trustRows(240, false), {1740, 1800, 1320, 435},
+        {3180, 1800, 1320, 435}, {4620, 1800, 1320, 435}};
     k.saveAsFields = k.offlineFields;
     k.saveAsNew = [](const QStringList& typed) {
         auto& t = data::CD().trust;
@@ -375,10 +525,10 @@ ClientKind makeTrust() {
     };
     k.unload = [] { NEWUNLOADTRUST(); };
 
-    setInitialise<admin::frmKAMTrustsSearch>(k, "Current Trust changes have not been saved. Do you want to save them. ?",
-                                             kSaveFilesLogOn, "Kelvor Trust Section Initialise / Log-On ?",
-                                             data::CD().trust.TrustUnloadAfterSave, &NEWUNLOADTRUST,
-                                             &EmptyTempTrustItemise);
+    setInitialise<admin::frmKAMTrustsSearch>(
+        k, "Current Trust changes have not been saved. Do you want to save them. ?", kSaveFilesLogOn,
+        "Kelvor Trust Section Initialise / Log-On ?", data::CD().trust.TrustUnloadAfterSave, &NEWUNLOADTRUST,
+        &EmptyTempTrustItemise);
     return k;
 }
 
@@ -430,32 +580,93 @@ ClientKind makeCompany() {
         store::DeleteCompanyFromMaster(app.DbPathCompanyMain, key, {app.CurrentUserName, app.LogonToken});
     };
 
-    k.list = {"frmBrowseCompany", "Browse Through Company Database.", 8520, 5640, {120, 120, 8295, 2295},
-              {120, 2520, 8295, 1815}, {}, {2400, 4440, 1095, 375}, {4920, 4440, 1215, 375}, {840, 5040, 7575, 495},
-              {120, 5040, 600, 375}, true, "The list of companies could not be read.", false};
+    k.list = {"frmBrowseCompany",
+              "Browse Through Company Database.",
+              8520,
+              5640,
+              {120, 120, 8295, 2295},
+              {120, 2520, 8295, 1815},
+              {},
+              {2400, 4440, 1095, 375},
+              {4920, 4440, 1215, 375},
+              {840, 5040, 7575, 495},
+              {120, 5040, 600, 375},
+              true,
+              "The list of companies could not be read.",
+              false};
     const char* listCaptions[] = {"Registered name", "Company tax no.", "Tax No.", "Currently opened by User Name :"};
     const char* labels[] = {"Label1(0)", "Label1(1)", "Label1(2)", "Label1(3)"};
     const char* boxes[] = {"Text1", "Text2", "Text3", "Text4"};
     const int widths[] = {5175, 3855, 3855, 3855};
     for (int i = 0; i < 4; ++i) {
         const int top = 240 + i * 390;
-        k.list.fields.push_back({listCaptions[i], labels[i], {120, top + 30, 2760, 255}, nullptr, {}, boxes[i],
-                                 {2940, top, widths[i], 285}, 0, true});
+        k.list.fields.push_back({listCaptions[i],
+                                 labels[i],
+                                 {120, top + 30, 2760, 255},
+                                 nullptr,
+                                 {},
+                                 boxes[i],
+                                 {2940, top, widths[i], 285},
+                                 0,
+                                 true});
     }
 
-    k.deleteList = {"frmDeleteCompany", "Delete A Company File", 8520, 3765, {120, 120, 8295, 1815},
-                    {120, 2040, 8295, 1095}, {}, {4920, 3240, 1215, 375}, {2400, 3240, 1095, 375}, true, false,
-                    "The list of companies could not be read.", "", false, "The company has NOT been deleted!",
-                    GoneOnDelete::Refresh, ""};
-    k.deleteList.fields = {
-        {"Registered name", "", {120, 270, 1560, 255}, "", {1680, 270, 120, 255}, "Text1", {1800, 240, 6375, 285}, 0, false},
-        {"Company tax no.", "", {120, 630, 1560, 255}, "", {1680, 630, 120, 255}, "Text2", {1800, 600, 3855, 285}, 0, false}};
+    k.deleteList = {"frmDeleteCompany",
+                    "Delete A Company File",
+                    8520,
+                    3765,
+                    {120, 120, 8295, 1815},
+                    {120, 2040, 8295, 1095},
+                    {},
+                    {4920, 3240, 1215, 375},
+                    {2400, 3240, 1095, 375},
+                    true,
+                    false,
+                    "The list of companies could not be read.",
+                    "",
+                    false,
+                    "The company has NOT been deleted!",
+                    GoneOnDelete::Refresh,
+                    ""};
+    k.deleteList.fields = {{"Registered name",
+                            "",
+                            {120, 270, 1560, 255},
+                            "",
+                            {1680, 270, 120, 255},
+                            "Text1",
+                            {1800, 240, 6375, 285},
+                            0,
+                            false},
+                           {"Company tax no.",
+                            "",
+                            {120, 630, 1560, 255},
+                            "",
+                            {1680, 630, 120, 255},
+                            "Text2",
+                            {1800, 600, 3855, 285},
+                            0,
+                            false}};
 
-    k.offline = {"frmTempOfflineSaveCompany", "Temporary Off-Line Save (Company)", 7560, 4560, true, {}, 0,
-                 {"User name", "", {240, 3390, 1800, 255}, nullptr, {}, "Text6", {2160, 3360, 2400, 285}, 0, true}, true,
-                 {240, 3030, 1800, 255}, {2160, 3000, 840, 255}, {3120, 3000, 840, 255}, {240, 120, 7080, 2040},
-                 {120, 270, 6840, 840}, {120, 1140, 6840, 840}, "", "", {2160, 3960, 1095, 375},
-                 {4080, 3960, 1095, 375}, "Temporary File"};
+    k.offline = {"frmTempOfflineSaveCompany",
+                 "Temporary Off-Line Save (Company)",
+                 7560,
+                 4560,
+                 true,
+                 {},
+                 0,
+                 {"User name", "", {240, 3390, 1800, 255}, nullptr, {}, "Text6", {2160, 3360, 2400, 285}, 0, true},
+                 true,
+                 {240, 3030, 1800, 255},
+                 {2160, 3000, 840, 255},
+                 {3120, 3000, 840, 255},
+                 {240, 120, 7080, 2040},
+                 {120, 270, 6840, 840},
+                 {120, 1140, 6840, 840},
+                 "",
+                 "",
+                 {2160, 3960, 1095, 375},
+                 {4080, 3960, 1095, 375},
+                 "Temporary File"};
     k.offline.fields = {
         {"Registered name", "", {240, 2310, 1800, 255}, nullptr, {}, "Text1", {2160, 2280, 5160, 285}, 0, true},
         {"Company Tax No.", "", {240, 2670, 1800, 255}, nullptr, {}, "Text2", {2160, 2640, 3855, 285}, 0, true}};
@@ -467,11 +678,26 @@ ClientKind makeCompany() {
         return saveOffline(data::CD().company.TempSaveRequested, [] { return outcomeOf(store::EDITSAVECOMPANY()); });
     };
 
-    k.saveAs = {"frmSaveCompanyAs", "Save Company File As...", 9315, 1650, {}, {1800, 1080, 975, 375},
+    k.saveAs = {"frmSaveCompanyAs",     "Save Company File As...", 9315, 1650, {}, {1800, 1080, 975, 375},
                 {4080, 1080, 975, 375}, {6480, 1080, 975, 375}};
-    k.saveAs.fields = {
-        {"Registered name", "", {240, 270, 1800, 255}, "", {2040, 270, 120, 255}, "Text1", {2280, 240, 6615, 285}, 60, false},
-        {"Company tax no.", "", {240, 630, 1800, 255}, "", {2040, 630, 120, 255}, "Text2", {2280, 600, 3855, 285}, 40, false}};
+    k.saveAs.fields = {{"Registered name",
+                        "",
+                        {240, 270, 1800, 255},
+                        "",
+                        {2040, 270, 120, 255},
+                        "Text1",
+                        {2280, 240, 6615, 285},
+                        60,
+                        false},
+                       {"Company tax no.",
+                        "",
+                        {240, 630, 1800, 255},
+                        "",
+                        {2040, 630, 120, 255},
+                        "Text2",
+                        {2280, 600, 3855, 285},
+                        40,
+                        false}};
     k.saveAsFields = k.offlineFields;
     k.saveAsNew = [](const QStringList& typed) {
         auto& c = data::CD().company;
@@ -491,10 +717,10 @@ ClientKind makeCompany() {
     };
     k.unload = [] { NEWUNLOADCOMPANY(); }; // frees the new company by its number and token
 
-    setInitialise<admin::frmKAMCompSearch>(k, "Current Company changes have not been saved. Do you want to save them. ?",
-                                           kSaveFilesLogOn, "Kelvor Company Section Initialise / Log-On ?",
-                                           data::CD().company.CompanyUnloadAfterSave, &NEWUNLOADCOMPANY,
-                                           &EmptyTempAdjustments);
+    setInitialise<admin::frmKAMCompSearch>(
+        k, "Current Company changes have not been saved. Do you want to save them. ?", kSaveFilesLogOn,
+        "Kelvor Company Section Initialise / Log-On ?", data::CD().company.CompanyUnloadAfterSave, &NEWUNLOADCOMPANY,
+        &EmptyTempAdjustments);
     return k;
 }
 

@@ -57,28 +57,19 @@ void ReportCompanySaveFailed(const store::CompanySaveResult& r) {
 
 void mnuCompFile_Click(int index) {
     switch (index) {
-    case 1:
-        InitialiseClient(CompanyKind());
-        break;
-    case 2:
-        Browse();
-        break;
-    case 3:
-        Save();
-        break;
+    case 1: InitialiseClient(CompanyKind()); break;
+    case 2: Browse(); break;
+    case 3: Save(); break;
     case 4:
         showDialog(WindowOf<frmSaveCompanyAs>(),
                    "Please Log-on to Network before you can Save File As. Do you want to Log-on now?");
         break;
-    case 5:
-        showDialog(WindowOf<frmTempOfflineSaveCompany>(), QString());
-        break;
+    case 5: showDialog(WindowOf<frmTempOfflineSaveCompany>(), QString()); break;
     case 6:
         showDialog(WindowOf<frmDeleteCompany>(),
                    "Please Log-on to Network before you can Delete Files. Do you want to Log-on now?");
         break;
-    default:
-        break; // the hidden entries carry no command
+    default: break; // the hidden entries carry no command
     }
 }
 

@@ -48,9 +48,7 @@ DeleteListWindow::DeleteListWindow(const ClientKind& kind) : kind_(kind) {
     connect(cmdOk, &ui::CommandButton::Click, this, [this] { Unload(); });
 }
 
-DeleteListWindow::~DeleteListWindow() {
-    shut_.giveBack();
-}
+DeleteListWindow::~DeleteListWindow() { shut_.giveBack(); }
 
 void DeleteListWindow::show(const ClientListRow& r) {
     ui::TextBox* boxes[] = {Text1, Text2, Text3};
@@ -69,7 +67,8 @@ void DeleteListWindow::fill(bool again) {
     const store::StepResult r = store::RunMasterStep([&] { rows_ = read(again); });
     if (!r.ok()) {
         rows_.clear();
-        if (db::IsNetworkLoss(r.number)) kind_.networkMessage();
+        if (db::IsNetworkLoss(r.number))
+            kind_.networkMessage();
         else
             ui::MsgBox(QString(k.unreadable) + "\r\n" + r.description, ui::vbOKOnly | ui::vbExclamation,
                        k.unreadableTitle);
@@ -89,8 +88,10 @@ void DeleteListWindow::Form_Load() {
     shut_.take(kind_.shutForDelete);
     chosen_ = false;
     fill(false);
-    if (kind_.deleteList.deleteAlwaysEnabled) cmdDelete->setEnabled(true);
-    else cmdDelete->setEnabled(!rows_.empty());
+    if (kind_.deleteList.deleteAlwaysEnabled)
+        cmdDelete->setEnabled(true);
+    else
+        cmdDelete->setEnabled(!rows_.empty());
 }
 
 void DeleteListWindow::Form_Unload(int& cancel) {
@@ -129,7 +130,8 @@ void DeleteListWindow::cmdDelete_Click() {
     const bool gone = !r.ok() && r.number == db::err::NoCurrentRecord && k.gone != GoneOnDelete::Failure;
     if (!r.ok() && !gone) {
         // Nothing was deleted: the delete is one transaction.
-        if (db::IsNetworkLoss(r.number)) kind_.networkMessage();
+        if (db::IsNetworkLoss(r.number))
+            kind_.networkMessage();
         else
             ui::MsgBox(QString(k.notDeleted) + "\r\n" + r.description, ui::vbOKOnly | ui::vbExclamation,
                        "File Not Deleted!");

@@ -49,7 +49,7 @@ class DeleteListWindow : public ui::Form {
     std::vector<ClientListRow> rows_;
     bool chosen_ = false;
     int shown_ = -1; // the client whose details are shown; Delete acts on it alone
-    ShutHeld shut_; // the commands shut while the window is loaded
+    ShutHeld shut_;  // the commands shut while the window is loaded
 };
 
 // The delete list over the typed lines of one kind's list (`Lines()`).

@@ -65,9 +65,7 @@ FileListWindow::FileListWindow(const ClientKind& kind) : kind_(kind) {
     connect(Timer1, &ui::Timer::Elapsed, this, [this] { Timer1_Timer(); });
 }
 
-FileListWindow::~FileListWindow() {
-    shut_.giveBack();
-}
+FileListWindow::~FileListWindow() { shut_.giveBack(); }
 
 void FileListWindow::Form_Load() {
     shut_.take(kind_.shutForList);
@@ -81,7 +79,8 @@ void FileListWindow::Form_Load() {
     if (!r.ok()) {
         // The list stays empty; Cancel or the countdown closes the window.
         rows_.clear();
-        if (db::IsNetworkLoss(r.number)) kind_.networkMessage();
+        if (db::IsNetworkLoss(r.number))
+            kind_.networkMessage();
         else
             ui::MsgBox(QString(kind_.list.unreadable) + "\r\n" + r.description, ui::vbOKOnly | ui::vbExclamation);
     } else if (rows_.empty()) {

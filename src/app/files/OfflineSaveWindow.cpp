@@ -36,9 +36,7 @@ OfflineSaveWindow::OfflineSaveWindow(const ClientKind& kind) : kind_(kind) {
     connect(cmdCancel, &ui::CommandButton::Click, this, [this] { Unload(); });
 }
 
-OfflineSaveWindow::~OfflineSaveWindow() {
-    shut_.giveBack();
-}
+OfflineSaveWindow::~OfflineSaveWindow() { shut_.giveBack(); }
 
 void OfflineSaveWindow::addLogonState() {
     const OfflineSaveLayout& k = kind_.offline;

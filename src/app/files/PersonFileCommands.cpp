@@ -65,7 +65,8 @@ bool CheckMasterReachable(const QStringList& extraLines, const QString& masterPa
     const store::StepResult r = store::RunMasterStep([&] { store::Master::At(path)->checkReach({}); });
     if (r.ok() || !db::IsNetworkLoss(r.number)) return true;
     ui::NormalPointer();
-    QStringList lines{"It appears that there is a problem with the Network!", "Re-establish the network link and try again?"};
+    QStringList lines{"It appears that there is a problem with the Network!",
+                      "Re-establish the network link and try again?"};
     lines << extraLines;
     ui::MsgBox(lines.join(crlf), ui::vbOKOnly | ui::vbExclamation, "Network Error!");
     return false;
@@ -78,8 +79,8 @@ void ReportSaveFailed(const QString& reason) {
 bool AskKeepWorking(const QString& whose) {
     const QString question = QString(30, ' ') + "The File has been saved!!!" + QString(3, ' ') + crlf +
                              "Do you want to continue working with this " + whose + " data file or do you want" + crlf +
-                             "to unload this data file now and make the file available to other network users?" +
-                             crlf + crlf + "Do you want to continue working with this " + whose + " data file?";
+                             "to unload this data file now and make the file available to other network users?" + crlf +
+                             crlf + "Do you want to continue working with this " + whose + " data file?";
     return ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, "File Saved Successfully?") == ui::vbYes;
 }
 
@@ -120,15 +121,17 @@ void SavefileAs_Click() {
 
 void DelRecord_Click() {
     ShowClientDialog(PersonKind(), WindowOf<frmDelete>(),
-                     "Please Log-on to Network before you Delete File/s. Do you want to Log-on now?", "Save / Log-On ?");
+                     "Please Log-on to Network before you Delete File/s. Do you want to Log-on now?",
+                     "Save / Log-On ?");
 }
 
 void TempOfflineSave_Click() { ShowClientDialog(PersonKind(), WindowOf<frmTempOfflineSaveNatPerson>(), {}, {}); }
 
 void Browse_Click() {
     ShowClientList(PersonKind(), WindowOf<frmBrowse>(), SubWindowsClosed::AfterReady,
-                   "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?", "Browse / Log-On ?",
-                   "Current changes have not been saved. Do you want to save them. ?", "BROWSE ?", 0);
+                   "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
+                   "Browse / Log-On ?", "Current changes have not been saved. Do you want to save them. ?", "BROWSE ?",
+                   0);
 }
 
 void Retrieve_Click() {
@@ -190,10 +193,10 @@ bool AskReplaceNewerSave(const store::StoreDescriptor& d, const store::NewerSave
     ui::NormalPointer();
     const QString who = n.user.isEmpty() ? QString("the other user") : n.user;
     const QString text = store::NewerSaveText(d, n) + crlf + crlf + "Saving now replaces what " + who +
-                         " saved with the data on this workstation, and " + who + "'s changes are lost." + crlf +
-                         crlf + "Do you want to replace the saved " + d.noun + "?";
-    const bool yes = ui::MsgBox(text, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Saved by Another User") ==
-                     ui::vbYes;
+                         " saved with the data on this workstation, and " + who + "'s changes are lost." + crlf + crlf +
+                         "Do you want to replace the saved " + d.noun + "?";
+    const bool yes =
+        ui::MsgBox(text, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Saved by Another User") == ui::vbYes;
     if (yes) ui::Hourglass();
     return yes;
 }

@@ -53,10 +53,10 @@ void Retrieve_Click();
 // with the old person's windows closed before the fresh one takes its place, then
 // RecalcOpenedPerson.
 store::OpenResult OpenPersonFromList(double key);
-// The figures an individual forms from its stored rows, after every open and recovery: the certificates' codes, the travel claim,
-// the assessment, every business and rental statement, additional capital gains, the
-// company cars (the first car keeping its stored benefit), the capital-gains totals, the
-// certificates' totals, and the assessment once more.
+// The figures an individual forms from its stored rows, after every open and recovery: the certificates' codes, the
+// travel claim, the assessment, every business and rental statement, additional capital gains, the company cars (the
+// first car keeping its stored benefit), the capital-gains totals, the certificates' totals, and the assessment once
+// more.
 void RecalcOpenedPerson();
 // The start-up's recovery of a temporary off-line save: store::RecoverOfflinePerson reads
 // the person and RecalcOpenedPerson recalculates it, then LoadPersDetailTables names in a message what could not

@@ -33,9 +33,7 @@ SaveAsWindow::SaveAsWindow(const ClientKind& kind) : kind_(kind) {
     connect(cmdCancel, &ui::CommandButton::Click, this, [this] { Unload(); });
 }
 
-SaveAsWindow::~SaveAsWindow() {
-    shut_.giveBack();
-}
+SaveAsWindow::~SaveAsWindow() { shut_.giveBack(); }
 
 void SaveAsWindow::addBoxes(const std::vector<ui::TextBox*>& boxes) {
     boxes_.insert(boxes_.end(), boxes.begin(), boxes.end());
@@ -68,8 +66,10 @@ void SaveAsWindow::cmdOk_Click() {
     ui::NormalPointer();
     if (!r.saved) {
         // The window stays open for another try; nothing was stored.
-        if (r.noName) ui::MsgBox(kind_.noNameText, ui::vbOKOnly, kind_.noNameTitle);
-        else ReportSaveFailed(r.failure);
+        if (r.noName)
+            ui::MsgBox(kind_.noNameText, ui::vbOKOnly, kind_.noNameTitle);
+        else
+            ReportSaveFailed(r.failure);
         return;
     }
     if (kind_.afterSaveAs) kind_.afterSaveAs();

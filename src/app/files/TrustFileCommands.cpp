@@ -84,8 +84,8 @@ void Delete() {
 void PromptOnly() {
     CloseTrustCalculators();
     if (A().TrustChanged != 1) return;
-    if (ui::MsgBox("Current changes have not been saved. Do you want to save them. ?", ui::vbYesNoCancel | ui::vbQuestion,
-                   "Import Data ?") != ui::vbYes)
+    if (ui::MsgBox("Current changes have not been saved. Do you want to save them. ?",
+                   ui::vbYesNoCancel | ui::vbQuestion, "Import Data ?") != ui::vbYes)
         return;
     ui::Hourglass();
     if (SaveOpenTrust(false)) ui::NormalPointer();
@@ -117,7 +117,8 @@ void GET_TEMP_TRUST_DATA() {
     ui::NormalPointer();
     if (!r.failures.isEmpty())
         ui::MsgBox("The Temporary Off-Line Saved trust could not be read completely. Not read:" + crlf +
-                       r.failures.join(crlf) + crlf + crlf + "The saved rows are kept unchanged in the local Kelvor database.",
+                       r.failures.join(crlf) + crlf + crlf +
+                       "The saved rows are kept unchanged in the local Kelvor database.",
                    ui::vbOKOnly | ui::vbExclamation, "Temporary Off-Line Save");
     if (!r.loaded) return;
     TrustKind().showDetails();

@@ -11,6 +11,8 @@ QString FileListText(const frmBrowse::Line& l) {
 frmBrowse::frmBrowse()
     : TypedFileList(
           PersonKind(), [] { return store::ReadFileList(data::CD().app.DbPathPersonMain); },
-          [](const Line& l) { return ClientListRow{l.dclno, FileListText(l), {l.name(), l.ref, l.desc, l.user}, {}}; }) {}
+          [](const Line& l) {
+              return ClientListRow{l.dclno, FileListText(l), {l.name(), l.ref, l.desc, l.user}, {}};
+          }) {}
 
 } // namespace app

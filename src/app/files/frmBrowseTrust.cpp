@@ -9,6 +9,8 @@ QString TrustListText(const store::TrustListLine& l) { return QStringList{l.name
 frmBrowseTrust::frmBrowseTrust()
     : TypedFileList(
           TrustKind(), [] { return store::ReadTrustList(data::CD().app.DbPathTrustMain); },
-          [](const Line& l) { return ClientListRow{l.tdclno, TrustListText(l), {l.name, l.regNo, l.taxNo, l.user}, {}}; }) {}
+          [](const Line& l) {
+              return ClientListRow{l.tdclno, TrustListText(l), {l.name, l.regNo, l.taxNo, l.user}, {}};
+          }) {}
 
 } // namespace app

@@ -50,8 +50,10 @@ std::vector<PersonDeleteLine> readPersons(bool withTaxRef) {
 
 frmDelete::frmDelete()
     : TypedDeleteList(PersonKind(), readPersons, [](const PersonDeleteLine& e) {
-          return ClientListRow{e.dclno, e.surname + " " + e.initials + " " + e.ref + " " + e.desc,
-                               {e.name, e.ref, e.desc}, e.surname.trimmed() + " " + e.initials.trimmed()};
+          return ClientListRow{e.dclno,
+                               e.surname + " " + e.initials + " " + e.ref + " " + e.desc,
+                               {e.name, e.ref, e.desc},
+                               e.surname.trimmed() + " " + e.initials.trimmed()};
       }) {}
 
 } // namespace app

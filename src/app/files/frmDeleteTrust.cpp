@@ -8,7 +8,8 @@ frmDeleteTrust::frmDeleteTrust()
     : TypedDeleteList(
           TrustKind(), [](bool) { return store::ReadTrustList(data::CD().app.DbPathTrustMain); },
           [](const store::TrustListLine& l) {
-              return ClientListRow{l.tdclno, l.name + " " + l.regNo + " " + l.taxNo, {l.name, l.regNo, l.taxNo}, l.name};
+              return ClientListRow{
+                  l.tdclno, l.name + " " + l.regNo + " " + l.taxNo, {l.name, l.regNo, l.taxNo}, l.name};
           }) {}
 
 } // namespace app

@@ -43,7 +43,8 @@ frmRetrieve::frmRetrieve() {
     cmdNext = button("cmdNext", "&Next", 1320, false);
     cmdOk = button("cmdOk", "&OK", 1860, false);
     cmdCancel = button("cmdCancel", "&Cancel", 2400, true);
-    Label2 = new ui::Label(this, "Please note there is a 20 second time limit for you to select a file and open it!!!!!");
+    Label2 =
+        new ui::Label(this, "Please note there is a 20 second time limit for you to select a file and open it!!!!!");
     Label2->setObjectName("Label2");
     Label2->setWordWrap(true);
     Label2->Move(240, 3480, 6840, 495);
@@ -111,8 +112,10 @@ void frmRetrieve::cmdSearch_Click() {
         release();
         shown_.reset();
         cmdOk->setEnabled(false);
-        if (db::IsNetworkLoss(r.number)) ShowOpenNetworkMessage();
-        else ui::MsgBox("The files could not be searched.\r\n" + r.description, ui::vbOKOnly | ui::vbExclamation);
+        if (db::IsNetworkLoss(r.number))
+            ShowOpenNetworkMessage();
+        else
+            ui::MsgBox("The files could not be searched.\r\n" + r.description, ui::vbOKOnly | ui::vbExclamation);
         return;
     }
     if (empty) {
@@ -138,14 +141,16 @@ void frmRetrieve::step(bool forward) {
     at_ = forward ? (at_ + 1) % lines_.size() : (at_ + lines_.size() - 1) % lines_.size();
     const store::StepResult r = store::RunMasterStep([&] {
         // Who holds the person now, not at the Search.
-        lines_[at_].user = store::Master::At(data::CD().app.DbPathPersonMain)
-                               ->holderOf(store::PersonDescriptor(), lines_[at_].dclno);
+        lines_[at_].user =
+            store::Master::At(data::CD().app.DbPathPersonMain)->holderOf(store::PersonDescriptor(), lines_[at_].dclno);
     });
     if (!r.ok()) {
         shown_.reset();
         cmdOk->setEnabled(false);
-        if (db::IsNetworkLoss(r.number)) ShowOpenNetworkMessage();
-        else ui::MsgBox("The files could not be read.\r\n" + r.description, ui::vbOKOnly | ui::vbExclamation);
+        if (db::IsNetworkLoss(r.number))
+            ShowOpenNetworkMessage();
+        else
+            ui::MsgBox("The files could not be read.\r\n" + r.description, ui::vbOKOnly | ui::vbExclamation);
         return;
     }
     showRow();
@@ -171,8 +176,10 @@ void frmRetrieve::Form_KeyDown(int& keyCode, int shift) {
     (void)shift;
     if (!EnterPressesTheFocusedButton(keyCode)) return;
     // A name typed and not yet searched for is searched; else the person shown opens.
-    if ((typed_ || !shown_) && cmdSearch->isEnabled()) cmdSearch->DoClick();
-    else if (cmdOk->isEnabled()) cmdOk->DoClick();
+    if ((typed_ || !shown_) && cmdSearch->isEnabled())
+        cmdSearch->DoClick();
+    else if (cmdOk->isEnabled())
+        cmdOk->DoClick();
 }
 
 void frmRetrieve::Timer1_Timer() { countdown_.tick(*Timer1, *Label3, *Label2, *this); }

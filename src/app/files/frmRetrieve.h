@@ -2,8 +2,8 @@
 // "Retrieve A Saved Assessment": the start of a surname typed, the master's persons stepped
 // through in surname order (Search, Next, Previous, wrapping round) and the one shown opened
 // with OK (store::OpenPerson). The persons are read at the Search (store::SearchSurnames, on
-// either kind of master); each person shown has its holder read afresh. After the first Search 21 seconds run down, and each Next or
-// Previous gives them back.
+// either kind of master); each person shown has its holder read afresh. After the first Search 21 seconds run down, and
+// each Next or Previous gives them back.
 
 #include "app/files/PersonOpenWindows.h"
 #include "platform/ui/Form.h"
@@ -65,8 +65,8 @@ class frmRetrieve : public ui::Form {
     size_t at_ = 0;
     QString searchText_;
     int searchFound_ = 0;
-    bool typed_ = false;   // the surname box holds text typed since the last person shown
-    bool showing_ = false; // the surname box is being given the person shown
+    bool typed_ = false;          // the surname box holds text typed since the last person shown
+    bool showing_ = false;        // the surname box is being given the person shown
     std::optional<double> shown_; // the file shown and opened by OK (none after a failed Search)
     Countdown countdown_;
     std::unique_ptr<FileCommandsShut> shut_;

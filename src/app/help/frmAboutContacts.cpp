@@ -54,7 +54,8 @@ void frmAboutContacts::Form_Load() {
 }
 
 void frmAboutContacts::Form_KeyDown(int& keyCode, int shift) {
-    SetupWindowKeys(keyCode, shift, [this] { cmdOk_Click(); }, [this] { Unload(); });
+    SetupWindowKeys(
+        keyCode, shift, [this] { cmdOk_Click(); }, [this] { Unload(); });
 }
 
 bool frmAboutContacts::cmdOk_Click() {

@@ -97,10 +97,10 @@ void frmHelpBrowser::Form_Resize() {
 void OpenHelpBrowser(const QString& topic) {
     auto& help = ui::Get<frmHelpBrowser>();
     if (!help.DocumentLoaded()) {
-        const QString where = help.DocumentPath().isEmpty()
-                                  ? QStringLiteral("could not be found in the program folder (%1).")
-                                        .arg(os::ProgramFolder())
-                                  : QStringLiteral("could not be read (%1).").arg(help.DocumentPath());
+        const QString where =
+            help.DocumentPath().isEmpty()
+                ? QStringLiteral("could not be found in the program folder (%1).").arg(os::ProgramFolder())
+                : QStringLiteral("could not be read (%1).").arg(help.DocumentPath());
         help.Unload();
         ui::MsgBox(QStringLiteral("The help document \"%1\" %2").arg(QString::fromLatin1(kHelpDocument), where),
                    ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Kelvor Help"));

@@ -52,8 +52,7 @@ const std::vector<Lecture>& Catalogue() {
          "2022AnnuityExample.wmv"},
         {"mnuInvAnnTaxM", "Investments, annuities and tax", "mnuInvest", 4, "Foreign Income", "2022ForInc.wmv"},
         {"mnuInvAnnTaxM", "Investments, annuities and tax", "mnuInvest", 5, "Provisional Tax", "2022ProvTax.wmv"},
-        {"mnuInvAnnTaxM", "Investments, annuities and tax", "mnuInvest", 6, "Unit Trusts and tax",
-         "2022UTinvTax.wmv"},
+        {"mnuInvAnnTaxM", "Investments, annuities and tax", "mnuInvest", 6, "Unit Trusts and tax", "2022UTinvTax.wmv"},
         {"mnuTravelClaimsM", "Travel claims - own car", "mnuTravel", 1, "The basics of claims for using your own car",
          "2022TAbasics.wmv"},
         {"mnuTravelClaimsM", "Travel claims - own car", "mnuTravel", 2, "Claim examples for using your own car",
@@ -110,8 +109,7 @@ std::optional<int> ReadVideoSource() {
     int i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
     int end = i;
-    while (end < text.size() && text[end] != ' ' && text[end] != ',' && text[end] != '\r' && text[end] != '\n')
-        ++end;
+    while (end < text.size() && text[end] != ' ' && text[end] != ',' && text[end] != '\r' && text[end] != '\n') ++end;
     bool ok = false;
     const int value = text.mid(i, end - i).toInt(&ok);
     if (!ok) return std::nullopt;
@@ -152,8 +150,7 @@ QUrl LectureAddress(int source, const QString& file) {
 void OpenLectureWebPage() {
     const QString page = LectureWebPage();
     switch (os::OpenWebAddress(page)) {
-    case os::OpenResult::Opened:
-        return;
+    case os::OpenResult::Opened: return;
     case os::OpenResult::NotWebAddress:
         ui::MsgBox(QStringLiteral("The address of the video lectures, \"%1\", is not a web address (http or "
                                   "https). Correct the video server's address in VideoServer.txt in the program "

@@ -48,8 +48,10 @@ int RunApplication(int argc, char** argv) {
     bool loadDone = false;
     std::function<void()> whenIdle = [&] {
         if (QWidget* waiting = QApplication::activeModalWidget()) waiting->close();
-        if (loadDone) QCoreApplication::exit(0);
-        else QTimer::singleShot(0, &qapp, whenIdle);
+        if (loadDone)
+            QCoreApplication::exit(0);
+        else
+            QTimer::singleShot(0, &qapp, whenIdle);
     };
     if (QApplication::arguments().contains(QStringLiteral("--exit-when-idle")) ||
         qEnvironmentVariableIsSet("KELVOR_EXIT_WHEN_IDLE"))

@@ -7,8 +7,7 @@
 namespace app {
 
 const QStringList& KnownCalculators() {
-    static const QStringList names{"gnome-calculator", "kcalc", "galculator",
-                                   "mate-calc", "qalculate-gtk", "xcalc"};
+    static const QStringList names{"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
     return names;
 }
 

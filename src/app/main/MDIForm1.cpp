@@ -428,9 +428,7 @@ void MDIForm1::BuildStatusBar() {
     panels_[5]->hide(); // panel 6 shows only while a user is logged on
 }
 
-QLabel* MDIForm1::StatusPanel(int index) const {
-    return index >= 1 && index <= 7 ? panels_[index - 1] : nullptr;
-}
+QLabel* MDIForm1::StatusPanel(int index) const { return index >= 1 && index <= 7 ? panels_[index - 1] : nullptr; }
 
 void MDIForm1::SetStatusPanelClick(std::function<void(int)> handler) { panelClick_ = std::move(handler); }
 
@@ -460,7 +458,8 @@ void MDIForm1::RefreshAvailability(const QString& itemName) {
 void MDIForm1::SetCommand(const QString& itemName, std::function<void()> command) {
     // A name that is no menu item is a wiring fault (a misspelt or renamed item): said at
     // once, when the main window is made, not by a menu item that silently stays grey.
-    if (!Item(itemName)) throw std::logic_error(("MDIForm1::SetCommand: no menu item is named " + itemName).toStdString());
+    if (!Item(itemName))
+        throw std::logic_error(("MDIForm1::SetCommand: no menu item is named " + itemName).toStdString());
     commands_[itemName] = std::move(command);
     RefreshAvailability(itemName);
 }
@@ -479,7 +478,9 @@ void MDIForm1::SetArrayCommand(const QString& arrayName, std::function<void(int)
         SetCommand(name, [command, n] { command(n); });
         any = true;
     }
-    if (!any) throw std::logic_error(("MDIForm1::SetArrayCommand: no menu items are named " + arrayName + "(n)").toStdString());
+    if (!any)
+        throw std::logic_error(
+            ("MDIForm1::SetArrayCommand: no menu items are named " + arrayName + "(n)").toStdString());
 }
 
 void MDIForm1::SetWindow(const QString& itemName, std::function<QWidget*()> window) {
@@ -606,8 +607,10 @@ void MDIForm1::OpenChildWindow(QWidget* window, bool topLeft, MarkChanged mark) 
             ui::MarkOnUserEdits(window, [] { data::CD().app.CompanyChanged = 1; });
         auto* f = qobject_cast<ui::Form*>(window);
         if (topLeft) {
-            if (f) f->Move(0, 0);
-            else ChildFrame(window)->move(0, 0);
+            if (f)
+                f->Move(0, 0);
+            else
+                ChildFrame(window)->move(0, 0);
         }
         if (f) {
             f->Show();
@@ -719,8 +722,10 @@ void MDIForm1::About_Click() {
 void MDIForm1::mnuKelvTrainCourse_Click() {
     ui::Hourglass();
     frmKelvTrainCourse* w = KelvTrainCourse();
-    if (w->IsMinimized()) ui::Beep();
-    else PlaceAndShow(w, (WidthTwips() - w->Width()) / 2, (HeightTwips() - w->Height()) / 2);
+    if (w->IsMinimized())
+        ui::Beep();
+    else
+        PlaceAndShow(w, (WidthTwips() - w->Width()) / 2, (HeightTwips() - w->Height()) / 2);
     ui::NormalPointer();
 }
 

@@ -181,8 +181,8 @@ class MDIForm1 : public QMainWindow {
     void BuildMenus();
     void BuildToolbar();
     void BuildStatusBar();
-    QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
-                     const QString& key = QString(), unsigned state = 0);
+    QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& key = QString(),
+                     unsigned state = 0);
     QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption, unsigned state = 0);
     QMenu* AddTopMenu(const QString& name, const QString& caption, unsigned state = 0);
     void RefreshAvailability(const QString& itemName);
@@ -204,7 +204,7 @@ class MDIForm1 : public QMainWindow {
     void Step1Hourglass();
     bool Step2RefuseASecondCopy();
     void Step3YearTexts();
-    bool Step4DressWindow(); // false: the picture is missing, the window shows at the end
+    bool Step4DressWindow();            // false: the picture is missing, the window shows at the end
     bool SayProgramFolderNotWritable(); // after 4; true when the program folder can be written
     void Step5WorkingPaths();
     startup::ProbeResult Step6ProbeWorkingDatabases(bool writable, const schema::CleanEnd& clean);

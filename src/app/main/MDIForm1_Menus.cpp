@@ -163,7 +163,8 @@ void MDIForm1::BuildMenus() {
     AddItem(trustFile, "mnuTrustFile(5)", "Save Trust File &As");
     AddItem(trustFile, "mnuTrustFile(6)", "&Temporary Off-Line Save");
     AddItem(trustFile, "mnuTrustFile(7)", "&Delete Trust File");
-    QMenu* trustRemote = AddSubmenu(trustFile, "mnuTrustFile(8)", "Copy Trust Assessment/s To/From Remote Media", kHidden);
+    QMenu* trustRemote =
+        AddSubmenu(trustFile, "mnuTrustFile(8)", "Copy Trust Assessment/s To/From Remote Media", kHidden);
     AddItem(trustRemote, "mnuTrustFileSAveToA(1)", "Save Trust TO     Remote Media");
     AddItem(trustRemote, "mnuTrustFileReadFromA(1)", "Read Trust FROM    Remote Media");
     AddItem(trustFile, "mnuTrustFile(9)", "Import Kelvor2010 Trust Data", {}, kHidden);
@@ -227,7 +228,8 @@ void MDIForm1::BuildMenus() {
     AddItem(compFile, "mnuCompFile(6)", "&Delete Company File");
     AddItem(compFile, "mnuCompFile(7)", "Backup Kelvor2011 Company Database", {}, kHidden);
     AddItem(compFile, "mnuCompFile(8)", "Restore Kelvor2011 Company Database", {}, kHidden);
-    QMenu* compRemote = AddSubmenu(compFile, "mnuCompFile(9)", "Copy Company Assessment/s To/From Remote Media", kHidden);
+    QMenu* compRemote =
+        AddSubmenu(compFile, "mnuCompFile(9)", "Copy Company Assessment/s To/From Remote Media", kHidden);
     AddItem(compRemote, "mnuCompFileSaveRead(0)", "Save Company TO     Remote Media");
     AddItem(compRemote, "mnuCompFileSaveRead(1)", "Read Company FROM    Remote Media");
     AddItem(compFile, "mnuCompFile(10)", "Import Kelvor2010 Company Data", {}, kHidden);
@@ -288,8 +290,8 @@ void MDIForm1::BuildToolbar() {
         const char* mark;
         QColor colour;
     };
-    const QColor person(198, 222, 255), tools(255, 236, 179), reports(214, 240, 200),
-        trust(235, 214, 255), company(255, 214, 214), video(220, 220, 220);
+    const QColor person(198, 222, 255), tools(255, 236, 179), reports(214, 240, 200), trust(235, 214, 255),
+        company(255, 214, 214), video(220, 220, 220);
     const Button row[] = {
         {"new", "Initialise", "N", person},
         {"browse", "Browse Files", "B", person},

@@ -34,7 +34,7 @@ bool MDIForm1::QueryUnload(bool& exitConfirmed) {
     if (answer != ui::vbYes) return false;
     LogOffBeforeExit();
     if (A().NetworkLoggedOn) return false; // Cancel, a failed save, a retry: he stays logged on
-    exitConfirmed = true; // he asked to exit and log off: not asked again
+    exitConfirmed = true;                  // he asked to exit and log off: not asked again
     return true;
 }
 

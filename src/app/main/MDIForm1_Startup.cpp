@@ -297,7 +297,8 @@ void MDIForm1::MakeServerFolderAtFirstStart(bool writable) {
     const store::ServerFolderResult server = store::MakeEmbeddedServer(store::DesktopLoginName());
     ui::NormalPointer();
     if (server.outcome == store::ServerFolderResult::Outcome::Failed)
-        ui::MsgBox(store::ServerFolderMessage(server, true), ui::vbExclamation | ui::vbOKOnly, "Server Folder Not Made");
+        ui::MsgBox(store::ServerFolderMessage(server, true), ui::vbExclamation | ui::vbOKOnly,
+                   "Server Folder Not Made");
 }
 
 // 23. The status bar: not logged on.

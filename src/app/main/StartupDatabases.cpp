@@ -54,9 +54,12 @@ bool ToBool(const QVariant& v, bool& out) {
         return true;
     }
     const QString s = v.toString().trimmed().toLower();
-    if (s == "true" || s == "yes") out = true;
-    else if (s == "false" || s == "no") out = false;
-    else return false;
+    if (s == "true" || s == "yes")
+        out = true;
+    else if (s == "false" || s == "no")
+        out = false;
+    else
+        return false;
     return true;
 }
 
@@ -104,8 +107,10 @@ void SetPrintPaths() {
 namespace {
 void WriteDefaultSettingsRow(db::Database& d, bool addRow) {
     db::Recordset rs = d.OpenRecordset("DefInvOpt");
-    if (addRow || (rs.AtEOF() && rs.AtBOF())) rs.AddNew();
-    else rs.Edit();
+    if (addRow || (rs.AtEOF() && rs.AtBOF()))
+        rs.AddNew();
+    else
+        rs.Edit();
     rs.SetField("UpDateDB", schema::CurrentSchemaVersion);
     rs.SetField("LoanThreshold", 3000.0);
     rs.SetField("OffIntRate", 8.25);
@@ -239,8 +244,7 @@ QString RebuiltMessage(const std::vector<schema::RebuildResult>& rebuilt) {
             text += crlf + "    nothing of it could be read: every table was lost";
         } else {
             if (!s.recovered.isEmpty()) text += crlf + "    tables recovered: " + s.recovered.join(", ");
-            if (s.emptyTables > 0)
-                text += crlf + QString("    %1 empty table(s) read whole").arg(s.emptyTables);
+            if (s.emptyTables > 0) text += crlf + QString("    %1 empty table(s) read whole").arg(s.emptyTables);
             if (!s.partly.isEmpty()) text += crlf + "    tables recovered in part: " + s.partly.join(", ");
             if (!s.lost.isEmpty()) text += crlf + "    tables lost: " + s.lost.join(", ");
             if (s.partly.isEmpty() && s.lost.isEmpty()) text += crlf + "    nothing was lost";
@@ -256,8 +260,8 @@ QString RebuiltMessage(const std::vector<schema::RebuildResult>& rebuilt) {
                "the date and time.";
     if (!failed.isEmpty()) {
         if (!out.isEmpty()) out += crlf + crlf;
-        out += "These database files are damaged and could not be made anew; they were left as they are:" +
-               crlf + failed;
+        out +=
+            "These database files are damaged and could not be made anew; they were left as they are:" + crlf + failed;
     }
     return out;
 }
@@ -312,8 +316,11 @@ SchemaCheck CheckSchemaVersion() {
     try {
         // Below version 1 no build ever completed: the whole build runs. A file of a later
         // version was brought up to date by the probe; what it left is done here.
-        if (A().SchemaVersion < 1) schemacalls::MAKENEWDB();
-        else if (const schema::BuildResult r = schema::UpgradeWorkingDatabases(schema::WorkingDatabasePaths(), A().DbPathSettings); !r.ok)
+        if (A().SchemaVersion < 1)
+            schemacalls::MAKENEWDB();
+        else if (const schema::BuildResult r =
+                     schema::UpgradeWorkingDatabases(schema::WorkingDatabasePaths(), A().DbPathSettings);
+                 !r.ok)
             throw db::Error(r.error ? r.error : db::err::GeneralFailure, r.message);
         schemacalls::CheckHeadFootTable();
         schemacalls::CopyHeadFootTable();
@@ -430,8 +437,10 @@ void ReadDisplaySettings() {
         if (row.empty()) return;
         try {
             bool b = false;
-            if (ToBool(row.rs->Field("ViewAbout"), b)) A().ViewAbout = b;
-            else A().ViewAbout.reset();
+            if (ToBool(row.rs->Field("ViewAbout"), b))
+                A().ViewAbout = b;
+            else
+                A().ViewAbout.reset();
         } catch (const db::Error&) {
         }
         try {
@@ -457,8 +466,10 @@ void StoreDisplaySettings() {
         auto d = db::Database::Open(A().DbPathSettings);
         {
             db::Recordset rs = d->OpenRecordset("StartupOptions");
-            if (rs.AtEOF() && rs.AtBOF()) rs.AddNew();
-            else rs.Edit();
+            if (rs.AtEOF() && rs.AtBOF())
+                rs.AddNew();
+            else
+                rs.Edit();
             rs.SetField("ViewAbout", *A().ViewAbout ? -1 : 0);
             rs.Update();
         }

@@ -28,10 +28,10 @@ void SetPrintPaths();
 void WriteDefaultSettingsRow(bool addRow);
 
 struct ProbeResult {
-    bool built = false;            // a working database was missing and the build ran
-    QString buildFailure;          // the build could not complete: what went wrong
-    bool personMadeAnew = false;   // the person working database is new since this start
-    QStringList upgraded;          // files an earlier version built, brought up to date
+    bool built = false;          // a working database was missing and the build ran
+    QString buildFailure;        // the build could not complete: what went wrong
+    bool personMadeAnew = false; // the person working database is new since this start
+    QStringList upgraded;        // files an earlier version built, brought up to date
     // Damaged files (not a database, or failing the integrity check) made anew with what
     // could be read of them; one that could not be made anew stays as it was.
     std::vector<schema::RebuildResult> rebuilt;

@@ -63,15 +63,13 @@ constexpr const char* kCompanyForms[] = {
 };
 
 constexpr const char* kTrustForms[] = {
-    "frmTrustDetails", "frmTrusteeBenef", "frmTrustIncExp",
-    "frmTrustReport",  "frmAssLiab",      "frmKAMTrustsCapture",
+    "frmTrustDetails", "frmTrusteeBenef", "frmTrustIncExp", "frmTrustReport", "frmAssLiab", "frmKAMTrustsCapture",
 };
 
 // The windows the individual's reset closes, in its order.
 constexpr const char* kResetClosedForms[] = {
     "frmItemise", // first: its OK writes the itemised totals before their screens close
-    "frmProvTax", "frmPersDetails", "frmDeduct",  "frmIncome",
-    "frmLumpSum", "frmLowLoan",     "frmKwikTax", "frmCompHouse",
+    "frmProvTax", "frmPersDetails", "frmDeduct", "frmIncome", "frmLumpSum", "frmLowLoan", "frmKwikTax", "frmCompHouse",
 };
 
 // Unloads the loaded window of that name, if any. The list of loaded windows is read
@@ -87,8 +85,7 @@ void unloadByName(const char* name) {
 }
 
 void unloadAll(std::span<const char* const> names) {
-    for (const char* n : names)
-        unloadByName(n);
+    for (const char* n : names) unloadByName(n);
 }
 
 // The kinds whose working lists a clear left behind.
@@ -117,25 +114,13 @@ bool clearOrTell(WorkLists kind, void (*clear)()) {
 
 } // namespace
 
-std::span<const char* const> PersonFormNames() {
-    return kPersonForms;
-}
-std::span<const char* const> TrustFormNames() {
-    return kTrustForms;
-}
-std::span<const char* const> CompanyFormNames() {
-    return kCompanyForms;
-}
+std::span<const char* const> PersonFormNames() { return kPersonForms; }
+std::span<const char* const> TrustFormNames() { return kTrustForms; }
+std::span<const char* const> CompanyFormNames() { return kCompanyForms; }
 
-void UnloadPersonForms() {
-    unloadAll(kPersonForms);
-}
-void UnloadTrustForms() {
-    unloadAll(kTrustForms);
-}
-void UnloadCompanyForms() {
-    unloadAll(kCompanyForms);
-}
+void UnloadPersonForms() { unloadAll(kPersonForms); }
+void UnloadTrustForms() { unloadAll(kTrustForms); }
+void UnloadCompanyForms() { unloadAll(kCompanyForms); }
 
 void UnloadClientFormsForLogOff() {
     static constexpr const char* kAlsoClosed[] = {"frmIT12Report", "frmProvTaxPaidTrusts", "frmProvTaxTrust"};

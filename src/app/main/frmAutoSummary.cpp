@@ -35,7 +35,8 @@ Columns measure(const QStringList& captions, const QFont& font) {
     const QFontMetrics fm(font);
     int caption = 0;
     for (const QString& c : captions) caption = std::max(caption, fm.horizontalAdvance(c));
-    const int value = fm.horizontalAdvance(QStringLiteral("-") + vb::Format(ui::kLargestAmount, QStringLiteral("# ##0.00")));
+    const int value =
+        fm.horizontalAdvance(QStringLiteral("-") + vb::Format(ui::kLargestAmount, QStringLiteral("# ##0.00")));
     Columns c;
     c.valueLeft = kCaptionLeft + ui::PixelsToTwipsX(caption + 4) + kGap;
     c.valueWidth = ui::PixelsToTwipsX(value + 6);
@@ -97,9 +98,8 @@ frmAutoSummary::frmAutoSummary() {
                        {9, "Total tax due", 4},
                        {6, "Taxes paid", 5},
                        {15, "Due to/by you", 6}};
-    const Line f3[] = {{14, "Average rate before rebates", 0},
-                       {13, "Average rate after rebates", 1},
-                       {12, "Marginal rate", 2}};
+    const Line f3[] = {
+        {14, "Average rate before rebates", 0}, {13, "Average rate after rebates", 1}, {12, "Marginal rate", 2}};
 
     // The designed captions and those a calculation puts in their place.
     QStringList captions = {QStringLiteral("Taxable income(excl. 3906 inc.)"), QStringLiteral("Due to you(allowable)"),

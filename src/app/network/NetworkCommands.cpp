@@ -76,8 +76,10 @@ void mnuNetworkLogin_Click() {
         ui::Beep();
         return;
     }
-    if (main) main->ShowLogonWindow(); // centred across, a third of the way down
-    else w.Show();
+    if (main)
+        main->ShowLogonWindow(); // centred across, a third of the way down
+    else
+        w.Show();
 }
 
 void mnuNetworkLogoff_Click() {
@@ -88,8 +90,10 @@ void mnuNetworkLogoff_Click() {
         ui::Beep();
         return;
     }
-    if (main) main->PlaceAndShow(&w, (main->WidthTwips() - w.Width()) / 2, (main->HeightTwips() - w.Height()) / 4);
-    else w.Show();
+    if (main)
+        main->PlaceAndShow(&w, (main->WidthTwips() - w.Width()) / 2, (main->HeightTwips() - w.Height()) / 4);
+    else
+        w.Show();
 }
 
 void StatusBar1_PanelClick(int panel) {

@@ -108,18 +108,16 @@ bool RunLogOff() {
         return false;
     }
     switch (out.finish.step.outcome) {
-    case store::StepOutcome::Done:
-        break;
-    case store::StepOutcome::NetworkLost:
-        return !AskNetworkRetry();
+    case store::StepOutcome::Done: break;
+    case store::StepOutcome::NetworkLost: return !AskNetworkRetry();
     case store::StepOutcome::Busy:
         ui::MsgBox("The system database is in use by another workstation at the moment.  Please try again in a "
                    "moment.",
                    ui::vbExclamation | ui::vbOKOnly, "Network Busy");
         return false;
     case store::StepOutcome::Failed:
-        ui::MsgBox("The log-off could not be recorded: " + out.finish.step.description, ui::vbExclamation | ui::vbOKOnly,
-                   "Network Error!");
+        ui::MsgBox("The log-off could not be recorded: " + out.finish.step.description,
+                   ui::vbExclamation | ui::vbOKOnly, "Network Error!");
         return false;
     }
     ShowLoggedOffState();

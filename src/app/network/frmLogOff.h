@@ -33,7 +33,6 @@ class frmLogOff : public ui::Form {
 
   protected:
     void Form_Load() override;
-
 };
 
 // The log-off itself, as the window's "&Log Off" runs it and as Exit offers it: the open

@@ -28,9 +28,9 @@ using data::A;
 const QString crlf = QStringLiteral("\r\n");
 
 // The main window's menus that wait while the user chooses, in this order.
-const char* const kHeldItems[] = {"FileMnu", "mnuNetWorkUtils", "TaxWizard", "IrpCheck", "EditMnu", "Window",
-                                  "Reports", "help",            "mnuTrust",  "mnuCompanyTax", "mnuKAM",
-                                  "TempOfflineSave"};
+const char* const kHeldItems[] = {"FileMnu",  "mnuNetWorkUtils", "TaxWizard", "IrpCheck",
+                                  "EditMnu",  "Window",          "Reports",   "help",
+                                  "mnuTrust", "mnuCompanyTax",   "mnuKAM",    "TempOfflineSave"};
 
 template <class T> T* Named(T* control, const char* name) {
     control->setObjectName(name);
@@ -81,7 +81,8 @@ void ShowNoEncryptedLink(const store::server::Probe& p) {
                    " offers no encrypted link (TLS), and its address asks for one (sslmode=" + a.sslmode +
                    "), so Kelvor did not connect: nothing was sent over a plain link." + crlf + crlf +
                    "Have TLS turned on at the server, or, on a network the practice trusts, untick \"Always use TLS\" "
-                   "in the Master DataBase Locator." + crlf + crlf + "The server's words: " + p.reason,
+                   "in the Master DataBase Locator." +
+                   crlf + crlf + "The server's words: " + p.reason,
                ui::vbExclamation | ui::vbOKOnly, "No Encrypted Link");
 }
 
@@ -418,8 +419,7 @@ void frmLogon::cmdOK_Click() {
             cmdOK_Click();
         }
         return;
-    case store::LogonResult::LoggedOn:
-        break;
+    case store::LogonResult::LoggedOn: break;
     }
     {
         // Every earlier log-on of the name is over (logged off, taken over now, or killed

@@ -351,8 +351,8 @@ void frmMasterDBLocator::SetSystemDb(const QString& chosen) {
     sysPath_ = chosen.trimmed();
     if (!A().NetworkLoggedOn) A().DbPathSysAdmin = sysPath_;
     if (!store::WritePathFile(store::SysPathFile, {sysPath_}))
-        ui::MsgBox("DBSysPath.txt could not be written in " + os::ProgramFolder() + ".", ui::vbExclamation | ui::vbOKOnly,
-                   "Master DataBase Locator");
+        ui::MsgBox("DBSysPath.txt could not be written in " + os::ProgramFolder() + ".",
+                   ui::vbExclamation | ui::vbOKOnly, "Master DataBase Locator");
 }
 
 QString frmMasterDBLocator::Choose(const QString& fileName, const QString& current) {
@@ -421,7 +421,8 @@ bool frmMasterDBLocator::LoadStep() {
     }
     // The person master must be reachable and be a person master.
     while (!onServer() && store::Unreachable(store::CheckReach(personPath_, "Kelv2026"))) {
-        if (ui::MsgBox("Database can not be found in the default folder!" + crlf + "Do you want to set the search path?",
+        if (ui::MsgBox("Database can not be found in the default folder!" + crlf +
+                           "Do you want to set the search path?",
                        ui::vbYesNo, "Main Kelvor2026 Database not found!") != ui::vbYes)
             return declined();
         if (!LocatePersonMaster()) return declined();
@@ -442,7 +443,8 @@ bool frmMasterDBLocator::LoadStep() {
     }
     ShowPaths();
     while (!pg::IsAddress(sysPath_) && store::Unreachable(store::CheckReach(sysPath_, "UserNames"))) {
-        if (ui::MsgBox("Database can not be found in the default folder!" + crlf + "Do you want to set the search path?",
+        if (ui::MsgBox("Database can not be found in the default folder!" + crlf +
+                           "Do you want to set the search path?",
                        ui::vbYesNo, "Main Client Database not found!") != ui::vbYes)
             return declined();
         if (!LocateSystemDb()) return declined();
@@ -468,8 +470,8 @@ void frmMasterDBLocator::OpenAfterLogonFailure() { OpenFromMenu(); }
 
 void frmMasterDBLocator::cmdLocateClientDB_Click() {
     if (IsUnloaded()) return;
-    const QString chosen = ChooseRightFile(schema::PersonMasterFile, "Kelv2026", " Kelvor 2026 NetWork Database not found!",
-                                           personPath_);
+    const QString chosen =
+        ChooseRightFile(schema::PersonMasterFile, "Kelv2026", " Kelvor 2026 NetWork Database not found!", personPath_);
     if (chosen.isEmpty() || IsUnloaded()) return;
     SetPersonMaster(chosen);
     ShowPaths();
@@ -478,8 +480,8 @@ void frmMasterDBLocator::cmdLocateClientDB_Click() {
 
 void frmMasterDBLocator::cmdMakeServerFolder_Click() {
     if (IsUnloaded()) return;
-    const QString folder = ui::GetExistingDirectory(this, "Choose the folder for the new server databases",
-                                                    StartFolder(personPath_));
+    const QString folder =
+        ui::GetExistingDirectory(this, "Choose the folder for the new server databases", StartFolder(personPath_));
     if (folder.trimmed().isEmpty()) return; // cancelled
     // The first user and supervisor: the one logged on here, else the desktop's login name.
     const QString supervisor = A().NetworkLoggedOn ? A().CurrentUserName : store::DesktopLoginName();
@@ -579,11 +581,10 @@ void frmMasterDBLocator::cmdCopyToServer_Click() {
     ui::Hourglass();
     const store::ServerCopyResult result =
         store::CopyServerFolderToServer(files, a, store::ServerPassword(), [this](const store::CopyProgress& p) {
-            lblServer[4]->setCaption(p.table.isEmpty() ? p.stage + "..."
-                                                       : QString("%1 %2: %3 of %4 rows")
-                                                             .arg(p.stage, p.table)
-                                                             .arg(p.rowsDone)
-                                                             .arg(p.rowsTotal));
+            lblServer[4]->setCaption(
+                p.table.isEmpty()
+                    ? p.stage + "..."
+                    : QString("%1 %2: %3 of %4 rows").arg(p.stage, p.table).arg(p.rowsDone).arg(p.rowsTotal));
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             return true;
         });
@@ -618,7 +619,8 @@ void frmMasterDBLocator::cmdLogOn_Click() {
         return;
     }
     if (!recorded) {
-        ui::MsgBox("This user is currently logged on to the system!" + crlf + "Please contact your network administrator",
+        ui::MsgBox("This user is currently logged on to the system!" + crlf +
+                       "Please contact your network administrator",
                    ui::vbOKOnly);
         return;
     }

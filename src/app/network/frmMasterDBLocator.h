@@ -90,7 +90,8 @@ class frmMasterDBLocator : public ui::Form {
     QString Choose(const QString& fileName, const QString& current);
     // The dialog again until the chosen file holds `table`; "" when cancelled or declined
     // (then the window closes, except for a first cancel).
-    QString ChooseRightFile(const QString& fileName, const QString& table, const QString& title, const QString& current);
+    QString ChooseRightFile(const QString& fileName, const QString& table, const QString& title,
+                            const QString& current);
     // Takes a chosen file as the person master (the trust and company masters beside it) or
     // as the system database, and writes its path file.
     void SetPersonMaster(const QString& chosen);

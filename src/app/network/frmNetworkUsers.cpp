@@ -36,8 +36,7 @@ store::Requester Me() {
 // A step on the system database or a master that did not end: the window's message.
 void ShowStepFailure(const store::StepResult& r) {
     switch (r.outcome) {
-    case store::StepOutcome::Done:
-        return;
+    case store::StepOutcome::Done: return;
     case store::StepOutcome::NetworkLost:
         ui::MsgBox("It appears that there is a problem with the Network!" + crlf +
                        "Re-establish the network link and try again?",
@@ -133,9 +132,10 @@ bool frmNetworkUsers::Fill() {
             const store::NetworkUserRow& u = users_[i];
             const int row = static_cast<int>(i) + 1;
             grdUsers->setTextMatrix(row, 0, u.name);
-            grdUsers->setTextMatrix(row, 1, !u.loggedOn            ? QString()
-                                            : u.workstation.isEmpty() ? QStringLiteral("Yes")
-                                                                      : "Yes (" + u.workstation + ")");
+            grdUsers->setTextMatrix(row, 1,
+                                    !u.loggedOn               ? QString()
+                                    : u.workstation.isEmpty() ? QStringLiteral("Yes")
+                                                              : "Yes (" + u.workstation + ")");
             grdUsers->setTextMatrix(row, 2, u.supervisor ? QStringLiteral("Yes") : QString());
             grdUsers->setTextMatrix(row, 3, u.passwordSet ? QStringLiteral("Set") : QStringLiteral("Not set"));
         }
@@ -188,7 +188,8 @@ void frmNetworkUsers::ShowButtons() {
     cmdRemove->setEnabled(supervisor && row);
     cmdClearPassword->setEnabled(supervisor && row);
     cmdSupervisor->setCaption(row && row->supervisor ? "Unmark &Supervisor" : "Mark &Supervisor");
-    cmdSupervisor->setEnabled(row && (supervisor || (rights_ == store::UserRights::FirstSupervisor && !row->supervisor)));
+    cmdSupervisor->setEnabled(row &&
+                              (supervisor || (rights_ == store::UserRights::FirstSupervisor && !row->supervisor)));
     // Another user's log-on only: one's own ends by Log Off, which saves first.
     cmdLogOffUser->setEnabled(supervisor && row && row->loggedOn &&
                               row->name.compare(A().CurrentUserName, Qt::CaseInsensitive) != 0);
@@ -244,7 +245,8 @@ void frmNetworkUsers::cmdRemove_Click() {
             return;
         }
     }
-    if (ui::MsgBox("Remove the network user '" + name + "'?", ui::vbYesNo | ui::vbQuestion, kTitle) != ui::vbYes) return;
+    if (ui::MsgBox("Remove the network user '" + name + "'?", ui::vbYesNo | ui::vbQuestion, kTitle) != ui::vbYes)
+        return;
     if (Run([&] { return store::RemoveNetworkUser(A().DbPathSysAdmin, store::CurrentMasters(), Me(), name); })) Fill();
 }
 
@@ -287,8 +289,8 @@ void frmNetworkUsers::cmdLogOffUser_Click() {
             return;
         }
     }
-    if (ui::MsgBox("Log off '" + name + "'?" + crlf + crlf +
-                       "Do this when the workstation " + name + " logged on at has ended without logging off (a " +
+    if (ui::MsgBox("Log off '" + name + "'?" + crlf + crlf + "Do this when the workstation " + name +
+                       " logged on at has ended without logging off (a " +
                        "crash, a power cut): the clients held under that log-on are freed for everyone.  If " + name +
                        " is still working there, what he has not saved cannot be saved any more.",
                    ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, kTitle) != ui::vbYes)

@@ -102,9 +102,9 @@ template <class T> ui::Frame* frmIT12Report::build(QWidget* parent, const Panel<
     std::vector<Line> lines;
     for (const Field<T>& f : panel.fields) {
         if (!f.heading.isEmpty()) lines.push_back({&f, false, {}});
-        const bool joins = !lines.empty() && !lines.back().heading &&
-                           (f.above ? lines.back().strip && f.heading.isEmpty()
-                                    : !lines.back().strip && f.caption.isEmpty());
+        const bool joins =
+            !lines.empty() && !lines.back().heading &&
+            (f.above ? lines.back().strip && f.heading.isEmpty() : !lines.back().strip && f.caption.isEmpty());
         if (!joins) lines.push_back({nullptr, f.above, {}});
         lines.back().fields.push_back(&f);
     }
@@ -121,8 +121,9 @@ template <class T> ui::Frame* frmIT12Report::build(QWidget* parent, const Panel<
             t->setReadOnly(true);
             field = t;
         } else {
-            ui::NumericEdit* n = f.show == it12::Show::Amount ? static_cast<ui::NumericEdit*>(new ui::NumberEdit(parent))
-                                                               : new ui::IntegerEdit(parent);
+            ui::NumericEdit* n = f.show == it12::Show::Amount
+                                     ? static_cast<ui::NumericEdit*>(new ui::NumberEdit(parent))
+                                     : new ui::IntegerEdit(parent);
             n->setFormat(f.show == it12::Show::Amount ? QStringLiteral("# ##0.00") : QStringLiteral("0"));
             n->setRange(-1e13, 1e13);
             n->setAlignment(Qt::AlignRight);
@@ -194,8 +195,10 @@ template <class T> ui::Frame* frmIT12Report::build(QWidget* parent, const Panel<
         line->setContentsMargins(0, 0, 0, 0);
         for (qsizetype b = 0; b < c.controls.size(); ++b) {
             QWidget* w;
-            if (c.controls[b].startsWith(QLatin1String("chk"))) w = new ui::CheckBox(box, c.captions[b]);
-            else w = new ui::OptionButton(box, c.captions[b]);
+            if (c.controls[b].startsWith(QLatin1String("chk")))
+                w = new ui::CheckBox(box, c.captions[b]);
+            else
+                w = new ui::OptionButton(box, c.captions[b]);
             w->setObjectName(c.controls[b]);
             controls_[c.controls[b]] = w;
             line->addWidget(w);
@@ -232,10 +235,8 @@ void frmIT12Report::setChoice(const QStringList& names, int select) {
 }
 
 template <class T> void frmIT12Report::fill(const Panel<T>& panel, const T& entry) {
-    for (const Field<T>& f : panel.fields)
-        setField(f.control, f.show, f.value(entry));
-    for (const Choice<T>& c : panel.choices)
-        setChoice(c.controls, c.select(entry));
+    for (const Field<T>& f : panel.fields) setField(f.control, f.show, f.value(entry));
+    for (const Choice<T>& c : panel.choices) setChoice(c.controls, c.select(entry));
 }
 
 void frmIT12Report::enablePair(const QString& previous, const QString& next, bool enabled) {
@@ -253,15 +254,13 @@ frmIT12Report::frmIT12Report() {
     SSIndexTab1->setObjectName(QStringLiteral("SSIndexTab1"));
     layout->addWidget(SSIndexTab1, 1);
     Page pages[5];
-    for (int k = 0; k < 5; ++k)
-        pages[k] = AddPage(SSIndexTab1, QStringLiteral("Page %1").arg(k + 1));
+    for (int k = 0; k < 5; ++k) pages[k] = AddPage(SSIndexTab1, QStringLiteral("Page %1").arg(k + 1));
 
     // Page 1: personal, marital, address, bank and practitioner details.
     // One column of panels the page's width, so the addresses and the marital-status and
     // account-type buttons are never cut off at the window's edge.
     const auto& page1 = PersonPanels(1);
-    for (size_t k = 0; k < page1.size(); ++k)
-        pages[0].left->addWidget(build(this, page1[k]));
+    for (size_t k = 0; k < page1.size(); ++k) pages[0].left->addWidget(build(this, page1[k]));
     pages[0].left->addWidget(label(this, QStringLiteral("Label1(1)"), QStringLiteral("Assessment submitted")));
     pages[0].left->addStretch();
     pages[0].columns->setStretch(1, 0);
@@ -270,15 +269,16 @@ frmIT12Report::frmIT12Report() {
     ui::Frame* cert = build(this, CertificatePanel());
     auto* certGrid = static_cast<QGridLayout*>(cert->layout());
     const int certRows = certGrid->rowCount();
-    certGrid->addWidget(label(cert, QStringLiteral("Label1(222)"),
-                              QStringLiteral("  Amount (Rands only)       Source Code        ")),
-                        certRows, 0, 1, 6);
-    certGrid->addWidget(label(cert, QStringLiteral("Label1(7)"), QStringLiteral("Tax Cert. : Num. 0 of 0")), certRows + 1,
-                        0, 1, 3);
+    certGrid->addWidget(
+        label(cert, QStringLiteral("Label1(222)"), QStringLiteral("  Amount (Rands only)       Source Code        ")),
+        certRows, 0, 1, 6);
+    certGrid->addWidget(label(cert, QStringLiteral("Label1(7)"), QStringLiteral("Tax Cert. : Num. 0 of 0")),
+                        certRows + 1, 0, 1, 3);
     certGrid->addWidget(button(cert, QStringLiteral("cmdBackTaxPaid"), QStringLiteral("Previous")), certRows + 1, 3);
     certGrid->addWidget(button(cert, QStringLiteral("cmdForwardTaxPaid"), QStringLiteral("Next")), certRows + 1, 5);
-    certGrid->addWidget(label(cert, QStringLiteral("lbltxtMainIncSourceCode"), QStringLiteral("Main Income Source Code")),
-                        certRows + 2, 0);
+    certGrid->addWidget(
+        label(cert, QStringLiteral("lbltxtMainIncSourceCode"), QStringLiteral("Main Income Source Code")), certRows + 2,
+        0);
     auto* mainCode = new ui::TextBox(cert);
     mainCode->setObjectName(QStringLiteral("txtMainIncSourceCode"));
     mainCode->setReadOnly(true);
@@ -290,8 +290,8 @@ frmIT12Report::frmIT12Report() {
     ui::Frame* cgt = build(this, CGTPanel());
     auto* cgtGrid = static_cast<QGridLayout*>(cgt->layout());
     const int cgtRows = cgtGrid->rowCount();
-    cgtGrid->addWidget(label(cgt, QStringLiteral("Label1(220)"), QStringLiteral("  Capital Gain/Loss : 0 of 0")), cgtRows,
-                       0, 1, 2);
+    cgtGrid->addWidget(label(cgt, QStringLiteral("Label1(220)"), QStringLiteral("  Capital Gain/Loss : 0 of 0")),
+                       cgtRows, 0, 1, 2);
     cgtGrid->addWidget(button(cgt, QStringLiteral("cmdBackCGT"), QStringLiteral("Previous")), cgtRows, 3);
     cgtGrid->addWidget(button(cgt, QStringLiteral("cmdForwardCGT"), QStringLiteral("Next")), cgtRows, 5);
     pages[1].left->addWidget(cgt);
@@ -316,7 +316,8 @@ frmIT12Report::frmIT12Report() {
                        lbtRows, 0, 1, 3);
     lbtGrid->addWidget(button(lbt, QStringLiteral("cmdBackLBT"), QStringLiteral("Previous")), lbtRows, 5);
     lbtGrid->addWidget(button(lbt, QStringLiteral("cmdForwardLBT"), QStringLiteral("Next")), lbtRows, 8);
-    cmdViewAddUDZ = button(lbt, QStringLiteral("cmdViewAddUDZ"), QStringLiteral("View Additional Information UDZ (s 13quat)"));
+    cmdViewAddUDZ =
+        button(lbt, QStringLiteral("cmdViewAddUDZ"), QStringLiteral("View Additional Information UDZ (s 13quat)"));
     lbtGrid->addWidget(cmdViewAddUDZ, lbtRows, 9, 1, 3);
     ui::Frame* udz = build(lbt, BusinessAdditionalPanel());
     cmdCloseAddInfo = button(udz, QStringLiteral("cmdCloseAddInfo"), QStringLiteral("Close Additional Information"));
@@ -335,8 +336,8 @@ frmIT12Report::frmIT12Report() {
     divGrid->addWidget(label(divs, QStringLiteral("Label1(302)"), QStringLiteral("  Dividend 0 of 0")), 5, 0);
     divGrid->addWidget(button(divs, QStringLiteral("cmdDivPrevNex(0)"), QStringLiteral("Previous")), 6, 0);
     divGrid->addWidget(button(divs, QStringLiteral("cmdDivPrevNex(1)"), QStringLiteral("Next")), 6, 2);
-    divGrid->addWidget(label(divs, QStringLiteral("lblnumTaxFreeDivs"), QStringLiteral("Total Local dividends received ")),
-                       7, 0);
+    divGrid->addWidget(
+        label(divs, QStringLiteral("lblnumTaxFreeDivs"), QStringLiteral("Total Local dividends received ")), 7, 0);
     auto* total = new ui::NumberEdit(divs);
     total->setObjectName(QStringLiteral("numTaxFreeDivs"));
     total->setFormat(QStringLiteral("# ##0.00"));
@@ -420,7 +421,8 @@ frmIT12Report::frmIT12Report() {
     tg->addWidget(button(travel, QStringLiteral("cmdBackTA"), QStringLiteral("Previous")), travelRows, 2);
     tg->addWidget(button(travel, QStringLiteral("cmdForwardTA"), QStringLiteral("Next")), travelRows, 5);
     // The six expense captions go by the names the records-kept answer switches.
-    const char* expenses[6] = {"numFuelOil", "numRepairMaint", "numInsLicence", "numWearTear", "numLeasePay", "numOtherExp"};
+    const char* expenses[6] = {"numFuelOil",  "numRepairMaint", "numInsLicence",
+                               "numWearTear", "numLeasePay",    "numOtherExp"};
     for (int k = 0; k < 6; ++k) {
         const QString old = QStringLiteral("lbl") + QLatin1String(expenses[k]);
         const QString name = QStringLiteral("Label1(%1)").arg(2601 + k);
@@ -467,26 +469,44 @@ frmIT12Report::frmIT12Report() {
             after();
         });
     };
-    page("cmdBackTaxPaid", [] { PagePrevious(P().CertIdx, P().CertShown, P().CertMaxNum()); }, [this] { fillCertificate(); });
-    page("cmdForwardTaxPaid", [] { PageNext(P().CertIdx, P().CertShown, P().CertMaxNum()); }, [this] { fillCertificate(); });
-    page("cmdBackTA", [] { PagePrevious(P().CarIdx, P().CarCaptionNo, P().CarMaxNum()); }, [this] {
-        fillVehicle();
-        SetRecordsKeptFields();
-    });
-    page("cmdForwardTA", [] { PageNext(P().CarIdx, P().CarCaptionNo, P().CarMaxNum()); }, [this] {
-        fillVehicle();
-        SetRecordsKeptFields();
-    });
-    page("cmdBackLBT", [] { PagePrevious(P().LBTCurrent, P().LBTCaptionNo, P().LBTMaxNum()); }, [this] { fillStatement(); });
-    page("cmdForwardLBT", [] { PageNext(P().LBTCurrent, P().LBTCaptionNo, P().LBTMaxNum()); }, [this] { fillStatement(); });
-    page("cmdCCPrev", [this] { PagePrevious(CMVCurrent, CMVCaptionNo, static_cast<int16_t>(Cars.size())); },
-         [this] { fillCar(); });
-    page("cmdCCNext", [this] { PageNext(CMVCurrent, CMVCaptionNo, static_cast<int16_t>(Cars.size())); },
-         [this] { fillCar(); });
-    page("cmdBackCGT", [this] { PagePrevious(CGTLineIdx, CGTLineIdx, CGTLineCount); }, [this] { fillCGTLine(); });
-    page("cmdForwardCGT", [this] { PageNext(CGTLineIdx, CGTLineIdx, CGTLineCount); }, [this] { fillCGTLine(); });
-    page("cmdDivPrevNex(0)", [this] { PagePrevious(LDTFCurrent, LDTFCurrent, LDTFMaxNum); }, [this] { fillDividend(); });
-    page("cmdDivPrevNex(1)", [this] { PageNext(LDTFCurrent, LDTFCurrent, LDTFMaxNum); }, [this] { fillDividend(); });
+    page(
+        "cmdBackTaxPaid", [] { PagePrevious(P().CertIdx, P().CertShown, P().CertMaxNum()); },
+        [this] { fillCertificate(); });
+    page(
+        "cmdForwardTaxPaid", [] { PageNext(P().CertIdx, P().CertShown, P().CertMaxNum()); },
+        [this] { fillCertificate(); });
+    page(
+        "cmdBackTA", [] { PagePrevious(P().CarIdx, P().CarCaptionNo, P().CarMaxNum()); },
+        [this] {
+            fillVehicle();
+            SetRecordsKeptFields();
+        });
+    page(
+        "cmdForwardTA", [] { PageNext(P().CarIdx, P().CarCaptionNo, P().CarMaxNum()); },
+        [this] {
+            fillVehicle();
+            SetRecordsKeptFields();
+        });
+    page(
+        "cmdBackLBT", [] { PagePrevious(P().LBTCurrent, P().LBTCaptionNo, P().LBTMaxNum()); },
+        [this] { fillStatement(); });
+    page(
+        "cmdForwardLBT", [] { PageNext(P().LBTCurrent, P().LBTCaptionNo, P().LBTMaxNum()); },
+        [this] { fillStatement(); });
+    page(
+        "cmdCCPrev", [this] { PagePrevious(CMVCurrent, CMVCaptionNo, static_cast<int16_t>(Cars.size())); },
+        [this] { fillCar(); });
+    page(
+        "cmdCCNext", [this] { PageNext(CMVCurrent, CMVCaptionNo, static_cast<int16_t>(Cars.size())); },
+        [this] { fillCar(); });
+    page(
+        "cmdBackCGT", [this] { PagePrevious(CGTLineIdx, CGTLineIdx, CGTLineCount); }, [this] { fillCGTLine(); });
+    page(
+        "cmdForwardCGT", [this] { PageNext(CGTLineIdx, CGTLineIdx, CGTLineCount); }, [this] { fillCGTLine(); });
+    page(
+        "cmdDivPrevNex(0)", [this] { PagePrevious(LDTFCurrent, LDTFCurrent, LDTFMaxNum); }, [this] { fillDividend(); });
+    page(
+        "cmdDivPrevNex(1)", [this] { PageNext(LDTFCurrent, LDTFCurrent, LDTFMaxNum); }, [this] { fillDividend(); });
 
     connect(cmdPrint, &ui::CommandButton::Click, this, [this] { cmdPrint_Click(); });
     connect(cmdPD, &ui::CommandButton::Click, this, [this] { RunPrintouts(1); });
@@ -504,8 +524,7 @@ frmIT12Report::frmIT12Report() {
 
 void frmIT12Report::fillCertificate() {
     const data::Person& p = P();
-    if (p.CertIdx >= 1 && p.CertIdx <= p.CertMaxNum())
-        fill(CertificatePanel(), p.Certificates[size_t(p.CertIdx - 1)]);
+    if (p.CertIdx >= 1 && p.CertIdx <= p.CertMaxNum()) fill(CertificatePanel(), p.Certificates[size_t(p.CertIdx - 1)]);
     Get<ui::Label>(QStringLiteral("Label1(7)"))->setCaption(EntryCaption(kCertShort, p.CertShown, p.CertMaxNum()));
     Get<ui::Label>(QStringLiteral("Label1(222)"))->setCaption(EntryCaption(kCertLong, p.CertShown, p.CertMaxNum()));
 }
@@ -549,10 +568,10 @@ void frmIT12Report::SetRecordsKeptFields() {
     if (kept != 0 && kept != 1) return; // unanswered: as the previous vehicle left them
     for (const char* km : {"numOpenKm", "numCloseKm", "numBusKm"})
         controls_.at(QString::fromLatin1(km))->setEnabled(true);
-    for (const char* expense : {"numFuelOil", "numRepairMaint", "numInsLicence", "numWearTear", "numLeasePay", "numOtherExp"})
+    for (const char* expense :
+         {"numFuelOil", "numRepairMaint", "numInsLicence", "numWearTear", "numLeasePay", "numOtherExp"})
         controls_.at(QString::fromLatin1(expense))->setEnabled(kept == 1);
-    for (int k = 0; k < 6; ++k)
-        controls_.at(QStringLiteral("Label1(%1)").arg(2601 + k))->setEnabled(kept == 1);
+    for (int k = 0; k < 6; ++k) controls_.at(QStringLiteral("Label1(%1)").arg(2601 + k))->setEnabled(kept == 1);
 }
 
 void frmIT12Report::SetAssLiabOptions() {
@@ -564,8 +583,7 @@ void frmIT12Report::SetAssLiabOptions() {
 
 void frmIT12Report::ShowStatement(bool foreign) {
     const Statement s = foreign ? ForeignStatement(P()) : LocalStatement(P());
-    for (size_t k = 0; k < 17; ++k)
-        Get<ui::NumberEdit>(QStringLiteral("numAssets(%1)").arg(k))->setValue(s.assets[k]);
+    for (size_t k = 0; k < 17; ++k) Get<ui::NumberEdit>(QStringLiteral("numAssets(%1)").arg(k))->setValue(s.assets[k]);
     for (size_t k = 0; k < 5; ++k)
         Get<ui::NumberEdit>(QStringLiteral("numLiabilities(%1)").arg(k))->setValue(s.liabilities[k]);
     const double assets = s.TotalAssets(), liabilities = s.TotalLiabilities();
@@ -574,8 +592,7 @@ void frmIT12Report::ShowStatement(bool foreign) {
     Get<ui::NumberEdit>(QStringLiteral("numNetAssLib"))->setValue(assets - liabilities);
     const auto captions = StatementCaptions(foreign, assets - liabilities);
     const char* labels[5] = {"Label1(205)", "Label1(206)", "Label1(207)", "Label1(208)", "Label1(95)"};
-    for (size_t k = 0; k < 5; ++k)
-        Get<ui::Label>(QString::fromLatin1(labels[k]))->setCaption(captions[k]);
+    for (size_t k = 0; k < 5; ++k) Get<ui::Label>(QString::fromLatin1(labels[k]))->setCaption(captions[k]);
 }
 
 void frmIT12Report::LoadTaxFreeDivs() {
@@ -616,19 +633,19 @@ void frmIT12Report::Form_Activate() {
     individual::AddTaxCertsTotals(p);
 
     MedMemberMonths = 0;
-    for (int16_t n : p.NoDepBen)
-        MedMemberMonths = static_cast<int16_t>(MedMemberMonths + n);
+    for (int16_t n : p.NoDepBen) MedMemberMonths = static_cast<int16_t>(MedMemberMonths + n);
     for (int page : {1, 2, 4})
-        for (const auto& panel : PersonPanels(page))
-            fill(panel, p);
+        for (const auto& panel : PersonPanels(page)) fill(panel, p);
     fill(TaxFreeInvestmentsPanel(), p);
 
     // Certificates keep the income screen's position.
     fillCertificate();
     enablePair(QStringLiteral("cmdBackTaxPaid"), QStringLiteral("cmdForwardTaxPaid"), p.CertMaxNum() >= 2);
     auto* mainCode = Get<ui::TextBox>(QStringLiteral("txtMainIncSourceCode"));
-    if (p.MainIncSourceCode > 0) mainCode->setText(QString::number(p.MainIncSourceCode));
-    else if (p.MainIncSourceCode == 0) mainCode->setText(QString());
+    if (p.MainIncSourceCode > 0)
+        mainCode->setText(QString::number(p.MainIncSourceCode));
+    else if (p.MainIncSourceCode == 0)
+        mainCode->setText(QString());
 
     // Travel claim: the first vehicle; with none the panel keeps what it showed.
     if (p.CarMaxNum() > 0) {
@@ -655,8 +672,8 @@ void frmIT12Report::Form_Activate() {
     if (CGTLineIdx > 0) {
         fillCGTLine();
     } else {
-        for (const char* name : {"numCGTProceeds", "numCGTBaseCost", "numCGTExclusion", "num4250CapGain", "num4251CapGain",
-                                 "num4252ForeignCapGain", "num4253ForeignCapGain", "numPerShare"})
+        for (const char* name : {"numCGTProceeds", "numCGTBaseCost", "numCGTExclusion", "num4250CapGain",
+                                 "num4251CapGain", "num4252ForeignCapGain", "num4253ForeignCapGain", "numPerShare"})
             Get<ui::NumberEdit>(QString::fromLatin1(name))->setValue(0);
         fillCGTLine(); // the caption alone
     }

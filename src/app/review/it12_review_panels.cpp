@@ -14,26 +14,27 @@ namespace {
 template <class T, class M> Field<T> F(const char* control, const char* caption, Show show, M T::*m, int code = 0) {
     return {QString::fromLatin1(control), QString::fromLatin1(caption), show,
             [m](const T& t) -> QVariant {
-                if constexpr (std::is_same_v<M, QString>) return t.*m;
-                else return static_cast<double>(t.*m);
+                if constexpr (std::is_same_v<M, QString>)
+                    return t.*m;
+                else
+                    return static_cast<double>(t.*m);
             },
             code};
 }
-template <class T> Field<T> F(const char* control, const char* caption, Show show, std::function<QVariant(const T&)> v,
-                              int code = 0) {
+template <class T>
+Field<T> F(const char* control, const char* caption, Show show, std::function<QVariant(const T&)> v, int code = 0) {
     return {QString::fromLatin1(control), QString::fromLatin1(caption), show, std::move(v), code};
 }
 
 QStringList L(std::initializer_list<const char*> texts) {
     QStringList out;
-    for (const char* t : texts)
-        out << QString::fromLatin1(t);
+    for (const char* t : texts) out << QString::fromLatin1(t);
     return out;
 }
 
 // A group selected by the text that names one of its buttons.
-template <class T> Choice<T> TextGroup(const char* caption, QStringList controls, QStringList captions, QStringList texts,
-                                       QString T::*m) {
+template <class T>
+Choice<T> TextGroup(const char* caption, QStringList controls, QStringList captions, QStringList texts, QString T::*m) {
     return {QString::fromLatin1(caption), std::move(controls), std::move(captions), [texts, m](const T& t) {
                 const int i = static_cast<int>(texts.indexOf(t.*m));
                 return i >= 0 ? i : Leave;
@@ -41,8 +42,9 @@ template <class T> Choice<T> TextGroup(const char* caption, QStringList controls
 }
 
 // A Yes/No pair whose first button is Yes.
-template <class T> Choice<T> YesNoPair(const char* caption, const char* yes, const char* no, QString T::*m,
-                                       const char* yesCaption = "Y", const char* noCaption = "N") {
+template <class T>
+Choice<T> YesNoPair(const char* caption, const char* yes, const char* no, QString T::*m, const char* yesCaption = "Y",
+                    const char* noCaption = "N") {
     return {QString::fromLatin1(caption), L({yes, no}), L({yesCaption, noCaption}),
             [m](const T& t) { return YesNoText(t.*m, 0, 1); }};
 }
@@ -52,35 +54,38 @@ int RingFence(int16_t code) { return code == 1 ? 0 : code == 2 ? 1 : code == 0 ?
 
 int16_t MemberMonths(const data::Person& p) {
     int16_t sum = 0;
-    for (int16_t n : p.NoDepBen)
-        sum = static_cast<int16_t>(sum + n);
+    for (int16_t n : p.NoDepBen) sum = static_cast<int16_t>(sum + n);
     return sum;
 }
 
 std::vector<Panel<data::Person>> Page1() {
     using P = data::Person;
     std::vector<Panel<P>> panels;
-    panels.push_back({"Frame1(0)", "     PERSONAL DETAILS", 2,
-                      {F("txtTaxRefNew(0)", "Tax Reference No.", Show::Text, &P::pers3),
-                       F("txtLastName", "Surname", Show::Text, &P::Surname),
-                       F("txtFirst2Names", "First Two Names", Show::Text, &P::First2Names),
-                       F("txtInitials", "Initials", Show::Text, &P::pers2),
-                       F("dtDateBirth", "Date of birth", Show::Date, &P::DateOfBirth),
-                       F("txtIDNumSelf", "I.D. number", Show::Text, &P::IDNumSelf),
-                       F("txtPassportNoSelf", "Passport no. ", Show::Text, &P::PassportNoSelf),
-                       F("txtTelHomeDialCode", "Home tel no.", Show::Text, &P::TelHomeDialCode),
-                       F("Text1(6)", "", Show::Text, &P::TelHome),
-                       F("txtTelBussDialCode", "Bus tel no.", Show::Text, &P::TelBussDialCode),
-                       F("Text1(7)", "", Show::Text, &P::TelWork),
-                       F("txtFaxNoDialCode", "Fax no.", Show::Text, &P::FaxNoDialCode),
-                       F("txtFaxNo", "", Show::Text, &P::FaxNo),
-                       F("Text1(4)", "Cell no.", Show::Text, &P::CelPhone),
-                       F("Text1(5)", "E-Mail", Show::Text, &P::Email75)},
-                      {}});
+    panels.push_back(
+        {"Frame1(0)",
+         "     PERSONAL DETAILS",
+         2,
+         {F("txtTaxRefNew(0)", "Tax Reference No.", Show::Text, &P::pers3),
+          F("txtLastName", "Surname", Show::Text, &P::Surname),
+          F("txtFirst2Names", "First Two Names", Show::Text, &P::First2Names),
+          F("txtInitials", "Initials", Show::Text, &P::pers2),
+          F("dtDateBirth", "Date of birth", Show::Date, &P::DateOfBirth),
+          F("txtIDNumSelf", "I.D. number", Show::Text, &P::IDNumSelf),
+          F("txtPassportNoSelf", "Passport no. ", Show::Text, &P::PassportNoSelf),
+          F("txtTelHomeDialCode", "Home tel no.", Show::Text, &P::TelHomeDialCode),
+          F("Text1(6)", "", Show::Text, &P::TelHome),
+          F("txtTelBussDialCode", "Bus tel no.", Show::Text, &P::TelBussDialCode),
+          F("Text1(7)", "", Show::Text, &P::TelWork), F("txtFaxNoDialCode", "Fax no.", Show::Text, &P::FaxNoDialCode),
+          F("txtFaxNo", "", Show::Text, &P::FaxNo), F("Text1(4)", "Cell no.", Show::Text, &P::CelPhone),
+          F("Text1(5)", "E-Mail", Show::Text, &P::Email75)},
+         {}});
     const QStringList status = L({"Not married", "Married in c.o.p.", "Married out of c.o.p."});
-    panels.push_back({"Frame1(1)", "     MARITAL STATUS", 1, {},
-                      {TextGroup<P>("", L({"optMarried(0)", "optMarried(1)", "optMarried(2)"}), status, status,
-                                    &P::MarriageDet)}});
+    panels.push_back(
+        {"Frame1(1)",
+         "     MARITAL STATUS",
+         1,
+         {},
+         {TextGroup<P>("", L({"optMarried(0)", "optMarried(1)", "optMarried(2)"}), status, status, &P::MarriageDet)}});
     Panel<P> address{"Frame1(2)", "     ADDRESS DETAILS", 3, {}, {}};
     const char* kinds[3] = {"Postal address", "Residential address", "Work address"};
     QString P::*members[3][5] = {{&P::PostAdd1, &P::PostAdd2, &P::PostAdd3, &P::PostAdd3Half, &P::PostAdd4},
@@ -90,58 +95,66 @@ std::vector<Panel<data::Person>> Page1() {
         for (int r = 0; r < 5; ++r) {
             const QString name = QStringLiteral("txtAddresss(%1)").arg(a * 5 + r);
             // Each line on a row of its own, so no line is cut to half a field.
-            address.fields.push_back(F<P>(qPrintable(name), r == 0 ? kinds[a] : " ", Show::Text,
-                                          std::function<QVariant(const P&)>([m = members[a][r]](const P& p) {
-                                              return QVariant(p.*m);
-                                          })));
+            address.fields.push_back(
+                F<P>(qPrintable(name), r == 0 ? kinds[a] : " ", Show::Text,
+                     std::function<QVariant(const P&)>([m = members[a][r]](const P& p) { return QVariant(p.*m); })));
         }
     panels.push_back(address);
     const QStringList types = L({"Current", "Savings", "Transmission"});
-    panels.push_back({"Frame1(3)", "     BANK ACCOUNT DETAILS", 2,
+    panels.push_back({"Frame1(3)",
+                      "     BANK ACCOUNT DETAILS",
+                      2,
                       {F("Text1(2)", "Account number", Show::Text, &P::AccNumber),
                        F("Text1(0)", "Branch number", Show::Text, &P::BranchNumber),
                        F("Text1(1)", "Name of Account Holder ", Show::Text, &P::AccHolderName),
                        F("Text1(3)", "Bank name", Show::Text, &P::BankName)},
                       {TextGroup<P>("Type of acc. ", L({"optBankAccType(0)", "optBankAccType(1)", "optBankAccType(2)"}),
                                     types, types, &P::TypeAcc)}});
-    panels.push_back({"Frame1(4)", "     TAX PRACTITIONER DETAILS", 2,
-                      {F("txtPractNo", "Tax Practitioner Registration No.  PR -", Show::Text, &P::PractNo),
-                       F("txtPracTelNoDialCode", "Tax Practitioner's Tel No. ", Show::Text, &P::PracTelNoDialCode),
-                       F("txtPracTelNo", "", Show::Text, &P::txtPracTelNo)},
-                      {{QStringLiteral("Did a tax practitioner complete the tax return?"),
-                        L({"optPractCompleteYESNO(0)", "optPractCompleteYESNO(1)"}), L({"&Yes", "&No"}),
-                        [](const P& p) { return p.PractCompleteYESNO == 0 ? 0 : p.PractCompleteYESNO == 1 ? 1 : Leave; }}}});
+    panels.push_back(
+        {"Frame1(4)",
+         "     TAX PRACTITIONER DETAILS",
+         2,
+         {F("txtPractNo", "Tax Practitioner Registration No.  PR -", Show::Text, &P::PractNo),
+          F("txtPracTelNoDialCode", "Tax Practitioner's Tel No. ", Show::Text, &P::PracTelNoDialCode),
+          F("txtPracTelNo", "", Show::Text, &P::txtPracTelNo)},
+         {{QStringLiteral("Did a tax practitioner complete the tax return?"),
+           L({"optPractCompleteYESNO(0)", "optPractCompleteYESNO(1)"}), L({"&Yes", "&No"}), [](const P& p) {
+               return p.PractCompleteYESNO == 0 ? 0 : p.PractCompleteYESNO == 1 ? 1 : Leave;
+           }}}});
     return panels;
 }
 
 std::vector<Panel<data::Person>> Page2() {
     using P = data::Person;
     std::vector<Panel<P>> panels;
-    panels.push_back({"Frame1(10)", "    INVESTMENT INCOME", 2,
-                      {Headed(F("numInterestInc4201(0)", "Local Interest", Show::Amount, &P::InterestInc4201, 4201),
-                              "  Local Interest Income && dividends received (Tax-free)  "),
-                       Headed(F("num4218ForInterest", "Foreign Interest", Show::Amount, &P::ForInterest4218, 4218),
-                              "  Gross foreign income - Rands only"),
-                       F("num4113ForTaxCreditInterest", "Foreign tax credit on interest", Show::Amount, &P::TP6I, 4113),
-                       F("num4216ForDivInc", "Foreign dividends", Show::Amount, &P::ForDivInc4216, 4216),
-                       F("num4112ForTaxCreditDiv", "Foreign tax credit on divs.", Show::Amount, &P::TP6D, 4112),
-                       F("num4220RemOffShore", "Foreign remuneration", Show::Amount, &P::RemOffShore4220, 4259),
-                       F("num4220RemOffShoreExempt", "Foreign remuneration exemption", Show::Amount,
-                         &P::RemOffShoreExempt4220),
-                       Headed(F("num4222ProfBuss", "Business / Trading  Profit", Show::Amount, &P::ProfBuss4222, 4222),
-                              "  Taxable foreign income - Rands only"),
-                       F("num4223LossBuss", "Business / Trading  Loss", Show::Amount, &P::LossBuss4223, 4223),
-                       F("num0192ProfFarm", "Farming  Profit", Show::Amount, &P::ProfFarm0192, 10192),
-                       F("num0193LossFarm", "Farming  Loss", Show::Amount, &P::LossFarm0193, 10193),
-                       F("num4228ProfOther", "Other  Profit", Show::Amount, &P::ProfOther4228, 4228),
-                       F("num4229LossOther", "Other  Loss", Show::Amount, &P::LossOther4229, 4229),
-                       F("num4230ProfCFC", "CFC  Profit", Show::Amount, &P::ProfCFC4230, 4230),
-                       F("num4111ForTaxCredit", "Other foreign tax credits", Show::Amount, &P::TP6, 4111)},
-                      // No screen captures the election: every activation clears it.
-                      {{QStringLiteral("Do you elect to be taxed on net foreign dividends?"),
-                        L({"optElectNetForDivYes", "optElectNetForDivNo"}), L({"&Yes", "&No"}),
-                        [](const P&) { return Clear; }}}});
-    panels.push_back({"Frame1(11)", "", 1,
+    panels.push_back(
+        {"Frame1(10)",
+         "    INVESTMENT INCOME",
+         2,
+         {Headed(F("numInterestInc4201(0)", "Local Interest", Show::Amount, &P::InterestInc4201, 4201),
+                 "  Local Interest Income && dividends received (Tax-free)  "),
+          Headed(F("num4218ForInterest", "Foreign Interest", Show::Amount, &P::ForInterest4218, 4218),
+                 "  Gross foreign income - Rands only"),
+          F("num4113ForTaxCreditInterest", "Foreign tax credit on interest", Show::Amount, &P::TP6I, 4113),
+          F("num4216ForDivInc", "Foreign dividends", Show::Amount, &P::ForDivInc4216, 4216),
+          F("num4112ForTaxCreditDiv", "Foreign tax credit on divs.", Show::Amount, &P::TP6D, 4112),
+          F("num4220RemOffShore", "Foreign remuneration", Show::Amount, &P::RemOffShore4220, 4259),
+          F("num4220RemOffShoreExempt", "Foreign remuneration exemption", Show::Amount, &P::RemOffShoreExempt4220),
+          Headed(F("num4222ProfBuss", "Business / Trading  Profit", Show::Amount, &P::ProfBuss4222, 4222),
+                 "  Taxable foreign income - Rands only"),
+          F("num4223LossBuss", "Business / Trading  Loss", Show::Amount, &P::LossBuss4223, 4223),
+          F("num0192ProfFarm", "Farming  Profit", Show::Amount, &P::ProfFarm0192, 10192),
+          F("num0193LossFarm", "Farming  Loss", Show::Amount, &P::LossFarm0193, 10193),
+          F("num4228ProfOther", "Other  Profit", Show::Amount, &P::ProfOther4228, 4228),
+          F("num4229LossOther", "Other  Loss", Show::Amount, &P::LossOther4229, 4229),
+          F("num4230ProfCFC", "CFC  Profit", Show::Amount, &P::ProfCFC4230, 4230),
+          F("num4111ForTaxCredit", "Other foreign tax credits", Show::Amount, &P::TP6, 4111)},
+         // No screen captures the election: every activation clears it.
+         {{QStringLiteral("Do you elect to be taxed on net foreign dividends?"),
+           L({"optElectNetForDivYes", "optElectNetForDivNo"}), L({"&Yes", "&No"}), [](const P&) { return Clear; }}}});
+    panels.push_back({"Frame1(11)",
+                      "",
+                      1,
                       {F("num4114ForCGTDed", "Foreign tax credit in respect of foreign capital gain", Show::Amount,
                          &P::ForCGTTaxCred4114, 4114)},
                       {}});
@@ -151,18 +164,20 @@ std::vector<Panel<data::Person>> Page2() {
 std::vector<Panel<data::Person>> Page4() {
     using P = data::Person;
     std::vector<Panel<P>> panels;
-    panels.push_back(
-        {"Frame1(20)", "  RETIREMENT CONTRIBUTIONS - Rands only", 1,
-         {Headed(F<P>("numRetcontributions(0)", "Pension fund contributions", Show::Amount,
-                      [](const P& p) { return QVariant(p.ded4 + p.LBTCalcedTotalPenCon4049); }, 4001),
-                 "  Pension Fund Contribution"),
-          F("numRetcontributions(1)", "Provident fund contribution", Show::Amount, &P::cprov, 4003),
-          F("numRetcontributions(2)", "R/A fund contributions", Show::Amount, &P::ded6, 4006),
-          // The total leaves the statements' 4049 out and brings the earlier years' excess in.
-          F<P>("numRetcontributions(3)", "Total contrib. to R/Funds", Show::Amount,
-               [](const P& p) { return QVariant(p.ded4 + p.cprov + p.ded6 + p.ExcessRAPremsPrevYear); }),
-          F("numRetcontributions(4)", "Non Stat. Forces Pen. Arrears", Show::Amount, &P::ded2, 4026)},
-         {}});
+    panels.push_back({"Frame1(20)",
+                      "  RETIREMENT CONTRIBUTIONS - Rands only",
+                      1,
+                      {Headed(F<P>(
+                                  "numRetcontributions(0)", "Pension fund contributions", Show::Amount,
+                                  [](const P& p) { return QVariant(p.ded4 + p.LBTCalcedTotalPenCon4049); }, 4001),
+                              "  Pension Fund Contribution"),
+                       F("numRetcontributions(1)", "Provident fund contribution", Show::Amount, &P::cprov, 4003),
+                       F("numRetcontributions(2)", "R/A fund contributions", Show::Amount, &P::ded6, 4006),
+                       // The total leaves the statements' 4049 out and brings the earlier years' excess in.
+                       F<P>("numRetcontributions(3)", "Total contrib. to R/Funds", Show::Amount,
+                            [](const P& p) { return QVariant(p.ded4 + p.cprov + p.ded6 + p.ExcessRAPremsPrevYear); }),
+                       F("numRetcontributions(4)", "Non Stat. Forces Pen. Arrears", Show::Amount, &P::ded2, 4026)},
+                      {}});
     // One column: the twelve months of the year of assessment stand in one row.
     Panel<P> medical{"Frame1(21)", "     MEDICAL DEDUCTIONS - Rands only", 1, {}, {}};
     const char* months[12] = {"Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
@@ -180,22 +195,23 @@ std::vector<Panel<data::Person>> Page4() {
                                   [](const P& p) { return QVariant(schema::PrincipalMembersOf(p)); }));
     // The return's own figures: the contributions beyond the certificates, and the
     // employer's share as the certificates carry it.
-    for (auto f : {F<P>("numMedAid(0)", "  State your medical fund contributions (not reflected on your tax certificate) ",
-                        Show::Amount, [](const P& p) { return QVariant(schema::ContributionsBeyondCertificates(p)); },
-                        4005),
-                   F("numMedAid(5)", "  Employer's medical scheme contributions on the certificates", Show::Amount,
-                     &P::IRP5TOTEmployerContributions, 4474),
-                   F("numMedAid(1)",
-                     "  State your Qualifying Medical Expenses Not Recovered From a Medical Fund       (other than "
-                     "Handicap / Disability Expenses)",
-                     Show::Amount, &P::con, 4020),
-                   F("numMedAid(2)", "  Physical disability expenses (not recovered from your medical fund)",
-                     Show::Amount, &P::Code4022PhysDisExp, 4022),
-                   F("numMedAid(3)", "  Handicap expenses (not recovered from your medical fund)", Show::Amount,
-                     &P::Code4023HandiExp, 4023),
-                   F("numMedAid(4)", "Not submitted to Medical Fund", Show::Amount, &P::NotSub4034, 4034),
-                   Headed(F("txtRelationship", "Relationship/s?", Show::Text, &P::Relationship),
-                          "  All the additional people for whom you paid their medical.")})
+    for (auto f :
+         {F<P>(
+              "numMedAid(0)", "  State your medical fund contributions (not reflected on your tax certificate) ",
+              Show::Amount, [](const P& p) { return QVariant(schema::ContributionsBeyondCertificates(p)); }, 4005),
+          F("numMedAid(5)", "  Employer's medical scheme contributions on the certificates", Show::Amount,
+            &P::IRP5TOTEmployerContributions, 4474),
+          F("numMedAid(1)",
+            "  State your Qualifying Medical Expenses Not Recovered From a Medical Fund       (other than "
+            "Handicap / Disability Expenses)",
+            Show::Amount, &P::con, 4020),
+          F("numMedAid(2)", "  Physical disability expenses (not recovered from your medical fund)", Show::Amount,
+            &P::Code4022PhysDisExp, 4022),
+          F("numMedAid(3)", "  Handicap expenses (not recovered from your medical fund)", Show::Amount,
+            &P::Code4023HandiExp, 4023),
+          F("numMedAid(4)", "Not submitted to Medical Fund", Show::Amount, &P::NotSub4034, 4034),
+          Headed(F("txtRelationship", "Relationship/s?", Show::Text, &P::Relationship),
+                 "  All the additional people for whom you paid their medical.")})
         medical.fields.push_back(f);
     monthRow("numNoRelation", &P::NoRelation, nullptr);
     medical.fields.push_back(F("numTotContRelation", "Total cont. you paid that were received by their Med. Aid/s",
@@ -206,8 +222,9 @@ std::vector<Panel<data::Person>> Page4() {
                                Show::Amount, &P::TotContRelation4034));
     // The expenditure question: yes when there are principal members or member months.
     medical.choices.push_back(
-        {QStringLiteral("Did you incur any medical expenditure (including medical scheme contributions made by you or your "
-                        "employer)? "),
+        {QStringLiteral(
+             "Did you incur any medical expenditure (including medical scheme contributions made by you or your "
+             "employer)? "),
          L({"optYesNoDepChanged(1)", "optYesNoDepChanged(0)"}), L({"Yes", "No"}), [](const P& p) {
              const int16_t months = MemberMonths(p);
              if (p.PrincipalMembers > 0 || months > 0) return 0;
@@ -216,11 +233,14 @@ std::vector<Panel<data::Person>> Page4() {
          }});
     medical.choices.push_back(
         {QStringLiteral("Are you, your spouse or any of your qualifying children considered to be handicapped?"),
-         L({"opt4023HandiExpYes", "opt4023HandiExpNo"}), L({"&Yes", "&No"}),
-         [](const P& p) { return p.Code4023HandiExp > 0 ? 0 : p.Code4023HandiExp == 0 ? 1 : Leave; }});
+         L({"opt4023HandiExpYes", "opt4023HandiExpNo"}), L({"&Yes", "&No"}), [](const P& p) {
+             return p.Code4023HandiExp > 0 ? 0 : p.Code4023HandiExp == 0 ? 1 : Leave;
+         }});
     panels.push_back(medical);
     panels.push_back(
-        {"Frame1(22)", "  OTHER QUALIFYING DEDUCTIONS - Rands only", 1,
+        {"Frame1(22)",
+         "  OTHER QUALIFYING DEDUCTIONS - Rands only",
+         1,
          {F("numOQD(0)", "Subsistence allowance claims", Show::Amount, &P::SubAllowance4017, 4017),
           F("numOQD(1)", "Expenses claimed against foreign taxable subsistence allowance", Show::Amount,
             &P::ForSubAllowance4019, 4019),
@@ -231,17 +251,23 @@ std::vector<Panel<data::Person>> Page4() {
           F("numOQD(6)", "Other deductions", Show::Amount, &P::ODAMT2A, 4016),
           F("numOQD(7)", "Other deductions", Show::Amount, &P::OthDedRF4041, 4041)},
          {}});
-    panels.push_back({"Frame1(23)", "    OTHER RECEIPTS AND ACCRUALS - Rands", 1,
+    panels.push_back({"Frame1(23)",
+                      "    OTHER RECEIPTS AND ACCRUALS - Rands",
+                      1,
                       {F("numRoyal4212", "Royalties  Profit", Show::Amount, &P::RoyalOther, 4212),
                        F("numRoyal4213", "Royalties  Loss", Show::Amount, &P::Royal4213, 4213),
                        F("numOther4214", "Other", Show::Amount, &P::Other4214, 4214),
                        F("numRET4238", "REIT's", Show::Amount, &P::RET4238, 4238)},
                       {{QStringLiteral("Ring-fence Loss?"), L({"optRoyaltyRingFenceYes", "optRoyaltyRingFenceNo"}),
                         L({"&Yes", "&No"}), [](const P& p) { return RingFence(p.RolatyRingFenceYesNo); }}}});
-    panels.push_back({"Frame1(24)", "    NON-TAXABLE OTHER INCOME", 1,
+    panels.push_back({"Frame1(24)",
+                      "    NON-TAXABLE OTHER INCOME",
+                      1,
                       {F("numLocDivTaxFree", "Non-Taxable Other Income", Show::Amount, &P::LocDivTaxFree)},
                       {}});
-    panels.push_back({"Frame1(25)", "    LOCAL FARMING  - Rands only", 1,
+    panels.push_back({"Frame1(25)",
+                      "    LOCAL FARMING  - Rands only",
+                      1,
                       {F("numFarmProfitLoss", "Farming Profit / loss", Show::Amount, &P::FarmProfitLoss)},
                       {{QStringLiteral("Ring-fence Loss?"), L({"optFarmRingFenceYes", "optFarmRingFenceNo"}),
                         L({"&Yes", "&No"}), [](const P& p) { return RingFence(p.FarmRingFenceYesNo); }}}});
@@ -277,9 +303,9 @@ const Panel<data::Person>& TaxFreeInvestmentsPanel() {
                                                      {4243, "Capital Gain"},
                                                      {4244, "Capital Loss"}};
         for (size_t k = 0; k < 7; ++k)
-            p.fields.push_back(F<data::Person>(qPrintable(QStringLiteral("numTFI(%1)").arg(k)), rows[k].second,
-                                               Show::Amount,
-                                               [k](const data::Person& q) { return QVariant(q.TFI[k]); }, rows[k].first));
+            p.fields.push_back(F<data::Person>(
+                qPrintable(QStringLiteral("numTFI(%1)").arg(k)), rows[k].second, Show::Amount,
+                [k](const data::Person& q) { return QVariant(q.TFI[k]); }, rows[k].first));
         return p;
     }();
     return panel;
@@ -300,22 +326,22 @@ const Panel<data::TaxCertificate>& CertificatePanel() {
         }
         for (size_t k = 0; k < size_t(C::DeductionLines); ++k) {
             p.fields.push_back(F<C>(qPrintable(QStringLiteral("numDedContrCode(%1)").arg(k + 1)),
-                                    qPrintable(QStringLiteral("Deduction line %1").arg(k + 1)),
-                                    Show::Whole, [k](const C& c) { return QVariant(int(c.CertDedContrCode[k])); }));
+                                    qPrintable(QStringLiteral("Deduction line %1").arg(k + 1)), Show::Whole,
+                                    [k](const C& c) { return QVariant(int(c.CertDedContrCode[k])); }));
             p.fields.push_back(F<C>(qPrintable(QStringLiteral("numDedContr(%1)").arg(k + 1)), "", Show::Amount,
                                     [k](const C& c) { return QVariant(c.CertDedContr[k]); }));
         }
         p.fields.push_back(F<C>("numDedContrTotal", "Total deductions/ contributions", Show::Amount, [](const C& c) {
             double sum = 0;
-            for (double d : c.CertDedContr)
-                sum += d;
+            for (double d : c.CertDedContr) sum += d;
             return QVariant(sum);
         }));
-        p.fields.push_back(F("numGrossNonTaxInc3696", "Gross non-taxable income", Show::Amount, &C::CertMCode3696, 3696));
-        p.fields.push_back(F("numGrossRFIncome3697", "Gross retirement funding income", Show::Amount, &C::CertMCode3697,
-                             3697));
-        p.fields.push_back(F("numGrossNonRFInc3698", "Gross non-retirement funding income", Show::Amount,
-                             &C::CertMCode3698, 3698));
+        p.fields.push_back(
+            F("numGrossNonTaxInc3696", "Gross non-taxable income", Show::Amount, &C::CertMCode3696, 3696));
+        p.fields.push_back(
+            F("numGrossRFIncome3697", "Gross retirement funding income", Show::Amount, &C::CertMCode3697, 3697));
+        p.fields.push_back(
+            F("numGrossNonRFInc3698", "Gross non-retirement funding income", Show::Amount, &C::CertMCode3698, 3698));
         p.fields.push_back(F("numGrossInc3699", "Gross employment income", Show::Amount, &C::CertMCode3699, 3699));
         p.fields.push_back(F("numSITE4101", "SITE", Show::Amount, &C::CertSITE4101, 4101));
         p.fields.push_back(F("numPAYE4102", "PAYE ", Show::Amount, &C::CertPAYE4102, 4102));
@@ -335,7 +361,8 @@ const Panel<VehicleView>& TravelPanel() {
         return F<V>(control, caption, show, std::function<QVariant(const V&)>([member](const V& v) -> QVariant {
                         if constexpr (std::is_same_v<std::decay_t<decltype(v.vehicle->*member)>, QString>)
                             return v.vehicle->*member;
-                        else return static_cast<double>(v.vehicle->*member);
+                        else
+                            return static_cast<double>(v.vehicle->*member);
                     }));
     };
     using D = data::Vehicle;
@@ -350,8 +377,7 @@ const Panel<VehicleView>& TravelPanel() {
          vf("txtYearManfact", "Manufacturing Year", Show::Text, &D::YearManfact),
          vf("dtCarAlStartDate", "Starting Date", Show::Date, &D::TASD1),
          vf("dtCarAlEndDate", "Closing Date", Show::Date, &D::TAED1),
-         vf("numOpenKm", "Opening km", Show::Whole, &D::ta106),
-         vf("numCloseKm", "Closing km", Show::Whole, &D::ta105),
+         vf("numOpenKm", "Opening km", Show::Whole, &D::ta106), vf("numCloseKm", "Closing km", Show::Whole, &D::ta105),
          F<V>("numTotalKm", "Total  Km", Show::Whole, [](const V& v) { return QVariant(v.result.CarTotalKm); }),
          F<V>("numBusKm", "Business km", Show::Whole, [](const V& v) { return QVariant(v.result.CarBusKm); }),
          vf("numFuelOil", "Fuel and Oil", Show::Whole, &D::ta108),
@@ -377,8 +403,7 @@ const Panel<schema::CompanyCarFigures>& CompanyCarPanel() {
         "  EMPLOYER PROVIDED VEHICLE - Rands",
         2,
         {F("txtCCRegNumber", "Vehicle registration number", Show::Text, &C::CCRegNumber),
-         F("txtCCMake", "Car Make", Show::Text, &C::CCMake),
-         F("txtCCModel", "Car Model", Show::Text, &C::CCModel),
+         F("txtCCMake", "Car Make", Show::Text, &C::CCMake), F("txtCCModel", "Car Model", Show::Text, &C::CCModel),
          F("txtYearOfManfact", "Year manufactured", Show::Text, &C::YearOfManfact),
          F("numCCPrice", "Cost Price or Cash Value", Show::Whole, &C::CCPrice),
          F("dtCompCarStartDate", "Starting Date", Show::Date, &C::CCStartDate),
@@ -395,9 +420,13 @@ const Panel<schema::CompanyCarFigures>& CompanyCarPanel() {
          F("numEmpPaidLicence", "License Fees", Show::Whole, &C::EmpPaidLicence),
          F("numEmpPaidMaintenance", "Maintenance", Show::Whole, &C::EmpPaidMaintenance)},
         {{QStringLiteral("Maint. plan included?   "), L({"chkMaintIncluded"}), L({""}),
-          [](const C& c) { return c.MaintIncluded == 1 ? 0 : c.MaintIncluded == 0 ? Clear : Leave; }},
+          [](const C& c) { return c.MaintIncluded == 1   ? 0
+                                  : c.MaintIncluded == 0 ? Clear
+                                                         : Leave; }},
          {QStringLiteral("Logbook kept to determine business mileage?"), L({"optCCBusMileYes", "optCCBusMileNo"}),
-          L({"Y", "N"}), [](const C& c) { return c.BussMilage == 1 ? 0 : c.BussMilage == 0 ? 1 : Leave; }}}};
+          L({"Y", "N"}), [](const C& c) { return c.BussMilage == 1   ? 0
+                                                 : c.BussMilage == 0 ? 1
+                                                                     : Leave; }}}};
     return panel;
 }
 
@@ -426,7 +455,10 @@ const Panel<data::BusinessStatement>& BusinessPanel() {
     using B = data::BusinessStatement;
     static const Panel<B> panel = [] {
         Panel<B> p{"Frame1(30)",
-                   "     LOCAL BUSINESS, TRADE AND PROFESSIONAL INCOME (including rental) - Rands only", 4, {}, {}};
+                   "     LOCAL BUSINESS, TRADE AND PROFESSIONAL INCOME (including rental) - Rands only",
+                   4,
+                   {},
+                   {}};
         p.fields = {F("txtDescription", "Description", Show::Text, &B::Address),
                     F("txtUniqIdent", "Unique identifier", Show::Whole, &B::UniqIdent),
                     F("numTurnSales", "Turnover / Sales", Show::Amount, &B::RentIncome),
@@ -460,8 +492,8 @@ const Panel<data::BusinessStatement>& BusinessPanel() {
             {"Other", &B::OtherExpenditure},
             {"Levies", &B::Levies}};
         for (int k = 0; k < 24; ++k) {
-            p.fields.push_back(
-                F(qPrintable(QStringLiteral("numLBTExpenditure(%1)").arg(k)), spending[k].first, Show::Amount, spending[k].second));
+            p.fields.push_back(F(qPrintable(QStringLiteral("numLBTExpenditure(%1)").arg(k)), spending[k].first,
+                                 Show::Amount, spending[k].second));
             if (k == 22) p.fields.push_back(F("txtExpenDescript", "", Show::Text, &B::ExpenDescript));
         }
         for (auto f :
@@ -498,14 +530,17 @@ const Panel<data::BusinessStatement>& BusinessPanel() {
               F("numPartShare", "If yes profit/loss percentage", Show::Amount, &B::PartShare),
               F("numPenCon4049", "If yes state amount contributed: Code 4049", Show::Amount, &B::PenCon4049)})
             p.fields.push_back(f);
-        p.choices = {{QStringLiteral("Ring-fence Loss?"), L({"optRingFenceYes", "optRingFenceNo"}), L({"&Yes", "&No"}),
-                      [](const B& b) { return YesNoText(b.COPSplit, 0, 1); }},
-                     YesNoPair<B>("Are you in a partnership?", "optPartnershipYes", "optPartnershipNo", &B::PartnershipYesNo),
-                     {QStringLiteral("OR should variable ratios be applied for inc. && or exp."), L({"chkVariableRatio"}),
-                      L({"Variable ratios"}),
-                      [](const B& b) { return b.VariableRatio == 1 ? 0 : b.VariableRatio == 0 ? Clear : Leave; }},
-                     YesNoPair<B>("Did you make pension contributions?", "optPenContributionsYes",
-                                  "optPenContributionsNo", &B::PenContributionsYesNo)};
+        p.choices = {
+            {QStringLiteral("Ring-fence Loss?"), L({"optRingFenceYes", "optRingFenceNo"}), L({"&Yes", "&No"}),
+             [](const B& b) { return YesNoText(b.COPSplit, 0, 1); }},
+            YesNoPair<B>("Are you in a partnership?", "optPartnershipYes", "optPartnershipNo", &B::PartnershipYesNo),
+            {QStringLiteral("OR should variable ratios be applied for inc. && or exp."), L({"chkVariableRatio"}),
+             L({"Variable ratios"}),
+             [](const B& b) { return b.VariableRatio == 1   ? 0
+                                     : b.VariableRatio == 0 ? Clear
+                                                            : Leave; }},
+            YesNoPair<B>("Did you make pension contributions?", "optPenContributionsYes", "optPenContributionsNo",
+                         &B::PenContributionsYesNo)};
         return p;
     }();
     return panel;
@@ -514,7 +549,9 @@ const Panel<data::BusinessStatement>& BusinessPanel() {
 const Panel<data::BusinessStatement>& BusinessAdditionalPanel() {
     using B = data::BusinessStatement;
     static const Panel<B> panel = [] {
-        Panel<B> p{"Frame1(32)", "  Additional Information    UDZ (s 13quat)", 1,
+        Panel<B> p{"Frame1(32)",
+                   "  Additional Information    UDZ (s 13quat)",
+                   1,
                    {F("numUDZTotCostImpBuild", "Tot. cost incurred i.r.o. improv. building", Show::Amount,
                       &B::UDZTotCostImpBuild)},
                    {}};
@@ -528,8 +565,9 @@ const Panel<data::BusinessStatement>& BusinessAdditionalPanel() {
         for (const auto& [text, member] : questions) {
             const QStringList parts = QString::fromLatin1(text).split('|');
             const QString base = QStringLiteral("opt") + parts[0] + QStringLiteral("YesNo");
-            p.choices.push_back({parts[1], {base + "(0)", base + "(1)"}, L({"Y", "N"}),
-                                 [m = member](const B& b) { return YesNoText(b.*m, 0, 1); }});
+            p.choices.push_back({parts[1], {base + "(0)", base + "(1)"}, L({"Y", "N"}), [m = member](const B& b) {
+                                     return YesNoText(b.*m, 0, 1);
+                                 }});
         }
         return p;
     }();
@@ -574,15 +612,13 @@ bool PageNext(int16_t& index, int16_t& shown, int16_t count) {
 
 double Statement::TotalAssets() const {
     double sum = 0;
-    for (double a : assets)
-        sum += a;
+    for (double a : assets) sum += a;
     return sum;
 }
 
 double Statement::TotalLiabilities() const {
     double sum = 0;
-    for (double l : liabilities)
-        sum += l;
+    for (double l : liabilities) sum += l;
     return sum;
 }
 
@@ -597,8 +633,7 @@ Statement ForeignStatement(const data::Person& p) {
     // The foreign amounts run in row order; rows 4 and 6 are fields 15 and 16.
     static const int fieldOfRow[17] = {0, 1, 2, 15, 3, 16, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     Statement s;
-    for (int row = 0; row < 17; ++row)
-        s.assets[size_t(fieldOfRow[row])] = p.ASSFOR[size_t(row)];
+    for (int row = 0; row < 17; ++row) s.assets[size_t(fieldOfRow[row])] = p.ASSFOR[size_t(row)];
     s.liabilities = p.LIABFOR;
     return s;
 }

@@ -17,13 +17,13 @@ namespace {
 const QString kIntermediaryTable = QStringLiteral("GDIntermediarySetup");
 const QString kOptionsTable = QStringLiteral("StartupOptions");
 
-const std::array<QString, 3> kIntermediaryColumns = {
-    QStringLiteral("Intermediary Initials"), QStringLiteral("Intermediary Surname"),
-    QStringLiteral("Intermediary Code")};
+const std::array<QString, 3> kIntermediaryColumns = {QStringLiteral("Intermediary Initials"),
+                                                     QStringLiteral("Intermediary Surname"),
+                                                     QStringLiteral("Intermediary Code")};
 
-const std::array<QString, 5> kContactColumns = {
-    QStringLiteral("AboutTelephone"), QStringLiteral("AboutCell"), QStringLiteral("AboutEmail"),
-    QStringLiteral("AboutPostalAddress"), QStringLiteral("AboutWebAddress")};
+const std::array<QString, 5> kContactColumns = {QStringLiteral("AboutTelephone"), QStringLiteral("AboutCell"),
+                                                QStringLiteral("AboutEmail"), QStringLiteral("AboutPostalAddress"),
+                                                QStringLiteral("AboutWebAddress")};
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
@@ -55,9 +55,8 @@ void editOptions(const QString& path, const std::vector<std::pair<QString, QStri
                        params);
         } else {
             params << first;
-            d->Execute(
-                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(db::Quote(kOptionsTable), sets.join(',')),
-                params);
+            d->Execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(db::Quote(kOptionsTable), sets.join(',')),
+                       params);
         }
         t.commit();
     }
@@ -71,9 +70,8 @@ std::optional<IntermediaryDetails> readIntermediary(const QString& path) {
     IntermediaryDetails out;
     try {
         auto d = db::Database::Open(path);
-        const db::QueryResult r =
-            d->Query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
-                         .arg(columnList(kIntermediaryColumns), db::Quote(kIntermediaryTable)));
+        const db::QueryResult r = d->Query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
+                                               .arg(columnList(kIntermediaryColumns), db::Quote(kIntermediaryTable)));
         if (!r.rows.empty()) {
             out.initials = textOf(r.value(0, kIntermediaryColumns[0]));
             out.surname = textOf(r.value(0, kIntermediaryColumns[1]));
@@ -123,9 +121,9 @@ bool IsEmailAddress(const QString& text) {
     if (text.isEmpty() || text.size() > 254) return false;
     // Local part: the characters an address may hold unquoted; domain: labels of letters,
     // digits and inner hyphens, at least two of them, the last without digits only.
-    static const QRegularExpression address(QStringLiteral(
-        R"(\A[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*)"
-        R"(@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\.)+[A-Za-z]{2,63}\z)"));
+    static const QRegularExpression address(
+        QStringLiteral(R"(\A[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*)"
+                       R"(@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\.)+[A-Za-z]{2,63}\z)"));
     return address.match(text).hasMatch() && text.indexOf(u'@') <= 64;
 }
 

@@ -3,7 +3,7 @@
 
 namespace app {
 
-void OpenHeadFootWindow();      // printout header and footer lines (frmHeadFoot)
-void OpenPrinterSetup();        // printer choice and itemised-particulars check
+void OpenHeadFootWindow(); // printout header and footer lines (frmHeadFoot)
+void OpenPrinterSetup();   // printer choice and itemised-particulars check
 
 } // namespace app

@@ -15,21 +15,15 @@ namespace app {
 
 namespace {
 
-QString headerColumn(int i) {
-    return QStringLiteral("HEADERV%1").arg(i);
-}
-QString footerColumn(int i) {
-    return QStringLiteral("footv%1").arg(i);
-}
+QString headerColumn(int i) { return QStringLiteral("HEADERV%1").arg(i); }
+QString footerColumn(int i) { return QStringLiteral("footv%1").arg(i); }
 
 // Writes the eight lines into the first row of the HEADFOOT table of `path`.
 void writeLines(const QString& path) {
     const auto& print = data::CD().print;
     report::Fields fields;
-    for (int i = 0; i < 4; ++i)
-        fields.emplace_back(headerColumn(i), print.HeaderLines[i]);
-    for (int i = 0; i < 4; ++i)
-        fields.emplace_back(footerColumn(i), print.FooterLines[i]);
+    for (int i = 0; i < 4; ++i) fields.emplace_back(headerColumn(i), print.HeaderLines[i]);
+    for (int i = 0; i < 4; ++i) fields.emplace_back(footerColumn(i), print.FooterLines[i]);
     auto database = db::Database::Open(path);
     report::WriteHeadingRow(*database, QStringLiteral("HEADFOOT"), fields);
     database->Close();
@@ -53,16 +47,14 @@ frmHeadFoot::frmHeadFoot() {
     courier.setStyleHint(QFont::TypeWriter);
     courier.setFixedPitch(true);
 
-    Label1 = new ui::Label(
-        this, QStringLiteral("These four lines will appear on all printouts as a Header."));
+    Label1 = new ui::Label(this, QStringLiteral("These four lines will appear on all printouts as a Header."));
     Label1->Move(240, 120, 6960, 255);
-    Label2 = new ui::Label(
-        this, QStringLiteral("These four lines will appear on all printouts as a Footer."));
+    Label2 = new ui::Label(this, QStringLiteral("These four lines will appear on all printouts as a Footer."));
     Label2->Move(240, 1980, 6960, 255);
     // Made in the order Tab runs through them: the four header lines, the four footer
     // lines, then OK.
-    for (auto [edits, top, name] : {std::tuple{&sitxEdit1, 420, "sitxEdit1(%1)"},
-                                    std::tuple{&sitxEdit2, 2280, "sitxEdit2(%1)"}}) {
+    for (auto [edits, top, name] :
+         {std::tuple{&sitxEdit1, 420, "sitxEdit1(%1)"}, std::tuple{&sitxEdit2, 2280, "sitxEdit2(%1)"}}) {
         for (int i = 0; i < 4; ++i) {
             auto* e = new ui::TextBox(this);
             e->setObjectName(QString::fromLatin1(name).arg(i));
@@ -77,10 +69,8 @@ frmHeadFoot::frmHeadFoot() {
     cmdOk->Move(3120, 3840, 1200, 435);
     cmdOk->setDefault(true); // Enter presses OK (Form_KeyDown)
 
-    for (auto* e : sitxEdit1)
-        connect(e, &ui::TextBox::Change, this, [this] { sitxEdit1_Change(); });
-    for (auto* e : sitxEdit2)
-        connect(e, &ui::TextBox::Change, this, [this] { sitxEdit2_Change(); });
+    for (auto* e : sitxEdit1) connect(e, &ui::TextBox::Change, this, [this] { sitxEdit1_Change(); });
+    for (auto* e : sitxEdit2) connect(e, &ui::TextBox::Change, this, [this] { sitxEdit2_Change(); });
     connect(cmdOk, &ui::CommandButton::Click, this, [this] { cmdOk_Click(); });
 }
 
@@ -93,13 +83,11 @@ void frmHeadFoot::Form_Load() {
         schemacalls::ReadHeadFootLines(path);
     } catch (const db::Error& e) {
         // The window still opens on the lines in memory, so the user can go on.
-        ui::MsgBox(
-            QStringLiteral(
-                "The stored header and footer lines could not be read from %1 (error %2: %3).")
-                .arg(QDir::toNativeSeparators(path))
-                .arg(e.number())
-                .arg(e.description()),
-            ui::vbExclamation, QStringLiteral("Header & Footer Setup"));
+        ui::MsgBox(QStringLiteral("The stored header and footer lines could not be read from %1 (error %2: %3).")
+                       .arg(QDir::toNativeSeparators(path))
+                       .arg(e.number())
+                       .arg(e.description()),
+                   ui::vbExclamation, QStringLiteral("Header & Footer Setup"));
     }
     changed_ = 0;
     loading_ = 1;
@@ -127,8 +115,7 @@ void frmHeadFoot::sitxEdit1_Change() {
         }
         return;
     }
-    for (int i = 0; i < 4; ++i)
-        lines[i] = sitxEdit1[i]->text();
+    for (int i = 0; i < 4; ++i) lines[i] = sitxEdit1[i]->text();
     changed_ = 1;
 }
 
@@ -141,8 +128,7 @@ void frmHeadFoot::sitxEdit2_Change() {
         }
         return;
     }
-    for (int i = 0; i < 4; ++i)
-        lines[i] = sitxEdit2[i]->text();
+    for (int i = 0; i < 4; ++i) lines[i] = sitxEdit2[i]->text();
     changed_ = 1;
 }
 
@@ -151,9 +137,9 @@ void frmHeadFoot::cmdOk_Click() {
         Unload();
         return;
     }
-    const int answer = ui::MsgBox(
-        QStringLiteral("Changes have been made to the Header/Footer. Do you want to save them. ?"),
-        ui::vbYesNoCancel | ui::vbQuestion, QStringLiteral("Header/Footer Changes !"));
+    const int answer =
+        ui::MsgBox(QStringLiteral("Changes have been made to the Header/Footer. Do you want to save them. ?"),
+                   ui::vbYesNoCancel | ui::vbQuestion, QStringLiteral("Header/Footer Changes !"));
     const QString personPath = data::CD().app.DbPathPersonWork;
     const QString printPath = report::PrintDatabasePath();
     if (answer == ui::vbYes) {
@@ -167,8 +153,7 @@ void frmHeadFoot::cmdOk_Click() {
         } catch (const db::Error& e) {
             // The edits stay in the window, so nothing typed is lost.
             ui::NormalPointer();
-            ui::MsgBox(failure(where, e), ui::vbExclamation,
-                       QStringLiteral("Header/Footer Changes !"));
+            ui::MsgBox(failure(where, e), ui::vbExclamation, QStringLiteral("Header/Footer Changes !"));
             return;
         }
         ui::NormalPointer();
@@ -177,15 +162,12 @@ void frmHeadFoot::cmdOk_Click() {
         try {
             writeLines(printPath);
         } catch (const db::Error& e) {
-            ui::MsgBox(failure(printPath, e), ui::vbExclamation,
-                       QStringLiteral("Header/Footer Changes !"));
+            ui::MsgBox(failure(printPath, e), ui::vbExclamation, QStringLiteral("Header/Footer Changes !"));
             return;
         }
-        ui::MsgBox(
-            QStringLiteral(
-                "WARNING CHANGES HAVE NOT BEEN SAVED BUT WILL STILL APPEAR ON PRINTOUTS UNTIL "
-                "PROGRAMME IS EXITED ! "),
-            ui::vbOKOnly | ui::vbCritical, QStringLiteral("WARNING CHANGES"));
+        ui::MsgBox(QStringLiteral("WARNING CHANGES HAVE NOT BEEN SAVED BUT WILL STILL APPEAR ON PRINTOUTS UNTIL "
+                                  "PROGRAMME IS EXITED ! "),
+                   ui::vbOKOnly | ui::vbCritical, QStringLiteral("WARNING CHANGES"));
         Unload();
     } else {
         sitxEdit1[0]->setFocus();

@@ -108,7 +108,8 @@ void frmIntermediarySetup::setAsked(bool on) {
 }
 
 void frmIntermediarySetup::Form_KeyDown(int& keyCode, int shift) {
-    SetupWindowKeys(keyCode, shift, [this] { cmdOk_Click(); }, [this] { cmdCancel_Click(); });
+    SetupWindowKeys(
+        keyCode, shift, [this] { cmdOk_Click(); }, [this] { cmdCancel_Click(); });
 }
 
 bool frmIntermediarySetup::cmdOk_Click() {
@@ -169,8 +170,8 @@ void OpenIntermediarySetup() {
 void AskIntermediaryOnce() {
     LoadIntermediary();
     const auto& print = data::CD().print;
-    if (asked() || !(print.IntermediaryText1.isEmpty() && print.IntermediaryText2.isEmpty() &&
-                     print.IntermediaryText3.isEmpty()))
+    if (asked() ||
+        !(print.IntermediaryText1.isEmpty() && print.IntermediaryText2.isEmpty() && print.IntermediaryText3.isEmpty()))
         return;
     asked() = true;
     // An hourglass over the report would sit over the question too.

@@ -69,9 +69,7 @@ CarWorking workCar(data::Person& p, data::CompanyCar& car, double totalDays) {
         car.CCFuelExp = 0;
         if (share) w.FuelClaim = rounded((car.ActualExpEmployee - car.FuelReimbEmployer) * *share);
     }
-    if (share)
-        w.TotAddExpense =
-            rounded((car.EmpPaidInsurance + car.EmpPaidLicence + car.EmpPaidMaintenance) * *share);
+    if (share) w.TotAddExpense = rounded((car.EmpPaidInsurance + car.EmpPaidLicence + car.EmpPaidMaintenance) * *share);
     w.FuelAndExpClaim = car.BusDistance > 0 ? rounded(w.FuelClaim + w.TotAddExpense) : 0;
 
     if (car.BussMilage == 1 && car.TotalDistance == 0) {
@@ -144,7 +142,8 @@ QString LogbookWithoutDistanceMessage(const data::Person& p, const CompCarResult
     QStringList names;
     for (int i : r.logbookWithoutDistance) {
         const QString reg = p.CompanyCars[static_cast<size_t>(i)].CCRegNumber.trimmed();
-        names << (reg.isEmpty() ? QStringLiteral("vehicle %1").arg(i) : QStringLiteral("vehicle %1 (%2)").arg(i).arg(reg));
+        names << (reg.isEmpty() ? QStringLiteral("vehicle %1").arg(i)
+                                : QStringLiteral("vehicle %1 (%2)").arg(i).arg(reg));
     }
     return QStringLiteral("A log book is kept for %1 but no total distance is entered, so no adjustment to "
                           "taxable income is made for it. Please enter the start and end mileage or the total "

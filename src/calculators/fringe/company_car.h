@@ -26,7 +26,7 @@ struct CarWorking {
     double TotAddExpense = 0;   // insurance, licence and maintenance, private share
     double FuelAndExpClaim = 0; // both, when the car has business distance
     double SARSAdjustTaxableInc = 0;
-    bool skipped = false;       // neither a distance nor a value: nothing was worked out
+    bool skipped = false;                // neither a distance nor a value: nothing was worked out
     bool logbookWithoutDistance = false; // a logbook but no total distance: no adjustment
 };
 

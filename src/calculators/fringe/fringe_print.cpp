@@ -30,7 +30,8 @@ std::vector<report::Fields> CompCarRows(const data::Person& p, const CompCarResu
     if (p.AdjustTaxableInc == 1) used = byLanguage(language, "SARS's results used.", "SARS se resultate gebruik.");
     for (int i = 1; i <= p.CMVMaxNum(); ++i) {
         const data::CompanyCar& car = p.CompanyCars[static_cast<size_t>(i)];
-        const CarWorking w = static_cast<size_t>(i) < work.cars.size() ? work.cars[static_cast<size_t>(i)] : CarWorking{};
+        const CarWorking w =
+            static_cast<size_t>(i) < work.cars.size() ? work.cars[static_cast<size_t>(i)] : CarWorking{};
         rows.push_back({
             {"Init", p.pers2 + QLatin1Char(' ') + p.Surname},
             {"RefNo1", p.pers3},
@@ -125,11 +126,8 @@ report::Fields CompHouseFields(const data::Person& p, int language) {
 
 report::Fields LowLoanFields(const data::Person& p, double officialRate) {
     return {
-        {"Amount", p.lint1},
-        {"OffIntRate", officialRate},
-        {"IntRate", p.lint2},
-        {"Period", p.lint3},
-        {"Taxable", p.LoanBenefit},
+        {"Amount", p.lint1}, {"OffIntRate", officialRate}, {"IntRate", p.lint2},
+        {"Period", p.lint3}, {"Taxable", p.LoanBenefit},
     };
 }
 

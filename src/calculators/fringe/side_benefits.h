@@ -14,7 +14,7 @@ struct CarComparison {
     double CmpCarBenefit = 0;
     double TaxWithCar = 0;
     double TaxWithAllowance = 0;
-    double TravelClaim = 0; // the claim the allowance carries (0 without an allowance)
+    double TravelClaim = 0;         // the claim the allowance carries (0 without an allowance)
     bool allowanceComputed = false; // false: the records-kept answer was neither yes nor no
 };
 // The three tax figures for the open person's age, assessment period and lump sums. The

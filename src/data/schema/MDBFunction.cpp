@@ -42,8 +42,7 @@ bool IsAbsorbed(int number) {
     case db::err::IndexExists:         // 3284
     case db::err::TypeConversion:      // 3421: a default that does not fit the column
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -53,12 +52,10 @@ QString Key(const QString& name) { return name.toLower(); }
 // between commas, each exactly as written. A comma at the end adds nothing, and when that
 // comma is the only one the index gets no column at all.
 QStringList IndexColumns(const QString& fields) {
-    if (!fields.contains(QLatin1Char(',')))
-        return {fields};
+    if (!fields.contains(QLatin1Char(','))) return {fields};
     QStringList parts = fields.split(QLatin1Char(','));
     if (fields.endsWith(QLatin1Char(','))) {
-        if (fields.count(QLatin1Char(',')) == 1)
-            return {};
+        if (fields.count(QLatin1Char(',')) == 1) return {};
         parts.removeLast();
     }
     return parts;
@@ -67,24 +64,29 @@ QStringList IndexColumns(const QString& fields) {
 bool ColumnIsIndexed(db::Database& database, const QString& table, const QString& column) {
     for (const auto& index : database.Indexes(table))
         for (const auto& field : index.fields)
-            if (field.compare(column, Qt::CaseInsensitive) == 0)
-                return true;
+            if (field.compare(column, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
 QString CannotUpdateText(const QString& path) {
-    return QStringLiteral("Cannot Update ") + path +
-           QStringLiteral(" at this stage.Please try again later");
+    return QStringLiteral("Cannot Update ") + path + QStringLiteral(" at this stage.Please try again later");
 }
 
 } // namespace
 
 bool IsKnownType(int type) {
     switch (type) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 12:
-        return true;
-    default:
-        return false;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 12: return true;
+    default: return false;
     }
 }
 
@@ -104,11 +106,8 @@ void ApplyFieldOption(db::ColumnDef& column, int option) {
     case 22: value = 4228; break;
     case 23: value = 4113; break;
     case 30: value = 1; break;
-    case option::AutoIncrement:
-        column.autoIncrement = true;
-        return;
-    default:
-        return; // a plain column
+    case option::AutoIncrement: column.autoIncrement = true; return;
+    default: return; // a plain column
     }
     column.required = true;
     column.defaultValue = value;
@@ -151,15 +150,14 @@ struct MDBFunction::State {
             result.error = number;
             result.message = message;
         }
-        if (!file.isEmpty() && !result.failed.contains(file))
-            result.failed << file;
+        if (!file.isEmpty() && !result.failed.contains(file)) result.failed << file;
     }
 
     void fail(const db::Error& e) {
         failed = true;
         recordFailure(e.number(),
-                      QStringLiteral("The database ") + path +
-                          QStringLiteral(" could not be brought up to date: ") + e.description(),
+                      QStringLiteral("The database ") + path + QStringLiteral(" could not be brought up to date: ") +
+                          e.description(),
                       path);
     }
 
@@ -169,8 +167,7 @@ struct MDBFunction::State {
         try {
             step();
         } catch (const db::Error& e) {
-            if (!IsAbsorbed(e.number()))
-                fail(e);
+            if (!IsAbsorbed(e.number())) fail(e);
         }
     }
 
@@ -186,11 +183,9 @@ struct MDBFunction::State {
     }
 
     void flushPending() {
-        if (!pending)
-            return;
+        if (!pending) return;
         pending = false;
-        if (!usable())
-            return;
+        if (!usable()) return;
         try {
             database->CreateTable(table, pendingColumns);
         } catch (const db::Error& e) {
@@ -202,16 +197,14 @@ struct MDBFunction::State {
                 guarded([&] { database->CreateTable(table, {pendingColumns.front()}); });
                 for (size_t i = 1; i < pendingColumns.size() && usable(); ++i)
                     guarded([&] { database->AddColumn(table, pendingColumns[i]); });
-                if (usable())
-                    guarded([&] { loadColumns(); });
+                if (usable()) guarded([&] { loadColumns(); });
             }
         }
         pendingColumns.clear();
     }
 
     void finishDatabase() {
-        if (!database)
-            return;
+        if (!database) return;
         flushPending();
         clearTable();
         if (beforeCommit && !failed && inTransaction) {
@@ -258,8 +251,7 @@ struct MDBFunction::State {
     }
 
     void abandonDatabase() {
-        if (!database)
-            return;
+        if (!database) return;
         failed = true;
         pending = false;
         finishDatabase();
@@ -290,8 +282,7 @@ void MDBFunction::MakeDatabase(const QString& path) {
     } catch (const db::Error& e) {
         // Not there (or its folder is not): created below. An existing file that cannot
         // be opened is the caller's to decide on.
-        if (e.number() != db::err::FileNotFound && e.number() != db::err::NetworkLost3044)
-            throw;
+        if (e.number() != db::err::FileNotFound && e.number() != db::err::NetworkLost3044) throw;
     }
     if (!d_->database) {
         // Built under another name so that an interrupted build leaves no file behind
@@ -323,11 +314,9 @@ void MDBFunction::MakeDatabase(const QString& path) {
 void MDBFunction::MakeTable(const QString& name) {
     d_->flushPending();
     d_->clearTable();
-    if (!d_->usable())
-        return;
+    if (!d_->usable()) return;
     d_->guarded([&] {
-        if (d_->hook)
-            d_->hook(name);
+        if (d_->hook) d_->hook(name);
         d_->table = name;
         d_->hasTable = true;
         if (d_->database->TableExists(name)) {
@@ -341,24 +330,20 @@ void MDBFunction::MakeTable(const QString& name) {
             d_->columns.insert(Key(inUse.name));
         }
     });
-    if (!d_->usable())
-        d_->clearTable();
+    if (!d_->usable()) d_->clearTable();
 }
 
 void MDBFunction::MakeField(const QString& name, int type, int size, int option) {
-    if (!IsKnownType(type) || name.isEmpty())
-        return; // the engine refuses such a column; nothing changes
+    if (!IsKnownType(type) || name.isEmpty()) return; // the engine refuses such a column; nothing changes
     db::ColumnDef column;
     column.name = name;
     column.type = static_cast<db::FieldType>(type);
     column.size = type == 10 ? size : 0;
     ApplyFieldOption(column, option);
     if (option == option::Drop) {
-        if (!d_->usable() || !d_->hasTable)
-            return;
+        if (!d_->usable() || !d_->hasTable) return;
         const QString key = Key(name);
-        if (!d_->columns.contains(key))
-            return;
+        if (!d_->columns.contains(key)) return;
         if (d_->pending) {
             auto& cols = d_->pendingColumns;
             d_->hasAutoIncrement = false;
@@ -374,8 +359,7 @@ void MDBFunction::MakeField(const QString& name, int type, int size, int option)
             return;
         }
         d_->guarded([&] {
-            if (ColumnIsIndexed(*d_->database, d_->table, name))
-                return; // the engine keeps a column that an index uses
+            if (ColumnIsIndexed(*d_->database, d_->table, name)) return; // the engine keeps a column that an index uses
             d_->database->DropColumn(d_->table, name);
             d_->loadColumns();
         });
@@ -385,13 +369,10 @@ void MDBFunction::MakeField(const QString& name, int type, int size, int option)
 }
 
 void MDBFunction::MakeField(const db::ColumnDef& column) {
-    if (!d_->usable() || !d_->hasTable || column.name.isEmpty())
-        return;
+    if (!d_->usable() || !d_->hasTable || column.name.isEmpty()) return;
     const QString key = Key(column.name);
-    if (d_->columns.contains(key))
-        return; // an existing column stays as it is
-    if (column.autoIncrement && d_->hasAutoIncrement)
-        return; // one automatic number per table
+    if (d_->columns.contains(key)) return;                    // an existing column stays as it is
+    if (column.autoIncrement && d_->hasAutoIncrement) return; // one automatic number per table
     if (d_->pending) {
         d_->pendingColumns.push_back(column);
         d_->columns.insert(key);
@@ -407,18 +388,14 @@ void MDBFunction::MakeField(const db::ColumnDef& column) {
 
 void MDBFunction::MakeIndex(const QString& name, const QString& fields, int primary, int unique) {
     d_->flushPending();
-    if (!d_->usable() || !d_->hasTable)
-        return;
+    if (!d_->usable() || !d_->hasTable) return;
     d_->guarded([&] {
         for (const auto& index : d_->database->Indexes(d_->table))
-            if (index.name.compare(name, Qt::CaseInsensitive) == 0)
-                d_->database->DropIndex(d_->table, index.name);
+            if (index.name.compare(name, Qt::CaseInsensitive) == 0) d_->database->DropIndex(d_->table, index.name);
         const QStringList columns = IndexColumns(fields);
-        if (columns.isEmpty())
-            return;
+        if (columns.isEmpty()) return;
         for (const auto& column : columns)
-            if (!d_->columns.contains(Key(column)))
-                return; // a column the table lacks: the index is not built
+            if (!d_->columns.contains(Key(column))) return; // a column the table lacks: the index is not built
         db::IndexInfo index;
         index.name = name;
         index.fields = columns;
@@ -438,19 +415,16 @@ void MDBFunction::MakeIndex(const QString& name, const QString& fields, int prim
 
 void MDBFunction::MakeRowIfEmpty(const QStringList& columns, const QVariantList& values) {
     d_->flushPending();
-    if (!d_->usable() || !d_->hasTable)
-        return;
+    if (!d_->usable() || !d_->hasTable) return;
     d_->guarded([&] {
         auto& database = *d_->database;
         const QString table = db::Quote(d_->table);
-        if (database.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong() > 0)
-            return;
+        if (database.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong() > 0) return;
         QStringList names;
         QStringList marks;
         QVariantList params;
         for (int i = 0; i < columns.size() && i < values.size(); ++i) {
-            if (!d_->columns.contains(Key(columns[i])))
-                continue;
+            if (!d_->columns.contains(Key(columns[i]))) continue;
             names << db::Quote(columns[i]);
             marks << QStringLiteral("?");
             params << values[i];
@@ -474,13 +448,11 @@ void MDBFunction::RecordFailure(int number, const QString& message, const QStrin
     d_->recordFailure(number, message, database);
 }
 
-bool MDBFunction::MakeField(db::Database& database, const QString& table, const QString& name,
-                            int type, int size, int option) {
-    if (!IsKnownType(type) || name.isEmpty())
-        return false;
+bool MDBFunction::MakeField(db::Database& database, const QString& table, const QString& name, int type, int size,
+                            int option) {
+    if (!IsKnownType(type) || name.isEmpty()) return false;
     try {
-        if (!database.TableExists(table))
-            return false;
+        if (!database.TableExists(table)) return false;
         bool exists = false;
         bool hasAutoIncrement = false;
         for (const auto& column : database.Columns(table)) {
@@ -488,27 +460,22 @@ bool MDBFunction::MakeField(db::Database& database, const QString& table, const 
             hasAutoIncrement = hasAutoIncrement || column.autoIncrement;
         }
         if (option == option::Drop) {
-            if (!exists)
-                return true;
-            if (ColumnIsIndexed(database, table, name))
-                return false;
+            if (!exists) return true;
+            if (ColumnIsIndexed(database, table, name)) return false;
             database.DropColumn(table, name);
             return true;
         }
-        if (exists)
-            return true;
+        if (exists) return true;
         db::ColumnDef column;
         column.name = name;
         column.type = static_cast<db::FieldType>(type);
         column.size = type == 10 ? size : 0;
         ApplyFieldOption(column, option);
-        if (column.autoIncrement && hasAutoIncrement)
-            return false;
+        if (column.autoIncrement && hasAutoIncrement) return false;
         database.AddColumn(table, column);
         return true;
     } catch (const db::Error& e) {
-        if (IsAbsorbed(e.number()))
-            return false;
+        if (IsAbsorbed(e.number())) return false;
         throw;
     }
 }

@@ -30,10 +30,10 @@ namespace schema {
 
 // The outcome of a build run over one or more databases.
 struct BuildResult {
-    bool ok = true;       // every database of the run was built completely
-    int error = 0;        // engine error number of the first failure (0 when none)
-    QString message;      // the first failure, in words the window can show
-    QStringList failed;   // the databases whose build was rolled back or never started
+    bool ok = true;     // every database of the run was built completely
+    int error = 0;      // engine error number of the first failure (0 when none)
+    QString message;    // the first failure, in words the window can show
+    QStringList failed; // the databases whose build was rolled back or never started
     explicit operator bool() const { return ok; }
 };
 
@@ -89,11 +89,11 @@ class MDBFunction {
     // the same rules as MakeField. True when the table now matches the definition (the
     // column is there, or for option 44 gone); false when the table is missing or the
     // engine refused the change.
-    static bool MakeField(db::Database& database, const QString& table, const QString& name,
-                          int type, int size, int option);
+    static bool MakeField(db::Database& database, const QString& table, const QString& name, int type, int size,
+                          int option);
 
     db::Database* CurrentDatabase() const;
-    QString CurrentPath() const; // the file of the last MakeDatabase
+    QString CurrentPath() const;  // the file of the last MakeDatabase
     QString CurrentTable() const; // empty when no table is current
 
     // Called at every MakeTable before it acts; a db::Error it raises counts as an engine

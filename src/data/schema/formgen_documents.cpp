@@ -28,8 +28,7 @@ FormGenDocument Doc(const char* name, const char* table, QStringList body, QStri
 
 const std::vector<FormGenDocument>& FormGenDocuments() {
     static const std::vector<FormGenDocument> docs = [] {
-        const QString party = QStringLiteral("I, the undersigned, ") + kBlank + QStringLiteral(
-                                                                                    " (identity number ") +
+        const QString party = QStringLiteral("I, the undersigned, ") + kBlank + QStringLiteral(" (identity number ") +
                               kBlank + QStringLiteral("),");
         std::vector<FormGenDocument> d;
         d.push_back(Doc(
@@ -50,22 +49,22 @@ const std::vector<FormGenDocument>& FormGenDocuments() {
              QStringLiteral("5. I choose the address above as the address at which notices and legal process may "
                             "be served on me.")},
             Signatures(QStringLiteral("Debtor"), QStringLiteral("Creditor"))));
-        d.push_back(Doc(
-            "Affidavit", "Affidavit",
-            {QStringLiteral("AFFIDAVIT"), QString(), party,
-             QStringLiteral("do hereby make oath and state that:"),
-             QStringLiteral("1. I am an adult and the facts set out below are within my personal knowledge and are "
-                            "true and correct."),
-             QStringLiteral("2. ") + kBlank + kBlank, QStringLiteral("3. ") + kBlank + kBlank,
-             QStringLiteral("4. ") + kBlank + kBlank, QString(),
-             QStringLiteral("I know and understand the contents of this declaration. I have no objection to taking "
-                            "the prescribed oath. I consider the prescribed oath to be binding on my conscience."),
-             QString(), kBlank, QStringLiteral("Deponent"), QString(),
-             QStringLiteral("Sworn to and signed before me at ") + kBlank +
-                 QStringLiteral(" on ____________ 20____, the deponent having acknowledged that he or she knows "
-                                "and understands the contents of this affidavit."),
-             QString(), kBlank, QStringLiteral("Commissioner of Oaths"),
-             QStringLiteral("Full names, designation and business address: ") + kBlank}, {}));
+        d.push_back(
+            Doc("Affidavit", "Affidavit",
+                {QStringLiteral("AFFIDAVIT"), QString(), party, QStringLiteral("do hereby make oath and state that:"),
+                 QStringLiteral("1. I am an adult and the facts set out below are within my personal knowledge and are "
+                                "true and correct."),
+                 QStringLiteral("2. ") + kBlank + kBlank, QStringLiteral("3. ") + kBlank + kBlank,
+                 QStringLiteral("4. ") + kBlank + kBlank, QString(),
+                 QStringLiteral("I know and understand the contents of this declaration. I have no objection to taking "
+                                "the prescribed oath. I consider the prescribed oath to be binding on my conscience."),
+                 QString(), kBlank, QStringLiteral("Deponent"), QString(),
+                 QStringLiteral("Sworn to and signed before me at ") + kBlank +
+                     QStringLiteral(" on ____________ 20____, the deponent having acknowledged that he or she knows "
+                                    "and understands the contents of this affidavit."),
+                 QString(), kBlank, QStringLiteral("Commissioner of Oaths"),
+                 QStringLiteral("Full names, designation and business address: ") + kBlank},
+                {}));
         d.push_back(Doc(
             "Cession", "Cession",
             {QStringLiteral("DEED OF CESSION"), QString(), party, QStringLiteral("(\"the cedent\"),"),
@@ -80,18 +79,18 @@ const std::vector<FormGenDocument>& FormGenDocuments() {
              QStringLiteral("4. On payment in full of all amounts secured, the cessionary shall cede the rights back "
                             "to the cedent.")},
             Signatures(QStringLiteral("Cedent"), QStringLiteral("Cessionary"))));
-        d.push_back(Doc(
-            "General Waiver", "GeneralWaiver",
-            {QStringLiteral("GENERAL WAIVER AND RELEASE"), QString(), party,
-             QStringLiteral("in consideration of ") + kBlank + QStringLiteral(","),
-             QStringLiteral("release and discharge ") + kBlank +
-                 QStringLiteral(" from all claims, demands and causes of action"),
-             QStringLiteral("that I have or may have arising out of ") + kBlank + QStringLiteral("."),
-             QStringLiteral("1. I waive every such claim, whether known to me or not at the date of signature."),
-             QStringLiteral("2. This waiver binds my heirs, executors and assigns."),
-             QStringLiteral("3. I have read this document, understand its contents and sign it of my own free "
-                            "will.")},
-            Signatures(QStringLiteral("Signatory"), QStringLiteral("Released party"))));
+        d.push_back(
+            Doc("General Waiver", "GeneralWaiver",
+                {QStringLiteral("GENERAL WAIVER AND RELEASE"), QString(), party,
+                 QStringLiteral("in consideration of ") + kBlank + QStringLiteral(","),
+                 QStringLiteral("release and discharge ") + kBlank +
+                     QStringLiteral(" from all claims, demands and causes of action"),
+                 QStringLiteral("that I have or may have arising out of ") + kBlank + QStringLiteral("."),
+                 QStringLiteral("1. I waive every such claim, whether known to me or not at the date of signature."),
+                 QStringLiteral("2. This waiver binds my heirs, executors and assigns."),
+                 QStringLiteral("3. I have read this document, understand its contents and sign it of my own free "
+                                "will.")},
+                Signatures(QStringLiteral("Signatory"), QStringLiteral("Released party"))));
         d.push_back(Doc(
             "Indemnity", "Indemnity",
             {QStringLiteral("INDEMNITY"), QString(), party, QStringLiteral("(\"the indemnifier\"),"),
@@ -105,20 +104,20 @@ const std::vector<FormGenDocument>& FormGenDocuments() {
                             "not settle it without the indemnifier's written consent."),
              QStringLiteral("3. This indemnity remains in force until ") + kBlank + QStringLiteral(".")},
             Signatures(QStringLiteral("Indemnifier"), QStringLiteral("Indemnified party"))));
-        d.push_back(Doc(
-            "Irrevocable Proxy", "IrrevocableProxy",
-            {QStringLiteral("IRREVOCABLE PROXY"), QString(), party,
-             QStringLiteral("being the registered holder of ____________ shares in ") + kBlank +
-                 QStringLiteral(" (\"the company\"),"),
-             QStringLiteral("appoint ") + kBlank +
-                 QStringLiteral(" as my proxy to attend, speak and vote on my behalf"),
-             QStringLiteral("at every general meeting of the company and at any adjournment of it."),
-             QStringLiteral("1. This proxy is given as security for the obligations I owe the proxy under the "
-                            "agreement dated ____________ and is irrevocable while those obligations remain."),
-             QStringLiteral("2. The proxy may sign every written resolution of shareholders in my name."),
-             QStringLiteral("3. I shall not vote the shares myself nor appoint any other proxy while this proxy is "
-                            "in force.")},
-            Signatures(QStringLiteral("Shareholder"), QStringLiteral("Proxy"))));
+        d.push_back(
+            Doc("Irrevocable Proxy", "IrrevocableProxy",
+                {QStringLiteral("IRREVOCABLE PROXY"), QString(), party,
+                 QStringLiteral("being the registered holder of ____________ shares in ") + kBlank +
+                     QStringLiteral(" (\"the company\"),"),
+                 QStringLiteral("appoint ") + kBlank +
+                     QStringLiteral(" as my proxy to attend, speak and vote on my behalf"),
+                 QStringLiteral("at every general meeting of the company and at any adjournment of it."),
+                 QStringLiteral("1. This proxy is given as security for the obligations I owe the proxy under the "
+                                "agreement dated ____________ and is irrevocable while those obligations remain."),
+                 QStringLiteral("2. The proxy may sign every written resolution of shareholders in my name."),
+                 QStringLiteral("3. I shall not vote the shares myself nor appoint any other proxy while this proxy is "
+                                "in force.")},
+                Signatures(QStringLiteral("Shareholder"), QStringLiteral("Proxy"))));
         const QStringList leaseTerms = {
             QStringLiteral("2. The lease begins on ____________ and runs for ______ months."),
             QStringLiteral("3. The monthly rent is R ____________, payable in advance on or before the first day of "
@@ -136,8 +135,7 @@ const std::vector<FormGenDocument>& FormGenDocuments() {
                                   QStringLiteral("Between ") + kBlank + QStringLiteral(" (\"the landlord\")"),
                                   QStringLiteral("and ") + kBlank + QStringLiteral(" (\"the tenant\")."),
                                   QStringLiteral("1. The landlord lets to the tenant the industrial premises at ") +
-                                      kBlank + QStringLiteral(", to be used only for ") + kBlank +
-                                      QStringLiteral(".")};
+                                      kBlank + QStringLiteral(", to be used only for ") + kBlank + QStringLiteral(".")};
         industrial += leaseTerms;
         industrial += QStringLiteral("8. The tenant shall pay for the electricity, water and other services it uses "
                                      "and shall comply with every law and by-law that applies to its business on "
@@ -173,7 +171,8 @@ const std::vector<FormGenDocument>& FormGenDocuments() {
                            "days of written notice, the other may cancel it and claim damages."),
             QStringLiteral("6. This document is the whole agreement between the parties; no change to it is valid "
                            "unless it is in writing and signed by both.")};
-        QStringList general = {QStringLiteral("SALE AGREEMENT"), QString(),
+        QStringList general = {QStringLiteral("SALE AGREEMENT"),
+                               QString(),
                                QStringLiteral("Between ") + kBlank + QStringLiteral(" (\"the seller\")"),
                                QStringLiteral("and ") + kBlank + QStringLiteral(" (\"the purchaser\")."),
                                QStringLiteral("1. The seller sells to the purchaser: ") + kBlank + QStringLiteral("."),
@@ -202,7 +201,8 @@ const std::vector<FormGenDocument>& FormGenDocuments() {
              QStringLiteral("7. This document is the whole agreement between the parties; no change to it is valid "
                             "unless it is in writing and signed by both.")},
             Signatures(QStringLiteral("Seller"), QStringLiteral("Purchaser"))));
-        QStringList vehicle = {QStringLiteral("SALE AGREEMENT - MOTOR VEHICLE"), QString(),
+        QStringList vehicle = {QStringLiteral("SALE AGREEMENT - MOTOR VEHICLE"),
+                               QString(),
                                QStringLiteral("Between ") + kBlank + QStringLiteral(" (\"the seller\")"),
                                QStringLiteral("and ") + kBlank + QStringLiteral(" (\"the purchaser\")."),
                                QStringLiteral("1. The seller sells to the purchaser the motor vehicle: make ") +
@@ -229,19 +229,20 @@ const std::vector<FormGenDocument>& FormGenDocuments() {
              QStringLiteral("4. A certificate signed by the creditor showing the amount the debtor owes is proof of "
                             "that amount unless the contrary is shown.")},
             Signatures(QStringLiteral("Surety"), QStringLiteral("Creditor"))));
-        d.push_back(Doc(
-            "Tenancy Termination", "TenancyTermination",
-            {QStringLiteral("NOTICE OF TERMINATION OF TENANCY"), QString(),
-             QStringLiteral("To: ") + kBlank + QStringLiteral(" (\"the tenant\")"),
-             QStringLiteral("Premises: ") + kBlank, QString(),
-             QStringLiteral("I, ") + kBlank + QStringLiteral(", the landlord of the premises, give you notice that "
-                                                             "the lease of the premises ends on ____________."),
-             QStringLiteral("1. You are to vacate the premises on or before that date and return every key to me."),
-             QStringLiteral("2. We shall inspect the premises together before you move out; your deposit, with its "
-                            "interest, less the cost of any damage beyond fair wear and tear, will be refunded "
-                            "after the inspection."),
-             QStringLiteral("3. Rent remains payable until the lease ends.")},
-            Signatures(QStringLiteral("Landlord"), QStringLiteral("Tenant (receipt of notice)"))));
+        d.push_back(
+            Doc("Tenancy Termination", "TenancyTermination",
+                {QStringLiteral("NOTICE OF TERMINATION OF TENANCY"), QString(),
+                 QStringLiteral("To: ") + kBlank + QStringLiteral(" (\"the tenant\")"),
+                 QStringLiteral("Premises: ") + kBlank, QString(),
+                 QStringLiteral("I, ") + kBlank +
+                     QStringLiteral(", the landlord of the premises, give you notice that "
+                                    "the lease of the premises ends on ____________."),
+                 QStringLiteral("1. You are to vacate the premises on or before that date and return every key to me."),
+                 QStringLiteral("2. We shall inspect the premises together before you move out; your deposit, with its "
+                                "interest, less the cost of any damage beyond fair wear and tear, will be refunded "
+                                "after the inspection."),
+                 QStringLiteral("3. Rent remains payable until the lease ends.")},
+                Signatures(QStringLiteral("Landlord"), QStringLiteral("Tenant (receipt of notice)"))));
         return d;
     }();
     return docs;

@@ -19,27 +19,24 @@ void WriteLines(db::Database& database, const HeadFootLines& lines) {
         rs.AddNew();
     else
         rs.Edit();
-    for (int i = 0; i < 4; ++i)
-        rs.SetField(QString::fromLatin1(kHeaderColumns[i]), lines.header[i]);
-    for (int i = 0; i < 4; ++i)
-        rs.SetField(QString::fromLatin1(kFooterColumns[i]), lines.footer[i]);
+    for (int i = 0; i < 4; ++i) rs.SetField(QString::fromLatin1(kHeaderColumns[i]), lines.header[i]);
+    for (int i = 0; i < 4; ++i) rs.SetField(QString::fromLatin1(kFooterColumns[i]), lines.footer[i]);
     rs.Update();
 }
 
 } // namespace
 
-bool CheckHeadFootTable(const QString& personWorkPath) { return CheckHeadFootTable(*db::Database::Open(personWorkPath)); }
+bool CheckHeadFootTable(const QString& personWorkPath) {
+    return CheckHeadFootTable(*db::Database::Open(personWorkPath));
+}
 
 bool CheckHeadFootTable(db::Database& personWork) {
     auto rs = personWork.OpenRecordset(QStringLiteral("HeadFoot"));
     try {
-        if (!rs.AtEOF())
-            return false; // the table has its row
+        if (!rs.AtEOF()) return false; // the table has its row
         rs.AddNew();
-        for (const char* column : kHeaderColumns)
-            rs.SetField(QString::fromLatin1(column), QString(""));
-        for (const char* column : kFooterColumns)
-            rs.SetField(QString::fromLatin1(column), QString(""));
+        for (const char* column : kHeaderColumns) rs.SetField(QString::fromLatin1(column), QString(""));
+        for (const char* column : kFooterColumns) rs.SetField(QString::fromLatin1(column), QString(""));
         rs.Update();
         return true;
     } catch (const db::Error&) {
@@ -49,13 +46,10 @@ bool CheckHeadFootTable(db::Database& personWork) {
 
 std::optional<HeadFootLines> ReadHeadFootLines(db::Database& database) {
     auto rs = database.OpenRecordset(QStringLiteral("HEADFOOT"));
-    if (rs.AtEOF())
-        return std::nullopt;
+    if (rs.AtEOF()) return std::nullopt;
     HeadFootLines lines;
-    for (int i = 0; i < 4; ++i)
-        lines.header[i] = rs.Field(QString::fromLatin1(kHeaderColumns[i]));
-    for (int i = 0; i < 4; ++i)
-        lines.footer[i] = rs.Field(QString::fromLatin1(kFooterColumns[i]));
+    for (int i = 0; i < 4; ++i) lines.header[i] = rs.Field(QString::fromLatin1(kHeaderColumns[i]));
+    for (int i = 0; i < 4; ++i) lines.footer[i] = rs.Field(QString::fromLatin1(kFooterColumns[i]));
     return lines;
 }
 
@@ -66,8 +60,7 @@ HeadFootLines CopyHeadFootTable(const QString& personWorkPath, const QString& pr
         // A person table without its row is the caller's to mend (CheckHeadFootTable);
         // copying nothing would wipe the print database's lines.
         std::optional<HeadFootLines> read = ReadHeadFootLines(*person);
-        if (!read)
-            throw db::Error(db::err::NoCurrentRecord, QStringLiteral("No current record."));
+        if (!read) throw db::Error(db::err::NoCurrentRecord, QStringLiteral("No current record."));
         lines = *read;
     }
     // The print database is built by the program, and its heading row with it; should the
@@ -80,8 +73,7 @@ namespace {
 
 bool AnyLine(const HeadFootLines& lines) {
     for (int i = 0; i < 4; ++i)
-        if (!lines.header[i].toString().isEmpty() || !lines.footer[i].toString().isEmpty())
-            return true;
+        if (!lines.header[i].toString().isEmpty() || !lines.footer[i].toString().isEmpty()) return true;
     return false;
 }
 
@@ -92,16 +84,14 @@ HeadFootLines ReadLines(db::Database& database) { return ReadHeadFootLines(datab
 
 bool RestoreHeadFootFromPrint(const QString& personWorkPath, const QString& printPath) {
     auto person = db::Database::Open(personWorkPath);
-    if (AnyLine(ReadLines(*person)))
-        return false;
+    if (AnyLine(ReadLines(*person))) return false;
     HeadFootLines lines;
     {
         auto print = db::Database::Open(printPath);
         lines = ReadLines(*print);
         print->Close();
     }
-    if (!AnyLine(lines))
-        return false;
+    if (!AnyLine(lines)) return false;
     WriteLines(*person, lines);
     return true;
 }

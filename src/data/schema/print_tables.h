@@ -11,7 +11,7 @@ namespace schema {
 
 struct PrintTableDef {
     QString name;
-    bool heading = false; // true: a single row that the printout edits; false: rows of a list
+    bool heading = false;               // true: a single row that the printout edits; false: rows of a list
     std::vector<db::ColumnDef> columns; // after the first column "In Use"
 };
 

@@ -61,10 +61,11 @@ std::vector<PrintTableDef> PrintTablesCalculators() {
     estate.columns.insert(estate.columns.begin(), column(QStringLiteral("Name"), db::FieldType::Text, 255));
     t.push_back(std::move(estate));
 
-    PrintTableDef liv = numbers(QStringLiteral("LivAnn"),
-                                {"LSAmt", "GRLA", "MidP", "ESC", "Ans", "FromYear0", "FromYear1", "ToYear0",
-                                 "ToYear1", "LAInitDraw0", "LAInitDraw1", "Esc0", "Esc1", "GRLA0", "GRLA1", "T11",
-                                 "T21", "T12", "T22", "T13", "T23", "T14", "T24", "TY20", "TY21"});
+    PrintTableDef liv =
+        numbers(QStringLiteral("LivAnn"),
+                {"LSAmt",       "GRLA",        "MidP", "ESC",  "Ans",   "FromYear0", "FromYear1", "ToYear0", "ToYear1",
+                 "LAInitDraw0", "LAInitDraw1", "Esc0", "Esc1", "GRLA0", "GRLA1",     "T11",       "T21",     "T12",
+                 "T22",         "T13",         "T23",  "T14",  "T24",   "TY20",      "TY21"});
     liv.columns.insert(liv.columns.begin(), column(QStringLiteral("Name"), db::FieldType::Text, 255));
     t.push_back(std::move(liv));
 
@@ -74,8 +75,8 @@ std::vector<PrintTableDef> PrintTablesCalculators() {
 
     // Life of capital: the inputs under the table's own column names and the result sentence;
     // its years go to Amort.
-    PrintTableDef pro = numbers(QStringLiteral("InvestmentPro"),
-                                {"LUMPSUM", "ANNpayment", "regularpayment", "term", "growthrate"});
+    PrintTableDef pro =
+        numbers(QStringLiteral("InvestmentPro"), {"LUMPSUM", "ANNpayment", "regularpayment", "term", "growthrate"});
     pro.columns.push_back(column(QStringLiteral("LOA"), db::FieldType::Text, 255));
     t.push_back(std::move(pro));
 
@@ -93,8 +94,8 @@ std::vector<PrintTableDef> PrintTablesCalculators() {
 
     // Unit trust: the inputs, the three results and eight fee notes; its months go to
     // AmortUnit when the schedule is printed.
-    PrintTableDef units = numbers(QStringLiteral("InvestmentProUnits"),
-                                  {"LUMPSUM", "ANNpayment", "regularpayment", "paymentescalation"});
+    PrintTableDef units =
+        numbers(QStringLiteral("InvestmentProUnits"), {"LUMPSUM", "ANNpayment", "regularpayment", "paymentescalation"});
     units.columns.push_back(column(QStringLiteral("term"), db::FieldType::Integer));
     units.columns.push_back(column(QStringLiteral("growthrate"), db::FieldType::Double));
     units.columns.push_back(column(QStringLiteral("ANS1"), db::FieldType::Double));
@@ -149,9 +150,9 @@ std::vector<PrintTableDef> PrintTablesCalculators() {
     loans.columns.push_back(column(QStringLiteral("YearMon"), db::FieldType::Text, 50));
     t.push_back(std::move(loans));
 
-    PrintTableDef bust = numbers(QStringLiteral("BondBust"), {"PAmt", "Period", "IntRate", "MonRep", "TotIntPaid",
-                                                              "TotRep", "XtraPay", "Xper", "XMonRep", "XTotIntPaid",
-                                                              "XTotRep", "XTotSavings"});
+    PrintTableDef bust =
+        numbers(QStringLiteral("BondBust"), {"PAmt", "Period", "IntRate", "MonRep", "TotIntPaid", "TotRep", "XtraPay",
+                                             "Xper", "XMonRep", "XTotIntPaid", "XTotRep", "XTotSavings"});
     t.push_back(std::move(bust));
 
     PrintTableDef comp = numbers(QStringLiteral("BondComp"), {"PAmt", "IntRate"});

@@ -28,16 +28,40 @@ std::vector<PrintTableDef> PrintTablesCompany() {
     PrintTableDef review{QStringLiteral("CompanyFinReview"), true, {}};
     texts(review, {"CompanyRegName", "CompTradeName", "vdtCompFinYearEndDate", "TypeOfCompany"});
     amounts(review, {"CompAdjustments"});
-    texts(review, {"CompPostAdd1", "CompPostAdd2", "CompPostAdd3", "CompPostAdd4", "CompRegAdd1", "CompRegAdd2",
-                   "CompRegAdd3", "CompRegAdd4", "CompPhysAdd1", "CompPhysAdd2", "CompPhysAdd3", "CompPhysAdd4",
-                   "CompTel", "CompFax", "CompEmail", "CompanyRegNo", "CompanyPAYE", "CompanyUIFNo", "CompanySDLNo",
-                   "CompanyVATNo", "CompWorkmansComp", "CompOtherRefNo", "CompanySARSOffice",
-                   "CompanyBankAccHolder", "CompanyBankAccType", "CompanyBankName", "CompBranchNumber",
+    texts(review, {"CompPostAdd1",
+                   "CompPostAdd2",
+                   "CompPostAdd3",
+                   "CompPostAdd4",
+                   "CompRegAdd1",
+                   "CompRegAdd2",
+                   "CompRegAdd3",
+                   "CompRegAdd4",
+                   "CompPhysAdd1",
+                   "CompPhysAdd2",
+                   "CompPhysAdd3",
+                   "CompPhysAdd4",
+                   "CompTel",
+                   "CompFax",
+                   "CompEmail",
+                   "CompanyRegNo",
+                   "CompanyPAYE",
+                   "CompanyUIFNo",
+                   "CompanySDLNo",
+                   "CompanyVATNo",
+                   "CompWorkmansComp",
+                   "CompOtherRefNo",
+                   "CompanySARSOffice",
+                   "CompanyBankAccHolder",
+                   "CompanyBankAccType",
+                   "CompanyBankName",
+                   "CompBranchNumber",
                    "CompBankAccNo"});
     for (const char* stem : {"CompMemberName", "CompMemberID", "CompMemberTaxNum"})
         for (int i = 0; i < 10; ++i)
-            review.columns.push_back(column(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(i), db::FieldType::Text, 255));
-    for (int i = 1; i <= 10; ++i) review.columns.push_back(column(QStringLiteral("POYN%1").arg(i), db::FieldType::Text, 10));
+            review.columns.push_back(
+                column(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(i), db::FieldType::Text, 255));
+    for (int i = 1; i <= 10; ++i)
+        review.columns.push_back(column(QStringLiteral("POYN%1").arg(i), db::FieldType::Text, 10));
     review.columns.push_back(column(QStringLiteral("CompanyDetailsNotes"), db::FieldType::Memo));
     amounts(review, {"CompNetIncome", "CompAsseLossBF", "CompanyAssTaxesPaid"});
     review.columns.push_back(column(QStringLiteral("ItemiseAdjustments"), db::FieldType::Integer));
@@ -46,9 +70,9 @@ std::vector<PrintTableDef> PrintTablesCompany() {
                      "Company2ndPerPayDue", "PE3CompanyProvTaxCalced", "CompanyTotalTaxPaid", "CompanyBalTaxDue",
                      "CompanyBalOfTaxesDue", "OverPaidTaxes"});
     texts(review, {"CompAsseLossCFText"});
-    amounts(review, {"CompAsseLossCF", "CompCapGains", "CompCapLossBF", "CompTaxableCapGain", "CompCapLossCF",
-                     "CompNormalTax", "CompForeignIncome", "CompForeignTax", "CompForTaxCredit",
-                     "CompForeignTaxBF", "CompForTaxCreditCF"});
+    amounts(review,
+            {"CompAsseLossCF", "CompCapGains", "CompCapLossBF", "CompTaxableCapGain", "CompCapLossCF", "CompNormalTax",
+             "CompForeignIncome", "CompForeignTax", "CompForTaxCredit", "CompForeignTaxBF", "CompForTaxCreditCF"});
     t.push_back(std::move(review));
 
     PrintTableDef prov{QStringLiteral("ProvTaxComp"), true, {}};

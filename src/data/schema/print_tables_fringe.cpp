@@ -30,29 +30,52 @@ constexpr db::FieldType N = db::FieldType::Double;
 std::vector<PrintTableDef> PrintTablesFringe() {
     std::vector<PrintTableDef> t;
     t.push_back(table("compcar", false,
-                      {{"Init", T},           {"RefNo1", T},           {"CarNum", I},
-                       {"CMVMaxNum", I},      {"CCRegNumber", T},      {"CCMake", T},
-                       {"CCModel", T},        {"CCPrice", N},          {"MaintIncluded", T},
-                       {"CCMonths", N},       {"EndMileage", N},       {"StartMileage", N},
-                       {"TotalDistance", N},  {"BusDistance", N},      {"ActualExpEmployee", N},
-                       {"SARSTable", T},      {"FuelReimbEmployer", N}, {"EmpPaidInsurance", N},
-                       {"EmpPaidLicence", N}, {"EmpPaidMaintenance", N}, {"Actual3802", N},
-                       {"FB3802ThisCar", N},  {"AdjustTaxableInc", N}, {"SARSDeductionClaim", N},
-                       {"TrueInclusion", N},  {"SARSFormulaUSED", T},  {"PrivateDistance", N},
-                       {"FuelComponent", N},  {"Arr_FuelClaim", N},    {"TotAddExpense", N},
-                       {"FuelExp", N},        {"BussMilage", T},       {"YearOfManfact", T},
-                       {"CCStartDate", T},    {"CCEndDate", T}}));
+                      {{"Init", T},
+                       {"RefNo1", T},
+                       {"CarNum", I},
+                       {"CMVMaxNum", I},
+                       {"CCRegNumber", T},
+                       {"CCMake", T},
+                       {"CCModel", T},
+                       {"CCPrice", N},
+                       {"MaintIncluded", T},
+                       {"CCMonths", N},
+                       {"EndMileage", N},
+                       {"StartMileage", N},
+                       {"TotalDistance", N},
+                       {"BusDistance", N},
+                       {"ActualExpEmployee", N},
+                       {"SARSTable", T},
+                       {"FuelReimbEmployer", N},
+                       {"EmpPaidInsurance", N},
+                       {"EmpPaidLicence", N},
+                       {"EmpPaidMaintenance", N},
+                       {"Actual3802", N},
+                       {"FB3802ThisCar", N},
+                       {"AdjustTaxableInc", N},
+                       {"SARSDeductionClaim", N},
+                       {"TrueInclusion", N},
+                       {"SARSFormulaUSED", T},
+                       {"PrivateDistance", N},
+                       {"FuelComponent", N},
+                       {"Arr_FuelClaim", N},
+                       {"TotAddExpense", N},
+                       {"FuelExp", N},
+                       {"BussMilage", T},
+                       {"YearOfManfact", T},
+                       {"CCStartDate", T},
+                       {"CCEndDate", T}}));
     t.push_back(table("CarComparison", true,
-                      {{"PTInc", N},    {"PTComit", N},  {"CarVal", N},    {"TaxAmount", N},  {"TaxAmount2", N},
-                       {"TaxComit1", N}, {"TaxComit2", N}, {"YesNo", T},    {"OrigVal", N},    {"AllRec", N},
-                       {"CloseKM", N},  {"OpenKM", N},   {"BussKM", N},    {"FuelOil", N},    {"RepMain", N},
-                       {"InsLic", N},   {"OtherExp", N}, {"WearTear", N},  {"LeasePay", N},   {"TaxComit3", N},
-                       {"FCDet", T},    {"MCDet", T}}));
-    t.push_back(table("CompHouse", true,
-                      {{"Salary", N}, {"Rooms", N}, {"Rent", N}, {"Period", N}, {"Amount", N}, {"Furniture", T},
-                       {"Power", T}}));
-    t.push_back(table("LOWLOAN", true,
-                      {{"Amount", N}, {"OffIntRate", N}, {"IntRate", N}, {"Period", N}, {"Taxable", N}}));
+                      {{"PTInc", N},     {"PTComit", N},   {"CarVal", N},   {"TaxAmount", N}, {"TaxAmount2", N},
+                       {"TaxComit1", N}, {"TaxComit2", N}, {"YesNo", T},    {"OrigVal", N},   {"AllRec", N},
+                       {"CloseKM", N},   {"OpenKM", N},    {"BussKM", N},   {"FuelOil", N},   {"RepMain", N},
+                       {"InsLic", N},    {"OtherExp", N},  {"WearTear", N}, {"LeasePay", N},  {"TaxComit3", N},
+                       {"FCDet", T},     {"MCDet", T}}));
+    t.push_back(table(
+        "CompHouse", true,
+        {{"Salary", N}, {"Rooms", N}, {"Rent", N}, {"Period", N}, {"Amount", N}, {"Furniture", T}, {"Power", T}}));
+    t.push_back(
+        table("LOWLOAN", true, {{"Amount", N}, {"OffIntRate", N}, {"IntRate", N}, {"Period", N}, {"Taxable", N}}));
     return t;
 }
 

@@ -13,22 +13,65 @@ db::ColumnDef column(const char* name, db::FieldType type, int size = 0) {
 } // namespace
 
 const std::vector<const char*>& StatementNumberColumns() {
-    static const std::vector<const char*> names = {
-        "AssLossBF",     "UniqIdent",       "RentIncome",        "CostSale",
-        "GrossProfit",   "IncOtherTurnOver", "AccConCom",        "BadDebts",
-        "CapAllDep",     "Rates",           "Entertainment",     "Insurance",
-        "IntOnBond",     "LeasePay",        "LegalCost",         "Rental",
-        "Maintenance",   "RoyaltiesLicenceFees", "SalWages",     "TelCosts",
-        "TravelCosts",   "OtherExpenditure", "Levies",           "DisForExpense",
-        "LBTDonations",  "DoubtDebts",      "FinCharge",         "LegalCosts",
-        "PersPrivate",   "Provisions",      "Recoupment",        "UnProdInt",
-        "OtherAjustAB",  "DepreciationAllow", "DepreciationAllow12C", "Depreciate11o",
-        "DoubtDebt",     "FutureExpend",    "LearnAllow",        "RnD11d",
-        "UDZ",           "OtherAdjAllow",   "SourceCodeLBTP",    "PartShare",
-        "TotRentExp",    "TaxableProfLoss", "IRP5TradingInc",    "AdminCosts",
-        "BankCharges",   "CommPaid",        "ConsultsPaid",      "LBTDepreciation",
-        "ProvOfBadDebts", "TravCostsForeign", "UDZAcgNewBuid",   "ODediro13quat",
-        "DediroVentCap", "PenCon4049",      "UDZTotCostImpBuild"};
+    static const std::vector<const char*> names = {"AssLossBF",
+                                                   "UniqIdent",
+                                                   "RentIncome",
+                                                   "CostSale",
+                                                   "GrossProfit",
+                                                   "IncOtherTurnOver",
+                                                   "AccConCom",
+                                                   "BadDebts",
+                                                   "CapAllDep",
+                                                   "Rates",
+                                                   "Entertainment",
+                                                   "Insurance",
+                                                   "IntOnBond",
+                                                   "LeasePay",
+                                                   "LegalCost",
+                                                   "Rental",
+                                                   "Maintenance",
+                                                   "RoyaltiesLicenceFees",
+                                                   "SalWages",
+                                                   "TelCosts",
+                                                   "TravelCosts",
+                                                   "OtherExpenditure",
+                                                   "Levies",
+                                                   "DisForExpense",
+                                                   "LBTDonations",
+                                                   "DoubtDebts",
+                                                   "FinCharge",
+                                                   "LegalCosts",
+                                                   "PersPrivate",
+                                                   "Provisions",
+                                                   "Recoupment",
+                                                   "UnProdInt",
+                                                   "OtherAjustAB",
+                                                   "DepreciationAllow",
+                                                   "DepreciationAllow12C",
+                                                   "Depreciate11o",
+                                                   "DoubtDebt",
+                                                   "FutureExpend",
+                                                   "LearnAllow",
+                                                   "RnD11d",
+                                                   "UDZ",
+                                                   "OtherAdjAllow",
+                                                   "SourceCodeLBTP",
+                                                   "PartShare",
+                                                   "TotRentExp",
+                                                   "TaxableProfLoss",
+                                                   "IRP5TradingInc",
+                                                   "AdminCosts",
+                                                   "BankCharges",
+                                                   "CommPaid",
+                                                   "ConsultsPaid",
+                                                   "LBTDepreciation",
+                                                   "ProvOfBadDebts",
+                                                   "TravCostsForeign",
+                                                   "UDZAcgNewBuid",
+                                                   "ODediro13quat",
+                                                   "DediroVentCap",
+                                                   "PenCon4049",
+                                                   "UDZTotCostImpBuild"};
     return names;
 }
 
@@ -42,8 +85,7 @@ std::vector<PrintTableDef> PrintTablesIncome() {
     c.push_back(column("LBTCalcedTotal", FieldType::Double));
     c.push_back(column("Depreciation", FieldType::Double));
     c.push_back(column("TotalForTaxation", FieldType::Double));
-    for (const char* n : StatementNumberColumns())
-        c.push_back(column(n, FieldType::Double));
+    for (const char* n : StatementNumberColumns()) c.push_back(column(n, FieldType::Double));
     c.push_back(column("Address", FieldType::Text, 60));
     // The trust's rental printout: the itemised flag, the letting period, the bond, the
     // net income and the year end.
@@ -60,9 +102,8 @@ std::vector<PrintTableDef> PrintTablesIncome() {
     c.push_back(column("COPTotSPlit", FieldType::Text, 80));
     c.push_back(column("VariableRatio", FieldType::Text, 10));
     c.push_back(column("RingFenceYesNo", FieldType::Text, 10));
-    for (const char* n : {"PartnershipYesNo", "PenContributionsYesNo", "ExpDiscSciTechYesNo",
-                          "DevDesCompProgYesNo", "CapExpYesNo", "RecGovGrantRDYesNo",
-                          "SubQuestSciTechYesNo", "ClaimDeds12nYesNo"})
+    for (const char* n : {"PartnershipYesNo", "PenContributionsYesNo", "ExpDiscSciTechYesNo", "DevDesCompProgYesNo",
+                          "CapExpYesNo", "RecGovGrantRDYesNo", "SubQuestSciTechYesNo", "ClaimDeds12nYesNo"})
         c.push_back(column(n, FieldType::Text, 10));
 
     PrintTableDef itemise{QStringLiteral("PRIItemise"), false, {}};

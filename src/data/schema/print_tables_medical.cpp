@@ -36,8 +36,8 @@ std::vector<PrintTableDef> PrintTablesMedicalProvisional() {
                              "4022PhysDisExp", "4023HandiExp", "NotSub4034"})
         m.push_back(amount(QString::fromLatin1(name)));
     for (const char* name : {"TotMedExp4008T", "TotMedExp4008N", "YesNoDepChanged", "TaxCreditFactor", "Med75%T",
-                             "Med75%N", "MedExtraLineT", "MedExtraLineN", "Med75%LimitT", "Med75%LimitN",
-                             "OtherMedT", "OtherMedN", "Med75Total", "Med75TotalN", "Relationship"})
+                             "Med75%N", "MedExtraLineT", "MedExtraLineN", "Med75%LimitT", "Med75%LimitN", "OtherMedT",
+                             "OtherMedN", "Med75Total", "Med75TotalN", "Relationship"})
         m.push_back(text(QString::fromLatin1(name)));
     months(m, "NoRelation");
     m.push_back(amount(QStringLiteral("TotContRelation")));
@@ -52,9 +52,9 @@ std::vector<PrintTableDef> PrintTablesMedicalProvisional() {
     e.push_back(text(QStringLiteral("RefNo")));
     e.push_back(text(QStringLiteral("Year")));
     e.push_back(whole(QStringLiteral("DATE"))); // the taxpayer's age
-    for (const char* name : {"EstAnnTaxInc1st", "TotTaxDueEst1st", "Rebate1st", "TaxDueFullYear1st",
-                             "TaxDue1stPeriod", "TaxDue1st", "LessPAYEForTaxCred1st", "LessMedCredits1st",
-                             "LessMedContCreds1st", "LessMedAddCreds1st", "ActualTaxPaid1st"})
+    for (const char* name : {"EstAnnTaxInc1st", "TotTaxDueEst1st", "Rebate1st", "TaxDueFullYear1st", "TaxDue1stPeriod",
+                             "TaxDue1st", "LessPAYEForTaxCred1st", "LessMedCredits1st", "LessMedContCreds1st",
+                             "LessMedAddCreds1st", "ActualTaxPaid1st"})
         e.push_back(amount(QString::fromLatin1(name)));
     months(e, "SixCalcBens");
     e.push_back(text(QStringLiteral("IRP6Submitted1Date")));
@@ -64,9 +64,9 @@ std::vector<PrintTableDef> PrintTablesMedicalProvisional() {
         e.push_back(amount(QString::fromLatin1(name)));
     months(e, "AnnCalcBens");
     e.push_back(text(QStringLiteral("IRP6Submitted2Date")));
-    for (const char* name : {"RevisedTaxInc3d", "TotTaxDueRevInc3rd", "Rebate3rd", "TotTaxDue3rd",
-                             "LessProvPaymentsMade", "TopTaxDue3rd", "LessPAYEForTaxCred3rd", "LessMedCredits3rd",
-                             "ActTopUpPaid"})
+    for (const char* name :
+         {"RevisedTaxInc3d", "TotTaxDueRevInc3rd", "Rebate3rd", "TotTaxDue3rd", "LessProvPaymentsMade", "TopTaxDue3rd",
+          "LessPAYEForTaxCred3rd", "LessMedCredits3rd", "ActTopUpPaid"})
         e.push_back(amount(QString::fromLatin1(name)));
     e.push_back(text(QStringLiteral("IRP6Submitted3Date")));
     e.push_back(amount(QStringLiteral("TotTaxPaid")));

@@ -14,16 +14,13 @@ db::ColumnDef column(const QString& name, db::FieldType type) {
 
 // A caption column (text) for each name, in order.
 void captions(std::vector<db::ColumnDef>& to, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        to.push_back(column(QString::fromLatin1(n), db::FieldType::Text));
+    for (const char* n : names) to.push_back(column(QString::fromLatin1(n), db::FieldType::Text));
 }
 void numbers(std::vector<db::ColumnDef>& to, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        to.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
+    for (const char* n : names) to.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
 }
 void counts(std::vector<db::ColumnDef>& to, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        to.push_back(column(QString::fromLatin1(n), db::FieldType::Integer));
+    for (const char* n : names) to.push_back(column(QString::fromLatin1(n), db::FieldType::Integer));
 }
 
 // The lines every check prints: age, pay, contributions, the tax and the credits.
@@ -32,10 +29,10 @@ void common(std::vector<db::ColumnDef>& c) {
     counts(c, {"AgeNum"});
     captions(c, {"Sal", "DirFees", "TravAll", "Bonus", "MedExp", "PenCont", "RACont"});
     numbers(c, {"SalNum", "DirFeesNum", "BonusNum", "MedExpNum", "PenContNum", "RAContNum"});
-    captions(c, {"EOE", "Taxliability", "TaxCredit", "TaxCreditCons", "EmpERMedAidCont",
-                 "EmpEEMedAidCont", "MedAidBens", "TOTAL"});
-    numbers(c, {"Taxliabilitynum", "Taxcreditnum", "TaxcreditnumCons", "EmpERMedAidContnum",
-                "EmpEEMedAidContnum", "TotalNum"});
+    captions(c, {"EOE", "Taxliability", "TaxCredit", "TaxCreditCons", "EmpERMedAidCont", "EmpEEMedAidCont",
+                 "MedAidBens", "TOTAL"});
+    numbers(c, {"Taxliabilitynum", "Taxcreditnum", "TaxcreditnumCons", "EmpERMedAidContnum", "EmpEEMedAidContnum",
+                "TotalNum"});
 }
 
 void levies(std::vector<db::ColumnDef>& c) {
@@ -81,8 +78,7 @@ std::vector<PrintTableDef> PrintTablesPayeChecks() {
     captions(year.columns, {"SDate", "SDateNum", "EDate", "EDateNum", "SITE", "PAYE", "NumOFBens"});
     for (int m = 1; m <= 12; ++m) {
         year.columns.push_back(column(QStringLiteral("AnnCalcBens%1").arg(m), db::FieldType::Text));
-        year.columns.push_back(
-            column(QStringLiteral("AnnCalcBens%1num").arg(m), db::FieldType::Integer));
+        year.columns.push_back(column(QStringLiteral("AnnCalcBens%1num").arg(m), db::FieldType::Integer));
     }
     year.columns.push_back(column(QStringLiteral("MedAidBensnum"), db::FieldType::Long));
     t.push_back(std::move(year));

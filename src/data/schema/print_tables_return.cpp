@@ -10,8 +10,7 @@ using K = ReturnKind;
 
 // Lines of one table: `of` for a value that is always written, `when` for one that a rule
 // may leave unwritten.
-template <class S>
-struct Make {
+template <class S> struct Make {
     static ReturnColumn<S> of(const QString& name, K kind, std::function<QVariant(const S&)> get) {
         return {name, kind, [get = std::move(get)](const S& s) -> Written { return get(s); }};
     }
@@ -135,15 +134,24 @@ const ReturnColumns<ReturnInputs>& ReturnIdentityColumns() {
         c.push_back(M::of(L("Email75"), K::Text, [](const ReturnInputs& in) { return P(in).Email75; }));
         using Field = QString data::Person::*;
         const std::pair<const char*, Field> lines[] = {
-            {"ResAdd1", &data::Person::ResAdd1},         {"ResAdd2", &data::Person::ResAdd2},
-            {"ResAdd3", &data::Person::ResAdd3},         {"ResAdd3Half", &data::Person::ResAdd3Half},
-            {"ResAdd4", &data::Person::ResAdd4},         {"PostAdd1", &data::Person::PostAdd1},
-            {"PostAdd2", &data::Person::PostAdd2},       {"PostAdd3", &data::Person::PostAdd3},
-            {"PostAdd3Half", &data::Person::PostAdd3Half}, {"PostAdd4", &data::Person::PostAdd4},
-            {"WorkAdd1", &data::Person::WorkAdd1},       {"WorkAdd2", &data::Person::WorkAdd2},
-            {"WorkAdd3", &data::Person::WorkAdd3},       {"WorkAdd3Half", &data::Person::WorkAdd3Half},
-            {"WorkAdd4", &data::Person::WorkAdd4},       {"BranchNumber", &data::Person::BranchNumber},
-            {"AccHolderName", &data::Person::AccHolderName}, {"AccNumber", &data::Person::AccNumber},
+            {"ResAdd1", &data::Person::ResAdd1},
+            {"ResAdd2", &data::Person::ResAdd2},
+            {"ResAdd3", &data::Person::ResAdd3},
+            {"ResAdd3Half", &data::Person::ResAdd3Half},
+            {"ResAdd4", &data::Person::ResAdd4},
+            {"PostAdd1", &data::Person::PostAdd1},
+            {"PostAdd2", &data::Person::PostAdd2},
+            {"PostAdd3", &data::Person::PostAdd3},
+            {"PostAdd3Half", &data::Person::PostAdd3Half},
+            {"PostAdd4", &data::Person::PostAdd4},
+            {"WorkAdd1", &data::Person::WorkAdd1},
+            {"WorkAdd2", &data::Person::WorkAdd2},
+            {"WorkAdd3", &data::Person::WorkAdd3},
+            {"WorkAdd3Half", &data::Person::WorkAdd3Half},
+            {"WorkAdd4", &data::Person::WorkAdd4},
+            {"BranchNumber", &data::Person::BranchNumber},
+            {"AccHolderName", &data::Person::AccHolderName},
+            {"AccNumber", &data::Person::AccNumber},
         };
         for (const auto& [name, field] : lines)
             c.push_back(M::of(L(name), K::Text, [field](const ReturnInputs& in) { return P(in).*field; }));
@@ -153,8 +161,8 @@ const ReturnColumns<ReturnInputs>& ReturnIdentityColumns() {
                             [](const ReturnInputs& in) { return Box(AccountType(P(in).TypeAcc), 1); }));
         c.push_back(M::of(L("BankName"), K::Text, [](const ReturnInputs& in) { return P(in).BankName; }));
         const std::pair<const char*, Field> contact[] = {
-            {"ContactEMail", &data::Person::ContactEMail}, {"ContactSMS", &data::Person::ContactSMS},
-            {"ContactPost", &data::Person::ContactPost},   {"ContactFax", &data::Person::ContactFax},
+            {"ContactEMail", &data::Person::ContactEMail},       {"ContactSMS", &data::Person::ContactSMS},
+            {"ContactPost", &data::Person::ContactPost},         {"ContactFax", &data::Person::ContactFax},
             {"ContactTaxPract", &data::Person::ContactTaxPract},
         };
         for (const auto& [name, field] : contact)
@@ -223,7 +231,8 @@ const ReturnColumns<ReturnInputs>& ReturnDeductionColumns() {
         ReturnColumns<I> c;
         c.push_back(M::of(L("InterestInc4201"), K::Number, [](const I& in) { return P(in).InterestInc4201; }));
         c.push_back(M::of(L("MainIncSourceCode"), K::Whole, [](const I& in) { return int(P(in).MainIncSourceCode); }));
-        c.push_back(M::of(L("PrincipalMembers"), K::Number, [](const I& in) { return double(PrincipalMembersOf(P(in))); }));
+        c.push_back(
+            M::of(L("PrincipalMembers"), K::Number, [](const I& in) { return double(PrincipalMembersOf(P(in))); }));
         // Dependants on the medical scheme: anyone covered in any month answers yes.
         AddYesNo<I>(c, L("YesDepChanged"), L("NoDepChanged"), [](const I& in) -> std::optional<int> {
             const int members = PrincipalMembersOf(P(in));
@@ -239,9 +248,11 @@ const ReturnColumns<ReturnInputs>& ReturnDeductionColumns() {
         // The certificates' 4005 already holds the employer's share (the 3810 benefit is
         // deemed paid by the employee): the return's own 4005 is only what the scheme
         // received beyond the certificates, so no contribution is counted twice.
-        c.push_back(M::of(L("Employee4005"), K::Number, [](const I& in) { return ContributionsBeyondCertificates(P(in)); }));
+        c.push_back(
+            M::of(L("Employee4005"), K::Number, [](const I& in) { return ContributionsBeyondCertificates(P(in)); }));
         c.push_back(M::of(L("OMedExp4020"), K::Number, [](const I& in) { return P(in).con; }));
-        c.push_back(M::of(L("Employer4474"), K::Number, [](const I& in) { return P(in).IRP5TOTEmployerContributions; }));
+        c.push_back(
+            M::of(L("Employer4474"), K::Number, [](const I& in) { return P(in).IRP5TOTEmployerContributions; }));
         c.push_back(M::of(L("4022PhysDisExp"), K::Number, [](const I& in) { return P(in).Code4022PhysDisExp; }));
         c.push_back(M::of(L("4023HandiExp"), K::Number, [](const I& in) { return P(in).Code4023HandiExp; }));
         AddYesNo<I>(c, L("4023HandiExpYes"), L("4023HandiExpNo"),
@@ -250,8 +261,8 @@ const ReturnColumns<ReturnInputs>& ReturnDeductionColumns() {
         // The column names are the return's boxes, not their codes: CPFC4001 takes the
         // business statements' 4049 contributions too, APFC4002 is the provident fund
         // (4003) and ARAC4007 the total of the current contributions and those carried in.
-        c.push_back(M::of(L("CPFC4001"), K::Number,
-                          [](const I& in) { return P(in).ded4 + P(in).LBTCalcedTotalPenCon4049; }));
+        c.push_back(
+            M::of(L("CPFC4001"), K::Number, [](const I& in) { return P(in).ded4 + P(in).LBTCalcedTotalPenCon4049; }));
         c.push_back(M::of(L("APFC4002"), K::Number, [](const I& in) { return P(in).cprov; }));
         c.push_back(M::of(L("CRAC4006"), K::Number, [](const I& in) { return P(in).ded6; }));
         c.push_back(M::of(L("ARAC4007"), K::Number, [](const I& in) {
@@ -280,16 +291,17 @@ const ReturnColumns<VehicleEntry>& VehicleColumns() {
         c.push_back(M::of(L("TravelVehicle"), K::Mark, [](const V&) { return QStringLiteral("X"); }));
         // The logbook question: the business kilometres of the claim come from the logbook,
         // and a claim without them is nil; the records of actual costs are another matter.
-        c.push_back(M::of(L("LogBookYes"), K::Mark, [](const V& v) { return QString::fromLatin1(HasLogbook(v) ? "X" : ""); }));
-        c.push_back(M::of(L("LogBookNo"), K::Mark, [](const V& v) { return QString::fromLatin1(HasLogbook(v) ? "" : "X"); }));
+        c.push_back(
+            M::of(L("LogBookYes"), K::Mark, [](const V& v) { return QString::fromLatin1(HasLogbook(v) ? "X" : ""); }));
+        c.push_back(
+            M::of(L("LogBookNo"), K::Mark, [](const V& v) { return QString::fromLatin1(HasLogbook(v) ? "" : "X"); }));
         c.push_back(M::of(L("RegNumberCar"), K::Text, [](const V& v) { return v.vehicle->RegNumberCar1; }));
         c.push_back(M::of(L("VehicleValue"), K::Number, [](const V& v) { return v.vehicle->ta103; }));
         // Make, model and year keep their bare names in the travel claim schedule.
         c.push_back(M::of(L("MakeModelCar"), K::Text, [](const V& v) { return v.vehicle->MakeModelCar1; }));
         c.push_back(M::of(L("Model"), K::Text, [](const V& v) { return v.vehicle->Model; }));
         c.push_back(M::of(L("YearManfact"), K::Text, [](const V& v) { return v.vehicle->YearManfact; }));
-        for (size_t k = c.size() - 3; k < c.size(); ++k)
-            c[k].bareInSchedule = true;
+        for (size_t k = c.size() - 3; k < c.size(); ++k) c[k].bareInSchedule = true;
         c.push_back(M::of(L("CarAlStartDate"), K::Date, [](const V& v) { return v.vehicle->TASD1; }));
         c.push_back(M::of(L("CarAlEndDate"), K::Date, [](const V& v) { return v.vehicle->TAED1; }));
         c.push_back(M::of(L("OpenKm"), K::Number, [](const V& v) { return v.vehicle->ta106; }));
@@ -303,8 +315,8 @@ const ReturnColumns<VehicleEntry>& VehicleColumns() {
         // Actual costs only print for a vehicle with records kept; without them, 0.
         using Cost = double data::Vehicle::*;
         const std::pair<const char*, Cost> costs[] = {
-            {"FuelOil", &data::Vehicle::ta108},  {"CarRepairMaint", &data::Vehicle::ta109},
-            {"InsLicence", &data::Vehicle::ta110}, {"WearTear", &data::Vehicle::ta112},
+            {"FuelOil", &data::Vehicle::ta108},     {"CarRepairMaint", &data::Vehicle::ta109},
+            {"InsLicence", &data::Vehicle::ta110},  {"WearTear", &data::Vehicle::ta112},
             {"CarLeasePay", &data::Vehicle::ta113}, {"OtherExp", &data::Vehicle::ta111},
         };
         for (const auto& [name, cost] : costs)
@@ -328,13 +340,20 @@ const ReturnColumns<ReturnInputs>& ReturnForeignIncomeColumns() {
             for (const auto& [name, field] : list)
                 c.push_back(M::of(L(name), K::Number, [field](const I& in) { return P(in).*field; }));
         };
-        amounts({{"ForInterest4218", &data::Person::ForInterest4218}, {"ForDivInc4216", &data::Person::ForDivInc4216},
-                 {"ProfBuss4222", &data::Person::ProfBuss4222},       {"LossBuss4223", &data::Person::LossBuss4223},
-                 {"ProfFarm0192", &data::Person::ProfFarm0192},       {"LossFarm0193", &data::Person::LossFarm0193},
-                 {"ProfOther4228", &data::Person::ProfOther4228},     {"LossOther4229", &data::Person::LossOther4229},
-                 {"ProfCFC4230", &data::Person::ProfCFC4230},         {"LocDivTaxFree", &data::Person::LocDivTaxFree},
-                 {"TaxFreeDivs", &data::Person::TaxFreeDivsTotal},    {"ForTaxCredInt4113", &data::Person::TP6I},
-                 {"ForTaxCredInt4112", &data::Person::TP6D},          {"ForTaxCredInt4111", &data::Person::TP6}});
+        amounts({{"ForInterest4218", &data::Person::ForInterest4218},
+                 {"ForDivInc4216", &data::Person::ForDivInc4216},
+                 {"ProfBuss4222", &data::Person::ProfBuss4222},
+                 {"LossBuss4223", &data::Person::LossBuss4223},
+                 {"ProfFarm0192", &data::Person::ProfFarm0192},
+                 {"LossFarm0193", &data::Person::LossFarm0193},
+                 {"ProfOther4228", &data::Person::ProfOther4228},
+                 {"LossOther4229", &data::Person::LossOther4229},
+                 {"ProfCFC4230", &data::Person::ProfCFC4230},
+                 {"LocDivTaxFree", &data::Person::LocDivTaxFree},
+                 {"TaxFreeDivs", &data::Person::TaxFreeDivsTotal},
+                 {"ForTaxCredInt4113", &data::Person::TP6I},
+                 {"ForTaxCredInt4112", &data::Person::TP6D},
+                 {"ForTaxCredInt4111", &data::Person::TP6}});
         c.push_back(M::when(L("CGTSchedule"), K::Text, [](const I& in) -> Written {
             if (in.CGTLineCount > 0) return QStringLiteral("Please refer to schedule of CGT Amounts");
             return std::nullopt;
@@ -349,9 +368,10 @@ const ReturnColumns<ReturnInputs>& ReturnForeignIncomeColumns() {
         });
         amounts({{"ForSubAllowance4019", &data::Person::ForSubAllowance4019},
                  {"TravelComInc4015", &data::Person::TravelComInc4015}});
-        AddYesNo<I>(c, L("DirectorYes"), L("DirectorNo"), [](const I& in) { return YesNoAnswer(P(in).DirectorYesNo); },
-                    false);
-        AddYesNo<I>(c, L("RnDYes"), L("RnDNo"), [](const I& in) { return YesNoAnswer(P(in).RnDYesNo); }, false);
+        AddYesNo<I>(
+            c, L("DirectorYes"), L("DirectorNo"), [](const I& in) { return YesNoAnswer(P(in).DirectorYesNo); }, false);
+        AddYesNo<I>(
+            c, L("RnDYes"), L("RnDNo"), [](const I& in) { return YesNoAnswer(P(in).RnDYesNo); }, false);
         return c;
     }();
     return t;
@@ -378,33 +398,65 @@ const ReturnColumns<data::BusinessStatement>& StatementColumns() {
             AddYesNo<S>(c, L(base) + "Yes", L(base) + "No", [field](const S& s) { return TextAnswer(s.*field); });
         };
         text("Description", &S::Address);
-        amounts({{"UniqIdent", &S::UniqIdent}, {"TurnOverSales", &S::RentIncome}, {"CostSale", &S::CostSale},
-                 {"GrossProfit", &S::GrossProfit}, {"IncOtherTurnOver", &S::IncOtherTurnOver},
-                 {"AccConCom", &S::AccConCom}, {"BadDebts", &S::BadDebts}, {"CapAllDep", &S::CapAllDep},
-                 {"Rates", &S::Rates}, {"Entertainment", &S::Entertainment}, {"Insurance", &S::Insurance},
-                 {"IntOnBond", &S::IntOnBond}, {"LeasePay", &S::LeasePay}, {"LegalCost", &S::LegalCost},
-                 {"Rental", &S::Rental}, {"Maintenance", &S::Maintenance},
-                 {"RoyaltiesLicenceFees", &S::RoyaltiesLicenceFees}, {"SalWages", &S::SalWages},
-                 {"TelCosts", &S::TelCosts}, {"TravelCosts", &S::TravelCosts},
-                 {"OtherExpenditure", &S::OtherExpenditure}, {"Levies", &S::Levies},
-                 {"Depreciation", &S::StmtDepreciation}, {"DisForExpense", &S::DisForExpense},
-                 {"LBTDonations", &S::LBTDonations}, {"DoubtDebts", &S::DoubtDebts}, {"FinCharge", &S::FinCharge},
-                 {"LegalCosts", &S::LegalCosts}, {"PersPrivate", &S::PersPrivate}, {"Provisions", &S::Provisions},
-                 {"Recoupment", &S::Recoupment}, {"UnProdInt", &S::UnProdInt}, {"OtherAjustAB", &S::OtherAjustAB},
-                 {"DepreciationAllow", &S::DepreciationAllow}, {"DepreciationAllow12C", &S::DepreciationAllow12C},
-                 {"Depreciate11o", &S::Depreciate11o}, {"DoubtDebt", &S::DoubtDebt},
-                 {"FutureExpend", &S::FutureExpend}, {"LearnAllow", &S::LearnAllow}, {"RnD11d", &S::RnD11d},
-                 {"UDZ", &S::UDZ}, {"OtherAdjAllow", &S::OtherAdjAllow}, {"SourceCodeLBTP", &S::SourceCodeLBTP},
-                 {"PartShare", &S::PartShare}, {"TotRentExp", &S::TotRentExp}});
+        amounts({{"UniqIdent", &S::UniqIdent},
+                 {"TurnOverSales", &S::RentIncome},
+                 {"CostSale", &S::CostSale},
+                 {"GrossProfit", &S::GrossProfit},
+                 {"IncOtherTurnOver", &S::IncOtherTurnOver},
+                 {"AccConCom", &S::AccConCom},
+                 {"BadDebts", &S::BadDebts},
+                 {"CapAllDep", &S::CapAllDep},
+                 {"Rates", &S::Rates},
+                 {"Entertainment", &S::Entertainment},
+                 {"Insurance", &S::Insurance},
+                 {"IntOnBond", &S::IntOnBond},
+                 {"LeasePay", &S::LeasePay},
+                 {"LegalCost", &S::LegalCost},
+                 {"Rental", &S::Rental},
+                 {"Maintenance", &S::Maintenance},
+                 {"RoyaltiesLicenceFees", &S::RoyaltiesLicenceFees},
+                 {"SalWages", &S::SalWages},
+                 {"TelCosts", &S::TelCosts},
+                 {"TravelCosts", &S::TravelCosts},
+                 {"OtherExpenditure", &S::OtherExpenditure},
+                 {"Levies", &S::Levies},
+                 {"Depreciation", &S::StmtDepreciation},
+                 {"DisForExpense", &S::DisForExpense},
+                 {"LBTDonations", &S::LBTDonations},
+                 {"DoubtDebts", &S::DoubtDebts},
+                 {"FinCharge", &S::FinCharge},
+                 {"LegalCosts", &S::LegalCosts},
+                 {"PersPrivate", &S::PersPrivate},
+                 {"Provisions", &S::Provisions},
+                 {"Recoupment", &S::Recoupment},
+                 {"UnProdInt", &S::UnProdInt},
+                 {"OtherAjustAB", &S::OtherAjustAB},
+                 {"DepreciationAllow", &S::DepreciationAllow},
+                 {"DepreciationAllow12C", &S::DepreciationAllow12C},
+                 {"Depreciate11o", &S::Depreciate11o},
+                 {"DoubtDebt", &S::DoubtDebt},
+                 {"FutureExpend", &S::FutureExpend},
+                 {"LearnAllow", &S::LearnAllow},
+                 {"RnD11d", &S::RnD11d},
+                 {"UDZ", &S::UDZ},
+                 {"OtherAdjAllow", &S::OtherAdjAllow},
+                 {"SourceCodeLBTP", &S::SourceCodeLBTP},
+                 {"PartShare", &S::PartShare},
+                 {"TotRentExp", &S::TotRentExp}});
         answer("RingFence", &S::COPSplit);
         amounts({{"TaxableProfLoss", &S::TaxableProfLoss}, {"IRP5TradingInc", &S::IRP5TradingInc}});
         text("IncomeDescript", &S::IncomeDescript);
-        amounts({{"AdminCosts", &S::AdminCosts}, {"BankCharges", &S::BankCharges}, {"CommPaid", &S::CommPaid},
-                 {"ConsultsPaid", &S::ConsultsPaid}, {"LBTDepreciation", &S::LBTDepreciation},
-                 {"ProvOfBadDebts", &S::ProvOfBadDebts}, {"TravCostsForeign", &S::TravCostsForeign}});
+        amounts({{"AdminCosts", &S::AdminCosts},
+                 {"BankCharges", &S::BankCharges},
+                 {"CommPaid", &S::CommPaid},
+                 {"ConsultsPaid", &S::ConsultsPaid},
+                 {"LBTDepreciation", &S::LBTDepreciation},
+                 {"ProvOfBadDebts", &S::ProvOfBadDebts},
+                 {"TravCostsForeign", &S::TravCostsForeign}});
         text("ExpenDescript", &S::ExpenDescript);
         text("AdjustmentsDescript", &S::AdjustmentsDescript);
-        amounts({{"UDZAcgNewBuid", &S::UDZAcgNewBuid}, {"ODediro13quat", &S::ODediro13quat},
+        amounts({{"UDZAcgNewBuid", &S::UDZAcgNewBuid},
+                 {"ODediro13quat", &S::ODediro13quat},
                  {"DediroVentCap", &S::DediroVentCap}});
         text("AdjustAllowedDescript", &S::AdjustAllowedDescript);
         amounts({{"PenCon4049", &S::PenCon4049}, {"UDZTotCostImpBuild", &S::UDZTotCostImpBuild}});
@@ -424,18 +476,16 @@ const ReturnColumns<data::BusinessStatement>& StatementColumns() {
 
 namespace {
 
-template <size_t N>
-double Sum(const std::array<double, N>& lines) {
+template <size_t N> double Sum(const std::array<double, N>& lines) {
     double total = 0;
-    for (double v : lines)
-        total += v;
+    for (double v : lines) total += v;
     return total;
 }
 
 // One statement of assets and liabilities: its lines under the variables' own names, the
 // two totals, the net caption and (where given) the net amount.
-void AddStatement(ReturnColumns<ReturnInputs>& c, bool foreign, const char* assetTotal,
-                  const char* liabilityTotal, const char* caption, const char* net) {
+void AddStatement(ReturnColumns<ReturnInputs>& c, bool foreign, const char* assetTotal, const char* liabilityTotal,
+                  const char* caption, const char* net) {
     using M = Make<ReturnInputs>;
     using I = ReturnInputs;
     auto assets = [foreign](const I& in) -> const std::array<double, 17>& {
@@ -569,8 +619,8 @@ const ReturnColumns<ReturnInputs>& ReturnClosingColumns() {
         // The contributions of earlier years against the R500 000 of s12T(4)(c).
         c.push_back(M::of(L("TFIContriEarlier"), K::Number, [](const I& in) { return P(in).TFIContriEarlier; }));
         c.push_back(M::of(L("RemOffShore4220"), K::Number, [](const I& in) { return P(in).RemOffShore4220; }));
-        c.push_back(M::of(L("RemOffShoreExempt4220"), K::Number,
-                          [](const I& in) { return P(in).RemOffShoreExempt4220; }));
+        c.push_back(
+            M::of(L("RemOffShoreExempt4220"), K::Number, [](const I& in) { return P(in).RemOffShoreExempt4220; }));
         c.push_back(M::of(L("Relationship"), K::Text, [](const I& in) { return P(in).Relationship; }));
         for (size_t k = 0; k < 12; ++k)
             c.push_back(M::of(QStringLiteral("NoRelation%1").arg(k + 1), K::Whole,
@@ -681,8 +731,7 @@ db::ColumnDef ColumnOf(const QString& name, ReturnKind kind) {
 template <class S>
 void AddColumns(PrintTableDef& t, const ReturnColumns<S>& columns, const QString& suffix = QString(),
                 bool schedule = false) {
-    for (const auto& c : columns)
-        t.columns.push_back(ColumnOf(EntryColumnName(c, suffix, schedule), c.kind));
+    for (const auto& c : columns) t.columns.push_back(ColumnOf(EntryColumnName(c, suffix, schedule), c.kind));
 }
 
 PrintTableDef Schedule(const QString& name, const QString& number) {
@@ -701,8 +750,7 @@ std::vector<PrintTableDef> PrintTablesReturn() {
     AddColumns(it12, VehicleColumns(), L("1"));
     AddColumns(it12, VehicleColumns(), L("2"));
     AddColumns(it12, ReturnForeignIncomeColumns());
-    for (const QString& name : ReturnUnwrittenColumns())
-        it12.columns.push_back(ColumnOf(name, K::Mark));
+    for (const QString& name : ReturnUnwrittenColumns()) it12.columns.push_back(ColumnOf(name, K::Mark));
 
     PrintTableDef two{L("IT12Two"), true, {}};
     AddColumns(two, StatementColumns(), L("1"));

@@ -32,8 +32,7 @@ enum class ReturnKind {
 // nullopt: the column is not written and shows its table's default (text "", numbers blank).
 using Written = std::optional<QVariant>;
 
-template <class Source>
-struct ReturnColumn {
+template <class Source> struct ReturnColumn {
     QString name; // an entry's columns carry the entry number after this name
     ReturnKind kind;
     std::function<Written(const Source&)> value;
@@ -41,13 +40,11 @@ struct ReturnColumn {
 };
 
 // The column's name in an entry with `suffix`, on the return or in its schedule.
-template <class Source>
-QString EntryColumnName(const ReturnColumn<Source>& c, const QString& suffix, bool schedule) {
+template <class Source> QString EntryColumnName(const ReturnColumn<Source>& c, const QString& suffix, bool schedule) {
     return schedule && c.bareInSchedule ? c.name : c.name + suffix;
 }
 
-template <class Source>
-using ReturnColumns = std::vector<ReturnColumn<Source>>;
+template <class Source> using ReturnColumns = std::vector<ReturnColumn<Source>>;
 
 // ---- What the return prints beyond the person: the review window's lists.
 
@@ -56,8 +53,8 @@ struct CompanyCarFigures {
     QString CCRegNumber, CCMake, CCModel, YearOfManfact;
     double CCPrice = 0, StartMileage = 0, EndMileage = 0, TotalDistance = 0, BusDistance = 0;
     double EmpPaidInsurance = 0, EmpPaidLicence = 0, EmpPaidMaintenance = 0;
-    double ActualExpEmployee = 0; // fuel paid by the employee
-    double CCFuelExp = 0;         // fuel by the SARS cents-per-km table, from the car calculation
+    double ActualExpEmployee = 0;                    // fuel paid by the employee
+    double CCFuelExp = 0;                            // fuel by the SARS cents-per-km table, from the car calculation
     double CCStartDate = -36522, CCEndDate = -36522; // 1 January 1800: no date
     int16_t MaintIncluded = 0, SARSTable = 0, BussMilage = 0; // 1 ticked, 0 not
 };
@@ -70,8 +67,8 @@ struct DividendEntry {
 
 // One capital gain or loss line of the return's capital gains schedule.
 struct CGTLine {
-    QString LineExclCOP;            // "Yes", "No" or ""
-    QString LineAssetKind;          // "PR" for a primary residence, ...
+    QString LineExclCOP;   // "Yes", "No" or ""
+    QString LineAssetKind; // "PR" for a primary residence, ...
     double LinePerShare = 0;
     double LineGain4250 = 0, LineLoss4251 = 0; // local
     double LineGain4252 = 0, LineLoss4253 = 0; // foreign
@@ -101,12 +98,12 @@ struct VehicleEntry {
 };
 
 // ---- The return's columns, block by block in the order they are written.
-const ReturnColumns<ReturnInputs>& ReturnIdentityColumns();         // IT12: reference, identity, contact, bank, practitioner
+const ReturnColumns<ReturnInputs>& ReturnIdentityColumns(); // IT12: reference, identity, contact, bank, practitioner
 const ReturnColumns<data::TaxCertificate>& CertificateColumns();    // IT12 and TaxPaidSchedule
 const ReturnColumns<ReturnInputs>& ReturnDeductionColumns();        // IT12: interest, medical, retirement funds
 const ReturnColumns<VehicleEntry>& VehicleColumns();                // IT12 (suffix 1, 2) and TravelClaimSchedule (1)
 const ReturnColumns<ReturnInputs>& ReturnForeignIncomeColumns();    // IT12: foreign income, farming, declarations
-const ReturnColumns<data::BusinessStatement>& StatementColumns();  // IT12Two (suffix 1, 2) and LBTSchedule (1)
+const ReturnColumns<data::BusinessStatement>& StatementColumns();   // IT12Two (suffix 1, 2) and LBTSchedule (1)
 const ReturnColumns<ReturnInputs>& ReturnForeignStatementColumns(); // IT12Two: foreign assets and liabilities
 const ReturnColumns<ReturnInputs>& ReturnLocalStatementColumns();   // IT12Three: local, then foreign again
 const ReturnColumns<ReturnInputs>& ReturnRoyaltyColumns();          // IT12Three: other receipts

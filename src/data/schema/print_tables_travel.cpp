@@ -16,14 +16,12 @@ std::vector<PrintTableDef> PrintTablesTravelClaim() {
     c.push_back(column("Init", T::Text));
     c.push_back(column("RefNo1", T::Text));
     c.push_back(column("CARNO", T::Integer));
-    for (const char* name : {"mta03", "mta04", "mta05", "mta06", "mta07"})
-        c.push_back(column(name, T::Double));
+    for (const char* name : {"mta03", "mta04", "mta05", "mta06", "mta07"}) c.push_back(column(name, T::Double));
     c.push_back(column("ta102", T::Integer));
     c.push_back(column("mta14", T::Double));
     c.push_back(column("DateStart", T::Text));
     c.push_back(column("DateEnd", T::Text));
-    for (const char* name : {"MTD", "MBD", "mpd"})
-        c.push_back(column(name, T::Double));
+    for (const char* name : {"MTD", "MBD", "mpd"}) c.push_back(column(name, T::Double));
     for (const char* name : {"RegNumberCar", "MakeModelCar", "Model", "YearManfact", "DateAcquiredCar"})
         c.push_back(column(name, T::Text));
     c.push_back(column("CostPriceCar", T::Double));
@@ -35,10 +33,8 @@ std::vector<PrintTableDef> PrintTablesTravelClaim() {
     for (const char* name : {"mta08", "mta09", "mta10", "mta11", "mta12", "mta13", "totcost", "pu", "TAEXPENSE"})
         c.push_back(column(name, T::Double));
     // Records not kept: the deemed cost scale's working.
-    for (const char* name : {"cv", "fce", "fc", "mc", "tatc"})
-        c.push_back(column(name, T::Double));
-    for (const char* name : {"FCDet", "MCDet", "sumtrav"})
-        c.push_back(column(name, T::Text));
+    for (const char* name : {"cv", "fce", "fc", "mc", "tatc"}) c.push_back(column(name, T::Double));
+    for (const char* name : {"FCDet", "MCDet", "sumtrav"}) c.push_back(column(name, T::Text));
     return {travel};
 }
 

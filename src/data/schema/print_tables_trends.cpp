@@ -14,18 +14,18 @@ db::ColumnDef column(const QString& name, db::FieldType type, int size = 0) {
 
 // The 25 items of a year of the trends, in print order, then the three spare columns.
 constexpr const char* kTrendColumns[] = {
-    "SalRem",       "LocInt",     "LocIntTaxFree", "CGIncome",  "LumpSums",       "ForInc",   "LBTrade",
-    "OtherRec",     "NonTaxInc",  "TaxFreeLocDivs", "TotIncForTax", "PenFunRFCont", "TravClaims", "CompCar",
-    "OtherDed",     "DedClaims",  "AllDedClaims",  "TaxInc",    "TaxDue",         "PRebate",  "BenMTC",
-    "AddMTC",       "TaxLumSums", "TotTaxDue",     "AllowTaxPaid", "Extra1",      "Extra2",   "Extra3",
+    "SalRem",   "LocInt",     "LocIntTaxFree",  "CGIncome",     "LumpSums",     "ForInc",     "LBTrade",
+    "OtherRec", "NonTaxInc",  "TaxFreeLocDivs", "TotIncForTax", "PenFunRFCont", "TravClaims", "CompCar",
+    "OtherDed", "DedClaims",  "AllDedClaims",   "TaxInc",       "TaxDue",       "PRebate",    "BenMTC",
+    "AddMTC",   "TaxLumSums", "TotTaxDue",      "AllowTaxPaid", "Extra1",       "Extra2",     "Extra3",
 };
 
 PrintTableDef trendBlocks(const char* table, const char* prefix, std::initializer_list<const char*> codes) {
     PrintTableDef t{QString::fromLatin1(table), true, {}};
     for (const char* code : codes)
         for (const char* item : kTrendColumns)
-            t.columns.push_back(column(QString::fromLatin1(prefix) + QLatin1String(code) + QLatin1String(item),
-                                       db::FieldType::Double));
+            t.columns.push_back(
+                column(QString::fromLatin1(prefix) + QLatin1String(code) + QLatin1String(item), db::FieldType::Double));
     return t;
 }
 

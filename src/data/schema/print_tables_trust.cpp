@@ -35,29 +35,55 @@ std::vector<PrintTableDef> PrintTablesTrust() {
         for (const char* n : amounts) t.columns.push_back(column(n, FieldType::Double));
         return t;
     };
-    PrintTableDef assessment = heading(
-        "TRUSTIncExpend",
-        {"TrustYearEnd", "TrustName", "TrustRegNo", "TypeTrust", "TrustPAYE", "TrustVAT", "TrustRSC", "TrustLabBrokNo",
-         "TrustForSquat", "Code4111", "NetCGRate"},
-        {"CapExmInc", "TotalExInc", "BalExemptInc", "Remuneration", "Annuities", "Interest", "ForeignInc", "RentalInc",
-         "OtherTaxinc", "CGLossPrevYear", "CGLossNextYear", "TrustCapGain", "LessCGPort", "NetCG", "TrustTotal1",
-         "Expenditure", "PAYE", "TotalIntForDiv", "TotalOtherTInc", "RetaindInTrust", "TrustTaxCommitement", "TaxCredit",
-         "ForeignTaxCredits", "ForeignTaxCreditsBF", "LowestForTaxCreditTrust", "TrustForTaxCreditCF", "TrustTaxDue", "TrustProvTaxPaid", "TrustAfterTax",
-         "Donations", "TrustNett", "OverPaidTaxes"});
+    PrintTableDef assessment = heading("TRUSTIncExpend",
+                                       {"TrustYearEnd", "TrustName", "TrustRegNo", "TypeTrust", "TrustPAYE", "TrustVAT",
+                                        "TrustRSC", "TrustLabBrokNo", "TrustForSquat", "Code4111", "NetCGRate"},
+                                       {"CapExmInc",
+                                        "TotalExInc",
+                                        "BalExemptInc",
+                                        "Remuneration",
+                                        "Annuities",
+                                        "Interest",
+                                        "ForeignInc",
+                                        "RentalInc",
+                                        "OtherTaxinc",
+                                        "CGLossPrevYear",
+                                        "CGLossNextYear",
+                                        "TrustCapGain",
+                                        "LessCGPort",
+                                        "NetCG",
+                                        "TrustTotal1",
+                                        "Expenditure",
+                                        "PAYE",
+                                        "TotalIntForDiv",
+                                        "TotalOtherTInc",
+                                        "RetaindInTrust",
+                                        "TrustTaxCommitement",
+                                        "TaxCredit",
+                                        "ForeignTaxCredits",
+                                        "ForeignTaxCreditsBF",
+                                        "LowestForTaxCreditTrust",
+                                        "TrustForTaxCreditCF",
+                                        "TrustTaxDue",
+                                        "TrustProvTaxPaid",
+                                        "TrustAfterTax",
+                                        "Donations",
+                                        "TrustNett",
+                                        "OverPaidTaxes"});
     PrintTableDef details = heading(
         "TRUSTDetails",
-        {"TrustName", "TDPAddress1", "TDPAddress2", "TDPAddress3", "TDPAddress4", "TDRAddress1", "TDRAddress2",
-         "TDRAddress3", "TDRAddress4", "TrustRegNo", "TrustRegDate", "TrustTaxNo", "TrustIntTest", "TrustPAYE",
-         "TrustVAT", "TrustRSC", "TrustExtenDate", "TrustAssSub", "TrustAssRet", "TrustLabBrokNo", "TrustTaxOffice",
-         "TrustBankAcc", "TrustBankName", "TrustBranchNumber", "TrustAccHolder", "TrustAccNo", "TrustsSARSOffice"},
+        {"TrustName",      "TDPAddress1",    "TDPAddress2",     "TDPAddress3",  "TDPAddress4",    "TDRAddress1",
+         "TDRAddress2",    "TDRAddress3",    "TDRAddress4",     "TrustRegNo",   "TrustRegDate",   "TrustTaxNo",
+         "TrustIntTest",   "TrustPAYE",      "TrustVAT",        "TrustRSC",     "TrustExtenDate", "TrustAssSub",
+         "TrustAssRet",    "TrustLabBrokNo", "TrustTaxOffice",  "TrustBankAcc", "TrustBankName",  "TrustBranchNumber",
+         "TrustAccHolder", "TrustAccNo",     "TrustsSARSOffice"},
         {});
     details.columns.push_back(column("TrustNote", FieldType::Memo));
-    PrintTableDef estimate = heading(
-        "ProvTaxTrusts",
-        {"Init", "RefNo", "Year", "DATE", "TextOverPaidTaxes", "TextROverPaidTaxes", "Foot1", "Foot2", "Foot3", "Foot4",
-         "Foot5"},
-        {"EstInc", "TaxOnInc", "REBATE", "NetTax", "TaxPeriod", "SITE", "ProvTax", "TotTax", "PaymentDue",
-         "OverPaidTaxes", "Foot1No", "Foot4No", "Foot5No"});
+    PrintTableDef estimate = heading("ProvTaxTrusts",
+                                     {"Init", "RefNo", "Year", "DATE", "TextOverPaidTaxes", "TextROverPaidTaxes",
+                                      "Foot1", "Foot2", "Foot3", "Foot4", "Foot5"},
+                                     {"EstInc", "TaxOnInc", "REBATE", "NetTax", "TaxPeriod", "SITE", "ProvTax",
+                                      "TotTax", "PaymentDue", "OverPaidTaxes", "Foot1No", "Foot4No", "Foot5No"});
     return {std::move(persons), std::move(assessment), std::move(details), std::move(estimate)};
 }
 

@@ -34,8 +34,7 @@ std::vector<std::pair<QString, qlonglong>> RowCounts(db::Database& database) {
     std::vector<std::pair<QString, qlonglong>> counts;
     for (const auto& table : database.TableNames())
         counts.emplace_back(table.toLower(),
-                            database.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db::Quote(table))
-                                .toLongLong());
+                            database.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db::Quote(table)).toLongLong());
     return counts;
 }
 
@@ -76,8 +75,8 @@ ResortResult ResortData(const QString& personWorkPath) {
     } catch (const db::Error&) {
         ResortResult r;
         r.error = 3196;
-        r.message = QStringLiteral(
-            "Please ensure that all windows in Kelvor are closed and try the resort data option again!");
+        r.message =
+            QStringLiteral("Please ensure that all windows in Kelvor are closed and try the resort data option again!");
         return r;
     }
 
@@ -112,8 +111,7 @@ ResortResult ResortData(const QString& personWorkPath) {
     // in place of the last run's backup only once it is complete.
     std::error_code ec;
     fs::copy_file(Native(work), Native(backupNew), fs::copy_options::overwrite_existing, ec);
-    if (!ec)
-        fs::rename(Native(backupNew), Native(backup), ec);
+    if (!ec) fs::rename(Native(backupNew), Native(backup), ec);
     if (ec) {
         compacted->Close();
         RemoveQuietly(backupNew);
@@ -135,9 +133,8 @@ ResortResult ResortData(const QString& personWorkPath) {
     database->Close();
     RemoveQuietly(copy);
     if (rc != SQLITE_OK && rc != SQLITE_DONE)
-        return Failed(db::err::GeneralFailure,
-                      QStringLiteral("the compacted copy could not be written into ") + work + QStringLiteral(" (") + why +
-                          QStringLiteral(")."));
+        return Failed(db::err::GeneralFailure, QStringLiteral("the compacted copy could not be written into ") + work +
+                                                   QStringLiteral(" (") + why + QStringLiteral(")."));
     ResortResult r;
     r.ok = true;
     r.message = QStringLiteral("Resorting of Data completed !");

@@ -23,18 +23,14 @@ QString Fold(const QString& name) { return name.toLower(); }
 
 QVariant ColumnValue(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                          sqlite3_column_bytes(st, i)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i)));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
-                                   sqlite3_column_bytes(st, i)));
-    default:
-        return QVariant();
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+    default: return QVariant();
     }
 }
 
@@ -45,8 +41,7 @@ std::vector<QVariantList> ReadRows(db::Database& source, const QString& table, c
     std::vector<QVariantList> rows;
     complete = false;
     QStringList quoted;
-    for (const QString& c : columns)
-        quoted << db::Quote(c);
+    for (const QString& c : columns) quoted << db::Quote(c);
     const QByteArray sql =
         (QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + db::Quote(table))
             .toUtf8();
@@ -61,12 +56,10 @@ std::vector<QVariantList> ReadRows(db::Database& source, const QString& table, c
             complete = true;
             break;
         }
-        if (rc != SQLITE_ROW)
-            break;
+        if (rc != SQLITE_ROW) break;
         QVariantList row;
         row.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i)
-            row << ColumnValue(st, i);
+        for (int i = 0; i < columns.size(); ++i) row << ColumnValue(st, i);
         rows.push_back(std::move(row));
     }
     sqlite3_finalize(st);
@@ -89,21 +82,11 @@ void BuildDatabaseTables(MDBFunction& builder, DatabaseKind kind) {
         BuildTables(builder, PersonTables());
         BuildTables(builder, PersonExtensionTables());
         break;
-    case DatabaseKind::TrustWork:
-        BuildTables(builder, TrustTables());
-        break;
-    case DatabaseKind::CompanyWork:
-        BuildTables(builder, CompanyTables());
-        break;
-    case DatabaseKind::Settings:
-        BuildSettingsTables(builder);
-        break;
-    case DatabaseKind::Print:
-        BuildPrintTables(builder, AllPrintTables());
-        break;
-    case DatabaseKind::FormGen:
-        BuildPrintTables(builder, FormGenTables());
-        break;
+    case DatabaseKind::TrustWork: BuildTables(builder, TrustTables()); break;
+    case DatabaseKind::CompanyWork: BuildTables(builder, CompanyTables()); break;
+    case DatabaseKind::Settings: BuildSettingsTables(builder); break;
+    case DatabaseKind::Print: BuildPrintTables(builder, AllPrintTables()); break;
+    case DatabaseKind::FormGen: BuildPrintTables(builder, FormGenTables()); break;
     }
 }
 
@@ -115,10 +98,8 @@ FileState CheckDatabaseFile(const QString& path, const CleanEnd& clean) {
         database->Close();
         return sound ? FileState::Sound : FileState::Damaged;
     } catch (const db::Error& e) {
-        if (e.number() == db::err::FileNotFound)
-            return FileState::Missing;
-        if (e.number() == db::err::UnrecognisedFormat)
-            return FileState::Damaged;
+        if (e.number() == db::err::FileNotFound) return FileState::Missing;
+        if (e.number() == db::err::UnrecognisedFormat) return FileState::Damaged;
         // Locked, no permission, a lost network: not damage; the file is left alone.
         return FileState::Sound;
     }
@@ -138,24 +119,21 @@ SalvageReport SalvageTables(db::Database& target, const QString& damagedPath) {
     for (const QString& table : tables) {
         try {
             const std::vector<db::ColumnDef> sourceColumns = source->Columns(table);
-            if (!target.TableExists(table))
-                target.CreateTable(table, sourceColumns);
+            if (!target.TableExists(table)) target.CreateTable(table, sourceColumns);
             // The columns both files have, by name without regard to case; a column the
             // new build no longer has is left behind in the damaged file.
             QHash<QString, QString> targetNames;
-            for (const auto& c : target.Columns(table))
-                targetNames.insert(Fold(c.name), c.name);
+            for (const auto& c : target.Columns(table)) targetNames.insert(Fold(c.name), c.name);
             QStringList from, to;
             for (const auto& c : sourceColumns) {
                 const auto it = targetNames.constFind(Fold(c.name));
-                if (it == targetNames.constEnd())
-                    continue;
+                if (it == targetNames.constEnd()) continue;
                 from << c.name;
                 to << it.value();
             }
             bool complete = false;
-            const std::vector<QVariantList> rows = from.isEmpty() ? std::vector<QVariantList>{}
-                                                                  : ReadRows(*source, table, from, complete);
+            const std::vector<QVariantList> rows =
+                from.isEmpty() ? std::vector<QVariantList>{} : ReadRows(*source, table, from, complete);
             if (rows.empty() && !complete) {
                 report.lost << table;
                 continue;
@@ -216,8 +194,7 @@ RebuildResult RebuildDamagedDatabase(const QString& path, DatabaseKind kind) {
     {
         MDBFunction builder;
         builder.MakeDatabase(fresh);
-        builder.SetBeforeCommit(
-            [&](db::Database& target) { result.salvage = SalvageTables(target, result.path); });
+        builder.SetBeforeCommit([&](db::Database& target) { result.salvage = SalvageTables(target, result.path); });
         BuildDatabaseTables(builder, kind);
         built = builder.Finish();
     }

@@ -98,8 +98,7 @@ void BuildSettingsTables(MDBFunction& builder) {
     for (const auto& table : SettingsTables()) {
         BuildTables(builder, std::span<const TableDef>(&table, 1));
         for (const auto& row : rows) {
-            if (qstrcmp(row.table, table.name) != 0)
-                continue;
+            if (qstrcmp(row.table, table.name) != 0) continue;
             QStringList columns;
             QVariantList values;
             for (const auto& value : row.values) {
@@ -124,10 +123,8 @@ BuildResult MAKESETUPUT() { return MAKESETUPUT(data::CD().app.DbPathSettings); }
 void BuildPrintTables(MDBFunction& builder, const std::vector<PrintTableDef>& tables) {
     for (const auto& table : tables) {
         builder.MakeTable(table.name);
-        for (const auto& column : table.columns)
-            builder.MakeField(column);
-        if (table.heading)
-            builder.MakeRowIfEmpty();
+        for (const auto& column : table.columns) builder.MakeField(column);
+        if (table.heading) builder.MakeRowIfEmpty();
     }
 }
 
@@ -139,7 +136,8 @@ qint32 HashStamp(const QByteArray& all) {
     const QByteArray d = h.result();
     // Positive and never 0, the user version of a file built before the stamp was kept.
     const quint32 v = (quint32(quint8(d[0])) << 24 | quint32(quint8(d[1])) << 16 | quint32(quint8(d[2])) << 8 |
-                       quint32(quint8(d[3]))) & 0x7fffffffu;
+                       quint32(quint8(d[3]))) &
+                      0x7fffffffu;
     return v == 0 ? 1 : qint32(v);
 }
 
@@ -259,9 +257,9 @@ bool CarriesStamp(const QString& path, qint32 stamp) {
 qint32 DeclaredStamp(DatabaseKind kind) {
     // Made once a run: the declared tables do not change while the program runs.
     static const qint32 stamps[] = {
-        DeclaredTablesStamp(DatabaseKind::PersonWork), DeclaredTablesStamp(DatabaseKind::TrustWork),
+        DeclaredTablesStamp(DatabaseKind::PersonWork),  DeclaredTablesStamp(DatabaseKind::TrustWork),
         DeclaredTablesStamp(DatabaseKind::CompanyWork), DeclaredTablesStamp(DatabaseKind::Settings),
-        DeclaredTablesStamp(DatabaseKind::Print),      DeclaredTablesStamp(DatabaseKind::FormGen)};
+        DeclaredTablesStamp(DatabaseKind::Print),       DeclaredTablesStamp(DatabaseKind::FormGen)};
     return stamps[int(kind)];
 }
 
@@ -323,12 +321,15 @@ BuildResult UpgradeWorkingDatabases(const DatabasePaths& paths, const QString& s
 }
 
 BuildResult BuildPrintTables(const QString& path, const std::vector<PrintTableDef>& tables) {
-    return BuildUnlessStamped(path, TablesStamp(tables), [&](MDBFunction& builder) { BuildPrintTables(builder, tables); });
+    return BuildUnlessStamped(path, TablesStamp(tables),
+                              [&](MDBFunction& builder) { BuildPrintTables(builder, tables); });
 }
 
 BuildResult MakePrintDatabase(const QString& printPath) { return BringUpToDate(printPath, DatabaseKind::Print); }
 BuildResult MakePrintDatabase() { return MakePrintDatabase(data::CD().app.DbPathPrint); }
-BuildResult MakeFormGenDatabase(const QString& formGenPath) { return BringUpToDate(formGenPath, DatabaseKind::FormGen); }
+BuildResult MakeFormGenDatabase(const QString& formGenPath) {
+    return BringUpToDate(formGenPath, DatabaseKind::FormGen);
+}
 BuildResult MakeFormGenDatabase() { return MakeFormGenDatabase(data::CD().app.DbPathFormGen); }
 
 } // namespace schema

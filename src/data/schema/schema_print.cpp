@@ -61,7 +61,8 @@ std::vector<PrintTableDef> FormGenTables() {
     std::vector<PrintTableDef> t;
     for (const FormGenDocument& doc : FormGenDocuments())
         t.push_back({doc.table, false, {column("Line", db::FieldType::Long), column("Field", db::FieldType::Memo)}});
-    t.push_back({QStringLiteral("PrintTable"), false,
+    t.push_back({QStringLiteral("PrintTable"),
+                 false,
                  {column("Line", db::FieldType::Long), column("PrintField", db::FieldType::Memo)}});
     PrintTableDef headFoot{QStringLiteral("HeadFoot"), false, {}};
     for (const char* n : {"HEADERV0", "HEADERV1", "HEADERV2", "HEADERV3", "footv0", "footv1", "footv2", "footv3"})

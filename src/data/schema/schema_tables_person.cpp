@@ -276,12 +276,8 @@ constexpr FieldDef kKelv2026[] = {
     {"BaseStamp", Text, 32, 0},
 };
 constexpr IndexDef kKelv2026Idx[] = {
-    {"PERSNUM", "DCLNO", true},
-    {"indxSurname", "Surname"},
-    {"RefNo", "ControlNum"},
-    {"indxTAxRefNo", "PERS3"},
-    {"indxIDNumSelf", "IDNumSelf"},
-    {"indxIT12", "IT12"},
+    {"PERSNUM", "DCLNO", true},    {"indxSurname", "Surname"},     {"RefNo", "ControlNum"},
+    {"indxTAxRefNo", "PERS3"},     {"indxIDNumSelf", "IDNumSelf"}, {"indxIT12", "IT12"},
     {"UserNameIndex", "UserName"},
 };
 // The rest of the person record, one row per taxpayer.
@@ -918,48 +914,28 @@ constexpr IndexDef kIRP5IncDedIdx[] = {
 };
 // Installation settings: schema version, loan-tool values, disclaimer, practitioner defaults.
 constexpr FieldDef kDefInvOpt[] = {
-    {"In Use", Boolean, 0, 0},
-    {"UpDateDB", Integer, 0, 0},
-    {"LoanThreshold", Double, 0, 0},
-    {"OffIntRate", Double, 0, 0},
-    {"DisclaimerYesNo", Boolean, 0, 0},
-    {"VerNum", Double, 0, 0},
-    {"PractNo", Text, 7, 0},
-    {"PracTelNoDialCode", Text, 4, 0},
-    {"txtPracTelNo", Text, 7, 0},
+    {"In Use", Boolean, 0, 0},    {"UpDateDB", Integer, 0, 0},        {"LoanThreshold", Double, 0, 0},
+    {"OffIntRate", Double, 0, 0}, {"DisclaimerYesNo", Boolean, 0, 0}, {"VerNum", Double, 0, 0},
+    {"PractNo", Text, 7, 0},      {"PracTelNoDialCode", Text, 4, 0},  {"txtPracTelNo", Text, 7, 0},
     {"SurnameShift", Text, 3, 0},
 };
 // Itemised lists of the taxpayer, each followed by its working twin (Temp...).
 constexpr FieldDef kLocIntContrib[] = {
-    {"DCLNO", Double, 0, 0},
-    {"Source", Text, 60, 0},
-    {"Interest", Double, 0, 0},
-    {"Ann Contrib", Double, 0, 0},
-    {"Tax deducted", Double, 0, 0},
+    {"DCLNO", Double, 0, 0},       {"Source", Text, 60, 0},        {"Interest", Double, 0, 0},
+    {"Ann Contrib", Double, 0, 0}, {"Tax deducted", Double, 0, 0},
 };
 constexpr FieldDef kInvestInterest[] = {
-    {"DCLNO", Double, 0, 0},
-    {"Code", Double, 0, 0},
-    {"Source", Text, 60, 0},
-    {"Amount", Double, 0, 0},
-    {"ExclCOPSplit", Double, 0, 11},
+    {"DCLNO", Double, 0, 0},  {"Code", Double, 0, 0},          {"Source", Text, 60, 0},
+    {"Amount", Double, 0, 0}, {"ExclCOPSplit", Double, 0, 11},
 };
 constexpr IndexDef kInvestInterestIdx[] = {
     {"IIntCodeIndex", "Code"},
 };
 constexpr FieldDef kSITEPAYE[] = {
-    {"DCLNO", Double, 0, 0},
-    {"Code", Double, 0, 0},
-    {"Source", Text, 60, 0},
-    {"Amount", Double, 0, 0},
-    {"Certif no", Text, 8, 0},
-    {"PAYE Ref", Text, 10, 0},
-    {"Gross Inc 3699", Double, 0, 0},
-    {"PP in yr", Double, 0, 0},
-    {"PP wrkd", Double, 0, 0},
-    {"SITE (4101)", Double, 0, 0},
-    {"PAYE (4102)", Double, 0, 0},
-    {"PAYE (4115)", Double, 0, 0},
+    {"DCLNO", Double, 0, 0},          {"Code", Double, 0, 0},        {"Source", Text, 60, 0},
+    {"Amount", Double, 0, 0},         {"Certif no", Text, 8, 0},     {"PAYE Ref", Text, 10, 0},
+    {"Gross Inc 3699", Double, 0, 0}, {"PP in yr", Double, 0, 0},    {"PP wrkd", Double, 0, 0},
+    {"SITE (4101)", Double, 0, 0},    {"PAYE (4102)", Double, 0, 0}, {"PAYE (4115)", Double, 0, 0},
 };
 constexpr FieldDef kOMedCosts[] = {
     {"DCLNO", Double, 0, 0},
@@ -1056,11 +1032,8 @@ constexpr IndexDef kForRemuneIdx[] = {
     {"ForRemuneIndex", "Source"},
 };
 constexpr FieldDef kForIntDiv[] = {
-    {"DCLNO", Double, 0, 0},
-    {"Code", Double, 0, 17},
-    {"Source", Text, 60, 0},
-    {"Amount", Double, 0, 0},
-    {"ExclCOPSplit", Double, 0, 11},
+    {"DCLNO", Double, 0, 0},  {"Code", Double, 0, 17},         {"Source", Text, 60, 0},
+    {"Amount", Double, 0, 0}, {"ExclCOPSplit", Double, 0, 11},
 };
 constexpr IndexDef kForIntDivIdx[] = {
     {"ForIntCodeIndex", "Code"},
@@ -1098,11 +1071,8 @@ constexpr FieldDef kForCFC[] = {
     {"Amount", Double, 0, 0},
 };
 constexpr FieldDef kForTaxCredits[] = {
-    {"DCLNO", Double, 0, 0},
-    {"Code", Double, 0, 23},
-    {"Source", Text, 60, 0},
-    {"Amount", Double, 0, 0},
-    {"ExclCOPSplit", Double, 0, 11},
+    {"DCLNO", Double, 0, 0},  {"Code", Double, 0, 23},         {"Source", Text, 60, 0},
+    {"Amount", Double, 0, 0}, {"ExclCOPSplit", Double, 0, 11},
 };
 constexpr IndexDef kForTaxCreditsIdx[] = {
     {"ForTaxCreditCodeIndex", "Code"},
@@ -1120,12 +1090,8 @@ constexpr FieldDef kNonTaxableInc[] = {
     {"Amount", Double, 0, 0},
 };
 constexpr FieldDef kTaxFreeDivs[] = {
-    {"DCLNO", Double, 0, 0},
-    {"Source Company", Text, 60, 0},
-    {"Certificate ref", Text, 30, 0},
-    {"Gross", Double, 0, 0},
-    {"Tax", Double, 0, 0},
-    {"Nett", Double, 0, 0},
+    {"DCLNO", Double, 0, 0}, {"Source Company", Text, 60, 0}, {"Certificate ref", Text, 30, 0},
+    {"Gross", Double, 0, 0}, {"Tax", Double, 0, 0},           {"Nett", Double, 0, 0},
 };
 constexpr FieldDef kForSubAllClaims[] = {
     {"DCLNO", Double, 0, 0},
@@ -1202,24 +1168,15 @@ constexpr FieldDef kCGTImproveMadeBefore[] = {
     {"CGTAsset Number", Double, 0, 0},
 };
 constexpr FieldDef kCGTTrustOther[] = {
-    {"DCLNO", Double, 0, 0},
-    {"Trust or Other Source", Text, 60, 0},
-    {"COP Split", Double, 0, 11},
-    {"Amount", Double, 0, 0},
-    {"Base Cost", Double, 0, 0},
-    {"Proceeds", Double, 0, 0},
+    {"DCLNO", Double, 0, 0},         {"Trust or Other Source", Text, 60, 0},
+    {"COP Split", Double, 0, 11},    {"Amount", Double, 0, 0},
+    {"Base Cost", Double, 0, 0},     {"Proceeds", Double, 0, 0},
     {"ExclCOPSplit", Double, 0, 11},
 };
 // The practice's four header and four footer lines.
 constexpr FieldDef kHeadFoot[] = {
-    {"HEADERV0", Text, 80, 0},
-    {"HEADERV1", Text, 80, 0},
-    {"HEADERV2", Text, 80, 0},
-    {"HEADERV3", Text, 80, 0},
-    {"footv0", Text, 80, 0},
-    {"footv1", Text, 80, 0},
-    {"footv2", Text, 80, 0},
-    {"footv3", Text, 80, 0},
+    {"HEADERV0", Text, 80, 0}, {"HEADERV1", Text, 80, 0}, {"HEADERV2", Text, 80, 0}, {"HEADERV3", Text, 80, 0},
+    {"footv0", Text, 80, 0},   {"footv1", Text, 80, 0},   {"footv2", Text, 80, 0},   {"footv3", Text, 80, 0},
 };
 constexpr FieldDef kGDIntermediarySetup[] = {
     {"Intermediary Initials", Text, 20, 0},
@@ -1228,18 +1185,12 @@ constexpr FieldDef kGDIntermediarySetup[] = {
 };
 // Submission lists (no key; never filled).
 constexpr FieldDef kTempSARS[] = {
-    {"Initials", Text, 20, 0},
-    {"Last Name", Text, 25, 0},
-    {"Tax Reference Number", Text, 20, 0},
-    {"IDNumSelf", Text, 25, 0},
-    {"Date Submitted", Date, 0, 0},
+    {"Initials", Text, 20, 0},  {"Last Name", Text, 25, 0},     {"Tax Reference Number", Text, 20, 0},
+    {"IDNumSelf", Text, 25, 0}, {"Date Submitted", Date, 0, 0},
 };
 constexpr FieldDef kTempSARSExt[] = {
-    {"Initials", Text, 20, 0},
-    {"Last Name", Text, 25, 0},
-    {"Tax Reference Number", Text, 20, 0},
-    {"IDNumSelf", Text, 25, 0},
-    {"Date Due", Date, 0, 0},
+    {"Initials", Text, 20, 0},  {"Last Name", Text, 25, 0}, {"Tax Reference Number", Text, 20, 0},
+    {"IDNumSelf", Text, 25, 0}, {"Date Due", Date, 0, 0},
 };
 // Company cars of the taxpayer, one row per car.
 constexpr FieldDef kCMVDetails[] = {
@@ -1454,18 +1405,9 @@ constexpr IndexDef kNotSub4034Idx[] = {
 };
 // Inputs of the draw-down annuity calculator, one row per taxpayer.
 constexpr FieldDef kDDLivAnn[] = {
-    {"DCLNO", Double, 0, 0},
-    {"LSAmt", Double, 0, 0},
-    {"FromYear0", Double, 0, 0},
-    {"FromYear1", Double, 0, 0},
-    {"ToYear0", Double, 0, 0},
-    {"ToYear1", Double, 0, 0},
-    {"LAInitDraw0", Double, 0, 0},
-    {"LAInitDraw1", Double, 0, 0},
-    {"Esc0", Double, 0, 0},
-    {"Esc1", Double, 0, 0},
-    {"GRLA0", Double, 0, 0},
-    {"GRLA1", Double, 0, 0},
+    {"DCLNO", Double, 0, 0},   {"LSAmt", Double, 0, 0},   {"FromYear0", Double, 0, 0},   {"FromYear1", Double, 0, 0},
+    {"ToYear0", Double, 0, 0}, {"ToYear1", Double, 0, 0}, {"LAInitDraw0", Double, 0, 0}, {"LAInitDraw1", Double, 0, 0},
+    {"Esc0", Double, 0, 0},    {"Esc1", Double, 0, 0},    {"GRLA0", Double, 0, 0},       {"GRLA1", Double, 0, 0},
 };
 constexpr IndexDef kDDLivAnnIdx[] = {
     {"DCLNOIndex", "DCLNO"},

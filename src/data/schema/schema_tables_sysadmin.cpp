@@ -16,11 +16,8 @@ using namespace dao;
 // Supervisor marks the practice's network supervisors, who keep the list of users; a file
 // from before the mark gets the column with every user not a supervisor.
 constexpr FieldDef kUserNames[] = {
-    {"UserName", Text, 50, 0},
-    {"LoggedOn", Boolean, 0, 0},
-    {"PasswordHash", Text, 128, 0},
-    {"LogonToken", Text, 64, 0},
-    {"Supervisor", Boolean, 0, 0},
+    {"UserName", Text, 50, 0},   {"LoggedOn", Boolean, 0, 0},   {"PasswordHash", Text, 128, 0},
+    {"LogonToken", Text, 64, 0}, {"Supervisor", Boolean, 0, 0},
 };
 constexpr IndexDef kUserNamesIdx[] = {
     {"UserNameIndex", "UserName"},
@@ -31,11 +28,8 @@ constexpr FieldDef kUsersLoggedOn[] = {
 };
 // One row per log-on: who, from which workstation, its token, when it began and ended.
 constexpr FieldDef kUserLogons[] = {
-    {"UserName", Text, 50, 0},
-    {"HostName", Text, 100, 0},
-    {"LogonToken", Text, 64, 0},
-    {"LogonStart", Date, 0, 0},
-    {"LogonEnd", Date, 0, 0},
+    {"UserName", Text, 50, 0},  {"HostName", Text, 100, 0}, {"LogonToken", Text, 64, 0},
+    {"LogonStart", Date, 0, 0}, {"LogonEnd", Date, 0, 0},
 };
 constexpr IndexDef kUserLogonsIdx[] = {
     {"LogonTokenIndex", "LogonToken"},
@@ -64,9 +58,9 @@ BuildResult MakeSysAdminDatabase(const QString& path) {
             if (qstrcmp(table.name, "DefInvOpt") == 0) builder.MakeRowIfEmpty({"UpdateDB"}, {CurrentSchemaVersion});
         }
     } catch (const db::Error& e) {
-        builder.RecordFailure(e.number(), QStringLiteral("The database ") + path +
-                                              QStringLiteral(" could not be opened: ") + e.description(),
-                              path);
+        builder.RecordFailure(
+            e.number(),
+            QStringLiteral("The database ") + path + QStringLiteral(" could not be opened: ") + e.description(), path);
     }
     return builder.Finish();
 }

@@ -118,10 +118,8 @@ constexpr FieldDef kTRUSTDetails[] = {
     {"BaseStamp", Text, 32, 0},
 };
 constexpr IndexDef kTRUSTDetailsIdx[] = {
-    {"TDCLNOIndex", "TDCLNO", true},
-    {"TrustNameIndex1", "TrustName"},
-    {"indxTrustTAxRefNo", "TrustTaxNo"},
-    {"indxTrustSARSOffice", "TrustsSARSOffice"},
+    {"TDCLNOIndex", "TDCLNO", true},     {"TrustNameIndex1", "TrustName"},
+    {"indxTrustTAxRefNo", "TrustTaxNo"}, {"indxTrustSARSOffice", "TrustsSARSOffice"},
     {"UserNameIndex", "UserName"},
 };
 // Trustees and beneficiaries, one row each.
@@ -256,21 +254,11 @@ constexpr IndexDef kTempTrustPropRIMainExpIdx[] = {
 };
 // Rental properties of the trust, one row each.
 constexpr FieldDef kTrustPropRentDetails[] = {
-    {"TDCLNO", Double, 0, 0},
-    {"TMaxNum", Integer, 0, 0},
-    {"TPropNum", Integer, 0, 0},
-    {"TItemiseProp", Integer, 0, 0},
-    {"TAddress", Text, 60, 0},
-    {"TDateStart", Double, 0, 0},
-    {"TDateEnd", Double, 0, 0},
-    {"TBondBalance", Double, 0, 0},
-    {"TRentIncome", Double, 0, 0},
-    {"TIntOnBond", Double, 0, 0},
-    {"TRates", Double, 0, 0},
-    {"TInsurance", Double, 0, 0},
-    {"TMaintenance", Double, 0, 0},
-    {"TCOPSplit", Text, 10, 0},
-    {"TTotRentExp1", Double, 0, 0},
+    {"TDCLNO", Double, 0, 0},        {"TMaxNum", Integer, 0, 0},     {"TPropNum", Integer, 0, 0},
+    {"TItemiseProp", Integer, 0, 0}, {"TAddress", Text, 60, 0},      {"TDateStart", Double, 0, 0},
+    {"TDateEnd", Double, 0, 0},      {"TBondBalance", Double, 0, 0}, {"TRentIncome", Double, 0, 0},
+    {"TIntOnBond", Double, 0, 0},    {"TRates", Double, 0, 0},       {"TInsurance", Double, 0, 0},
+    {"TMaintenance", Double, 0, 0},  {"TCOPSplit", Text, 10, 0},     {"TTotRentExp1", Double, 0, 0},
     {"TDBNetRentInc", Double, 0, 0},
 };
 constexpr IndexDef kTrustPropRentDetailsIdx[] = {
@@ -491,10 +479,8 @@ constexpr FieldDef kCompanyDetails[] = {
     {"CompForeignTaxBF", Double, 0, 11},
 };
 constexpr IndexDef kCompanyDetailsIdx[] = {
-    {"CDCLNOIndex", "CDCLNO", true},
-    {"CompanyRegNameIndex", "CompanyRegName"},
-    {"CompanyRegNoIndex", "CompanyRegNo"},
-    {"indxCompanySARSOffice", "CompanySARSOffice"},
+    {"CDCLNOIndex", "CDCLNO", true},       {"CompanyRegNameIndex", "CompanyRegName"},
+    {"CompanyRegNoIndex", "CompanyRegNo"}, {"indxCompanySARSOffice", "CompanySARSOffice"},
     {"UserNameIndex", "UserName"},
 };
 // Itemised adjustment lines, and their working twin.

@@ -26,8 +26,7 @@ void CheckName(const QString& name) {
 }
 
 QString DefaultText(const db::ColumnDef& c) {
-    if (!c.defaultValue.isValid())
-        return {};
+    if (!c.defaultValue.isValid()) return {};
     return QStringLiteral(" NOT NULL DEFAULT ") + QString::number(c.defaultValue.toDouble(), 'g', 17);
 }
 
@@ -50,8 +49,7 @@ QHash<QString, QString> ColumnsOf(pg::Connection& conn, const QString& schemaNam
     const auto rows = conn.Exec(QStringLiteral("SELECT column_name FROM information_schema.columns "
                                                "WHERE table_schema = $1 AND table_name = $2"),
                                 {schemaName, table});
-    for (const auto& r : rows.rows)
-        out.insert(r[0].toString().toLower(), r[0].toString());
+    for (const auto& r : rows.rows) out.insert(r[0].toString().toLower(), r[0].toString());
     return out;
 }
 
@@ -65,8 +63,7 @@ bool TableThere(pg::Connection& conn, const QString& schemaName, const QString& 
 QStringList IndexColumns(const QString& fields) {
     QStringList out;
     for (const QString& f : fields.split(QLatin1Char(','))) {
-        if (!f.isEmpty())
-            out << f;
+        if (!f.isEmpty()) out << f;
     }
     return out;
 }
@@ -91,8 +88,7 @@ void BuildTable(pg::Connection& conn, const QString& schemaName, const TableDef&
                     cols.removeIf([&](const QString& c) { return c.startsWith(Q(name) + QLatin1Char(' ')); });
                 continue;
             }
-            if (have.contains(name.toLower()))
-                continue;
+            if (have.contains(name.toLower())) continue;
             cols << ColumnText(f);
             have.insert(name.toLower(), name);
         }
@@ -105,12 +101,12 @@ void BuildTable(pg::Connection& conn, const QString& schemaName, const TableDef&
             const bool there = have.contains(name.toLower());
             if (f.option == option::Drop) {
                 if (there)
-                    conn.Exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(qualified, Q(have.value(name.toLower()))));
+                    conn.Exec(
+                        QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(qualified, Q(have.value(name.toLower()))));
                 have.remove(name.toLower());
                 continue;
             }
-            if (there)
-                continue; // an existing column keeps its type and default
+            if (there) continue; // an existing column keeps its type and default
             conn.Exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(qualified, ColumnText(f)));
             have.insert(name.toLower(), name);
         }
@@ -125,9 +121,9 @@ void BuildTable(pg::Connection& conn, const QString& schemaName, const TableDef&
             complete = complete && have.contains(c.toLower());
             quoted << Q(have.value(c.toLower()));
         }
-        if (!complete)
-            continue; // an index over a column the table lacks is not built
-        const QString body = QStringLiteral("INDEX %1 ON %2 (%3)").arg(Q(name), qualified, quoted.join(QLatin1Char(',')));
+        if (!complete) continue; // an index over a column the table lacks is not built
+        const QString body =
+            QStringLiteral("INDEX %1 ON %2 (%3)").arg(Q(name), qualified, quoted.join(QLatin1Char(',')));
         if (ix.unique) {
             conn.Exec(QStringLiteral("SAVEPOINT kelvor_unique"));
             try {
@@ -135,8 +131,7 @@ void BuildTable(pg::Connection& conn, const QString& schemaName, const TableDef&
                 conn.Exec(QStringLiteral("RELEASE SAVEPOINT kelvor_unique"));
                 continue;
             } catch (const pg::Error& e) {
-                if (e.sqlState() != QLatin1String("23505"))
-                    throw;
+                if (e.sqlState() != QLatin1String("23505")) throw;
                 // Rows stored before repeat the key: they keep a plain index.
                 conn.Exec(QStringLiteral("ROLLBACK TO SAVEPOINT kelvor_unique"));
             }
@@ -196,22 +191,18 @@ QString ServerColumnType(const FieldDef& f) {
 
 QString ServerIndexName(const QString& table, const QString& index) {
     const QString plain = table + QLatin1Char('.') + index;
-    if (plain.toUtf8().size() <= MaxNameBytes)
-        return plain;
+    if (plain.toUtf8().size() <= MaxNameBytes) return plain;
     // Long names: a stem and a digest of the whole, so two never meet.
     const QByteArray digest = QCryptographicHash::hash(plain.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     QString stem = plain;
-    while (stem.toUtf8().size() > MaxNameBytes - 17)
-        stem.chop(1);
+    while (stem.toUtf8().size() > MaxNameBytes - 17) stem.chop(1);
     return stem + QLatin1Char('~') + QString::fromLatin1(digest);
 }
 
 double ReadServerVersion(pg::Connection& conn) {
     const QString s = ServerSchemaName(ServerPart::Person);
-    if (!TableThere(conn, s, QStringLiteral("DefInvOpt")))
-        return 0;
-    if (!ColumnsOf(conn, s, QStringLiteral("DefInvOpt")).contains(QStringLiteral("updatedb")))
-        return 0;
+    if (!TableThere(conn, s, QStringLiteral("DefInvOpt"))) return 0;
+    if (!ColumnsOf(conn, s, QStringLiteral("DefInvOpt")).contains(QStringLiteral("updatedb"))) return 0;
     const auto rows = conn.Exec(QStringLiteral("SELECT max(\"UpDateDB\") FROM %1.\"DefInvOpt\"").arg(Q(s)));
     return rows.rows.empty() ? 0 : rows.rows[0][0].toDouble();
 }
@@ -225,8 +216,7 @@ void BuildServerTables(pg::Connection& conn) {
     for (ServerPart part : ServerParts) {
         const QString s = ServerSchemaName(part);
         conn.Exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + Q(s));
-        for (const TableDef& t : ServerTables(part))
-            BuildTable(conn, s, t);
+        for (const TableDef& t : ServerTables(part)) BuildTable(conn, s, t);
     }
 }
 
@@ -263,12 +253,11 @@ BuildResult BuildServerDatabase(pg::Connection& conn, bool force) {
         conn.Rollback();
         result.ok = false;
         // 42501: the role may not create or change the practice's schemas (no fault of the database).
-        result.error = e.connectionLost()                          ? db::err::NetworkLost3043
+        result.error = e.connectionLost()                       ? db::err::NetworkLost3043
                        : e.sqlState() == QLatin1String("42501") ? db::err::NoPermission
-                                                                  : db::err::GeneralFailure;
+                                                                : db::err::GeneralFailure;
         result.message = QStringLiteral("The server's tables could not be built: ") + e.reason();
-        for (ServerPart part : ServerParts)
-            result.failed << ServerSchemaName(part);
+        for (ServerPart part : ServerParts) result.failed << ServerSchemaName(part);
     }
     return result;
 }

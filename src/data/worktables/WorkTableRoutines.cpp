@@ -10,9 +10,7 @@ namespace worktables {
 
 namespace {
 
-data::ClientData& cd() {
-    return data::CD();
-}
+data::ClientData& cd() { return data::CD(); }
 
 // Opens the database, runs f on it and closes it, also when f raises.
 template <class F> auto withDatabase(const QString& path, F&& f) {
@@ -35,9 +33,8 @@ void ClearTempListTables() {
 void LoadTempListTables() {
     auto& p = cd().person;
     p.TempListsLoadFailed = 1; // until the rows are in the twins
-    const LoadResult r = withDatabase(cd().app.DbPathPersonWork, [&](db::Database& d) {
-        return Load(d, PersonCatalogue(), p.CurrentDclno);
-    });
+    const LoadResult r = withDatabase(cd().app.DbPathPersonWork,
+                                      [&](db::Database& d) { return Load(d, PersonCatalogue(), p.CurrentDclno); });
     p.TempListsLoadFailed = 0;
     if (r.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
     if (r.forIntDivLines) p.ItemiseForInvDivInc = 1;
@@ -45,16 +42,14 @@ void LoadTempListTables() {
 
 void StoreTempListTables() {
     const auto& p = cd().person;
-    withDatabase(cd().app.DbPathPersonWork, [&](db::Database& d) {
-        Store(d, PersonCatalogue(), p.CurrentDclno, p.TempRowsDclno);
-    });
+    withDatabase(cd().app.DbPathPersonWork,
+                 [&](db::Database& d) { Store(d, PersonCatalogue(), p.CurrentDclno, p.TempRowsDclno); });
 }
 
 void RekeyTempListTables() {
     const auto& p = cd().person;
-    withDatabase(cd().app.DbPathPersonWork, [&](db::Database& d) {
-        Rekey(d, PersonCatalogue(), p.CurrentDclno, p.TempRowsDclno);
-    });
+    withDatabase(cd().app.DbPathPersonWork,
+                 [&](db::Database& d) { Rekey(d, PersonCatalogue(), p.CurrentDclno, p.TempRowsDclno); });
 }
 
 // ---------------------------------------------------------------- trust
@@ -65,22 +60,19 @@ void ClearTempTrustItemise() {
 
 void LoadTempTrustItemise() {
     const auto& t = cd().trust;
-    withDatabase(cd().app.DbPathTrustWork,
-                 [&](db::Database& d) { Load(d, TrustCatalogue(), t.CurTDCLNO); });
+    withDatabase(cd().app.DbPathTrustWork, [&](db::Database& d) { Load(d, TrustCatalogue(), t.CurTDCLNO); });
 }
 
 void SaveTempTrustItemise() {
     const auto& t = cd().trust;
-    withDatabase(cd().app.DbPathTrustWork, [&](db::Database& d) {
-        Store(d, TrustCatalogue(), t.CurTDCLNO, t.TrustItemiseKey);
-    });
+    withDatabase(cd().app.DbPathTrustWork,
+                 [&](db::Database& d) { Store(d, TrustCatalogue(), t.CurTDCLNO, t.TrustItemiseKey); });
 }
 
 void InsertTempTrustItemise() {
     const auto& t = cd().trust;
-    withDatabase(cd().app.DbPathTrustWork, [&](db::Database& d) {
-        Rekey(d, TrustCatalogue(), t.CurTDCLNO, t.TrustItemiseKey);
-    });
+    withDatabase(cd().app.DbPathTrustWork,
+                 [&](db::Database& d) { Rekey(d, TrustCatalogue(), t.CurTDCLNO, t.TrustItemiseKey); });
 }
 
 // ---------------------------------------------------------------- company
@@ -91,28 +83,24 @@ void ClearTempAdjustments() {
 
 void LoadTempAdjustments() {
     const auto& c = cd().company;
-    withDatabase(cd().app.DbPathCompanyWork,
-                 [&](db::Database& d) { Load(d, CompanyCatalogue(), c.CurCDCLNO); });
+    withDatabase(cd().app.DbPathCompanyWork, [&](db::Database& d) { Load(d, CompanyCatalogue(), c.CurCDCLNO); });
 }
 
 void StoreCompanyAdjustments() {
     const auto& c = cd().company;
-    withDatabase(cd().app.DbPathCompanyWork, [&](db::Database& d) {
-        Store(d, CompanyCatalogue(), c.CurCDCLNO, c.CompanyItemiseKey);
-    });
+    withDatabase(cd().app.DbPathCompanyWork,
+                 [&](db::Database& d) { Store(d, CompanyCatalogue(), c.CurCDCLNO, c.CompanyItemiseKey); });
 }
 
 void RekeyTempAdjustments() {
     const auto& c = cd().company;
-    withDatabase(cd().app.DbPathCompanyWork, [&](db::Database& d) {
-        Rekey(d, CompanyCatalogue(), c.CurCDCLNO, c.CompanyItemiseKey);
-    });
+    withDatabase(cd().app.DbPathCompanyWork,
+                 [&](db::Database& d) { Rekey(d, CompanyCatalogue(), c.CurCDCLNO, c.CompanyItemiseKey); });
 }
 
 void DeleteCompanyAdjustments(const QString& masterPath) {
     const auto& c = cd().company;
-    withDatabase(masterPath,
-                 [&](db::Database& d) { DeleteRows(d, CompanyCatalogue(), c.CurCDCLNO); });
+    withDatabase(masterPath, [&](db::Database& d) { DeleteRows(d, CompanyCatalogue(), c.CurCDCLNO); });
 }
 
 } // namespace worktables

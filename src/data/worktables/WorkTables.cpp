@@ -137,7 +137,8 @@ LoadResult Load(db::Database& work, const Catalogue& cat, double key) {
             if (!work.TableExists(t.table) || !work.TableExists(t.twin)) continue;
             // Most clients have rows in few of the lists: a list without any is passed over
             // before its copy (a statement naming every column) is put together.
-            if (work.Scalar(QString("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(db::Quote(t.table), db::Quote(cat.keyColumn)),
+            if (work.Scalar(QString("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                .arg(db::Quote(t.table), db::Quote(cat.keyColumn)),
                             {key})
                     .isNull())
                 continue;

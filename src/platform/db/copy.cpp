@@ -11,14 +11,15 @@ namespace db {
 
 void CopyInto(Database& from, const QString& newPath) {
     sqlite3* source = from.handle();
-    if (!source) detail::Raise(err::ObjectClosed, QStringLiteral("Object invalid or no longer set: the database is closed."));
+    if (!source)
+        detail::Raise(err::ObjectClosed, QStringLiteral("Object invalid or no longer set: the database is closed."));
     const QFileInfo fi(newPath);
     if (fi.exists()) detail::Raise(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(newPath));
     if (newPath.isEmpty() || !fi.absoluteDir().exists())
         detail::Raise(err::NetworkLost3044, QStringLiteral("'%1' is not a valid path.").arg(newPath));
     sqlite3* target = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(newPath).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(newPath).constData(), &target,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     struct Closer {
         sqlite3*& t;
         ~Closer() { sqlite3_close_v2(t); }

@@ -34,7 +34,8 @@ const QStringList& Cursor::columns() const { return d_->columns; }
 int Cursor::columnIndex(const QString& name) const {
     // A reader looks columns up for every row it converts: the names are folded once.
     if (d_->byName.isEmpty() && !d_->columns.isEmpty())
-        for (int i = static_cast<int>(d_->columns.size()) - 1; i >= 0; --i) d_->byName.insert(detail::Fold(d_->columns[i]), i);
+        for (int i = static_cast<int>(d_->columns.size()) - 1; i >= 0; --i)
+            d_->byName.insert(detail::Fold(d_->columns[i]), i);
     return d_->byName.value(detail::Fold(name), -1);
 }
 

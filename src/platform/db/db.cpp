@@ -114,12 +114,15 @@ QString existingDatabaseFile(const QString& path) {
     const QFileInfo fi(p);
     if (!fi.exists()) RaiseMissing(p);
     if (fi.isDir()) Raise(err::NetworkLost3044, QStringLiteral("'%1' is a folder, not a database file.").arg(p));
-    if (fi.size() == 0) Raise(err::UnrecognisedFormat, QStringLiteral("Unrecognized database format '%1' (empty file).").arg(p));
+    if (fi.size() == 0)
+        Raise(err::UnrecognisedFormat, QStringLiteral("Unrecognized database format '%1' (empty file).").arg(p));
     return p;
 }
 } // namespace
 
-std::shared_ptr<Database> Database::Open(const QString& path) { return openFile(existingDatabaseFile(path), Made::Opened); }
+std::shared_ptr<Database> Database::Open(const QString& path) {
+    return openFile(existingDatabaseFile(path), Made::Opened);
+}
 
 std::shared_ptr<Database> Database::OpenReadOnly(const QString& path) {
     return openFile(existingDatabaseFile(path), Made::Opened, true);
@@ -324,7 +327,8 @@ void Database::Attach(const QString& path, const QString& alias, AttachMode mode
     // ATTACH would create a missing file; a copy to or from it must fail instead.
     if (!fi.exists()) RaiseMissing(p);
     if (fi.isDir()) Raise(err::NetworkLost3044, QStringLiteral("'%1' is a folder, not a database file.").arg(p));
-    if (fi.size() == 0) Raise(err::UnrecognisedFormat, QStringLiteral("Unrecognized database format '%1' (empty file).").arg(p));
+    if (fi.size() == 0)
+        Raise(err::UnrecognisedFormat, QStringLiteral("Unrecognized database format '%1' (empty file).").arg(p));
     const bool readOnly = mode == AttachMode::ReadOnly;
     const QString name =
         readOnly ? QStringLiteral("file:%1?mode=ro")
@@ -355,7 +359,8 @@ void Database::Attach(const QString& path, const QString& alias, AttachMode mode
     // A read-only file cannot roll back the journal a crashed writer left: an ordinary
     // opening does that, and the file is then attached as asked.
     Open(p)->Close();
-    if (!attach()) Raise(err::NoPermission, QStringLiteral("Could not open '%1': its journal cannot be rolled back.").arg(p));
+    if (!attach())
+        Raise(err::NoPermission, QStringLiteral("Could not open '%1': its journal cannot be rolled back.").arg(p));
 }
 
 void Database::Detach(const QString& alias) {
@@ -370,30 +375,37 @@ void Database::Detach(const QString& alias) {
 void Database::BeginTrans(Begin begin) {
     checkOpen();
     flushPending();
-    if (transDepth_ == 0) run(begin == Begin::Immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"));
-    else run(QStringLiteral("SAVEPOINT kelvor_%1").arg(transDepth_));
+    if (transDepth_ == 0)
+        run(begin == Begin::Immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"));
+    else
+        run(QStringLiteral("SAVEPOINT kelvor_%1").arg(transDepth_));
     ++transDepth_;
 }
 
 void Database::CommitTrans() {
     checkOpen();
-    if (transDepth_ == 0) Raise(err::NotInTransaction, QStringLiteral("You tried to commit without first beginning a transaction."));
+    if (transDepth_ == 0)
+        Raise(err::NotInTransaction, QStringLiteral("You tried to commit without first beginning a transaction."));
     if (sqlite3_get_autocommit(db_)) {
         // The engine rolled the whole transaction back after an I/O or lock failure.
         transDepth_ = 0;
         discardPending();
         invalidateSchema();
-        Raise(err::GeneralFailure, QStringLiteral("The transaction was rolled back by the database engine; nothing was committed."));
+        Raise(err::GeneralFailure,
+              QStringLiteral("The transaction was rolled back by the database engine; nothing was committed."));
     }
     flushPending();
-    if (transDepth_ == 1) run(QStringLiteral("COMMIT"));
-    else run(QStringLiteral("RELEASE kelvor_%1").arg(transDepth_ - 1));
+    if (transDepth_ == 1)
+        run(QStringLiteral("COMMIT"));
+    else
+        run(QStringLiteral("RELEASE kelvor_%1").arg(transDepth_ - 1));
     --transDepth_;
 }
 
 void Database::Rollback() {
     checkOpen();
-    if (transDepth_ == 0) Raise(err::NotInTransaction, QStringLiteral("You tried to roll back without first beginning a transaction."));
+    if (transDepth_ == 0)
+        Raise(err::NotInTransaction, QStringLiteral("You tried to roll back without first beginning a transaction."));
     // A table still being defined belongs to the innermost level (every level change
     // writes it out first): it simply never reaches the file.
     discardPending();
@@ -470,7 +482,8 @@ void Database::CompactInto(const QString& newPath) {
     const QFileInfo fi(p);
     if (fi.exists()) Raise(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(p));
     if (p.isEmpty() || !fi.absoluteDir().exists()) RaiseMissing(p);
-    if (transDepth_ > 0) Raise(err::GeneralFailure, QStringLiteral("A database cannot be compacted inside a transaction."));
+    if (transDepth_ > 0)
+        Raise(err::GeneralFailure, QStringLiteral("A database cannot be compacted inside a transaction."));
     run(QStringLiteral("VACUUM INTO ?"), {p});
 }
 

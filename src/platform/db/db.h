@@ -22,38 +22,38 @@ struct TableInfo;
 
 // Engine error numbers the program handles by number.
 namespace err {
-constexpr int NetworkLost3001 = 3001;  // invalid argument / connection lost
-constexpr int TableExists = 3010;      // table already exists
-constexpr int ObjectNotFound = 3011;   // could not find the object
+constexpr int NetworkLost3001 = 3001; // invalid argument / connection lost
+constexpr int TableExists = 3010;     // table already exists
+constexpr int ObjectNotFound = 3011;  // could not find the object
 constexpr int NoCurrentRecord = 3021;
-constexpr int FileNotFound = 3024;     // could not find the database file
-constexpr int NetworkLost3043 = 3043;  // disk or network error
-constexpr int NetworkLost3044 = 3044;  // not a valid path
-constexpr int NetworkLost3059 = 3059;  // operation cancelled by user / lost
-constexpr int TableNotFound = 3078;    // cannot find the input table or query
+constexpr int FileNotFound = 3024;    // could not find the database file
+constexpr int NetworkLost3043 = 3043; // disk or network error
+constexpr int NetworkLost3044 = 3044; // not a valid path
+constexpr int NetworkLost3059 = 3059; // operation cancelled by user / lost
+constexpr int TableNotFound = 3078;   // cannot find the input table or query
 constexpr int SecondAutoIncrement = 3090;
-constexpr int FieldTooSmall = 3163;    // text longer than the column's size
-constexpr int FieldExists = 3191;      // cannot define field more than once
+constexpr int FieldTooSmall = 3163; // text longer than the column's size
+constexpr int FieldExists = 3191;   // cannot define field more than once
 constexpr int DatabaseExists = 3204;
-constexpr int IndexNotFound = 3265;    // item not found in this collection (also a field)
+constexpr int IndexNotFound = 3265; // item not found in this collection (also a field)
 constexpr int IndexExists = 3284;
-constexpr int RequiredMissing = 3314;  // a required field holds no value
-constexpr int LockedByOther = 3260;    // locked by another user
+constexpr int RequiredMissing = 3314; // a required field holds no value
+constexpr int LockedByOther = 3260;   // locked by another user
 constexpr int UnrecognisedFormat = 3343;
-constexpr int Overflow = 6;            // a value out of range for an Integer column
+constexpr int Overflow = 6; // a value out of range for an Integer column
 constexpr int OutOfMemory = 7;
 constexpr int GeneralFailure = 3000;
-constexpr int NoCurrentIndex = 3019;   // Seek on a recordset with no index set
+constexpr int NoCurrentIndex = 3019;    // Seek on a recordset with no index set
 constexpr int UpdateWithoutEdit = 3020; // Update with no AddNew/Edit; or a move while one is pending
-constexpr int DuplicateKey = 3022;     // a unique index refused the value
-constexpr int NotInTransaction = 3034; // commit or rollback with no transaction begun
-constexpr int NoPermission = 3051;     // the file cannot be opened for writing
-constexpr int TooFewParameters = 3061; // the SQL's ? placeholders and the values differ
-constexpr int RecordDeleted = 3167;    // the current row was deleted (by another user)
-constexpr int InvalidFieldType = 3259; // e.g. automatic numbering on a column that is not Long
-constexpr int NoFieldDefined = 3264;   // a table or index with no columns
-constexpr int ObjectClosed = 3420;     // the database was closed
-constexpr int TypeConversion = 3421;   // a value that does not fit the column's type
+constexpr int DuplicateKey = 3022;      // a unique index refused the value
+constexpr int NotInTransaction = 3034;  // commit or rollback with no transaction begun
+constexpr int NoPermission = 3051;      // the file cannot be opened for writing
+constexpr int TooFewParameters = 3061;  // the SQL's ? placeholders and the values differ
+constexpr int RecordDeleted = 3167;     // the current row was deleted (by another user)
+constexpr int InvalidFieldType = 3259;  // e.g. automatic numbering on a column that is not Long
+constexpr int NoFieldDefined = 3264;    // a table or index with no columns
+constexpr int ObjectClosed = 3420;      // the database was closed
+constexpr int TypeConversion = 3421;    // a value that does not fit the column's type
 } // namespace err
 
 // True for the numbers that mean the network link to a master database is gone.
@@ -78,7 +78,7 @@ enum class FieldType : int {
     Currency = 5,
     Single = 6,
     Double = 7,
-    Date = 8, // a day serial (days from 30/12/1899), fraction = time of day
+    Date = 8,  // a day serial (days from 30/12/1899), fraction = time of day
     Text = 10, // at most `size` characters; a longer value is refused (3163)
     Memo = 12,
 };
@@ -86,9 +86,9 @@ enum class FieldType : int {
 struct ColumnDef {
     QString name;
     FieldType type = FieldType::Double;
-    int size = 0;               // Text only
-    bool required = false;      // no missing value allowed
-    QVariant defaultValue;      // invalid QVariant = no default
+    int size = 0;          // Text only
+    bool required = false; // no missing value allowed
+    QVariant defaultValue; // invalid QVariant = no default
     bool autoIncrement = false;
 };
 
@@ -170,18 +170,18 @@ class Database : public std::enable_shared_from_this<Database> {
     // column with no default added to a table that holds rows is refused a missing value
     // for new rows and on edits of that column only; old rows keep theirs.
     // Index names belong to their table, as they did in the old engine.
-    bool TableExists(const QString& table) const; // without regard to case
-    QStringList TableNames() const;               // the program's tables, in creation order
+    bool TableExists(const QString& table) const;               // without regard to case
+    QStringList TableNames() const;                             // the program's tables, in creation order
     std::vector<ColumnDef> Columns(const QString& table) const; // in stored order
     bool ColumnExists(const QString& table, const QString& column) const;
     // Creates a table with the given columns (3010 when it exists).
     void CreateTable(const QString& table, const std::vector<ColumnDef>& columns);
-    void AddColumn(const QString& table, const ColumnDef& column);   // 3191 when it exists
-    void DropColumn(const QString& table, const QString& column);    // 3265 when missing
+    void AddColumn(const QString& table, const ColumnDef& column); // 3191 when it exists
+    void DropColumn(const QString& table, const QString& column);  // 3265 when missing
     void DropTable(const QString& table);
     std::vector<IndexInfo> Indexes(const QString& table) const;
-    void CreateIndex(const QString& table, const IndexInfo& index);  // 3284 when it exists
-    void DropIndex(const QString& table, const QString& index);      // 3265 when missing
+    void CreateIndex(const QString& table, const IndexInfo& index); // 3284 when it exists
+    void DropIndex(const QString& table, const QString& index);     // 3265 when missing
 
     // ---- Between files ----
     // Attaches another database file under `alias` (for INSERT INTO alias.table SELECT ...).
@@ -365,7 +365,7 @@ class Recordset {
     // Update keeps the row pending, so the caller can correct it or CancelUpdate.
     void AddNew();
     void Edit();
-    void Update();     // writes the added or edited row; type, size and range are checked
+    void Update(); // writes the added or edited row; type, size and range are checked
     void CancelUpdate();
     // Deletes the current row. As before, the deleted row's place stays current until the
     // next move: MoveNext then lands on the row that followed it (AtEOF when the last row

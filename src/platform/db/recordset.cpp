@@ -157,8 +157,9 @@ struct Recordset::Impl {
         if (!fetch) {
             QStringList cols;
             for (const auto& c : columns) cols << Quote(c.name);
-            fetch = Stmt(handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                       .arg(cols.join(QLatin1String(", ")), Quote(table)));
+            fetch = Stmt(
+                handle(),
+                QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(cols.join(QLatin1String(", ")), Quote(table)));
         }
         handle();
         fetch.reset();
@@ -291,8 +292,9 @@ QVariant Coerce(const ColumnDef& c, const QVariant& v) {
         bool ok = false;
         const double d = isText ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
         if (!ok || !std::isfinite(d))
-            Raise(err::TypeConversion, QStringLiteral("Data type conversion error: '%1' for the field '%2'.").arg(v.toString(), c.name));
-        if (std::fabs(d) > 9e15) return d; // far out of range: the table's check refuses it
+            Raise(err::TypeConversion,
+                  QStringLiteral("Data type conversion error: '%1' for the field '%2'.").arg(v.toString(), c.name));
+        if (std::fabs(d) > 9e15) return d;   // far out of range: the table's check refuses it
         return qlonglong(std::nearbyint(d)); // the default rounding mode is half to even
     }
     case FieldType::Currency:
@@ -303,7 +305,8 @@ QVariant Coerce(const ColumnDef& c, const QVariant& v) {
         bool ok = false;
         const double d = isText ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
         if (!ok)
-            Raise(err::TypeConversion, QStringLiteral("Data type conversion error: '%1' for the field '%2'.").arg(v.toString(), c.name));
+            Raise(err::TypeConversion,
+                  QStringLiteral("Data type conversion error: '%1' for the field '%2'.").arg(v.toString(), c.name));
         return d;
     }
     }
@@ -370,7 +373,8 @@ QString Recordset::Index() const { return d_->indexName; }
 void Recordset::Seek(const QString& op, const QVariantList& keys) {
     Impl& d = *d_;
     d.requireNoPending();
-    if (d.indexColumns.isEmpty()) Raise(err::NoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
+    if (d.indexColumns.isEmpty())
+        Raise(err::NoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
     const QString o = op.trimmed();
     if (o != QLatin1String("=") && o != QLatin1String(">="))
         Raise(err::GeneralFailure, QStringLiteral("Seek supports \"=\" and \">=\", not \"%1\".").arg(op));
@@ -394,7 +398,8 @@ void Recordset::Seek(const QString& op, const QVariantList& keys) {
     } else {
         where = QStringLiteral("(%1) >= (%2)").arg(lhs.join(QLatin1String(", ")), rhs.join(QLatin1String(", ")));
     }
-    Stmt q(d.handle(), QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1").arg(Quote(d.table), where, d.order()));
+    Stmt q(d.handle(),
+           QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1").arg(Quote(d.table), where, d.order()));
     q.bindAll(keys);
     d.afterDelete = false;
     d.moved();

@@ -75,8 +75,10 @@ void Database::ensureSchema() const {
     for (const Other& o : others) {
         TableInfo* t = s.byName.value(Fold(o.table));
         if (!t) continue;
-        if (o.type == QLatin1String("index")) t->sqlIndexNames << o.name;
-        else t->triggers << Fold(o.name);
+        if (o.type == QLatin1String("index"))
+            t->sqlIndexNames << o.name;
+        else
+            t->triggers << Fold(o.name);
     }
     if (pending) {
         s.pending = pending.get();
@@ -224,7 +226,8 @@ void Database::CreateTable(const QString& name, const std::vector<ColumnDef>& co
     checkOpen();
     if (name.trimmed().isEmpty()) Raise(err::GeneralFailure, QStringLiteral("A table needs a name."));
     if (findTable(name)) Raise(err::TableExists, QStringLiteral("Table '%1' already exists.").arg(name));
-    if (columns.empty()) Raise(err::NoFieldDefined, QStringLiteral("No field defined: cannot create the table '%1'.").arg(name));
+    if (columns.empty())
+        Raise(err::NoFieldDefined, QStringLiteral("No field defined: cannot create the table '%1'.").arg(name));
 
     auto t = std::make_unique<TableInfo>();
     t->name = name;
@@ -233,9 +236,11 @@ void Database::CreateTable(const QString& name, const std::vector<ColumnDef>& co
         if (t->column(c.name) >= 0)
             Raise(err::FieldExists, QStringLiteral("Cannot define field '%1' more than once.").arg(c.name));
         if (c.autoIncrement && c.type != FieldType::Long)
-            Raise(err::InvalidFieldType, QStringLiteral("Only a Long column can be numbered automatically ('%1').").arg(c.name));
+            Raise(err::InvalidFieldType,
+                  QStringLiteral("Only a Long column can be numbered automatically ('%1').").arg(c.name));
         if (c.autoIncrement && t->hasCounter())
-            Raise(err::SecondAutoIncrement, QStringLiteral("A table can have only one automatically numbered field ('%1').").arg(c.name));
+            Raise(err::SecondAutoIncrement,
+                  QStringLiteral("A table can have only one automatically numbered field ('%1').").arg(c.name));
         const ColumnDef n = Normalised(c);
         // Refuses a default that does not fit, now rather than when the table is written.
         if (!n.autoIncrement) DefaultLiteral(n.defaultValue, n.type);
@@ -265,7 +270,8 @@ void Database::AddColumn(const QString& name, const ColumnDef& column) {
     if (t.column(column.name) >= 0)
         Raise(err::FieldExists, QStringLiteral("Cannot define field '%1' more than once.").arg(column.name));
     if (column.autoIncrement && column.type != FieldType::Long)
-        Raise(err::InvalidFieldType, QStringLiteral("Only a Long column can be numbered automatically ('%1').").arg(column.name));
+        Raise(err::InvalidFieldType,
+              QStringLiteral("Only a Long column can be numbered automatically ('%1').").arg(column.name));
     if (column.autoIncrement && t.hasCounter())
         Raise(err::SecondAutoIncrement,
               QStringLiteral("A table can have only one automatically numbered field ('%1').").arg(column.name));

@@ -20,10 +20,8 @@ bool IsNetworkLoss(int number) {
     case err::FileNotFound:
     case err::NetworkLost3043:
     case err::NetworkLost3044:
-    case err::NetworkLost3059:
-        return true;
-    default:
-        return false;
+    case err::NetworkLost3059: return true;
+    default: return false;
     }
 }
 
@@ -87,28 +85,34 @@ void Raise(sqlite3* db, int rc, const QString& context) {
         if (ext == SQLITE_CONSTRAINT_CHECK) {
             const QString name = AfterColon(msg, QStringLiteral("CHECK constraint failed:"));
             if (name.startsWith(QLatin1String("size:")))
-                Raise(err::FieldTooSmall, QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add.")
-                                              .arg(name.mid(5)));
+                Raise(err::FieldTooSmall,
+                      QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add.")
+                          .arg(name.mid(5)));
             if (name.startsWith(QLatin1String("range:")))
-                Raise(err::Overflow, QStringLiteral("Overflow: the value is out of range for the field '%1'.").arg(name.mid(6)));
+                Raise(err::Overflow,
+                      QStringLiteral("Overflow: the value is out of range for the field '%1'.").arg(name.mid(6)));
             if (name.startsWith(QLatin1String("whole:")))
-                Raise(err::TypeConversion, QStringLiteral("Data type conversion error: the field '%1' holds whole numbers only.")
-                                               .arg(name.mid(6)));
+                Raise(err::TypeConversion,
+                      QStringLiteral("Data type conversion error: the field '%1' holds whole numbers only.")
+                          .arg(name.mid(6)));
         }
         if (ext == SQLITE_CONSTRAINT_NOTNULL) {
             QString col = AfterColon(msg, QStringLiteral("NOT NULL constraint failed:"));
-            Raise(err::RequiredMissing, QStringLiteral("The field '%1' cannot contain a Null value because the Required property "
-                                                       "for this field is set to True.")
-                                            .arg(col.mid(col.indexOf(QLatin1Char('.')) + 1)));
+            Raise(err::RequiredMissing,
+                  QStringLiteral("The field '%1' cannot contain a Null value because the Required property "
+                                 "for this field is set to True.")
+                      .arg(col.mid(col.indexOf(QLatin1Char('.')) + 1)));
         }
         if (ext == SQLITE_CONSTRAINT_TRIGGER && msg.startsWith(QLatin1String("required:")))
-            Raise(err::RequiredMissing, QStringLiteral("The field '%1' cannot contain a Null value because the Required property "
-                                                       "for this field is set to True.")
-                                            .arg(msg.mid(9)));
+            Raise(err::RequiredMissing,
+                  QStringLiteral("The field '%1' cannot contain a Null value because the Required property "
+                                 "for this field is set to True.")
+                      .arg(msg.mid(9)));
         if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
-            Raise(err::DuplicateKey, QStringLiteral("The changes you requested were not successful because they would create "
-                                                    "duplicate values in the index: %1")
-                                         .arg(msg));
+            Raise(err::DuplicateKey,
+                  QStringLiteral("The changes you requested were not successful because they would create "
+                                 "duplicate values in the index: %1")
+                      .arg(msg));
         Raise(err::GeneralFailure, where);
     }
     case SQLITE_BUSY:
@@ -116,8 +120,7 @@ void Raise(sqlite3* db, int rc, const QString& context) {
         Raise(err::LockedByOther, QStringLiteral("Couldn't update; currently locked by another user (%1).").arg(where));
     case SQLITE_IOERR:
     case SQLITE_FULL:
-    case SQLITE_PROTOCOL:
-        Raise(err::NetworkLost3043, QStringLiteral("Disk or network error (%1).").arg(where));
+    case SQLITE_PROTOCOL: Raise(err::NetworkLost3043, QStringLiteral("Disk or network error (%1).").arg(where));
     case SQLITE_CANTOPEN:
         Raise(err::NetworkLost3044, QStringLiteral("Not a valid path, or the file cannot be opened (%1).").arg(where));
     case SQLITE_NOTADB:
@@ -126,16 +129,15 @@ void Raise(sqlite3* db, int rc, const QString& context) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        Raise(err::NoPermission, QStringLiteral("The database cannot be written: it is read-only or you need permission (%1).")
-                                     .arg(where));
-    case SQLITE_INTERRUPT:
-        Raise(err::NetworkLost3059, QStringLiteral("Operation cancelled (%1).").arg(where));
-    case SQLITE_NOMEM:
-        Raise(err::OutOfMemory, QStringLiteral("Out of memory (%1).").arg(where));
+        Raise(
+            err::NoPermission,
+            QStringLiteral("The database cannot be written: it is read-only or you need permission (%1).").arg(where));
+    case SQLITE_INTERRUPT: Raise(err::NetworkLost3059, QStringLiteral("Operation cancelled (%1).").arg(where));
+    case SQLITE_NOMEM: Raise(err::OutOfMemory, QStringLiteral("Out of memory (%1).").arg(where));
     case SQLITE_RANGE:
-        Raise(err::TooFewParameters, QStringLiteral("The values given do not match the statement's parameters (%1).").arg(where));
-    default:
-        break;
+        Raise(err::TooFewParameters,
+              QStringLiteral("The values given do not match the statement's parameters (%1).").arg(where));
+    default: break;
     }
     const QString lower = msg.toLower();
     if (lower.startsWith(QLatin1String("no such table")))
@@ -219,16 +221,10 @@ void BindValue(sqlite3* db, sqlite3_stmt* s, int index, const QVariant& v) {
         case QMetaType::LongLong:
         case QMetaType::Char:
         case QMetaType::SChar:
-        case QMetaType::UChar:
-            rc = sqlite3_bind_int64(s, index, v.toLongLong());
-            break;
-        case QMetaType::ULongLong:
-            rc = sqlite3_bind_double(s, index, v.toDouble());
-            break;
+        case QMetaType::UChar: rc = sqlite3_bind_int64(s, index, v.toLongLong()); break;
+        case QMetaType::ULongLong: rc = sqlite3_bind_double(s, index, v.toDouble()); break;
         case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(s, index, v.toDouble());
-            break;
+        case QMetaType::Float: rc = sqlite3_bind_double(s, index, v.toDouble()); break;
         case QMetaType::QByteArray: {
             const QByteArray b = v.toByteArray();
             rc = sqlite3_bind_blob(s, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -271,8 +267,7 @@ QVariant ColumnValue(sqlite3_stmt* s, int i) {
         if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return QVariant(int(n));
         return QVariant(qlonglong(n));
     }
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_value_double(v));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
     case SQLITE_TEXT: {
         const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
         return QVariant(QString::fromUtf8(t, sqlite3_value_bytes(v)));
@@ -281,8 +276,7 @@ QVariant ColumnValue(sqlite3_stmt* s, int i) {
         const char* b = static_cast<const char*>(sqlite3_value_blob(v));
         return QVariant(QByteArray(b, sqlite3_value_bytes(v)));
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -317,18 +311,27 @@ void ParseDeclaredType(const QString& decl, ColumnDef& c) {
     c.size = 0;
     c.autoIncrement = false;
     auto starts = [&](const char* w) { return d.startsWith(QLatin1String(w)); };
-    if (starts("BOOLEAN") || starts("BIT") || starts("YESNO")) c.type = FieldType::Boolean;
-    else if (starts("BYTE")) c.type = FieldType::Byte;
-    else if (starts("SHORT") || starts("SMALLINT")) c.type = FieldType::Integer;
+    if (starts("BOOLEAN") || starts("BIT") || starts("YESNO"))
+        c.type = FieldType::Boolean;
+    else if (starts("BYTE"))
+        c.type = FieldType::Byte;
+    else if (starts("SHORT") || starts("SMALLINT"))
+        c.type = FieldType::Integer;
     else if (starts("COUNTER") || starts("AUTOINCREMENT")) {
         c.type = FieldType::Long;
         c.autoIncrement = true;
-    } else if (starts("LONG")) c.type = FieldType::Long;
-    else if (starts("CURRENCY") || starts("MONEY")) c.type = FieldType::Currency;
-    else if (starts("SINGLE")) c.type = FieldType::Single;
-    else if (starts("DOUBLE")) c.type = FieldType::Double;
-    else if (starts("DATETIME") || d == QLatin1String("DATE")) c.type = FieldType::Date;
-    else if (starts("MEMO")) c.type = FieldType::Memo;
+    } else if (starts("LONG"))
+        c.type = FieldType::Long;
+    else if (starts("CURRENCY") || starts("MONEY"))
+        c.type = FieldType::Currency;
+    else if (starts("SINGLE"))
+        c.type = FieldType::Single;
+    else if (starts("DOUBLE"))
+        c.type = FieldType::Double;
+    else if (starts("DATETIME") || d == QLatin1String("DATE"))
+        c.type = FieldType::Date;
+    else if (starts("MEMO"))
+        c.type = FieldType::Memo;
     else if (starts("TEXT") || starts("VARCHAR") || starts("CHAR") || starts("NVARCHAR")) {
         const int open = d.indexOf(QLatin1Char('('));
         const int close = d.indexOf(QLatin1Char(')'));
@@ -342,10 +345,13 @@ void ParseDeclaredType(const QString& decl, ColumnDef& c) {
         }
     }
     // Declared types of tables made by plain SQL: by SQLite's affinity rules.
-    else if (d.contains(QLatin1String("INT"))) c.type = FieldType::Long;
-    else if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("CLOB")) || d.contains(QLatin1String("TEXT")))
+    else if (d.contains(QLatin1String("INT")))
+        c.type = FieldType::Long;
+    else if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("CLOB")) ||
+             d.contains(QLatin1String("TEXT")))
         c.type = FieldType::Memo;
-    else c.type = FieldType::Double;
+    else
+        c.type = FieldType::Double;
 }
 
 bool IsTextType(FieldType t) { return t == FieldType::Text || t == FieldType::Memo; }
@@ -369,7 +375,8 @@ QString TextLiteral(const QString& s) {
 QString DefaultLiteral(const QVariant& value, FieldType type) {
     if (!value.isValid() || value.isNull()) return {};
     if (IsTextType(type)) {
-        if (value.typeId() == QMetaType::Bool) return TextLiteral(value.toBool() ? QStringLiteral("True") : QStringLiteral("False"));
+        if (value.typeId() == QMetaType::Bool)
+            return TextLiteral(value.toBool() ? QStringLiteral("True") : QStringLiteral("False"));
         return TextLiteral(value.toString());
     }
     switch (value.typeId()) {
@@ -379,8 +386,10 @@ QString DefaultLiteral(const QVariant& value, FieldType type) {
     default: break;
     }
     bool ok = false;
-    const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
-    if (!ok) Raise(err::TypeConversion, QStringLiteral("The default value '%1' is not a number.").arg(value.toString()));
+    const double d =
+        value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
+    if (!ok)
+        Raise(err::TypeConversion, QStringLiteral("The default value '%1' is not a number.").arg(value.toString()));
     return NumberLiteral(d);
 }
 

@@ -10,7 +10,7 @@
 namespace os {
 
 struct MailMessage {
-    QString to;         // may be empty: the user fills it in
+    QString to; // may be empty: the user fills it in
     QString subject;
     QString body;
     QString attachment; // full path of an existing file, or empty

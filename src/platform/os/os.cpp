@@ -28,8 +28,7 @@ QString& exeFolder() {
 
 QString ProgramFolder() {
     if (programFolder().isEmpty()) {
-        const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                         : QDir::currentPath();
+        const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
         programFolder() = ResolveProgramFolder(QStringList(), exe);
     }
     return programFolder();
@@ -78,16 +77,13 @@ bool FolderWritable(const QString& dir) {
 QString FindFileNoCase(const QString& dir, const QString& name) {
     QDir d(dir);
     if (QFileInfo::exists(d.filePath(name))) return d.filePath(name);
-    const QStringList entries = d.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                            QDir::Name);
+    const QStringList entries = d.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& e : entries)
         if (e.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(e);
     return d.filePath(name);
 }
 
-bool FileExistsNoCase(const QString& dir, const QString& name) {
-    return QFileInfo(FindFileNoCase(dir, name)).isFile();
-}
+bool FileExistsNoCase(const QString& dir, const QString& name) { return QFileInfo(FindFileNoCase(dir, name)).isFile(); }
 
 QString FindResource(const QString& relativePath) {
     QStringList roots{ProgramFolder()};

@@ -23,13 +23,11 @@ constexpr Oid Float4Oid = 700;
 constexpr Oid Float8Oid = 701;
 constexpr Oid NumericOid = 1700;
 
-const QStringList SslModes = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
-                              QStringLiteral("require"), QStringLiteral("verify-ca"),
-                              QStringLiteral("verify-full")};
+const QStringList SslModes = {QStringLiteral("disable"), QStringLiteral("allow"),     QStringLiteral("prefer"),
+                              QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
 
 bool Fail(QString* why, const QString& text) {
-    if (why)
-        *why = text;
+    if (why) *why = text;
     return false;
 }
 
@@ -46,52 +44,40 @@ bool LinkState(const QString& s) {
 }
 
 QVariant Convert(const PGresult* r, int row, int col) {
-    if (PQgetisnull(r, row, col))
-        return {};
+    if (PQgetisnull(r, row, col)) return {};
     const char* v = PQgetvalue(r, row, col);
     switch (PQftype(r, col)) {
-    case BoolOid:
-        return QVariant(v[0] == 't');
+    case BoolOid: return QVariant(v[0] == 't');
     case Int2Oid:
     case Int4Oid:
-    case Int8Oid:
-        return QVariant(QByteArray(v).toLongLong());
+    case Int8Oid: return QVariant(QByteArray(v).toLongLong());
     case Float4Oid:
     case Float8Oid:
     case NumericOid: {
         bool ok = false;
         const double d = QByteArray(v).toDouble(&ok);
-        if (ok)
-            return QVariant(d);
+        if (ok) return QVariant(d);
         const QByteArray t = QByteArray(v).toLower();
-        if (t == "nan")
-            return QVariant(std::nan(""));
-        if (t == "infinity")
-            return QVariant(HUGE_VAL);
-        if (t == "-infinity")
-            return QVariant(-HUGE_VAL);
+        if (t == "nan") return QVariant(std::nan(""));
+        if (t == "infinity") return QVariant(HUGE_VAL);
+        if (t == "-infinity") return QVariant(-HUGE_VAL);
         return QVariant(QString::fromUtf8(v));
     }
-    default:
-        return QVariant(QString::fromUtf8(v));
+    default: return QVariant(QString::fromUtf8(v));
     }
 }
 
 QByteArray ParamText(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+    case QMetaType::Bool: return v.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();
-        if (std::isnan(d))
-            return QByteArrayLiteral("NaN");
-        if (std::isinf(d))
-            return d > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity");
+        if (std::isnan(d)) return QByteArrayLiteral("NaN");
+        if (std::isinf(d)) return d > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity");
         return QByteArray::number(d, 'g', 17);
     }
-    default:
-        return v.toString().toUtf8();
+    default: return v.toString().toUtf8();
     }
 }
 
@@ -131,14 +117,12 @@ Error FailureOf(pg_conn* conn, PGresult* r) {
 Rows RowsOf(PGresult* r) {
     Rows out;
     const int nc = PQnfields(r), nr = PQntuples(r);
-    for (int c = 0; c < nc; ++c)
-        out.columns << QString::fromUtf8(PQfname(r, c));
+    for (int c = 0; c < nc; ++c) out.columns << QString::fromUtf8(PQfname(r, c));
     out.rows.reserve(nr);
     for (int i = 0; i < nr; ++i) {
         QVariantList row;
         row.reserve(nc);
-        for (int c = 0; c < nc; ++c)
-            row << Convert(r, i, c);
+        for (int c = 0; c < nc; ++c) row << Convert(r, i, c);
         out.rows.push_back(std::move(row));
     }
     out.affected = QByteArray(PQcmdTuples(r)).toLongLong();
@@ -155,10 +139,8 @@ QString Address::text() const {
     url.setPort(port);
     url.setPath(QLatin1Char('/') + database);
     QUrlQuery q;
-    if (!user.isEmpty())
-        q.addQueryItem(QStringLiteral("user"), user);
-    if (sslmode != QLatin1String("prefer"))
-        q.addQueryItem(QStringLiteral("sslmode"), sslmode);
+    if (!user.isEmpty()) q.addQueryItem(QStringLiteral("user"), user);
+    if (sslmode != QLatin1String("prefer")) q.addQueryItem(QStringLiteral("sslmode"), sslmode);
     url.setQuery(q);
     return url.toString(QUrl::FullyEncoded);
 }
@@ -170,8 +152,7 @@ bool IsAddress(const QString& text) {
 }
 
 bool ParseAddress(const QString& text, Address& out, QString* why) {
-    if (!IsAddress(text))
-        return Fail(why, QStringLiteral("The address must begin with postgresql://"));
+    if (!IsAddress(text)) return Fail(why, QStringLiteral("The address must begin with postgresql://"));
     const QString trimmed = text.trimmed();
     // The text between "//" and the path: [user[:password]@]host[:port]. An address whose
     // server part is only "user:secret" (no "@", no host) is read by the URL parser as a
@@ -181,8 +162,7 @@ bool ParseAddress(const QString& text, Address& out, QString* why) {
     qsizetype end = trimmed.size();
     for (const QChar c : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
         const qsizetype at = trimmed.indexOf(c, start);
-        if (at >= 0)
-            end = std::min(end, at);
+        if (at >= 0) end = std::min(end, at);
     }
     const QString authority = trimmed.mid(start, end - start);
     const QString hostPort = authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1);
@@ -190,7 +170,8 @@ bool ParseAddress(const QString& text, Address& out, QString* why) {
                                                                   : hostPort.lastIndexOf(QLatin1Char(':'));
     const QString host = colon > 0 ? hostPort.left(colon) : colon == 0 ? QString() : hostPort;
     const QString port = colon >= 0 ? hostPort.mid(colon + 1) : QString();
-    if (host.isEmpty() || (!port.isEmpty() && !std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); })))
+    if (host.isEmpty() ||
+        (!port.isEmpty() && !std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); })))
         return Fail(why, QStringLiteral("The address names no server, or its port is not a number: write it as "
                                         "postgresql://server:port/database?user=name. A password is never written in "
                                         "an address: put it in ~/.pgpass, or give it when you log on."));
@@ -204,14 +185,11 @@ bool ParseAddress(const QString& text, Address& out, QString* why) {
                                         "put it in ~/.pgpass, or give it when you log on."));
     Address a;
     a.host = url.host();
-    if (a.host.isEmpty())
-        return Fail(why, QStringLiteral("The address names no server."));
+    if (a.host.isEmpty()) return Fail(why, QStringLiteral("The address names no server."));
     a.port = url.port(5432);
-    if (a.port <= 0 || a.port > 65535)
-        return Fail(why, QStringLiteral("The address's port is out of range."));
+    if (a.port <= 0 || a.port > 65535) return Fail(why, QStringLiteral("The address's port is out of range."));
     a.database = url.path(QUrl::FullyDecoded);
-    if (a.database.startsWith(QLatin1Char('/')))
-        a.database.remove(0, 1);
+    if (a.database.startsWith(QLatin1Char('/'))) a.database.remove(0, 1);
     if (a.database.isEmpty() || a.database.contains(QLatin1Char('/')))
         return Fail(why, QStringLiteral("The address names no database."));
     a.user = url.userName(QUrl::FullyDecoded);
@@ -258,24 +236,20 @@ void HoldSecret() {
 void ReleaseSecret() {
     Secrets& s = SecretsHeld();
     std::lock_guard<std::mutex> guard(s.mutex);
-    if (s.held > 0 && --s.held == 0 && s.dumpableBefore == 1)
-        prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
+    if (s.held > 0 && --s.held == 0 && s.dumpableBefore == 1) prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
 }
 
 bool CoreDumpsOff() { return prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) == 0; }
 
 void Wipe(QString& text) {
     // Only a copy of its own is overwritten (data() would copy a shared one first).
-    if (!text.isEmpty() && !text.isDetached())
-        text.detach();
-    if (!text.isEmpty())
-        sodium_memzero(text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
+    if (!text.isEmpty() && !text.isDetached()) text.detach();
+    if (!text.isEmpty()) sodium_memzero(text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
     text.clear();
 }
 
 void Wipe(QByteArray& bytes) {
-    if (!bytes.isEmpty() && bytes.isDetached())
-        sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+    if (!bytes.isEmpty() && bytes.isDetached()) sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
     bytes.clear();
 }
 
@@ -290,8 +264,7 @@ bool Error::retryable() const { return IsRetryableState(sqlState_); }
 
 int Rows::columnIndex(const QString& name) const {
     for (int i = 0; i < columns.size(); ++i)
-        if (columns[i] == name)
-            return i;
+        if (columns[i] == name) return i;
     return -1;
 }
 
@@ -306,10 +279,16 @@ std::unique_ptr<Connection> Connection::Connect(const Address& a, const QString&
                      user = a.user.toUtf8(), ssl = a.sslmode.toUtf8();
     QByteArray pass = password.toUtf8();
     // The server's notices ("does not exist, skipping") are kept off the workstation's output.
-    std::vector<const char*> keys = {"host", "port", "dbname", "sslmode", "connect_timeout", "application_name",
-                                     "client_encoding", "options"};
-    std::vector<const char*> values = {host.constData(), port.constData(), db.constData(), ssl.constData(), "15",
-                                       "Kelvor", "UTF8", "-c client_min_messages=warning"};
+    std::vector<const char*> keys = {
+        "host", "port", "dbname", "sslmode", "connect_timeout", "application_name", "client_encoding", "options"};
+    std::vector<const char*> values = {host.constData(),
+                                       port.constData(),
+                                       db.constData(),
+                                       ssl.constData(),
+                                       "15",
+                                       "Kelvor",
+                                       "UTF8",
+                                       "-c client_min_messages=warning"};
     if (!a.user.isEmpty()) {
         keys.push_back("user");
         values.push_back(user.constData());
@@ -322,13 +301,13 @@ std::unique_ptr<Connection> Connection::Connect(const Address& a, const QString&
     values.push_back(nullptr);
     PGconn* c = PQconnectdbParams(keys.data(), values.data(), 0);
     Wipe(pass); // libpq keeps its own copy for the link, freed when the link closes
-    if (!c)
-        throw Error({}, QStringLiteral("out of memory"), true);
+    if (!c) throw Error({}, QStringLiteral("out of memory"), true);
     if (PQstatus(c) != CONNECTION_OK) {
         const QString reason = Trimmed(PQerrorMessage(c));
         const bool needsPassword = PQconnectionNeedsPassword(c) == 1;
         // libpq's words when the server answers the request for TLS with a refusal.
-        const bool encryptionRequired = a.sslmode == QLatin1String("require") || a.sslmode.startsWith(QLatin1String("verify"));
+        const bool encryptionRequired =
+            a.sslmode == QLatin1String("require") || a.sslmode.startsWith(QLatin1String("verify"));
         const bool noTls = encryptionRequired && reason.contains(QLatin1String("server does not support SSL"));
         PQfinish(c);
         throw Error({}, reason, true, needsPassword, noTls);
@@ -340,20 +319,17 @@ std::unique_ptr<Connection> Connection::Connect(const Address& a, const QString&
 }
 
 Connection::~Connection() {
-    if (conn_)
-        PQfinish(conn_);
+    if (conn_) PQfinish(conn_);
 }
 
 Rows Connection::Exec(const QString& sql, const QVariantList& params) {
-    if (!pendingBegin_.isEmpty())
-        return std::move(ExecBatch({{sql, params}}).front());
+    if (!pendingBegin_.isEmpty()) return std::move(ExecBatch({{sql, params}}).front());
     const Bound b(params);
     const QByteArray text = sql.toUtf8();
     PGresult* r = PQexecParams(conn_, text.constData(), b.count(), nullptr, b.values.data(), nullptr, nullptr, 0);
     if (!ResultOk(r)) {
         const Error e = FailureOf(conn_, r);
-        if (r)
-            PQclear(r);
+        if (r) PQclear(r);
         throw e;
     }
     Rows out = RowsOf(r);
@@ -373,7 +349,8 @@ std::vector<Rows> Connection::ExecBatch(const std::vector<Statement>& given) {
     }
     const std::vector<Statement>& statements = given;
     if (statements.size() <= 1)
-        return statements.empty() ? std::vector<Rows>{} : std::vector<Rows>{Exec(statements[0].sql, statements[0].params)};
+        return statements.empty() ? std::vector<Rows>{}
+                                  : std::vector<Rows>{Exec(statements[0].sql, statements[0].params)};
     // A link that cannot take the batch whole is taken for lost: what was sent is undone
     // by the server with the transaction when the link goes.
     auto lost = [&](const char* what) {
@@ -386,16 +363,14 @@ std::vector<Rows> Connection::ExecBatch(const std::vector<Statement>& given) {
         return Error(e.sqlState(), e.reason(), e.connectionLost() || PQstatus(conn_) == CONNECTION_BAD,
                      e.passwordNeeded());
     };
-    if (PQenterPipelineMode(conn_) != 1)
-        throw lost("the statements could not be sent together");
+    if (PQenterPipelineMode(conn_) != 1) throw lost("the statements could not be sent together");
     for (const Statement& st : statements) {
         const Bound b(st.params);
         const QByteArray text = st.sql.toUtf8();
         if (PQsendQueryParams(conn_, text.constData(), b.count(), nullptr, b.values.data(), nullptr, nullptr, 0) != 1)
             throw lost("a statement could not be sent");
     }
-    if (PQpipelineSync(conn_) != 1)
-        throw lost("the statements could not be sent");
+    if (PQpipelineSync(conn_) != 1) throw lost("the statements could not be sent");
     // Each statement's result (or "aborted" after a failure) and its end, then the sync.
     std::vector<Rows> out;
     out.reserve(statements.size());
@@ -423,10 +398,10 @@ std::vector<Rows> Connection::ExecBatch(const std::vector<Statement>& given) {
     }
     if (PQexitPipelineMode(conn_) != 1)
         throw first ? afterBatch(*first) : lost("the statements' answers were not all read");
-    if (first)
-        throw afterBatch(*first);
+    if (first) throw afterBatch(*first);
     if (out.size() != statements.size())
-        throw Error({}, QStringLiteral("the server answered %1 of %2 statements").arg(out.size()).arg(statements.size()),
+        throw Error({},
+                    QStringLiteral("the server answered %1 of %2 statements").arg(out.size()).arg(statements.size()),
                     false);
     return out;
 }
@@ -459,15 +434,13 @@ std::vector<Rows> Connection::ExecBatchAndCommit(const std::vector<Statement>& s
     std::vector<Statement> all = statements;
     all.push_back({QStringLiteral("COMMIT"), {}});
     inTransaction_ = false;
-    if (commitHook)
-        commitHook();
+    if (commitHook) commitHook();
     std::vector<Rows> out = ExecBatch(all);
     if (out.back().command != QLatin1String("COMMIT"))
         throw Error(QStringLiteral("25P02"), QStringLiteral("the transaction was rolled back, not committed"), false);
     out.pop_back();
     committedInBatch_ = true;
-    if (committedHook)
-        committedHook();
+    if (committedHook) committedHook();
     return out;
 }
 
@@ -477,8 +450,7 @@ void Connection::Commit() {
         return;
     }
     inTransaction_ = false;
-    if (commitHook)
-        commitHook();
+    if (commitHook) commitHook();
     if (!pendingBegin_.isEmpty()) {
         pendingBegin_.clear(); // nothing was run: nothing to commit
         return;
@@ -486,8 +458,7 @@ void Connection::Commit() {
     const Rows r = Exec(QStringLiteral("COMMIT"));
     if (r.command != QLatin1String("COMMIT"))
         throw Error(QStringLiteral("25P02"), QStringLiteral("the transaction was rolled back, not committed"), false);
-    if (committedHook)
-        committedHook();
+    if (committedHook) committedHook();
 }
 
 void Connection::Rollback() noexcept {
@@ -499,8 +470,7 @@ void Connection::Rollback() noexcept {
     }
     if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
         PGresult* r = PQexec(conn_, "ROLLBACK");
-        if (r)
-            PQclear(r);
+        if (r) PQclear(r);
     }
     inTransaction_ = false;
 }

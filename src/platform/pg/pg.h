@@ -147,7 +147,7 @@ class Connection {
     pg_conn* conn_;
     bool inTransaction_ = false;
     bool committedInBatch_ = false; // ExecBatchAndCommit ended the transaction
-    QString pendingBegin_; // a BEGIN not yet sent
+    QString pendingBegin_;          // a BEGIN not yet sent
 };
 
 // For tests: called just before each COMMIT goes to the server (a test kills the process
@@ -170,8 +170,7 @@ template <class F> void RunRetrying(Connection& conn, F&& step, int tries = 5) {
             return;
         } catch (const Error& e) {
             conn.Rollback();
-            if (!e.retryable() || i >= tries)
-                throw;
+            if (!e.retryable() || i >= tries) throw;
         }
     }
 }

@@ -24,12 +24,8 @@ const std::vector<CatalogueEntry>& Catalogue() {
         {"MedAidCalculatorE.rpt", "MedAidCalculatorA.rpt", {"MedAidCalculator"}},
         {"ProvTaxE.rpt", "ProvTaxA.rpt", {"PersEst"}},
         // Capital gains
-        {"CGTPrntE.rpt",
-         "CGTPrntA.rpt",
-         {"CGTDetails", "CGTItemise", "CGTSchedule", "CGTScheduleTotals"}},
-        {"CGTSChdE.rpt",
-         "CGTSChdA.rpt",
-         {"CGTDetails", "CGTItemise", "CGTSchedule", "CGTScheduleTotals"}},
+        {"CGTPrntE.rpt", "CGTPrntA.rpt", {"CGTDetails", "CGTItemise", "CGTSchedule", "CGTScheduleTotals"}},
+        {"CGTSChdE.rpt", "CGTSChdA.rpt", {"CGTDetails", "CGTItemise", "CGTSchedule", "CGTScheduleTotals"}},
         {"CGTOIncE.rpt", "CGTOIncA.rpt", {"CGTTrustOtherDetails", "CGTTrustOtherItemise"}},
         // Assessment summary and full assessment
         {"ShorSumE.rpt", "ShorSumA.rpt", {"ShortSum"}},
@@ -86,9 +82,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         {"KAMCompIT14Status.rpt", "", {"AllDetailsHeader", "KAMSearchComp", "KAMSearchComp1"}},
         {"KAMCompIT14NotSubed.rpt", "", {"AllDetailsHeader", "KAMSearchComp", "KAMSearchComp1"}},
         {"KAMCompIT14Documents.rpt", "", {"AllDetailsHeader", "KAMSearchComp", "KAMSearchComp1"}},
-        {"KAMCompit14NotBackFromSars.rpt",
-         "",
-         {"AllDetailsHeader", "KAMSearchComp", "KAMSearchComp1"}},
+        {"KAMCompit14NotBackFromSars.rpt", "", {"AllDetailsHeader", "KAMSearchComp", "KAMSearchComp1"}},
         {"KAMCompit14Objections.rpt", "", {"AllDetailsHeader", "KAMSearchComp", "KAMSearchComp1"}},
         {"KAMCompitserviceReqno.rpt", "", {"AllDetailsHeader", "KAMSearchComp", "KAMSearchComp1"}},
         {"KAMCompListTaxIncs.rpt", "", {"AllDetailsHeader", "KAMSearchComp", "KAMSearchComp1"}},
@@ -161,8 +155,7 @@ const CatalogueEntry* FindInCatalogue(const QString& templateName) {
     const QString name = QFileInfo(templateName).fileName();
     for (const auto& e : Catalogue()) {
         if (e.english.compare(name, Qt::CaseInsensitive) == 0) return &e;
-        if (!e.afrikaans.isEmpty() && e.afrikaans.compare(name, Qt::CaseInsensitive) == 0)
-            return &e;
+        if (!e.afrikaans.isEmpty() && e.afrikaans.compare(name, Qt::CaseInsensitive) == 0) return &e;
     }
     return nullptr;
 }
@@ -187,8 +180,6 @@ QString FindTemplate(const QString& templateName) {
     return found;
 }
 
-QString TemplatePath(const QString& templateName) {
-    return QDir(os::ProgramFolder()).filePath(templateName);
-}
+QString TemplatePath(const QString& templateName) { return QDir(os::ProgramFolder()).filePath(templateName); }
 
 } // namespace report

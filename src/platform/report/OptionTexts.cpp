@@ -8,9 +8,15 @@ QString OptionText(const QString& stored, int language) {
     if (language != 1) return stored;
     // The trust's kind, the kind of a bank account, the client's language and a yes/no.
     static const std::pair<const char*, const char*> afrikaans[] = {
-        {"Intervivos", "Tussen lewendes"}, {"Testamentary", "Testamentêr"}, {"Current", "Lopende"},
-        {"Savings", "Spaar"},              {"Transmission", "Transmissie"}, {"English", "Engels"},
-        {"Afrikaans", "Afrikaans"},        {"Yes", "Ja"},                   {"No", "Nee"},
+        {"Intervivos", "Tussen lewendes"},
+        {"Testamentary", "Testamentêr"},
+        {"Current", "Lopende"},
+        {"Savings", "Spaar"},
+        {"Transmission", "Transmissie"},
+        {"English", "Engels"},
+        {"Afrikaans", "Afrikaans"},
+        {"Yes", "Ja"},
+        {"No", "Nee"},
     };
     const QString value = stored.trimmed();
     for (const auto& [english, translated] : afrikaans)

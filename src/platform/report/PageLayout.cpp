@@ -131,8 +131,7 @@ double measure(int font, const QString& text) {
     FontEntry& f = *fonts()[size_t(font)];
     if (rawCovers(f, text)) {
         double w = 0;
-        for (const QChar c : text)
-            w += f.glyph(c == QChar::Nbsp ? u' ' : c.unicode()).advance;
+        for (const QChar c : text) w += f.glyph(c == QChar::Nbsp ? u' ' : c.unicode()).advance;
         return w;
     }
     QTextLayout l(text, f.font, device96());
@@ -168,8 +167,7 @@ Shaped shape(int font, const QString& text) {
     const double base = line.ascent();
     for (QGlyphRun r : l.glyphRuns()) {
         QList<QPointF> p = r.positions();
-        for (QPointF& q : p)
-            q.ry() -= base;
+        for (QPointF& q : p) q.ry() -= base;
         r.setPositions(p);
         out.runs.push_back(r);
     }
@@ -196,16 +194,14 @@ struct Flow {
     void trimEnd() {
         while (!spans.empty()) {
             QString& t = spans.back().text;
-            while (t.endsWith(u' '))
-                t.chop(1);
+            while (t.endsWith(u' ')) t.chop(1);
             if (!t.isEmpty()) break;
             spans.pop_back();
         }
     }
     QString text() const {
         QString s;
-        for (const auto& sp : spans)
-            s += sp.text;
+        for (const auto& sp : spans) s += sp.text;
         s.replace(QChar::Nbsp, u' ');
         return s;
     }
@@ -246,9 +242,7 @@ struct Block {
 
 } // namespace
 
-QPaintDevice* LayoutDevice() {
-    return device96();
-}
+QPaintDevice* LayoutDevice() { return device96(); }
 
 struct Body::Impl {
     std::vector<Para> paras;
@@ -266,15 +260,13 @@ QString attribute(const QString& attrs, const char* name) {
     while ((i = attrs.indexOf(n, i, Qt::CaseInsensitive)) >= 0) {
         const bool startOk = i == 0 || attrs[i - 1].isSpace();
         qsizetype j = i + n.size();
-        while (j < attrs.size() && attrs[j].isSpace())
-            ++j;
+        while (j < attrs.size() && attrs[j].isSpace()) ++j;
         if (!startOk || j >= attrs.size() || attrs[j] != u'=') {
             i += n.size();
             continue;
         }
         ++j;
-        while (j < attrs.size() && attrs[j].isSpace())
-            ++j;
+        while (j < attrs.size() && attrs[j].isSpace()) ++j;
         if (j >= attrs.size()) return QString();
         const QChar q = attrs[j];
         if (q == u'"' || q == u'\'') {
@@ -282,8 +274,7 @@ QString attribute(const QString& attrs, const char* name) {
             return attrs.mid(j + 1, end < 0 ? -1 : end - j - 1);
         }
         qsizetype end = j;
-        while (end < attrs.size() && !attrs[end].isSpace())
-            ++end;
+        while (end < attrs.size() && !attrs[end].isSpace()) ++end;
         return attrs.mid(j, end - j);
     }
     return QString();
@@ -316,16 +307,15 @@ double percentOf(const QString& w) {
 QString decodeEntity(const QString& name) {
     if (name.startsWith(u'#')) {
         bool ok = false;
-        const uint code = name.size() > 1 && (name[1] == u'x' || name[1] == u'X')
-                              ? name.mid(2).toUInt(&ok, 16)
-                              : name.mid(1).toUInt(&ok, 10);
+        const uint code = name.size() > 1 && (name[1] == u'x' || name[1] == u'X') ? name.mid(2).toUInt(&ok, 16)
+                                                                                  : name.mid(1).toUInt(&ok, 10);
         if (ok && code > 0 && code < 0x110000) return QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
         return QString();
     }
     static const QHash<QString, QString> named{
-        {QStringLiteral("amp"), QStringLiteral("&")},   {QStringLiteral("lt"), QStringLiteral("<")},
-        {QStringLiteral("gt"), QStringLiteral(">")},    {QStringLiteral("quot"), QStringLiteral("\"")},
-        {QStringLiteral("apos"), QStringLiteral("'")},  {QStringLiteral("nbsp"), QString(QChar::Nbsp)},
+        {QStringLiteral("amp"), QStringLiteral("&")},       {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},        {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")},      {QStringLiteral("nbsp"), QString(QChar::Nbsp)},
         {QStringLiteral("copy"), QStringLiteral("\u00a9")}, {QStringLiteral("euro"), QStringLiteral("\u20ac")},
     };
     return named.value(name);
@@ -487,8 +477,7 @@ class Reader {
         endCell();
         Table& t = m_.tables[size_t(table_)];
         for (const Row& r : t.rows)
-            if (!r.cells.empty())
-                t.columns = std::max(t.columns, r.cells.back().column + r.cells.back().span);
+            if (!r.cells.empty()) t.columns = std::max(t.columns, r.cells.back().column + r.cells.back().span);
         table_ = -1;
         tablePoints_ = 0;
     }
@@ -545,8 +534,10 @@ class Reader {
     // A block just begun starts a page when its style or the block before asks for it.
     void pageBreaks(const QString& attrs, size_t blocksBefore) {
         const QString style = attribute(attrs, "style");
-        const bool before = styleValue(style, "page-break-before").compare(QLatin1String("always"), Qt::CaseInsensitive) == 0;
-        const bool after = styleValue(style, "page-break-after").compare(QLatin1String("always"), Qt::CaseInsensitive) == 0;
+        const bool before =
+            styleValue(style, "page-break-before").compare(QLatin1String("always"), Qt::CaseInsensitive) == 0;
+        const bool after =
+            styleValue(style, "page-break-after").compare(QLatin1String("always"), Qt::CaseInsensitive) == 0;
         if (m_.blocks.size() > blocksBefore) {
             if (before || breakAfter_) m_.blocks.back().newPage = true;
             breakAfter_ = false;
@@ -560,8 +551,7 @@ class Reader {
         const bool closing = t.startsWith(u'/');
         if (closing) t.remove(0, 1);
         qsizetype nameEnd = 0;
-        while (nameEnd < t.size() && !t[nameEnd].isSpace() && t[nameEnd] != u'/')
-            ++nameEnd;
+        while (nameEnd < t.size() && !t[nameEnd].isSpace() && t[nameEnd] != u'/') ++nameEnd;
         const QString name = t.left(nameEnd).toLower();
         const QString attrs = t.mid(nameEnd);
 
@@ -605,7 +595,8 @@ class Reader {
             heading_ = 0;
             const QString bg = styleValue(attribute(attrs, "style"), "background-color");
             const size_t blocks = m_.blocks.size();
-            beginPara(alignOf(attribute(attrs, "align"), Left), p ? 12 : 0, p ? 12 : 0, bg.isEmpty() ? QColor() : QColor(bg));
+            beginPara(alignOf(attribute(attrs, "align"), Left), p ? 12 : 0, p ? 12 : 0,
+                      bg.isEmpty() ? QColor() : QColor(bg));
             pageBreaks(attrs, blocks);
             anchor(attribute(attrs, "id"));
         } else if (name == QLatin1String("a")) {
@@ -625,12 +616,16 @@ class Reader {
             }
         } else if (name == QLatin1String("tr")) {
             if (table_ < 0) return;
-            if (closing) endCell();
-            else beginRow();
+            if (closing)
+                endCell();
+            else
+                beginRow();
         } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
             if (table_ < 0) return;
-            if (closing) endCell();
-            else beginCell(attrs, name == QLatin1String("th"));
+            if (closing)
+                endCell();
+            else
+                beginCell(attrs, name == QLatin1String("th"));
         }
         // html, body and anything else: the text inside counts, the tag does not.
     }
@@ -705,8 +700,7 @@ std::vector<Line> breakLines(const Flow& flow, double width) {
         } else if (sw > 0) {
             add(*l, QStringLiteral(" "), spaceFont, sw);
         }
-        for (const auto& p : word)
-            add(*l, p.text, p.font, p.w);
+        for (const auto& p : word) add(*l, p.text, p.font, p.w);
         word.clear();
         wordW = 0;
         spaceBefore = false;
@@ -846,8 +840,7 @@ void layPara(Placer& out, const Para& p) {
 
 double widestLine(const Flow& f, double width) {
     double w = 0;
-    for (const Line& l : breakLines(f, width))
-        w = std::max(w, l.width);
+    for (const Line& l : breakLines(f, width)) w = std::max(w, l.width);
     return w;
 }
 
@@ -887,11 +880,14 @@ std::vector<double> columnWidths(const Table& t, double inner, double extra = 0)
     }
     for (int i : open) {
         const size_t k = size_t(i);
-        if (sumMost <= 0) w[k] = room / double(open.size());
-        else if (sumMost <= room) w[k] = most[k] + (room - sumMost) * most[k] / sumMost;
+        if (sumMost <= 0)
+            w[k] = room / double(open.size());
+        else if (sumMost <= room)
+            w[k] = most[k] + (room - sumMost) * most[k] / sumMost;
         else if (sumLeast <= room && sumMost > sumLeast)
             w[k] = least[k] + (room - sumLeast) * (most[k] - least[k]) / (sumMost - sumLeast);
-        else w[k] = sumLeast > 0 ? room * least[k] / sumLeast : room / double(open.size());
+        else
+            w[k] = sumLeast > 0 ? room * least[k] / sumLeast : room / double(open.size());
     }
     return w;
 }
@@ -903,8 +899,7 @@ void layTable(Placer& out, const Table& t) {
     const std::vector<double> w = columnWidths(t, tableW - 2 * b - (n + 1) * s, 2 * (t.padding + cb) + 1);
     std::vector<double> x(size_t(n) + 1);
     x[0] = b + s;
-    for (int i = 0; i < n; ++i)
-        x[size_t(i) + 1] = x[size_t(i)] + w[size_t(i)] + s;
+    for (int i = 0; i < n; ++i) x[size_t(i) + 1] = x[size_t(i)] + w[size_t(i)] + s;
 
     for (size_t ri = 0; ri < t.rows.size(); ++ri) {
         const Row& r = t.rows[ri];
@@ -920,8 +915,7 @@ void layTable(Placer& out, const Table& t) {
             const int last = std::min(c.column + c.span, n);
             const double left = x[size_t(first)], right = x[size_t(last)] - s;
             Laid l{breakLines(c.flow, std::max(1.0, right - left - 2 * (t.padding + cb))), left, right, 0};
-            for (const Line& line : l.lines)
-                l.height += line.height;
+            for (const Line& line : l.lines) l.height += line.height;
             rowH = std::max(rowH, l.height + 2 * (t.padding + cb));
             cells.push_back(std::move(l));
         }
@@ -960,8 +954,7 @@ QString plainTextOf(const Body::Impl& m) {
         case Block::Rule: lines << QString(); break;
         case Block::TableBlock:
             for (const Row& r : m.tables[size_t(b.index)].rows)
-                for (const Cell& c : r.cells)
-                    lines << c.flow.text();
+                for (const Cell& c : r.cells) lines << c.flow.text();
             break;
         }
     }
@@ -1012,24 +1005,20 @@ void appendParagraph(QString& out, const char* style, const Flow& f) {
     out += QLatin1String("</text:p>");
 }
 
-const char* alignStyle(Align a) {
-    return a == Centre ? "PC" : a == Right ? "PR" : "PL";
-}
+const char* alignStyle(Align a) { return a == Centre ? "PC" : a == Right ? "PR" : "PL"; }
 
 quint32 crc32(const QByteArray& data) {
     static const std::array<quint32, 256> table = [] {
         std::array<quint32, 256> t{};
         for (quint32 i = 0; i < 256; ++i) {
             quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             t[i] = c;
         }
         return t;
     }();
     quint32 c = 0xFFFFFFFFu;
-    for (const char ch : data)
-        c = table[(c ^ quint8(ch)) & 0xFF] ^ (c >> 8);
+    for (const char ch : data) c = table[(c ^ quint8(ch)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -1181,10 +1170,13 @@ bool WriteOdt(const Body& body, const std::array<QString, 4>& header, const std:
                              "fo:font-family=\"'%1'\" fo:font-size=\"9pt\"/></style:style>")
                   .arg(kFamily);
     for (const char* a : {"PL", "PC", "PR"})
-        styles += QStringLiteral("<style:style style:name=\"%1\" style:family=\"paragraph\"><style:paragraph-properties "
-                                 "fo:text-align=\"%2\"/></style:style>")
-                      .arg(QLatin1String(a))
-                      .arg(QLatin1String(a[1] == 'C' ? "center" : a[1] == 'R' ? "end" : "start"));
+        styles +=
+            QStringLiteral("<style:style style:name=\"%1\" style:family=\"paragraph\"><style:paragraph-properties "
+                           "fo:text-align=\"%2\"/></style:style>")
+                .arg(QLatin1String(a))
+                .arg(QLatin1String(a[1] == 'C'   ? "center"
+                                   : a[1] == 'R' ? "end"
+                                                 : "start"));
 
     QString text;
     auto letterhead = [&](const std::array<QString, 4>& lines) {
@@ -1208,8 +1200,7 @@ bool WriteOdt(const Body& body, const std::array<QString, 4>& header, const std:
             // The widths of the page, in cm of the A4 body's 18 cm.
             constexpr double kBodyCm = 18.0, kUnitsPerCm = kDpi / 2.54;
             std::vector<double> w = columnWidths(t, kBodyCm * kUnitsPerCm * t.percent / 100, 2 * t.padding + 1);
-            for (double& c : w)
-                c /= kUnitsPerCm;
+            for (double& c : w) c /= kUnitsPerCm;
             styles += QStringLiteral("<style:style style:name=\"%1\" style:family=\"table\"><style:table-properties "
                                      "style:width=\"%2cm\" table:align=\"left\"/></style:style>")
                           .arg(name)
@@ -1231,17 +1222,18 @@ bool WriteOdt(const Body& body, const std::array<QString, 4>& header, const std:
                     const int span = std::min(c.span, n - col);
                     if (span <= 0) break;
                     if (span > 1)
-                        text += QStringLiteral("<table:table-cell table:number-columns-spanned=\"%1\" office:value-type=\"string\">").arg(span);
+                        text +=
+                            QStringLiteral(
+                                "<table:table-cell table:number-columns-spanned=\"%1\" office:value-type=\"string\">")
+                                .arg(span);
                     else
                         text += QLatin1String("<table:table-cell office:value-type=\"string\">");
                     appendParagraph(text, alignStyle(c.align), c.flow);
                     text += QLatin1String("</table:table-cell>");
-                    for (int k = 1; k < span; ++k)
-                        text += QLatin1String("<table:covered-table-cell/>");
+                    for (int k = 1; k < span; ++k) text += QLatin1String("<table:covered-table-cell/>");
                     col += span;
                 }
-                for (; col < n; ++col)
-                    text += QLatin1String("<table:table-cell/>");
+                for (; col < n; ++col) text += QLatin1String("<table:table-cell/>");
                 text += QLatin1String("</table:table-row>");
             }
             text += QLatin1String("</table:table>");
@@ -1251,19 +1243,22 @@ bool WriteOdt(const Body& body, const std::array<QString, 4>& header, const std:
     letterhead(footer);
 
     const QString content =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                       "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-                       "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
-                       "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-                       "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-                       "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" office:version=\"1.2\">"
-                       "<office:automatic-styles>%1</office:automatic-styles>"
-                       "<office:body><office:text>%2</office:text></office:body></office:document-content>")
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+            "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+            "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+            "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+            "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" office:version=\"1.2\">"
+            "<office:automatic-styles>%1</office:automatic-styles>"
+            "<office:body><office:text>%2</office:text></office:body></office:document-content>")
             .arg(styles, text);
     const QByteArray manifest =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-        "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
-        "<manifest:file-entry manifest:full-path=\"/\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
+        "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
+        "manifest:version=\"1.2\">"
+        "<manifest:file-entry manifest:full-path=\"/\" "
+        "manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
         "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
         "</manifest:manifest>";
     Zip zip;

@@ -29,10 +29,10 @@ QPaintDevice* LayoutDevice();
 // One thing to draw on a page, in body coordinates of that page.
 struct DrawOp {
     enum Kind : unsigned char { Glyphs, Fill, Line, Frame } kind = Glyphs;
-    QPointF at;       // Glyphs: the baseline origin; Line: from
-    QRectF rect;      // Fill, Frame; Line: the end point in rect.topLeft()
-    QColor colour;    // Fill, Line, Frame
-    int run = -1;     // Glyphs: index into Body::runs
+    QPointF at;    // Glyphs: the baseline origin; Line: from
+    QRectF rect;   // Fill, Frame; Line: the end point in rect.topLeft()
+    QColor colour; // Fill, Line, Frame
+    int run = -1;  // Glyphs: index into Body::runs
 };
 
 struct Page {

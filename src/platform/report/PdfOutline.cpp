@@ -55,8 +55,10 @@ QByteArray pdfName(const QString& name) {
     for (const char c : name.toUtf8()) {
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
                            c == '_' || c == '-';
-        if (plain) out += c;
-        else out += '#' + QByteArray::number(static_cast<unsigned char>(c) | 0x100, 16).mid(1).toUpper();
+        if (plain)
+            out += c;
+        else
+            out += '#' + QByteArray::number(static_cast<unsigned char>(c) | 0x100, 16).mid(1).toUpper();
     }
     return out;
 }
@@ -157,8 +159,10 @@ bool AddPdfOutline(const QString& path, const std::vector<OutlineEntry>& entries
             (p < 0 ? rootFirst : firstChild[size_t(p)]) = i;
         }
         lastOfParent = i;
-        if (p < 0) ++rootCount;
-        else ++children[size_t(p)];
+        if (p < 0)
+            ++rootCount;
+        else
+            ++children[size_t(p)];
         stack.push_back(i);
     }
 
@@ -207,15 +211,14 @@ bool AddPdfOutline(const QString& path, const std::vector<OutlineEntry>& entries
     // The cross-reference section of the update: the catalogue, then the new objects.
     const qsizetype xref = base + out.size();
     out += "xref\n";
-    out += QByteArray::number(root) + " 1\n" + QByteArray::number(offsets[root]).rightJustified(10, '0') +
-           " 00000 n \n";
+    out +=
+        QByteArray::number(root) + " 1\n" + QByteArray::number(offsets[root]).rightJustified(10, '0') + " 00000 n \n";
     out += QByteArray::number(outlines) + " " + QByteArray::number(dests - outlines + 1) + "\n";
     for (int object = outlines; object <= dests; ++object)
         out += QByteArray::number(offsets[object]).rightJustified(10, '0') + " 00000 n \n";
     out += "trailer\n<<\n/Size " + QByteArray::number(dests + 1) + "\n/Root " + ref(root) + "\n";
     if (info >= 0) out += "/Info " + ref(info) + "\n";
-    out += "/Prev " + QByteArray::number(previousXref) + "\n>>\nstartxref\n" + QByteArray::number(xref) +
-           "\n%%EOF\n";
+    out += "/Prev " + QByteArray::number(previousXref) + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
 
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(out) != out.size()) {
         file.close();
@@ -239,8 +242,8 @@ std::map<QString, PdfPlace> ReadPdfDestinations(const QString& path) {
     std::vector<int> pages;
     std::vector<double> heights;
     if (!pageList(pdf, pagesObject, pages, heights).isEmpty()) return places;
-    static const QRegularExpression entryRe(QStringLiteral(
-        "/([^\\s/\\[\\]<>()]+)\\s*\\[\\s*(\\d+)\\s+0\\s+R\\s*/XYZ\\s+([-\\d.]+)\\s+([-\\d.]+)"));
+    static const QRegularExpression entryRe(
+        QStringLiteral("/([^\\s/\\[\\]<>()]+)\\s*\\[\\s*(\\d+)\\s+0\\s+R\\s*/XYZ\\s+([-\\d.]+)\\s+([-\\d.]+)"));
     const QString dests = QString::fromLatin1(objectDictionary(pdf, destsObject));
     for (auto it = entryRe.globalMatch(dests); it.hasNext();) {
         const auto m = it.next();

@@ -12,11 +12,11 @@
 namespace report {
 
 struct OutlineEntry {
-    QString title; // shown in the outline
-    int level = 1; // 1 for a chapter, 2 for its sections, ...
-    int page = 0;  // from 0
+    QString title;  // shown in the outline
+    int level = 1;  // 1 for a chapter, 2 for its sections, ...
+    int page = 0;   // from 0
     double top = 0; // from the top of the page, in layout units (1/96 inch)
-    QString name;  // the named destination ("" for none)
+    QString name;   // the named destination ("" for none)
 };
 
 // Appends the outline of `entries` (in reading order; a level deeper than the one before

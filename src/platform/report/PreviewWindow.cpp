@@ -55,34 +55,27 @@ QToolButton* button(QWidget* parent, const QString& text, const QIcon& icon, con
 
 } // namespace
 
-PreviewWindow::PreviewWindow(std::shared_ptr<const RenderedReport> report, const QString& title,
-                             QWidget* parent)
+PreviewWindow::PreviewWindow(std::shared_ptr<const RenderedReport> report, const QString& title, QWidget* parent)
     : QWidget(parent, Qt::Window), report_(std::move(report)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(title);
 
     auto* st = style();
-    auto* first =
-        button(this, tr("First"), st->standardIcon(QStyle::SP_MediaSkipBackward), tr("First page"));
-    auto* prev = button(this, tr("Previous"), st->standardIcon(QStyle::SP_MediaSeekBackward),
-                        tr("Previous page"));
-    auto* next =
-        button(this, tr("Next"), st->standardIcon(QStyle::SP_MediaSeekForward), tr("Next page"));
-    auto* last =
-        button(this, tr("Last"), st->standardIcon(QStyle::SP_MediaSkipForward), tr("Last page"));
+    auto* first = button(this, tr("First"), st->standardIcon(QStyle::SP_MediaSkipBackward), tr("First page"));
+    auto* prev = button(this, tr("Previous"), st->standardIcon(QStyle::SP_MediaSeekBackward), tr("Previous page"));
+    auto* next = button(this, tr("Next"), st->standardIcon(QStyle::SP_MediaSeekForward), tr("Next page"));
+    auto* last = button(this, tr("Last"), st->standardIcon(QStyle::SP_MediaSkipForward), tr("Last page"));
     auto* print = button(this, tr("Print"), QIcon(), tr("Print the report"));
     export_ = button(this, tr("Export"), suitcaseIcon(), tr("Export the report to a file"));
     export_->setObjectName(QStringLiteral("cmdExport"));
     pageLabel_ = new QLabel(this);
     zoomBox_ = new QComboBox(this);
-    for (int z : {50, 75, 100, 125, 150, 200})
-        zoomBox_->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
+    for (int z : {50, 75, 100, 125, 150, 200}) zoomBox_->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
     zoomBox_->setCurrentIndex(2);
 
     auto* bar = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{first, prev, pageLabel_, next, last, zoomBox_,
-                                                      print, export_})
+    for (QWidget* w : std::initializer_list<QWidget*>{first, prev, pageLabel_, next, last, zoomBox_, print, export_})
         bar->addWidget(w);
     bar->addStretch();
 
@@ -133,9 +126,7 @@ void PreviewWindow::keyPressEvent(QKeyEvent* e) {
 
 PreviewWindow::~PreviewWindow() = default;
 
-int PreviewWindow::pageCount() const {
-    return report_->pageCount();
-}
+int PreviewWindow::pageCount() const { return report_->pageCount(); }
 
 void PreviewWindow::setPage(int page) {
     page_ = std::clamp(page, 0, pageCount() - 1);

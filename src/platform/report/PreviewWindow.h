@@ -19,8 +19,7 @@ class RenderedReport;
 
 class PreviewWindow : public QWidget {
   public:
-    PreviewWindow(std::shared_ptr<const RenderedReport> report, const QString& title,
-                  QWidget* parent = nullptr);
+    PreviewWindow(std::shared_ptr<const RenderedReport> report, const QString& title, QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
     const RenderedReport& report() const { return *report_; }

@@ -28,12 +28,10 @@ std::shared_ptr<db::Database> OpenPrintDatabase() {
 void WriteHeadingRow(db::Database& database, const QString& table, const Fields& fields) {
     db::Recordset rs = database.OpenRecordset(table);
     if (rs.AtEOF())
-        throw db::Error(db::err::NoCurrentRecord,
-                        QStringLiteral("The print table %1 has no row.").arg(table));
+        throw db::Error(db::err::NoCurrentRecord, QStringLiteral("The print table %1 has no row.").arg(table));
     rs.Edit();
     try {
-        for (const auto& [name, value] : fields)
-            rs.SetField(name, value);
+        for (const auto& [name, value] : fields) rs.SetField(name, value);
         rs.Update();
     } catch (...) {
         rs.CancelUpdate(); // all or nothing: the row keeps its earlier values
@@ -41,11 +39,9 @@ void WriteHeadingRow(db::Database& database, const QString& table, const Fields&
     }
 }
 
-void RefillListTable(db::Database& database, const QString& table,
-                     const std::vector<Fields>& rows) {
+void RefillListTable(db::Database& database, const QString& table, const std::vector<Fields>& rows) {
     if (!database.TableExists(table))
-        throw db::Error(db::err::TableNotFound,
-                        QStringLiteral("The print database has no table %1.").arg(table));
+        throw db::Error(db::err::TableNotFound, QStringLiteral("The print database has no table %1.").arg(table));
     // One transaction: a failure on any row leaves the table as it was, never a part of
     // the new rows for a report to show.
     db::Transaction work(database);
@@ -54,8 +50,7 @@ void RefillListTable(db::Database& database, const QString& table,
         db::Recordset rs = database.OpenRecordset(table);
         for (const auto& row : rows) {
             rs.AddNew();
-            for (const auto& [name, value] : row)
-                rs.SetField(name, value);
+            for (const auto& [name, value] : row) rs.SetField(name, value);
             rs.Update();
         }
     }
@@ -71,8 +66,7 @@ bool declaredHeading(const QString& table) {
 }
 } // namespace
 
-ReportData ReadPrintTables(db::Database& database,
-                           const std::function<bool(const QString&)>& rowsWanted) {
+ReportData ReadPrintTables(db::Database& database, const std::function<bool(const QString&)>& rowsWanted) {
     ReportData out;
     for (const QString& name : database.TableNames()) {
         const bool heading = declaredHeading(name);
@@ -83,8 +77,7 @@ ReportData ReadPrintTables(db::Database& database,
             out.tables.push_back(std::move(t));
             continue;
         }
-        const db::QueryResult q =
-            database.Query(QStringLiteral("SELECT * FROM ") + db::Quote(name));
+        const db::QueryResult q = database.Query(QStringLiteral("SELECT * FROM ") + db::Quote(name));
         Table t;
         t.name = name;
         t.heading = heading;
@@ -96,8 +89,7 @@ ReportData ReadPrintTables(db::Database& database,
         }
         for (const auto& row : q.rows) {
             QVariantList values;
-            for (int c : keep)
-                values << (c < row.size() ? row[c] : QVariant());
+            for (int c : keep) values << (c < row.size() ? row[c] : QVariant());
             t.rows.push_back(values);
             if (t.heading) break; // a heading table is read through its first row
         }

@@ -46,7 +46,6 @@ void RefillListTable(db::Database& database, const QString& table, const std::ve
 // With `rowsWanted`, a list table it refuses is listed by name only, without its
 // columns or rows (a report reads only the lists its template names); heading tables
 // are always read whole.
-ReportData ReadPrintTables(db::Database& database,
-                           const std::function<bool(const QString&)>& rowsWanted = {});
+ReportData ReadPrintTables(db::Database& database, const std::function<bool(const QString&)>& rowsWanted = {});
 
 } // namespace report

@@ -12,8 +12,7 @@ QString FailureText(const QString& printout, const QString& reason) {
 bool ReportOutcome(const QString& printout, const Outcome& outcome) {
     if (outcome.ok) return true;
     ui::NormalPointer();
-    ui::MsgBox(FailureText(printout, outcome.reason), ui::vbExclamation,
-               QStringLiteral("Printout Failed"));
+    ui::MsgBox(FailureText(printout, outcome.reason), ui::vbExclamation, QStringLiteral("Printout Failed"));
     return false;
 }
 
@@ -22,10 +21,9 @@ bool RunPrintout(const QString& printout, const std::function<Outcome()>& body) 
     try {
         outcome = body();
     } catch (const db::Error& e) {
-        outcome =
-            Outcome::Fail(QStringLiteral("The print database could not be written (error %1: %2).")
-                              .arg(e.number())
-                              .arg(e.description()));
+        outcome = Outcome::Fail(QStringLiteral("The print database could not be written (error %1: %2).")
+                                    .arg(e.number())
+                                    .arg(e.description()));
     } catch (const std::exception& e) {
         outcome = Outcome::Fail(QString::fromUtf8(e.what()));
     }

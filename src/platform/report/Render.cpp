@@ -29,12 +29,8 @@ namespace {
 
 // ---- Filling the template ----
 
-std::string u8(const QString& s) {
-    return s.toUtf8().toStdString();
-}
-std::string key(const QString& name) {
-    return u8(TagName(name).toLower());
-}
+std::string u8(const QString& s) { return s.toUtf8().toStdString(); }
+std::string key(const QString& name) { return u8(TagName(name).toLower()); }
 
 QString valueText(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return QString();
@@ -42,26 +38,20 @@ QString valueText(const QVariant& v) {
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
-            return QString::number(d, 'f', 0);
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(d, 'f', 0);
         QString t = QString::number(d, 'f', 10);
-        while (t.endsWith(u'0'))
-            t.chop(1);
+        while (t.endsWith(u'0')) t.chop(1);
         if (t.endsWith(u'.')) t.chop(1);
         return t;
     }
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
-    default:
-        return v.toString();
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+    default: return v.toString();
     }
 }
 
 // {{#Column?}} ... {{/Column?}} holds the enclosed part only when the column is not
 // empty: a caption that one case leaves blank takes its figure's line away with it.
-std::string givenKey(const QString& column) {
-    return key(column) + '?';
-}
+std::string givenKey(const QString& column) { return key(column) + '?'; }
 
 // The tag keys of a table's columns, {{Column}} and {{#Column?}}: made once per table,
 // not once for every cell of every row.
@@ -108,23 +98,19 @@ class NoCaseContext : public mu::context<std::string> {
     }
 };
 
-std::string formatterKey(const char* name) {
-    return std::string(name) + '!';
-}
+std::string formatterKey(const char* name) { return std::string(name) + '!'; }
 
 mu::data buildContext(const ReportData& data, const std::set<std::string>& used) {
     mu::data top{mu::data::type::object};
     std::set<std::string> tableKeys;
-    for (const auto& t : data.tables)
-        tableKeys.insert(key(t.name));
+    for (const auto& t : data.tables) tableKeys.insert(key(t.name));
 
     // Fields of the heading rows also stand at the top level, unless two heading tables
     // share the name or a table has it: those are reached as {{Table.Field}} only.
     std::map<std::string, int> fieldUse;
     for (const auto& t : data.tables) {
         if (!t.heading) continue;
-        for (const auto& c : t.columns)
-            ++fieldUse[key(c)];
+        for (const auto& c : t.columns) ++fieldUse[key(c)];
     }
 
     for (const auto& t : data.tables) {
@@ -171,9 +157,8 @@ mu::data buildContext(const ReportData& data, const std::set<std::string>& used)
 // key no column can have (a column's key holds only letters, digits and '_'): a column
 // called Amount stays {{Amount}}, and {{#amount}} still formats in a row that has one.
 QString formattersApart(const QString& text) {
-    static const QRegularExpression tag(
-        QStringLiteral(R"(\{\{(\s*[#/]\s*)(money|amount|percent)(\s*)\}\})"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral(R"(\{\{(\s*[#/]\s*)(money|amount|percent)(\s*)\}\})"),
+                                        QRegularExpression::CaseInsensitiveOption);
     return QString(text).replace(tag, QStringLiteral("{{\\1\\2!\\3}}"));
 }
 
@@ -199,18 +184,10 @@ double lineHeight() {
     static const double spacing = QFontMetricsF(letterheadFont(), layout::LayoutDevice()).lineSpacing();
     return spacing;
 }
-double blockHeight() {
-    return 4 * lineHeight() + kGap;
-}
-double bodyTop() {
-    return kTop + blockHeight();
-}
-double bodyHeight() {
-    return kA4.height() - 2 * kTop - 2 * blockHeight();
-}
-double bodyWidth() {
-    return kA4.width() - 2 * kSide;
-}
+double blockHeight() { return 4 * lineHeight() + kGap; }
+double bodyTop() { return kTop + blockHeight(); }
+double bodyHeight() { return kA4.height() - 2 * kTop - 2 * blockHeight(); }
+double bodyWidth() { return kA4.width() - 2 * kSide; }
 
 void drawLines(QPainter& p, const std::array<QString, 4>& lines, double top) {
     p.save();
@@ -218,8 +195,7 @@ void drawLines(QPainter& p, const std::array<QString, 4>& lines, double top) {
     p.setPen(Qt::black);
     const double h = lineHeight();
     for (int i = 0; i < 4; ++i)
-        p.drawText(QRectF(kSide, top + i * h, bodyWidth(), h), Qt::AlignHCenter | Qt::AlignVCenter,
-                   lines[i]);
+        p.drawText(QRectF(kSide, top + i * h, bodyWidth(), h), Qt::AlignHCenter | Qt::AlignVCenter, lines[i]);
     p.restore();
 }
 
@@ -229,8 +205,7 @@ std::set<std::string> TemplateKeys(const QString& templateText) {
     static const QRegularExpression tag(QStringLiteral(R"(\{\{\s*[#^/&{>]?\s*([^\s{}!=]+))"));
     std::set<std::string> keys;
     for (auto it = tag.globalMatch(templateText); it.hasNext();)
-        for (const QString& part : it.next().captured(1).split(u'.', Qt::SkipEmptyParts))
-            keys.insert(key(part));
+        for (const QString& part : it.next().captured(1).split(u'.', Qt::SkipEmptyParts)) keys.insert(key(part));
     return keys;
 }
 
@@ -255,8 +230,7 @@ ParsedTemplate* parsed(const QString& templateText) {
 
 } // namespace
 
-bool FillTemplate(const QString& templateText, const ReportData& data, QString& html,
-                  QString& error) {
+bool FillTemplate(const QString& templateText, const ReportData& data, QString& html, QString& error) {
     ParsedTemplate* p = parsed(templateText);
     mu::mustache& tmpl = *p->tmpl;
     if (!tmpl.is_valid()) {
@@ -282,15 +256,9 @@ RenderedReport::RenderedReport(const QString& html, const std::array<QString, 4>
 
 RenderedReport::~RenderedReport() = default;
 
-int RenderedReport::pageCount() const {
-    return std::max(1, int(body_->pages.size()));
-}
-QSizeF RenderedReport::pageSize() const {
-    return kA4;
-}
-QString RenderedReport::plainText() const {
-    return body_->plainText;
-}
+int RenderedReport::pageCount() const { return std::max(1, int(body_->pages.size())); }
+QSizeF RenderedReport::pageSize() const { return kA4; }
+QString RenderedReport::plainText() const { return body_->plainText; }
 std::vector<ReportAnchor> RenderedReport::anchors() const {
     std::vector<ReportAnchor> out;
     out.reserve(body_->anchors.size());
@@ -357,17 +325,14 @@ bool RenderedReport::print(QPrinter& printer, QString& error) const {
     printer.setFullPage(true);
     QPainter p;
     if (!p.begin(&printer)) {
-        error =
-            QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName());
+        error = QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName());
         return false;
     }
     const double sx = printer.logicalDpiX() / kDpi;
     const double sy = printer.logicalDpiY() / kDpi;
     for (int i = 0; i < pageCount(); ++i) {
         if (i > 0 && !printer.newPage()) {
-            error = QStringLiteral("The printer \"%1\" stopped at page %2.")
-                        .arg(printer.printerName())
-                        .arg(i + 1);
+            error = QStringLiteral("The printer \"%1\" stopped at page %2.").arg(printer.printerName()).arg(i + 1);
             return false;
         }
         p.save();

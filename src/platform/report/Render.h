@@ -24,8 +24,7 @@ struct Body;
 
 // Fills the tags of `templateText` from `data`. Returns false, with the engine's reason
 // in `error`, when the template is malformed (an unclosed section, say).
-bool FillTemplate(const QString& templateText, const ReportData& data, QString& html,
-                  QString& error);
+bool FillTemplate(const QString& templateText, const ReportData& data, QString& html, QString& error);
 
 // The names a template's tags refer to, each part of a dotted name apart, in the form
 // they are looked up under (TagName, lower case): a print table not among them is not
@@ -43,8 +42,7 @@ struct ReportAnchor {
 // A report laid out in pages. Coordinates are in layout units of 1/96 inch.
 class RenderedReport {
   public:
-    RenderedReport(const QString& html, const std::array<QString, 4>& header,
-                   const std::array<QString, 4>& footer);
+    RenderedReport(const QString& html, const std::array<QString, 4>& header, const std::array<QString, 4>& footer);
     ~RenderedReport();
     RenderedReport(const RenderedReport&) = delete;
     RenderedReport& operator=(const RenderedReport&) = delete;

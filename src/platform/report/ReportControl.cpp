@@ -34,9 +34,7 @@ void ReportControl::SetAction(int action) {
     if (action == 1) last_ = Run();
 }
 
-PreviewWindow* ReportControl::LastPreview() const {
-    return static_cast<PreviewWindow*>(lastPreview_.data());
-}
+PreviewWindow* ReportControl::LastPreview() const { return static_cast<PreviewWindow*>(lastPreview_.data()); }
 
 std::vector<PreviewWindow*> ReportControl::OpenPreviews() const {
     std::vector<PreviewWindow*> out;
@@ -49,8 +47,7 @@ Outcome ReportControl::loadTemplate(QString& text) const {
     const QString name = QFileInfo(ReportFileName).fileName();
     if (name.isEmpty()) return Outcome::Fail(QStringLiteral("No report template was set."));
     const QString path = FindTemplate(ReportFileName);
-    if (path.isEmpty())
-        return Outcome::Fail(QStringLiteral("The report template %1 was not found.").arg(name));
+    if (path.isEmpty()) return Outcome::Fail(QStringLiteral("The report template %1 was not found.").arg(name));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return Outcome::Fail(QStringLiteral("The report template %1 could not be read.").arg(name));
@@ -92,8 +89,7 @@ Outcome ReportControl::runText(const QString& text, const ReportData& data) {
     const QString name = QFileInfo(ReportFileName).fileName();
     QString html, error;
     if (!FillTemplate(text, data, html, error))
-        return Outcome::Fail(
-            QStringLiteral("The report template %1 could not be filled: %2").arg(name, error));
+        return Outcome::Fail(QStringLiteral("The report template %1 could not be filled: %2").arg(name, error));
     // Laid out now, from the copy of the tables: what this run shows stays as it is.
     auto rendered = std::make_shared<RenderedReport>(html, data.header, data.footer);
 
@@ -107,22 +103,19 @@ Outcome ReportControl::runText(const QString& text, const ReportData& data) {
         w->show();
         w->raise();
         lastPreview_ = w;
-        previews_.erase(
-            std::remove_if(previews_.begin(), previews_.end(), [](const auto& p) { return !p; }),
-            previews_.end());
+        previews_.erase(std::remove_if(previews_.begin(), previews_.end(), [](const auto& p) { return !p; }),
+                        previews_.end());
         previews_.push_back(w);
         return {};
     }
-    case ToPrinter:
-        return toPrinter(*rendered);
+    case ToPrinter: return toPrinter(*rendered);
     case ToFile: {
         Outcome o = toFile(*rendered);
         // Kept laid out, so the final client report can put the part's pages in its PDF.
         if (o) RememberPart(PrintFileName, rendered);
         return o;
     }
-    default:
-        return Outcome::Fail(QStringLiteral("The destination %1 is not known.").arg(Destination));
+    default: return Outcome::Fail(QStringLiteral("The destination %1 is not known.").arg(Destination));
     }
 }
 
@@ -132,19 +125,16 @@ Outcome ReportControl::toPrinter(const RenderedReport& r) {
     QPrinter printer(QPrinter::HighResolution);
     if (!PrinterName.isEmpty()) printer.setPrinterName(PrinterName);
     printer.setCopyCount(std::max(1, CopiesToPrinter));
-    printer.setDocName(WindowTitle.isEmpty() ? QFileInfo(ReportFileName).completeBaseName()
-                                             : WindowTitle);
+    printer.setDocName(WindowTitle.isEmpty() ? QFileInfo(ReportFileName).completeBaseName() : WindowTitle);
     QString error;
     if (!r.print(printer, error)) return Outcome::Fail(error);
     return {};
 }
 
 Outcome ReportControl::toFile(const RenderedReport& r) {
-    if (PrintFileName.isEmpty())
-        return Outcome::Fail(QStringLiteral("No file was named for the printout."));
+    if (PrintFileName.isEmpty()) return Outcome::Fail(QStringLiteral("No file was named for the printout."));
     if (PrintFileType != crptWord)
-        return Outcome::Fail(
-            QStringLiteral("The print-file type %1 is not known.").arg(PrintFileType));
+        return Outcome::Fail(QStringLiteral("The print-file type %1 is not known.").arg(PrintFileType));
     QDir().mkpath(QFileInfo(PrintFileName).path());
     QString error;
     if (!r.writeDocument(PrintFileName, error)) return Outcome::Fail(error);
@@ -152,8 +142,7 @@ Outcome ReportControl::toFile(const RenderedReport& r) {
     return {};
 }
 
-Outcome RunPartAndDestination(const QString& partPath, const QString& windowTitle,
-                              int printDestination) {
+Outcome RunPartAndDestination(const QString& partPath, const QString& windowTitle, int printDestination) {
     ReportControl& rpt = rptMainReport();
     if (!partPath.isEmpty()) {
         rpt.Destination = ToFile;

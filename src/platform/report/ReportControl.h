@@ -79,16 +79,14 @@ class ReportControl {
 ReportControl& rptMainReport();
 
 // The suffix every standard preview title ends in.
-inline constexpr const char* kExportHint =
-    " - To export printout click on the suitcase button or goto Kelvor Help";
+inline constexpr const char* kExportHint = " - To export printout click on the suitcase button or goto Kelvor Help";
 
 // The end of a printout that can be a part of the final client report, with the report
 // file already set: when `partPath` is not empty, the part is first written there as a
 // word-processor document (and a PDF beside it); then the report goes to the print
 // destination, 0 a preview window titled `windowTitle`, 1 the printer; other values send
 // it nowhere.
-Outcome RunPartAndDestination(const QString& partPath, const QString& windowTitle,
-                              int printDestination);
+Outcome RunPartAndDestination(const QString& partPath, const QString& windowTitle, int printDestination);
 
 // The PDF written beside a word-processor part: the same path with ".pdf" in place of
 // the extension ("...GrendaleDisc.doc" gives "...GrendaleDisc.pdf").

@@ -16,8 +16,7 @@ QString TagName(const QString& name) {
     QString out;
     out.reserve(name.size() + 1);
     for (const QChar c : name) {
-        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-                        (c >= u'0' && c <= u'9') || c == u'_';
+        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
         out += ok ? c : QChar(u'_');
     }
     if (!out.isEmpty() && out[0].isDigit()) out.prepend(u'_');

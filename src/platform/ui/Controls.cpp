@@ -133,9 +133,7 @@ void CheckBox::setValue(int value) {
     setCheckState(s); // stateChanged -> Click, only when it changes
 }
 
-void CheckBox::nextCheckState() {
-    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
+void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 
 void CheckBox::setBackColor(const QColor& colour) { fillBack(this, QPalette::Window, colour); }
 
@@ -356,12 +354,12 @@ void ComboBox::Clear() {
     newIndex_ = -1;
 }
 
-void ComboBox::setListIndex(int index) {
-    setCurrentIndex(index < 0 || index >= count() ? -1 : index);
-}
+void ComboBox::setListIndex(int index) { setCurrentIndex(index < 0 || index >= count() ? -1 : index); }
 
 long ComboBox::ItemData(int index) const { return itemData(index, Qt::UserRole).toLongLong(); }
-void ComboBox::setItemData(int index, long data) { QComboBox::setItemData(index, QVariant::fromValue<qlonglong>(data), Qt::UserRole); }
+void ComboBox::setItemData(int index, long data) {
+    QComboBox::setItemData(index, QVariant::fromValue<qlonglong>(data), Qt::UserRole);
+}
 
 bool ComboBox::SelectText(const QString& text) {
     for (int i = 0; i < count(); ++i)

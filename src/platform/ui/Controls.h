@@ -211,7 +211,7 @@ class TextBox : public LineBase {
 
   private:
     int maxLength_ = 0;
-    QString before_;     // the text before the user's change, for the limit
+    QString before_;      // the text before the user's change, for the limit
     bool byCode_ = false; // a text set by code is not limited
     bool passesOverflow_ = false;
 };
@@ -259,7 +259,7 @@ class ComboBox : public QComboBox, public Control {
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }
     int ListIndex() const { return currentIndex(); }
-    void setListIndex(int index); // -1 clears the choice
+    void setListIndex(int index);              // -1 clears the choice
     int NewIndex() const { return newIndex_; } // index of the item added last
     long ItemData(int index) const;
     void setItemData(int index, long data);

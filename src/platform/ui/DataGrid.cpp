@@ -22,7 +22,9 @@ namespace {
 
 const QDate kDayZero(1899, 12, 30);
 
-bool numeric(db::FieldType t) { return t != db::FieldType::Text && t != db::FieldType::Memo && t != db::FieldType::Date; }
+bool numeric(db::FieldType t) {
+    return t != db::FieldType::Text && t != db::FieldType::Memo && t != db::FieldType::Date;
+}
 
 QString grouped(double v, int decimals) {
     QString s = QString::number(std::fabs(v), 'f', decimals);
@@ -191,7 +193,8 @@ class DataGridModel : public QAbstractTableModel {
         if (!v) {
             // Not a number or a date: the cell keeps its value, and says why.
             if (number)
-                MsgBox(NotANumberMessage(finalText, wholeColumn(c)), vbExclamation | vbOKOnly, QString::fromLatin1(kNotANumberTitle));
+                MsgBox(NotANumberMessage(finalText, wholeColumn(c)), vbExclamation | vbOKOnly,
+                       QString::fromLatin1(kNotANumberTitle));
             else
                 Beep();
             emit dataChanged(i, i);
@@ -234,10 +237,10 @@ class DataGridModel : public QAbstractTableModel {
                 params << row.values[c];
             }
             if (row.id < 0) {
-                db->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(db::Quote(table), names.join(QStringLiteral(", ")),
-                                     marks.join(QStringLiteral(", "))),
-                            params);
+                db->Execute(
+                    QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(db::Quote(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                    params);
                 row.id = db->Scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
             } else {
                 params << row.id;
@@ -350,7 +353,8 @@ bool DataGrid::Bind(std::shared_ptr<db::Database> database, const QString& table
         for (const QString& c : columns) {
             auto it = std::find_if(all.begin(), all.end(),
                                    [&](const db::ColumnDef& d) { return d.name.compare(c, Qt::CaseInsensitive) == 0; });
-            if (it == all.end()) throw db::Error(db::err::IndexNotFound, QStringLiteral("%1 has no field %2").arg(table, c));
+            if (it == all.end())
+                throw db::Error(db::err::IndexNotFound, QStringLiteral("%1 has no field %2").arg(table, c));
             defs.push_back(*it);
         }
     } catch (const std::exception& e) {
@@ -497,8 +501,8 @@ void DataGrid::keyPressEvent(QKeyEvent* e) {
 }
 
 bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    if (trigger != QAbstractItemView::NoEditTriggers && state() != QAbstractItemView::EditingState &&
-        index.isValid() && BeforeColEdit) {
+    if (trigger != QAbstractItemView::NoEditTriggers && state() != QAbstractItemView::EditingState && index.isValid() &&
+        BeforeColEdit) {
         bool cancel = false;
         BeforeColEdit(index.column(), cancel);
         if (cancel) return false;

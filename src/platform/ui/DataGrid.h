@@ -51,9 +51,9 @@ class DataGrid : public QTableView {
     void Refresh();
     QString LastError() const { return lastError_; }
 
-    int RowCount() const;    // stored rows, without the new-row line
+    int RowCount() const; // stored rows, without the new-row line
     int ColumnCount() const;
-    int CurrentRow() const;  // -1 when none
+    int CurrentRow() const; // -1 when none
     QVariant Value(int row, int col) const;
     bool RowPending() const; // the current row has changes not yet written
 

@@ -75,7 +75,8 @@ struct Link {
         if (!carry.isEmpty()) {
             QStringList groups;
             for (TextBox* b : boxes) groups << b->text();
-            MsgBox(DigitBoxesFullMessage(carry, groups), vbExclamation | vbOKOnly, QStringLiteral("Tax Reference Number"));
+            MsgBox(DigitBoxesFullMessage(carry, groups), vbExclamation | vbOKOnly,
+                   QStringLiteral("Tax Reference Number"));
         }
     }
 };

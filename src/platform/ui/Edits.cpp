@@ -127,9 +127,7 @@ void ValueEdit::userEdited() {
     }
 }
 
-bool ValueEdit::takeWhileTyping(const QString& text, double& v) const {
-    return judge(text, v) == Verdict::Accept;
-}
+bool ValueEdit::takeWhileTyping(const QString& text, double& v) const { return judge(text, v) == Verdict::Accept; }
 
 void ValueEdit::Commit() {
     if (!pending_) return;
@@ -281,7 +279,8 @@ void NumericEdit::refused(Verdict why) {
     // it, so that it is corrected where it was typed and never seen as the old figure with
     // the focus moved on.
     if (why == Verdict::Invalid) {
-        MsgBox(NotANumberMessage(RefusedText(), whole_), vbExclamation | vbOKOnly, QString::fromLatin1(kNotANumberTitle));
+        MsgBox(NotANumberMessage(RefusedText(), whole_), vbExclamation | vbOKOnly,
+               QString::fromLatin1(kNotANumberTitle));
         if (isVisible()) SetFocus();
         return;
     }
@@ -294,7 +293,8 @@ void NumericEdit::refused(Verdict why) {
     if (!isSignalConnected(QMetaMethod::fromSignal(&NumericEdit::RangeError))) {
         const QString mask = whole_ ? QStringLiteral("# ##0") : QStringLiteral("# ##0.00");
         MsgBox(QStringLiteral("The figure must lie between %1 and %2; the field keeps its previous figure.")
-                   .arg(vb::Format(std::max(min_, -kLargestAmount), mask), vb::Format(std::min(max_, kLargestAmount), mask)),
+                   .arg(vb::Format(std::max(min_, -kLargestAmount), mask),
+                        vb::Format(std::min(max_, kLargestAmount), mask)),
                vbExclamation | vbOKOnly, QStringLiteral("Out of Range"));
         if (isVisible()) SetFocus();
         return;
@@ -309,9 +309,7 @@ DateEdit::DateEdit(QWidget* parent) : ValueEdit(parent), lower_(vb::NoDate), upp
     setRawValue(vb::NoDate);
 }
 
-void DateEdit::setValue(double serial) {
-    setRawValue(vb::IsNoDate(serial) ? vb::NoDate : std::nearbyint(serial));
-}
+void DateEdit::setValue(double serial) { setRawValue(vb::IsNoDate(serial) ? vb::NoDate : std::nearbyint(serial)); }
 
 bool DateEdit::IsBlank() const { return vb::IsNoDate(raw()); }
 
@@ -321,7 +319,8 @@ QString DateEdit::display(double v, bool) const {
 
 ValueEdit::Verdict DateEdit::judge(const QString& text, double& v) const {
     if (!vb::ParseDate(text, v)) return Verdict::Invalid;
-    if (!vb::IsNoDate(v) && ((!vb::IsNoDate(firstValid_) && v < firstValid_) || (!vb::IsNoDate(lastValid_) && v > lastValid_)))
+    if (!vb::IsNoDate(v) &&
+        ((!vb::IsNoDate(firstValid_) && v < firstValid_) || (!vb::IsNoDate(lastValid_) && v > lastValid_)))
         return Verdict::Invalid;
     if (vb::IsNoDate(v)) {
         // A field with limits must hold a date.
@@ -336,8 +335,9 @@ bool DateEdit::takeWhileTyping(const QString& text, double& v) const {
     // A whole date: d/m/yyyy with any of the separators, the month by its name or the
     // year first with a day of two digits, or eight digits (ddmmyyyy); six digits may
     // still be the start of eight, so ddmmyy is taken when the entry ends.
-    static const QRegularExpression whole(QStringLiteral(
-        "^(\\d{1,2}[/.\\-\\s]+(\\d{1,2}|[A-Za-z]{3,}\\.?)[/.\\-\\s]+\\d{4}|\\d{4}[/.\\-]\\d{1,2}[/.\\-]\\d{2}|\\d{8})$"));
+    static const QRegularExpression whole(
+        QStringLiteral("^(\\d{1,2}[/.\\-\\s]+(\\d{1,2}|[A-Za-z]{3,}\\.?)[/.\\-\\s]+\\d{4}|\\d{4}[/.\\-]\\d{1,2}[/"
+                       ".\\-]\\d{2}|\\d{8})$"));
     return whole.match(text.trimmed()).hasMatch() && judge(text, v) == Verdict::Accept;
 }
 

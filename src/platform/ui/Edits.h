@@ -83,7 +83,7 @@ class ValueEdit : public LineBase {
     // A refused entry stays in the field as typed, so that it can be corrected; leaving the
     // field again without correcting it shows the value it holds (the one before the entry).
     virtual bool keepsRefusedText() const { return true; }
-    void showValue();                      // the text for the current value
+    void showValue(); // the text for the current value
     double entryStart() const { return entryStart_; }
 
     void enteringField(bool arriving) override;
@@ -110,7 +110,10 @@ class NumericEdit : public ValueEdit {
     double MaxValue() const { return max_; }
     void setMinValue(double v) { min_ = v; }
     void setMaxValue(double v) { max_ = v; }
-    void setRange(double min, double max) { min_ = min; max_ = max; }
+    void setRange(double min, double max) {
+        min_ = min;
+        max_ = max;
+    }
     // The mask the field shows its value with when it does not have the focus (vb::Format,
     // "# ##0.00", "### ### ##0"); empty shows the plain number. With the focus the plain
     // number is shown for editing.
@@ -141,8 +144,8 @@ class NumericEdit : public ValueEdit {
     double min_;
     double max_;
     QString format_;
-    QFont designed_;        // the field's own font
-    bool shrunk_ = false;   // the figure is shown smaller than designed_
+    QFont designed_;      // the field's own font
+    bool shrunk_ = false; // the figure is shown smaller than designed_
     bool fitting_ = false;
 };
 

@@ -42,7 +42,8 @@ void fitInArea(QMdiSubWindow* sub) {
         !main->isFullScreen()) {
         const QScreen* screen = main->screen();
         const QRect free = screen ? screen->availableGeometry() : QRect();
-        QSize grown = main->size() + QSize(std::max(0, g.width() - room.width()), std::max(0, g.height() - room.height()));
+        QSize grown =
+            main->size() + QSize(std::max(0, g.width() - room.width()), std::max(0, g.height() - room.height()));
         if (free.isValid()) grown = grown.boundedTo(free.size() - (main->frameGeometry().size() - main->size()));
         if (grown != main->size()) {
             main->resize(grown);

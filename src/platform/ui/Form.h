@@ -65,9 +65,9 @@ class Form : public QDialog {
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
     // ---- Life.
-    void Show();      // modeless, activates it and brings it to the front; loads it first
-    int ShowModal();  // through ui::RunModal (scripted under test); returns its result
-    void Hide();      // stays loaded
+    void Show();                              // modeless, activates it and brings it to the front; loads it first
+    int ShowModal();                          // through ui::RunModal (scripted under test); returns its result
+    void Hide();                              // stays loaded
     bool Unload(int unloadMode = vbFormCode); // false when a handler cancelled
     bool IsUnloaded() const { return unloaded_; }
     bool Visible() const; // shown (and not hidden since)

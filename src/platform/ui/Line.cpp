@@ -48,8 +48,8 @@ void Line::paintEvent(QPaintEvent*) {
     const int l = TwipsToPixelsX(std::min(x1_, x2_));
     const int t = TwipsToPixelsY(std::min(y1_, y2_));
     const int half = width_ / 2;
-    painter.drawLine(TwipsToPixelsX(x1_) - l + half, TwipsToPixelsY(y1_) - t + half,
-                     TwipsToPixelsX(x2_) - l + half, TwipsToPixelsY(y2_) - t + half);
+    painter.drawLine(TwipsToPixelsX(x1_) - l + half, TwipsToPixelsY(y1_) - t + half, TwipsToPixelsX(x2_) - l + half,
+                     TwipsToPixelsY(y2_) - t + half);
 }
 
 } // namespace ui

@@ -41,8 +41,7 @@ QFont FixedFont(int pointSize) {
 
 namespace {
 QScreen* screen() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                        : nullptr;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
 }
 } // namespace
 
@@ -74,17 +73,16 @@ QRect TwipsRect(int left, int top, int width, int height) {
 QColor VbColor(unsigned int value) {
     if (value & 0x80000000u) {
         // System colours: the few the windows use, from the application palette.
-        const QPalette p = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                               ? QGuiApplication::palette()
-                               : QPalette();
+        const QPalette p =
+            qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::palette() : QPalette();
         switch (value & 0xFFu) {
-        case 0x05: return p.color(QPalette::Base);         // window background
-        case 0x08: return p.color(QPalette::Text);         // window text
-        case 0x0D: return p.color(QPalette::Highlight);    // highlight
+        case 0x05: return p.color(QPalette::Base);      // window background
+        case 0x08: return p.color(QPalette::Text);      // window text
+        case 0x0D: return p.color(QPalette::Highlight); // highlight
         case 0x0E: return p.color(QPalette::HighlightedText);
-        case 0x12: return p.color(QPalette::ButtonText);   // button text
-        case 0x18: return p.color(QPalette::ToolTipBase);  // tool tip background
-        case 0x0F:                                          // button face
+        case 0x12: return p.color(QPalette::ButtonText);  // button text
+        case 0x18: return p.color(QPalette::ToolTipBase); // tool tip background
+        case 0x0F:                                        // button face
         default: return p.color(QPalette::Button);
         }
     }

@@ -31,13 +31,13 @@ QIcon PrinterIcon() {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(60, 60, 60), 1));
     painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(4.5, 1.5, 7, 4));    // the sheet going in
+    painter.drawRect(QRectF(4.5, 1.5, 7, 4)); // the sheet going in
     painter.setBrush(QColor(150, 150, 150));
     painter.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1, 1); // the body
     painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(4.5, 9.5, 7, 5));    // the printed sheet
+    painter.drawRect(QRectF(4.5, 9.5, 7, 5)); // the printed sheet
     painter.setPen(QPen(QColor(0, 150, 0), 1));
-    painter.drawPoint(QPointF(12.5, 7.5));        // the power light
+    painter.drawPoint(QPointF(12.5, 7.5)); // the power light
     return QIcon(pm);
 }
 

@@ -67,9 +67,7 @@ int defaultAnswer(int style) {
     }
 }
 
-QString appTitle(const QString& title) {
-    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
-}
+QString appTitle(const QString& title) { return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title; }
 
 // A short message under a long title ("File Saved Successfully?") would have the title
 // bar cut it short: the box is made wide enough for its title, its icon and its buttons.
@@ -141,8 +139,8 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         return takeText(t) ? t : defaultText;
     }
     bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), appTitle(title), prompt,
-                                            QLineEdit::Normal, defaultText, &ok);
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), appTitle(title), prompt, QLineEdit::Normal,
+                                            defaultText, &ok);
     return ok ? t : QString();
 }
 
@@ -153,8 +151,8 @@ QString PasswordBox(const QString& prompt, const QString& title) {
         return takeText(t) ? t : QString();
     }
     bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), appTitle(title), prompt,
-                                            QLineEdit::Password, QString(), &ok);
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), appTitle(title), prompt, QLineEdit::Password,
+                                            QString(), &ok);
     return ok ? t : QString();
 }
 
@@ -186,14 +184,12 @@ QString scriptedChoice(script::Kind kind, const QString& caption) {
 }
 } // namespace
 
-QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
-                        const QString& filter) {
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
     if (S().active) return scriptedChoice(script::Kind::OpenFile, caption);
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                        const QString& filter) {
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
     if (S().active) return scriptedChoice(script::Kind::SaveFile, caption);
     return QFileDialog::getSaveFileName(parent, caption, dir, filter);
 }

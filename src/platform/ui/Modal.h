@@ -34,18 +34,15 @@ enum MsgAnswer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnor
 
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 // Returns "" when cancelled, as the old InputBox did.
-QString InputBox(const QString& prompt, const QString& title = QString(),
-                 const QString& defaultText = QString());
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 // An InputBox whose text is masked as it is typed (a password); "" when cancelled. A
 // script records only the prompt, never the answer.
 QString PasswordBox(const QString& prompt, const QString& title = QString());
 // Runs a dialog modally; returns its result code (QDialog::Accepted / Rejected).
 int RunModal(QDialog* dialog);
 // File and folder choices; "" when cancelled.
-QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
-                        const QString& filter);
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                        const QString& filter);
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir);
 
 // Pointer and beep.
@@ -60,8 +57,8 @@ enum class Kind { MsgBox, InputBox, Modal, OpenFile, SaveFile, Folder, Printer }
 struct Shown {
     Kind kind;
     QString title;
-    QString text;   // prompt, or the dialog's window title / object name
-    int style = 0;  // message boxes: buttons + icon
+    QString text;  // prompt, or the dialog's window title / object name
+    int style = 0; // message boxes: buttons + icon
 };
 
 // Turns scripting on: from now on no real dialog is shown. Answers are taken from the
@@ -71,8 +68,8 @@ void Begin();
 void End(); // back to real dialogs; clears queue and record
 bool Active();
 
-void QueueAnswer(int answer);               // for a MsgBox
-void QueueText(const QString& text);        // for an InputBox or a file/folder choice
+void QueueAnswer(int answer);        // for a MsgBox
+void QueueText(const QString& text); // for an InputBox or a file/folder choice
 // For a modal window: a callback that gets the dialog (to fill it) and returns the
 // result code. The dialog is shown (offscreen) while the callback runs.
 void QueueModal(int (*callback)(QDialog*));

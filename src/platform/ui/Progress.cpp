@@ -16,11 +16,11 @@ int& queuedCancel() {
 
 void script::QueueProgressCancel(int atStep) { queuedCancel() = atStep; }
 
-ProgressWindow::ProgressWindow(const QString& title, const QString& text, int total)
-    : text_(text), total_(total) {
+ProgressWindow::ProgressWindow(const QString& title, const QString& text, int total) : text_(text), total_(total) {
     sinceEvents_.start();
     if (script::Active()) return;
-    dialog_ = std::make_unique<QProgressDialog>(text.arg(0).arg(total), QStringLiteral("Cancel"), 0, std::max(total, 1));
+    dialog_ =
+        std::make_unique<QProgressDialog>(text.arg(0).arg(total), QStringLiteral("Cancel"), 0, std::max(total, 1));
     dialog_->setWindowTitle(title);
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setMinimumDuration(500);

@@ -15,7 +15,7 @@ class ReadOnlyGrid : public QTableWidget, public Control {
 
     int Rows() const { return rowCount() + 1; } // the heading row counts, as it did
     int Cols() const { return columnCount(); }
-    void setRows(int rows);                      // 1: headings only
+    void setRows(int rows); // 1: headings only
     void setCols(int cols);
     // Row 0 is the heading row.
     QString TextMatrix(int row, int col) const;

@@ -9,8 +9,7 @@
 
 namespace ui {
 
-template <class Interface>
-class UpperWindowsSlot {
+template <class Interface> class UpperWindowsSlot {
   public:
     explicit UpperWindowsSlot(const char* unsetText) : unsetText_(unsetText) {}
     // nullptr takes it back (the main window's destructor, tests).

@@ -83,9 +83,7 @@ class Watch : public QObject {
         // polish before it shows, at the latest).
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->property(kConnected).toBool()) TryConnect(w);
         switch (e->type()) {
-        case QEvent::ChildAdded:
-            Install(static_cast<QChildEvent*>(e)->child());
-            break;
+        case QEvent::ChildAdded: Install(static_cast<QChildEvent*>(e)->child()); break;
         case QEvent::KeyPress: {
             const auto& k = *static_cast<QKeyEvent*>(e);
             const bool enterChanges = EditableGrid(o) || InsideGrid(o) || MultiLine(o);
@@ -102,8 +100,7 @@ class Watch : public QObject {
             // The text's own menu (paste, cut, delete, undo), a drop, a composed character.
             if (EditableText(Owner(o))) mark_();
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }

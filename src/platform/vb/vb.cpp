@@ -27,7 +27,7 @@ struct Decimal {
     static constexpr int Max = 420; // 309 whole digits of the largest double, and decimals
     char whole[Max];                // no leading zeros; "0" for zero
     int wholeLen = 0;
-    char frac[Max];                 // exactly `digits` characters
+    char frac[Max]; // exactly `digits` characters
     int fracLen = 0;
     bool isZeroWhole() const { return wholeLen == 1 && whole[0] == '0'; }
     bool fracAllZero() const {
@@ -38,8 +38,7 @@ struct Decimal {
 };
 
 // Powers of ten that a double holds exactly.
-constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // |x| rounded to `digits` decimals as a whole number of the last decimal's units, without
 // writing out the decimal form, when that form cannot round otherwise: the shortest
@@ -349,8 +348,10 @@ NumberMask parseMask(const QString& mask) {
     bool seenPh = false;
     for (QChar c : intMask) {
         if (c == '0') ++m.minWhole;
-        if (isPh(c)) seenPh = true;
-        else if ((c == ' ' || c == ',') && seenPh) m.grouping = true;
+        if (isPh(c))
+            seenPh = true;
+        else if ((c == ' ' || c == ',') && seenPh)
+            m.grouping = true;
     }
     return m;
 }
@@ -444,8 +445,10 @@ void formatWith(QString& out, double value, const NumberMask& m) {
         }
         const bool minus = value < 0 && units != 0;
         const qsizetype length = (minus ? 1 : 0) + m.prefix.size() + (end - w) + m.suffix.size();
-        if (!out.isDetached() || out.capacity() < length) out = QString(length, Qt::Uninitialized);
-        else if (out.size() != length) out.resize(length); // most texts keep their length
+        if (!out.isDetached() || out.capacity() < length)
+            out = QString(length, Qt::Uninitialized);
+        else if (out.size() != length)
+            out.resize(length); // most texts keep their length
         // Copied a character at a time: the texts are short, a call to copy them costs more.
         char16_t* o = reinterpret_cast<char16_t*>(out.data());
         if (minus) *o++ = u'-';
@@ -487,8 +490,10 @@ void formatWith(QString& out, double value, const NumberMask& m) {
     // An unshared string of enough room is written over in place: the status bar and the
     // auto-summary rewrite the same texts on every assessment.
     const qsizetype length = (minus ? 1 : 0) + m.prefix.size() + n + m.suffix.size();
-    if (out.isDetached() && out.capacity() >= length) out.resize(length);
-    else out = QString(length, Qt::Uninitialized);
+    if (out.isDetached() && out.capacity() >= length)
+        out.resize(length);
+    else
+        out = QString(length, Qt::Uninitialized);
     QChar* w = out.data();
     if (minus) *w++ = QLatin1Char('-');
     w = std::copy(m.prefix.cbegin(), m.prefix.cend(), w);

@@ -23,38 +23,61 @@ PrintColumn exclCop() { return {"RFInd", "Exc.COP?", "Geen.GVG?", "ExclCOPSplit"
 constexpr const char* kExpenseWhy = "Nature of expense & why no re-imbersement";
 
 // A list of dated medical expenses (sections 3 to 6).
-PrintedItemiseList medical(int16_t P::*flag, const char* table, const char* what, const char* textColumn,
-                           int newGrid, const char* titleEn, const char* titleAf, const char* captionEn) {
-    return {flag, table, what, {"Date", textColumn}, {{"Date", Date}, {textColumn}, {"Amount"}},
+PrintedItemiseList medical(int16_t P::*flag, const char* table, const char* what, const char* textColumn, int newGrid,
+                           const char* titleEn, const char* titleAf, const char* captionEn) {
+    return {flag,
+            table,
+            what,
+            {"Date", textColumn},
+            {{"Date", Date}, {textColumn}, {"Amount"}},
             {kMainSchedule, newGrid, titleEn, titleAf, {date(), details(captionEn, textColumn), amount()}}};
 }
 
 // A fund's contributions, the taxpayer's and the employer's (sections 7 to 9).
-PrintedItemiseList fund(int16_t P::*flag, const char* table, const char* what, const char* fundColumn,
-                        int newGrid, const char* titleEn, const char* titleAf, const char* fixedCode,
-                        const char* captionEn) {
-    return {flag, table, what, {fundColumn}, {{fundColumn}, {"Total contrib"}, {"Employer contrib"}},
-            {kMainSchedule, newGrid, titleEn, titleAf,
-             {code(fixedCode), details(captionEn, fundColumn), {"Amount", "Taxpayer", "Werknemer", "Total contrib"},
+PrintedItemiseList fund(int16_t P::*flag, const char* table, const char* what, const char* fundColumn, int newGrid,
+                        const char* titleEn, const char* titleAf, const char* fixedCode, const char* captionEn) {
+    return {flag,
+            table,
+            what,
+            {fundColumn},
+            {{fundColumn}, {"Total contrib"}, {"Employer contrib"}},
+            {kMainSchedule,
+             newGrid,
+             titleEn,
+             titleAf,
+             {code(fixedCode),
+              details(captionEn, fundColumn),
+              {"Amount", "Taxpayer", "Werknemer", "Total contrib"},
               {"RFInd", "Employer", "Werkgewer", "Employer contrib"}}}};
 }
 
 // A described amount under one source code (sections 10 to 16, 21, 24, 26, 28).
-PrintedItemiseList coded(int16_t P::*flag, const char* table, const char* what, const char* textColumn,
-                         int newGrid, const char* titleEn, const char* titleAf, const char* fixedCode,
-                         const char* captionEn, const char* amountColumn = "Amount",
-                         const char* captionAf = "Besonderhede") {
-    return {flag, table, what, {textColumn}, {{textColumn}, {amountColumn}},
-            {kMainSchedule, newGrid, titleEn, titleAf,
+PrintedItemiseList coded(int16_t P::*flag, const char* table, const char* what, const char* textColumn, int newGrid,
+                         const char* titleEn, const char* titleAf, const char* fixedCode, const char* captionEn,
+                         const char* amountColumn = "Amount", const char* captionAf = "Besonderhede") {
+    return {flag,
+            table,
+            what,
+            {textColumn},
+            {{textColumn}, {amountColumn}},
+            {kMainSchedule,
+             newGrid,
+             titleEn,
+             titleAf,
              {code(fixedCode), details(captionEn, textColumn, captionAf), amount(amountColumn)}}};
 }
 
 // A foreign list whose rows carry their own code (sections 17 to 20, 22, 25), with the
 // community-of-property word where the list keeps one.
-PrintedItemiseList foreign(int16_t P::*flag, const char* table, const char* what, int newGrid,
-                           const char* titleEn, const char* titleAf, bool withExclCop) {
-    PrintedItemiseList l{flag, table, what, {"Code", "Source"}, {{"Code"}, {"Source"}, {"Amount"}},
-                         {kMainSchedule, newGrid, titleEn, titleAf, {codeGathered(), details("Details", "Source"), amount()}}};
+PrintedItemiseList foreign(int16_t P::*flag, const char* table, const char* what, int newGrid, const char* titleEn,
+                           const char* titleAf, bool withExclCop) {
+    PrintedItemiseList l{
+        flag,
+        table,
+        what,
+        {"Code", "Source"},
+        {{"Code"}, {"Source"}, {"Amount"}},
+        {kMainSchedule, newGrid, titleEn, titleAf, {codeGathered(), details("Details", "Source"), amount()}}};
     if (withExclCop) {
         l.gathered.push_back({"ExclCOPSplit", YesNo});
         l.section.columns.push_back(exclCop());
@@ -63,29 +86,61 @@ PrintedItemiseList foreign(int16_t P::*flag, const char* table, const char* what
 }
 
 // A list with one source code and the community-of-property word (sections 23, 27).
-PrintedItemiseList codedExclCop(int16_t P::*flag, const char* table, const char* what, int newGrid,
-                                const char* titleEn, const char* titleAf, const char* fixedCode) {
-    return {flag, table, what, {"Source"}, {{"Source"}, {"Amount"}, {"ExclCOPSplit", YesNo}},
-            {kMainSchedule, newGrid, titleEn, titleAf,
+PrintedItemiseList codedExclCop(int16_t P::*flag, const char* table, const char* what, int newGrid, const char* titleEn,
+                                const char* titleAf, const char* fixedCode) {
+    return {flag,
+            table,
+            what,
+            {"Source"},
+            {{"Source"}, {"Amount"}, {"ExclCOPSplit", YesNo}},
+            {kMainSchedule,
+             newGrid,
+             titleEn,
+             titleAf,
              {code(fixedCode), details("Details", "Source"), amount(), exclCop()}}};
 }
 
 std::array<PrintedItemiseList, kListCount> build() {
     return {{
-        {&P::ITLocIntContri, "TempLocIntContrib", "tax-free interest from retirement savings (4203)",
-         {"Source"}, {{"Source"}, {"Interest"}, {"Ann Contrib"}},
-         {kMainSchedule, 1, "4203 Tax-free interest (retirement savings)", "4203 Belastingvrye rente (aftreespaargeld)",
-          {details("Source", "Source"), {"Amount", "Interest", "Rente", "Interest"},
+        {&P::ITLocIntContri,
+         "TempLocIntContrib",
+         "tax-free interest from retirement savings (4203)",
+         {"Source"},
+         {{"Source"}, {"Interest"}, {"Ann Contrib"}},
+         {kMainSchedule,
+          1,
+          "4203 Tax-free interest (retirement savings)",
+          "4203 Belastingvrye rente (aftreespaargeld)",
+          {details("Source", "Source"),
+           {"Amount", "Interest", "Rente", "Interest"},
            {"RFInd", "Ann.Contr.", "Jaar.Bydr.", "Ann Contrib", nullptr, "  ######"}}}},
-        {&P::iinvintinc, "TempInvestInterest", "investment interest income", {"Code", "Source"},
+        {&P::iinvintinc,
+         "TempInvestInterest",
+         "investment interest income",
+         {"Code", "Source"},
          {{"Source"}, {"Amount"}, {"ExclCOPSplit", YesNo}},
-         {kMainSchedule, 2, "Investment Interest Income", "Belegging Rente Inkomste",
+         {kMainSchedule,
+          2,
+          "Investment Interest Income",
+          "Belegging Rente Inkomste",
           {{"Code", "Code", "", nullptr, "4201/37"}, details("Source", "Source"), amount(), exclCop()}}},
-        {&P::ITaxPayed, "TempSITEPAYE", "SITE, PAYE and 3699 income of the tax certificates",
+        {&P::ITaxPayed,
+         "TempSITEPAYE",
+         "SITE, PAYE and 3699 income of the tax certificates",
          {"Source", "Certif no"},
-         {{"Source"}, {"Certif no"}, {"PAYE Ref"}, {"Gross Inc 3699"}, {"PP in yr"}, {"PP wrkd"},
-          {"SITE (4101)"}, {"PAYE (4102)"}, {"PAYE (4115)"}},
-         {"ItemisePrintTaxPayed", 1, "SITE, PAYE & 3699", "SIBW, LBS & 3699",
+         {{"Source"},
+          {"Certif no"},
+          {"PAYE Ref"},
+          {"Gross Inc 3699"},
+          {"PP in yr"},
+          {"PP wrkd"},
+          {"SITE (4101)"},
+          {"PAYE (4102)"},
+          {"PAYE (4115)"}},
+         {"ItemisePrintTaxPayed",
+          1,
+          "SITE, PAYE & 3699",
+          "SIBW, LBS & 3699",
           {{"Source", "Source", "Besonderhede", "Source"},
            {"Certif no", "Certif no.", "Sertifikaatno.", "Certif no"},
            {"PAYE Ref", "PAYE Ref.", "LBS Verwysingsno.", "PAYE Ref"},
@@ -95,19 +150,19 @@ std::array<PrintedItemiseList, kListCount> build() {
            {"SITE (4101)", "SITE (4101)", "SIBW (4101)", "SITE (4101)", nullptr, "# ##0.00"},
            {"PAYE (4102)", "PAYE (4102)", "LBS (4102)", "PAYE (4102)", nullptr, "## ### ### ##0.00"},
            {"PAYE (4115)", "PAYE (4115)", "LBS (4115)", "PAYE (4115)", nullptr, "## ### ### ##0.00"}}}},
-        medical(&P::ITOtherMed, "TempOMedCosts", "other medical costs", "Other Medical Costs", 3,
-                "Other medical costs", "Ander mediese uitgawes", "Nature of expense not recovered"),
+        medical(&P::ITOtherMed, "TempOMedCosts", "other medical costs", "Other Medical Costs", 3, "Other medical costs",
+                "Ander mediese uitgawes", "Nature of expense not recovered"),
         medical(&P::ItemiseCode4022, "TempPhysDis4022", "physical disability expenses (4022)", "Expenses", 4,
                 "Physical disability expenses", "Uitgawes t.o.v. liggaamsgebrek ", kExpenseWhy),
-        medical(&P::ItemiseCode4023, "TempHandiExp4023", "handicap expenses (4023)", "Expenses", 5,
-                "Handicap expenses", "Uitgawes t.o.v. gestremdheid ", kExpenseWhy),
+        medical(&P::ItemiseCode4023, "TempHandiExp4023", "handicap expenses (4023)", "Expenses", 5, "Handicap expenses",
+                "Uitgawes t.o.v. gestremdheid ", kExpenseWhy),
         medical(&P::ItemiseCode4034, "TempNotSub4034", "medical costs not submitted to the medical fund (4034)",
                 "Expenses", 6, "Not submitted to Medical Fund", "Nie aan Mediese Fonds voorgelê nie", kExpenseWhy),
-        fund(&P::dpfcc, "TempPFCC", "pension fund contributions, total (4001)", "Pension fund (total contributions)",
-             7, "Pension Fund (total) - 4001", "Pensioenbydraes(total) - 4001", "4001", "Fund - Details"),
+        fund(&P::dpfcc, "TempPFCC", "pension fund contributions, total (4001)", "Pension fund (total contributions)", 7,
+             "Pension Fund (total) - 4001", "Pensioenbydraes(total) - 4001", "4001", "Fund - Details"),
         fund(&P::ITProvFund4003, "TempProvFund4003", "provident fund contributions, total (4003)",
-             "Total Provident Fund contributions", 8, "Provident Fund (total) - 4003",
-             "Pensioenbydraes(total) - 4003", "4003", "Fund - Details"),
+             "Total Provident Fund contributions", 8, "Provident Fund (total) - 4003", "Pensioenbydraes(total) - 4003",
+             "4003", "Fund - Details"),
         fund(&P::dracc, "TempRACC", "retirement annuity fund contributions, total (4006)",
              "Total R/A Fund contributions", 9, "R/A Fund(total) - 4006", "U/A bydrae(total) - 4006", "4006",
              "Fund- Details"),
@@ -126,10 +181,17 @@ std::array<PrintedItemiseList, kListCount> build() {
               "Home Office Expense - 4028", "Uitgawes t.o.v Tuiskantoor - 4028", "4028", "Details"),
         coded(&P::doded, "TempOtherDed", "other deductions (4016)", "Other deductions", 16, "Other Deductions - 4016",
               "Ander aftrekkings - 4016", "4016", "Deductions - Details"),
-        {&P::ILump, "TempForRemune", "foreign remuneration", {"Source", "Travel Allowance", "Amount"},
+        {&P::ILump,
+         "TempForRemune",
+         "foreign remuneration",
+         {"Source", "Travel Allowance", "Amount"},
          {{"Source"}, {"Amount"}, {"Travel Allowance", YesNo}},
-         {"ItemisePrintRetLumpSum", 3, "Foreign remuneration", "Buitelandse vergoeding",
-          {details("Source", "Source"), amount(),
+         {"ItemisePrintRetLumpSum",
+          3,
+          "Foreign remuneration",
+          "Buitelandse vergoeding",
+          {details("Source", "Source"),
+           amount(),
            {"Retire or Death", "Exemption Y/N", "Vrystelling Y/N", "Travel Allowance"}}}},
         foreign(&P::ItemiseForInvDivInc, "TempForIntDiv", "foreign interest and dividends (4218, 4216)", 17,
                 "Foreign Interest/Dividends - 4218/4216", "Buitelandse rente/dividende- 4218/4216", true),
@@ -152,9 +214,15 @@ std::array<PrintedItemiseList, kListCount> build() {
               "Uitgawes geëis teen belasbare buitelandse verblyftoelaag - 4019", "4019", "Details"),
         foreign(&P::ItemiseNonTaxableInc, "TempNonTaxableInc", "income considered non-taxable", 25,
                 "Income Considered Non-taxable", "Belastingvry inkomste", false),
-        {&P::ItemiseTaxFreeDivs, "TempTaxFreeDivs", "local tax-free dividends", {"Source Company"},
+        {&P::ItemiseTaxFreeDivs,
+         "TempTaxFreeDivs",
+         "local tax-free dividends",
+         {"Source Company"},
          {{"Source Company"}, {"Certificate ref"}, {"Gross"}, {"Tax"}, {"Nett"}},
-         {"ItemisePrintLTFD", 26, "Local (Tax-Free) Dividends", "Plaaslike Belastingvry Dividende",
+         {"ItemisePrintLTFD",
+          26,
+          "Local (Tax-Free) Dividends",
+          "Plaaslike Belastingvry Dividende",
           {{"Source", "Source/Company", "Besonderhede/Maatskappy", "Source Company"},
            {"Code", "Certificate ref", "Sertifikaat", "Certificate ref"},
            {"Amount", "Gross", "Bruto", "Gross"},

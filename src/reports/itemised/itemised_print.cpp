@@ -44,8 +44,7 @@ GatheredList GatherList(db::Database& work, const PrintedItemiseList& list, doub
     // Text sorts without regard to case, as the lists are shown in the grid; rows of equal
     // sort keys keep the order in which they were entered.
     QStringList order;
-    for (const char* c : list.sortColumns)
-        order << db::Quote(QString::fromUtf8(c)) + QStringLiteral(" COLLATE NOCASE");
+    for (const char* c : list.sortColumns) order << db::Quote(QString::fromUtf8(c)) + QStringLiteral(" COLLATE NOCASE");
     order << QStringLiteral("rowid");
     const db::QueryResult result =
         work.Query(QStringLiteral("SELECT * FROM %1 WHERE \"DCLNO\" = ? ORDER BY %2")
@@ -127,8 +126,10 @@ std::vector<report::Fields> SectionRows(const Section& section, const GatheredLi
         report::Fields item{{grid, section.newGrid}};
         for (const PrintColumn& c : section.columns) {
             QVariant v;
-            if (c.gathered) v = textOf(rows.value(i, QString::fromUtf8(c.gathered)), c.format);
-            else if (c.fixed) v = QString::fromUtf8(c.fixed);
+            if (c.gathered)
+                v = textOf(rows.value(i, QString::fromUtf8(c.gathered)), c.format);
+            else if (c.fixed)
+                v = QString::fromUtf8(c.fixed);
             if (!v.isNull()) item.push_back({QString::fromUtf8(c.column), v});
         }
         out.push_back(std::move(item));
@@ -137,7 +138,8 @@ std::vector<report::Fields> SectionRows(const Section& section, const GatheredLi
 }
 
 QString ItemisedHeading(const data::Person& person, int language) {
-    const char* lead = inLanguage("Schedule of Itemised Details for ", "Tabel van Inkomste en Aftrekkings vir ", language);
+    const char* lead =
+        inLanguage("Schedule of Itemised Details for ", "Tabel van Inkomste en Aftrekkings vir ", language);
     if (!lead) return {};
     return QString::fromUtf8(lead) + person.pers2 + QLatin1Char(' ') + person.Surname;
 }
@@ -182,13 +184,11 @@ report::Outcome runSchedule(const ScheduleRun& run, data::Person& person, int de
 }
 
 // The schedule's rows of every flagged list that prints into `table`, in section order.
-std::vector<report::Fields> tableRows(const data::Person& person, const QString& table, int language,
-                                      bool& any) {
+std::vector<report::Fields> tableRows(const data::Person& person, const QString& table, int language, bool& any) {
     const auto& lists = PrintedItemiseLists();
     std::vector<size_t> flagged;
     for (size_t i = 0; i < lists.size(); ++i)
-        if (Flagged(person, lists[i]) && table == QString::fromUtf8(lists[i].section.printTable))
-            flagged.push_back(i);
+        if (Flagged(person, lists[i]) && table == QString::fromUtf8(lists[i].section.printTable)) flagged.push_back(i);
     std::stable_sort(flagged.begin(), flagged.end(),
                      [&](size_t a, size_t b) { return lists[a].section.newGrid < lists[b].section.newGrid; });
     std::vector<report::Fields> rows;
@@ -220,7 +220,8 @@ bool FillItemisePrintTables() {
         auto database = report::OpenPrintDatabase();
         db::Transaction write(*database);
         report::Fields heading;
-        if (language == 0 || language == 1) heading.push_back({QStringLiteral("Name"), ItemisedHeading(person, language)});
+        if (language == 0 || language == 1)
+            heading.push_back({QStringLiteral("Name"), ItemisedHeading(person, language)});
         report::WriteHeadingRow(*database, QStringLiteral("ItemisePrintName"), heading);
         for (size_t b = 0; b < runs.size(); ++b)
             if (runs[b] || (b == 2 && mainTable))
@@ -234,7 +235,8 @@ bool FillItemisePrintTables() {
     for (size_t b = 0; b < runs.size(); ++b)
         if (runs[b])
             ok = report::ReportOutcome(QString::fromUtf8(ScheduleRuns()[b].windowTitle),
-                                       runSchedule(ScheduleRuns()[b], person, print.PrintDestination)) && ok;
+                                       runSchedule(ScheduleRuns()[b], person, print.PrintDestination)) &&
+                 ok;
     return ok;
 }
 

@@ -22,8 +22,8 @@ QVariant Normal(ReturnKind kind, const QVariant& v) {
 }
 
 template <class S>
-void Put(report::Fields& f, const schema::ReturnColumns<S>& columns, const S& source,
-         const QString& suffix = QString(), bool schedule = false) {
+void Put(report::Fields& f, const schema::ReturnColumns<S>& columns, const S& source, const QString& suffix = QString(),
+         bool schedule = false) {
     for (const auto& c : columns)
         if (const auto v = c.value(source))
             f.emplace_back(schema::EntryColumnName(c, suffix, schedule), Normal(c.kind, *v));
@@ -54,8 +54,7 @@ const data::BusinessStatement* StatementAt(const data::Person& p, int n) {
 }
 
 // Entry n (1-based) of a list whose count may claim more than it holds.
-template <class T>
-const T* ListAt(const std::vector<T>& list, int count, int n) {
+template <class T> const T* ListAt(const std::vector<T>& list, int count, int n) {
     if (n < 1 || n > count || static_cast<size_t>(n) > list.size()) return nullptr;
     return &list[static_cast<size_t>(n - 1)];
 }
@@ -232,8 +231,7 @@ bool RunReturnPrintouts(const ReturnCounts& counts, int destination) {
     return true;
 }
 
-schema::ReturnInputs InputsFor(const data::Person& person, int16_t noDepBenTotal,
-                               std::vector<schema::CGTLine> cgtLines,
+schema::ReturnInputs InputsFor(const data::Person& person, int16_t noDepBenTotal, std::vector<schema::CGTLine> cgtLines,
                                std::vector<schema::DividendEntry> dividends) {
     schema::ReturnInputs in;
     in.person = &person;

@@ -52,8 +52,7 @@ std::optional<ReturnCounts> PrintReturn(const schema::ReturnInputs& in);
 bool RunReturnPrintouts(const ReturnCounts& counts, int destination);
 
 // The inputs for the open person with the review window's lists.
-schema::ReturnInputs InputsFor(const data::Person& person, int16_t noDepBenTotal,
-                               std::vector<schema::CGTLine> cgtLines,
+schema::ReturnInputs InputsFor(const data::Person& person, int16_t noDepBenTotal, std::vector<schema::CGTLine> cgtLines,
                                std::vector<schema::DividendEntry> dividends);
 
 } // namespace itr12

@@ -88,10 +88,10 @@ int BaseCostMethod(const data::CGTAssetRec& a) {
 }
 
 std::vector<KnownGainRow> ReadKnownGains(db::Database& work, double key) {
-    const db::QueryResult q = work.Query(
-        QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid")
-            .arg(db::Quote(QStringLiteral("TempCGTTrustOther")), db::Quote(QStringLiteral("DCLNO"))),
-        {key});
+    const db::QueryResult q =
+        work.Query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid")
+                       .arg(db::Quote(QStringLiteral("TempCGTTrustOther")), db::Quote(QStringLiteral("DCLNO"))),
+                   {key});
     std::vector<KnownGainRow> rows;
     for (size_t r = 0; r < q.rows.size(); ++r) {
         KnownGainRow row;
@@ -143,10 +143,10 @@ std::vector<schema::CGTLine> CGTLines(const data::Person& p, const std::vector<K
 std::vector<schema::DividendEntry> LoadTaxFreeDivs(db::Database& work, const data::Person& p) {
     std::vector<schema::DividendEntry> list;
     if (p.ItemiseTaxFreeDivs != 1) return list;
-    const db::QueryResult q = work.Query(
-        QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid")
-            .arg(db::Quote(QStringLiteral("TempTaxFreeDivs")), db::Quote(QStringLiteral("DCLNO"))),
-        {p.TempRowsDclno});
+    const db::QueryResult q =
+        work.Query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid")
+                       .arg(db::Quote(QStringLiteral("TempTaxFreeDivs")), db::Quote(QStringLiteral("DCLNO"))),
+                   {p.TempRowsDclno});
     auto text = [](const QVariant& v) { return v.isNull() ? QStringLiteral(" ") : v.toString(); };
     for (size_t r = 0; r < q.rows.size(); ++r) {
         schema::DividendEntry d;

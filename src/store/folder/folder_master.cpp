@@ -55,9 +55,10 @@ NewerSave masterSave(db::Database& conn, const QString& alias, const StoreDescri
 }
 
 void requireWorkingRow(db::Database& master, const StoreDescriptor& d, double key) {
-    if (master.Scalar(QStringLiteral("SELECT count(*) FROM work.%1 WHERE %2 = ?")
-                          .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
-                      {key})
+    if (master
+            .Scalar(QStringLiteral("SELECT count(*) FROM work.%1 WHERE %2 = ?")
+                        .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                    {key})
             .toInt() != 1)
         throw db::Error(db::err::NoCurrentRecord,
                         QStringLiteral("The working copy holds no row for the %1 %2.").arg(d.noun, number(key)));
@@ -118,7 +119,8 @@ QString keptCondition(db::Database& m, const StoreDescriptor& d, const KeptClien
         }
         parts << QStringLiteral("COALESCE(SaveStamp, '') IN (%1)").arg(marks.join(QLatin1Char(',')));
     }
-    return parts.isEmpty() ? QStringLiteral("0") : QStringLiteral("(") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    return parts.isEmpty() ? QStringLiteral("0")
+                           : QStringLiteral("(") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 // One transaction on the master file.
@@ -147,8 +149,9 @@ double FolderMaster::readVersion() {
     // Network mode writes every master (the locks, the saves): one that can only be read
     // is refused here, with its cause, rather than at the first save.
     if (sqlite3_db_readonly(d->handle(), "main") == 1 || !QFileInfo(QFileInfo(d->path()).absolutePath()).isWritable())
-        throw db::Error(db::err::NoPermission,
-                        QStringLiteral("The database %1 can only be read (it or its folder is read-only).").arg(masterPath));
+        throw db::Error(
+            db::err::NoPermission,
+            QStringLiteral("The database %1 can only be read (it or its folder is read-only).").arg(masterPath));
     const db::QueryResult q = d->Query(QStringLiteral("SELECT UpdateDB FROM DefInvOpt LIMIT 1"));
     return !q.rows.empty() && !q.rows[0].isEmpty() ? q.rows[0][0].toDouble() : 0;
 }
@@ -170,9 +173,10 @@ void FolderMaster::finishOpen(db::Database& work) { DetachAfterCommit(work, Open
 QString FolderMaster::holderOf(const StoreDescriptor& d, double key) {
     auto m = OpenMasterForReading(masterPath);
     Closer c{*m};
-    return m->Scalar(QStringLiteral("SELECT COALESCE(UserName, '') FROM main.%1 WHERE %2 = ?")
-                         .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
-                     {key})
+    return m
+        ->Scalar(QStringLiteral("SELECT COALESCE(UserName, '') FROM main.%1 WHERE %2 = ?")
+                     .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                 {key})
         .toString();
 }
 
@@ -198,8 +202,9 @@ void FolderMaster::checkReach(const QString& table) {
     auto d = OpenMasterForReading(masterPath);
     Closer c{*d};
     if (!table.isEmpty() && !d->TableExists(table))
-        throw db::Error(db::err::ObjectNotFound,
-                        QStringLiteral("The database %1 has no table %2: it is not the right database.").arg(masterPath, table));
+        throw db::Error(
+            db::err::ObjectNotFound,
+            QStringLiteral("The database %1 has no table %2: it is not the right database.").arg(masterPath, table));
 }
 
 void FolderMaster::readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
@@ -212,7 +217,8 @@ void FolderMaster::readList(const char* table, const QStringList& columns, const
     if (room) room(static_cast<size_t>(master->Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toLongLong()));
     QStringList cols;
     for (const QString& c : columns) cols << db::Quote(c);
-    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(cols.join(QLatin1Char(',')), t).toUtf8();
+    const QByteArray sql =
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(cols.join(QLatin1Char(',')), t).toUtf8();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(master->handle(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
         throw db::Error(db::err::TableNotFound, QString::fromUtf8(sqlite3_errmsg(master->handle())));
@@ -268,8 +274,9 @@ void FolderMaster::settleAfterLogOn(const StoreDescriptor& d, const QString& nam
         }
         QVariantList params{name, token};
         const QString keep = keptCondition(m, d, kept, params);
-        m.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE %2 AND NOT %3").arg(table, older, keep),
-                  params);
+        m.Execute(
+            QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE %2 AND NOT %3").arg(table, older, keep),
+            params);
     });
 }
 
@@ -280,7 +287,8 @@ void FolderMaster::releaseUserLocks(const char* table, const QString& name, cons
             // A master built before log-on tokens: every row under the name.
             d.Execute(QStringLiteral("UPDATE %1 SET UserName = '' WHERE UserName = ? COLLATE NOCASE").arg(tbl), {name});
         } else if (token.isEmpty()) {
-            d.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE UserName = ? COLLATE NOCASE").arg(tbl),
+            d.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE UserName = ? COLLATE NOCASE")
+                          .arg(tbl),
                       {name});
         } else {
             d.Execute(QStringLiteral("UPDATE %1 SET UserName = '', LockToken = NULL WHERE LockToken = ? OR "
@@ -291,8 +299,8 @@ void FolderMaster::releaseUserLocks(const char* table, const QString& name, cons
     });
 }
 
-std::vector<std::pair<double, QStringList>> FolderMaster::clientsHeldBy(const char* table, const char* key,
-                                                                        const QStringList& labels, const QString& name) {
+std::vector<std::pair<double, QStringList>>
+FolderMaster::clientsHeldBy(const char* table, const char* key, const QStringList& labels, const QString& name) {
     auto d = OpenMasterForReading(masterPath);
     Closer c{*d};
     QStringList cols;
@@ -334,7 +342,8 @@ void FolderMaster::replacePracticeRows(const StoreDescriptor& d, const QString& 
     {
         // The write transaction holds the file against every other writer until it ends.
         db::Transaction t(*master);
-        const QString list = CopyLayouts(*master, QStringLiteral("main"), QStringLiteral("work")).of({d.sharedTable, {}}).quoted;
+        const QString list =
+            CopyLayouts(*master, QStringLiteral("main"), QStringLiteral("work")).of({d.sharedTable, {}}).quoted;
         master->Execute(QStringLiteral("DELETE FROM main.%1").arg(db::Quote(d.sharedTable)));
         master->Execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM work.%1 ORDER BY rowid")
                             .arg(db::Quote(d.sharedTable), list));
@@ -366,9 +375,10 @@ void FolderMaster::replaceClient(const StoreDescriptor& d, const QString& workPa
         db::Transaction t(*master);
         const bool held =
             lock.name.isEmpty()
-                ? master->Scalar(QStringLiteral("SELECT count(*) FROM main.%1 WHERE %2 = ? AND COALESCE(UserName, '') = ''")
-                                     .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
-                                 {key})
+                ? master->Scalar(
+                            QStringLiteral("SELECT count(*) FROM main.%1 WHERE %2 = ? AND COALESCE(UserName, '') = ''")
+                                .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                            {key})
                           .toInt() == 1
                 : HoldsClientLock(*master, d.lockTable(), key, lock.name, lock.token);
         if (!held)
@@ -420,11 +430,11 @@ double FolderMaster::allocateNumber(const StoreDescriptor& d) {
         master->Scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, counter)).toDouble();
     // Only numbers a save gives count: a client left under another (the working copy's
     // placeholder) would leave no number at all.
-    const double stored =
-        master->Scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2 WHERE %1 >= 1 AND %1 <= ?")
-                           .arg(db::Quote(d.keyColumn), db::Quote(d.clientTable)),
-                       {HighestFileNumber})
-            .toDouble();
+    const double stored = master
+                              ->Scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2 WHERE %1 >= 1 AND %1 <= ?")
+                                           .arg(db::Quote(d.keyColumn), db::Quote(d.clientTable)),
+                                       {HighestFileNumber})
+                              .toDouble();
     const double next = std::max(counted, stored) + 1;
     if (next > HighestFileNumber)
         throw db::Error(db::err::Overflow, QStringLiteral("The master holds %1 number %2, the highest a %1 can have: "
@@ -461,8 +471,9 @@ void FolderMaster::copyNewClient(const StoreDescriptor& d, const QString& workPa
             if (ours)
                 throw db::Error(db::err::LockedByOther,
                                 QStringLiteral("The %1 %2 is in use by %3.").arg(d.noun, number(key), holder));
-            throw db::Error(db::err::DuplicateKey,
-                            QStringLiteral("The %1 number %2 is already in use in the master.").arg(d.noun, number(key)));
+            throw db::Error(
+                db::err::DuplicateKey,
+                QStringLiteral("The %1 number %2 is already in use in the master.").arg(d.noun, number(key)));
         }
         requireWorkingRow(*master, d, key);
         DeleteClientRows(*master, QStringLiteral("main"), d, key);

@@ -21,7 +21,8 @@ class FolderMaster final : public Master {
     void checkReach(const QString& table) override;
     void readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
                   const std::function<void(const ListRow&)>& row) override;
-    OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key, const LockHolder& lock) override;
+    OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key,
+                              const LockHolder& lock) override;
     void copyToWorking(const StoreDescriptor& d, db::Database& work, double key) override;
     void finishOpen(db::Database& work) override;
     bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) override;
@@ -31,8 +32,8 @@ class FolderMaster final : public Master {
     void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
                           const KeptClients& kept) override;
     void releaseUserLocks(const char* table, const QString& name, const QString& token) override;
-    std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key, const QStringList& labels,
-                                                              const QString& name) override;
+    std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key,
+                                                              const QStringList& labels, const QString& name) override;
     QString holderOf(const StoreDescriptor& d, double key) override;
     NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) override;
     QVariant keyOfStamp(const StoreDescriptor& d, const QString& stamp) override;

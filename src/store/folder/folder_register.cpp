@@ -72,10 +72,11 @@ class FolderLogon final : public rules::LogonSteps {
         if (f()) t.commit(); // else the guard rolls back
     }
     rules::LogonRow held(qlonglong row) override {
-        const db::QueryResult q = d_.Query(
-            QStringLiteral("SELECT rowid, COALESCE(LoggedOn, 0), COALESCE(PasswordHash, ''), COALESCE(LogonToken, ''), 1 "
-                           "FROM UserNames WHERE rowid = ?"),
-            {row});
+        const db::QueryResult q =
+            d_.Query(QStringLiteral(
+                         "SELECT rowid, COALESCE(LoggedOn, 0), COALESCE(PasswordHash, ''), COALESCE(LogonToken, ''), 1 "
+                         "FROM UserNames WHERE rowid = ?"),
+                     {row});
         return q.rows.empty() ? rules::LogonRow{} : Row(q.rows[0]);
     }
     int setPassword(qlonglong row, const QString& hash) override {
@@ -86,8 +87,9 @@ class FolderLogon final : public rules::LogonSteps {
     void endLogon(qlonglong row, const QString& token) override {
         d_.Execute(QStringLiteral("UPDATE UserLogons SET LogonEnd = ? WHERE LogonToken = ? AND LogonEnd IS NULL"),
                    {Now(), token});
-        d_.Execute(QStringLiteral("UPDATE UserNames SET LoggedOn = 0, LogonToken = NULL WHERE rowid = ? AND LoggedOn <> 0"),
-                   {row});
+        d_.Execute(
+            QStringLiteral("UPDATE UserNames SET LoggedOn = 0, LogonToken = NULL WHERE rowid = ? AND LoggedOn <> 0"),
+            {row});
     }
     int mark(qlonglong row, const QString& token) override {
         return d_.Execute(QStringLiteral("UPDATE UserNames SET LoggedOn = -1, LogonToken = ? "
@@ -123,10 +125,12 @@ std::shared_ptr<db::Database> OpenUsers(const QString& sysPath, bool forReading)
 // The row of a user named exactly so (the window passes the names it listed); else the
 // first under that name without regard to case. 0 when there is none.
 qint64 RowOf(db::Database& d, const QString& name) {
-    QVariant id = d.Scalar(QStringLiteral("SELECT rowid FROM UserNames WHERE UserName = ? ORDER BY rowid LIMIT 1"), {name});
+    QVariant id =
+        d.Scalar(QStringLiteral("SELECT rowid FROM UserNames WHERE UserName = ? ORDER BY rowid LIMIT 1"), {name});
     if (id.isNull())
-        id = d.Scalar(QStringLiteral("SELECT rowid FROM UserNames WHERE UserName = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"),
-                      {name});
+        id = d.Scalar(
+            QStringLiteral("SELECT rowid FROM UserNames WHERE UserName = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"),
+            {name});
     return id.isNull() ? 0 : id.toLongLong();
 }
 
@@ -152,7 +156,8 @@ using rules::Refusal;
 
 // Runs one change in one transaction on the system database; `change` returns its outcome
 // and the transaction is committed only when it is done.
-template <class F> UserChange Change(const QString& sysPath, const Requester& who, bool firstSupervisorMay, F&& change) {
+template <class F>
+UserChange Change(const QString& sysPath, const Requester& who, bool firstSupervisorMay, F&& change) {
     auto d = OpenUsers(sysPath, false);
     UserChange out;
     {
@@ -269,14 +274,15 @@ UserChange FolderRegister::removeUser(const MasterPaths& masters, const Requeste
         const qint64 row = RowOf(d, name);
         if (row == 0) return NoSuchUser(name);
         const db::QueryResult u = d.Query(
-            QStringLiteral("SELECT UserName, COALESCE(LoggedOn, 0), COALESCE(Supervisor, 0) FROM UserNames WHERE rowid = ?"),
+            QStringLiteral(
+                "SELECT UserName, COALESCE(LoggedOn, 0), COALESCE(Supervisor, 0) FROM UserNames WHERE rowid = ?"),
             {row});
         const QString stored = u.rows[0][0].toString();
         // The clients are read while this transaction holds the system database, so the
         // name cannot log on (and take a client) between the look and the removal.
-        const UserChange refused = rules::RemovalRefused(
-            stored, u.rows[0][1].toInt() != 0, u.rows[0][2].toInt() != 0 && Supervisors(d) <= 1,
-            [&] { return ClientsHeldBy(masters, stored); });
+        const UserChange refused =
+            rules::RemovalRefused(stored, u.rows[0][1].toInt() != 0, u.rows[0][2].toInt() != 0 && Supervisors(d) <= 1,
+                                  [&] { return ClientsHeldBy(masters, stored); });
         if (!refused.ok()) return refused;
         d.Execute(QStringLiteral("DELETE FROM UserNames WHERE rowid = ?"), {row});
         return UserChange{};
@@ -296,8 +302,9 @@ UserChange FolderRegister::setSupervisor(const Requester& who, const QString& na
     return Change(sysPath_, who, supervisor, [&](db::Database& d) {
         const qint64 row = RowOf(d, name);
         if (row == 0) return NoSuchUser(name);
-        const bool is = d.Scalar(QStringLiteral("SELECT COALESCE(Supervisor, 0) FROM UserNames WHERE rowid = ?"), {row})
-                            .toInt() != 0;
+        const bool is =
+            d.Scalar(QStringLiteral("SELECT COALESCE(Supervisor, 0) FROM UserNames WHERE rowid = ?"), {row}).toInt() !=
+            0;
         if (const UserChange refused = rules::UnmarkRefused(name, is && !supervisor && Supervisors(d) <= 1);
             !refused.ok())
             return refused;
@@ -313,9 +320,10 @@ UserChange FolderRegister::logUserOff(const MasterPaths& masters, const Requeste
     return Change(sysPath_, who, false, [&](db::Database& d) {
         const qint64 row = RowOf(d, name);
         if (row == 0) return NoSuchUser(name);
-        const db::QueryResult u = d.Query(QStringLiteral("SELECT UserName, COALESCE(LoggedOn, 0), COALESCE(LogonToken, '') "
-                                                         "FROM UserNames WHERE rowid = ?"),
-                                          {row});
+        const db::QueryResult u =
+            d.Query(QStringLiteral("SELECT UserName, COALESCE(LoggedOn, 0), COALESCE(LogonToken, '') "
+                                   "FROM UserNames WHERE rowid = ?"),
+                    {row});
         const QString stored = u.rows[0][0].toString(), token = u.rows[0][2].toString();
         const UserChange refused =
             rules::LogOffRefused(stored, u.rows[0][1].toInt() != 0, stored.compare(who.name, Qt::CaseInsensitive) == 0);

@@ -24,7 +24,8 @@ void Configure(db::Database& d, const QString& schema, const QString& path) {
     if (mode != QLatin1String("delete"))
         throw db::Error(db::err::GeneralFailure,
                         QStringLiteral("The database %1 keeps its journal as '%2' and cannot be shared over the "
-                                       "network.").arg(path, mode));
+                                       "network.")
+                            .arg(path, mode));
     d.Execute(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(db::Quote(schema)));
     if (d.Scalar(QStringLiteral("PRAGMA %1.synchronous").arg(db::Quote(schema))).toInt() != 2)
         throw db::Error(db::err::GeneralFailure,
@@ -101,16 +102,16 @@ QString DbVersionFailureText(const QString& path, const StepResult& r) {
                     .arg(path);
         break;
     case db::err::NoPermission:
-        cause = QStringLiteral("The database %1 can only be read, so no log-on or save can be written to it.").arg(path);
+        cause =
+            QStringLiteral("The database %1 can only be read, so no log-on or save can be written to it.").arg(path);
         break;
     case db::err::TableNotFound:
     case db::err::IndexNotFound:
-        cause = QStringLiteral("The database %1 holds no version row (DefInvOpt): it is not the master person database.")
-                    .arg(path);
+        cause =
+            QStringLiteral("The database %1 holds no version row (DefInvOpt): it is not the master person database.")
+                .arg(path);
         break;
-    default:
-        cause = QStringLiteral("The database %1 could not be read.").arg(path);
-        break;
+    default: cause = QStringLiteral("The database %1 could not be read.").arg(path); break;
     }
     return QStringLiteral("The cause: ") + cause + QStringLiteral("\r\n") + r.description;
 }

@@ -174,7 +174,8 @@ void BuildTemps(const Paths& p, const QString& supervisor) {
     for (int i = 0; i < kFileCount; ++i) {
         if (!DatabaseWhole(p.temps[i], QString::fromUtf8(kFiles[i].table)))
             throw Failure{QStringLiteral("%1 did not read back whole").arg(Native(p.temps[i]))};
-        if (!Sync(p.temps[i])) throw Failure{QStringLiteral("%1 could not be written to the disk: %2").arg(Native(p.temps[i]), Errno())};
+        if (!Sync(p.temps[i]))
+            throw Failure{QStringLiteral("%1 could not be written to the disk: %2").arg(Native(p.temps[i]), Errno())};
     }
     Step("checked");
 }
@@ -186,14 +187,16 @@ void PutInPlace(const QString& folder, const QString (&from)[kFileCount], const 
     for (int i = 0; i < kFileCount; ++i) {
         if (from[i].isEmpty()) continue; // already in place
         QString why;
-        const Put put = os::FileExistsNoCase(folder, kFiles[i].name) ? Put::Exists : RenameNoReplace(from[i], to[i], why);
+        const Put put =
+            os::FileExistsNoCase(folder, kFiles[i].name) ? Put::Exists : RenameNoReplace(from[i], to[i], why);
         if (put == Put::Exists) {
             result.existing << QString::fromUtf8(kFiles[i].name);
             throw Failure{QStringLiteral("%1 appeared in the folder while the databases were being made")
                               .arg(QString::fromUtf8(kFiles[i].name))};
         }
         if (put == Put::Failed)
-            throw Failure{QStringLiteral("%1 could not be named %2: %3").arg(Native(from[i]), QString::fromUtf8(kFiles[i].name), why)};
+            throw Failure{QStringLiteral("%1 could not be named %2: %3")
+                              .arg(Native(from[i]), QString::fromUtf8(kFiles[i].name), why)};
         Step("named");
     }
     Sync(folder, true); // a share that cannot sync its folder keeps the names all the same
@@ -340,8 +343,8 @@ ServerFolderResult MakeServerFolder(const QString& folder, const QString& superv
         // named when another file of the four appeared stays: it is whole, and the folder
         // is refused from now on, naming it.
         RemoveTemps(dir, id);
-        result.outcome = result.existing.isEmpty() ? ServerFolderResult::Outcome::Failed
-                                                   : ServerFolderResult::Outcome::Refused;
+        result.outcome =
+            result.existing.isEmpty() ? ServerFolderResult::Outcome::Failed : ServerFolderResult::Outcome::Refused;
         result.reason = f.reason;
         return result;
     }
@@ -367,8 +370,8 @@ ServerFolderResult MakeEmbeddedServer(const QString& supervisor) {
         if (haveMaster || haveSys) {
             // One path file: only an interrupted first start's, naming its own server
             // folder with the four files whole, is completed; any other is the practice's.
-            const bool ours = haveMaster ? NamesEmbeddedFolder(masterFile, masters)
-                                         : NamesEmbeddedFolder(sysFile, {result.sysAdmin});
+            const bool ours =
+                haveMaster ? NamesEmbeddedFolder(masterFile, masters) : NamesEmbeddedFolder(sysFile, {result.sysAdmin});
             QString why;
             if (!ours || Present(result.folder).size() != kFileCount || !AllWhole(result.folder, why)) return result;
             WritePathFiles(result);
@@ -414,15 +417,14 @@ QString ServerFolderMessage(const ServerFolderResult& r, bool atFirstStart) {
                "Client Database' to work with the databases that are there.";
     case ServerFolderResult::Outcome::Failed:
         if (!atFirstStart)
-            return "Kelvor could not make the server databases in the folder " + folder + ":" + crlf + r.reason +
-                   "." + crlf + crlf + "The paths of the server databases were not changed.";
+            return "Kelvor could not make the server databases in the folder " + folder + ":" + crlf + r.reason + "." +
+                   crlf + crlf + "The paths of the server databases were not changed.";
         return "Kelvor could not make its server databases in the folder " + folder + ":" + crlf + r.reason + "." +
                crlf + crlf +
                "Kelvor goes on stand-alone: clients can be captured and assessed, but not saved to the master "
                "databases.  Free space on the disk or make the folder writable and start Kelvor again, or set "
                "up the databases with Network Utilities, 'Master DataBase Locator'.";
-    default:
-        return QString();
+    default: return QString();
     }
 }
 

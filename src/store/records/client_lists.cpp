@@ -105,8 +105,8 @@ SurnameSearch SearchSurnames(const QString& masterPath, const QString& from) {
     // text typed is compared without its blanks, so a surname saved with blanks in front
     // is found (and stepped to) among the names it reads as. A person without a surname is
     // before every text and so never at or after one.
-    std::vector<FileListLine> listed = SortedList<FileListLine>(
-        *Master::At(masterPath), "Kelv2026", PersonColumns(), 2, &FileListLine::surname, PersonLine, &absent);
+    std::vector<FileListLine> listed = SortedList<FileListLine>(*Master::At(masterPath), "Kelv2026", PersonColumns(), 2,
+                                                                &FileListLine::surname, PersonLine, &absent);
     std::vector<QString> trimmed;
     trimmed.reserve(listed.size());
     for (const FileListLine& l : listed) trimmed.push_back(l.surname.trimmed());
@@ -130,12 +130,13 @@ std::vector<PersonDeleteListLine> ReadPersonDeleteList(const QString& masterPath
     QHash<double, std::array<QString, 4>> refs;
     static const QStringList cols{QStringLiteral("DCLNO"), QStringLiteral("TaxRefNo_1"), QStringLiteral("TaxRefNo_2"),
                                   QStringLiteral("TaxRefNo_3"), QStringLiteral("TaxRefNo_4")};
-    master->readList("Kelv2026Cont", cols, [&](size_t n) { refs.reserve(qsizetype(n)); },
-                     [&](const ListRow& r) {
-                         if (r.isNull(0)) return;
-                         const double key = r.number(0);
-                         if (!refs.contains(key)) refs.insert(key, {r.text(1), r.text(2), r.text(3), r.text(4)});
-                     });
+    master->readList(
+        "Kelv2026Cont", cols, [&](size_t n) { refs.reserve(qsizetype(n)); },
+        [&](const ListRow& r) {
+            if (r.isNull(0)) return;
+            const double key = r.number(0);
+            if (!refs.contains(key)) refs.insert(key, {r.text(1), r.text(2), r.text(3), r.text(4)});
+        });
     std::vector<PersonDeleteListLine> lines;
     lines.reserve(persons.size());
     for (const FileListLine& p : persons) {

@@ -8,12 +8,9 @@ namespace store {
 
 OpenOutcome OpenOutcomeOf(const StepResult& r) {
     switch (r.outcome) {
-    case StepOutcome::NetworkLost:
-        return OpenOutcome::NetworkLost;
-    case StepOutcome::Busy:
-        return OpenOutcome::Busy;
-    default:
-        return OpenOutcome::Failed;
+    case StepOutcome::NetworkLost: return OpenOutcome::NetworkLost;
+    case StepOutcome::Busy: return OpenOutcome::Busy;
+    default: return OpenOutcome::Failed;
     }
 }
 
@@ -64,15 +61,15 @@ OpenResult OpenClient(const ClientOpenSteps& s) {
 }
 
 bool ReadOfflineSave(const QString& workPath, const char* clientTable, const QString& rowNoun,
-                     const worktables::Catalogue* cat, const QString& listsNoun, ReadReport& report,
-                     RecoverResult& r, worktables::LoadResult& lists,
+                     const worktables::Catalogue* cat, const QString& listsNoun, ReadReport& report, RecoverResult& r,
+                     worktables::LoadResult& lists,
                      const std::function<double(db::Database& work, qint64 row)>& readAtRow) {
     const StepResult step = RunMasterStep([&] {
         auto work = db::Database::Open(workPath);
         ConnectionCloser closing{*work};
-        const QVariant row = work->Scalar(
-            QStringLiteral("SELECT rowid FROM %1 WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1")
-                .arg(db::Quote(clientTable)));
+        const QVariant row =
+            work->Scalar(QStringLiteral("SELECT rowid FROM %1 WHERE COALESCE(TempSave, 0) <> 0 ORDER BY rowid LIMIT 1")
+                             .arg(db::Quote(clientTable)));
         if (row.isNull()) return;
         r.found = true;
         double key = 0;

@@ -45,15 +45,15 @@ struct ClientOpenSteps {
     const StoreDescriptor& d;
     QString workPath, masterPath;
     double key = 0;
-    LockHolder lock;          // the current log-on (an empty token: not logged on)
+    LockHolder lock; // the current log-on (an empty token: not logged on)
     bool loggedOn = false;
-    QString notLoggedOnText;  // "Please Log-on to Network before you open a file."
-    bool offlineHeld = false; // this workstation holds an off-line save of the kind (in memory)
-    QString offlineHeldText;  // the refusal for it
-    QString workingHeldText;  // the refusal when the working copy holds one
-    QString alreadyOpened;    // "This Assessment has already been opened by: "
-    QString noSuchClientText; // "The file %1 is no longer in the database."
-    double previousKey = 0;   // the stored client still open: its lock is given back
+    QString notLoggedOnText;                      // "Please Log-on to Network before you open a file."
+    bool offlineHeld = false;                     // this workstation holds an off-line save of the kind (in memory)
+    QString offlineHeldText;                      // the refusal for it
+    QString workingHeldText;                      // the refusal when the working copy holds one
+    QString alreadyOpened;                        // "This Assessment has already been opened by: "
+    QString noSuchClientText;                     // "The file %1 is no longer in the database."
+    double previousKey = 0;                       // the stored client still open: its lock is given back
     std::function<void(db::Database& work)> read; // the kind's reading of its rows
 };
 // The checks, RunOpen with the kind's reading, the refusal told; once the open completes,
@@ -80,8 +80,8 @@ struct ReadReport;
 // What could not be read goes into `r`, named by `rowNoun` (the client row) and `listsNoun`
 // (the lists). True when the client row was read, so the caller puts the client in place.
 bool ReadOfflineSave(const QString& workPath, const char* clientTable, const QString& rowNoun,
-                     const worktables::Catalogue* cat, const QString& listsNoun, ReadReport& report,
-                     RecoverResult& r, worktables::LoadResult& lists,
+                     const worktables::Catalogue* cat, const QString& listsNoun, ReadReport& report, RecoverResult& r,
+                     worktables::LoadResult& lists,
                      const std::function<double(db::Database& work, qint64 row)>& readAtRow);
 
 } // namespace store

@@ -43,8 +43,8 @@ struct CopiedLayout {
 class CopyLayouts {
   public:
     CopyLayouts(db::Database& conn, const QString& targetAlias, const QString& sourceAlias)
-        : conn_(conn), targetAlias_(targetAlias), sourceAlias_(sourceAlias),
-          target_(createTexts(conn, targetAlias)), source_(createTexts(conn, sourceAlias)) {}
+        : conn_(conn), targetAlias_(targetAlias), sourceAlias_(sourceAlias), target_(createTexts(conn, targetAlias)),
+          source_(createTexts(conn, sourceAlias)) {}
 
     CopiedLayout of(const StoredTable& t) {
         const QString name = QString::fromLatin1(t.table).toLower();

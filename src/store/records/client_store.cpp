@@ -29,8 +29,7 @@ QString number(double key) { return QString::number(key, 'f', 0); }
 
 // Column names of a table in the file `alias` (stored order).
 QStringList columnsOf(db::Database& conn, const QString& alias, const QString& table) {
-    const db::QueryResult r =
-        conn.Query(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {table, alias});
+    const db::QueryResult r = conn.Query(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {table, alias});
     QStringList names;
     for (const auto& row : r.rows) names << row.at(0).toString();
     if (names.isEmpty())
@@ -42,8 +41,8 @@ QStringList columnsOf(db::Database& conn, const QString& alias, const QString& t
 // schema table, where asking each table for its columns would be a query a table.
 QHash<QString, QString> createTexts(db::Database& conn, const QString& alias) {
     QHash<QString, QString> texts;
-    const db::QueryResult r = conn.Query(
-        QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'table'").arg(db::Quote(alias)));
+    const db::QueryResult r =
+        conn.Query(QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'table'").arg(db::Quote(alias)));
     for (const auto& row : r.rows) texts.insert(row.at(0).toString().toLower(), row.at(1).toString());
     return texts;
 }
@@ -67,8 +66,7 @@ QStringList copiedColumnsOf(db::Database& conn, const QString& targetAlias, cons
 }
 
 bool hasStamps(db::Database& conn, const QString& alias, const char* table) {
-    return conn
-               .Scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?, ?) WHERE lower(name) IN "
+    return conn.Scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?, ?) WHERE lower(name) IN "
                                       "('savestamp', 'basestamp')"),
                        {QString::fromLatin1(table), alias})
                .toInt() == 2;
@@ -92,15 +90,7 @@ QString qualified(const QString& alias, const QString& table) {
     return db::Quote(alias) + QLatin1Char('.') + db::Quote(table);
 }
 
-
-
-
-
-
-
 using Closer = ConnectionCloser;
-
-
 
 // ---- The stamps of the saves ----
 // SaveStamp: in the master, the save that wrote the client row last (it travels with the
@@ -109,23 +99,22 @@ using Closer = ConnectionCloser;
 // when the working copy was last read from or written to the master. A file built before
 // the stamps has neither column: its saves go on without them.
 
-
 // The client row of the working copy: its off-line flag and its stamps.
 struct WorkingRow {
     bool found = false;
-    bool flagged = false;  // TempSave: an off-line save
+    bool flagged = false; // TempSave: an off-line save
     QString save, base;
     // A save given its stamp that may have reached the master, not yet known to have.
     bool pending() const { return !save.isEmpty() && save != base; }
 };
 WorkingRow workingRow(db::Database& work, const StoreDescriptor& d, double key, bool stamps) {
     WorkingRow w;
-    const QString cols = stamps ? QStringLiteral("COALESCE(TempSave, 0), COALESCE(SaveStamp, ''), COALESCE(BaseStamp, '')")
-                                : QStringLiteral("COALESCE(TempSave, 0), '', ''");
-    const db::QueryResult r =
-        work.Query(QStringLiteral("SELECT %1 FROM main.%2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
-                       .arg(cols, db::Quote(d.clientTable), db::Quote(d.keyColumn)),
-                   {key});
+    const QString cols = stamps
+                             ? QStringLiteral("COALESCE(TempSave, 0), COALESCE(SaveStamp, ''), COALESCE(BaseStamp, '')")
+                             : QStringLiteral("COALESCE(TempSave, 0), '', ''");
+    const db::QueryResult r = work.Query(QStringLiteral("SELECT %1 FROM main.%2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
+                                             .arg(cols, db::Quote(d.clientTable), db::Quote(d.keyColumn)),
+                                         {key});
     if (r.rows.empty()) return w;
     w.found = true;
     w.flagged = r.rows[0][0].toDouble() != 0;
@@ -142,12 +131,6 @@ void setWorking(db::Database& work, const StoreDescriptor& d, double key, const 
                      .arg(db::Quote(d.clientTable), assignments, db::Quote(d.keyColumn)),
                  params);
 }
-
-
-
-
-
-
 
 } // namespace
 
@@ -171,22 +154,6 @@ std::unique_ptr<Master> Master::At(const QString& location) {
     if (auto server = ServerMaster::At(location)) return server;
     return std::make_unique<FolderMaster>(location);
 }
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
 
 // ---- The master steps, on whichever kind of master the location names ----
 
@@ -230,12 +197,12 @@ StepResult ReleaseOnUnload(const StoreDescriptor& d, const QString& masterPath, 
     return r;
 }
 
-
 void RekeyWorkingTwins(db::Database& work, const worktables::Catalogue& cat, double from, double to) {
     db::Transaction t(work);
     for (const auto& table : cat.tables)
-        work.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(db::Quote(table.twin), db::Quote(cat.keyColumn)),
-                     {to, from});
+        work.Execute(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(db::Quote(table.twin), db::Quote(cat.keyColumn)),
+            {to, from});
     t.commit();
 }
 
@@ -257,8 +224,9 @@ QStringList CopiedColumns(db::Database& conn, const QString& targetAlias, const 
 
 void DeleteClientRows(db::Database& conn, const QString& alias, const StoreDescriptor& d, double key) {
     for (const auto& t : d.keyed)
-        conn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(qualified(alias, t.table), db::Quote(d.keyColumn)),
-                     {key});
+        conn.Execute(
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(qualified(alias, t.table), db::Quote(d.keyColumn)),
+            {key});
 }
 
 void EmptyClientTables(db::Database& conn, const QString& alias, const StoreDescriptor& d) {
@@ -300,8 +268,6 @@ void CopyClientRows(db::Database& conn, const QString& sourceAlias, const QStrin
     }
 }
 
-
-
 void StorePracticeRows(const StoreDescriptor& d, const QString& masterPath, const QString& workPath) {
     Master::At(masterPath)->replacePracticeRows(d, workPath);
 }
@@ -309,10 +275,6 @@ void StorePracticeRows(const StoreDescriptor& d, const QString& masterPath, cons
 const char* PracticeTableOf(ServerFileKind kind) {
     return kind == ServerFileKind::PersonMaster ? PersonDescriptor().sharedTable : "";
 }
-
-
-
-
 
 OpenLockStep TakeOpenLock(db::Database& conn, const QString& schema, const StoreDescriptor& d, double key,
                           const QString& name, const QString& token) {
@@ -329,9 +291,10 @@ OpenLockStep TakeOpenLock(db::Database& conn, const QString& schema, const Store
         t.commit();
         return s;
     }
-    const db::QueryResult row = conn.Query(
-        QStringLiteral("SELECT COALESCE(UserName, '') FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1").arg(table, keyColumn),
-        {key});
+    const db::QueryResult row =
+        conn.Query(QStringLiteral("SELECT COALESCE(UserName, '') FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                       .arg(table, keyColumn),
+                   {key});
     if (row.rows.empty()) {
         s.state = OpenLockStep::State::NoSuchClient;
         return s;
@@ -346,13 +309,13 @@ OpenLockStep TakeOpenLock(db::Database& conn, const QString& schema, const Store
     return s;
 }
 
-
 QString NewSaveStamp() { return NewLogonToken(); }
 
 QString NewerSaveText(const StoreDescriptor& d, const NewerSave& n) {
     const QString who = n.user.isEmpty() ? QStringLiteral("another user") : n.user;
-    const QString when = n.dateSaved > 0 ? QStringLiteral(" on ") + vb::FormatDate(n.dateSaved, QStringLiteral("dd/mm/yyyy"))
-                                         : QString();
+    const QString when = n.dateSaved > 0
+                             ? QStringLiteral(" on ") + vb::FormatDate(n.dateSaved, QStringLiteral("dd/mm/yyyy"))
+                             : QString();
     return QStringLiteral("The %1 %2 was saved by %3%4, after this workstation last read it.")
         .arg(d.noun, number(n.key), who, when);
 }
@@ -416,8 +379,9 @@ StepResult RunEditSave(const EditSaveSteps& s) {
                 if (!holder.isEmpty() && holder.compare(s.lock.name, Qt::CaseInsensitive) != 0)
                     throw db::Error(db::err::LockedByOther,
                                     QStringLiteral("The %1 %2 is in use by %3.").arg(s.d.noun, number(s.key), holder));
-                throw db::Error(db::err::LockedByOther,
-                                QStringLiteral("The %1 %2 is no longer held by this log-on.").arg(s.d.noun, number(s.key)));
+                throw db::Error(
+                    db::err::LockedByOther,
+                    QStringLiteral("The %1 %2 is no longer held by this log-on.").arg(s.d.noun, number(s.key)));
             }
         }
         auto work = db::Database::Open(s.workPath);
@@ -467,7 +431,8 @@ StepResult RunEditSave(const EditSaveSteps& s) {
         try {
             db::Transaction t(*work);
             setWorking(*work, s.d, s.key,
-                       stamps ? QStringLiteral("TempSave = 0, BaseStamp = SaveStamp") : QStringLiteral("TempSave = 0"), {});
+                       stamps ? QStringLiteral("TempSave = 0, BaseStamp = SaveStamp") : QStringLiteral("TempSave = 0"),
+                       {});
             t.commit();
         } catch (const db::Error&) {
             // The master holds the save. The flag left in the working copy brings the client
@@ -481,10 +446,10 @@ namespace {
 // The columns of a client row a save as new writes by the bookkeeping of the save, not
 // from the client: two tries of the same client differ only in these.
 bool BookkeepingColumn(const QString& c) {
-    static const QStringList names = {QStringLiteral("UserName"),  QStringLiteral("LastUserName"),
+    static const QStringList names = {QStringLiteral("UserName"),      QStringLiteral("LastUserName"),
                                       QStringLiteral("DateLastSaved"), QStringLiteral("TempSave"),
-                                      QStringLiteral("SaveStamp"), QStringLiteral("BaseStamp"),
-                                      QStringLiteral("LockToken"), QStringLiteral("In Use")};
+                                      QStringLiteral("SaveStamp"),     QStringLiteral("BaseStamp"),
+                                      QStringLiteral("LockToken"),     QStringLiteral("In Use")};
     return names.contains(c, Qt::CaseInsensitive);
 }
 
@@ -569,8 +534,10 @@ SaveNewOutcome RunSaveNew(const SaveNewSteps& s, PendingNumber& pending) {
                 another = true; // rolled back: the rows go under a number of their own
                 return;
             }
-            if (s.saveAs) worktables::Rekey(work, s.lists, s.twinKey, key);
-            else worktables::Store(work, s.lists, key, key);
+            if (s.saveAs)
+                worktables::Rekey(work, s.lists, s.twinKey, key);
+            else
+                worktables::Store(work, s.lists, key, key);
             if (stamps) {
                 setWorking(work, s.d, key, QStringLiteral("SaveStamp = ?, BaseStamp = NULL, TempSave = 0"), {stamp});
                 // The off-line save carries the stamp too: killed after the master commit, the
@@ -590,8 +557,9 @@ SaveNewOutcome RunSaveNew(const SaveNewSteps& s, PendingNumber& pending) {
         stamp = NewSaveStamp();
     }
     pending.stamp = stamps ? stamp : QString();
-    r.step = RunMasterStep(
-        [&] { CopyNewClientToMaster(s.d, s.masterPath, s.workPath, key, s.lock, s.releaseKey, stamps ? stamp : QString()); });
+    r.step = RunMasterStep([&] {
+        CopyNewClientToMaster(s.d, s.masterPath, s.workPath, key, s.lock, s.releaseKey, stamps ? stamp : QString());
+    });
     if (!r.step.ok()) {
         // The screens look for the list rows where they were; the retry moves them again.
         onWork([&](db::Database& work) { RekeyWorkingTwins(work, s.lists, key, s.twinKey); });

@@ -31,19 +31,19 @@ struct StoredTable {
     QStringList leftOut;
 };
 struct StoreDescriptor {
-    const char* keyColumn;          // "DCLNO", "TDCLNO", "CDCLNO"
-    const char* clientTable;        // the row that carries the lock, "Kelv2026"
-    std::vector<StoredTable> keyed; // every table holding the client's rows, the client row first
-    const char* sharedTable;        // the practice's rows, of no client ("" = none): never written by a save
+    const char* keyColumn;                 // "DCLNO", "TDCLNO", "CDCLNO"
+    const char* clientTable;               // the row that carries the lock, "Kelv2026"
+    std::vector<StoredTable> keyed;        // every table holding the client's rows, the client row first
+    const char* sharedTable;               // the practice's rows, of no client ("" = none): never written by a save
     QString noun = QStringLiteral("file"); // how messages name a client of this kind
     ClientTable lockTable() const { return {clientTable, keyColumn}; }
 };
 
 // Head fields of a client's working row.
 struct SaveHead {
-    QString userName;   // UserName and LastUserName
-    double dateSaved;   // DateLastSaved, a day serial
-    bool tempSave;      // TempSave of the working row
+    QString userName; // UserName and LastUserName
+    double dateSaved; // DateLastSaved, a day serial
+    bool tempSave;    // TempSave of the working row
 };
 
 // Adds one row of `values` under the quoted `cols` to `table` of the connection's main file.
@@ -180,8 +180,8 @@ OpenLockStep TakeOpenLock(db::Database& conn, const QString& schema, const Store
 // copied and `read` run on the filled copy. Any failure of (2) rolls it back and frees a
 // lock (1) took, so nothing is left open to be saved over the stored rows.
 struct OpenSteps {
-    StepResult step;         // a failure of (1) or (2)
-    OpenLockStep lock;       // how (1) ended
+    StepResult step;          // a failure of (1) or (2)
+    OpenLockStep lock;        // how (1) ended
     bool offlineHeld = false; // the working copy holds an off-line save
     bool ok() const { return step.ok() && lock.state == OpenLockStep::State::Taken && !offlineHeld; }
 };

@@ -9,19 +9,25 @@ namespace {
 using data::Company;
 using K = CompanyKind;
 
-#define CB_T(col, expr)                                                                                    \
-    CompanyBinding{col, K::Text, [](const Company& c) -> QVariant { return c.expr; },                    \
-                   [](Company& c, const QVariant& v) { c.expr = v.toString(); }, #expr}
-#define CB_N(col, expr, kind)                                                                              \
-    CompanyBinding{col, kind, [](const Company& c) -> QVariant { return c.expr; },                       \
-                   [](Company& c, const QVariant& v) { c.expr = v.toDouble(); }, #expr}
-#define CB_I(col, expr, kind)                                                                              \
-    CompanyBinding{col, kind, [](const Company& c) -> QVariant { return static_cast<int>(c.expr); },     \
-                   [](Company& c, const QVariant& v) { c.expr = static_cast<int16_t>(v.toInt()); }, #expr}
-#define CB_MEMBERS(field, name)                                                                            \
-    CB_T(name "0", Members[0].field), CB_T(name "1", Members[1].field), CB_T(name "2", Members[2].field),  \
-        CB_T(name "3", Members[3].field), CB_T(name "4", Members[4].field), CB_T(name "5", Members[5].field), \
-        CB_T(name "6", Members[6].field), CB_T(name "7", Members[7].field), CB_T(name "8", Members[8].field), \
+#define CB_T(col, expr)                                                                                                \
+    CompanyBinding {                                                                                                   \
+        col, K::Text, [](const Company& c) -> QVariant { return c.expr; },                                             \
+            [](Company& c, const QVariant& v) { c.expr = v.toString(); }, #expr                                        \
+    }
+#define CB_N(col, expr, kind)                                                                                          \
+    CompanyBinding {                                                                                                   \
+        col, kind, [](const Company& c) -> QVariant { return c.expr; },                                                \
+            [](Company& c, const QVariant& v) { c.expr = v.toDouble(); }, #expr                                        \
+    }
+#define CB_I(col, expr, kind)                                                                                          \
+    CompanyBinding {                                                                                                   \
+        col, kind, [](const Company& c) -> QVariant { return static_cast<int>(c.expr); },                              \
+            [](Company& c, const QVariant& v) { c.expr = static_cast<int16_t>(v.toInt()); }, #expr                     \
+    }
+#define CB_MEMBERS(field, name)                                                                                        \
+    CB_T(name "0", Members[0].field), CB_T(name "1", Members[1].field), CB_T(name "2", Members[2].field),              \
+        CB_T(name "3", Members[3].field), CB_T(name "4", Members[4].field), CB_T(name "5", Members[5].field),          \
+        CB_T(name "6", Members[6].field), CB_T(name "7", Members[7].field), CB_T(name "8", Members[8].field),          \
         CB_T(name "9", Members[9].field)
 
 const CompanyBinding kCompanyDetails[] = {
@@ -124,14 +130,11 @@ const CompanyBinding kCompanyDetails[] = {
 
 int memberType(CompanyKind k) {
     switch (k) {
-    case K::Text:
-        return QMetaType::QString;
+    case K::Text: return QMetaType::QString;
     case K::Number:
-    case K::Date:
-        return QMetaType::Double;
+    case K::Date: return QMetaType::Double;
     case K::Integer:
-    case K::Boolean:
-        return QMetaType::Int;
+    case K::Boolean: return QMetaType::Int;
     }
     return QMetaType::QString;
 }
@@ -143,12 +146,9 @@ std::span<const CompanyBinding> CompanyRowBindings() { return kCompanyDetails; }
 QVariant StoredCompanyValue(const CompanyBinding& b, const data::Company& c) {
     const QVariant v = b.get(c);
     switch (b.kind) {
-    case K::Date:
-        return v.toDouble() == vb::NoDate ? QVariant(vb::EmptyDate) : v;
-    case K::Boolean:
-        return v.toInt() != 0 ? -1 : 0;
-    default:
-        return v;
+    case K::Date: return v.toDouble() == vb::NoDate ? QVariant(vb::EmptyDate) : v;
+    case K::Boolean: return v.toInt() != 0 ? -1 : 0;
+    default: return v;
     }
 }
 

@@ -16,27 +16,19 @@ QString CompanyAlreadyOpenedMessage(const QString& holder) {
 
 namespace {
 
-const QString kOfflineHeld = QStringLiteral(
-    "This workstation holds a Temporary Off-Line Save of a company. Save that company first.");
+const QString kOfflineHeld =
+    QStringLiteral("This workstation holds a Temporary Off-Line Save of a company. Save that company first.");
 
 CompanyOpenOutcome outcomeOf(OpenOutcome o) {
     switch (o) {
-    case OpenOutcome::Opened:
-        return CompanyOpenOutcome::Opened;
-    case OpenOutcome::NotLoggedOn:
-        return CompanyOpenOutcome::NotLoggedOn;
-    case OpenOutcome::NoSuchFile:
-        return CompanyOpenOutcome::NoSuchCompany;
-    case OpenOutcome::Locked:
-        return CompanyOpenOutcome::Locked;
-    case OpenOutcome::NetworkLost:
-        return CompanyOpenOutcome::NetworkLost;
-    case OpenOutcome::Busy:
-        return CompanyOpenOutcome::Busy;
-    case OpenOutcome::OfflineSaveHeld:
-        return CompanyOpenOutcome::OfflineSaveHeld;
-    default:
-        return CompanyOpenOutcome::Failed;
+    case OpenOutcome::Opened: return CompanyOpenOutcome::Opened;
+    case OpenOutcome::NotLoggedOn: return CompanyOpenOutcome::NotLoggedOn;
+    case OpenOutcome::NoSuchFile: return CompanyOpenOutcome::NoSuchCompany;
+    case OpenOutcome::Locked: return CompanyOpenOutcome::Locked;
+    case OpenOutcome::NetworkLost: return CompanyOpenOutcome::NetworkLost;
+    case OpenOutcome::Busy: return CompanyOpenOutcome::Busy;
+    case OpenOutcome::OfflineSaveHeld: return CompanyOpenOutcome::OfflineSaveHeld;
+    default: return CompanyOpenOutcome::Failed;
     }
 }
 
@@ -48,19 +40,27 @@ CompanyOpenResult OpenCompany(double key, const std::function<void()>& closeOldW
     auto& c = cd.company;
     CompanyOpenResult r;
     data::Company opened;
-    const OpenResult o = OpenClient(
-        {CompanyDescriptor(), app.DbPathCompanyWork, app.DbPathCompanyMain, key, {app.CurrentUserName, app.LogonToken},
-         app.NetworkLoggedOn, QStringLiteral("Please Log-on to Network before you can Browse Files."), false, QString(),
-         kOfflineHeld, CompanyAlreadyOpenedMessage(QString()),
-         QStringLiteral("The company %1 is no longer in the database."),
-         // A stored company still open without changes gives its lock back.
-         c.CompanyFromStore == 1 || app.CompanySavedAsNew == 1 ? c.CurCDCLNO : 0, [&](db::Database& work) {
-             ReadReport report;
-             opened = ReadCompany(work, QStringLiteral("main"), key, report);
-             if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
-             r.unreadable = report.unreadable;
-             worktables::Load(work, worktables::CompanyCatalogue(), key);
-         }});
+    const OpenResult o = OpenClient({CompanyDescriptor(),
+                                     app.DbPathCompanyWork,
+                                     app.DbPathCompanyMain,
+                                     key,
+                                     {app.CurrentUserName, app.LogonToken},
+                                     app.NetworkLoggedOn,
+                                     QStringLiteral("Please Log-on to Network before you can Browse Files."),
+                                     false,
+                                     QString(),
+                                     kOfflineHeld,
+                                     CompanyAlreadyOpenedMessage(QString()),
+                                     QStringLiteral("The company %1 is no longer in the database."),
+                                     // A stored company still open without changes gives its lock back.
+                                     c.CompanyFromStore == 1 || app.CompanySavedAsNew == 1 ? c.CurCDCLNO : 0,
+                                     [&](db::Database& work) {
+                                         ReadReport report;
+                                         opened = ReadCompany(work, QStringLiteral("main"), key, report);
+                                         if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());
+                                         r.unreadable = report.unreadable;
+                                         worktables::Load(work, worktables::CompanyCatalogue(), key);
+                                     }});
     r.step = o.step;
     r.outcome = outcomeOf(o.outcome);
     r.holder = o.holder;
@@ -90,13 +90,14 @@ CompanyRecoverResult RecoverOfflineCompany() {
     RecoverResult read;
     worktables::LoadResult lines;
     // The company's adjustment lines are loaded in the one reading of its row.
-    const bool ok = ReadOfflineSave(app.DbPathCompanyWork, "CompanyDetails", QStringLiteral("the company row of CompanyDetails"),
-                                    nullptr, QString(), report, read, lines, [&](db::Database& work, qint64 row) {
-                                        fresh = ReadCompanyAtRow(work, row, report);
-                                        if (report.personRow)
-                                            worktables::Load(work, worktables::CompanyCatalogue(), fresh.CurCDCLNO);
-                                        return fresh.CurCDCLNO;
-                                    });
+    const bool ok =
+        ReadOfflineSave(app.DbPathCompanyWork, "CompanyDetails", QStringLiteral("the company row of CompanyDetails"),
+                        nullptr, QString(), report, read, lines, [&](db::Database& work, qint64 row) {
+                            fresh = ReadCompanyAtRow(work, row, report);
+                            if (report.personRow)
+                                worktables::Load(work, worktables::CompanyCatalogue(), fresh.CurCDCLNO);
+                            return fresh.CurCDCLNO;
+                        });
     r.found = read.found;
     r.failures = read.failures;
     if (!ok) return r;

@@ -56,9 +56,9 @@ CompanyOpenResult OpenCompany(double key, const std::function<void()>& closeOldW
 QString CompanyAlreadyOpenedMessage(const QString& holder);
 
 struct CompanyRecoverResult {
-    bool found = false;   // the working copy holds an off-line company
-    bool loaded = false;  // the company is in the client data
-    QStringList failures; // what could not be read, for the message
+    bool found = false;     // the working copy holds an off-line company
+    bool loaded = false;    // the company is in the client data
+    QStringList failures;   // what could not be read, for the message
     QStringList unreadable; // "CompanyDetails.column" whose stored value no member can hold
 };
 // The company a temporary off-line save left in the working copy, found by its TempSave

@@ -87,7 +87,8 @@ void WriteCompanyRow(db::Database& work, const data::Company& c, const CompanyHe
     for (const QString& col : cols) sets << db::Quote(col) + QStringLiteral(" = ?");
     QVariantList params = values;
     params << key;
-    const int n = work.Execute(QStringLiteral("UPDATE CompanyDetails SET %1 WHERE CDCLNO = ?").arg(sets.join(',')), params);
+    const int n =
+        work.Execute(QStringLiteral("UPDATE CompanyDetails SET %1 WHERE CDCLNO = ?").arg(sets.join(',')), params);
     if (n > 1)
         throw db::Error(db::err::DuplicateKey,
                         QStringLiteral("The working copy holds the company %1 twice.").arg(key, 0, 'f', 0));
@@ -99,7 +100,8 @@ void WriteCompanyRow(db::Database& work, const data::Company& c, const CompanyHe
     }
     QVariantList ins{key};
     ins << values;
-    work.Execute(QStringLiteral("INSERT INTO CompanyDetails (%1) VALUES (%2)").arg(quoted.join(','), marks.join(',')), ins);
+    work.Execute(QStringLiteral("INSERT INTO CompanyDetails (%1) VALUES (%2)").arg(quoted.join(','), marks.join(',')),
+                 ins);
 }
 
 data::Company ReadCompany(db::Database& conn, const QString& alias, double key, ReadReport& report) {
@@ -186,9 +188,9 @@ CompanySaveResult EDITSAVECOMPANY() {
                           gLockToTake, lock, [&](db::Database& work) {
                               db::Transaction t(work);
                               WriteCompanyRow(work, c, head, key);
-                              worktables::Store(work, worktables::CompanyCatalogue(), key,
-                                                c.CompanyItemiseKey == worktables::PlaceholderKey ? key
-                                                                                                  : c.CompanyItemiseKey);
+                              worktables::Store(
+                                  work, worktables::CompanyCatalogue(), key,
+                                  c.CompanyItemiseKey == worktables::PlaceholderKey ? key : c.CompanyItemiseKey);
                               t.commit();
                           }});
     if (!r.step.ok()) {
@@ -228,11 +230,11 @@ CompanySaveResult SAVECOMPANYSUB() {
     const double twinKey = saveAs && storedOpen ? c.CurCDCLNO : worktables::PlaceholderKey;
     const double releaseKey = saveAs && storedOpen ? c.CurCDCLNO : 0;
     const CompanyHead head{app.CurrentUserName, today(), false};
-    const SaveNewOutcome o = RunSaveNew(
-        {CompanyDescriptor(), worktables::CompanyCatalogue(), app.DbPathCompanyWork, app.DbPathCompanyMain, lock, saveAs,
-         twinKey, releaseKey, !(saveAs && storedOpen) && c.CurCDCLNO == worktables::PlaceholderKey,
-         [&](db::Database& work, double key) { WriteCompanyRow(work, c, head, key); }},
-        gPendingNumber);
+    const SaveNewOutcome o = RunSaveNew({CompanyDescriptor(), worktables::CompanyCatalogue(), app.DbPathCompanyWork,
+                                         app.DbPathCompanyMain, lock, saveAs, twinKey, releaseKey,
+                                         !(saveAs && storedOpen) && c.CurCDCLNO == worktables::PlaceholderKey,
+                                         [&](db::Database& work, double key) { WriteCompanyRow(work, c, head, key); }},
+                                        gPendingNumber);
     r.step = o.step;
     r.number = o.number;
     if (!o.ok()) {
@@ -268,7 +270,8 @@ CompanyUnloadResult NEWUNLOADCOMPANY() {
     const KeptOffline offline = OfflineSaveKept(app.DbPathCompanyWork, CompanyDescriptor(), app.CompanyTempSave);
     if (app.NetworkLoggedOn && key != 0 && key != worktables::PlaceholderKey && !app.LogonToken.isEmpty() &&
         !offline.holds(key))
-        r.release = ReleaseOnUnload(CompanyDescriptor(), app.DbPathCompanyMain, key, {app.CurrentUserName, app.LogonToken});
+        r.release =
+            ReleaseOnUnload(CompanyDescriptor(), app.DbPathCompanyMain, key, {app.CurrentUserName, app.LogonToken});
     if (offline.kept) {
         r.keptOffline = true;
         app.CompanyTempSave = true;

@@ -34,9 +34,9 @@ const StoreDescriptor& CompanyDescriptor();
 
 // The head columns a save writes on the working row.
 struct CompanyHead {
-    QString userName;  // UserName and LastUserName
-    double dateSaved;  // DateLastSaved, the day without a time of day
-    bool tempSave;     // TempSave: a temporary off-line save
+    QString userName; // UserName and LastUserName
+    double dateSaved; // DateLastSaved, the day without a time of day
+    bool tempSave;    // TempSave: a temporary off-line save
 };
 
 // The working row of `key`, inside the caller's transaction: edited, or added when the
@@ -105,8 +105,8 @@ CompanySaveResult EDITSAVECOMPANY();
 CompanySaveResult SAVECOMPANYSUB();
 
 struct CompanyUnloadResult {
-    StepResult release; // the lock release (not tried while not logged on)
-    StepResult empty;   // the emptying of the working company tables
+    StepResult release;       // the lock release (not tried while not logged on)
+    StepResult empty;         // the emptying of the working company tables
     bool keptOffline = false; // the working copy holds an off-line save and was left whole
 };
 // Leaves the open company: frees its master row by its number and this log-on's token (a

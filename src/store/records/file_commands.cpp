@@ -17,7 +17,8 @@ UnloadResult NEWUNLOAD() {
     // else saves the client before the off-line save is brought back.
     const KeptOffline offline = OfflineSaveKept(app.DbPathPersonWork, PersonDescriptor(), app.PersonTempSave);
     if (app.NetworkLoggedOn && key != 0 && key != worktables::PlaceholderKey && !offline.holds(key))
-        r.release = ReleaseOnUnload(PersonDescriptor(), app.DbPathPersonMain, key, {app.CurrentUserName, app.LogonToken});
+        r.release =
+            ReleaseOnUnload(PersonDescriptor(), app.DbPathPersonMain, key, {app.CurrentUserName, app.LogonToken});
     if (offline.kept) {
         r.keptOffline = true;
         app.PersonTempSave = true;

@@ -7,8 +7,8 @@
 namespace store {
 
 struct UnloadResult {
-    StepResult release;     // the lock release (not tried while not logged on)
-    StepResult empty;       // the emptying of the working copy
+    StepResult release;       // the lock release (not tried while not logged on)
+    StepResult empty;         // the emptying of the working copy
     bool keptOffline = false; // the working copy holds an off-line save and was left whole
 };
 // Leaves the open person (NEWUNLOAD): frees its lock (a release that cannot be written is

@@ -33,7 +33,7 @@ enum class NotKeptBecause {
 // them; a record's member carries its struct's name ("TaxCertificate::CertMCode3699").
 struct NotKept {
     NotKeptBecause because;
-    const char* reason;  // the sentence that says why, in the domain's words
+    const char* reason; // the sentence that says why, in the domain's words
     QStringList members;
 };
 

@@ -4,8 +4,8 @@
 // ForDivInc4216, INC4C from ForInterest4218, IT12 from IT12Value, 4022PhysDisExp and
 // 4023HandiExp from their Code variables, PAYE4115 from PAYE4115Total; and in the
 // continuation row MCode3697 from MCode3697Total, TaxFreeDivs from TaxFreeDivsTotal and
-// KVCGTTotal from TACapGain; the statement's Depreciation add-back from StmtDepreciation. Monthly counts NoDepBen1..12 sit in
-// elements 0..11.
+// KVCGTTotal from TACapGain; the statement's Depreciation add-back from StmtDepreciation. Monthly counts NoDepBen1..12
+// sit in elements 0..11.
 
 #include "store/records/person_bindings.h"
 
@@ -34,35 +34,54 @@ const Person& newFile() {
 }
 
 // A missing stored value gives the member its new-file value.
-#define KV_SET(expr, T)                                                                    \
-    [](Person& s, const QVariant& v) { s.expr = v.isNull() ? newFile().expr : as<T>(v); }
-#define KV_D(col, expr, conv)                                                              \
-    Binding{col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, double), Conv::conv,              \
-            Writes::Always, QVariant(), #expr}
-#define KV_I(col, expr, conv)                                                              \
-    Binding{col, [](const Person& s) -> QVariant { return static_cast<int>(s.expr); }, KV_SET(expr, int16_t),      \
-            Conv::conv, Writes::Always, QVariant(), #expr}
-#define KV_T(col, expr, conv)                                                              \
-    Binding{col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, QString), Conv::conv,             \
-            Writes::Always, QVariant(), #expr}
+#define KV_SET(expr, T) [](Person& s, const QVariant& v) { s.expr = v.isNull() ? newFile().expr : as<T>(v); }
+#define KV_D(col, expr, conv)                                                                                          \
+    Binding {                                                                                                          \
+        col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, double), Conv::conv, Writes::Always,     \
+            QVariant(), #expr                                                                                          \
+    }
+#define KV_I(col, expr, conv)                                                                                          \
+    Binding {                                                                                                          \
+        col, [](const Person& s) -> QVariant { return static_cast<int>(s.expr); }, KV_SET(expr, int16_t), Conv::conv,  \
+            Writes::Always, QVariant(), #expr                                                                          \
+    }
+#define KV_T(col, expr, conv)                                                                                          \
+    Binding {                                                                                                          \
+        col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, QString), Conv::conv, Writes::Always,    \
+            QVariant(), #expr                                                                                          \
+    }
 // A double whose stored Null reads as `null` (not the new file's value).
-#define KV_D_NULL(col, expr, null)                                                         \
-    Binding{col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, double), Conv::Plain,     \
-            Writes::Always, QVariant(null), #expr}
-#define KV_ZERO(col) Binding{col, [](const Person&) -> QVariant { return 0; }, nullptr, Conv::Zero}
+#define KV_D_NULL(col, expr, null)                                                                                     \
+    Binding {                                                                                                          \
+        col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, double), Conv::Plain, Writes::Always,    \
+            QVariant(null), #expr                                                                                      \
+    }
+#define KV_ZERO(col)                                                                                                   \
+    Binding {                                                                                                          \
+        col, [](const Person&) -> QVariant { return 0; }, nullptr, Conv::Zero                                          \
+    }
 // A column only a new record's row receives.
-#define KV_NEW(b) [] { Binding n = b; n.writes = Writes::NewRecord; return n; }()
+#define KV_NEW(b)                                                                                                      \
+    [] {                                                                                                               \
+        Binding n = b;                                                                                                 \
+        n.writes = Writes::NewRecord;                                                                                  \
+        return n;                                                                                                      \
+    }()
 
 #define KR_SET(R, m, T) [](data::R& s, const QVariant& v) { s.m = v.isNull() ? data::R{}.m : as<T>(v); }
-#define KR_D(R, col, m)                                                                    \
-    RecBinding<data::R>{col, [](const data::R& s) -> QVariant { return s.m; }, KR_SET(R, m, double), QVariant(), \
-                        nullptr, #m}
-#define KR_I(R, col, m)                                                                    \
-    RecBinding<data::R>{col, [](const data::R& s) -> QVariant { return static_cast<int>(s.m); },                \
-                        KR_SET(R, m, int16_t), QVariant(), nullptr, #m}
-#define KR_T(R, col, m)                                                                    \
-    RecBinding<data::R>{col, [](const data::R& s) -> QVariant { return s.m; }, KR_SET(R, m, QString), QVariant(), \
-                        nullptr, #m}
+#define KR_D(R, col, m)                                                                                                \
+    RecBinding<data::R> {                                                                                              \
+        col, [](const data::R& s) -> QVariant { return s.m; }, KR_SET(R, m, double), QVariant(), nullptr, #m           \
+    }
+#define KR_I(R, col, m)                                                                                                \
+    RecBinding<data::R> {                                                                                              \
+        col, [](const data::R& s) -> QVariant { return static_cast<int>(s.m); }, KR_SET(R, m, int16_t), QVariant(),    \
+            nullptr, #m                                                                                                \
+    }
+#define KR_T(R, col, m)                                                                                                \
+    RecBinding<data::R> {                                                                                              \
+        col, [](const data::R& s) -> QVariant { return s.m; }, KR_SET(R, m, QString), QVariant(), nullptr, #m          \
+    }
 
 const Binding kKelv2026[] = {
     KV_T("PERS2", pers2, Plain),
@@ -189,9 +208,8 @@ const Binding kKelv2026[] = {
     // The known capital gains of the grid, local plus foreign: written for the readers of
     // this row; read back through its two parts in the continuation row (a row an older
     // program saved holds Null here).
-    Binding{"AdditCapGain",
-            [](const Person& s) -> QVariant { return s.AdditCapGainLocal + s.AdditCapGainForeign; }, nullptr,
-            Conv::Plain},
+    Binding{"AdditCapGain", [](const Person& s) -> QVariant { return s.AdditCapGainLocal + s.AdditCapGainForeign; },
+            nullptr, Conv::Plain},
     KV_I("ItemiseAdditCapGain", ItemiseAdditCapGain, Plain),
     KV_D("TP6D", TP6D, Plain),
     KV_D("INC4C", ForInterest4218, Plain),
@@ -629,7 +647,9 @@ const RecBinding<data::BusinessStatement> kPropRentDetails[] = {
     RecBinding<data::BusinessStatement>{
         "PartnershipYesNo", [](const data::BusinessStatement& s) -> QVariant { return s.PartnershipYesNo; },
         KR_SET(BusinessStatement, PartnershipYesNo, QString), QVariant(),
-        [](data::BusinessStatement& s) { s.PartnershipYesNo = s.PartShare > 0 ? QStringLiteral("Yes") : QStringLiteral("No"); },
+        [](data::BusinessStatement& s) {
+            s.PartnershipYesNo = s.PartShare > 0 ? QStringLiteral("Yes") : QStringLiteral("No");
+        },
         "PartnershipYesNo"},
     KR_I(BusinessStatement, "VariableRatio", VariableRatio),
     KR_T(BusinessStatement, "PenContributionsYesNo", PenContributionsYesNo),
@@ -645,36 +665,25 @@ const RecBinding<data::BusinessStatement> kPropRentDetails[] = {
 
 // The five annual-trend blocks under their stored names; the Extra columns of every year
 // receive 0.
-#define KV_TREND_YEAR(Y)                                                                   \
-    KV_D("AT" #Y "SalRem", AT##Y##SalRem, Plain),                                      \
-    KV_D("AT" #Y "LocInt", AT##Y##LocInt, Plain),                                      \
-    KV_D("AT" #Y "LocIntTaxFree", AT##Y##LocIntTaxFree, Plain),                        \
-    KV_D("AT" #Y "CGIncome", AT##Y##CGIncome, Plain),                                  \
-    KV_D("AT" #Y "LumpSums", AT##Y##LumpSums, Plain),                                  \
-    KV_D("AT" #Y "ForInc", AT##Y##ForInc, Plain),                                      \
-    KV_D("AT" #Y "LBTrade", AT##Y##LBTrade, Plain),                                    \
-    KV_D("AT" #Y "OtherRec", AT##Y##OtherRec, Plain),                                  \
-    KV_D("AT" #Y "NonTaxInc", AT##Y##NonTaxInc, Plain),                                \
-    KV_D("AT" #Y "TaxFreeLocDivs", AT##Y##TaxFreeLocDivs, Plain),                      \
-    KV_D("AT" #Y "TotIncForTax", AT##Y##TotIncForTax, Plain),                          \
-    KV_D("AT" #Y "PenFunRFCont", AT##Y##PenFunRFCont, Plain),                          \
-    KV_D("AT" #Y "TravClaims", AT##Y##TravClaims, Plain),                              \
-    KV_D("AT" #Y "CompCar", AT##Y##CompCar, Plain),                                    \
-    KV_D("AT" #Y "OtherDed", AT##Y##OtherDed, Plain),                                  \
-    KV_D("AT" #Y "DedClaims", AT##Y##DedClaims, Plain),                                \
-    KV_D("AT" #Y "AllDedClaims", AT##Y##AllDedClaims, Plain),                          \
-    KV_D("AT" #Y "TaxInc", AT##Y##TaxInc, Plain),                                      \
-    KV_D("AT" #Y "TaxDue", AT##Y##TaxDue, Plain),                                      \
-    KV_D("AT" #Y "PRebate", AT##Y##PRebate, Plain),                                    \
-    KV_D("AT" #Y "BenMTC", AT##Y##BenMTC, Plain),                                      \
-    KV_D("AT" #Y "AddMTC", AT##Y##AddMTC, Plain),                                      \
-    KV_D("AT" #Y "TaxLumSums", AT##Y##TaxLumSums, Plain),                              \
-    KV_D("AT" #Y "TotTaxDue", AT##Y##TotTaxDue, Plain),                                \
-    KV_D_NULL("AT" #Y "DUETO", AT##Y##DUETO, 1.0),                                      \
-    KV_D("AT" #Y "AllowTaxPaid", AT##Y##AllowTaxPaid, Plain),                          \
-    KV_ZERO("AT" #Y "Extra1"), KV_ZERO("AT" #Y "Extra2"), KV_ZERO("AT" #Y "Extra3")
-const Binding kAnnualTrends[] = {KV_TREND_YEAR(2022), KV_TREND_YEAR(2023), KV_TREND_YEAR(2024),
-                                 KV_TREND_YEAR(2025), KV_TREND_YEAR(2026)};
+#define KV_TREND_YEAR(Y)                                                                                               \
+    KV_D("AT" #Y "SalRem", AT##Y##SalRem, Plain), KV_D("AT" #Y "LocInt", AT##Y##LocInt, Plain),                        \
+        KV_D("AT" #Y "LocIntTaxFree", AT##Y##LocIntTaxFree, Plain), KV_D("AT" #Y "CGIncome", AT##Y##CGIncome, Plain),  \
+        KV_D("AT" #Y "LumpSums", AT##Y##LumpSums, Plain), KV_D("AT" #Y "ForInc", AT##Y##ForInc, Plain),                \
+        KV_D("AT" #Y "LBTrade", AT##Y##LBTrade, Plain), KV_D("AT" #Y "OtherRec", AT##Y##OtherRec, Plain),              \
+        KV_D("AT" #Y "NonTaxInc", AT##Y##NonTaxInc, Plain),                                                            \
+        KV_D("AT" #Y "TaxFreeLocDivs", AT##Y##TaxFreeLocDivs, Plain),                                                  \
+        KV_D("AT" #Y "TotIncForTax", AT##Y##TotIncForTax, Plain),                                                      \
+        KV_D("AT" #Y "PenFunRFCont", AT##Y##PenFunRFCont, Plain),                                                      \
+        KV_D("AT" #Y "TravClaims", AT##Y##TravClaims, Plain), KV_D("AT" #Y "CompCar", AT##Y##CompCar, Plain),          \
+        KV_D("AT" #Y "OtherDed", AT##Y##OtherDed, Plain), KV_D("AT" #Y "DedClaims", AT##Y##DedClaims, Plain),          \
+        KV_D("AT" #Y "AllDedClaims", AT##Y##AllDedClaims, Plain), KV_D("AT" #Y "TaxInc", AT##Y##TaxInc, Plain),        \
+        KV_D("AT" #Y "TaxDue", AT##Y##TaxDue, Plain), KV_D("AT" #Y "PRebate", AT##Y##PRebate, Plain),                  \
+        KV_D("AT" #Y "BenMTC", AT##Y##BenMTC, Plain), KV_D("AT" #Y "AddMTC", AT##Y##AddMTC, Plain),                    \
+        KV_D("AT" #Y "TaxLumSums", AT##Y##TaxLumSums, Plain), KV_D("AT" #Y "TotTaxDue", AT##Y##TotTaxDue, Plain),      \
+        KV_D_NULL("AT" #Y "DUETO", AT##Y##DUETO, 1.0), KV_D("AT" #Y "AllowTaxPaid", AT##Y##AllowTaxPaid, Plain),       \
+        KV_ZERO("AT" #Y "Extra1"), KV_ZERO("AT" #Y "Extra2"), KV_ZERO("AT" #Y "Extra3")
+const Binding kAnnualTrends[] = {KV_TREND_YEAR(2022), KV_TREND_YEAR(2023), KV_TREND_YEAR(2024), KV_TREND_YEAR(2025),
+                                 KV_TREND_YEAR(2026)};
 #undef KV_TREND_YEAR
 const RecBinding<data::CompanyCar> kCMVDetails[] = {
     KR_T(CompanyCar, "CCRegNumber", CCRegNumber),
@@ -945,7 +954,12 @@ QVariantList recValues(const Person& p, int element) {
 template <class R, std::span<const RecBinding<R>> (*Fields)(), const R& (*Element)(const Person&, int)>
 RepeatedTable repeated(const char* table, const char* countColumn, const char* numberColumn,
                        std::span<const Binding> perPerson, int (*count)(const Person&)) {
-    return {table, countColumn, numberColumn, perPerson, count, recColumns<R, Fields, Element>,
+    return {table,
+            countColumn,
+            numberColumn,
+            perPerson,
+            count,
+            recColumns<R, Fields, Element>,
             recValues<R, Fields, Element>};
 }
 
@@ -969,18 +983,12 @@ int companyCarCount(const Person& p) { return p.CMVMaxNum(); }
 
 QVariant ConvertForStore(Conv conv, const QVariant& v) {
     switch (conv) {
-    case Conv::Plain:
-        return v;
-    case Conv::EmptyDate:
-        return v.toDouble() == vb::NoDate ? QVariant(vb::EmptyDate) : v;
-    case Conv::LossOnly:
-        return v.toDouble() < 0 ? v : QVariant(0.0);
-    case Conv::Zero:
-        return 0;
-    case Conv::Whole:
-        return static_cast<int>(vb::CInt(std::clamp(v.toDouble(), -32768.0, 32767.0)));
-    case Conv::Tick:
-        return v.toInt() != 0 ? -1 : 0;
+    case Conv::Plain: return v;
+    case Conv::EmptyDate: return v.toDouble() == vb::NoDate ? QVariant(vb::EmptyDate) : v;
+    case Conv::LossOnly: return v.toDouble() < 0 ? v : QVariant(0.0);
+    case Conv::Zero: return 0;
+    case Conv::Whole: return static_cast<int>(vb::CInt(std::clamp(v.toDouble(), -32768.0, 32767.0)));
+    case Conv::Tick: return v.toInt() != 0 ? -1 : 0;
     }
     return v;
 }
@@ -1006,8 +1014,8 @@ std::span<const Binding> LivingAnnuityRowBindings() { return kDDLivAnn; }
 std::span<const RepeatedTable> RepeatedTables() {
     static const RepeatedTable tables[] = {
         repeated<data::Vehicle, VehicleRowBindings, vehicle>("CARALL", "MaxNum", nullptr, {}, vehicleCount),
-        repeated<data::BusinessStatement, StatementRowBindings, statement>(
-            "PropRentDetails", "MaxNum", "PropNum", StatementPersonBindings(), statementCount),
+        repeated<data::BusinessStatement, StatementRowBindings, statement>("PropRentDetails", "MaxNum", "PropNum",
+                                                                           StatementPersonBindings(), statementCount),
         repeated<data::CGTAssetRec, CGTAssetRowBindings, asset>("CGTDetails", "CGTMaxNum", "CGTAssetNum", {},
                                                                 assetCount),
         repeated<data::TaxCertificate, CertificateRowBindings, certificate>(
@@ -1042,7 +1050,8 @@ const std::vector<RepeatingTable>& RepeatingTables() {
 #define KV_RECORDS(m) &Person::m, #m
         t.push_back(readerOf<data::Vehicle>("CARALL", KV_RECORDS(Vehicles), 0, VehicleRowBindings()));
         t.push_back(readerOf<data::BusinessStatement>("PropRentDetails", KV_RECORDS(LBT), 1, StatementRowBindings()));
-        RepeatingTable assets = readerOf<data::CGTAssetRec>("CGTDetails", KV_RECORDS(CGTAssets), 1, CGTAssetRowBindings());
+        RepeatingTable assets =
+            readerOf<data::CGTAssetRec>("CGTDetails", KV_RECORDS(CGTAssets), 1, CGTAssetRowBindings());
         assets.countMember = "CGTMaxNum";
         // The calculator walks assets 1..CGTMaxNum: the count read is the count kept.
         assets.resize = [fresh = assets.resize](Person& p, size_t n) {
@@ -1050,7 +1059,8 @@ const std::vector<RepeatingTable>& RepeatingTables() {
             p.CGTMaxNum = static_cast<int16_t>(n);
         };
         t.push_back(std::move(assets));
-        t.push_back(readerOf<data::TaxCertificate>("IRP5IncDed", KV_RECORDS(Certificates), 0, CertificateRowBindings(), 1));
+        t.push_back(
+            readerOf<data::TaxCertificate>("IRP5IncDed", KV_RECORDS(Certificates), 0, CertificateRowBindings(), 1));
         t.push_back(readerOf<data::CompanyCar>("CMVDetails", KV_RECORDS(CompanyCars), 1, CompanyCarRowBindings()));
 #undef KV_RECORDS
         return t;

@@ -57,9 +57,9 @@ template <class R> struct RecBinding {
     const char* column;
     QVariant (*get)(const R&);
     void (*set)(R&, const QVariant&);
-    QVariant onNull = QVariant();          // as Binding::onNull
-    void (*nullRule)(R&) = nullptr;        // a Null derived from the record's other members
-    const char* member = nullptr;          // as Binding::member, in the record
+    QVariant onNull = QVariant();   // as Binding::onNull
+    void (*nullRule)(R&) = nullptr; // a Null derived from the record's other members
+    const char* member = nullptr;   // as Binding::member, in the record
 };
 
 // A member's value as its column stores it, by the binding's conversion.
@@ -134,19 +134,19 @@ std::span<const Binding> CompanyCarPersonBindings();
 // record's type.
 struct RecordField {
     const char* column;
-    int type;                                                    // the member's QMetaType id
+    int type; // the member's QMetaType id
     std::function<void(data::Person&, size_t, const QVariant&)> set;
     QVariant onNull;
-    std::function<void(data::Person&, size_t)> nullRule;         // empty: none
-    const char* member = nullptr;                                // the record's member kept
+    std::function<void(data::Person&, size_t)> nullRule; // empty: none
+    const char* member = nullptr;                        // the record's member kept
 };
 // A table of one row per record: the count stored on every row, the record's number
 // column (rows are read in that order, else in the order saved), the person's records made
 // afresh and their columns.
 struct RepeatingTable {
     const char* table;
-    const char* countColumn;  // "MaxNum"
-    const char* numberColumn; // "PropNum", or nullptr
+    const char* countColumn;                           // "MaxNum"
+    const char* numberColumn;                          // "PropNum", or nullptr
     std::function<void(data::Person&, size_t)> resize; // n fresh records
     std::vector<RecordField> fields;
     std::span<const Binding> perPerson{}; // the person's values kept in every row, read from the first
@@ -164,7 +164,9 @@ RepeatingTable MakeRepeatingTable(const char* table, const char* countColumn, co
                                   std::span<const RecBinding<R>> bindings, size_t minimum = 0) {
     // `minimum` records are made even when fewer are stored (a person has at least one
     // certificate, blank when none was captured).
-    RepeatingTable t{table, countColumn, numberColumn,
+    RepeatingTable t{table,
+                     countColumn,
+                     numberColumn,
                      [records, first, minimum](data::Person& p, size_t n) {
                          (p.*records).assign(std::max(n, minimum) + first, R{});
                      },
@@ -172,8 +174,11 @@ RepeatingTable MakeRepeatingTable(const char* table, const char* countColumn, co
     for (const RecBinding<R>& b : bindings) {
         RecordField f{b.column, b.get(R{}).typeId(), {}, b.onNull, {}, b.member};
         auto set = b.set;
-        f.set = [records, first, set](data::Person& p, size_t k, const QVariant& v) { set((p.*records)[k + first], v); };
-        if (auto rule = b.nullRule) f.nullRule = [records, first, rule](data::Person& p, size_t k) { rule((p.*records)[k + first]); };
+        f.set = [records, first, set](data::Person& p, size_t k, const QVariant& v) {
+            set((p.*records)[k + first], v);
+        };
+        if (auto rule = b.nullRule)
+            f.nullRule = [records, first, rule](data::Person& p, size_t k) { rule((p.*records)[k + first]); };
         t.fields.push_back(std::move(f));
     }
     return t;

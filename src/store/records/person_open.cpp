@@ -21,7 +21,7 @@ namespace {
 
 // The list tables whose community-of-property exclusion an older file may hold without a
 // value: settled in the person's working rows as "not excluded", never in the master.
-constexpr const char* kExclCOPSplitTables[] = {"InvestInterest", "ForIntDiv", "ForTaxCredits",
+constexpr const char* kExclCOPSplitTables[] = {"InvestInterest", "ForIntDiv",     "ForTaxCredits",
                                                "ForTaxCredCGT",  "CGTTrustOther", "REITS"};
 
 // What the working step of the open read.
@@ -36,17 +36,28 @@ OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows) 
     auto& cd = data::CD();
     auto& app = cd.app;
     WorkingStep w;
-    const QString offlineHeld = QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
+    const QString offlineHeld =
+        QStringLiteral("This workstation holds a temporary off-line save. Save that file first.");
     const OpenResult r = OpenClient(
-        {PersonDescriptor(), app.DbPathPersonWork, app.DbPathPersonMain, key, {app.CurrentUserName, app.LogonToken},
-         app.NetworkLoggedOn, QStringLiteral("Please Log-on to Network before you open a file."), app.PersonTempSave,
-         offlineHeld, offlineHeld, kAlreadyOpened, QStringLiteral("The file %1 is no longer in the database."),
+        {PersonDescriptor(),
+         app.DbPathPersonWork,
+         app.DbPathPersonMain,
+         key,
+         {app.CurrentUserName, app.LogonToken},
+         app.NetworkLoggedOn,
+         QStringLiteral("Please Log-on to Network before you open a file."),
+         app.PersonTempSave,
+         offlineHeld,
+         offlineHeld,
+         kAlreadyOpened,
+         QStringLiteral("The file %1 is no longer in the database."),
          // A file still open without changes gives its lock back.
-         cd.person.PersonFileOpen == 1 ? cd.person.CurrentDclno : 0, [&](db::Database& work) {
+         cd.person.PersonFileOpen == 1 ? cd.person.CurrentDclno : 0,
+         [&](db::Database& work) {
              for (const char* table : kExclCOPSplitTables)
                  if (work.ColumnExists(table, QStringLiteral("ExclCOPSplit")))
-                     work.Execute(
-                         QStringLiteral("UPDATE main.%1 SET ExclCOPSplit = 0 WHERE ExclCOPSplit IS NULL").arg(db::Quote(table)));
+                     work.Execute(QStringLiteral("UPDATE main.%1 SET ExclCOPSplit = 0 WHERE ExclCOPSplit IS NULL")
+                                      .arg(db::Quote(table)));
              ReadReport report;
              w.person = ReadPerson(work, QStringLiteral("main"), key, report);
              if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());

@@ -47,10 +47,8 @@ std::optional<QVariant> ConvertStored(const QVariant& v, int type) {
         if (!ok) return std::nullopt;
         return QVariant(d);
     }
-    case QMetaType::QString:
-        return QVariant(v.toString());
-    default:
-        return v;
+    case QMetaType::QString: return QVariant(v.toString());
+    default: return v;
     }
 }
 
@@ -71,7 +69,6 @@ int memberType(const Binding& b) {
     static const data::Person fresh{};
     return b.set ? b.get(fresh).typeId() : QMetaType::UnknownType;
 }
-
 
 class ColumnFinder {
   public:
@@ -148,7 +145,8 @@ template <class Name>
 void noteIn(ReadReport& report, ReadStatus s, const Name& table, const char* column, bool columnThere) {
     if (s == ReadStatus::Null) ++report.nulls;
     if (s != ReadStatus::Missing) return;
-    (columnThere ? report.unreadable : report.missingColumns) << QString(table) + QLatin1Char('.') + QLatin1String(column);
+    (columnThere ? report.unreadable : report.missingColumns)
+        << QString(table) + QLatin1Char('.') + QLatin1String(column);
 }
 void note(ReadReport& report, ReadStatus s, const char* table, const char* column, bool columnThere) {
     noteIn(report, s, QLatin1String(table), column, columnThere);
@@ -161,7 +159,8 @@ const OneRowTable& personTable() { return OneRowTables().front(); }
 QString ReadReport::failure() const {
     if (!personRow) return QStringLiteral("The file %1 is no longer in the database.").arg(key, 0, 'f', 0);
     if (failedTables.isEmpty()) return QString();
-    return QStringLiteral("These parts of the file could not be read: %1.").arg(failedTables.join(QStringLiteral("; ")));
+    return QStringLiteral("These parts of the file could not be read: %1.")
+        .arg(failedTables.join(QStringLiteral("; ")));
 }
 
 void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere) {
@@ -199,8 +198,10 @@ size_t readRepeatingRows(const RepeatingTable& t, const Layout& at, const std::v
     if (!rows.empty()) {
         const auto stored = Row{rows.front()}.at(at.count);
         const auto n = stored ? convert(*stored, QMetaType::Int) : std::nullopt;
-        if (stored && !stored->isNull() && n) count = static_cast<size_t>(std::max(0, n->toInt()));
-        else count = rows.size(); // no count kept: every row saved is a record
+        if (stored && !stored->isNull() && n)
+            count = static_cast<size_t>(std::max(0, n->toInt()));
+        else
+            count = rows.size(); // no count kept: every row saved is a record
     }
     count = std::min(count, rows.size());
     t.resize(p, count);
@@ -237,11 +238,12 @@ QString repeatingOrder(const RepeatingTable& t) {
 
 } // namespace
 
-bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable& t, double key,
-                     data::Person& p, ReadReport& report) {
+bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable& t, double key, data::Person& p,
+                     ReadReport& report) {
     // Two rows under one number: the first saved is the person's.
     const db::QueryResult r = conn.Query(
-        QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY rowid LIMIT 1").arg(qualified(alias, t.table)), {key});
+        QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY rowid LIMIT 1").arg(qualified(alias, t.table)),
+        {key});
     if (r.rows.empty()) return false;
     readOneRow(t, layoutOf(t, r.columns), r.rows[0], p, report);
     return true;
@@ -249,9 +251,9 @@ bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable
 
 size_t ReadRepeatingTable(db::Database& conn, const QString& alias, const RepeatingTable& t, double key,
                           data::Person& p, ReadReport& report) {
-    const db::QueryResult r =
-        conn.Query(QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY %2").arg(qualified(alias, t.table), repeatingOrder(t)),
-                   {key});
+    const db::QueryResult r = conn.Query(QStringLiteral("SELECT * FROM %1 WHERE DCLNO = ? ORDER BY %2")
+                                             .arg(qualified(alias, t.table), repeatingOrder(t)),
+                                         {key});
     std::vector<const QVariantList*> rows;
     rows.reserve(r.rows.size());
     for (const QVariantList& row : r.rows) rows.push_back(&row);
@@ -270,7 +272,8 @@ data::Person readFrom(db::Database& conn, const QString& alias, double key, Read
             report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(table), e.description());
         }
     };
-    guarded(personTable().table, [&] { report.personRow = ReadOneRowTable(conn, alias, personTable(), key, p, report); });
+    guarded(personTable().table,
+            [&] { report.personRow = ReadOneRowTable(conn, alias, personTable(), key, p, report); });
     if (!report.personRow) return p;
     // The head fields the save writes itself: who saved the file last, and when.
     guarded(personTable().table, [&] {
@@ -282,8 +285,10 @@ data::Person readFrom(db::Database& conn, const QString& alias, double key, Read
         if (!head.rows[0][0].isNull()) p.PersonLastUserName = head.rows[0][0].toString();
         if (!head.rows[0][1].isNull()) p.PersonDateLastSaved = head.rows[0][1].toDouble();
     });
-    for (const OneRowTable& t : OneRowTables().subspan(1)) guarded(t.table, [&] { ReadOneRowTable(conn, alias, t, key, p, report); });
-    for (const RepeatingTable& t : RepeatingTables()) guarded(t.table, [&] { ReadRepeatingTable(conn, alias, t, key, p, report); });
+    for (const OneRowTable& t : OneRowTables().subspan(1))
+        guarded(t.table, [&] { ReadOneRowTable(conn, alias, t, key, p, report); });
+    for (const RepeatingTable& t : RepeatingTables())
+        guarded(t.table, [&] { ReadRepeatingTable(conn, alias, t, key, p, report); });
     p.CurrentDclno = key;
     p.SelectedDclno = key;
     return p;
@@ -369,8 +374,8 @@ data::Person ReadPerson(db::Database& conn, const QString& alias, double key, Re
 }
 
 data::Person ReadPersonAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report) {
-    const QVariant key =
-        conn.Scalar(QStringLiteral("SELECT DCLNO FROM %1 WHERE rowid = ?").arg(qualified(alias, personTable().table)), {rowid});
+    const QVariant key = conn.Scalar(
+        QStringLiteral("SELECT DCLNO FROM %1 WHERE rowid = ?").arg(qualified(alias, personTable().table)), {rowid});
     if (key.isNull()) {
         report.personRow = false;
         return data::Person{};

@@ -30,7 +30,7 @@
 namespace db {
 class Database;
 class QueryResult;
-}
+} // namespace db
 
 namespace store {
 
@@ -38,11 +38,11 @@ enum class ReadStatus { Ok, Null, Missing };
 
 // What a read of the person met: nothing here stops it; the caller decides.
 struct ReadReport {
-    bool personRow = false;    // the person row was found
-    double key = 0;            // the DCLNO read
-    QStringList failedTables;  // "table: why" for each table that could not be read
+    bool personRow = false;     // the person row was found
+    double key = 0;             // the DCLNO read
+    QStringList failedTables;   // "table: why" for each table that could not be read
     QStringList missingColumns; // "table.column" absent from the file
-    QStringList unreadable;    // "table.column" whose value no member can hold
+    QStringList unreadable;     // "table.column" whose value no member can hold
     int nulls = 0;
     bool ok() const { return personRow && failedTables.isEmpty(); }
     QString failure() const; // a sentence for the message ("" when ok)
@@ -100,8 +100,8 @@ ReadStatus ReadField(const BindingOf<Client>& b, Client& c, const std::optional<
 
 // Reads the one row of `key` of a one-row table into `p`; false when the person has no row
 // there. A table that cannot be read raises db::Error.
-bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable& t, double key,
-                     data::Person& p, ReadReport& report);
+bool ReadOneRowTable(db::Database& conn, const QString& alias, const OneRowTable& t, double key, data::Person& p,
+                     ReadReport& report);
 // Reads the records of `key` of a repeating table into fresh records of `p`; returns their
 // number. A table that cannot be read raises db::Error.
 size_t ReadRepeatingTable(db::Database& conn, const QString& alias, const RepeatingTable& t, double key,

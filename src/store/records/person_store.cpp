@@ -27,9 +27,9 @@ const StoreDescriptor& PersonDescriptor() {
         s.keyed.push_back({"CGTDetails", {}});
         for (const auto& t : worktables::PersonCatalogue().tables) s.keyed.push_back({t.table, {}});
         s.keyed.push_back({"IRP5IncDed", {"CertNo"}});
-        s.keyed.push_back({"CMVDetails",
-                           {"FuelReimbEmployerYesNo", "EmpPaidInsuranceYesNo", "EmpPaidLicenceYesNo",
-                            "EmpPaidMaintenanceYesNo"}});
+        s.keyed.push_back(
+            {"CMVDetails",
+             {"FuelReimbEmployerYesNo", "EmpPaidInsuranceYesNo", "EmpPaidLicenceYesNo", "EmpPaidMaintenanceYesNo"}});
         s.keyed.push_back({"AnnualTrends", {}});
         s.keyed.push_back({"DDLivAnn", {}});
         return s;
@@ -54,24 +54,25 @@ bool copyRowUnder(db::Database& work, const char* table, double from, double key
     for (const auto& c : work.Columns(QString::fromLatin1(table)))
         if (c.name.compare(QLatin1String("DCLNO"), Qt::CaseInsensitive) != 0) cols << db::Quote(c.name);
     const QString list = cols.join(',');
-    return work.Execute(QStringLiteral("INSERT INTO %1 (DCLNO, %2) SELECT ?, %2 FROM %1 WHERE DCLNO = ? ORDER BY rowid LIMIT 1")
-                            .arg(db::Quote(table), list),
-                        {key, from}) == 1;
+    return work.Execute(
+               QStringLiteral("INSERT INTO %1 (DCLNO, %2) SELECT ?, %2 FROM %1 WHERE DCLNO = ? ORDER BY rowid LIMIT 1")
+                   .arg(db::Quote(table), list),
+               {key, from}) == 1;
 }
 
 // Edits the one row of `key` (adds it when there is none, from the row of `from` when that
 // is another number holding one) with the bound columns.
-void writeOneRow(db::Database& work, const char* table, double key, const QStringList& cols,
-                 const QVariantList& values, double from) {
+void writeOneRow(db::Database& work, const char* table, double key, const QStringList& cols, const QVariantList& values,
+                 double from) {
     QStringList sets;
     for (const QString& c : cols) sets << db::Quote(c) + QStringLiteral(" = ?");
     QVariantList params = values;
     params << key;
-    const int n = work.Execute(
-        QStringLiteral("UPDATE %1 SET %2 WHERE DCLNO = ?").arg(db::Quote(table), sets.join(',')), params);
+    const int n =
+        work.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE DCLNO = ?").arg(db::Quote(table), sets.join(',')), params);
     if (n > 1)
-        throw db::Error(db::err::DuplicateKey, QStringLiteral("The working table %1 holds the file %2 twice.")
-                                                   .arg(table).arg(key, 0, 'f', 0));
+        throw db::Error(db::err::DuplicateKey,
+                        QStringLiteral("The working table %1 holds the file %2 twice.").arg(table).arg(key, 0, 'f', 0));
     if (n == 1) return;
     if (from != key && copyRowUnder(work, table, from, key)) {
         writeOneRow(work, table, key, cols, values, key);
@@ -108,7 +109,10 @@ void WritePersonRows(db::Database& work, const data::Person& p, const SaveHead& 
         QStringList cols;
         QVariantList values;
         if (QString(table.table) == QLatin1String("Kelv2026")) {
-            cols << "UserName" << "LastUserName" << "TempSave" << "DateLastSaved";
+            cols << "UserName"
+                 << "LastUserName"
+                 << "TempSave"
+                 << "DateLastSaved";
             values << head.userName << head.userName << (head.tempSave ? -1 : 0) << head.dateSaved;
         }
         for (const auto& b : table.fields) {
@@ -133,7 +137,8 @@ void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHea
     db::Transaction t(work);
     const double key = p.CurrentDclno;
     WritePersonRows(work, p, head, key, false);
-    worktables::Store(work, worktables::PersonCatalogue(), key, p.TempRowsDclno == worktables::PlaceholderKey ? key : p.TempRowsDclno);
+    worktables::Store(work, worktables::PersonCatalogue(), key,
+                      p.TempRowsDclno == worktables::PlaceholderKey ? key : p.TempRowsDclno);
     t.commit();
 }
 

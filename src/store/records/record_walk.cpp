@@ -38,11 +38,13 @@ RecordWalk::RecordWalk(db::Database& conn, const QString& alias, const char* tab
     const QString from = qualified(alias, table);
     const QString key = db::Quote(QString::fromLatin1(keyColumn));
     // The key column is looked for before anything is ordered by it.
-    if (conn.Query(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(from)).columnIndex(QString::fromLatin1(keyColumn)) < 0)
+    if (conn.Query(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(from)).columnIndex(QString::fromLatin1(keyColumn)) <
+        0)
         throw db::Error(db::err::IndexNotFound,
                         QStringLiteral("%1 has no column %2.").arg(QLatin1String(table), QLatin1String(keyColumn)));
-    s_->count = conn.Scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2 WHERE %3").arg(key, from, numbered(keyColumn)))
-                    .toInt();
+    s_->count =
+        conn.Scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2 WHERE %3").arg(key, from, numbered(keyColumn)))
+            .toInt();
     s_->rows.emplace(conn.OpenCursor(
         QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3, rowid").arg(from, numbered(keyColumn), key)));
     s_->key = s_->rows->columnIndex(QString::fromLatin1(keyColumn));

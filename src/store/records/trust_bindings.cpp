@@ -21,19 +21,27 @@ template <> QString as<QString>(const QVariant& v) { return v.toString(); }
 
 // A missing stored value gives the member its new-trust value.
 #define KT_SET(expr, T) [](Trust& s, const QVariant& v) { s.expr = v.isNull() ? Trust{}.expr : as<T>(v); }
-#define KT_D(col, expr, conv)                                                                                \
-    TrustBinding{col, [](const Trust& s) -> QVariant { return s.expr; }, KT_SET(expr, double), Conv::conv,  \
-                 Writes::Always, QVariant(), #expr}
-#define KT_T(col, expr)                                                                                      \
-    TrustBinding{col, [](const Trust& s) -> QVariant { return s.expr; }, KT_SET(expr, QString), Conv::Plain, \
-                 Writes::Always, QVariant(), #expr}
-#define KT_I(col, expr)                                                                                      \
-    TrustBinding{col, [](const Trust& s) -> QVariant { return static_cast<int>(s.expr); }, KT_SET(expr, int16_t), \
-                 Conv::Plain, Writes::Always, QVariant(), #expr}
-#define KT_TICK(col, expr)                                                                                   \
-    TrustBinding{col, [](const Trust& s) -> QVariant { return static_cast<int>(s.expr); },                  \
-                 [](Trust& s, const QVariant& v) { s.expr = v.isNull() ? Trust{}.expr : (v.toInt() != 0 ? -1 : 0); }, \
-                 Conv::Tick, Writes::Always, QVariant(), #expr}
+#define KT_D(col, expr, conv)                                                                                          \
+    TrustBinding {                                                                                                     \
+        col, [](const Trust& s) -> QVariant { return s.expr; }, KT_SET(expr, double), Conv::conv, Writes::Always,      \
+            QVariant(), #expr                                                                                          \
+    }
+#define KT_T(col, expr)                                                                                                \
+    TrustBinding {                                                                                                     \
+        col, [](const Trust& s) -> QVariant { return s.expr; }, KT_SET(expr, QString), Conv::Plain, Writes::Always,    \
+            QVariant(), #expr                                                                                          \
+    }
+#define KT_I(col, expr)                                                                                                \
+    TrustBinding {                                                                                                     \
+        col, [](const Trust& s) -> QVariant { return static_cast<int>(s.expr); }, KT_SET(expr, int16_t), Conv::Plain,  \
+            Writes::Always, QVariant(), #expr                                                                          \
+    }
+#define KT_TICK(col, expr)                                                                                             \
+    TrustBinding {                                                                                                     \
+        col, [](const Trust& s) -> QVariant { return static_cast<int>(s.expr); },                                      \
+            [](Trust& s, const QVariant& v) { s.expr = v.isNull() ? Trust{}.expr : (v.toInt() != 0 ? -1 : 0); },       \
+            Conv::Tick, Writes::Always, QVariant(), #expr                                                              \
+    }
 
 const TrustBinding kTRUSTDetails[] = {
     KT_T("TrustName", TrustName),
@@ -84,7 +92,8 @@ const TrustBinding kTRUSTDetails[] = {
     KT_D("TLIAB2", TLIAB[2], Plain),
     KT_D("TLIAB3", TLIAB[3], Plain),
     KT_D("TLIAB4", TLIAB[4], Plain),
-    TrustBinding{"CGLossNextYear", [](const Trust& t) -> QVariant { return t.CGLossNextYear; }, nullptr, Conv::LossOnly},
+    TrustBinding{"CGLossNextYear", [](const Trust& t) -> QVariant { return t.CGLossNextYear; }, nullptr,
+                 Conv::LossOnly},
     KT_D("ProvTaxPaidTrusts1", ProvTaxPaidTrusts1, Plain),
     KT_D("ProvTaxPaidTrusts2", ProvTaxPaidTrusts2, Plain),
     KT_D("ProvTaxPaidTrusts3", ProvTaxPaidTrusts3, Plain),
@@ -166,43 +175,63 @@ const TrustBinding kTRUSTIncExpend[] = {
 };
 
 template <class T> constexpr int typeOf() {
-    if constexpr (std::is_same_v<T, QString>) return QMetaType::QString;
-    else if constexpr (std::is_same_v<T, double>) return QMetaType::Double;
-    else return QMetaType::Int;
+    if constexpr (std::is_same_v<T, QString>)
+        return QMetaType::QString;
+    else if constexpr (std::is_same_v<T, double>)
+        return QMetaType::Double;
+    else
+        return QMetaType::Int;
 }
 template <class T> QVariant held(const T& v) {
-    if constexpr (std::is_same_v<T, int16_t>) return static_cast<int>(v);
-    else return v;
+    if constexpr (std::is_same_v<T, int16_t>)
+        return static_cast<int>(v);
+    else
+        return v;
 }
 
 // A member of record k of the list `records`; a Null gives it the new record's value.
-#define KL_REC(R, records, col, m)                                                                           \
-    TrustListField{col, typeOf<decltype(R::m)>(),                                                             \
-                   [](const Trust& t, size_t k) -> QVariant { return held(t.records[k].m); },                 \
-                   [](Trust& t, size_t k, const QVariant& v) {                                                 \
-                       t.records[k].m = v.isNull() ? R{}.m : as<decltype(R::m)>(v);                            \
-                   },                                                                                         \
-                   #m, false}
+#define KL_REC(R, records, col, m)                                                                                     \
+    TrustListField {                                                                                                   \
+        col, typeOf<decltype(R::m)>(), [](const Trust& t, size_t k) -> QVariant { return held(t.records[k].m); },      \
+            [](Trust& t, size_t k, const QVariant& v) {                                                                \
+                t.records[k].m = v.isNull() ? R{}.m : as<decltype(R::m)>(v);                                           \
+            },                                                                                                         \
+            #m, false                                                                                                  \
+    }
 // The itemise flag of record k in a flag table of the trust (row k + 1, selector 0). A
 // record numbered past the table has no flag: 0 is stored and nothing is read.
-#define KL_FLAG(col, table)                                                                                  \
-    TrustListField{col, QMetaType::Int,                                                                       \
-                   [](const Trust& t, size_t k) -> QVariant {                                                 \
-                       return k + 1 < t.table.size() ? static_cast<int>(t.table[k + 1][0]) : 0;               \
-                   },                                                                                         \
-                   [](Trust& t, size_t k, const QVariant& v) {                                                 \
-                       if (k + 1 < t.table.size()) t.table[k + 1][0] = static_cast<int16_t>(v.toInt());        \
-                   },                                                                                         \
-                   #table, true}
+#define KL_FLAG(col, table)                                                                                            \
+    TrustListField {                                                                                                   \
+        col, QMetaType::Int,                                                                                           \
+            [](const Trust& t, size_t k) -> QVariant {                                                                 \
+                return k + 1 < t.table.size() ? static_cast<int>(t.table[k + 1][0]) : 0;                               \
+            },                                                                                                         \
+            [](Trust& t, size_t k, const QVariant& v) {                                                                \
+                if (k + 1 < t.table.size()) t.table[k + 1][0] = static_cast<int16_t>(v.toInt());                       \
+            },                                                                                                         \
+            #table, true                                                                                               \
+    }
 
 #define KL_B(col, m) KL_REC(data::TrustBeneficiary, Beneficiaries, col, m)
 const TrustListField kTandBenDetails[] = {
-    KL_B("TrustBenName", TrustBenName), KL_B("TrustBenRep1", TrustBenRep1), KL_B("TrustBenRep2", TrustBenRep2),
-    KL_B("TrustBenRep3", TrustBenRep3), KL_B("TBAddress1", TBAddress1),     KL_B("TBAddress2", TBAddress2),
-    KL_B("TBAddress3", TBAddress3),     KL_B("TBAddress4", TBAddress4),     KL_B("TBTelWork", TBTelWork),
-    KL_B("TBTelHome", TBTelHome),       KL_B("CellNo", CellNo),             KL_B("TaxRefNo", TaxRefNo),
-    KL_B("TBIDNumSelf", TBIDNumSelf),   KL_B("DOB", TBDOB),                 KL_B("IntForDiv", IntForDiv),
-    KL_B("OtherTInc", OtherTInc),       KL_B("ExInc", ExInc),               KL_B("CGTIncome", CGTIncome),
+    KL_B("TrustBenName", TrustBenName),
+    KL_B("TrustBenRep1", TrustBenRep1),
+    KL_B("TrustBenRep2", TrustBenRep2),
+    KL_B("TrustBenRep3", TrustBenRep3),
+    KL_B("TBAddress1", TBAddress1),
+    KL_B("TBAddress2", TBAddress2),
+    KL_B("TBAddress3", TBAddress3),
+    KL_B("TBAddress4", TBAddress4),
+    KL_B("TBTelWork", TBTelWork),
+    KL_B("TBTelHome", TBTelHome),
+    KL_B("CellNo", CellNo),
+    KL_B("TaxRefNo", TaxRefNo),
+    KL_B("TBIDNumSelf", TBIDNumSelf),
+    KL_B("DOB", TBDOB),
+    KL_B("IntForDiv", IntForDiv),
+    KL_B("OtherTInc", OtherTInc),
+    KL_B("ExInc", ExInc),
+    KL_B("CGTIncome", CGTIncome),
     KL_B("TBResident", TBResident),
 };
 
@@ -233,18 +262,12 @@ const TrustListField kTrustCGTDetails[] = {
 // TCOPSplit is the property's own column that no save of the trust writes.
 #define KL_P(col, m) KL_REC(data::TrustRentalProperty, Properties, col, m)
 const TrustListField kTrustPropRentDetails[] = {
-    KL_FLAG("TItemiseProp", TItemiseProp),
-    KL_P("TAddress", TAddress),
-    KL_P("TDateStart", TDateStart),
-    KL_P("TDateEnd", TDateEnd),
-    KL_P("TBondBalance", TBondBalance),
-    KL_P("TRentIncome", TRentIncome),
-    KL_P("TIntOnBond", TIntOnBond),
-    KL_P("TRates", TRates),
-    KL_P("TInsurance", TInsurance),
-    KL_P("TMaintenance", TMaintenance),
-    KL_P("TTotRentExp1", TTotRentExp1),
-    KL_P("TDBNetRentInc", TDBNetRentInc),
+    KL_FLAG("TItemiseProp", TItemiseProp), KL_P("TAddress", TAddress),
+    KL_P("TDateStart", TDateStart),        KL_P("TDateEnd", TDateEnd),
+    KL_P("TBondBalance", TBondBalance),    KL_P("TRentIncome", TRentIncome),
+    KL_P("TIntOnBond", TIntOnBond),        KL_P("TRates", TRates),
+    KL_P("TInsurance", TInsurance),        KL_P("TMaintenance", TMaintenance),
+    KL_P("TTotRentExp1", TTotRentExp1),    KL_P("TDBNetRentInc", TDBNetRentInc),
 };
 
 template <class R, std::vector<R> Trust::*records> size_t countOf(const Trust& t) { return (t.*records).size(); }

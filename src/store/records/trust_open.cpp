@@ -19,13 +19,21 @@ OpenResult OpenTrust(double key, const std::function<void()>& closeOldWindows) {
     auto& app = cd.app;
     data::Trust fresh;
     const OpenResult r = OpenClient(
-        {TrustDescriptor(), app.DbPathTrustWork, app.DbPathTrustMain, key, {app.CurrentUserName, app.LogonToken},
-         app.NetworkLoggedOn, QStringLiteral("Please Log-on to Network before you can Browse Files."), app.TrustTempSave,
+        {TrustDescriptor(),
+         app.DbPathTrustWork,
+         app.DbPathTrustMain,
+         key,
+         {app.CurrentUserName, app.LogonToken},
+         app.NetworkLoggedOn,
+         QStringLiteral("Please Log-on to Network before you can Browse Files."),
+         app.TrustTempSave,
          QStringLiteral("This workstation holds a temporary off-line save of a trust. Save that trust first."),
-         QStringLiteral("This workstation holds a temporary off-line save. Save that file first."), kTrustAlreadyOpened,
+         QStringLiteral("This workstation holds a temporary off-line save. Save that file first."),
+         kTrustAlreadyOpened,
          QStringLiteral("The file %1 is no longer in the database."),
          // A stored trust still open gives its lock back.
-         cd.trust.CurTDCLNO, [&](db::Database& work) {
+         cd.trust.CurTDCLNO,
+         [&](db::Database& work) {
              ReadReport report;
              fresh = ReadTrust(work, QStringLiteral("main"), key, report);
              if (!report.ok()) throw db::Error(db::err::NoCurrentRecord, report.failure());

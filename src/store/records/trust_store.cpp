@@ -166,8 +166,9 @@ data::Trust readFrom(db::Database& conn, const QString& alias, double key, ReadR
             report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(table), e.description());
         }
     };
-    guarded("TRUSTDetails",
-            [&] { report.personRow = readOneRow(conn, alias, "TRUSTDetails", key, TrustDetailsBindings(), t, report); });
+    guarded("TRUSTDetails", [&] {
+        report.personRow = readOneRow(conn, alias, "TRUSTDetails", key, TrustDetailsBindings(), t, report);
+    });
     if (!report.personRow) return t;
     guarded("TRUSTDetails", [&] {
         const db::QueryResult head = conn.Query(
@@ -176,7 +177,8 @@ data::Trust readFrom(db::Database& conn, const QString& alias, double key, ReadR
             {key});
         if (!head.rows.empty()) readHead(head.rows[0][0], head.rows[0][1], t);
     });
-    guarded("TRUSTIncExpend", [&] { readOneRow(conn, alias, "TRUSTIncExpend", key, TrustIncExpendBindings(), t, report); });
+    guarded("TRUSTIncExpend",
+            [&] { readOneRow(conn, alias, "TRUSTIncExpend", key, TrustIncExpendBindings(), t, report); });
     for (const TrustList& l : TrustLists()) guarded(l.table, [&] { readList(conn, alias, l, key, t, report); });
     t.CurTDCLNO = key;
     t.TrustSelKey = key;
@@ -202,8 +204,8 @@ data::Trust ReadTrust(db::Database& conn, const QString& alias, double key, Read
 }
 
 data::Trust ReadTrustAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report) {
-    const QVariant key =
-        conn.Scalar(QStringLiteral("SELECT TDCLNO FROM %1 WHERE rowid = ?").arg(qualified(alias, "TRUSTDetails")), {rowid});
+    const QVariant key = conn.Scalar(
+        QStringLiteral("SELECT TDCLNO FROM %1 WHERE rowid = ?").arg(qualified(alias, "TRUSTDetails")), {rowid});
     if (key.isNull()) {
         report.personRow = false;
         return data::Trust{};
@@ -241,8 +243,10 @@ TrustWalk::TrustWalk(db::Database& conn, const QString& alias)
         d_->tables.push_back(TrustRows{&l, KeyedRows(l.table, kKey, db::Quote(QString::fromLatin1(l.numberColumn)))});
     for (TrustRows& t : d_->tables) {
         t.rows.Open(conn, alias);
-        if (t.list) t.listLayout = listLayoutOf(t.rows.Columns(), *t.list);
-        else t.rowLayout = layoutOf(t.rows.Columns(), TrustIncExpendBindings());
+        if (t.list)
+            t.listLayout = listLayoutOf(t.rows.Columns(), *t.list);
+        else
+            t.rowLayout = layoutOf(t.rows.Columns(), TrustIncExpendBindings());
     }
 }
 
@@ -261,8 +265,10 @@ data::Trust TrustWalk::Read(ReadReport& report) {
             report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(r.rows.Table()), r.rows.Failure());
             continue;
         }
-        if (r.list) readListOf(r.listLayout, rows, *r.list, t, report);
-        else if (!rows.empty()) readOneRowOf(r.rowLayout, rows.front(), r.rows.Table(), TrustIncExpendBindings(), t, report);
+        if (r.list)
+            readListOf(r.listLayout, rows, *r.list, t, report);
+        else if (!rows.empty())
+            readOneRowOf(r.rowLayout, rows.front(), r.rows.Table(), TrustIncExpendBindings(), t, report);
     }
     t.CurTDCLNO = key;
     t.TrustSelKey = key;
@@ -355,11 +361,11 @@ SaveNewResult SAVETRUSTSUB() {
     const double twinKey = saveAs && stored ? t.CurTDCLNO : worktables::PlaceholderKey;
     const double releaseKey = saveAs && stored ? t.CurTDCLNO : 0;
     const SaveHead head{app.CurrentUserName, vb::FromQDate(QDate::currentDate()), false};
-    const SaveNewOutcome o = RunSaveNew(
-        {TrustDescriptor(), worktables::TrustCatalogue(), app.DbPathTrustWork, app.DbPathTrustMain, lock, saveAs,
-         twinKey, releaseKey, !(saveAs && stored) && t.CurTDCLNO == worktables::PlaceholderKey,
-         [&](db::Database& work, double key) { WriteTrustRows(work, t, head, key); }},
-        gPendingNumber);
+    const SaveNewOutcome o =
+        RunSaveNew({TrustDescriptor(), worktables::TrustCatalogue(), app.DbPathTrustWork, app.DbPathTrustMain, lock,
+                    saveAs, twinKey, releaseKey, !(saveAs && stored) && t.CurTDCLNO == worktables::PlaceholderKey,
+                    [&](db::Database& work, double key) { WriteTrustRows(work, t, head, key); }},
+                   gPendingNumber);
     r.step = o.step;
     r.number = o.number;
     if (!o.ok()) {

@@ -72,15 +72,14 @@ QString ColumnsKey(const QString& schemaName, const QString& table) {
 
 ServerColumns ReadServerColumns(pg::Connection& conn) {
     QStringList schemas;
-    for (schema::ServerPart p : schema::ServerParts)
-        schemas << schema::ServerSchemaName(p);
+    for (schema::ServerPart p : schema::ServerParts) schemas << schema::ServerSchemaName(p);
     ServerColumns out;
-    const pg::Rows r = conn.Exec(
-        QStringLiteral("SELECT n.nspname, c.relname, a.attname, format_type(a.atttypid, a.atttypmod) "
-                       "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON "
-                       "n.oid = c.relnamespace WHERE n.nspname = ANY($1::text[]) AND c.relkind = 'r' AND "
-                       "a.attnum > 0 AND NOT a.attisdropped ORDER BY n.nspname, c.relname, a.attnum"),
-        {QLatin1Char('{') + schemas.join(QLatin1Char(',')) + QLatin1Char('}')});
+    const pg::Rows r =
+        conn.Exec(QStringLiteral("SELECT n.nspname, c.relname, a.attname, format_type(a.atttypid, a.atttypmod) "
+                                 "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON "
+                                 "n.oid = c.relnamespace WHERE n.nspname = ANY($1::text[]) AND c.relkind = 'r' AND "
+                                 "a.attnum > 0 AND NOT a.attisdropped ORDER BY n.nspname, c.relname, a.attnum"),
+                  {QLatin1Char('{') + schemas.join(QLatin1Char(',')) + QLatin1Char('}')});
     for (const auto& row : r.rows) {
         const QString type = row[3].toString();
         const QString key = ColumnsKey(row[0].toString(), row[1].toString());
@@ -104,8 +103,7 @@ QString ServerColumns::name(const QString& schemaName, const QString& table) con
 class RowDigest {
   public:
     void add(const QVariantList& row, const std::vector<bool>& integer, int from = 0) {
-        for (int i = from; i < row.size(); ++i)
-            hash_.addData(CanonicalValue(row[i], integer[i - from]));
+        for (int i = from; i < row.size(); ++i) hash_.addData(CanonicalValue(row[i], integer[i - from]));
         hash_.addData(QByteArrayView("\n", 1));
         ++rows_;
     }
@@ -120,8 +118,8 @@ class RowDigest {
 // One table to copy: the file's columns and the server's for them, in the file's order.
 struct TablePlan {
     SourcePart* source = nullptr;
-    QString fileTable;      // as the file names it
-    QString serverTable;    // as the server names it
+    QString fileTable;   // as the file names it
+    QString serverTable; // as the server names it
     QStringList fileColumns;
     QStringList serverColumns;
     std::vector<bool> integer;
@@ -130,14 +128,12 @@ struct TablePlan {
     QString label() const { return source->schemaName + QLatin1Char('.') + fileTable; }
     QString quotedFileColumns() const {
         QStringList q;
-        for (const QString& c : fileColumns)
-            q << db::Quote(c);
+        for (const QString& c : fileColumns) q << db::Quote(c);
         return q.join(QLatin1Char(','));
     }
     QString quotedServerColumns() const {
         QStringList q;
-        for (const QString& c : serverColumns)
-            q << Q(c);
+        for (const QString& c : serverColumns) q << Q(c);
         return q.join(QLatin1Char(','));
     }
     // The file's rows in rowid order, `perBatch` at a time, each row its rowid first: the
@@ -154,8 +150,7 @@ struct TablePlan {
         QVariant last = std::numeric_limits<qlonglong>::min();
         while (true) {
             const db::QueryResult q = source->db->Query(read, {last});
-            if (q.rows.empty())
-                return;
+            if (q.rows.empty()) return;
             f(q.rows);
             last = q.rows.back()[0];
         }
@@ -166,29 +161,27 @@ struct TablePlan {
 // "the column Surname of row 12 of the table Kelv2026 of Kelv2026Lan.Mdb" (the row by the
 // file's own row number)
 QString Where(const TablePlan& t, const QVariant& rowid, int column) {
-    QString w = QStringLiteral("row %1 of the table %2 of %3").arg(rowid.toString(), t.fileTable, NameOf(t.source->path));
-    if (column >= 0)
-        w = QStringLiteral("the column %1 of ").arg(t.fileColumns[column]) + w;
+    QString w =
+        QStringLiteral("row %1 of the table %2 of %3").arg(rowid.toString(), t.fileTable, NameOf(t.source->path));
+    if (column >= 0) w = QStringLiteral("the column %1 of ").arg(t.fileColumns[column]) + w;
     return w;
 }
 
 [[noreturn]] void RefuseValue(const TablePlan& t, const QVariant& rowid, int column, const QString& what) {
-    throw Stop{ServerCopyResult::Outcome::SourceFailed,
-               QStringLiteral("In the server folder, %1 holds %2: the server cannot hold it as it is, and the "
-                              "copy would change it.  Correct it in the folder, then copy again.\r\nNothing was copied.")
-                   .arg(Where(t, rowid, column), what),
-               t.source->path,
-               {}};
+    throw Stop{
+        ServerCopyResult::Outcome::SourceFailed,
+        QStringLiteral("In the server folder, %1 holds %2: the server cannot hold it as it is, and the "
+                       "copy would change it.  Correct it in the folder, then copy again.\r\nNothing was copied.")
+            .arg(Where(t, rowid, column), what),
+        t.source->path,
+        {}};
 }
 
 // Whether `d` is a whole number the server's integer type `type` holds.
 bool WholeInRange(const QString& type, double d) {
-    if (d != std::floor(d))
-        return false;
-    if (type == QLatin1String("smallint"))
-        return d >= -32768 && d <= 32767;
-    if (type == QLatin1String("integer"))
-        return d >= -2147483648.0 && d <= 2147483647.0;
+    if (d != std::floor(d)) return false;
+    if (type == QLatin1String("smallint")) return d >= -32768 && d <= 32767;
+    if (type == QLatin1String("integer")) return d >= -2147483648.0 && d <= 2147483647.0;
     return std::fabs(d) < 9.2e18;
 }
 
@@ -198,16 +191,14 @@ bool WholeInRange(const QString& type, double d) {
 // whole-number column holding a fraction or a number past its range.
 QVariant ServerValue(const TablePlan& t, const QVariantList& row, int c) {
     const QVariant& v = row[c + 1];
-    if (v.isNull())
-        return v;
+    if (v.isNull()) return v;
     const QString& type = t.types[c];
     const bool text = type.startsWith(QLatin1String("character")) || type == QLatin1String("text");
     if (v.typeId() == QMetaType::QByteArray) {
         const QByteArray bytes = v.toByteArray();
         if (!QUtf8StringView(bytes).isValidUtf8())
             RefuseValue(t, row[0], c, QStringLiteral("a text that is not valid UTF-8"));
-        if (bytes.contains('\0'))
-            RefuseValue(t, row[0], c, QStringLiteral("a text with a NUL character"));
+        if (bytes.contains('\0')) RefuseValue(t, row[0], c, QStringLiteral("a text with a NUL character"));
         const QString value = QString::fromUtf8(bytes);
         if (text) {
             static const QRegularExpression sized(QStringLiteral("^character(?: varying)?\\((\\d+)\\)$"));
@@ -221,10 +212,10 @@ QVariant ServerValue(const TablePlan& t, const QVariantList& row, int c) {
         }
         bool ok = false;
         const double d = value.trimmed().toDouble(&ok);
-        if (!ok)
-            RefuseValue(t, row[0], c, QStringLiteral("a text where the server keeps a number"));
+        if (!ok) RefuseValue(t, row[0], c, QStringLiteral("a text where the server keeps a number"));
         if (t.integer[c] && !WholeInRange(type, d))
-            RefuseValue(t, row[0], c, QStringLiteral("%1 where the server keeps a whole number of its range").arg(value));
+            RefuseValue(t, row[0], c,
+                        QStringLiteral("%1 where the server keeps a whole number of its range").arg(value));
         return value;
     }
     if (t.integer[c] && !v.isNull()) {
@@ -248,9 +239,11 @@ class Copier {
   private:
     void report(const QString& stage, const QString& table) {
         if (progress_ && !progress_({stage, table, done_, total_}))
-            throw Stop{ServerCopyResult::Outcome::Stopped, QStringLiteral("The copy was stopped: nothing was written "
-                                                                          "to the server."),
-                       {}, {}};
+            throw Stop{ServerCopyResult::Outcome::Stopped,
+                       QStringLiteral("The copy was stopped: nothing was written "
+                                      "to the server."),
+                       {},
+                       {}};
     }
     void openSources();
     void checkSources();
@@ -307,8 +300,7 @@ void Copier::checkSources() {
     double version = 0;
     try {
         const db::QueryResult q = person.db->Query(QStringLiteral("SELECT UpDateDB FROM DefInvOpt LIMIT 1"));
-        if (!q.rows.empty())
-            version = q.rows[0][0].toDouble();
+        if (!q.rows.empty()) version = q.rows[0][0].toDouble();
     } catch (const db::Error&) {
     }
     if (version != schema::CurrentSchemaVersion)
@@ -324,13 +316,14 @@ void Copier::checkSources() {
     QStringList names;
     auto addName = [&](const QString& n) {
         for (const QString& have : names)
-            if (have.compare(n, Qt::CaseInsensitive) == 0)
-                return;
+            if (have.compare(n, Qt::CaseInsensitive) == 0) return;
         names << n;
     };
     try {
-        for (const auto& r : sources_[3].db->Query(QStringLiteral("SELECT UserName FROM UserNames WHERE "
-                                                                  "COALESCE(LoggedOn, 0) <> 0 ORDER BY rowid"))
+        for (const auto& r : sources_[3]
+                                 .db
+                                 ->Query(QStringLiteral("SELECT UserName FROM UserNames WHERE "
+                                                        "COALESCE(LoggedOn, 0) <> 0 ORDER BY rowid"))
                                  .rows)
             addName(r[0].toString());
     } catch (const db::Error& e) {
@@ -381,8 +374,7 @@ void Copier::checkServerEmpty() {
         const QString s = schema::ServerSchemaName(parts[i]);
         for (const StoredTable& t : kinds[i]->keyed) {
             const QString name = serverColumns_.name(s, QString::fromUtf8(t.table));
-            if (name.isEmpty())
-                continue;
+            if (name.isEmpty()) continue;
             if (!conn_->Exec(QStringLiteral("SELECT 1 FROM %1.%2 LIMIT 1").arg(Q(s), Q(name))).rows.empty())
                 holding << s + QLatin1Char('.') + name;
         }
@@ -406,8 +398,7 @@ void Copier::plan() {
             t.rows = s.db->Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(db::Quote(table))).toLongLong();
             t.serverTable = serverColumns_.name(s.schemaName, table);
             if (t.serverTable.isEmpty()) {
-                if (t.rows == 0)
-                    continue; // an empty table the server does not keep loses nothing
+                if (t.rows == 0) continue; // an empty table the server does not keep loses nothing
                 throw Stop{ServerCopyResult::Outcome::SourceFailed,
                            QStringLiteral("The server folder's file %1 holds the table %2, which the server does not "
                                           "keep: its %3 rows would be lost.\r\nNothing was copied.")
@@ -440,8 +431,7 @@ void Copier::plan() {
 }
 
 void Copier::copyTable(TablePlan& t) {
-    if (t.rows == 0)
-        return;
+    if (t.rows == 0) return;
     const int n = static_cast<int>(t.fileColumns.size());
     const int perStatement = std::max(1, std::min(RowsPerBatch, MaxParameters / n));
     const QString into = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(t.qualified(), t.quotedServerColumns());
@@ -460,12 +450,13 @@ void Copier::copyTable(TablePlan& t) {
         }
         try {
             // Behind a savepoint: a refused batch is gone through row by row, to name the row.
-            conn_->ExecBatch({{QStringLiteral("SAVEPOINT copied_rows"), {}}, {into + groups.join(QLatin1Char(',')), params}});
+            conn_->ExecBatch(
+                {{QStringLiteral("SAVEPOINT copied_rows"), {}}, {into + groups.join(QLatin1Char(',')), params}});
         } catch (const pg::Error& e) {
-            if (e.connectionLost())
-                throw;
+            if (e.connectionLost()) throw;
             throw Stop{ServerCopyResult::Outcome::ServerFailed,
-                       QStringLiteral("The server refused %1: %2\r\nNothing was copied.").arg(refusedRow(t, rows, into), e.reason()),
+                       QStringLiteral("The server refused %1: %2\r\nNothing was copied.")
+                           .arg(refusedRow(t, rows, into), e.reason()),
                        t.source->path,
                        {}};
         }
@@ -479,26 +470,22 @@ QString Copier::refusedRow(const TablePlan& t, const std::vector<QVariantList>& 
     // is named. The copy stops either way; its transaction is rolled back whole.
     const int n = static_cast<int>(t.fileColumns.size());
     QStringList marks;
-    for (int c = 0; c < n; ++c)
-        marks << QStringLiteral("$%1").arg(c + 1);
+    for (int c = 0; c < n; ++c) marks << QStringLiteral("$%1").arg(c + 1);
     const QString one = into + QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     try {
         conn_->Exec(QStringLiteral("ROLLBACK TO SAVEPOINT copied_rows"));
         for (const auto& row : rows) {
             QVariantList params;
-            for (int c = 0; c < n; ++c)
-                params << ServerValue(t, row, c);
+            for (int c = 0; c < n; ++c) params << ServerValue(t, row, c);
             try {
                 conn_->ExecBatch({{QStringLiteral("SAVEPOINT copied_row"), {}}, {one, params}});
             } catch (const pg::Error& e) {
-                if (e.connectionLost())
-                    throw;
+                if (e.connectionLost()) throw;
                 return Where(t, row[0], -1);
             }
         }
     } catch (const pg::Error& e) {
-        if (e.connectionLost())
-            throw;
+        if (e.connectionLost()) throw;
     }
     return QStringLiteral("a row of the table %1 of %2").arg(t.fileTable, NameOf(t.source->path));
 }
@@ -509,8 +496,7 @@ void Copier::checkTable(TablePlan& t, CopiedTable& c) {
     RowDigest file, server;
     // The folder's rows in rowid order, the server's in the order its row column gives.
     t.forEachFileBatch(RowsPerBatch, [&](const std::vector<QVariantList>& rows) {
-        for (const auto& row : rows)
-            file.add(row, t.integer, 1);
+        for (const auto& row : rows) file.add(row, t.integer, 1);
     });
     const QString rowCol = Q(QString::fromUtf8(schema::ServerRowColumn));
     const QString sread = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 > $1 ORDER BY %1 LIMIT %4")
@@ -519,10 +505,8 @@ void Copier::checkTable(TablePlan& t, CopiedTable& c) {
     QVariant slast = std::numeric_limits<qlonglong>::min();
     while (true) {
         const pg::Rows r = conn_->Exec(sread, {slast});
-        if (r.rows.empty())
-            break;
-        for (const auto& row : r.rows)
-            server.add(row, t.integer, 1);
+        if (r.rows.empty()) break;
+        for (const auto& row : r.rows) server.add(row, t.integer, 1);
         slast = r.rows.back()[0];
     }
     c.sourceRows = file.rows();
@@ -540,10 +524,11 @@ ServerCopyResult Copier::run() {
         try {
             conn_ = pg::Connection::Connect(address_, password_);
         } catch (const pg::Error& e) {
-            throw Stop{ServerCopyResult::Outcome::ServerFailed,
-                       QStringLiteral("The practice server cannot be reached: %1\r\nNothing was copied.").arg(e.reason()),
-                       {},
-                       {}};
+            throw Stop{
+                ServerCopyResult::Outcome::ServerFailed,
+                QStringLiteral("The practice server cannot be reached: %1\r\nNothing was copied.").arg(e.reason()),
+                {},
+                {}};
         }
         // ONE transaction: the tables built, every row copied and checked; a failure or a
         // kill anywhere before the COMMIT leaves the database as it was.
@@ -558,12 +543,10 @@ ServerCopyResult Copier::run() {
         checkServerEmpty();
         // The rows a build writes (the version rows, the counters at 0, a first user) give
         // way to the folder's own.
-        for (const QString& t : all)
-            conn_->Exec(QStringLiteral("DELETE FROM ") + t);
+        for (const QString& t : all) conn_->Exec(QStringLiteral("DELETE FROM ") + t);
         plan();
         report(QStringLiteral("Copying"), {});
-        for (TablePlan& t : plans_)
-            copyTable(t);
+        for (TablePlan& t : plans_) copyTable(t);
         done_ = 0;
         for (TablePlan& t : plans_) {
             CopiedTable c;
@@ -594,8 +577,7 @@ ServerCopyResult Copier::run() {
                              .arg(result.tables.size())
                              .arg(address_.database);
     } catch (const Stop& s) {
-        if (conn_)
-            conn_->Rollback();
+        if (conn_) conn_->Rollback();
         result.outcome = s.outcome;
         result.message = s.message;
         result.file = s.file;
@@ -603,27 +585,23 @@ ServerCopyResult Copier::run() {
         result.tables.clear();
         result.rows = 0;
     } catch (const pg::Error& e) {
-        if (conn_)
-            conn_->Rollback();
+        if (conn_) conn_->Rollback();
         result = {};
         result.outcome = ServerCopyResult::Outcome::ServerFailed;
         result.message = (e.connectionLost() ? QStringLiteral("The link to the practice server was lost: ")
                                              : QStringLiteral("The practice server refused the copy: ")) +
                          e.reason() + QStringLiteral("\r\nNothing was copied.");
     } catch (const db::Error& e) {
-        if (conn_)
-            conn_->Rollback();
+        if (conn_) conn_->Rollback();
         result = {};
         result.outcome = ServerCopyResult::Outcome::SourceFailed;
         result.message = QStringLiteral("The server folder could not be read: ") + e.description() +
                          QStringLiteral("\r\nNothing was copied.");
     }
     for (SourcePart& s : sources_) {
-        if (!s.db)
-            continue;
+        if (!s.db) continue;
         try {
-            if (s.db->InTransaction())
-                s.db->Rollback();
+            if (s.db->InTransaction()) s.db->Rollback();
             s.db->Close();
         } catch (const db::Error&) {
         }
@@ -638,8 +616,7 @@ ServerFolderFiles FilesOfServerFolder(const QString& folder) {
     auto file = [&](const char* name) {
         const QString wanted = QString::fromUtf8(name);
         for (const QString& e : dir.entryList(QDir::Files))
-            if (e.compare(wanted, Qt::CaseInsensitive) == 0)
-                return dir.filePath(e);
+            if (e.compare(wanted, Qt::CaseInsensitive) == 0) return dir.filePath(e);
         return dir.filePath(wanted);
     };
     return {{file(schema::PersonMasterFile), file(schema::TrustMasterFile), file(schema::CompanyMasterFile)},
@@ -647,8 +624,7 @@ ServerFolderFiles FilesOfServerFolder(const QString& folder) {
 }
 
 QByteArray CanonicalValue(const QVariant& v, bool integerColumn) {
-    if (v.isNull())
-        return QByteArrayLiteral("N;");
+    if (v.isNull()) return QByteArrayLiteral("N;");
     const int type = v.typeId();
     if (type == QMetaType::QString || type == QMetaType::QByteArray) {
         const QByteArray text = type == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
@@ -656,8 +632,7 @@ QByteArray CanonicalValue(const QVariant& v, bool integerColumn) {
     }
     const bool whole = type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Bool ||
                        type == QMetaType::ULongLong || type == QMetaType::UInt;
-    if (integerColumn && whole)
-        return 'I' + QByteArray::number(v.toLongLong()) + ';';
+    if (integerColumn && whole) return 'I' + QByteArray::number(v.toLongLong()) + ';';
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.17g", v.toDouble());
     return 'D' + QByteArray(buf) + ';';

@@ -38,8 +38,8 @@ ServerFolderFiles FilesOfServerFolder(const QString& folder);
 
 // Where a copy stands, for the window's progress.
 struct CopyProgress {
-    QString stage;      // "Reading", "Copying", "Checking"
-    QString table;      // "Kelv2026Lan.Kelv2026"
+    QString stage; // "Reading", "Copying", "Checking"
+    QString table; // "Kelv2026Lan.Kelv2026"
     qint64 rowsDone = 0;
     qint64 rowsTotal = 0;
 };
@@ -57,20 +57,20 @@ struct CopiedTable {
 
 struct ServerCopyResult {
     enum class Outcome {
-        Copied,         // committed and checked
-        NotEmpty,       // the server database already holds clients: nothing written
-        InUse,          // a user is logged on or holds clients in the folder
-        SourceFailed,   // a file of the folder is missing, damaged, out of date or has a table the server lacks
-        ServerFailed,   // the server refused a step or could not be reached: rolled back
-        Mismatch,       // the check found a table that differs: rolled back
-        Stopped,        // the user stopped it: rolled back
+        Copied,       // committed and checked
+        NotEmpty,     // the server database already holds clients: nothing written
+        InUse,        // a user is logged on or holds clients in the folder
+        SourceFailed, // a file of the folder is missing, damaged, out of date or has a table the server lacks
+        ServerFailed, // the server refused a step or could not be reached: rolled back
+        Mismatch,     // the check found a table that differs: rolled back
+        Stopped,      // the user stopped it: rolled back
     };
     Outcome outcome = Outcome::ServerFailed;
-    QString message;     // what happened, in words, for the window
-    QStringList names;   // InUse: the users; NotEmpty: the tables holding clients
-    QString file;        // SourceFailed: the file at fault
+    QString message;   // what happened, in words, for the window
+    QStringList names; // InUse: the users; NotEmpty: the tables holding clients
+    QString file;      // SourceFailed: the file at fault
     std::vector<CopiedTable> tables;
-    qint64 rows = 0;     // rows copied in all
+    qint64 rows = 0; // rows copied in all
     bool ok() const { return outcome == Outcome::Copied; }
 };
 

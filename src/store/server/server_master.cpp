@@ -35,8 +35,7 @@ QString Number(double key) { return QString::number(key, 'f', 0); }
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 bool MineOrFree(const QString& holder, const QString& token, const LockHolder& lock) {
-    if (holder.isEmpty())
-        return true;
+    if (holder.isEmpty()) return true;
     return !lock.token.isEmpty() && token == lock.token && SameName(holder, lock.name);
 }
 
@@ -52,15 +51,14 @@ constexpr int MaxParameters = 60000;
 struct PooledLink {
     QString key;
     std::unique_ptr<pg::Connection> conn;
-    int lockTimeoutMs = 0; // lock_timeout set on the link (0: not yet)
+    int lockTimeoutMs = 0;     // lock_timeout set on the link (0: not yet)
     bool withPassword = false; // made with the log-on's password
 };
 
 // The pool's key of a link: the address and a hash of the password it was made with, so
 // the key holds no copy of the password.
 QString LinkKey(const QString& address, const QString& password) {
-    if (password.isEmpty())
-        return address;
+    if (password.isEmpty()) return address;
     QByteArray bytes = password.toUtf8();
     unsigned char hash[crypto_generichash_BYTES];
     crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(bytes.constData()),
@@ -78,10 +76,8 @@ struct LinkPool {
     // Under the mutex: the parent's links are let go unused (never closed: closing would
     // end the parent's sessions on the server).
     void forgetParentsLinks() {
-        if (owner == getpid())
-            return;
-        for (auto& l : idle)
-            (void)l.conn.release();
+        if (owner == getpid()) return;
+        for (auto& l : idle) (void)l.conn.release();
         idle.clear();
         owner = getpid();
     }
@@ -122,8 +118,7 @@ bool TakeLink(const QString& key, PooledLink& out) {
 }
 
 void GiveBack(PooledLink&& link) {
-    if (!link.conn || !link.conn->idle())
-        return; // a link lost or left in a transaction is closed
+    if (!link.conn || !link.conn->idle()) return; // a link lost or left in a transaction is closed
     LinkPool& pool = Pool();
     std::lock_guard<std::mutex> guard(pool.mutex);
     pool.forgetParentsLinks();
@@ -150,8 +145,7 @@ bool KnownLayout(const QString& key, const QString& signature, QHash<QString, QS
     KnownLayouts& k = Layouts();
     std::lock_guard<std::mutex> guard(k.mutex);
     const auto it = k.bySchema.constFind(key);
-    if (it == k.bySchema.cend() || it->first != signature)
-        return false;
+    if (it == k.bySchema.cend() || it->first != signature) return false;
     columns = it->second;
     return true;
 }
@@ -184,9 +178,9 @@ struct ServerMaster::State {
     }
     bool hasColumn(const char* table, const char* column) const {
         const auto it = columns.constFind(QString::fromUtf8(table).toLower());
-        if (it == columns.cend())
-            return false;
-        return std::any_of(it->begin(), it->end(), [&](const QString& c) { return SameName(c, QLatin1String(column)); });
+        if (it == columns.cend()) return false;
+        return std::any_of(it->begin(), it->end(),
+                           [&](const QString& c) { return SameName(c, QLatin1String(column)); });
     }
     bool stamps(const StoreDescriptor& d) const {
         return hasColumn(d.clientTable, "SaveStamp") && hasColumn(d.clientTable, "BaseStamp");
@@ -227,8 +221,7 @@ QStringList WorkColumns(db::Database& work, const char* table) {
     const db::QueryResult r =
         work.Query(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {QString::fromUtf8(table)});
     QStringList names;
-    for (const auto& row : r.rows)
-        names << row.at(0).toString();
+    for (const auto& row : r.rows) names << row.at(0).toString();
     if (names.isEmpty())
         throw db::Error(db::err::TableNotFound,
                         QStringLiteral("The table '%1' is missing in the working copy.").arg(QString::fromUtf8(table)));
@@ -239,22 +232,18 @@ QStringList WorkColumns(db::Database& work, const char* table) {
 // column, in the order of `target`.
 QStringList Copied(const QStringList& target, const QStringList& source, const QStringList& leftOut) {
     QSet<QString> from;
-    for (const QString& c : source)
-        from.insert(c.toLower());
+    for (const QString& c : source) from.insert(c.toLower());
     QSet<QString> out{QStringLiteral("in use"), QString::fromUtf8(schema::ServerRowColumn)};
-    for (const QString& c : leftOut)
-        out.insert(c.toLower());
+    for (const QString& c : leftOut) out.insert(c.toLower());
     QStringList cols;
     for (const QString& c : target)
-        if (from.contains(c.toLower()) && !out.contains(c.toLower()))
-            cols << c;
+        if (from.contains(c.toLower()) && !out.contains(c.toLower())) cols << c;
     return cols;
 }
 
 QString Joined(const QStringList& cols, QString (*quote)(const QString&)) {
     QStringList q;
-    for (const QString& c : cols)
-        q << quote(c);
+    for (const QString& c : cols) q << quote(c);
     return q.join(QLatin1Char(','));
 }
 QString PgQuote(const QString& c) { return pg::QuoteIdentifier(c); }
@@ -285,7 +274,8 @@ void RunServerStep(pg::Connection& conn, const std::function<bool()>& f, bool se
 
 [[noreturn]] void RaiseServerFailure(const pg::Error& e) {
     if (e.connectionLost())
-        throw db::Error(db::err::NetworkLost3043, QStringLiteral("The practice server cannot be reached: ") + e.reason());
+        throw db::Error(db::err::NetworkLost3043,
+                        QStringLiteral("The practice server cannot be reached: ") + e.reason());
     // 55P03: a row lock not granted within lock_timeout.
     if (e.retryable() || e.sqlState() == QLatin1String("55P03"))
         throw db::Error(db::err::LockedByOther, QStringLiteral("The practice server is busy: ") + e.reason());
@@ -303,7 +293,8 @@ pg::Address ServerAddressOf(const QString& location) {
     pg::Address address;
     QString why;
     if (!pg::ParseAddress(hash < 0 ? t : t.left(hash), address, &why))
-        throw db::Error(db::err::NetworkLost3044, QStringLiteral("The practice server's address is not usable: ") + why);
+        throw db::Error(db::err::NetworkLost3044,
+                        QStringLiteral("The practice server's address is not usable: ") + why);
     return address;
 }
 
@@ -318,22 +309,21 @@ QString ServerRoleOf(const QString& location) {
     const QString t = location.trimmed();
     const qsizetype hash = t.indexOf(QLatin1Char('#'));
     pg::Address a;
-    if (!pg::ParseAddress(hash < 0 ? t : t.left(hash), a))
-        return {};
+    if (!pg::ParseAddress(hash < 0 ? t : t.left(hash), a)) return {};
     return a.user.isEmpty() ? QString::fromLocal8Bit(qgetenv("PGUSER")) : a.user;
 }
 
 bool IsServerLocation(const QString& location) { return pg::IsAddress(location); }
 
 QString ServerLocation(const pg::Address& address, schema::ServerPart part) {
-    return address.text() + QLatin1Char('#') + QString::fromUtf8(QUrl::toPercentEncoding(schema::ServerSchemaName(part)));
+    return address.text() + QLatin1Char('#') +
+           QString::fromUtf8(QUrl::toPercentEncoding(schema::ServerSchemaName(part)));
 }
 
 void SetServerPassword(const QString& password) {
     QString& kept = Password();
     const bool held = !kept.isEmpty();
-    if (!password.isEmpty() && !held)
-        pg::HoldSecret(); // no core dump while the password is in memory
+    if (!password.isEmpty() && !held) pg::HoldSecret(); // no core dump while the password is in memory
     pg::Wipe(kept);
     // A copy of its own, so the wipe at its end overwrites the characters it kept.
     kept = QString(password.constData(), password.size());
@@ -343,9 +333,9 @@ void SetServerPassword(const QString& password) {
         {
             std::lock_guard<std::mutex> guard(pool.mutex);
             pool.forgetParentsLinks();
-            pool.idle.erase(std::remove_if(pool.idle.begin(), pool.idle.end(),
-                                           [](const PooledLink& l) { return l.withPassword; }),
-                            pool.idle.end());
+            pool.idle.erase(
+                std::remove_if(pool.idle.begin(), pool.idle.end(), [](const PooledLink& l) { return l.withPassword; }),
+                pool.idle.end());
         }
         pg::ReleaseSecret();
     }
@@ -357,8 +347,7 @@ ServerMaster::ServerMaster(std::unique_ptr<State> s) : s_(std::move(s)) {}
 ServerMaster::~ServerMaster() = default;
 
 std::unique_ptr<ServerMaster> ServerMaster::At(const QString& location) {
-    if (!IsServerLocation(location))
-        return nullptr;
+    if (!IsServerLocation(location)) return nullptr;
     const pg::Address address = ServerAddressOf(location);
     auto s = std::make_unique<State>();
     s->schema = ServerSchemaOf(location);
@@ -384,26 +373,29 @@ std::unique_ptr<ServerMaster> ServerMaster::At(const QString& location) {
             // are read again only when the layout changed since this process last read them.
             std::vector<pg::Connection::Statement> batch;
             if (s->lockTimeoutMs != timeout)
-                batch.push_back({QStringLiteral("SELECT set_config('lock_timeout', $1, false)"), {QString::number(timeout)}});
-            batch.push_back({QStringLiteral("SELECT count(*), COALESCE(sum(a.attnum), 0), count(DISTINCT c.oid) FROM "
-                                            "pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON "
-                                            "n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' AND "
-                                            "a.attnum > 0 AND NOT a.attisdropped"),
-                             {s->schema}});
+                batch.push_back(
+                    {QStringLiteral("SELECT set_config('lock_timeout', $1, false)"), {QString::number(timeout)}});
+            batch.push_back(
+                {QStringLiteral("SELECT count(*), COALESCE(sum(a.attnum), 0), count(DISTINCT c.oid) FROM "
+                                "pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON "
+                                "n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' AND "
+                                "a.attnum > 0 AND NOT a.attisdropped"),
+                 {s->schema}});
             const std::vector<pg::Rows> got = s->conn->ExecBatch(batch);
             s->lockTimeoutMs = timeout;
             const QVariantList& sig = got.back().rows.at(0);
-            const QString signature = QStringLiteral("%1/%2/%3").arg(sig[0].toString(), sig[1].toString(), sig[2].toString());
+            const QString signature =
+                QStringLiteral("%1/%2/%3").arg(sig[0].toString(), sig[1].toString(), sig[2].toString());
             const QString layoutKey = address.text() + QLatin1Char('#') + s->schema;
             if (!KnownLayout(layoutKey, signature, s->columns)) {
                 s->columns.clear();
                 const pg::Rows cols = s->conn->Exec(
-                    QStringLiteral("SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
-                                   "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' "
-                                   "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum"),
+                    QStringLiteral(
+                        "SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                        "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind = 'r' "
+                        "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum"),
                     {s->schema});
-                for (const auto& r : cols.rows)
-                    s->columns[r[0].toString().toLower()] << r[1].toString();
+                for (const auto& r : cols.rows) s->columns[r[0].toString().toLower()] << r[1].toString();
                 KeepLayout(layoutKey, signature, s->columns);
             }
             break;
@@ -439,10 +431,10 @@ OpenLockStep ServerMaster::takeOpenLock(const StoreDescriptor& d, double key, co
             out.tookFree = true;
             return;
         }
-        const pg::Rows row = s_->conn->Exec(
-            QStringLiteral("SELECT COALESCE(\"UserName\", '') FROM %1 WHERE %2 = $1 ORDER BY %3 LIMIT 1")
-                .arg(t, k, Q(schema::ServerRowColumn)),
-            {key});
+        const pg::Rows row =
+            s_->conn->Exec(QStringLiteral("SELECT COALESCE(\"UserName\", '') FROM %1 WHERE %2 = $1 ORDER BY %3 LIMIT 1")
+                               .arg(t, k, Q(schema::ServerRowColumn)),
+                           {key});
         if (row.rows.empty()) {
             out.state = OpenLockStep::State::NoSuchClient;
             return;
@@ -450,8 +442,7 @@ OpenLockStep ServerMaster::takeOpenLock(const StoreDescriptor& d, double key, co
         // Held: this log-on may open its own row again (one an unload could not free, too).
         const bool mine =
             !lock.token.isEmpty() &&
-            s_->conn
-                    ->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %2 = $3 AND "
+            s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %2 = $3 AND "
                                           "lower(\"UserName\") = lower($1) AND \"LockToken\" = $2")
                                .arg(t, k),
                            {lock.name, lock.token, key})
@@ -482,17 +473,17 @@ bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const L
     const QString t = s_->table(d.clientTable), k = Q(d.keyColumn);
     if (lock.name.isEmpty()) {
         s_->read([&] {
-            held = s_->conn
-                       ->Exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND COALESCE(\"UserName\", '') = ''")
-                                  .arg(t, k),
-                              {key})
-                       .rows.size() == 1;
+            held =
+                s_->conn
+                    ->Exec(
+                        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND COALESCE(\"UserName\", '') = ''").arg(t, k),
+                        {key})
+                    .rows.size() == 1;
         });
     } else if (!take) {
         s_->read([&] {
             held = !lock.token.isEmpty() &&
-                   s_->conn
-                           ->Exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND lower(\"UserName\") = lower($2) "
+                   s_->conn->Exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND lower(\"UserName\") = lower($2) "
                                                  "AND \"LockToken\" = $3")
                                       .arg(t, k),
                                   {key, lock.name, lock.token})
@@ -527,15 +518,15 @@ namespace {
 
 // The stamp columns of a client row, as a query's columns.
 QString StampColumns() {
-    return QStringLiteral("COALESCE(\"SaveStamp\", ''), COALESCE(\"LastUserName\", ''), COALESCE(\"DateLastSaved\", 0)");
+    return QStringLiteral(
+        "COALESCE(\"SaveStamp\", ''), COALESCE(\"LastUserName\", ''), COALESCE(\"DateLastSaved\", 0)");
 }
 
 // Who saved the client last, from the stamp columns of a row starting at `at`.
 NewerSave SaveOfRow(const QVariantList* row, int at, double key) {
     NewerSave n;
     n.key = key;
-    if (!row || row->at(at).toString().isEmpty())
-        return n;
+    if (!row || row->at(at).toString().isEmpty()) return n;
     n.found = true;
     n.stamp = row->at(at).toString();
     n.user = row->at(at + 1).toString();
@@ -554,23 +545,21 @@ NewerSave LastSaveOn(pg::Connection& conn, const QString& table, const StoreDesc
 
 NewerSave ServerMaster::lastSave(const StoreDescriptor& d, double key, bool* stamps) {
     const bool has = s_->stamps(d);
-    if (stamps)
-        *stamps = has;
+    if (stamps) *stamps = has;
     NewerSave n;
-    if (!has)
-        return n;
+    if (!has) return n;
     s_->read([&] { n = LastSaveOn(*s_->conn, s_->table(d.clientTable), d, key); });
     return n;
 }
 
 QVariant ServerMaster::keyOfStamp(const StoreDescriptor& d, const QString& stamp) {
     QVariant k;
-    if (!s_->stamps(d))
-        return k;
+    if (!s_->stamps(d)) return k;
     s_->read([&] {
-        const pg::Rows r = s_->conn->Exec(QStringLiteral("SELECT %1 FROM %2 WHERE \"SaveStamp\" = $1 ORDER BY %3 LIMIT 1")
-                                              .arg(Q(d.keyColumn), s_->table(d.clientTable), Q(schema::ServerRowColumn)),
-                                          {stamp});
+        const pg::Rows r =
+            s_->conn->Exec(QStringLiteral("SELECT %1 FROM %2 WHERE \"SaveStamp\" = $1 ORDER BY %3 LIMIT 1")
+                               .arg(Q(d.keyColumn), s_->table(d.clientTable), Q(schema::ServerRowColumn)),
+                           {stamp});
         k = r.rows.empty() ? QVariant() : r.rows[0][0];
     });
     return k;
@@ -588,39 +577,35 @@ void ServerMaster::copyToWorking(const StoreDescriptor& d, db::Database& work, d
     for (const auto& t : d.keyed)
         reads.push_back({&t, true, Copied(WorkColumns(work, t.table), s_->columnsOf(t.table), t.leftOut), {}});
     if (*d.sharedTable)
-        reads.push_back({&shared, false, Copied(WorkColumns(work, d.sharedTable), s_->columnsOf(d.sharedTable), {}), {}});
+        reads.push_back(
+            {&shared, false, Copied(WorkColumns(work, d.sharedTable), s_->columnsOf(d.sharedTable), {}), {}});
     // One read-only transaction on the server, so every table shows the same save; the
     // working copy is written only after it, so a retried read never writes twice.
     // Every table's read sent together: one round trip however many tables the kind has.
     std::vector<pg::Connection::Statement> batch{
         {QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY"), {}}};
     for (const auto& r : reads) {
-        if (r.columns.isEmpty())
-            continue;
+        if (r.columns.isEmpty()) continue;
         QString sql = QStringLiteral("SELECT %1 FROM %2").arg(Joined(r.columns, PgQuote), s_->table(r.table->table));
-        if (r.keyed)
-            sql += QStringLiteral(" WHERE %1 = $1").arg(Q(d.keyColumn));
+        if (r.keyed) sql += QStringLiteral(" WHERE %1 = $1").arg(Q(d.keyColumn));
         sql += QStringLiteral(" ORDER BY ") + Q(schema::ServerRowColumn);
         batch.push_back({sql, r.keyed ? QVariantList{key} : QVariantList{}});
     }
     s_->step([&] {
         std::vector<pg::Rows> got = s_->conn->ExecBatch(batch);
         size_t i = 1;
-        for (auto& r : reads)
-            r.rows = r.columns.isEmpty() ? std::vector<QVariantList>{} : std::move(got.at(i++).rows);
+        for (auto& r : reads) r.rows = r.columns.isEmpty() ? std::vector<QVariantList>{} : std::move(got.at(i++).rows);
     });
     for (const auto& r : reads) {
         if (r.columns.isEmpty() || (!r.keyed && r.rows.empty()))
             continue; // the practice's rows stay as the working copy holds them when the server has none
-        if (!r.keyed)
-            work.Execute(QStringLiteral("DELETE FROM main.%1").arg(db::Quote(r.table->table)));
+        if (!r.keyed) work.Execute(QStringLiteral("DELETE FROM main.%1").arg(db::Quote(r.table->table)));
         QStringList marks;
-        for (qsizetype i = 0; i < r.columns.size(); ++i)
-            marks << QStringLiteral("?");
-        const QString insert = QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                                   .arg(db::Quote(r.table->table), Joined(r.columns, DbQuote), marks.join(QLatin1Char(',')));
-        for (const auto& row : r.rows)
-            work.Execute(insert, row);
+        for (qsizetype i = 0; i < r.columns.size(); ++i) marks << QStringLiteral("?");
+        const QString insert =
+            QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                .arg(db::Quote(r.table->table), Joined(r.columns, DbQuote), marks.join(QLatin1Char(',')));
+        for (const auto& row : r.rows) work.Execute(insert, row);
     }
 }
 
@@ -636,11 +621,9 @@ WorkingRows ReadWorking(db::Database& work, const StoredTable& t, const QStringL
                         const double* value) {
     WorkingRows w;
     w.columns = Copied(serverColumns, WorkColumns(work, t.table), t.leftOut);
-    if (w.columns.isEmpty())
-        return w;
+    if (w.columns.isEmpty()) return w;
     QString sql = QStringLiteral("SELECT %1 FROM main.%2").arg(Joined(w.columns, DbQuote), db::Quote(t.table));
-    if (value)
-        sql += QStringLiteral(" WHERE %1 = ?").arg(db::Quote(key));
+    if (value) sql += QStringLiteral(" WHERE %1 = ?").arg(db::Quote(key));
     sql += QStringLiteral(" ORDER BY rowid");
     w.rows = work.Query(sql, value ? QVariantList{*value} : QVariantList{}).rows;
     return w;
@@ -649,8 +632,7 @@ WorkingRows ReadWorking(db::Database& work, const StoredTable& t, const QStringL
 // The INSERTs of `w`'s rows into `table`, as many rows to a statement as the server's
 // bound parameters allow.
 void AddInserts(std::vector<pg::Connection::Statement>& batch, const QString& table, const WorkingRows& w) {
-    if (w.rows.empty())
-        return;
+    if (w.rows.empty()) return;
     const int n = static_cast<int>(w.columns.size());
     const int perStatement = std::max(1, MaxParameters / std::max(1, n));
     const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, Joined(w.columns, PgQuote));
@@ -663,8 +645,7 @@ void AddInserts(std::vector<pg::Connection::Statement>& batch, const QString& ta
         for (size_t i = start; i < end; ++i) {
             sql += i == start ? QStringLiteral("(") : QStringLiteral(",(");
             for (int c = 0; c < n; ++c) {
-                if (c)
-                    sql += QLatin1Char(',');
+                if (c) sql += QLatin1Char(',');
                 sql += QLatin1Char('$') + QString::number(++p);
             }
             sql += QLatin1Char(')');
@@ -687,7 +668,8 @@ struct Upload {
 };
 
 Upload ReadUpload(const QString& workPath, const StoreDescriptor& d, double key,
-                  const std::function<const QStringList&(const char*)>& serverColumns, db::Database* openWork = nullptr) {
+                  const std::function<const QStringList&(const char*)>& serverColumns,
+                  db::Database* openWork = nullptr) {
     // The save's own connection when it has one: the file is not opened a second time.
     std::shared_ptr<db::Database> own;
     std::unique_ptr<ConnectionCloser> closer;
@@ -700,8 +682,7 @@ Upload ReadUpload(const QString& workPath, const StoreDescriptor& d, double key,
     Upload u;
     for (const auto& table : d.keyed) {
         WorkingRows w = ReadWorking(*work, table, serverColumns(table.table), d.keyColumn, &key);
-        if (qstrcmp(table.table, d.clientTable) == 0)
-            u.clientRow = w.rows.size() == 1;
+        if (qstrcmp(table.table, d.clientTable) == 0) u.clientRow = w.rows.size() == 1;
         u.keyed.emplace_back(&table, std::move(w));
     }
     t.commit();
@@ -733,8 +714,8 @@ std::vector<pg::Connection::Statement> UploadStatements(ServerMaster::State& s, 
 
 void ServerMaster::replaceClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
                                  const QStringList* acceptedStamps, db::Database* openWork) {
-    const Upload u =
-        ReadUpload(workPath, d, key, [&](const char* t) -> const QStringList& { return s_->columnsOf(t); }, openWork);
+    const Upload u = ReadUpload(
+        workPath, d, key, [&](const char* t) -> const QStringList& { return s_->columnsOf(t); }, openWork);
     const QString client = s_->table(d.clientTable), k = Q(d.keyColumn);
     s_->step([&] {
         // The client row locked for the transaction: the lock and the stamps (read with it,
@@ -746,10 +727,11 @@ void ServerMaster::replaceClient(const StoreDescriptor& d, const QString& workPa
                            "FOR UPDATE")
                 .arg(client, k, checkStamps ? QStringLiteral(", ") + StampColumns() : QString()),
             {key});
-        const bool held = row.rows.size() == 1 &&
-                          (lock.name.isEmpty() ? row.rows[0][0].toString().isEmpty()
-                                               : !lock.token.isEmpty() && SameName(row.rows[0][0].toString(), lock.name) &&
-                                                     row.rows[0][1].toString() == lock.token);
+        const bool held =
+            row.rows.size() == 1 &&
+            (lock.name.isEmpty() ? row.rows[0][0].toString().isEmpty()
+                                 : !lock.token.isEmpty() && SameName(row.rows[0][0].toString(), lock.name) &&
+                                       row.rows[0][1].toString() == lock.token);
         if (!held)
             throw db::Error(db::err::LockedByOther,
                             QStringLiteral("The %1 %2 is no longer held by this log-on.").arg(d.noun, Number(key)));
@@ -766,8 +748,8 @@ namespace {
 
 void RaiseCounter(pg::Connection& conn, const QString& counter, double to) {
     const QString col = Q(schema::FileNumberColumn);
-    if (conn.Exec(QStringLiteral("UPDATE %1 SET %2 = $1 WHERE COALESCE(%2, 0) < $1").arg(counter, col), {to}).affected ==
-            0 &&
+    if (conn.Exec(QStringLiteral("UPDATE %1 SET %2 = $1 WHERE COALESCE(%2, 0) < $1").arg(counter, col), {to})
+                .affected == 0 &&
         conn.Exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(counter)).rows.empty())
         conn.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ($1)").arg(counter, col), {to});
 }
@@ -788,7 +770,8 @@ void ServerMaster::deleteClient(const StoreDescriptor& d, double key, const Lock
         if (!MineOrFree(holder, row.rows[0][1].toString(), lock))
             throw db::Error(db::err::LockedByOther, QStringLiteral("The %1 is in use by %2.").arg(d.noun, holder));
         for (const auto& t : d.keyed)
-            s_->conn->Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s_->table(t.table), Q(d.keyColumn)), {key});
+            s_->conn->Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(s_->table(t.table), Q(d.keyColumn)),
+                           {key});
         // The number of a deleted client is never given again.
         if (IsGivenFileNumber(key) && s_->columns.contains(QString::fromUtf8(schema::FileNumberTable).toLower()))
             RaiseCounter(*s_->conn, s_->table(schema::FileNumberTable), key);
@@ -808,15 +791,15 @@ double ServerMaster::allocateNumber(const StoreDescriptor& d) {
             c = s_->conn->Exec(QStringLiteral("SELECT COALESCE(%1, 0) FROM %2 FOR UPDATE").arg(col, counter));
         }
         double counted = 0;
-        for (const auto& r : c.rows)
-            counted = std::max(counted, r[0].toDouble());
+        for (const auto& r : c.rows) counted = std::max(counted, r[0].toDouble());
         // Only numbers a save gives count (IsGivenFileNumber).
-        const double stored = s_->conn
-                                  ->Exec(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2 WHERE %1 >= 1 AND %1 <= $1")
-                                             .arg(Q(d.keyColumn), s_->table(d.clientTable)),
-                                         {HighestFileNumber})
-                                  .rows[0][0]
-                                  .toDouble();
+        const double stored =
+            s_->conn
+                ->Exec(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2 WHERE %1 >= 1 AND %1 <= $1")
+                           .arg(Q(d.keyColumn), s_->table(d.clientTable)),
+                       {HighestFileNumber})
+                .rows[0][0]
+                .toDouble();
         next = std::max(counted, stored) + 1;
         if (next > HighestFileNumber)
             throw db::Error(db::err::Overflow,
@@ -830,7 +813,8 @@ double ServerMaster::allocateNumber(const StoreDescriptor& d) {
 
 void ServerMaster::copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
                                  double releaseKey, const QString& stamp) {
-    const Upload u = ReadUpload(workPath, d, key, [&](const char* t) -> const QStringList& { return s_->columnsOf(t); });
+    const Upload u =
+        ReadUpload(workPath, d, key, [&](const char* t) -> const QStringList& { return s_->columnsOf(t); });
     const QString client = s_->table(d.clientTable), k = Q(d.keyColumn);
     const bool stamps = !stamp.isEmpty() && s_->stamps(d);
     s_->step([&] {
@@ -844,15 +828,14 @@ void ServerMaster::copyNewClient(const StoreDescriptor& d, const QString& workPa
             const QString holder = row[0].toString();
             const bool mine = !lock.token.isEmpty() && row[1].toString() == lock.token && SameName(holder, lock.name);
             const bool ours = stamps && row[2].toString() == stamp;
-            if (mine)
-                continue;
-            if (ours && (holder.isEmpty() || SameName(holder, lock.name)))
-                continue;
+            if (mine) continue;
+            if (ours && (holder.isEmpty() || SameName(holder, lock.name))) continue;
             if (ours)
                 throw db::Error(db::err::LockedByOther,
                                 QStringLiteral("The %1 %2 is in use by %3.").arg(d.noun, Number(key), holder));
-            throw db::Error(db::err::DuplicateKey,
-                            QStringLiteral("The %1 number %2 is already in use in the master.").arg(d.noun, Number(key)));
+            throw db::Error(
+                db::err::DuplicateKey,
+                QStringLiteral("The %1 number %2 is already in use in the master.").arg(d.noun, Number(key)));
         }
         std::vector<pg::Connection::Statement> batch = UploadStatements(*s_, d, u, key, lock);
         if (releaseKey != 0 && !lock.name.isEmpty())
@@ -868,8 +851,7 @@ void ServerMaster::copyNewClient(const StoreDescriptor& d, const QString& workPa
 
 void ServerMaster::checkReach(const QString& table) {
     // Reached: At() has connected and read the schema's tables.
-    if (table.isEmpty() || s_->columns.contains(table.toLower()))
-        return;
+    if (table.isEmpty() || s_->columns.contains(table.toLower())) return;
     try {
         // A database that holds none of Kelvor's schemas yet is built at the log-on.
         const pg::Rows ours = s_->conn->Exec(
@@ -879,8 +861,7 @@ void ServerMaster::checkReach(const QString& table) {
                       schema::ServerSchemaName(schema::ServerPart::Trust),
                       schema::ServerSchemaName(schema::ServerPart::Company),
                       schema::ServerSchemaName(schema::ServerPart::SysAdmin))});
-        if (ours.rows.empty() || ours.rows[0][0].toLongLong() == 0)
-            return;
+        if (ours.rows.empty() || ours.rows[0][0].toLongLong() == 0) return;
     } catch (const pg::Error& e) {
         Raise(e);
     }
@@ -928,8 +909,7 @@ void ServerMaster::readList(const char* table, const QStringList& columns, const
     } catch (const pg::Error& e) {
         Raise(e);
     }
-    if (room)
-        room(r.rows.size());
+    if (room) room(r.rows.size());
     ServerRow current(nullptr);
     for (const auto& values : r.rows) {
         current.at(&values);
@@ -953,11 +933,10 @@ QString KeptCondition(const StoreDescriptor& d, const KeptClients& kept, QVarian
         }
         return m.join(QLatin1Char(','));
     };
-    if (!kept.keys.empty())
-        parts << QStringLiteral("%1 IN (%2)").arg(Q(d.keyColumn), marks(kept.keys));
-    if (!kept.stamps.isEmpty())
-        parts << QStringLiteral("COALESCE(\"SaveStamp\", '') IN (%1)").arg(marks(kept.stamps));
-    return parts.isEmpty() ? QStringLiteral("false") : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    if (!kept.keys.empty()) parts << QStringLiteral("%1 IN (%2)").arg(Q(d.keyColumn), marks(kept.keys));
+    if (!kept.stamps.isEmpty()) parts << QStringLiteral("COALESCE(\"SaveStamp\", '') IN (%1)").arg(marks(kept.stamps));
+    return parts.isEmpty() ? QStringLiteral("false")
+                           : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 } // namespace
@@ -990,9 +969,9 @@ void ServerMaster::settleAfterLogOn(const StoreDescriptor& d, const QString& nam
             // The clients of this workstation's off-line saves are the user's again.
             QVariantList params{name, token};
             const QString keep = KeptCondition(d, kept, params);
-            s_->conn->Exec(
-                QStringLiteral("UPDATE %1 SET \"LockToken\" = $2 WHERE %2 AND %3").arg(s_->table(d.clientTable), older, keep),
-                params);
+            s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"LockToken\" = $2 WHERE %2 AND %3")
+                               .arg(s_->table(d.clientTable), older, keep),
+                           params);
         }
         QVariantList params{name, token};
         const QString keep = KeptCondition(d, kept, params);
@@ -1006,32 +985,33 @@ void ServerMaster::releaseUserLocks(const char* table, const QString& name, cons
     s_->step([&] {
         if (token.isEmpty())
             s_->conn->Exec(
-                QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE lower(\"UserName\") = lower($1)")
+                QStringLiteral(
+                    "UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE lower(\"UserName\") = lower($1)")
                     .arg(s_->table(table)),
                 {name});
         else
-            s_->conn->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE \"LockToken\" = $1 OR "
-                                          "(lower(\"UserName\") = lower($2) AND COALESCE(\"LockToken\", '') = '')")
-                               .arg(s_->table(table)),
-                           {token, name});
+            s_->conn->Exec(
+                QStringLiteral("UPDATE %1 SET \"UserName\" = '', \"LockToken\" = NULL WHERE \"LockToken\" = $1 OR "
+                               "(lower(\"UserName\") = lower($2) AND COALESCE(\"LockToken\", '') = '')")
+                    .arg(s_->table(table)),
+                {token, name});
     });
 }
 
-std::vector<std::pair<double, QStringList>> ServerMaster::clientsHeldBy(const char* table, const char* key,
-                                                                        const QStringList& labels, const QString& name) {
+std::vector<std::pair<double, QStringList>>
+ServerMaster::clientsHeldBy(const char* table, const char* key, const QStringList& labels, const QString& name) {
     QStringList cols;
-    for (const QString& l : labels)
-        cols << QStringLiteral("COALESCE(%1, '')").arg(Q(l));
+    for (const QString& l : labels) cols << QStringLiteral("COALESCE(%1, '')").arg(Q(l));
     std::vector<std::pair<double, QStringList>> held;
     try {
-        const pg::Rows q = s_->conn->Exec(
-            QStringLiteral("SELECT %1%2 FROM %3 WHERE lower(\"UserName\") = lower($1) ORDER BY %1")
-                .arg(Q(key), cols.isEmpty() ? QString() : QLatin1Char(',') + cols.join(QLatin1Char(',')), s_->table(table)),
-            {name});
+        const pg::Rows q =
+            s_->conn->Exec(QStringLiteral("SELECT %1%2 FROM %3 WHERE lower(\"UserName\") = lower($1) ORDER BY %1")
+                               .arg(Q(key), cols.isEmpty() ? QString() : QLatin1Char(',') + cols.join(QLatin1Char(',')),
+                                    s_->table(table)),
+                           {name});
         for (const QVariantList& r : q.rows) {
             QStringList texts;
-            for (qsizetype i = 1; i < r.size(); ++i)
-                texts << r[i].toString();
+            for (qsizetype i = 1; i < r.size(); ++i) texts << r[i].toString();
             held.emplace_back(r[0].toDouble(), texts);
         }
     } catch (const pg::Error& e) {
@@ -1043,8 +1023,7 @@ std::vector<std::pair<double, QStringList>> ServerMaster::clientsHeldBy(const ch
 void ServerMaster::snapshotTo(const QString& path) { MakeServerSnapshot(s_->location, path); }
 
 void ServerMaster::replacePracticeRows(const StoreDescriptor& d, const QString& workPath) {
-    if (!*d.sharedTable)
-        return;
+    if (!*d.sharedTable) return;
     const QString table = s_->table(d.sharedTable);
     WorkingRows rows;
     {
@@ -1069,18 +1048,18 @@ StepResult ServerMaster::upgrade(ServerFileKind kind, QHash<QString, bool>& buil
     // The database's build makes every schema of it.
     StepResult r = RunMasterStep([&] { added = server::BuildDatabaseOf(s_->location, built); });
     const char* practice = PracticeTableOf(kind);
-    if (!r.ok() || !*practice)
-        return r;
+    if (!r.ok() || !*practice) return r;
     // Copies older saves added are brought back to one, the last written.
     return RunMasterStep([&] {
         const QString table = s_->table(practice), row = Q(schema::ServerRowColumn);
         qlonglong rows = 0;
-        s_->read([&] { rows = s_->conn->Exec(QStringLiteral("SELECT count(*) FROM ") + table).rows[0][0].toLongLong(); });
-        if (rows <= 1)
-            return;
+        s_->read(
+            [&] { rows = s_->conn->Exec(QStringLiteral("SELECT count(*) FROM ") + table).rows[0][0].toLongLong(); });
+        if (rows <= 1) return;
         s_->step([&] {
-            s_->conn->ExecBatch({{QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table), {}},
-                                 {QStringLiteral("DELETE FROM %1 WHERE %2 < (SELECT max(%2) FROM %1)").arg(table, row), {}}});
+            s_->conn->ExecBatch(
+                {{QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table), {}},
+                 {QStringLiteral("DELETE FROM %1 WHERE %2 < (SELECT max(%2) FROM %1)").arg(table, row), {}}});
         });
     });
 }

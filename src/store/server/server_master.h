@@ -30,7 +30,7 @@ namespace pg {
 struct Address;
 class Connection;
 class Error;
-}
+} // namespace pg
 
 namespace store {
 
@@ -83,7 +83,8 @@ class ServerMaster final : public Master {
     void readList(const char* table, const QStringList& columns, const std::function<void(size_t)>& room,
                   const std::function<void(const ListRow&)>& row) override;
     OpenLockStep takeOpenLock(const StoreDescriptor& d, double key, const LockHolder& lock);
-    OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key, const LockHolder& lock) override {
+    OpenLockStep takeOpenLock(const StoreDescriptor& d, db::Database& work, double key,
+                              const LockHolder& lock) override {
         (void)work; // the lock is the server's alone
         return takeOpenLock(d, key, lock);
     }
@@ -94,8 +95,8 @@ class ServerMaster final : public Master {
     void settleAfterLogOn(const StoreDescriptor& d, const QString& name, const QString& token,
                           const KeptClients& kept) override;
     void releaseUserLocks(const char* table, const QString& name, const QString& token) override;
-    std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key, const QStringList& labels,
-                                                              const QString& name) override;
+    std::vector<std::pair<double, QStringList>> clientsHeldBy(const char* table, const char* key,
+                                                              const QStringList& labels, const QString& name) override;
     QString holderOf(const StoreDescriptor& d, double key) override;
     // Who saved the client last; `stamps` says whether the master keeps stamps at all.
     NewerSave lastSave(const StoreDescriptor& d, double key, bool* stamps = nullptr) override;

@@ -14,8 +14,8 @@ double Version(pg::Connection& c, const QString& schemaName, const char* column)
                {schemaName, QString::fromUtf8(column)})
             .rows.empty())
         return 0;
-    const pg::Rows r = c.Exec(QStringLiteral("SELECT max(%1) FROM %2.\"DefInvOpt\"")
-                                  .arg(pg::QuoteIdentifier(QString::fromUtf8(column)), s));
+    const pg::Rows r = c.Exec(
+        QStringLiteral("SELECT max(%1) FROM %2.\"DefInvOpt\"").arg(pg::QuoteIdentifier(QString::fromUtf8(column)), s));
     return r.rows.empty() ? 0 : r.rows[0][0].toDouble();
 }
 
@@ -52,8 +52,7 @@ QString BuildServerTablesAt(const pg::Address& address, const QString& password,
     try {
         auto c = pg::Connection::Connect(address, password);
         const auto r = schema::BuildServerDatabase(*c);
-        if (!r.ok)
-            return r.message;
+        if (!r.ok) return r.message;
         const QString users = pg::QuoteIdentifier(schema::ServerSchemaName(schema::ServerPart::SysAdmin)) +
                               QStringLiteral(".\"UserNames\"");
         c->Begin(false);

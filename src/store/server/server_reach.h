@@ -20,12 +20,12 @@ struct ServerReach {
         Failed,        // unreachable, refused, wrong password: `reason` says which
     };
     State state = State::Failed;
-    QString reason;         // the server's own reason
-    bool tables = false;    // the person master's version row is there
-    double version = 0;     // UpDateDB of the person master (0: no tables)
-    double sysVersion = 0;  // UpdateDB of the users' register
-    bool tls = false;       // the link is encrypted
-    QStringList users;      // the register's users, in its order
+    QString reason;        // the server's own reason
+    bool tables = false;   // the person master's version row is there
+    double version = 0;    // UpDateDB of the person master (0: no tables)
+    double sysVersion = 0; // UpdateDB of the users' register
+    bool tls = false;      // the link is encrypted
+    QStringList users;     // the register's users, in its order
     bool ok() const { return state == State::Reached; }
 };
 

@@ -82,13 +82,13 @@ struct UserRow {
 
 UserRow ReadUser(Link& l, const QString& name) {
     UserRow u;
-    const pg::Rows q = l.Exec(QStringLiteral("SELECT %2, COALESCE(\"LoggedOn\", 0), COALESCE(\"PasswordHash\", ''), "
-                                             "COALESCE(\"LogonToken\", '') FROM %1 WHERE lower(\"UserName\") = lower($1) "
-                                             "ORDER BY %2 LIMIT 1")
-                                  .arg(l.T("UserNames"), Q(Row)),
-                              {name});
-    if (q.rows.empty())
-        return u;
+    const pg::Rows q =
+        l.Exec(QStringLiteral("SELECT %2, COALESCE(\"LoggedOn\", 0), COALESCE(\"PasswordHash\", ''), "
+                              "COALESCE(\"LogonToken\", '') FROM %1 WHERE lower(\"UserName\") = lower($1) "
+                              "ORDER BY %2 LIMIT 1")
+                   .arg(l.T("UserNames"), Q(Row)),
+               {name});
+    if (q.rows.empty()) return u;
     u.found = true;
     u.row = q.rows[0][0].toLongLong();
     u.loggedOn = q.rows[0][1].toLongLong() != 0;
@@ -106,9 +106,10 @@ qlonglong RowOf(Link& l, const QString& name) {
                             .arg(l.T("UserNames"), Q(Row)),
                         {name});
     if (r.rows.empty())
-        r = l.Exec(QStringLiteral("SELECT %2 FROM %1 WHERE lower(\"UserName\") = lower($1) ORDER BY %2 LIMIT 1 FOR UPDATE")
-                       .arg(l.T("UserNames"), Q(Row)),
-                   {name});
+        r = l.Exec(
+            QStringLiteral("SELECT %2 FROM %1 WHERE lower(\"UserName\") = lower($1) ORDER BY %2 LIMIT 1 FOR UPDATE")
+                .arg(l.T("UserNames"), Q(Row)),
+            {name});
     return r.rows.empty() ? 0 : r.rows[0][0].toLongLong();
 }
 
@@ -120,8 +121,7 @@ int Supervisors(Link& l) {
 }
 
 UserRights Rights(Link& l, const Requester& who) {
-    if (who.name.isEmpty() || who.token.isEmpty())
-        return UserRights::ReadOnly;
+    if (who.name.isEmpty() || who.token.isEmpty()) return UserRights::ReadOnly;
     const pg::Rows q = l.Exec(QStringLiteral("SELECT COALESCE(\"Supervisor\", 0) FROM %1 WHERE lower(\"UserName\") = "
                                              "lower($1) AND \"LogonToken\" = $2 AND COALESCE(\"LoggedOn\", 0) <> 0 "
                                              "ORDER BY %2 LIMIT 1")
@@ -181,8 +181,7 @@ Probe ProbeServer(const QString& location) {
 bool BuildDatabaseOf(const QString& location, QHash<QString, bool>& built) {
     const QString database = PlaceOf(location).address.text();
     const auto seen = built.constFind(database);
-    if (seen != built.cend())
-        return *seen;
+    if (seen != built.cend()) return *seen;
     Link l(location);
     const double before = l.Read([&] { return schema::ReadServerVersion(*l.conn); });
     if (before >= schema::CurrentSchemaVersion) {
@@ -190,8 +189,7 @@ bool BuildDatabaseOf(const QString& location, QHash<QString, bool>& built) {
         return false;
     }
     const schema::BuildResult r = schema::BuildServerDatabase(*l.conn);
-    if (!r.ok)
-        throw db::Error(r.error ? r.error : db::err::GeneralFailure, r.message);
+    if (!r.ok) throw db::Error(r.error ? r.error : db::err::GeneralFailure, r.message);
     built.insert(database, true);
     return true;
 }
@@ -245,10 +243,11 @@ class ServerLogon final : public rules::LogonSteps {
     }
     void transaction(const std::function<bool()>& f) override { l_.Step(f); }
     rules::LogonRow held(qlonglong row) override {
-        const pg::Rows q = l_.Exec(QStringLiteral("SELECT %2, COALESCE(\"LoggedOn\", 0), COALESCE(\"PasswordHash\", ''), "
-                                                  "COALESCE(\"LogonToken\", ''), 1 FROM %1 WHERE %2 = $1 FOR UPDATE")
-                                       .arg(l_.T("UserNames"), Q(Row)),
-                                   {row});
+        const pg::Rows q =
+            l_.Exec(QStringLiteral("SELECT %2, COALESCE(\"LoggedOn\", 0), COALESCE(\"PasswordHash\", ''), "
+                                   "COALESCE(\"LogonToken\", ''), 1 FROM %1 WHERE %2 = $1 FOR UPDATE")
+                        .arg(l_.T("UserNames"), Q(Row)),
+                    {row});
         return q.rows.empty() ? rules::LogonRow{} : RowOf(q.rows[0]);
     }
     int setPassword(qlonglong row, const QString& hash) override {
@@ -262,16 +261,18 @@ class ServerLogon final : public rules::LogonSteps {
         l_.Exec(QStringLiteral("UPDATE %1 SET \"LogonEnd\" = $1 WHERE \"LogonToken\" = $2 AND \"LogonEnd\" IS NULL")
                     .arg(l_.T("UserLogons")),
                 {Now(), token});
-        l_.Exec(QStringLiteral("UPDATE %1 SET \"LoggedOn\" = 0, \"LogonToken\" = NULL WHERE %2 = $1 AND \"LoggedOn\" <> 0")
-                    .arg(l_.T("UserNames"), Q(Row)),
-                {row});
+        l_.Exec(
+            QStringLiteral("UPDATE %1 SET \"LoggedOn\" = 0, \"LogonToken\" = NULL WHERE %2 = $1 AND \"LoggedOn\" <> 0")
+                .arg(l_.T("UserNames"), Q(Row)),
+            {row});
     }
     int mark(qlonglong row, const QString& token) override {
-        return static_cast<int>(l_.Exec(QStringLiteral("UPDATE %1 SET \"LoggedOn\" = -1, \"LogonToken\" = $1 WHERE %2 = $2 "
-                                                       "AND COALESCE(\"LoggedOn\", 0) = 0")
-                                            .arg(l_.T("UserNames"), Q(Row)),
-                                        {token, row})
-                                    .affected);
+        return static_cast<int>(
+            l_.Exec(QStringLiteral("UPDATE %1 SET \"LoggedOn\" = -1, \"LogonToken\" = $1 WHERE %2 = $2 "
+                                   "AND COALESCE(\"LoggedOn\", 0) = 0")
+                        .arg(l_.T("UserNames"), Q(Row)),
+                    {token, row})
+                .affected);
     }
     void addLogon(const QString& name, const QString& token) override {
         l_.Exec(QStringLiteral("INSERT INTO %1 (\"UserName\", \"HostName\", \"LogonToken\", \"LogonStart\") VALUES "
@@ -324,8 +325,9 @@ bool RecordUserLogon(const QString& sys, const QString& name) {
     // Serializable: two workstations recording one name at once cannot both add it.
     l.Step(
         [&] {
-            added = l.Exec(QStringLiteral("INSERT INTO %1 (\"UserLogonName\") SELECT $1::varchar WHERE NOT EXISTS (SELECT 1 "
-                                          "FROM %1 WHERE lower(\"UserLogonName\") = lower($1))")
+            added = l.Exec(QStringLiteral(
+                               "INSERT INTO %1 (\"UserLogonName\") SELECT $1::varchar WHERE NOT EXISTS (SELECT 1 "
+                               "FROM %1 WHERE lower(\"UserLogonName\") = lower($1))")
                                .arg(l.T("UsersLoggedOn")),
                            {name})
                         .affected == 1;
@@ -336,8 +338,7 @@ bool RecordUserLogon(const QString& sys, const QString& name) {
 }
 
 bool LogonIsCurrent(const QString& sys, const QString& name, const QString& token) {
-    if (token.isEmpty())
-        return false;
+    if (token.isEmpty()) return false;
     Link l(sys);
     const UserRow u = l.Read([&] { return ReadUser(l, name); });
     return u.found && u.loggedOn && u.token == token;
@@ -347,12 +348,13 @@ std::vector<NetworkUserRow> ReadUserRows(const QString& sys) {
     Link l(sys);
     std::vector<NetworkUserRow> rows;
     l.Read([&] {
-        const pg::Rows q = l.Exec(
-            QStringLiteral("SELECT u.\"UserName\", COALESCE(u.\"LoggedOn\", 0), COALESCE(u.\"Supervisor\", 0), "
-                           "COALESCE(u.\"PasswordHash\", ''), (SELECT lg.\"HostName\" FROM %2 lg WHERE lg.\"LogonToken\" = "
-                           "u.\"LogonToken\" AND COALESCE(u.\"LogonToken\", '') <> '' ORDER BY lg.%3 DESC LIMIT 1) "
-                           "FROM %1 u ORDER BY u.%3")
-                .arg(l.T("UserNames"), l.T("UserLogons"), Q(Row)));
+        const pg::Rows q =
+            l.Exec(QStringLiteral(
+                       "SELECT u.\"UserName\", COALESCE(u.\"LoggedOn\", 0), COALESCE(u.\"Supervisor\", 0), "
+                       "COALESCE(u.\"PasswordHash\", ''), (SELECT lg.\"HostName\" FROM %2 lg WHERE lg.\"LogonToken\" = "
+                       "u.\"LogonToken\" AND COALESCE(u.\"LogonToken\", '') <> '' ORDER BY lg.%3 DESC LIMIT 1) "
+                       "FROM %1 u ORDER BY u.%3")
+                       .arg(l.T("UserNames"), l.T("UserLogons"), Q(Row)));
         for (const QVariantList& r : q.rows)
             rows.push_back({r[0].toString(), r[1].toLongLong() != 0, r[2].toLongLong() != 0, !r[3].toString().isEmpty(),
                             r[1].toLongLong() != 0 ? r[4].toString() : QString()});
@@ -372,8 +374,7 @@ UserChange AddNetworkUser(const QString& sys, const Requester& who, const QStrin
         for (const QVariantList& r : l.Exec(QStringLiteral("SELECT \"UserName\" FROM %1").arg(l.T("UserNames"))).rows)
             existing << r[0].toString();
         const QString refused = CheckNewUserName(name, existing);
-        if (!refused.isEmpty())
-            return Refusal(UserChangeOutcome::BadName, refused);
+        if (!refused.isEmpty()) return Refusal(UserChangeOutcome::BadName, refused);
         l.Exec(QStringLiteral("INSERT INTO %1 (\"UserName\", \"LoggedOn\", \"Supervisor\") VALUES ($1, 0, 0)")
                    .arg(l.T("UserNames")),
                {name});
@@ -385,20 +386,19 @@ UserChange RemoveNetworkUser(const QString& sys, const MasterPaths& masters, con
                              const QString& name) {
     return Change(sys, who, false, [&](Link& l) {
         const qlonglong row = RowOf(l, name);
-        if (row == 0)
-            return NoSuchUser(name);
-        const pg::Rows u = l.Exec(QStringLiteral("SELECT \"UserName\", COALESCE(\"LoggedOn\", 0), COALESCE(\"Supervisor\", "
-                                                 "0) FROM %1 WHERE %2 = $1")
-                                      .arg(l.T("UserNames"), Q(Row)),
-                                  {row});
+        if (row == 0) return NoSuchUser(name);
+        const pg::Rows u =
+            l.Exec(QStringLiteral("SELECT \"UserName\", COALESCE(\"LoggedOn\", 0), COALESCE(\"Supervisor\", "
+                                  "0) FROM %1 WHERE %2 = $1")
+                       .arg(l.T("UserNames"), Q(Row)),
+                   {row});
         const QString stored = u.rows[0][0].toString();
         // The clients are read while this transaction holds the user's row (RowOf locked
         // it), so the name cannot log on (and take a client) between the look and the removal.
-        const UserChange refused = rules::RemovalRefused(
-            stored, u.rows[0][1].toLongLong() != 0, u.rows[0][2].toLongLong() != 0 && Supervisors(l) <= 1,
-            [&] { return ClientsHeldBy(masters, stored); });
-        if (!refused.ok())
-            return refused;
+        const UserChange refused = rules::RemovalRefused(stored, u.rows[0][1].toLongLong() != 0,
+                                                         u.rows[0][2].toLongLong() != 0 && Supervisors(l) <= 1,
+                                                         [&] { return ClientsHeldBy(masters, stored); });
+        if (!refused.ok()) return refused;
         l.Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(l.T("UserNames"), Q(Row)), {row});
         return UserChange{};
     });
@@ -407,9 +407,9 @@ UserChange RemoveNetworkUser(const QString& sys, const MasterPaths& masters, con
 UserChange ClearUserPassword(const QString& sys, const Requester& who, const QString& name) {
     return Change(sys, who, false, [&](Link& l) {
         const qlonglong row = RowOf(l, name);
-        if (row == 0)
-            return NoSuchUser(name);
-        l.Exec(QStringLiteral("UPDATE %1 SET \"PasswordHash\" = NULL WHERE %2 = $1").arg(l.T("UserNames"), Q(Row)), {row});
+        if (row == 0) return NoSuchUser(name);
+        l.Exec(QStringLiteral("UPDATE %1 SET \"PasswordHash\" = NULL WHERE %2 = $1").arg(l.T("UserNames"), Q(Row)),
+               {row});
         return UserChange{};
     });
 }
@@ -417,8 +417,7 @@ UserChange ClearUserPassword(const QString& sys, const Requester& who, const QSt
 UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QString& name, bool supervisor) {
     return Change(sys, who, supervisor, [&](Link& l) {
         const qlonglong row = RowOf(l, name);
-        if (row == 0)
-            return NoSuchUser(name);
+        if (row == 0) return NoSuchUser(name);
         const bool is = l.Exec(QStringLiteral("SELECT COALESCE(\"Supervisor\", 0) FROM %1 WHERE %2 = $1")
                                    .arg(l.T("UserNames"), Q(Row)),
                                {row})
@@ -439,17 +438,16 @@ UserChange LogUserOff(const QString& sys, const MasterPaths& masters, const Requ
         // RowOf holds the user's row until the commit: a log-on of the name (its take-over
         // reads the row FOR UPDATE, its mark updates it) waits, then finds the name free.
         const qlonglong row = RowOf(l, name);
-        if (row == 0)
-            return NoSuchUser(name);
-        const pg::Rows u = l.Exec(QStringLiteral("SELECT \"UserName\", COALESCE(\"LoggedOn\", 0), COALESCE(\"LogonToken\", "
-                                                 "'') FROM %1 WHERE %2 = $1")
-                                      .arg(l.T("UserNames"), Q(Row)),
-                                  {row});
+        if (row == 0) return NoSuchUser(name);
+        const pg::Rows u =
+            l.Exec(QStringLiteral("SELECT \"UserName\", COALESCE(\"LoggedOn\", 0), COALESCE(\"LogonToken\", "
+                                  "'') FROM %1 WHERE %2 = $1")
+                       .arg(l.T("UserNames"), Q(Row)),
+                   {row});
         const QString stored = u.rows[0][0].toString(), token = u.rows[0][2].toString();
         const UserChange refused = rules::LogOffRefused(stored, u.rows[0][1].toLongLong() != 0,
                                                         stored.compare(who.name, Qt::CaseInsensitive) == 0);
-        if (!refused.ok())
-            return refused;
+        if (!refused.ok()) return refused;
         rules::FreeHeldClients(masters, stored);
         ServerLogon(l).endLogon(row, token);
         l.Exec(QStringLiteral("DELETE FROM %1 WHERE lower(\"UserLogonName\") = lower($1)").arg(l.T("UsersLoggedOn")),

@@ -37,10 +37,10 @@ namespace store::server {
 // ---- Reaching the server ----
 struct Probe {
     bool ok = false;
-    bool passwordNeeded = false; // the server asks for a password and none is at hand
+    bool passwordNeeded = false;    // the server asks for a password and none is at hand
     bool encryptionRefused = false; // the address asks for TLS and the server offers none
-    QString reason;              // the server's (or the address's) reason when not ok
-    pg::Address address;         // the server asked (for the password's question)
+    QString reason;                 // the server's (or the address's) reason when not ok
+    pg::Address address;            // the server asked (for the password's question)
 };
 // Connects to the server of `location` once, with the password kept in memory (or
 // libpq's own means), and tells how it went; never raises.
@@ -63,8 +63,7 @@ bool LogonIsCurrent(const QString& sys, const QString& name, const QString& toke
 std::vector<NetworkUserRow> ReadUserRows(const QString& sys);
 UserRights RightsOf(const QString& sys, const Requester& who);
 UserChange AddNetworkUser(const QString& sys, const Requester& who, const QString& name);
-UserChange RemoveNetworkUser(const QString& sys, const MasterPaths& masters, const Requester& who,
-                             const QString& name);
+UserChange RemoveNetworkUser(const QString& sys, const MasterPaths& masters, const Requester& who, const QString& name);
 UserChange ClearUserPassword(const QString& sys, const Requester& who, const QString& name);
 UserChange SetUserSupervisor(const QString& sys, const Requester& who, const QString& name, bool supervisor);
 UserChange LogUserOff(const QString& sys, const MasterPaths& masters, const Requester& who, const QString& name,

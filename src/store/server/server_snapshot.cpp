@@ -21,7 +21,8 @@ constexpr int PageRows = 2000;
 // A failure of the server in the words the search's message shows, with its reason.
 [[noreturn]] void Raise(const pg::Error& e) {
     if (e.connectionLost())
-        throw db::Error(db::err::NetworkLost3043, QStringLiteral("The practice server cannot be reached: ") + e.reason());
+        throw db::Error(db::err::NetworkLost3043,
+                        QStringLiteral("The practice server cannot be reached: ") + e.reason());
     throw db::Error(db::err::GeneralFailure, QStringLiteral("The practice server refused the copy: ") + e.reason());
 }
 
@@ -36,12 +37,14 @@ Where WhereOf(const QString& location) {
     w.address = ServerAddressOf(location);
     w.schema = ServerSchemaOf(location);
     for (const schema::ServerPart p : schema::ServerParts)
-        if (p != schema::ServerPart::SysAdmin && schema::ServerSchemaName(p).compare(w.schema, Qt::CaseInsensitive) == 0) {
+        if (p != schema::ServerPart::SysAdmin &&
+            schema::ServerSchemaName(p).compare(w.schema, Qt::CaseInsensitive) == 0) {
             w.part = p;
             w.schema = schema::ServerSchemaName(p);
             return w;
         }
-    throw db::Error(db::err::NetworkLost3044, QStringLiteral("The practice server's schema %1 is no master.").arg(w.schema));
+    throw db::Error(db::err::NetworkLost3044,
+                    QStringLiteral("The practice server's schema %1 is no master.").arg(w.schema));
 }
 
 // The rows of one table of the server, page by page in the order written, into the same
@@ -98,7 +101,8 @@ void MakeServerSnapshot(const QString& location, const QString& path) {
     // file that holds rows builds them.
     for (const schema::TableDef& t : tables) {
         builder.MakeTable(QString::fromUtf8(t.name));
-        for (const schema::FieldDef& f : t.fields) builder.MakeField(QString::fromUtf8(f.name), f.type, f.size, f.option);
+        for (const schema::FieldDef& f : t.fields)
+            builder.MakeField(QString::fromUtf8(f.name), f.type, f.size, f.option);
     }
     try {
         auto conn = pg::Connection::Connect(w.address, ServerPassword());

@@ -43,8 +43,7 @@ inline QStringList SchemaPicture(const QString& path) {
 
 inline QStringList ColumnNames(db::Database& database, const QString& table) {
     QStringList names;
-    for (const auto& c : database.Columns(table))
-        names << c.name;
+    for (const auto& c : database.Columns(table)) names << c.name;
     return names;
 }
 
@@ -53,16 +52,14 @@ inline QStringList ExpectedColumns(const schema::TableDef& table) {
     QStringList names{QStringLiteral("In Use")};
     for (const auto& f : table.fields) {
         const QString name = QString::fromUtf8(f.name);
-        if (f.option != 44 && !names.contains(name, Qt::CaseInsensitive))
-            names << name;
+        if (f.option != 44 && !names.contains(name, Qt::CaseInsensitive)) names << name;
     }
     return names;
 }
 
 inline const schema::TableDef* FindTable(std::span<const schema::TableDef> tables, const char* name) {
     for (const auto& t : tables)
-        if (qstrcmp(t.name, name) == 0)
-            return &t;
+        if (qstrcmp(t.name, name) == 0) return &t;
     return nullptr;
 }
 

@@ -27,9 +27,7 @@ class Build : public ProgramFolderTest {
     DatabasePaths paths() const {
         return {folder.file(PersonWorkFile), folder.file(TrustWorkFile), folder.file(CompanyWorkFile)};
     }
-    QStringList leftovers() const {
-        return QDir(folder.path()).entryList({"*.building*"}, QDir::Files);
-    }
+    QStringList leftovers() const { return QDir(folder.path()).entryList({"*.building*"}, QDir::Files); }
 };
 
 // A text column of 40 characters, as the print tables declare most of theirs.
@@ -44,8 +42,7 @@ db::ColumnDef col(const char* name) {
 QStringList NamesOf(std::initializer_list<std::span<const TableDef>> lists) {
     QStringList names;
     for (auto tables : lists)
-        for (const auto& t : tables)
-            names << QString::fromUtf8(t.name);
+        for (const auto& t : tables) names << QString::fromUtf8(t.name);
     return names;
 }
 
@@ -60,8 +57,7 @@ db::ColumnDef Col(const char* name, db::FieldType type, int size = 0) {
 // Breaks the build when it reaches the named table.
 QString gBreakAt;
 void BreakAtTable(const QString& table) {
-    if (table == gBreakAt)
-        throw db::Error(db::err::NetworkLost3043, "disk error");
+    if (table == gBreakAt) throw db::Error(db::err::NetworkLost3043, "disk error");
 }
 
 } // namespace
@@ -76,7 +72,9 @@ TEST_F(Build, FromNothingCreatesEveryTableColumnAndIndex) {
         QStringList tables;
         std::vector<std::span<const TableDef>> lists;
     } dbs[] = {
-        {paths().personWork, NamesOf({PersonTables(), PersonExtensionTables()}), {PersonTables(), PersonExtensionTables()}},
+        {paths().personWork,
+         NamesOf({PersonTables(), PersonExtensionTables()}),
+         {PersonTables(), PersonExtensionTables()}},
         {paths().trustWork, NamesOf({TrustTables()}), {TrustTables()}},
         {paths().companyWork, NamesOf({CompanyTables()}), {CompanyTables()}},
     };
@@ -91,8 +89,7 @@ TEST_F(Build, FromNothingCreatesEveryTableColumnAndIndex) {
                 EXPECT_EQ(ColumnNames(*database, t.name), ExpectedColumns(t));
                 QStringList want, got;
                 for (const auto& i : t.indexes)
-                    if (database->ColumnExists(t.name, i.fields))
-                        want << QString("%1(%2)").arg(i.name, i.fields);
+                    if (database->ColumnExists(t.name, i.fields)) want << QString("%1(%2)").arg(i.name, i.fields);
                 for (const auto& i : database->Indexes(t.name)) {
                     got << QString("%1(%2)").arg(i.name, i.fields.join(","));
                     bool declaredUnique = false;
@@ -145,8 +142,7 @@ TEST_F(Build, TypesSizesAndDefaultsOfTheBuiltColumns) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
         bool found = false;
         for (const auto& col : person->Columns(c.table)) {
-            if (col.name != c.column)
-                continue;
+            if (col.name != c.column) continue;
             found = true;
             EXPECT_EQ(col.type, c.type);
             if (c.type == db::FieldType::Text) {
@@ -163,10 +159,9 @@ TEST_F(Build, TypesSizesAndDefaultsOfTheBuiltColumns) {
         const char* column;
         double value;
     } rows[] = {
-        {"ForIntDiv", "Code", 4216}, {"ForBussTrade", "Code", 4222}, {"ForFarm", "Code", 192},
-        {"ForIncome", "Code", 4228}, {"ForTaxCredits", "Code", 4113}, {"ForIntDiv", "ExclCOPSplit", 0},
-        {"ForRemune", "Travel Allowance", 0}, {"CGTDetails", "ExclCOPSplit", 1},
-        {"Kelv2026Cont", "TaxFreeDivs", 0},
+        {"ForIntDiv", "Code", 4216},          {"ForBussTrade", "Code", 4222},    {"ForFarm", "Code", 192},
+        {"ForIncome", "Code", 4228},          {"ForTaxCredits", "Code", 4113},   {"ForIntDiv", "ExclCOPSplit", 0},
+        {"ForRemune", "Travel Allowance", 0}, {"CGTDetails", "ExclCOPSplit", 1}, {"Kelv2026Cont", "TaxFreeDivs", 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.table) + "." + r.column);
@@ -272,13 +267,15 @@ TEST_F(Build, TheUpgradeAddsTheDonationsCarriedForward) {
 TEST_F(Build, TheUpgradeAddsTheTaxFreeContributionsOfEarlierYears) {
     {
         auto old = db::Database::Create(paths().personWork);
-        old->CreateTable("Kelv2026Cont", {Col("DCLNO", db::FieldType::Double), Col("TFIContri4204", db::FieldType::Double)});
+        old->CreateTable("Kelv2026Cont",
+                         {Col("DCLNO", db::FieldType::Double), Col("TFIContri4204", db::FieldType::Double)});
         old->Execute("INSERT INTO \"Kelv2026Cont\" (\"DCLNO\", \"TFIContri4204\") VALUES (4, 36000)");
     }
     ASSERT_TRUE(MAKENEWDB(paths()).ok);
     auto person = db::Database::Open(paths().personWork);
     ASSERT_TRUE(person->ColumnExists("Kelv2026Cont", "TFIContriEarlier"));
-    auto row = person->Query("SELECT \"TFIContri4204\", \"TFIContriEarlier\" FROM \"Kelv2026Cont\" WHERE \"DCLNO\" = 4");
+    auto row =
+        person->Query("SELECT \"TFIContri4204\", \"TFIContriEarlier\" FROM \"Kelv2026Cont\" WHERE \"DCLNO\" = 4");
     ASSERT_EQ(row.rows.size(), 1u);
     EXPECT_EQ(row.value(0, "TFIContri4204").toDouble(), 36000);
     EXPECT_EQ(row.value(0, "TFIContriEarlier").toDouble(), 0); // the column's default, or no value
@@ -355,7 +352,7 @@ TEST_F(Build, AnUnopenableTrustDatabaseStopsTheRunAndIsReported) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, db::err::UnrecognisedFormat);
     EXPECT_EQ(db::Database::Open(paths().personWork)->TableNames().size(), 90); // built before it
-    EXPECT_FALSE(QFile::exists(paths().companyWork));                          // not reached
+    EXPECT_FALSE(QFile::exists(paths().companyWork));                           // not reached
 }
 
 TEST_F(Build, SettingsDatabaseFromNothingAndOverAnOlderFile) {
@@ -363,7 +360,8 @@ TEST_F(Build, SettingsDatabaseFromNothingAndOverAnOlderFile) {
     ASSERT_TRUE(MAKESETUPUT(path).ok);
     {
         auto settings = db::Database::Open(path);
-        EXPECT_EQ(settings->TableNames(), (QStringList{"Setup", "EstateDutyEst", "UnitTrusts", "livann", "StartupOptions"}));
+        EXPECT_EQ(settings->TableNames(),
+                  (QStringList{"Setup", "EstateDutyEst", "UnitTrusts", "livann", "StartupOptions"}));
         auto rates = settings->Query("SELECT * FROM \"EstateDutyEst\"");
         ASSERT_EQ(rates.rows.size(), 1u);
         EXPECT_EQ(rates.value(0, "EstateDutyRebate").toDouble(), 3500000);
@@ -384,9 +382,9 @@ TEST_F(Build, SettingsDatabaseFromNothingAndOverAnOlderFile) {
     const QString older = folder.file("older.mdb");
     {
         auto db = db::Database::Create(older);
-        db->CreateTable("EstateDutyEst", {Col("EstateDutyRebate", db::FieldType::Double),
-                                          Col("RateofTax", db::FieldType::Double),
-                                          Col("ExecFeesRate", db::FieldType::Double)});
+        db->CreateTable("EstateDutyEst",
+                        {Col("EstateDutyRebate", db::FieldType::Double), Col("RateofTax", db::FieldType::Double),
+                         Col("ExecFeesRate", db::FieldType::Double)});
         db->Execute("INSERT INTO \"EstateDutyEst\" VALUES (3500000, 20, 3.5)");
     }
     ASSERT_TRUE(MAKESETUPUT(older).ok);

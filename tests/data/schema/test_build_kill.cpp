@@ -20,9 +20,7 @@ using testing_support::TempProgramFolder;
 
 namespace {
 
-QStringList files() {
-    return {PersonWorkFile, TrustWorkFile, CompanyWorkFile, SettingsFile, PrintFile, FormGenFile};
-}
+QStringList files() { return {PersonWorkFile, TrustWorkFile, CompanyWorkFile, SettingsFile, PrintFile, FormGenFile}; }
 
 bool buildAll(const QDir& dir) {
     auto f = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
@@ -63,6 +61,7 @@ TEST(BuildKill, AStartKilledAnywhereLeavesOnlyWholeDatabases) {
         }
         ASSERT_TRUE(buildAll(dir)) << "round " << round;
         for (const QString& name : files())
-            EXPECT_EQ(tablesOf(dir.filePath(name)), tablesOf(QDir(reference.path()).filePath(name))) << name.toStdString();
+            EXPECT_EQ(tablesOf(dir.filePath(name)), tablesOf(QDir(reference.path()).filePath(name)))
+                << name.toStdString();
     }
 }

@@ -31,8 +31,7 @@ QStringList Lines(db::Database& database) {
                                "\"footv0\", \"footv1\", \"footv2\", \"footv3\" FROM \"HeadFoot\"");
     QStringList out;
     for (const auto& row : rows.rows)
-        for (const auto& v : row)
-            out << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+        for (const auto& v : row) out << (v.isNull() ? QStringLiteral("<null>") : v.toString());
     return out;
 }
 
@@ -60,8 +59,8 @@ TEST_F(HeadFoot, CopyTakesTheFirstRowIntoThePrintDatabaseAndMemory) {
     EXPECT_EQ(lines.footer[3].toString(), "Page footer");
     auto printDb = db::Database::Open(print);
     EXPECT_EQ(Rows(*printDb, "HeadFoot"), 1);
-    EXPECT_EQ(Lines(*printDb), (QStringList{"Mokoena & Co", "Tax Practitioners", "<null>", "<null>", "<null>",
-                                            "<null>", "<null>", "Page footer"}));
+    EXPECT_EQ(Lines(*printDb), (QStringList{"Mokoena & Co", "Tax Practitioners", "<null>", "<null>", "<null>", "<null>",
+                                            "<null>", "Page footer"}));
 }
 
 TEST_F(HeadFoot, CopyFailuresPassToTheCaller) {

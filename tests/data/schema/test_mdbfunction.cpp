@@ -17,8 +17,7 @@ namespace {
 
 const db::ColumnDef* Find(const std::vector<db::ColumnDef>& columns, const QString& name) {
     for (const auto& c : columns)
-        if (c.name == name)
-            return &c;
+        if (c.name == name) return &c;
     return nullptr;
 }
 
@@ -36,17 +35,15 @@ TEST_F(Primitives, OptionCodesGiveRequiredColumnsWithTheirDefaults) {
         bool required;
         int defaultValue;
     } cases[] = {
-        {0, false, 0},    {10, true, 3601}, {11, true, 0},    {12, true, 4201}, {13, true, 3902},
-        {14, true, 4214}, {15, true, 4101}, {17, true, 4216}, {18, true, 4250}, {20, true, 4222},
-        {21, true, 192},  {22, true, 4228}, {23, true, 4113}, {30, true, 1},    {19, false, 0},
-        {24, false, 0},   {1, false, 0},    {45, false, 0},
+        {0, false, 0},    {10, true, 3601}, {11, true, 0},    {12, true, 4201}, {13, true, 3902}, {14, true, 4214},
+        {15, true, 4101}, {17, true, 4216}, {18, true, 4250}, {20, true, 4222}, {21, true, 192},  {22, true, 4228},
+        {23, true, 4113}, {30, true, 1},    {19, false, 0},   {24, false, 0},   {1, false, 0},    {45, false, 0},
     };
     const QString path = folder.file("opt.mdb");
     MDBFunction b;
     b.MakeDatabase(path);
     b.MakeTable("Codes");
-    for (const auto& c : cases)
-        b.MakeField(QString("c%1").arg(c.option), 7, 0, c.option);
+    for (const auto& c : cases) b.MakeField(QString("c%1").arg(c.option), 7, 0, c.option);
     b.MakeField("Counter", 4, 0, 16);
     b.MakeField("Counter2", 4, 0, 16); // one automatic number per table
     b.MakeField("NotLong", 7, 0, 16);  // refused by the engine: the others stay
@@ -162,7 +159,7 @@ TEST_F(Primitives, IndexesAreRebuiltOverTheirColumnList) {
         return indexes.empty() ? QStringList{"<none>"} : indexes.front().fields;
     };
     EXPECT_EQ(build("A"), (QStringList{"A"}));
-    EXPECT_EQ(build("B,A"), (QStringList{"B", "A"})); // replaces the index of that name
+    EXPECT_EQ(build("B,A"), (QStringList{"B", "A"}));  // replaces the index of that name
     EXPECT_EQ(build("A,B,"), (QStringList{"A", "B"})); // a comma at the end adds nothing
     EXPECT_EQ(build("A,"), (QStringList{"<none>"}));   // ... and as the only comma, no column
     EXPECT_EQ(build("B"), (QStringList{"B"}));

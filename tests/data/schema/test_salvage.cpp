@@ -161,11 +161,12 @@ TEST_F(Salvage, TheCheckFindsAPageOverwrittenAndAnIndexThatNoLongerMatchesItsRow
             }
             sqlite3* s = nullptr;
             ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &s), SQLITE_OK);
-            const QByteArray sql = QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = CASE "
-                                                  "name WHEN 'AX' THEN %1 ELSE %2 END WHERE name IN ('AX', 'BX')")
-                                       .arg(bx)
-                                       .arg(ax)
-                                       .toUtf8();
+            const QByteArray sql =
+                QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = CASE "
+                               "name WHEN 'AX' THEN %1 ELSE %2 END WHERE name IN ('AX', 'BX')")
+                    .arg(bx)
+                    .arg(ax)
+                    .toUtf8();
             ASSERT_EQ(sqlite3_exec(s, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(s);
             sqlite3_close(s);
         } else {

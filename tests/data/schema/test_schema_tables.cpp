@@ -24,8 +24,7 @@ Counts CountOf(std::span<const TableDef> tables) {
         ++c.tables;
         c.fields += static_cast<int>(t.fields.size());
         c.indexes += static_cast<int>(t.indexes.size());
-        for (const auto& f : t.fields)
-            c.drops += f.option == 44 ? 1 : 0;
+        for (const auto& f : t.fields) c.drops += f.option == 44 ? 1 : 0;
     }
     return c;
 }
@@ -86,10 +85,9 @@ TEST(SchemaTables, ListedInUseOnlyWhereAnOlderTableMayLackIt) {
     for (auto tables : {PersonTables(), PersonExtensionTables(), TrustTables(), CompanyTables()})
         for (const auto& t : tables)
             for (const auto& f : t.fields)
-                if (qstrcmp(f.name, "In Use") == 0)
-                    explicitInUse << QString::fromUtf8(t.name);
-    EXPECT_EQ(explicitInUse, (QSet<QString>{"Kelv2026", "Kelv2026Cont", "CARALL", "IRP5CodeChecker",
-                                            "DefInvOpt", "CompanyDetails"}));
+                if (qstrcmp(f.name, "In Use") == 0) explicitInUse << QString::fromUtf8(t.name);
+    EXPECT_EQ(explicitInUse,
+              (QSet<QString>{"Kelv2026", "Kelv2026Cont", "CARALL", "IRP5CodeChecker", "DefInvOpt", "CompanyDetails"}));
 }
 
 TEST(SchemaTables, NamesAreUniqueAndTwinsMatchTheirTables) {
@@ -110,12 +108,10 @@ TEST(SchemaTables, NamesAreUniqueAndTwinsMatchTheirTables) {
         // A working twin has exactly the columns of its table, in the same order.
         for (const auto& t : tables) {
             const QString name = QString::fromUtf8(t.name);
-            if (!name.startsWith("Temp"))
-                continue;
+            if (!name.startsWith("Temp")) continue;
             const QByteArray base = name.mid(4).toUtf8();
             const TableDef* plain = FindTable(tables, base.constData());
-            if (!plain)
-                continue; // TempSARS and the like are no twins
+            if (!plain) continue; // TempSARS and the like are no twins
             EXPECT_EQ(ExpectedColumns(*plain), ExpectedColumns(t)) << t.name;
         }
     }
@@ -128,26 +124,23 @@ TEST(SchemaTables, RequiredColumnsAndTheirCodes) {
         const char* column;
         int option;
     } cases[] = {
-        {"ForIntDiv", "Code", 17},        {"ForBussTrade", "Code", 20},
-        {"ForFarm", "Code", 21},          {"ForIncome", "Code", 22},
-        {"ForTaxCredits", "Code", 23},    {"CGTDetails", "ExclCOPSplit", 30},
-        {"Kelv2026Cont", "TaxFreeDivs", 11}, {"ForRemune", "Travel Allowance", 11},
-        {"CGTTrustOther", "COP Split", 11},  {"TempForFarm", "Code", 21},
+        {"ForIntDiv", "Code", 17},           {"ForBussTrade", "Code", 20},          {"ForFarm", "Code", 21},
+        {"ForIncome", "Code", 22},           {"ForTaxCredits", "Code", 23},         {"CGTDetails", "ExclCOPSplit", 30},
+        {"Kelv2026Cont", "TaxFreeDivs", 11}, {"ForRemune", "Travel Allowance", 11}, {"CGTTrustOther", "COP Split", 11},
+        {"TempForFarm", "Code", 21},
     };
     for (const auto& c : cases) {
         const TableDef* t = FindTable(PersonTables(), c.table);
         ASSERT_NE(t, nullptr) << c.table;
         int found = -1;
         for (const auto& f : t->fields)
-            if (qstrcmp(f.name, c.column) == 0)
-                found = f.option;
+            if (qstrcmp(f.name, c.column) == 0) found = f.option;
         EXPECT_EQ(found, c.option) << c.table << "." << c.column;
     }
     int exclCop = 0;
     for (auto tables : {PersonTables(), PersonExtensionTables()})
         for (const auto& t : tables)
             for (const auto& f : t.fields)
-                if (qstrcmp(f.name, "ExclCOPSplit") == 0 && f.option == 11)
-                    ++exclCop;
+                if (qstrcmp(f.name, "ExclCOPSplit") == 0 && f.option == 11) ++exclCop;
     EXPECT_EQ(exclCop, 12); // six list tables and their twins
 }

@@ -15,9 +15,7 @@
 using testing_support::ProgramFolderTest;
 
 // Readable values in failure messages.
-void PrintTo(const QVariant& v, std::ostream* os) {
-    *os << v.toString().toStdString();
-}
+void PrintTo(const QVariant& v, std::ostream* os) { *os << v.toString().toStdString(); }
 
 namespace {
 
@@ -44,25 +42,15 @@ void addRow(db::Database& d, const QString& table, const QString& keyColumn, dou
             continue;
         }
         switch (c.type) {
-        case db::FieldType::Text:
-            values << QString("%1 %2").arg(tag).arg(c.name).left(c.size > 0 ? c.size : 60);
-            break;
-        case db::FieldType::Boolean:
-            values << (tag % 2 ? -1 : 0);
-            break;
-        case db::FieldType::Date:
-            values << 45800.0 + tag;
-            break;
+        case db::FieldType::Text: values << QString("%1 %2").arg(tag).arg(c.name).left(c.size > 0 ? c.size : 60); break;
+        case db::FieldType::Boolean: values << (tag % 2 ? -1 : 0); break;
+        case db::FieldType::Date: values << 45800.0 + tag; break;
         case db::FieldType::Integer:
-        case db::FieldType::Byte:
-            values << tag % 100;
-            break;
-        default:
-            values << 1000.5 + tag;
+        case db::FieldType::Byte: values << tag % 100; break;
+        default: values << 1000.5 + tag;
         }
     }
-    d.Execute(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(db::Quote(table), names.join(", "), marks.join(", ")),
+    d.Execute(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(db::Quote(table), names.join(", "), marks.join(", ")),
               values);
 }
 
@@ -143,8 +131,7 @@ TEST_F(WorkTableRoutines, LoadThenStoreRoundTripsEveryTwinForOneClient) {
 TEST_F(WorkTableRoutines, LoadSetsTheItemiseFlagsOnlyForLinesWithAnAmount) {
     {
         auto d = open(data::CD().app.DbPathPersonWork);
-        d->Execute(
-            R"(INSERT INTO "ForTaxCredits" ("DCLNO", "Source", "Amount") VALUES (5, 'UK', 30))");
+        d->Execute(R"(INSERT INTO "ForTaxCredits" ("DCLNO", "Source", "Amount") VALUES (5, 'UK', 30))");
         d->Execute(R"(INSERT INTO "ForIntDiv" ("DCLNO", "Source") VALUES (5, 'no amount'))");
     }
     person().CurrentDclno = 5;
@@ -208,8 +195,7 @@ TEST_F(WorkTableRoutines, AFailedStoreLeavesListTablesAndTwinsAsTheyWereAndIsRep
         }
         // A twin row whose description is longer than the list table's 60 characters, as a
         // damaged working file may hold, in the last table of the save.
-        ASSERT_EQ(sqlite3_exec(d->handle(), "PRAGMA ignore_check_constraints = ON", nullptr,
-                               nullptr, nullptr),
+        ASSERT_EQ(sqlite3_exec(d->handle(), "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr),
                   SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(d->handle(),
                                ("INSERT INTO \"TempCGTTrustOther\" (\"DCLNO\", \"Trust or Other "
@@ -218,8 +204,7 @@ TEST_F(WorkTableRoutines, AFailedStoreLeavesListTablesAndTwinsAsTheyWereAndIsRep
                                    .c_str(),
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
-        sqlite3_exec(d->handle(), "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr,
-                     nullptr);
+        sqlite3_exec(d->handle(), "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
         for (const auto& t : cat.tables) {
             list[t.table] = rows(*d, t.table, "DCLNO", 17);
             twin[t.twin] = rows(*d, t.twin, "DCLNO", 17);
@@ -253,28 +238,22 @@ TEST_F(WorkTableRoutines, AMissingWorkingDatabaseIsReportedAndChangesNoFlag) {
 TEST_F(WorkTableRoutines, ClearEmptiesEveryTwinOfEachKind) {
     {
         auto p = open(data::CD().app.DbPathPersonWork);
-        for (const auto& t : worktables::PersonCatalogue().tables)
-            addRow(*p, t.twin, "DCLNO", 3, 1);
+        for (const auto& t : worktables::PersonCatalogue().tables) addRow(*p, t.twin, "DCLNO", 3, 1);
         auto t = open(data::CD().app.DbPathTrustWork);
-        for (const auto& x : worktables::TrustCatalogue().tables)
-            addRow(*t, x.twin, "TDCLNO", 3, 1);
+        for (const auto& x : worktables::TrustCatalogue().tables) addRow(*t, x.twin, "TDCLNO", 3, 1);
         auto c = open(data::CD().app.DbPathCompanyWork);
-        for (const auto& x : worktables::CompanyCatalogue().tables)
-            addRow(*c, x.twin, "CDCLNO", 3, 1);
+        for (const auto& x : worktables::CompanyCatalogue().tables) addRow(*c, x.twin, "CDCLNO", 3, 1);
     }
     worktables::ClearTempListTables();
     worktables::ClearTempListTables();
     worktables::ClearTempTrustItemise();
     worktables::ClearTempAdjustments();
     auto p = open(data::CD().app.DbPathPersonWork);
-    for (const auto& t : worktables::PersonCatalogue().tables)
-        EXPECT_EQ(count(*p, t.twin), 0) << t.twin;
+    for (const auto& t : worktables::PersonCatalogue().tables) EXPECT_EQ(count(*p, t.twin), 0) << t.twin;
     auto t = open(data::CD().app.DbPathTrustWork);
-    for (const auto& x : worktables::TrustCatalogue().tables)
-        EXPECT_EQ(count(*t, x.twin), 0) << x.twin;
+    for (const auto& x : worktables::TrustCatalogue().tables) EXPECT_EQ(count(*t, x.twin), 0) << x.twin;
     auto c = open(data::CD().app.DbPathCompanyWork);
-    for (const auto& x : worktables::CompanyCatalogue().tables)
-        EXPECT_EQ(count(*c, x.twin), 0) << x.twin;
+    for (const auto& x : worktables::CompanyCatalogue().tables) EXPECT_EQ(count(*c, x.twin), 0) << x.twin;
 }
 
 TEST_F(WorkTableRoutines, TrustRoutinesUseTheTrustsKeys) {

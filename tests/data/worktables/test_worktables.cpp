@@ -34,15 +34,12 @@ class WorkTablesTest : public ProgramFolderTest {
     void SetUp() override {
         d = db::Database::Create(folder.file("Kelv2026.mdb"));
         for (const char* t : {"Donation", "TempDonation"})
-            d->CreateTable(t, {col("In Use", db::FieldType::Boolean),
-                               col("DCLNO", db::FieldType::Double),
-                               col("Fund/Organisation", db::FieldType::Text, 60),
-                               col("Donation", db::FieldType::Double)});
+            d->CreateTable(t,
+                           {col("In Use", db::FieldType::Boolean), col("DCLNO", db::FieldType::Double),
+                            col("Fund/Organisation", db::FieldType::Text, 60), col("Donation", db::FieldType::Double)});
         for (const char* t : {"ForTaxCredits", "TempForTaxCredits"})
-            d->CreateTable(t, {col("In Use", db::FieldType::Boolean),
-                               col("DCLNO", db::FieldType::Double),
-                               requiredCol("Code", 4113),
-                               col("Source", db::FieldType::Text, 60),
+            d->CreateTable(t, {col("In Use", db::FieldType::Boolean), col("DCLNO", db::FieldType::Double),
+                               requiredCol("Code", 4113), col("Source", db::FieldType::Text, 60),
                                col("Amount", db::FieldType::Double)});
     }
     void addDonation(const char* table, double key, const QString& fund, double amount) {
@@ -53,14 +50,13 @@ class WorkTablesTest : public ProgramFolderTest {
     int count(const char* table, double key) {
         return d->Scalar(QString("SELECT COUNT(*) FROM %1 WHERE \"DCLNO\" = ?").arg(db::Quote(table)), {key}).toInt();
     }
-    int count(const char* table) {
-        return d->Scalar(QString("SELECT COUNT(*) FROM %1").arg(db::Quote(table))).toInt();
-    }
+    int count(const char* table) { return d->Scalar(QString("SELECT COUNT(*) FROM %1").arg(db::Quote(table))).toInt(); }
     quint32 changeCounter() const {
         QFile f(folder.file("Kelv2026.mdb"));
         if (!f.open(QIODevice::ReadOnly)) return 0;
         const QByteArray h = f.read(28);
-        return quint32(quint8(h[24])) << 24 | quint32(quint8(h[25])) << 16 | quint32(quint8(h[26])) << 8 | quint8(h[27]);
+        return quint32(quint8(h[24])) << 24 | quint32(quint8(h[25])) << 16 | quint32(quint8(h[26])) << 8 |
+               quint8(h[27]);
     }
     std::shared_ptr<db::Database> d;
 };
@@ -116,10 +112,8 @@ TEST_F(WorkTablesTest, AFailedStoreLeavesTheListTablesAsTheyWere) {
     // An over-long text in the twin of the second table makes its append fail, after the
     // first table was already replaced.
     d->DropTable("ForTaxCredits");
-    d->CreateTable("ForTaxCredits", {col("In Use", db::FieldType::Boolean),
-                                     col("DCLNO", db::FieldType::Double),
-                                     col("Code", db::FieldType::Double),
-                                     col("Source", db::FieldType::Text, 5),
+    d->CreateTable("ForTaxCredits", {col("In Use", db::FieldType::Boolean), col("DCLNO", db::FieldType::Double),
+                                     col("Code", db::FieldType::Double), col("Source", db::FieldType::Text, 5),
                                      col("Amount", db::FieldType::Double)});
     d->Execute("INSERT INTO \"ForTaxCredits\" (\"DCLNO\", \"Source\", \"Amount\") VALUES (40, 'UK', 3)");
     d->Execute("INSERT INTO \"TempForTaxCredits\" (\"DCLNO\", \"Source\", \"Amount\") VALUES (40, 'far too long', 3)");
@@ -159,8 +153,8 @@ TEST(WorkTablesCatalogue, HasEveryTwin) {
     EXPECT_EQ(worktables::PersonCatalogue().tables.size(), 37u);
     EXPECT_EQ(worktables::TrustCatalogue().tables.size(), 14u);
     EXPECT_EQ(worktables::CompanyCatalogue().tables.size(), 2u); // the adjustments and the capital gains
-    for (const auto* cat : {&worktables::PersonCatalogue(), &worktables::TrustCatalogue(),
-                            &worktables::CompanyCatalogue()})
+    for (const auto* cat :
+         {&worktables::PersonCatalogue(), &worktables::TrustCatalogue(), &worktables::CompanyCatalogue()})
         for (const auto& t : cat->tables) EXPECT_EQ(QString(t.twin), QString("Temp") + t.table);
 }
 

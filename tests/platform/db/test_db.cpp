@@ -27,7 +27,9 @@ ColumnDef InUse() { return Col("In Use", FieldType::Boolean); }
 class DbTest : public ProgramFolderTest {
   protected:
     QString file(const QString& name) const { return folder.file(name); }
-    std::shared_ptr<db::Database> fresh(const QString& name = "Kelv2026.mdb") { return db::Database::Create(file(name)); }
+    std::shared_ptr<db::Database> fresh(const QString& name = "Kelv2026.mdb") {
+        return db::Database::Create(file(name));
+    }
     qint64 count(db::Database& d, const QString& table) {
         return d.Scalar("SELECT count(*) FROM " + db::Quote(table)).toLongLong();
     }
@@ -51,13 +53,14 @@ TEST_F(DbTest, OpenRefusesWhatIsNotADatabase) {
         QString path;
         int number;
     } cases[] = {
-        {file("Kelv2026.mdb"), 3024},            // no such file
-        {file("NoFolder/Kelv2026.mdb"), 3044},   // no such folder
-        {file("Notes.mdb"), 3343},               // a text file named .mdb
-        {file("Empty.mdb"), 3343},               // zero bytes
-        {file("sub"), 3044},                     // a folder
+        {file("Kelv2026.mdb"), 3024},          // no such file
+        {file("NoFolder/Kelv2026.mdb"), 3044}, // no such folder
+        {file("Notes.mdb"), 3343},             // a text file named .mdb
+        {file("Empty.mdb"), 3343},             // zero bytes
+        {file("sub"), 3044},                   // a folder
     };
-    for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { db::Database::Open(c.path); }), c.number) << c.path.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf([&] { db::Database::Open(c.path); }), c.number) << c.path.toStdString();
     EXPECT_TRUE(db::IsNetworkLoss(3024));
     EXPECT_TRUE(db::IsNetworkLoss(3044));
     EXPECT_FALSE(db::IsNetworkLoss(3343));
@@ -103,12 +106,16 @@ TEST_F(DbTest, TextLongerThanItsSizeIsRefusedOnEveryPathAndNothingIsWritten) {
     rs.CancelUpdate();
 
     // Plain SQL, insert and update.
-    EXPECT_EQ(ErrorOf([&] { d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNo\", \"Surname\") VALUES (3, ?)", {"Naidoo-Pillay"}); }), 3163);
+    EXPECT_EQ(ErrorOf([&] {
+                  d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNo\", \"Surname\") VALUES (3, ?)", {"Naidoo-Pillay"});
+              }),
+              3163);
     EXPECT_EQ(ErrorOf([&] { d->Execute("UPDATE \"Kelv2026\" SET \"Surname\" = \"Surname\" || 'x'"); }), 3163);
 
     // A NUL inside a text would stop the engine's measure of its length there.
     const QString withNul = QString("Smi") + QChar(0) + QString(4999, 'x');
-    EXPECT_NE(ErrorOf([&] { d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNo\", \"Surname\") VALUES (4, ?)", {withNul}); }), 0);
+    EXPECT_NE(
+        ErrorOf([&] { d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNo\", \"Surname\") VALUES (4, ?)", {withNul}); }), 0);
     rs.AddNew();
     rs.SetField("Surname", withNul);
     EXPECT_NE(ErrorOf([&] { rs.Update(); }), 0);
@@ -133,24 +140,31 @@ TEST_F(DbTest, TextLongerThanItsSizeIsRefusedOnEveryPathAndNothingIsWritten) {
 
 TEST_F(DbTest, IntegerKeepsItsSixteenBitRange) {
     auto d = fresh();
-    d->CreateTable("T", {InUse(), Col("Age", FieldType::Integer), Col("Big", FieldType::Long), Col("B", FieldType::Byte)});
+    d->CreateTable("T",
+                   {InUse(), Col("Age", FieldType::Integer), Col("Big", FieldType::Long), Col("B", FieldType::Byte)});
     struct {
         const char* column;
         QVariant value;
         int number;
     } cases[] = {
-        {"Age", 32767, 0}, {"Age", -32768, 0}, {"Age", 32768, 6}, {"Age", -32769, 6},
+        {"Age", 32767, 0},
+        {"Age", -32768, 0},
+        {"Age", 32768, 6},
+        {"Age", -32769, 6},
         {"Age", 2.5, 0}, // the recordset rounds half to even: 2
-        {"Big", qlonglong(2147483647), 0}, {"Big", qlonglong(2147483648LL), 6},
-        {"B", 255, 0}, {"B", -1, 6},
+        {"Big", qlonglong(2147483647), 0},
+        {"Big", qlonglong(2147483648LL), 6},
+        {"B", 255, 0},
+        {"B", -1, 6},
     };
     for (const auto& c : cases) {
         auto rs = d->OpenRecordset("T");
         rs.AddNew();
         rs.SetField(c.column, c.value);
         EXPECT_EQ(ErrorOf([&] { rs.Update(); }), c.number) << c.column << " " << c.value.toString().toStdString();
-        EXPECT_EQ(ErrorOf([&] { d->Execute(QString("INSERT INTO \"T\" (\"%1\") VALUES (?)").arg(c.column), {c.value}); }),
-                  c.value.typeId() == QMetaType::Double ? 3421 : c.number) // SQL never stores a fraction
+        EXPECT_EQ(
+            ErrorOf([&] { d->Execute(QString("INSERT INTO \"T\" (\"%1\") VALUES (?)").arg(c.column), {c.value}); }),
+            c.value.typeId() == QMetaType::Double ? 3421 : c.number) // SQL never stores a fraction
             << c.column;
     }
     EXPECT_EQ(d->Scalar("SELECT \"Age\" FROM \"T\" WHERE \"Age\" BETWEEN 2 AND 3 ORDER BY rowid LIMIT 1").toInt(), 2);
@@ -181,7 +195,7 @@ TEST_F(DbTest, BooleansAndTextComeBackExactlyAsStored) {
         EXPECT_TRUE(rs.Field("Note").isValid());
         EXPECT_EQ(rs.GetText("Note", "missing"), "");
         EXPECT_EQ(rs.GetDouble("Amount", -5), -5); // missing value: the default given
-        EXPECT_EQ(rs.GetDouble("When"), 46081);     // the day serial of 28/02/2026
+        EXPECT_EQ(rs.GetDouble("When"), 46081);    // the day serial of 28/02/2026
     }
     d->Execute("INSERT INTO \"T\" (\"Tick\", \"Code\", \"Note\") VALUES (?, ?, ?)", {true, "", ""});
     EXPECT_EQ(d->Scalar("SELECT \"Tick\" FROM \"T\" ORDER BY rowid DESC LIMIT 1").toInt(), -1);
@@ -223,7 +237,8 @@ TEST_F(DbTest, RequiredColumnsAndTheirDefaults) {
     d->Execute("INSERT INTO \"ForIntDiv\" (\"DCLNo\") VALUES (3)");
 
     // On a new table the required column is NOT NULL.
-    d->CreateTable("ForFarm", {InUse(), Col("Code", FieldType::Double, 0, true, 192), Col("Name", FieldType::Text, 10, true)});
+    d->CreateTable("ForFarm",
+                   {InUse(), Col("Code", FieldType::Double, 0, true, 192), Col("Name", FieldType::Text, 10, true)});
     EXPECT_EQ(ErrorOf([&] { d->Execute("INSERT INTO \"ForFarm\" (\"In Use\") VALUES (0)"); }), 3314);
     d->Execute("INSERT INTO \"ForFarm\" (\"Name\") VALUES ('x')");
     EXPECT_EQ(d->Scalar("SELECT \"Code\" FROM \"ForFarm\"").toInt(), 192);
@@ -292,8 +307,8 @@ TEST_F(DbTest, AutoIncrementNumbersRowsAndOnlyOncePerTable) {
 // ---- Names ----
 
 TEST_F(DbTest, OddIdentifiersWorkEverywhere) {
-    const QStringList names = {"SITE (4101)", "Fund/Organisation", "4022PhysDisExp", "In Use", "Ann Contrib",
-                               "Say \"when\"", "select"};
+    const QStringList names = {"SITE (4101)", "Fund/Organisation", "4022PhysDisExp", "In Use",
+                               "Ann Contrib", "Say \"when\"",      "select"};
     auto d = fresh();
     for (const QString& table : {QString("SITE (4101)"), QString("Fund/Organisation"), QString("4022PhysDisExp")}) {
         std::vector<ColumnDef> cols;
@@ -346,8 +361,8 @@ class RecordsetTest : public DbTest {
         d->CreateTable("CARALL", {InUse(), Col("DCLNo", FieldType::Long), Col("Make", FieldType::Text, 20),
                                   Col("Seq", FieldType::Integer)});
         // Keys given out of order, and equal keys, each with its insertion number.
-        const std::pair<int, const char*> rows[] = {{30, "volvo"}, {10, "Audi"}, {20, "BMW"}, {10, "audi"},
-                                                     {20, "bmw"},   {10, "AUDI"}, {40, "Mazda"}};
+        const std::pair<int, const char*> rows[] = {{30, "volvo"}, {10, "Audi"}, {20, "BMW"},  {10, "audi"},
+                                                    {20, "bmw"},   {10, "AUDI"}, {40, "Mazda"}};
         db::Transaction t(*d);
         int seq = 0;
         for (const auto& [key, make] : rows)
@@ -387,10 +402,10 @@ TEST_F(RecordsetTest, SeekEqualAndAtLeastWithTextCaseInsensitive) {
         QVariant key;
         int seq; // 0: no match
     } cases[] = {
-        {"DCLNoIndex", "=", 20, 3},     {"DCLNoIndex", "=", 25, 0},      {"DCLNoIndex", ">=", 25, 1},
-        {"DCLNoIndex", ">=", 10, 2},    {"DCLNoIndex", ">=", 41, 0},     {"DCLNoIndex", "=", "40", 7},
-        {"MakeIndex", "=", "bMw", 3},   {"MakeIndex", "=", "BM", 0},     {"MakeIndex", ">=", "BM", 3},
-        {"MakeIndex", ">=", "c", 7},    {"MakeIndex", "=", "VOLVO", 1},
+        {"DCLNoIndex", "=", 20, 3},   {"DCLNoIndex", "=", 25, 0},     {"DCLNoIndex", ">=", 25, 1},
+        {"DCLNoIndex", ">=", 10, 2},  {"DCLNoIndex", ">=", 41, 0},    {"DCLNoIndex", "=", "40", 7},
+        {"MakeIndex", "=", "bMw", 3}, {"MakeIndex", "=", "BM", 0},    {"MakeIndex", ">=", "BM", 3},
+        {"MakeIndex", ">=", "c", 7},  {"MakeIndex", "=", "VOLVO", 1},
     };
     for (const auto& c : cases) {
         rs.SetIndex(c.index);
@@ -465,8 +480,10 @@ TEST_F(RecordsetTest, DeleteLoopsVisitEachRowOnce) {
         QList<int> seen;
         while (!rs.AtEOF()) {
             seen << rs.GetInt("Seq");
-            if (rs.GetInt("DCLNo") == 20) rs.Delete();
-            else rs.MoveNext();
+            if (rs.GetInt("DCLNo") == 20)
+                rs.Delete();
+            else
+                rs.MoveNext();
         }
         EXPECT_EQ(seen, (QList<int>{1, 3, 5, 7}));
         EXPECT_EQ(walk(rs), (QList<int>{1, 7}));
@@ -490,7 +507,7 @@ TEST_F(RecordsetTest, AddNewAndEditKeepTheCurrentRow) {
     rs.AddNew();
     rs.SetField("DCLNo", 5);
     rs.SetField("Seq", 8);
-    EXPECT_EQ(rs.GetInt("Seq"), 8); // the row being added reads its new values
+    EXPECT_EQ(rs.GetInt("Seq"), 8);                   // the row being added reads its new values
     EXPECT_EQ(ErrorOf([&] { rs.MoveNext(); }), 3020); // a pending row is not dropped by a move
     rs.Update();
     EXPECT_EQ(rs.GetInt("Seq"), 3); // still the row that was current
@@ -658,7 +675,9 @@ TEST_F(DbTest, ABuildOfTwelveHundredColumnsRunsAgainAndUpgradesInPlace) {
             const QString table = QString("Table %1").arg(i);
             if (!d->TableExists(table)) d->CreateTable(table, {InUse()});
             for (int c = 0; c < widths[i] - skip; ++c, ++n) {
-                const FieldType type = c % 3 == 0 ? FieldType::Text : c % 3 == 1 ? FieldType::Double : FieldType::Integer;
+                const FieldType type = c % 3 == 0   ? FieldType::Text
+                                       : c % 3 == 1 ? FieldType::Double
+                                                    : FieldType::Integer;
                 const QString name = QString("Col %1").arg(c);
                 if (!d->ColumnExists(table, name))
                     d->AddColumn(table, Col(name, type, 50, c == 5, c == 5 ? QVariant(0) : QVariant()));
@@ -687,7 +706,8 @@ TEST_F(DbTest, ABuildOfTwelveHundredColumnsRunsAgainAndUpgradesInPlace) {
 
 TEST_F(DbTest, ExecuteBindsEveryValueAndCountsItsParameters) {
     auto d = fresh();
-    d->CreateTable("T", {InUse(), Col("A", FieldType::Text, 50), Col("D", FieldType::Date), Col("X", FieldType::Double)});
+    d->CreateTable("T",
+                   {InUse(), Col("A", FieldType::Text, 50), Col("D", FieldType::Date), Col("X", FieldType::Double)});
     EXPECT_EQ(d->Execute("INSERT INTO \"T\" (\"A\", \"D\", \"X\") VALUES (?, ?, ?)",
                          {"O'Brien'); DROP TABLE \"T\"; --", QDate(1899, 12, 31), 1.5}),
               1);
@@ -712,10 +732,14 @@ TEST_F(DbTest, ExecuteBindsEveryValueAndCountsItsParameters) {
     }
     // A failing second statement leaves the first undone, also when the second could only
     // be prepared after the first had run.
-    EXPECT_EQ(ErrorOf([&] { d->Execute("UPDATE \"T\" SET \"X\" = ?; UPDATE \"T\" SET \"A\" = ?", {3, QString(60, 'a')}); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  d->Execute("UPDATE \"T\" SET \"X\" = ?; UPDATE \"T\" SET \"A\" = ?", {3, QString(60, 'a')});
+              }),
               3163);
     EXPECT_EQ(ErrorOf([&] {
-                  d->Execute("CREATE TABLE \"U\" (\"N\" INTEGER); UPDATE \"T\" SET \"X\" = 4; INSERT INTO \"U\" VALUES (?)", {1, 2});
+                  d->Execute(
+                      "CREATE TABLE \"U\" (\"N\" INTEGER); UPDATE \"T\" SET \"X\" = 4; INSERT INTO \"U\" VALUES (?)",
+                      {1, 2});
               }),
               3061);
     EXPECT_EQ(d->Scalar("SELECT \"X\" FROM \"T\"").toDouble(), 1.5);
@@ -833,7 +857,8 @@ TEST_F(DbTest, CompactKeepsEveryRowTheTablesAndTheIndexes) {
     {
         db::Transaction t(*d);
         for (int i = 0; i < 500; ++i)
-            d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNo\", \"Surname\") VALUES (?, ?)", {i % 50, QString("Name %1").arg(i)});
+            d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNo\", \"Surname\") VALUES (?, ?)",
+                       {i % 50, QString("Name %1").arg(i)});
         t.commit();
     }
     d->Execute("DELETE FROM \"Kelv2026\" WHERE \"DCLNo\" = 3");
@@ -863,14 +888,14 @@ TEST_F(DbTest, CompactKeepsEveryRowTheTablesAndTheIndexes) {
 // another connection can write the file between the rows.
 TEST_F(DbTest, RowsAddedThroughOneRecordsetKeepTheirOwnColumns) {
     auto d = fresh();
-    d->CreateTable("T", {Col("Code", FieldType::Text, 4), Col("Amount", FieldType::Double), Col("Note", FieldType::Text, 20)});
+    d->CreateTable(
+        "T", {Col("Code", FieldType::Text, 4), Col("Amount", FieldType::Double), Col("Note", FieldType::Text, 20)});
     struct Row {
         QVariant code, amount, note; // an invalid QVariant: the column not set
         int error;                   // 0, or the number Update raises
     } rows[] = {
-        {"3601", 100.0, {}, 0},     {"3601", 200.0, {}, 0},      {{}, 300.0, "typed", 0},
-        {"3605", {}, {}, 0},        {"TOOLONG", 5.0, {}, 3163},  {"3713", 50.0, {}, 0},
-        {{}, {}, {}, 0},            {"4005", 1.5, "scheme", 0},
+        {"3601", 100.0, {}, 0},     {"3601", 200.0, {}, 0}, {{}, 300.0, "typed", 0}, {"3605", {}, {}, 0},
+        {"TOOLONG", 5.0, {}, 3163}, {"3713", 50.0, {}, 0},  {{}, {}, {}, 0},         {"4005", 1.5, "scheme", 0},
     };
     auto rs = d->OpenRecordset("T");
     auto other = db::Database::Open(file("Kelv2026.mdb"));

@@ -147,8 +147,10 @@ TEST_F(DataSafetyTest, ARollbackIsSeenByOpenRecordsets) {
                 EXPECT_EQ(rs.GetText("UserName"), "");
                 {
                     std::unique_ptr<db::Transaction> guard;
-                    if (undo == Undo::Guard) guard = std::make_unique<db::Transaction>(*d);
-                    else d->BeginTrans();
+                    if (undo == Undo::Guard)
+                        guard = std::make_unique<db::Transaction>(*d);
+                    else
+                        d->BeginTrans();
                     switch (change) {
                     case Change::Add:
                         rs.AddNew();
@@ -164,8 +166,8 @@ TEST_F(DataSafetyTest, ARollbackIsSeenByOpenRecordsets) {
                     }
                     if (undo == Undo::Rollback) d->Rollback();
                 }
-                const std::string what = std::to_string(int(change)) + "/" + std::to_string(int(undo)) + "/" +
-                                         std::to_string(indexed);
+                const std::string what =
+                    std::to_string(int(change)) + "/" + std::to_string(int(undo)) + "/" + std::to_string(indexed);
                 EXPECT_EQ(rs.RecordCount(), 3) << what;
                 rs.MoveLast();
                 EXPECT_EQ(rs.GetDouble("DCLNO"), 3.0) << what;

@@ -90,7 +90,8 @@ TEST_F(TwoWorkstations, SeekDeleteAndEditWhileTheOtherAdds) {
         auto d = open();
         d->Execute("DELETE FROM \"Kelv2026\"");
         d->BeginTrans();
-        for (int i = 1; i <= Rows; ++i) d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"UserName\") VALUES (?, '')", {i});
+        for (int i = 1; i <= Rows; ++i)
+            d->Execute("INSERT INTO \"Kelv2026\" (\"DCLNO\", \"UserName\") VALUES (?, '')", {i});
         d->CommitTrans();
         auto rs = d->OpenRecordset("Kelv2026");
         if (deleting) rs.SetIndex("PERSNUM");
@@ -132,8 +133,10 @@ TEST_F(TwoWorkstations, ARowDeletedByTheOtherIsNeverTakenForTheClientAtItsRowid)
         auto rs = d->OpenRecordset("Kelv2026");
         const int variant = round % 3;
         if (variant != 2) rs.SetIndex("PERSNUM");
-        if (variant == 2) rs.MoveLast();
-        else rs.Seek("=", 2.0);
+        if (variant == 2)
+            rs.MoveLast();
+        else
+            rs.Seek("=", 2.0);
         ASSERT_EQ(rs.GetDouble("DCLNO"), 2.0);
         const qint64 rowid = d->Scalar("SELECT rowid FROM \"Kelv2026\" WHERE \"DCLNO\" = 2").toLongLong();
         if (variant == 1) rs.Edit(); // the swap comes between Edit and Update
@@ -175,9 +178,8 @@ TEST_F(TwoWorkstations, AnEditOverTheOthersChangeIsRefusedAndReadingShowsIt) {
     rs.SetIndex("PERSNUM");
     rs.Seek("=", 2.0);
     rs.Edit();
-    OtherProcess b([&] {
-        db::Database::Open(path)->Execute("UPDATE \"Kelv2026\" SET \"UserName\" = 'BEN' WHERE \"DCLNO\" = 2");
-    });
+    OtherProcess b(
+        [&] { db::Database::Open(path)->Execute("UPDATE \"Kelv2026\" SET \"UserName\" = 'BEN' WHERE \"DCLNO\" = 2"); });
     ASSERT_TRUE(b.finished());
     rs.SetField("UserName", "ANNA");
     EXPECT_EQ(ErrorOf([&] { rs.Update(); }), 3167);
@@ -227,8 +229,7 @@ TEST_F(TwoWorkstations, TheLastRowReadStaysThatClientWhenTheOtherReplacesIt) {
         ASSERT_EQ(rs.GetDouble("DCLNO"), 2.0);
         ASSERT_EQ(rs.GetText("UserName"), "ANNA");
         if (c.then == Then::UpdateOfAnEarlierEdit) rs.Edit();
-        const qint64 rowid =
-            d->Scalar(QString("SELECT rowid FROM \"%1\" WHERE \"DCLNO\" = 2").arg(table)).toLongLong();
+        const qint64 rowid = d->Scalar(QString("SELECT rowid FROM \"%1\" WHERE \"DCLNO\" = 2").arg(table)).toLongLong();
         OtherProcess b([&] {
             auto other = open();
             other->Execute(QString("DELETE FROM \"%1\" WHERE \"DCLNO\" = 2").arg(table));
@@ -254,9 +255,7 @@ TEST_F(TwoWorkstations, TheLastRowReadStaysThatClientWhenTheOtherReplacesIt) {
                 ADD_FAILURE() << "Edit took the other client's row";
             }
             break;
-        case Then::Delete:
-            EXPECT_EQ(ErrorOf([&] { rs.Delete(); }), 3167);
-            break;
+        case Then::Delete: EXPECT_EQ(ErrorOf([&] { rs.Delete(); }), 3167); break;
         case Then::UpdateOfAnEarlierEdit:
             rs.SetField("UserName", "ANNA EDITED");
             EXPECT_EQ(ErrorOf([&] { rs.Update(); }), 3167);

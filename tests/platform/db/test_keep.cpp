@@ -103,13 +103,19 @@ TEST_F(KeepTest, AConnectionLeftChangedIsPutBackOrClosedNeverHandedOnChanged) {
         d->Close();
     }
     const Case cases[] = {
-        {"synchronous off", true, [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA synchronous = OFF"); }},
-        {"journal in memory", false, [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA journal_mode = MEMORY"); }},
-        {"exclusive lock", false, [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA locking_mode = EXCLUSIVE"); }},
-        {"read only", false, [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA query_only = ON"); }},
+        {"synchronous off", true,
+         [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA synchronous = OFF"); }},
+        {"journal in memory", false,
+         [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA journal_mode = MEMORY"); }},
+        {"exclusive lock", false,
+         [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA locking_mode = EXCLUSIVE"); }},
+        {"read only", false,
+         [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA query_only = ON"); }},
         {"a file attached", false, [&](db::Database& d, std::optional<db::Recordset>&) { d.Attach(other, "snap"); }},
-        {"a temporary table", false, [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("CREATE TEMP TABLE t (x)"); }},
-        {"a transaction open", false, [](db::Database& d, std::optional<db::Recordset>&) {
+        {"a temporary table", false,
+         [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("CREATE TEMP TABLE t (x)"); }},
+        {"a transaction open", false,
+         [](db::Database& d, std::optional<db::Recordset>&) {
              d.BeginTrans();
              d.Execute("UPDATE DefInvOpt SET PractNo = 'UNCOMMITTED'");
          }},

@@ -32,7 +32,7 @@ TEST_F(ProgramFolderTest, PreparedInsertTakesEachRowsValuesAndSurvivesAFailedRow
     };
     const Case cases[] = {
         {{1, "one"}, 0},
-        {{2, QVariant()}, 0},       // a null bound as null, not the last row's value
+        {{2, QVariant()}, 0}, // a null bound as null, not the last row's value
         {{3}, db::err::TooFewParameters},
         {{1, "again"}, -1},         // the unique key refuses it: some error, then the next row goes in
         {{QVariant(), "none"}, -1}, // NOT NULL
@@ -40,9 +40,12 @@ TEST_F(ProgramFolderTest, PreparedInsertTakesEachRowsValuesAndSurvivesAFailedRow
     };
     for (const Case& c : cases) {
         const int e = errorOf([&] { EXPECT_EQ(insert.Run(c.values), 1); });
-        if (c.error == 0) EXPECT_EQ(e, 0) << c.values.value(0).toString().toStdString();
-        else if (c.error > 0) EXPECT_EQ(e, c.error);
-        else EXPECT_NE(e, 0);
+        if (c.error == 0)
+            EXPECT_EQ(e, 0) << c.values.value(0).toString().toStdString();
+        else if (c.error > 0)
+            EXPECT_EQ(e, c.error);
+        else
+            EXPECT_NE(e, 0);
     }
     const auto rows = d->Query("SELECT k, name FROM t ORDER BY k").rows;
     ASSERT_EQ(rows.size(), 3u);
@@ -87,7 +90,8 @@ TEST_F(ProgramFolderTest, ACopyHoldsWhatIsCommittedAndNeverReplacesAFile) {
     writer->Rollback();
     auto copy = db::Database::Open(folder.file("copy.mdb"));
     EXPECT_TRUE(copy->IntegrityCheck());
-    EXPECT_EQ(copy->Scalar("SELECT group_concat(name, '|') FROM (SELECT name FROM t ORDER BY k)").toString(), "one|two");
+    EXPECT_EQ(copy->Scalar("SELECT group_concat(name, '|') FROM (SELECT name FROM t ORDER BY k)").toString(),
+              "one|two");
     EXPECT_EQ(errorOf([&] { db::CopyInto(*reader, folder.file("copy.mdb")); }), db::err::DatabaseExists);
     EXPECT_EQ(errorOf([&] { db::CopyInto(*reader, folder.file("none/copy.mdb")); }), db::err::NetworkLost3044);
     copy->Close();

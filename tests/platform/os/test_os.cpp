@@ -67,18 +67,24 @@ TEST(ProgramFolder, ArgumentThenEnvironmentThenInstallationThenDataFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.kelvorHome.isEmpty()) qunsetenv("KELVOR_HOME");
-        else qputenv("KELVOR_HOME", c.kelvorHome.toLocal8Bit());
-        if (c.xdgDataHome.isEmpty()) qunsetenv("XDG_DATA_HOME");
-        else qputenv("XDG_DATA_HOME", c.xdgDataHome.toLocal8Bit());
+        if (c.kelvorHome.isEmpty())
+            qunsetenv("KELVOR_HOME");
+        else
+            qputenv("KELVOR_HOME", c.kelvorHome.toLocal8Bit());
+        if (c.xdgDataHome.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", c.xdgDataHome.toLocal8Bit());
         EXPECT_EQ(os::ResolveProgramFolder(c.args, c.exeDir), c.expected);
     }
     // Only the choice is made here: the folder is created by the start-up's hold on it.
     EXPECT_FALSE(QFileInfo::exists(xdg));
 
     auto restore = [](const char* name, const QByteArray& v) {
-        if (v.isNull()) qunsetenv(name);
-        else qputenv(name, v);
+        if (v.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, v);
     };
     restore("HOME", oldHome);
     restore("XDG_DATA_HOME", oldXdg);

@@ -28,8 +28,7 @@ struct AddressCase {
 const AddressCase Addresses[] = {
     {"postgresql://server:5433/practice?user=clerk", true, "server", 5433, "practice", "clerk", "prefer", ""},
     {"postgresql://10.0.0.5/practice?user=clerk", true, "10.0.0.5", 5432, "practice", "clerk", "prefer", ""},
-    {"postgres://server/practice?user=clerk&sslmode=require", true, "server", 5432, "practice", "clerk", "require",
-     ""},
+    {"postgres://server/practice?user=clerk&sslmode=require", true, "server", 5432, "practice", "clerk", "require", ""},
     {"postgresql://clerk@server/practice", true, "server", 5432, "practice", "clerk", "prefer", ""},
     {"postgresql://server/Van%20Wyk?user=J%20Smit", true, "server", 5432, "Van Wyk", "J Smit", "prefer", ""},
     {"postgresql://clerk:secret@server/practice", false, "", 0, "", "", "", "password"},
@@ -85,8 +84,8 @@ TEST(PgConnection, BoundValuesStayDataAndQuotedNamesKeepTheirBlanks) {
                 .arg(table, pg::QuoteIdentifier(QStringLiteral("In Use"))));
     const QString awkward = QStringLiteral("O'Brien\"; DROP TABLE x; -- ñ");
     c->Exec(QStringLiteral("INSERT INTO %1 VALUES ($1, $2)").arg(table), {QVariant(true), awkward});
-    const auto rows = c->Exec(QStringLiteral("SELECT \"In Use\", \"Surname\" FROM %1 WHERE \"Surname\" = $1").arg(table),
-                              {awkward});
+    const auto rows =
+        c->Exec(QStringLiteral("SELECT \"In Use\", \"Surname\" FROM %1 WHERE \"Surname\" = $1").arg(table), {awkward});
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.rows[0][0].toLongLong(), 1);
     EXPECT_EQ(rows.rows[0][1].toString(), awkward);
@@ -126,9 +125,10 @@ TEST(PgConnection, StatementsSentTogetherAnswerInOrderAndAFailureStopsTheRest) {
     auto c = pg::Connection::Connect(PgServer::Shared().freshDatabase());
     c->Exec(QStringLiteral("CREATE TABLE t (v double precision, s text)"));
     c->Begin(false);
-    const auto got = c->ExecBatch({{QStringLiteral("INSERT INTO t VALUES ($1, $2), ($3, $4)"), {0.1, QVariant(), 1e-300, QString("")}},
-                                   {QStringLiteral("SELECT v, s FROM t ORDER BY v"), {}},
-                                   {QStringLiteral("UPDATE t SET s = $1 WHERE v < $2"), {QString("x"), 1.0}}});
+    const auto got = c->ExecBatch(
+        {{QStringLiteral("INSERT INTO t VALUES ($1, $2), ($3, $4)"), {0.1, QVariant(), 1e-300, QString("")}},
+         {QStringLiteral("SELECT v, s FROM t ORDER BY v"), {}},
+         {QStringLiteral("UPDATE t SET s = $1 WHERE v < $2"), {QString("x"), 1.0}}});
     c->Commit();
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].affected, 2);
@@ -187,10 +187,8 @@ int SocketOfLocalPort(int port) {
     for (int fd = 3; fd < 4096; ++fd) {
         sockaddr_storage a{};
         socklen_t n = sizeof a;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0 || a.ss_family != AF_INET)
-            continue;
-        if (ntohs(reinterpret_cast<sockaddr_in*>(&a)->sin_port) == port)
-            return fd;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0 || a.ss_family != AF_INET) continue;
+        if (ntohs(reinterpret_cast<sockaddr_in*>(&a)->sin_port) == port) return fd;
     }
     return -1;
 }
@@ -202,14 +200,15 @@ int SocketOfLocalPort(int port) {
 TEST(PgConnection, ALinkLostInsideABatchIsALostLink) {
     enum class Cut { SocketShutDown, SessionTerminated, IdleTimeOut };
     for (const Cut cut : {Cut::SocketShutDown, Cut::SessionTerminated, Cut::IdleTimeOut}) {
-        SCOPED_TRACE(cut == Cut::SocketShutDown ? "socket shut down"
+        SCOPED_TRACE(cut == Cut::SocketShutDown      ? "socket shut down"
                      : cut == Cut::SessionTerminated ? "session terminated"
                                                      : "idle transaction timed out");
         const pg::Address where = PgServer::Shared().freshDatabase();
         auto c = pg::Connection::Connect(where);
         auto watcher = pg::Connection::Connect(where);
         const int pid = c->backendPid();
-        const int fd = SocketOfLocalPort(int(c->Exec(QStringLiteral("SELECT inet_client_port()")).rows[0][0].toLongLong()));
+        const int fd =
+            SocketOfLocalPort(int(c->Exec(QStringLiteral("SELECT inet_client_port()")).rows[0][0].toLongLong()));
         ASSERT_GE(fd, 0);
         if (cut == Cut::IdleTimeOut) {
             c->Exec(QStringLiteral("SET idle_in_transaction_session_timeout = 100"));
@@ -236,8 +235,7 @@ TEST(PgConnection, ALinkLostInsideABatchIsALostLink) {
                     QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = $1 AND state = 'active' AND query LIKE "
                                    "'%pg_sleep%'"),
                     {pid});
-                if (!r.rows.empty())
-                    break;
+                if (!r.rows.empty()) break;
                 std::this_thread::yield();
             }
             if (cut == Cut::SocketShutDown)
@@ -263,7 +261,7 @@ TEST(PgConnection, ALinkLostInsideABatchIsALostLink) {
 
 struct LogOnCase {
     const char* name;
-    const char* password;  // given in memory ("" = libpq's own means)
+    const char* password;   // given in memory ("" = libpq's own means)
     const char* pgpassword; // PGPASSWORD ("" = unset)
     bool ok;
 };
@@ -356,19 +354,16 @@ TEST(PgConnection, ADeadlockIsKnownForRetry) {
         try {
             two->Exec(QStringLiteral("UPDATE r SET v = 2 WHERE k = 1"));
         } catch (const pg::Error& e) {
-            if (e.sqlState() == QLatin1String("40P01") && e.retryable())
-                ++deadlocks;
+            if (e.sqlState() == QLatin1String("40P01") && e.retryable()) ++deadlocks;
         }
     });
     try {
         one->Exec(QStringLiteral("UPDATE r SET v = 1 WHERE k = 2"));
     } catch (const pg::Error& e) {
-        if (e.sqlState() == QLatin1String("40P01") && e.retryable())
-            ++deadlocks;
+        if (e.sqlState() == QLatin1String("40P01") && e.retryable()) ++deadlocks;
     }
     // The one that was not chosen waits until the chosen one's transaction ends.
-    if (deadlocks == 0)
-        one->Rollback();
+    if (deadlocks == 0) one->Rollback();
     other.join();
     EXPECT_EQ(deadlocks.load(), 1);
     one->Rollback();
@@ -379,22 +374,24 @@ TEST(PgConnection, RetryingRunsAgainOnlyForRetryableFailuresAndNeverEndsInSucces
     auto c = pg::Connection::Connect(PgServer::Shared().address());
     int runs = 0;
     pg::RunRetrying(*c, [&] {
-        if (++runs < 3)
-            throw pg::Error(QStringLiteral("40001"), QStringLiteral("could not serialize access"), false);
+        if (++runs < 3) throw pg::Error(QStringLiteral("40001"), QStringLiteral("could not serialize access"), false);
     });
     EXPECT_EQ(runs, 3);
     runs = 0;
-    EXPECT_THROW(pg::RunRetrying(*c, [&] {
-        ++runs;
-        throw pg::Error(QStringLiteral("40P01"), QStringLiteral("deadlock detected"), false);
-    }),
+    EXPECT_THROW(pg::RunRetrying(*c,
+                                 [&] {
+                                     ++runs;
+                                     throw pg::Error(QStringLiteral("40P01"), QStringLiteral("deadlock detected"),
+                                                     false);
+                                 }),
                  pg::Error);
     EXPECT_EQ(runs, 5);
     runs = 0;
-    EXPECT_THROW(pg::RunRetrying(*c, [&] {
-        ++runs;
-        throw pg::Error(QStringLiteral("23505"), QStringLiteral("duplicate key"), false);
-    }),
+    EXPECT_THROW(pg::RunRetrying(*c,
+                                 [&] {
+                                     ++runs;
+                                     throw pg::Error(QStringLiteral("23505"), QStringLiteral("duplicate key"), false);
+                                 }),
                  pg::Error);
     EXPECT_EQ(runs, 1);
 }

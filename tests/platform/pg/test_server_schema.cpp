@@ -37,13 +37,11 @@ TEST(ServerSchema, EveryTableAndColumnOfTheFilesIsThereWithItsType) {
                                       {s, QString::fromUtf8(t.name)});
             ASSERT_FALSE(rows.rows.empty()) << s.toStdString() << "." << t.name;
             QHash<QString, QVariantList> byName;
-            for (const auto& r : rows.rows)
-                byName.insert(r[0].toString(), r);
+            for (const auto& r : rows.rows) byName.insert(r[0].toString(), r);
             ASSERT_TRUE(byName.contains(QStringLiteral("In Use"))) << t.name;
             for (const auto& f : t.fields) {
                 const QString name = QString::fromUtf8(f.name);
-                if (f.option == schema::option::Drop)
-                    continue;
+                if (f.option == schema::option::Drop) continue;
                 ASSERT_TRUE(byName.contains(name)) << t.name << "." << f.name;
                 const QString type = byName[name][1].toString();
                 switch (f.type) {
@@ -97,9 +95,9 @@ TEST(ServerSchema, EveryTypeKeepsItsValueExactly) {
         {schema::dao::Double, -DBL_MAX, false},
         {schema::dao::Double, 123456789.12345679, false},
         {schema::dao::Double, 5e-324, false},
-        {schema::dao::Date, 46022.75, false},      // 31/12/2025 18:00
-        {schema::dao::Date, -693959.0, false},    // a cleared date edit
-        {schema::dao::Date, -36522.0, false},     // 1 January 1800
+        {schema::dao::Date, 46022.75, false},  // 31/12/2025 18:00
+        {schema::dao::Date, -693959.0, false}, // a cleared date edit
+        {schema::dao::Date, -36522.0, false},  // 1 January 1800
         {schema::dao::Integer, -32768, false},
         {schema::dao::Integer, 32767, false},
         {schema::dao::Integer, 32768, true},
@@ -107,7 +105,7 @@ TEST(ServerSchema, EveryTypeKeepsItsValueExactly) {
         {schema::dao::Boolean, 1, false},
         {schema::dao::Boolean, 0, false},
         {schema::dao::Memo, QString(100000, QChar(0x00E9)), false},
-        {schema::dao::Text, QString(), false}, // the full size, below
+        {schema::dao::Text, QString(), false},          // the full size, below
         {schema::dao::Text, QStringLiteral("x"), true}, // one past the size, below
     };
     for (const auto& vc : cases) {
@@ -191,7 +189,8 @@ TEST(ServerSchema, AUniqueIndexTheStoredRowsBreakStaysPlainAndTheBuildGoesOn) {
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     ASSERT_EQ(c->Exec(isUnique, key).rows.size(), 1u);
     EXPECT_FALSE(c->Exec(isUnique, key).rows[0][0].toBool());
-    EXPECT_EQ(c->Exec(QStringLiteral("SELECT count(*) FROM %1 WHERE \"DCLNO\" = 9").arg(kelv)).rows[0][0].toLongLong(), 2);
+    EXPECT_EQ(c->Exec(QStringLiteral("SELECT count(*) FROM %1 WHERE \"DCLNO\" = 9").arg(kelv)).rows[0][0].toLongLong(),
+              2);
 }
 
 TEST(ServerSchema, IndexNamesFitTheServerAndNeverMeet) {
@@ -222,10 +221,12 @@ TEST(ServerSchema, AServerOfTheFirstReleaseGetsEveryColumnDeclaredSince) {
                                                               {schema::ServerPart::Trust, OlderKind::Trust},
                                                               {schema::ServerPart::Company, OlderKind::Company}};
     const auto person = schema::ServerPart::Person;
-    c->Exec(QStringLiteral("INSERT INTO %1 (\"DCLNO\", \"Surname\", \"ExcessRAPremsPrevYear\") VALUES (7, 'Mokoena', 1234.5)")
+    c->Exec(QStringLiteral(
+                "INSERT INTO %1 (\"DCLNO\", \"Surname\", \"ExcessRAPremsPrevYear\") VALUES (7, 'Mokoena', 1234.5)")
                 .arg(Qualified(person, "Kelv2026")));
-    c->Exec(QStringLiteral("INSERT INTO %1 (\"CDCLNO\", \"CompanyRegName\", \"CompNetIncome\") VALUES (3, 'Old Co', 99000)")
-                .arg(Qualified(schema::ServerPart::Company, "CompanyDetails")));
+    c->Exec(
+        QStringLiteral("INSERT INTO %1 (\"CDCLNO\", \"CompanyRegName\", \"CompNetIncome\") VALUES (3, 'Old Co', 99000)")
+            .arg(Qualified(schema::ServerPart::Company, "CompanyDetails")));
     auto there = [&](schema::ServerPart part, const char* table, const char* column) {
         const QString s = schema::ServerSchemaName(part);
         if (column == nullptr)
@@ -242,8 +243,11 @@ TEST(ServerSchema, AServerOfTheFirstReleaseGetsEveryColumnDeclaredSince) {
     };
     for (const auto& [part, kind] : parts)
         for (const auto& a : AddedSinceFirstRelease(kind)) {
-            if (a.column == nullptr) c->Exec(QStringLiteral("DROP TABLE ") + Qualified(part, a.table));
-            else c->Exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(Qualified(part, a.table), pg::QuoteIdentifier(a.column)));
+            if (a.column == nullptr)
+                c->Exec(QStringLiteral("DROP TABLE ") + Qualified(part, a.table));
+            else
+                c->Exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                            .arg(Qualified(part, a.table), pg::QuoteIdentifier(a.column)));
             ASSERT_FALSE(there(part, a.table, a.column)) << a.table;
         }
     c->Exec(QStringLiteral("UPDATE %1 SET \"UpDateDB\" = 1").arg(Qualified(person, "DefInvOpt")));
@@ -254,15 +258,17 @@ TEST(ServerSchema, AServerOfTheFirstReleaseGetsEveryColumnDeclaredSince) {
         for (const auto& a : AddedSinceFirstRelease(kind))
             EXPECT_TRUE(there(part, a.table, a.column)) << a.table << "." << (a.column ? a.column : "");
     EXPECT_EQ(schema::ReadServerVersion(*c), schema::CurrentSchemaVersion);
-    const auto kept = c->Exec(QStringLiteral("SELECT \"Surname\", \"ExcessRAPremsPrevYear\", \"DonationsBF2025\" FROM %1 "
-                                             "WHERE \"DCLNO\" = 7")
-                                  .arg(Qualified(person, "Kelv2026")));
+    const auto kept =
+        c->Exec(QStringLiteral("SELECT \"Surname\", \"ExcessRAPremsPrevYear\", \"DonationsBF2025\" FROM %1 "
+                               "WHERE \"DCLNO\" = 7")
+                    .arg(Qualified(person, "Kelv2026")));
     ASSERT_EQ(kept.rows.size(), 1u);
     EXPECT_EQ(kept.rows[0][0].toString(), QStringLiteral("Mokoena"));
     EXPECT_EQ(kept.rows[0][1].toDouble(), 1234.5);
     // A column declared required with 0 gives the rows stored before 0.
-    const auto company = c->Exec(QStringLiteral("SELECT \"CompNetIncome\", \"CompForeignTaxBF\" FROM %1 WHERE \"CDCLNO\" = 3")
-                                     .arg(Qualified(schema::ServerPart::Company, "CompanyDetails")));
+    const auto company =
+        c->Exec(QStringLiteral("SELECT \"CompNetIncome\", \"CompForeignTaxBF\" FROM %1 WHERE \"CDCLNO\" = 3")
+                    .arg(Qualified(schema::ServerPart::Company, "CompanyDetails")));
     ASSERT_EQ(company.rows.size(), 1u);
     EXPECT_EQ(company.rows[0][0].toDouble(), 99000);
     EXPECT_EQ(company.rows[0][1].toDouble(), 0);

@@ -134,7 +134,8 @@ TEST(PdfOutline, DestinationsAreAddedWithoutChangingThePagesAndReadBack) {
     ASSERT_TRUE(r.writePdf(pdf, error)) << error.toStdString();
     const QString before = testing_support::PdfText(pdf);
     std::vector<OutlineEntry> entries;
-    for (const ReportAnchor& a : r.anchors()) entries.push_back({a.name.toUpper(), a.name == "two words" ? 2 : 1, a.page, a.top, a.name});
+    for (const ReportAnchor& a : r.anchors())
+        entries.push_back({a.name.toUpper(), a.name == "two words" ? 2 : 1, a.page, a.top, a.name});
     ASSERT_TRUE(AddPdfOutline(pdf, entries, error)) << error.toStdString();
     EXPECT_EQ(testing_support::PdfText(pdf), before);
 

@@ -25,8 +25,7 @@ using namespace testing_support;
 namespace {
 
 bool IsMoney(const QString& column) {
-    return column == "ProvAmtPaid" || column == "ProvAmtDue" || column == "RefundPayRec" ||
-           column == "InvIncome";
+    return column == "ProvAmtPaid" || column == "ProvAmtDue" || column == "RefundPayRec" || column == "InvIncome";
 }
 
 // The value stored in column number `i` of a list table, as a search writes it (a date as
@@ -38,16 +37,14 @@ struct Value {
 };
 Value ValueOf(const db::ColumnDef& def, int i) {
     const QString& column = def.name;
-    if (def.type == db::FieldType::Double)
-        return {987000.0 + i, QString::number(987000 + i)}; // the file number
+    if (def.type == db::FieldType::Double) return {987000.0 + i, QString::number(987000 + i)}; // the file number
     if (IsMoney(column)) {
         const QString digits = QString::number(100000 + i);
         return {digits + ".5", digits.left(3) + ' ' + digits.mid(3) + ".50"};
     }
     if (column.endsWith("Date")) {
-        const QString d = QStringLiteral("%1/%2/2031")
-                              .arg(1 + i % 28, 2, 10, QChar('0'))
-                              .arg(1 + i / 28, 2, 10, QChar('0'));
+        const QString d =
+            QStringLiteral("%1/%2/2031").arg(1 + i % 28, 2, 10, QChar('0')).arg(1 + i / 28, 2, 10, QChar('0'));
         return {d, d};
     }
     const QString t = QStringLiteral("zq%1").arg(i, 2, 10, QChar('0'));
@@ -65,8 +62,7 @@ const schema::PrintTableDef& TableDef(const QString& name) {
 std::map<QString, Value> RowValues(const QString& table) {
     std::map<QString, Value> values;
     int i = 0;
-    for (const auto& c : TableDef(table).columns)
-        values[c.name] = ValueOf(c, i++);
+    for (const auto& c : TableDef(table).columns) values[c.name] = ValueOf(c, i++);
     return values;
 }
 
@@ -95,13 +91,12 @@ struct Case {
 };
 
 const std::vector<const char*> kStatusFlags = {
-    "IRP6ReceivedCHK1",         "IRP6SubmittedCHK1",   "IRP6ReceivedCHK2",  "IRP6SubmittedCHK2",
-    "IRP6SubmittedCHK3",        "IT12ReceivedCHK1",    "IT12SubmittedCHK1", "IT12RecAckCHK1",
-    "IT12ExtensionAppliedCHK1", "AssBackFromSARSCHK1", "ObjectLodgedCHK1",  "RecObjectLodgedCHK1",
-    "ObjectResolvedCHK1",       "TrustsFinsSignedCHK1"};
-const std::vector<const char*> kObjections = {
-    "ObjectLodgedDate", "ObjectLodged",       "RecObjectLodgedDate", "ServReqNo",
-    "RecObjectLodged",  "ObjectResolvedDate", "ObjectResolved"};
+    "IRP6ReceivedCHK1", "IRP6SubmittedCHK1",   "IRP6ReceivedCHK2",   "IRP6SubmittedCHK2",        "IRP6SubmittedCHK3",
+    "IT12ReceivedCHK1", "IT12SubmittedCHK1",   "IT12RecAckCHK1",     "IT12ExtensionAppliedCHK1", "AssBackFromSARSCHK1",
+    "ObjectLodgedCHK1", "RecObjectLodgedCHK1", "ObjectResolvedCHK1", "TrustsFinsSignedCHK1"};
+const std::vector<const char*> kObjections = {"ObjectLodgedDate", "ObjectLodged",    "RecObjectLodgedDate",
+                                              "ServReqNo",        "RecObjectLodged", "ObjectResolvedDate",
+                                              "ObjectResolved"};
 const std::vector<const char*> kServiceRequest(kObjections.begin(), kObjections.begin() + 5);
 
 const std::vector<Case>& Cases() {
@@ -130,14 +125,13 @@ const std::vector<Case>& Cases() {
         {&kTrust,
          "KAMTrustit12status.rpt",
          "Status of IT12TR's.",
-         {"IT12ReceivedDate", "IT12Waiting", "AssExtAppliedDate", "AssExtGrantedDate",
-          "AssesExtReason", "IT12SubmittedDate"},
+         {"IT12ReceivedDate", "IT12Waiting", "AssExtAppliedDate", "AssExtGrantedDate", "AssesExtReason",
+          "IT12SubmittedDate"},
          {"IT12TR received", "IT12TR submitted"}},
         {&kTrust,
          "KAMTrustit12notsubed.rpt",
          "Status of IT12TR's Not Submitted Yet.",
-         {"IT12ReceivedDate", "IT12Waiting", "AssExtAppliedDate", "AssExtGrantedDate",
-          "AssesExtReason"},
+         {"IT12ReceivedDate", "IT12Waiting", "AssExtAppliedDate", "AssExtGrantedDate", "AssesExtReason"},
          {"IT12TR received"}},
         {&kTrust,
          "KAMTrustIT12Documents.rpt",
@@ -162,11 +156,7 @@ const std::vector<Case>& Cases() {
          {"ObjectResolvedDate", "ObjectResolved"},
          {"Financials signed", "Reason not signed"}},
 
-        {&kCompany,
-         "KAMCompAll.rpt",
-         "List of All Companies In The Database.",
-         {},
-         {"Company name"}},
+        {&kCompany, "KAMCompAll.rpt", "List of All Companies In The Database.", {}, {"Company name"}},
         {&kCompany,
          "KAMCompStatusAll.rpt",
          "List of Status of All Companies In The Database.",
@@ -190,14 +180,13 @@ const std::vector<Case>& Cases() {
         {&kCompany,
          "KAMCompIT14Status.rpt",
          "Status of IT14's.",
-         {"IT12ReceivedDate", "IT12Waiting", "AssExtAppliedDate", "AssExtGrantedDate",
-          "AssesExtReason", "IT12SubmittedDate"},
+         {"IT12ReceivedDate", "IT12Waiting", "AssExtAppliedDate", "AssExtGrantedDate", "AssesExtReason",
+          "IT12SubmittedDate"},
          {"IT14 received", "IT14 submitted"}},
         {&kCompany,
          "KAMCompIT14NotSubed.rpt",
          "Status of IT14's Not Submitted Yet.",
-         {"IT12ReceivedDate", "IT12Waiting", "AssExtAppliedDate", "AssExtGrantedDate",
-          "AssesExtReason"},
+         {"IT12ReceivedDate", "IT12Waiting", "AssExtAppliedDate", "AssExtGrantedDate", "AssesExtReason"},
          {"IT14 received"}},
         // The company's list of all documents also copies the extension-granted date.
         {&kCompany,
@@ -232,14 +221,12 @@ class KamEntityTemplates : public ProgramFolderTest {
         data::CD().app.DbPathPrint = folder.file("ZADARARI.mdb");
         ASSERT_TRUE(schema::MakePrintDatabase(data::CD().app.DbPathPrint).ok);
         for (const Case& c : Cases())
-            ASSERT_TRUE(QFile::copy(QDir(TemplatesDir()).filePath(c.templateName),
-                                    folder.file(c.templateName)))
+            ASSERT_TRUE(QFile::copy(QDir(TemplatesDir()).filePath(c.templateName), folder.file(c.templateName)))
                 << c.templateName;
         FillRows(true);
     }
     void TearDown() override {
-        for (auto* w : report::rptMainReport().OpenPreviews())
-            delete w;
+        for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
         auto& rpt = report::rptMainReport();
         rpt.Destination = report::ToWindow;
         rpt.PrintFileName.clear();
@@ -251,11 +238,9 @@ class KamEntityTemplates : public ProgramFolderTest {
         auto database = report::OpenPrintDatabase();
         for (const char* table : {kTrust.table, kCompany.table}) {
             report::Fields row;
-            for (const auto& [column, value] : RowValues(table))
-                row.emplace_back(column, value.stored);
+            for (const auto& [column, value] : RowValues(table)) row.emplace_back(column, value.stored);
             report::RefillListTable(*database, table,
-                                    oneRow ? std::vector<report::Fields>{row}
-                                           : std::vector<report::Fields>{});
+                                    oneRow ? std::vector<report::Fields>{row} : std::vector<report::Fields>{});
         }
         database->Close();
     }
@@ -285,8 +270,7 @@ QStringList ShownValues(const Case& c) {
     QStringList shown;
     std::vector<const char*> columns = c.kind->identity;
     columns.insert(columns.end(), c.columns.begin(), c.columns.end());
-    for (const char* column : columns)
-        shown << values.at(column).shown;
+    for (const char* column : columns) shown << values.at(column).shown;
     return shown;
 }
 
@@ -301,18 +285,15 @@ TEST_F(KamEntityTemplates, EachListShowsItsHeadingAndExactlyItsColumnsInOrder) {
         EXPECT_EQ(lines.front(), c.heading) << c.templateName;
         // The table: one caption per column, then the row's values, cell by cell.
         const QStringList expected = ShownValues(c);
-        ASSERT_EQ(lines.size(), 1 + 2 * expected.size()) << c.templateName << "\n"
-                                                         << text.toStdString();
+        ASSERT_EQ(lines.size(), 1 + 2 * expected.size()) << c.templateName << "\n" << text.toStdString();
         EXPECT_EQ(lines.mid(1 + expected.size()), expected) << c.templateName;
         // No other column of the row reaches the printout, not even in part.
         for (const auto& [column, value] : RowValues(c.kind->table)) {
             if (expected.contains(value.shown)) continue;
-            EXPECT_FALSE(text.contains(value.stored.toString()))
-                << c.templateName << " shows " << column.toStdString();
+            EXPECT_FALSE(text.contains(value.stored.toString())) << c.templateName << " shows " << column.toStdString();
         }
         for (const char* caption : c.captions)
-            EXPECT_TRUE(lines.mid(1, expected.size()).contains(caption))
-                << c.templateName << ": " << caption;
+            EXPECT_TRUE(lines.mid(1, expected.size()).contains(caption)) << c.templateName << ": " << caption;
         EXPECT_FALSE(text.contains(c.kind->otherReturn)) << c.templateName;
         EXPECT_FALSE(text.contains(c.kind->noRow)) << c.templateName;
     }
@@ -325,8 +306,7 @@ TEST_F(KamEntityTemplates, AnEmptyListShowsTheHeadingAndTheNoRowLine) {
         ASSERT_FALSE(lines.isEmpty()) << c.templateName;
         EXPECT_EQ(lines.front(), c.heading) << c.templateName;
         EXPECT_EQ(lines.back(), c.kind->noRow) << c.templateName;
-        EXPECT_EQ(lines.size(), 2 + int(c.kind->identity.size() + c.columns.size()))
-            << c.templateName;
+        EXPECT_EQ(lines.size(), 2 + int(c.kind->identity.size() + c.columns.size())) << c.templateName;
     }
 }
 
@@ -338,14 +318,12 @@ TEST_F(KamEntityTemplates, WidestListsAsPdf) {
         for (const Case& k : Cases())
             if (QString(k.templateName) == name) c = &k;
         ASSERT_NE(c, nullptr);
-        const QString doc =
-            folder.file(QStringLiteral("Printing/%1.doc").arg(QString(name).chopped(4)));
+        const QString doc = folder.file(QStringLiteral("Printing/%1.doc").arg(QString(name).chopped(4)));
         const report::Outcome o = Run(*c, report::ToFile, doc);
         ASSERT_TRUE(o.ok) << o.reason.toStdString();
         const QStringList pages = PdfPages(report::PdfBeside(doc));
         ASSERT_EQ(pages.size(), 1) << name;
         EXPECT_TRUE(pages[0].contains(c->heading)) << pages[0].toStdString();
-        for (const QString& v : ShownValues(*c))
-            EXPECT_TRUE(pages[0].contains(v)) << name << ": " << v.toStdString();
+        for (const QString& v : ShownValues(*c)) EXPECT_TRUE(pages[0].contains(v)) << name << ": " << v.toStdString();
     }
 }

@@ -21,10 +21,9 @@ class PrintListTable : public ProgramFolderTest {};
 
 TEST_F(PrintListTable, FailureLeavesTheEarlierRows) {
     auto database = db::Database::Create(folder.file(QStringLiteral("ZADARARI.mdb")));
-    database->CreateTable(QStringLiteral("Rows"), {column("Name", db::FieldType::Text, 5),
-                                                   column("Amount", db::FieldType::Double)});
-    report::RefillListTable(*database, QStringLiteral("Rows"),
-                            {{{QStringLiteral("Name"), QStringLiteral("old")}}});
+    database->CreateTable(QStringLiteral("Rows"),
+                          {column("Name", db::FieldType::Text, 5), column("Amount", db::FieldType::Double)});
+    report::RefillListTable(*database, QStringLiteral("Rows"), {{{QStringLiteral("Name"), QStringLiteral("old")}}});
     // The second row's text is longer than its column: nothing of the refill stays.
     const std::vector<report::Fields> rows = {
         {{QStringLiteral("Name"), QStringLiteral("one")}, {QStringLiteral("Amount"), 1.0}},

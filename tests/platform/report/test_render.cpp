@@ -74,8 +74,7 @@ TEST(RenderedReport, PdfHoldsBodyHeaderAndFooterOnEveryPage) {
     QTemporaryDir dir;
     QString rows;
     rows += "<p>Water &amp; lights for the year</p>";
-    for (int i = 0; i < 150; ++i)
-        rows += QString("<p>Line %1</p>").arg(i);
+    for (int i = 0; i < 150; ++i) rows += QString("<p>Line %1</p>").arg(i);
     const ReportData d = sample();
     RenderedReport r(rows, d.header, d.footer);
     ASSERT_GE(r.pageCount(), 2);
@@ -100,8 +99,7 @@ TEST(FillTemplate, ColumnsNamedLikeTheFormattersStayColumns) {
     // {{#amount}} must still format inside a row that has such a column.
     ReportData d;
     d.tables.push_back({"LumpSum", true, {"Amount", "Percent"}, {{250000.0, 0.275}}});
-    d.tables.push_back(
-        {"ItemisePrint", false, {"Description", "Amount"}, {{QString("Rent"), 1234567.0}}});
+    d.tables.push_back({"ItemisePrint", false, {"Description", "Amount"}, {{QString("Rent"), 1234567.0}}});
     struct Case {
         const char* tmpl;
         const char* expected;
@@ -131,8 +129,7 @@ TEST(FillTemplate, DisclaimerTemplateKeepsItsFieldsWhenOtherTablesShareTheirName
                         {"ClientName", "Intermediary Code", "Intermediary Initials"},
                         {{QString("Other Client"), QString("X-1"), QString("Y Z")}}});
     QString html, error;
-    ASSERT_TRUE(FillTemplate(QString::fromUtf8(f.readAll()), d, html, error))
-        << error.toStdString();
+    ASSERT_TRUE(FillTemplate(QString::fromUtf8(f.readAll()), d, html, error)) << error.toStdString();
     EXPECT_TRUE(html.contains("A van Wyk")) << html.toStdString();
     EXPECT_TRUE(html.contains("J Botha"));
     EXPECT_TRUE(html.contains("GD123"));
@@ -162,23 +159,28 @@ TEST(RenderedReport, DocumentHasTheLetterheadApartFromTheBody) {
         texts << QString(inner).remove(tags).replace("&amp;", "&");
     }
     ASSERT_GE(texts.size(), 11) << xml.toStdString();
-    EXPECT_EQ(texts.mid(0, 7), QStringList({"Botha & Partners", "Tax Practitioners", "",
-                                            "Tel 021 555 0101", "", "DISCLAIMER", "Body text"}));
+    EXPECT_EQ(texts.mid(0, 7), QStringList({"Botha & Partners", "Tax Practitioners", "", "Tel 021 555 0101", "",
+                                            "DISCLAIMER", "Body text"}));
     EXPECT_NE(spanStyles[5], spanStyles[0]); // the title is not in the letterhead's font
-    EXPECT_EQ(texts.mid(texts.size() - 4),
-              QStringList({"Registered with SARS", "", "", "Page footer"}));
+    EXPECT_EQ(texts.mid(texts.size() - 4), QStringList({"Registered with SARS", "", "", "Page footer"}));
 }
 
 TEST(FillTemplate, RowsOfAListGroupByTheirFirstColumn) {
     // {{#first!}} and {{#second!}} hold in the first and second row of each run of equal
     // values in a list's first column (a schedule's section number).
     ReportData d;
-    d.tables.push_back({"ItemisePrint", false, {"NewGrid", "Code"},
-                        {{1, QString("a")}, {1, QString("b")}, {1, QString("c")}, {5, QString("d")},
-                         {5, QString("e")}, {7, QString("f")}}});
+    d.tables.push_back({"ItemisePrint",
+                        false,
+                        {"NewGrid", "Code"},
+                        {{1, QString("a")},
+                         {1, QString("b")},
+                         {1, QString("c")},
+                         {5, QString("d")},
+                         {5, QString("e")},
+                         {7, QString("f")}}});
     QString html, error;
-    ASSERT_TRUE(FillTemplate("{{#ItemisePrint}}{{#first!}}T{{/first!}}{{#second!}}C{{/second!}}{{Code}};{{/ItemisePrint}}",
-                             d, html, error))
+    ASSERT_TRUE(FillTemplate(
+        "{{#ItemisePrint}}{{#first!}}T{{/first!}}{{#second!}}C{{/second!}}{{Code}};{{/ItemisePrint}}", d, html, error))
         << error.toStdString();
     EXPECT_EQ(html.toStdString(), "Ta;Cb;c;Td;Ce;Tf;");
 }
@@ -200,13 +202,14 @@ TEST(FillTemplate, ItemisedSchedulesPrintTitleAndCaptionRowsInBold) {
         ReportData d;
         auto row = [&](int grid, const QString& source) {
             QVariantList r{grid};
-            for (int i = 1; i < c.columns.size(); ++i)
-                r << (c.columns[i] == "Source" ? source : QString());
+            for (int i = 1; i < c.columns.size(); ++i) r << (c.columns[i] == "Source" ? source : QString());
             return r;
         };
-        d.tables.push_back({c.table, false, c.columns,
-                            {row(3, "Title three"), row(3, "Caption three"), row(3, "Item three"),
-                             row(4, "Title four"), row(4, "Caption four"), row(4, "Item four")}});
+        d.tables.push_back({c.table,
+                            false,
+                            c.columns,
+                            {row(3, "Title three"), row(3, "Caption three"), row(3, "Item three"), row(4, "Title four"),
+                             row(4, "Caption four"), row(4, "Item four")}});
         QString html, error;
         ASSERT_TRUE(FillTemplate(QString::fromUtf8(f.readAll()), d, html, error)) << c.file << error.toStdString();
         for (const char* bold : {"Title three", "Caption three", "Title four", "Caption four"})
@@ -224,11 +227,11 @@ TEST(RenderedReport, TableRowsBreakBetweenPagesWholeAndInOrder) {
     // row stands once, in order, both its cells on one page; nothing is lost at a break.
     QString html = "<h2 align=\"center\">SCHEDULE</h2><table width=\"100%\" cellpadding=\"2\">";
     for (int i = 0; i < 300; ++i)
-        html += QString("<tr><td width=\"60%\">Row %1</td><td width=\"40%\" align=\"right\">Amount %1</td></tr>").arg(i);
+        html +=
+            QString("<tr><td width=\"60%\">Row %1</td><td width=\"40%\" align=\"right\">Amount %1</td></tr>").arg(i);
     html += "</table><p>";
     QStringList words;
-    for (int i = 0; i < 200; ++i)
-        words << QString("word%1").arg(i);
+    for (int i = 0; i < 200; ++i) words << QString("word%1").arg(i);
     html += words.join(' ') + "</p>";
     const ReportData d = sample();
     RenderedReport r(html, d.header, d.footer);
@@ -266,9 +269,15 @@ TEST(OptionTexts, AfrikaansFormsOfTheStoredOptions) {
         int language;
         const char* shown;
     } cases[] = {
-        {"Intervivos", 1, "Tussen lewendes"}, {"Testamentary", 1, "Testamentêr"}, {"Current", 1, "Lopende"},
-        {"Savings", 1, "Spaar"},              {"Transmission", 1, "Transmissie"}, {"Yes", 1, "Ja"},
-        {"English", 1, "Engels"},             {"Current", 0, "Current"},          {"Cheque", 1, "Cheque"},
+        {"Intervivos", 1, "Tussen lewendes"},
+        {"Testamentary", 1, "Testamentêr"},
+        {"Current", 1, "Lopende"},
+        {"Savings", 1, "Spaar"},
+        {"Transmission", 1, "Transmissie"},
+        {"Yes", 1, "Ja"},
+        {"English", 1, "Engels"},
+        {"Current", 0, "Current"},
+        {"Cheque", 1, "Cheque"},
         {"", 1, ""},
     };
     for (const Case& c : cases)
@@ -340,7 +349,7 @@ TEST(RenderedReport, TextAfterARuledTablePrintsBlack) {
 // Esc closes a report preview, whichever of its controls has the focus.
 TEST(PreviewWindowKeys, EscClosesThePreview) {
     auto report = std::make_shared<report::RenderedReport>(QStringLiteral("<p>Page</p>"), std::array<QString, 4>{},
-                                                          std::array<QString, 4>{});
+                                                           std::array<QString, 4>{});
     QPointer<report::PreviewWindow> w = new report::PreviewWindow(report, QStringLiteral("Preview"));
     w->show();
     QApplication::setActiveWindow(w);

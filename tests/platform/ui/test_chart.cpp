@@ -18,8 +18,8 @@ TEST(Chart, ValuesTextsAndDrawing) {
     c.OpenData(3, 4);
     c.setValue(0, 0, 10);
     c.setValue(2, 3, -5);
-    c.setValue(3, 0, 99);  // no such series
-    c.setValue(0, 4, 99);  // no such point
+    c.setValue(3, 0, 99); // no such series
+    c.setValue(0, 4, 99); // no such point
     c.setValue(1, -1, 99);
     EXPECT_EQ(c.DrawnPointCount(), 0);
     c.CloseData();

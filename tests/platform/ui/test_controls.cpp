@@ -136,7 +136,7 @@ TEST(OptionButton, ClickWhenSelectedByCodeOrUserOnly) {
     opt[2]->click();        // the user chooses another
     EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
     EXPECT_FALSE(opt[1]->Value());
-    opt[2]->click(); // the selected one again: nothing changes
+    opt[2]->click();         // the selected one again: nothing changes
     opt[2]->setValue(false); // cleared by code: none selected, no Click
     EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(opt[i]->Value());
@@ -278,7 +278,7 @@ TEST(TabControl, TabChangedByCodeOrUserAlsoNested) {
     EXPECT_EQ(outer->Tab(), 0);
     outer->setTab(1);
     inner->setTab(1);
-    outer->setTab(1); // unchanged
+    outer->setTab(1);                    // unchanged
     outer->tabBar()->setCurrentIndex(2); // as the user's click on the tab does
     EXPECT_EQ(events, (std::vector<std::pair<char, int>>{{'o', 0}, {'i', 0}, {'o', 1}}));
     EXPECT_EQ(outer->Tab(), 2);

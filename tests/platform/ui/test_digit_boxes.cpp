@@ -53,10 +53,10 @@ TEST(DigitBoxes, TheNumberIsTakenInAnyBoxAsItIsWritten) {
         {1, Pasted, "0123/456/78/9", {"0123", "456", "78", "9"}, 3, false},
         {3, Pasted, "0123 456 789", {"0123", "456", "78", "9"}, 3, false},
         {0, Typed, "0123/456/78/9", {"0123", "456", "78", "9"}, 3, false},
-        {0, Typed, "01234", {"0123", "4", "", ""}, 1, false},   // typing on past a full box moves on
-        {0, Typed, "0123/", {"0123", "", "", ""}, 1, false},    // so does the separator after a full group
+        {0, Typed, "01234", {"0123", "4", "", ""}, 1, false}, // typing on past a full box moves on
+        {0, Typed, "0123/", {"0123", "", "", ""}, 1, false},  // so does the separator after a full group
         {0, Typed, "012", {"012", "", "", ""}, 0, false},
-        {2, Typed, "7890", {"", "", "78", "9"}, 3, true},      // what the last box cannot hold is told
+        {2, Typed, "7890", {"", "", "78", "9"}, 3, true}, // what the last box cannot hold is told
     };
     for (const auto& k : cases) {
         script::Scope scripted;

@@ -158,11 +158,11 @@ TEST(DateEdit, TypedEntries) {
     const DateCase cases[] = {
         {"30/06/2025", start, end, 45838, 1, 0, 0},
         {"1/3/2025", start, end, 45717, 1, 0, 0},
-        {"12/ab", none, none, 45800, 0, 1, 0},        // no date at all: the window's message
-        {"31/03/2026", start, end, 45800, 0, 0, 1},   // after the tax year
-        {"28/02/2025", start, end, 45800, 0, 0, 1},   // before it
-        {"", start, end, 45800, 0, 0, 1},             // a period field must hold a date
-        {"", none, none, none, 1, 0, 0},              // a date of birth may be cleared
+        {"12/ab", none, none, 45800, 0, 1, 0},      // no date at all: the window's message
+        {"31/03/2026", start, end, 45800, 0, 0, 1}, // after the tax year
+        {"28/02/2025", start, end, 45800, 0, 0, 1}, // before it
+        {"", start, end, 45800, 0, 0, 1},           // a period field must hold a date
+        {"", none, none, none, 1, 0, 0},            // a date of birth may be cleared
         {"15/06/1990", none, none, 33039, 1, 0, 0},
         // One date, written five ways, in English and in Afrikaans.
         {"14/03/1975", none, none, born, 1, 0, 0},
@@ -181,9 +181,9 @@ TEST(DateEdit, TypedEntries) {
         {"160310", none, none, vb::DateSerial(2010, 3, 16), 1, 0, 0},
         {"16-03-2010", none, none, vb::DateSerial(2010, 3, 16), 1, 0, 0},
         {"16.3.2010", none, none, vb::DateSerial(2010, 3, 16), 1, 0, 0},
-        {"010130", none, none, vb::DateSerial(1930, 1, 1), 1, 0, 0},  // 30 to 99: the 1900s
+        {"010130", none, none, vb::DateSerial(1930, 1, 1), 1, 0, 0},   // 30 to 99: the 1900s
         {"311229", none, none, vb::DateSerial(2029, 12, 31), 1, 0, 0}, // 00 to 29: the 2000s
-        {"1603201", none, none, 45800, 0, 1, 0},                        // seven digits: no date
+        {"1603201", none, none, 45800, 0, 1, 0},                       // seven digits: no date
         {"16032010", start, end, 45800, 0, 0, 1}, // a whole date outside the period still is refused
         // Dates that cannot be are named as such, not as a wrong way of writing one.
         {"31/02/2025", start, end, 45800, 0, 0, 0, "There is no 31 February 2025: February 2025 has 28 days."},
@@ -455,7 +455,9 @@ TEST(NumberEdit, TypedAndPastedEntries) {
             n = e;
         }
         const QString entry = QString::fromUtf8(k.entry);
-        auto value = [&] { return k.whole ? static_cast<IntegerEdit*>(n)->Value() : static_cast<NumberEdit*>(n)->Value(); };
+        auto value = [&] {
+            return k.whole ? static_cast<IntegerEdit*>(n)->Value() : static_cast<NumberEdit*>(n)->Value();
+        };
         const QString kept = vb::Format(k.after, k.whole ? QString() : QStringLiteral("# ##0.00"));
         if (k.how == ClickedTyped) {
             ASSERT_TRUE(Focus(w.other));

@@ -18,9 +18,8 @@ TEST(ModalScript, MsgBoxTakesQueuedAnswersThenDefaults) {
     struct {
         int style;
         int answer;
-    } defaults[] = {{vbOKOnly, vbOK},          {vbOKCancel, vbOK},   {vbAbortRetryIgnore, vbAbort},
-                    {vbYesNoCancel, vbYes},    {vbYesNo, vbYes},     {vbRetryCancel, vbRetry},
-                    {vbCritical + vbOKOnly, vbOK}};
+    } defaults[] = {{vbOKOnly, vbOK}, {vbOKCancel, vbOK},       {vbAbortRetryIgnore, vbAbort}, {vbYesNoCancel, vbYes},
+                    {vbYesNo, vbYes}, {vbRetryCancel, vbRetry}, {vbCritical + vbOKOnly, vbOK}};
     for (const auto& d : defaults) EXPECT_EQ(MsgBox("x", d.style), d.answer) << d.style;
 
     const auto& rec = script::Record();

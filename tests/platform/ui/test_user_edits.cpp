@@ -46,15 +46,52 @@ TEST(UserEdits, TheUsersEditsMarkAndFillsByCodeLooksAndMovesDoNot) {
         bool marks;
         std::function<void(EditWindow&)> act;
     } acts[] = {
-        {"a letter typed", true, [](EditWindow& w) { Focus(w.text); Type("a"); }},
-        {"a figure typed", true, [](EditWindow& w) { Focus(w.figure); Type("5"); }},
-        {"Backspace", true, [](EditWindow& w) { w.text->setText("ab"); Focus(w.text); Backspace(); }},
-        {"Delete", true, [](EditWindow& w) { Focus(w.text); Key(Qt::Key_Delete); }},
-        {"Ctrl+V", true, [](EditWindow& w) { Focus(w.text); Key(Qt::Key_V, {}, Qt::ControlModifier); }},
-        {"Ctrl+X", true, [](EditWindow& w) { Focus(w.text); Key(Qt::Key_X, {}, Qt::ControlModifier); }},
-        {"Shift+Insert", true, [](EditWindow& w) { Focus(w.text); Key(Qt::Key_Insert, {}, Qt::ShiftModifier); }},
-        {"a note typed", true, [](EditWindow& w) { Focus(w.notes); Type("n"); }},
-        {"Enter in a note", true, [](EditWindow& w) { Focus(w.notes); Enter(); }},
+        {"a letter typed", true,
+         [](EditWindow& w) {
+             Focus(w.text);
+             Type("a");
+         }},
+        {"a figure typed", true,
+         [](EditWindow& w) {
+             Focus(w.figure);
+             Type("5");
+         }},
+        {"Backspace", true,
+         [](EditWindow& w) {
+             w.text->setText("ab");
+             Focus(w.text);
+             Backspace();
+         }},
+        {"Delete", true,
+         [](EditWindow& w) {
+             Focus(w.text);
+             Key(Qt::Key_Delete);
+         }},
+        {"Ctrl+V", true,
+         [](EditWindow& w) {
+             Focus(w.text);
+             Key(Qt::Key_V, {}, Qt::ControlModifier);
+         }},
+        {"Ctrl+X", true,
+         [](EditWindow& w) {
+             Focus(w.text);
+             Key(Qt::Key_X, {}, Qt::ControlModifier);
+         }},
+        {"Shift+Insert", true,
+         [](EditWindow& w) {
+             Focus(w.text);
+             Key(Qt::Key_Insert, {}, Qt::ShiftModifier);
+         }},
+        {"a note typed", true,
+         [](EditWindow& w) {
+             Focus(w.notes);
+             Type("n");
+         }},
+        {"Enter in a note", true,
+         [](EditWindow& w) {
+             Focus(w.notes);
+             Enter();
+         }},
         {"the middle button pastes", true,
          [](EditWindow& w) {
              QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::MiddleButton, Qt::NoButton,
@@ -73,22 +110,53 @@ TEST(UserEdits, TheUsersEditsMarkAndFillsByCodeLooksAndMovesDoNot) {
              Focus(later);
              Type("z");
          }},
-        {"a button that acts", true, [](EditWindow& w) {
+        {"a button that acts", true,
+         [](EditWindow& w) {
              auto* b = new CommandButton(&w.form, "Calculate");
              b->setObjectName("cmdCalculate");
              b->show();
              b->DoClick();
          }},
 
-        {"texts set by code", false, [](EditWindow& w) { w.text->setText("Smith"); w.figure->setValue(1200); w.notes->setPlainText("x"); }},
+        {"texts set by code", false,
+         [](EditWindow& w) {
+             w.text->setText("Smith");
+             w.figure->setValue(1200);
+             w.notes->setPlainText("x");
+         }},
         {"a box, an option and a list set by code", false,
-         [](EditWindow& w) { w.tick->setChecked(true); w.option->setChecked(true); w.choice->setCurrentIndex(1); }},
+         [](EditWindow& w) {
+             w.tick->setChecked(true);
+             w.option->setChecked(true);
+             w.choice->setCurrentIndex(1);
+         }},
         {"the focus moved with Tab and arrows", false,
-         [](EditWindow& w) { Focus(w.text); Key(Qt::Key_Tab, "\t"); Key(Qt::Key_Left); Key(Qt::Key_Home); }},
-        {"Ctrl+C copies", false, [](EditWindow& w) { Focus(w.text); Key(Qt::Key_C, {}, Qt::ControlModifier); }},
-        {"Enter in a one-line field", false, [](EditWindow& w) { Focus(w.text); Enter(); }},
-        {"typing into a read-only field", false, [](EditWindow& w) { Focus(w.locked); Type("q"); }},
-        {"the window shown again", false, [](EditWindow& w) { w.form.hide(); w.form.show(); }},
+         [](EditWindow& w) {
+             Focus(w.text);
+             Key(Qt::Key_Tab, "\t");
+             Key(Qt::Key_Left);
+             Key(Qt::Key_Home);
+         }},
+        {"Ctrl+C copies", false,
+         [](EditWindow& w) {
+             Focus(w.text);
+             Key(Qt::Key_C, {}, Qt::ControlModifier);
+         }},
+        {"Enter in a one-line field", false,
+         [](EditWindow& w) {
+             Focus(w.text);
+             Enter();
+         }},
+        {"typing into a read-only field", false,
+         [](EditWindow& w) {
+             Focus(w.locked);
+             Type("q");
+         }},
+        {"the window shown again", false,
+         [](EditWindow& w) {
+             w.form.hide();
+             w.form.show();
+         }},
     };
     for (const auto& a : acts) {
         SCOPED_TRACE(a.what);
@@ -107,12 +175,17 @@ TEST(UserEdits, OnlyTheButtonsThatChangeNothingAreLeftUnmarked) {
         const char* name;
         bool changesNothing;
     } buttons[] = {
-        {"cmdHelp", true},      {"cmdInfo(3)", true},     {"cmdOKInfo", true},     {"cmdPrint", true},
-        {"cmdPD", true},        {"cmdVR", true},          {"cmdIRPVR", true},      {"cmdLBTPD", true},
-        {"cmdCancel", true},    {"cmdLBTCancel", true},   {"cmdCloseLookUp", true}, {"cmdForward", true},
-        {"cmdBack", true},      {"cmdIRPForward", true},  {"cmdCalculate", false}, {"cmdItemise(0)", false},
-        {"cmdOk", false},       {"cmdAdd", false},        {"cmdDelete", false},    {"cmdUseDefault", false},
-        {"cmdSamePost", false}, {"", false},
+        {"cmdHelp", true},        {"cmdInfo(3)", true},
+        {"cmdOKInfo", true},      {"cmdPrint", true},
+        {"cmdPD", true},          {"cmdVR", true},
+        {"cmdIRPVR", true},       {"cmdLBTPD", true},
+        {"cmdCancel", true},      {"cmdLBTCancel", true},
+        {"cmdCloseLookUp", true}, {"cmdForward", true},
+        {"cmdBack", true},        {"cmdIRPForward", true},
+        {"cmdCalculate", false},  {"cmdItemise(0)", false},
+        {"cmdOk", false},         {"cmdAdd", false},
+        {"cmdDelete", false},     {"cmdUseDefault", false},
+        {"cmdSamePost", false},   {"", false},
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.name);

@@ -214,8 +214,11 @@ TEST_F(ReturnFields, FarmingRingFenceByAnswerAndProfit) {
         int16_t answer;
         const char* yes;
         const char* no;
-    } cases[] = {{-100, 1, "X", ""}, {-100, 2, "", "X"}, {-100, 0, "<unwritten>", "<unwritten>"},
-                 {0, 1, "X", ""},    {1, 1, "", "X"}};
+    } cases[] = {{-100, 1, "X", ""},
+                 {-100, 2, "", "X"},
+                 {-100, 0, "<unwritten>", "<unwritten>"},
+                 {0, 1, "X", ""},
+                 {1, 1, "", "X"}};
     for (const auto& c : cases) {
         p.FarmProfitLoss = c.farming;
         p.FarmRingFenceYesNo = c.answer;
@@ -412,15 +415,13 @@ class ReturnPrintout : public testing_support::ProgramFolderTest {
         report::rptMainReport() = report::ReportControl{};
         data::CD().app.DbPathPrint = folder.file("ZADARARI.mdb");
         std::vector<schema::PrintTableDef> tables = schema::PrintTablesSetup();
-        for (auto& t : schema::PrintTablesReturn())
-            tables.push_back(t);
+        for (auto& t : schema::PrintTablesReturn()) tables.push_back(t);
         ASSERT_TRUE(schema::BuildPrintTables(data::CD().app.DbPathPrint, tables).ok);
         QFile::copy(QDir(testing_support::TemplatesDir()).filePath("itr12.rpt"), folder.file("itr12.rpt"));
         ui::script::Begin();
     }
     void TearDown() override {
-        for (auto* w : report::rptMainReport().OpenPreviews())
-            delete w;
+        for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
         ui::script::End();
     }
     static qint64 Rows(const QString& table) {
@@ -502,8 +503,7 @@ TEST_F(ReturnPrintout, SchedulesHoldRowsExactlyWhenTheCountExceedsTheRoom) {
         EXPECT_FALSE(second.ScheduleNeeded(k)) << schedules[k].table.toStdString();
         EXPECT_EQ(Rows(schedules[k].table), 0) << schedules[k].table.toStdString();
     }
-    for (const char* table : {"IT12", "IT12Two", "IT12Three"})
-        EXPECT_EQ(Rows(QString::fromLatin1(table)), 1) << table;
+    for (const char* table : {"IT12", "IT12Two", "IT12Three"}) EXPECT_EQ(Rows(QString::fromLatin1(table)), 1) << table;
     EXPECT_EQ(Printed("IT12", "Surname").toString(), "Second");
 }
 
@@ -550,15 +550,13 @@ TEST_F(ReturnPrintout, EveryColumnTheTemplatesNameExists) {
     };
     QMap<QString, QSet<QString>> columns;
     for (const auto& t : schema::PrintTablesReturn())
-        for (const auto& c : t.columns)
-            columns[t.name.toLower()].insert(tagOf(c.name));
+        for (const auto& c : t.columns) columns[t.name.toLower()].insert(tagOf(c.name));
     // Each table's section names only that table's columns.
     const QRegularExpression section(R"(\{\{#(\w+)\}\}(.*?)\{\{/\1\}\})",
                                      QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpression tag(R"(\{\{([A-Za-z_][A-Za-z0-9_]*)\}\})");
     QStringList templates{QStringLiteral("itr12.rpt")};
-    for (const auto& s : schema::ReturnSchedules())
-        templates << s.templateName;
+    for (const auto& s : schema::ReturnSchedules()) templates << s.templateName;
     for (const QString& name : templates) {
         const auto* entry = report::FindInCatalogue(name);
         ASSERT_NE(entry, nullptr) << name.toStdString();
@@ -588,15 +586,13 @@ TEST_F(ReturnPrintout, PrintButtonsRunTheReturnThenTheNeededSchedulesInOrder) {
     database->Close();
     ASSERT_TRUE(itr12::RunReturnPrintouts(counts, 0));
     QStringList titles;
-    for (auto* w : report::rptMainReport().OpenPreviews())
-        titles << w->windowTitle();
+    for (auto* w : report::rptMainReport().OpenPreviews()) titles << w->windowTitle();
     const QString hint = QStringLiteral("- To export printout click on the suitcase button or goto Kelvor Help");
-    EXPECT_EQ(titles, (QStringList{"ITR12 " + hint, "ITR12 Tax Paid Schedule" + hint,
-                                   "ITR12 Travel Claim Schedule " + hint, "ITR12 CGT Schedule " + hint,
-                                   "ITR12 LBT Schedule " + hint, "ITR12 Company Car Schedule " + hint,
-                                   "ITR12 Local Tax-Free Dividends " + hint}));
-    for (auto* w : report::rptMainReport().OpenPreviews())
-        delete w;
+    EXPECT_EQ(titles,
+              (QStringList{"ITR12 " + hint, "ITR12 Tax Paid Schedule" + hint, "ITR12 Travel Claim Schedule " + hint,
+                           "ITR12 CGT Schedule " + hint, "ITR12 LBT Schedule " + hint,
+                           "ITR12 Company Car Schedule " + hint, "ITR12 Local Tax-Free Dividends " + hint}));
+    for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
 
     // Counts at the room: the return alone, whatever the tables of an earlier run hold.
     itr12::ReturnCounts atRoom;
@@ -616,9 +612,12 @@ TEST_F(ReturnPrintout, SchedulePdfsHoldTheirOverflowEntries) {
     itr12::WriteReturn(*database, i);
     database->Close();
     const std::pair<const char*, const char*> expected[] = {
-        {"TaxPaidSchedule.rpt", "Second Employer (Pty) Ltd"}, {"TravelClaimSchedule.rpt", "ND 333-333"},
-        {"ITR12CGTSchedule.rpt", "Capital Gains Schedule"},   {"LBTSchedule.rpt", "Third statement"},
-        {"CompCarSchedule.rpt", "GP 222-222"},                {"LDTFSchedule.rpt", "Second Dividend Co"},
+        {"TaxPaidSchedule.rpt", "Second Employer (Pty) Ltd"},
+        {"TravelClaimSchedule.rpt", "ND 333-333"},
+        {"ITR12CGTSchedule.rpt", "Capital Gains Schedule"},
+        {"LBTSchedule.rpt", "Third statement"},
+        {"CompCarSchedule.rpt", "GP 222-222"},
+        {"LDTFSchedule.rpt", "Second Dividend Co"},
     };
     for (const auto& [templ, text] : expected) {
         auto& control = report::rptMainReport();
@@ -626,7 +625,8 @@ TEST_F(ReturnPrintout, SchedulePdfsHoldTheirOverflowEntries) {
         control.Destination = report::ToFile;
         control.PrintFileName = folder.file(QString::fromLatin1(templ) + ".doc");
         ASSERT_TRUE(control.Run().ok) << templ << control.LastOutcome().reason.toStdString();
-        EXPECT_TRUE(testing_support::PdfText(report::PdfBeside(control.PrintFileName)).contains(QString::fromLatin1(text)))
+        EXPECT_TRUE(
+            testing_support::PdfText(report::PdfBeside(control.PrintFileName)).contains(QString::fromLatin1(text)))
             << templ;
     }
 }
@@ -678,7 +678,8 @@ TEST_F(ReturnPrintout, ThePdfGivesALoneMemberNoDependants) {
          {"Number of principal members 1",
           "Did you incur any medical expenditure (including medical scheme contributions made by you or your "
           "employer)?",
-          "Y [X] N []", "Dependants per month", "Mar Apr May Jun Jul Aug Sep Oct Nov Dec Jan Feb 0 0 0 0 0 0 0 0 0 0 0 0"})
+          "Y [X] N []", "Dependants per month",
+          "Mar Apr May Jun Jul Aug Sep Oct Nov Dec Jan Feb 0 0 0 0 0 0 0 0 0 0 0 0"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(expected))) << expected << "\n" << t.toStdString();
 }
 

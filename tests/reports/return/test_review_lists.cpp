@@ -122,8 +122,9 @@ class KnownGainRows : public testing_support::ProgramFolderTest {};
 
 TEST_F(KnownGainRows, OnlyTheTaxpayersRowsAfterTheAssets) {
     auto work = db::Database::Create(folder.file("work.mdb"));
-    work->Execute(QStringLiteral("CREATE TABLE TempCGTTrustOther (DCLNO REAL, \"Trust or Other Source\" TEXT, "
-                                 "\"COP Split\" REAL, Amount REAL, \"Base Cost\" REAL, Proceeds REAL, ExclCOPSplit REAL)"));
+    work->Execute(
+        QStringLiteral("CREATE TABLE TempCGTTrustOther (DCLNO REAL, \"Trust or Other Source\" TEXT, "
+                       "\"COP Split\" REAL, Amount REAL, \"Base Cost\" REAL, Proceeds REAL, ExclCOPSplit REAL)"));
     work->Execute(QStringLiteral("CREATE TABLE TempTaxFreeDivs (DCLNO REAL, \"Source Company\" TEXT, "
                                  "\"Certificate ref\" TEXT, Gross REAL, Tax REAL, Nett REAL)"));
     const char* insert = "INSERT INTO TempCGTTrustOther VALUES (?, ?, ?, ?, ?, ?, ?)";
