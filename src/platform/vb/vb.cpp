@@ -401,8 +401,11 @@ void formatWith(QString& out, double value, const NumberMask& m) {
     // The common case, every amount the status bar and the auto-summary show on each
     // assessment: a figure whose units fit whole-number arithmetic is written from the
     // right straight from them, with no decimal form between.
-    if (uint64_t units = 0; quickUnits(std::fabs(value), m.decimals, units)) {
-        char16_t text[64]; // 2^52 units: 16 digits, 5 spaces, the point and 15 decimals
+    // The text's room: below 2^52 units at most 16 digits (or the mask's forced zeros, up
+    // to 24), a space before every three, the point and 15 decimals. A mask forcing more
+    // zeros takes the decimal form below.
+    if (uint64_t units = 0; m.minWhole <= 24 && quickUnits(std::fabs(value), m.decimals, units)) {
+        char16_t text[64];
         char16_t* const end = text + std::size(text);
         char16_t* w = end;
         uint64_t whole = units;

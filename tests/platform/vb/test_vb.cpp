@@ -202,6 +202,8 @@ TEST(VbFormat, AmountMasks) {
         {999999.999, "# ##0.00", "1 000 000.00"},
         {4503599627370.49, "## ### ### ##0.00", "4 503 599 627 370.49"},   // the largest whole cents
         {45035996273704.96, "## ### ### ##0.00", "45 035 996 273 704.96"}, // past them: the decimal form
+        // More forced zeros than a text written from its units holds: the decimal form.
+        {7, "0000000000000000000000000000000000000000", "0000000000000000000000000000000000000007"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " '" << c.mask << "'");
