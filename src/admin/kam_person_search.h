@@ -25,7 +25,8 @@ struct Person;
 }
 namespace store {
 class RecordWalk;
-}
+struct ReadList;
+} // namespace store
 namespace db {
 class Database;
 }
@@ -137,6 +138,11 @@ class ResultWriter {
     std::vector<QByteArray> columns_;
     std::unique_ptr<db::Statement> insert_;
 };
+
+// What the computed search reads of each taxpayer (admin/kam_search_reads.cpp): the
+// columns ComputeLikeOpening and PersonResultRow use, the stored columns the rows copy
+// among them; every other member keeps its new-file value.
+const store::ReadList& PersonSearchReads();
 
 // A taxpayer as opening his file computes him: the certificates' totals, the travel claim,
 // the statements, capital gains, company cars and the whole assessment, on `p` alone.

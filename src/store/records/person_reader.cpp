@@ -323,7 +323,21 @@ struct PersonWalk::Impl {
     std::vector<TableSteps> tables;
 };
 
-PersonWalk::PersonWalk(db::Database& conn, const QString& alias)
+const ReadList::Table* ReadList::Of(const char* table) const {
+    for (const Table& t : tables)
+        if (qstricmp(t.table, table) == 0) return &t;
+    return nullptr;
+}
+
+bool ReadList::Reads(const char* table, const char* column) const {
+    const Table* t = Of(table);
+    if (!t) return false;
+    for (const char* c : t->columns)
+        if (qstricmp(c, column) == 0) return true;
+    return false;
+}
+
+PersonWalk::PersonWalk(db::Database& conn, const QString& alias, const ReadList* /*only*/)
     : RecordWalk(conn, alias, personTable().table, "DCLNO"), d_(std::make_unique<Impl>()) {
     d_->personLayout = layoutOf(personTable(), Columns());
     d_->lastUser = ColumnOf("LastUserName");

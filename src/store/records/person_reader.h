@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace db {
 class Database;
@@ -114,6 +115,20 @@ data::Person ReadPerson(db::Database& conn, const QString& alias, double key, Re
 // DCLNO is the key of every other table.
 data::Person ReadPersonAtRow(db::Database& conn, const QString& alias, qint64 rowid, ReadReport& report);
 
+// What a walk reads of each person, by table: the columns of the bindings to read (named
+// as the bindings name them, without regard to case). A table not named is not read at
+// all; a member whose column is not named keeps its new-file value. The columns are read
+// as every reader reads them (ReadStoredValue's rule), only fewer of them.
+struct ReadList {
+    struct Table {
+        const char* table;
+        std::vector<const char*> columns;
+    };
+    std::vector<Table> tables;
+    const Table* Of(const char* table) const; // nullptr: the table is not read
+    bool Reads(const char* table, const char* column) const;
+};
+
 // Every person of a file, in DCLNO order, read by one query per table stepped side by
 // side (store/records/record_walk.h: its rule for a NULL or repeated number): the person rows and
 // the rows of every other table come in the same order (DCLNO, then the order saved), so
@@ -124,10 +139,12 @@ class PersonWalk : public RecordWalk {
   public:
     // db::Error when the person table cannot be read; any other table that cannot be read
     // is named in every person's report, as ReadPerson names it.
-    PersonWalk(db::Database& conn, const QString& alias);
+    // `only`: what to read of each person (nullptr: every table and column, as ReadPerson).
+    PersonWalk(db::Database& conn, const QString& alias, const ReadList* only = nullptr);
     ~PersonWalk() override;
 
-    // The current person as ReadPerson reads him; the walk then stands on the next person.
+    // The current person as ReadPerson reads him (only the list's columns when the walk
+    // was given one); the walk then stands on the next person.
     data::Person Read(ReadReport& report);
 
   private:
