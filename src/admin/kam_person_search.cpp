@@ -498,7 +498,7 @@ ComputedSearch FillComputedSearch(db::Database& print, store::RecordWalk& walk, 
 
 ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& alias, const PersonSearchChoice& choice,
                                           const std::function<bool(int, int)>& step) {
-    store::PersonWalk walk(print, alias);
+    store::PersonWalk walk(print, alias, &PersonSearchReads());
     return FillComputedSearch(
         print, walk, PersonSearchKind().firstStageTable, {std::begin(kStoredColumns), std::end(kStoredColumns)},
         {"PERS2", "Surname"},

@@ -111,3 +111,131 @@ TEST_F(PersonWalkTest, ATableThatCannotBeReadIsNamedForEveryPerson) {
     EXPECT_TRUE(report.failedTables.first().startsWith("CARALL"));
     EXPECT_TRUE(walk.AtEnd());
 }
+
+namespace {
+
+// A few columns of four tables, as a search names what it reads.
+const store::ReadList& FewColumnsWalked() {
+    static const store::ReadList l{{
+        {"Kelv2026", {"PERS2", "PERS5", "PERS9", "Surname", "pers3"}},
+        {"Kelv2026Cont", {"LearnReg4498", "InterestInc4201"}},
+        {"IRP5IncDed", {"IncomeRec1", "IRP5Type", "EmpSource", "RetrenchmentLumps2010"}},
+        {"CARALL", {"TA102", "TA103"}},
+    }};
+    return l;
+}
+
+} // namespace
+
+// A walk given a list reads each listed column by the rule every reader reads by, whatever
+// kind of value the file holds there (a number kept as text, text where a number belongs,
+// an Integer half-way, a Null), and leaves every other member as a new
+// file has it.
+TEST_F(PersonWalkTest, AListedWalkReadsItsColumnsAsTheReaderByKeyDoes) {
+    data::Person a = person("Adams", 2, 1);
+    a.TelWork = "011 555 0001"; // not listed
+    a.LearnReg4498 = 1;
+    a.LumpSumHistory[0].RetrenchmentLumps = 5000;
+    add(1, a);
+    add(2, person("Botha", 1, 0));
+    add(3, person("Cele", 3, 2));
+    add(4, person("Dube", 1, 1));
+    struct Stored {
+        double key;
+        const char* table;
+        const char* column;
+        QVariant value;
+    };
+    // The columns' types and checks let a file hold little else: a text no number can be read
+    // from in a number's column, a Null, a number at the edge of a double.
+    const Stored odd[] = {
+        {2, "Kelv2026", "PERS5", QVariant()},
+        {3, "Kelv2026", "PERS5", QString("7")}, // kept as the number 7
+        {1, "Kelv2026", "PERS9", QString("x")},
+        {4, "Kelv2026", "PERS9", 1e300},
+        {2, "Kelv2026", "Surname", 123}, // kept as the text "123"
+        {3, "Kelv2026", "PERS2", QVariant()},
+        {2, "IRP5IncDed", "IncomeRec1", QVariant()},
+        {3, "IRP5IncDed", "IncomeRec1", QString("n/a")},
+        {3, "IRP5IncDed", "EmpSource", 42.25},
+        {3, "CARALL", "TA103", QString("abc")},
+        {4, "Kelv2026Cont", "InterestInc4201", QString("abc")},
+    };
+    for (const Stored& s : odd)
+        conn->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE DCLNO = ?").arg(s.table, s.column), {s.value, s.key});
+    // Person 3's first certificate row alone carries the lump-sum history the reader takes.
+    conn->Execute("UPDATE IRP5IncDed SET RetrenchmentLumps2010 = 777 WHERE rowid = "
+                  "(SELECT MIN(rowid) FROM IRP5IncDed WHERE DCLNO = 3)");
+
+    store::PersonWalk walk(*conn, "main", &FewColumnsWalked());
+    const data::Person fresh;
+    int walked = 0;
+    while (!walk.AtEnd()) {
+        const double key = walk.Key();
+        store::ReadReport byWalk, byKey;
+        const data::Person w = walk.Read(byWalk);
+        const data::Person k = store::ReadPerson(*conn, "main", key, byKey);
+        ++walked;
+        EXPECT_TRUE(byWalk.ok()) << key;
+        EXPECT_EQ(w.pers2, k.pers2) << key;
+        EXPECT_EQ(w.PERS5, k.PERS5) << key;
+        EXPECT_EQ(w.pers9, k.pers9) << key;
+        EXPECT_EQ(w.Surname, k.Surname) << key;
+        EXPECT_EQ(w.pers3, k.pers3) << key;
+        EXPECT_EQ(w.LearnReg4498, k.LearnReg4498) << key;
+        EXPECT_EQ(w.LearnReg4498Copy, k.LearnReg4498Copy) << key; // formed after the row is read
+        EXPECT_EQ(w.InterestInc4201, k.InterestInc4201) << key;
+        EXPECT_EQ(w.LumpSumHistory[0].RetrenchmentLumps, k.LumpSumHistory[0].RetrenchmentLumps) << key;
+        ASSERT_EQ(w.Certificates.size(), k.Certificates.size()) << key;
+        for (size_t i = 0; i < w.Certificates.size(); ++i) {
+            EXPECT_EQ(w.Certificates[i].CertIncomeRec[0], k.Certificates[i].CertIncomeRec[0]) << key;
+            EXPECT_EQ(w.Certificates[i].IRP5Type, k.Certificates[i].IRP5Type) << key;
+            EXPECT_EQ(w.Certificates[i].CertEmpSource, k.Certificates[i].CertEmpSource) << key;
+            // Not listed: as a new file's certificate.
+            EXPECT_EQ(w.Certificates[i].CertIncomeRecCode[0], data::TaxCertificate{}.CertIncomeRecCode[0]) << key;
+        }
+        ASSERT_EQ(w.Vehicles.size(), k.Vehicles.size()) << key;
+        for (size_t i = 0; i < w.Vehicles.size(); ++i) {
+            EXPECT_EQ(w.Vehicles[i].ta102, k.Vehicles[i].ta102) << key;
+            EXPECT_EQ(w.Vehicles[i].ta103, k.Vehicles[i].ta103) << key;
+        }
+        EXPECT_EQ(w.TelWork, fresh.TelWork) << key;
+        EXPECT_EQ(w.PersonLastUserName, fresh.PersonLastUserName) << key;
+        // What could not be read is named as the reader by key names it, for the listed columns.
+        for (const QString& c : byWalk.unreadable) EXPECT_TRUE(byKey.unreadable.contains(c)) << c.toStdString();
+        for (const QString& c : byKey.unreadable) {
+            const bool listed = c.startsWith("Kelv2026.PERS") || c.contains("IncomeRec1") ||
+                                c.contains("InterestInc4201") || c.contains("TA103");
+            EXPECT_TRUE(!listed || byWalk.unreadable.contains(c)) << c.toStdString();
+        }
+        if (key == 2) {
+            EXPECT_EQ(w.Surname, "123");
+        }
+        if (key == 3) {
+            EXPECT_EQ(w.PERS5, 7);
+            EXPECT_EQ(w.LumpSumHistory[0].RetrenchmentLumps, 777);
+            EXPECT_EQ(w.Certificates[0].CertEmpSource, "42.25");
+        }
+    }
+    EXPECT_EQ(walked, 4);
+}
+
+// A walk given a list names a listed table that cannot be read for every person, and reads
+// the others.
+TEST_F(PersonWalkTest, AListedWalkNamesATableThatCannotBeRead) {
+    add(1, person("Essop", 1, 1));
+    add(2, person("Fourie", 2, 0));
+    conn->Execute("DROP TABLE IRP5IncDed");
+    store::PersonWalk walk(*conn, "main", &FewColumnsWalked());
+    for (const double key : {1.0, 2.0}) {
+        ASSERT_FALSE(walk.AtEnd());
+        EXPECT_EQ(walk.Key(), key);
+        store::ReadReport report;
+        const data::Person p = walk.Read(report);
+        EXPECT_FALSE(report.ok());
+        ASSERT_EQ(report.failedTables.size(), 1);
+        EXPECT_TRUE(report.failedTables.first().startsWith("IRP5IncDed"));
+        EXPECT_EQ(p.Vehicles.size(), key == 1 ? 1u : 0u);
+    }
+    EXPECT_TRUE(walk.AtEnd());
+}

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <limits>
+
 namespace db {
 
 struct Cursor::Impl {
@@ -12,15 +14,18 @@ struct Cursor::Impl {
     QStringList columns;
     QHash<QString, int> byName; // folded name -> first column of that name, made at the first lookup
     QVariantList row;
+    bool rowMade = false;
     bool atEnd = true;
 
     void step() {
         atEnd = !stmt.step();
         row.clear();
-        if (atEnd) return;
-        const int n = static_cast<int>(columns.size());
-        row.reserve(n);
-        for (int i = 0; i < n; ++i) row << stmt.column(i);
+        rowMade = false;
+    }
+    void checkRow(int column) const {
+        if (atEnd) throw Error(err::NoCurrentRecord, QStringLiteral("No current record."));
+        if (column < 0 || column >= columns.size())
+            throw Error(err::IndexNotFound, QStringLiteral("Item not found in this collection."));
     }
 };
 
@@ -43,7 +48,38 @@ bool Cursor::AtEnd() const { return d_->atEnd; }
 
 const QVariantList& Cursor::row() const {
     if (d_->atEnd) throw Error(err::NoCurrentRecord, QStringLiteral("No current record."));
+    if (!d_->rowMade) {
+        const int n = static_cast<int>(d_->columns.size());
+        d_->row.reserve(n);
+        for (int i = 0; i < n; ++i) d_->row << d_->stmt.column(i);
+        d_->rowMade = true;
+    }
     return d_->row;
+}
+
+QVariant Cursor::value(int column) const {
+    d_->checkRow(column);
+    if (d_->rowMade) return d_->row.at(column);
+    return d_->stmt.column(column);
+}
+
+void Cursor::read(int column, StoredValue& out) const {
+    d_->checkRow(column);
+    detail::ReadColumn(d_->stmt.get(), column, out);
+}
+
+QVariant StoredValue::variant() const {
+    switch (kind) {
+    case Integer:
+        if (integer >= std::numeric_limits<int>::min() && integer <= std::numeric_limits<int>::max())
+            return QVariant(int(integer));
+        return QVariant(qlonglong(integer));
+    case Real: return QVariant(real);
+    case Text: return QVariant(text);
+    case Blob: return QVariant(blob);
+    case Null: break;
+    }
+    return {};
 }
 
 void Cursor::MoveNext() {

@@ -297,8 +297,22 @@ class Transaction {
     int depth_ = 0; // the level this guard began, so it never rolls back an outer one
 };
 
+// One stored value as the file holds it, for a reader that converts it into a typed member
+// without a QVariant (a walk over every client of a file reads hundreds of thousands).
+struct StoredValue {
+    enum Kind { Null, Integer, Real, Text, Blob };
+    Kind kind = Null;
+    qint64 integer = 0;
+    double real = 0;
+    QString text;             // Text
+    QByteArray blob;          // Blob
+    QVariant variant() const; // the value as Query and Cursor::row give it
+};
+
 // Rows of a query, one at a time: after opening, the first row is current (AtEnd when the
-// query gave none). Values as Query gives them; a step that fails raises db::Error.
+// query gave none). Values as Query gives them; a step that fails raises db::Error. The
+// row's values are made when they are first asked for, so a reader of a few columns
+// (value, read) makes no others.
 class Cursor {
   public:
     Cursor(Cursor&&) noexcept;
@@ -307,8 +321,10 @@ class Cursor {
     const QStringList& columns() const;
     int columnIndex(const QString& name) const; // without regard to case, -1 when absent
     bool AtEnd() const;
-    const QVariantList& row() const; // the current row (3021 at the end)
-    void MoveNext();                 // 3021 at the end
+    const QVariantList& row() const;  // the current row (3021 at the end)
+    QVariant value(int column) const; // one value of the current row, as row() gives it
+    void read(int column, StoredValue& out) const;
+    void MoveNext(); // 3021 at the end
 
   private:
     friend class Database;

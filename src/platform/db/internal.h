@@ -44,6 +44,8 @@ class Stmt {
 
 void BindValue(sqlite3* db, sqlite3_stmt* s, int index, const QVariant& value);
 QVariant ColumnValue(sqlite3_stmt* s, int i);
+// The same value as ColumnValue reads it, into `out` (StoredValue::variant gives ColumnValue's).
+void ReadColumn(sqlite3_stmt* s, int i, StoredValue& out);
 
 // ---- Column types as declared in the file ----
 QString DeclaredType(const ColumnDef& c);

@@ -38,23 +38,23 @@ const Person& newFile() {
 #define KV_D(col, expr, conv)                                                                                          \
     Binding {                                                                                                          \
         col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, double), Conv::conv, Writes::Always,     \
-            QVariant(), #expr                                                                                          \
+            QVariant(), #expr, {[](Person& s) { return &s.expr; }, nullptr, nullptr}                                   \
     }
 #define KV_I(col, expr, conv)                                                                                          \
     Binding {                                                                                                          \
         col, [](const Person& s) -> QVariant { return static_cast<int>(s.expr); }, KV_SET(expr, int16_t), Conv::conv,  \
-            Writes::Always, QVariant(), #expr                                                                          \
+            Writes::Always, QVariant(), #expr, {nullptr, [](Person& s) { return &s.expr; }, nullptr}                   \
     }
 #define KV_T(col, expr, conv)                                                                                          \
     Binding {                                                                                                          \
         col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, QString), Conv::conv, Writes::Always,    \
-            QVariant(), #expr                                                                                          \
+            QVariant(), #expr, {nullptr, nullptr, [](Person& s) { return &s.expr; }}                                   \
     }
 // A double whose stored Null reads as `null` (not the new file's value).
 #define KV_D_NULL(col, expr, null)                                                                                     \
     Binding {                                                                                                          \
         col, [](const Person& s) -> QVariant { return s.expr; }, KV_SET(expr, double), Conv::Plain, Writes::Always,    \
-            QVariant(null), #expr                                                                                      \
+            QVariant(null), #expr, {[](Person& s) { return &s.expr; }, nullptr, nullptr}                               \
     }
 #define KV_ZERO(col)                                                                                                   \
     Binding {                                                                                                          \
@@ -71,16 +71,18 @@ const Person& newFile() {
 #define KR_SET(R, m, T) [](data::R& s, const QVariant& v) { s.m = v.isNull() ? data::R{}.m : as<T>(v); }
 #define KR_D(R, col, m)                                                                                                \
     RecBinding<data::R> {                                                                                              \
-        col, [](const data::R& s) -> QVariant { return s.m; }, KR_SET(R, m, double), QVariant(), nullptr, #m           \
+        col, [](const data::R& s) -> QVariant { return s.m; }, KR_SET(R, m, double), QVariant(), nullptr, #m,          \
+            {[](data::R& s) { return &s.m; }, nullptr, nullptr}                                                        \
     }
 #define KR_I(R, col, m)                                                                                                \
     RecBinding<data::R> {                                                                                              \
         col, [](const data::R& s) -> QVariant { return static_cast<int>(s.m); }, KR_SET(R, m, int16_t), QVariant(),    \
-            nullptr, #m                                                                                                \
+            nullptr, #m, {nullptr, [](data::R& s) { return &s.m; }, nullptr}                                           \
     }
 #define KR_T(R, col, m)                                                                                                \
     RecBinding<data::R> {                                                                                              \
-        col, [](const data::R& s) -> QVariant { return s.m; }, KR_SET(R, m, QString), QVariant(), nullptr, #m          \
+        col, [](const data::R& s) -> QVariant { return s.m; }, KR_SET(R, m, QString), QVariant(), nullptr, #m,         \
+            {nullptr, nullptr, [](data::R& s) { return &s.m; }}                                                        \
     }
 
 const Binding kKelv2026[] = {

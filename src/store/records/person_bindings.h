@@ -35,6 +35,14 @@ enum class Writes : unsigned char {
     NewRecord, // only a new record's row: the save over the record keeps what the row holds
 };
 
+// The member itself, for a reader that converts a stored value straight into it: the one of
+// the three that fits the member's type (all nullptr: only the binding's `set` writes it).
+template <class Client> struct MemberAt {
+    double* (*real)(Client&) = nullptr;
+    int16_t* (*integer)(Client&) = nullptr;
+    QString* (*text)(Client&) = nullptr;
+};
+
 // One column of a one-row table and its member of the client (a person, a trust).
 template <class Client> struct BindingOf {
     const char* column;
@@ -49,6 +57,7 @@ template <class Client> struct BindingOf {
     // "LumpSumHistory[16].RetireDeathAfter"); nullptr for a column that keeps none of the
     // client's members. A binding that is read back keeps its member (store/records/kept_members.h).
     const char* member = nullptr;
+    MemberAt<Client> at{};
 };
 using Binding = BindingOf<data::Person>;
 
@@ -60,6 +69,7 @@ template <class R> struct RecBinding {
     QVariant onNull = QVariant();   // as Binding::onNull
     void (*nullRule)(R&) = nullptr; // a Null derived from the record's other members
     const char* member = nullptr;   // as Binding::member, in the record
+    MemberAt<R> at{};
 };
 
 // A member's value as its column stores it, by the binding's conversion.
@@ -139,6 +149,11 @@ struct RecordField {
     QVariant onNull;
     std::function<void(data::Person&, size_t)> nullRule; // empty: none
     const char* member = nullptr;                        // the record's member kept
+    // Record k's member itself (MemberAt), one of the three by its type; all empty: only
+    // `set` writes it.
+    std::function<double*(data::Person&, size_t)> real = {};
+    std::function<int16_t*(data::Person&, size_t)> integer = {};
+    std::function<QString*(data::Person&, size_t)> text = {};
 };
 // A table of one row per record: the count stored on every row, the record's number
 // column (rows are read in that order, else in the order saved), the person's records made
@@ -179,6 +194,12 @@ RepeatingTable MakeRepeatingTable(const char* table, const char* countColumn, co
         };
         if (auto rule = b.nullRule)
             f.nullRule = [records, first, rule](data::Person& p, size_t k) { rule((p.*records)[k + first]); };
+        if (auto at = b.at.real)
+            f.real = [records, first, at](data::Person& p, size_t k) { return at((p.*records)[k + first]); };
+        if (auto at = b.at.integer)
+            f.integer = [records, first, at](data::Person& p, size_t k) { return at((p.*records)[k + first]); };
+        if (auto at = b.at.text)
+            f.text = [records, first, at](data::Person& p, size_t k) { return at((p.*records)[k + first]); };
         t.fields.push_back(std::move(f));
     }
     return t;

@@ -315,13 +315,200 @@ TableSteps stepsOf(const OneRowTable* one, const RepeatingTable* repeating) {
     return TableSteps{one, repeating, KeyedRows(table, "DCLNO", order), {}};
 }
 
+// ---- The walk that reads a list's columns only ----
+
+// A stored value into the binding's member by ReadStoredValue's rule: straight in where the
+// file holds it in the member's own kind (a number in a number, a text in a text), through
+// the QVariant every reader converts otherwise (a Null, a number kept as text).
+ReadStatus readTyped(const Binding& b, int type, data::Person& p, const db::StoredValue& v) {
+    if (!b.set) return ReadStatus::Ok;
+    switch (v.kind) {
+    case db::StoredValue::Real:
+        if (b.at.real) {
+            *b.at.real(p) = v.real;
+            return ReadStatus::Ok;
+        }
+        break;
+    case db::StoredValue::Integer:
+        if (b.at.real) {
+            *b.at.real(p) = static_cast<double>(v.integer);
+            return ReadStatus::Ok;
+        }
+        if (b.at.integer) {
+            if (v.integer < -32768 || v.integer > 32767) return ReadStatus::Missing; // an Integer's range
+            *b.at.integer(p) = static_cast<int16_t>(v.integer);
+            return ReadStatus::Ok;
+        }
+        break;
+    case db::StoredValue::Text:
+        if (b.at.text) {
+            *b.at.text(p) = v.text;
+            return ReadStatus::Ok;
+        }
+        break;
+    default: break;
+    }
+    return ReadFieldOfType(b, type, p, std::optional<QVariant>(v.variant()));
+}
+
+ReadStatus readTyped(const RecordField& f, data::Person& p, size_t k, const db::StoredValue& v) {
+    switch (v.kind) {
+    case db::StoredValue::Real:
+        if (f.real) {
+            *f.real(p, k) = v.real;
+            return ReadStatus::Ok;
+        }
+        break;
+    case db::StoredValue::Integer:
+        if (f.real) {
+            *f.real(p, k) = static_cast<double>(v.integer);
+            return ReadStatus::Ok;
+        }
+        if (f.integer) {
+            if (v.integer < -32768 || v.integer > 32767) return ReadStatus::Missing;
+            *f.integer(p, k) = static_cast<int16_t>(v.integer);
+            return ReadStatus::Ok;
+        }
+        break;
+    case db::StoredValue::Text:
+        if (f.text) {
+            *f.text(p, k) = v.text;
+            return ReadStatus::Ok;
+        }
+        break;
+    default: break;
+    }
+    return ReadStoredValue(
+        std::optional<QVariant>(v.variant()), f.type, f.onNull, [&](const QVariant& x) { f.set(p, k, x); },
+        [&] {
+            if (f.nullRule) f.nullRule(p, k);
+        });
+}
+
+// The bindings of a table that a list reads, with their columns among those a walk's query
+// gives (-1: the file has no such column).
+struct Listed {
+    std::vector<size_t> at;  // indexes of the bindings in the table's list
+    std::vector<int> column; // their columns in the query
+    std::vector<int> type;   // the members' QMetaTypes (one-row fields and perPerson)
+};
+
+template <class B, class TypeOf>
+Listed listed(std::span<const B> bindings, const ReadList::Table& only, const QStringList& columns, TypeOf typeOf) {
+    const ColumnFinder find(columns);
+    Listed l;
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        bool read = false;
+        for (const char* c : only.columns) read = read || qstricmp(c, bindings[i].column) == 0;
+        if (!read) continue;
+        l.at.push_back(i);
+        l.column.push_back(find(bindings[i].column));
+        l.type.push_back(typeOf(bindings[i]));
+    }
+    return l;
+}
+
+Listed listedFields(const OneRowTable& t, const ReadList::Table& only, const QStringList& columns) {
+    return listed<Binding>(t.fields, only, columns, memberType);
+}
+Listed listedFields(const RepeatingTable& t, const ReadList::Table& only, const QStringList& columns) {
+    return listed<RecordField>(t.fields, only, columns, [](const RecordField& f) { return f.type; });
+}
+
+// One value of a row of `width` values, or of the main row (nullptr: a column not there).
+const db::StoredValue* cellOf(const std::vector<db::StoredValue>& values, size_t row, size_t width, int column) {
+    return column < 0 ? nullptr : &values[row * width + static_cast<size_t>(column)];
+}
+
+template <class Cell>
+void readListedRow(const OneRowTable& t, const Listed& l, Cell&& cell, data::Person& p, ReadReport& report) {
+    for (size_t i = 0; i < l.at.size(); ++i) {
+        const Binding& b = t.fields[l.at[i]];
+        const db::StoredValue* v = cell(l.column[i]);
+        const ReadStatus s = v ? readTyped(b, l.type[i], p, *v) : ReadStatus::Missing;
+        note(report, s, t.table, b.column, l.column[i] >= 0);
+    }
+    if (t.afterRead) t.afterRead(p);
+}
+
+// readRepeatingRows over the values of a list's columns.
+// `personCell`: a value of the person's first row for his own values (perPerson).
+template <class PersonCell>
+void readListedRecords(const RepeatingTable& t, const Listed& fields, const Listed& perPerson, int countColumn,
+                       PersonCell&& personCell, const std::vector<db::StoredValue>& values, size_t rows, size_t width,
+                       data::Person& p, ReadReport& report) {
+    size_t count = 0;
+    if (rows > 0) {
+        const db::StoredValue* stored = cellOf(values, 0, width, countColumn);
+        const auto n = stored ? convert(stored->variant(), QMetaType::Int) : std::nullopt;
+        if (stored && stored->kind != db::StoredValue::Null && n)
+            count = static_cast<size_t>(std::max(0, n->toInt()));
+        else
+            count = rows; // no count kept: every row saved is a record
+    }
+    count = std::min(count, rows);
+    t.resize(p, count);
+    if (rows > 0)
+        for (size_t i = 0; i < perPerson.at.size(); ++i) {
+            const Binding& b = t.perPerson[perPerson.at[i]];
+            const db::StoredValue* v = personCell(perPerson.column[i]);
+            const ReadStatus s = v ? readTyped(b, perPerson.type[i], p, *v) : ReadStatus::Missing;
+            note(report, s, t.table, b.column, perPerson.column[i] >= 0);
+        }
+    for (size_t k = 0; k < count; ++k)
+        for (size_t i = 0; i < fields.at.size(); ++i) {
+            const RecordField& f = t.fields[fields.at[i]];
+            const db::StoredValue* v = cellOf(values, k, width, fields.column[i]);
+            const ReadStatus s = v ? readTyped(f, p, k, *v) : ReadStatus::Missing;
+            if (k == 0 || s != ReadStatus::Missing) note(report, s, t.table, f.column, fields.column[i] >= 0);
+        }
+}
+
+// A table a list reads, stepped beside the person rows.
+struct ListedSteps {
+    const OneRowTable* one = nullptr;
+    const RepeatingTable* repeating = nullptr;
+    KeyedRows rows;
+    Listed fields, perPerson;
+    int count = -1;
+    std::vector<db::StoredValue> values; // the current person's rows
+    // The person's values kept in every row of a table of records but read from his first
+    // (the lump-sum history on each certificate): read from his first row only, by a query
+    // of its own, where the records have no number of their own.
+    std::optional<KeyedRows> firsts;
+    std::vector<db::StoredValue> firstValues;
+};
+
+QStringList columnsOf(const ReadList::Table* only) {
+    QStringList c;
+    if (only)
+        for (const char* column : only->columns) c << QString::fromLatin1(column);
+    return c;
+}
+
 } // namespace
 
 struct PersonWalk::Impl {
     Layout personLayout;
     int lastUser = -1, lastSaved = -1;
     std::vector<TableSteps> tables;
+    // A walk given a list: what it reads of the person row, and the other tables it reads.
+    const ReadList* only = nullptr;
+    Listed personFields;
+    std::vector<ListedSteps> listedTables;
+    db::StoredValue cell;
 };
+
+namespace {
+// The columns a list reads of the person table, with the key and, for the walk's readers,
+// nothing else (an empty list would read every column).
+QStringList personColumns(const ReadList* only) {
+    if (!only) return {};
+    QStringList c = columnsOf(only->Of(OneRowTables().front().table));
+    c << QStringLiteral("DCLNO");
+    return c;
+}
+} // namespace
 
 const ReadList::Table* ReadList::Of(const char* table) const {
     for (const Table& t : tables)
@@ -337,8 +524,51 @@ bool ReadList::Reads(const char* table, const char* column) const {
     return false;
 }
 
-PersonWalk::PersonWalk(db::Database& conn, const QString& alias, const ReadList* /*only*/)
-    : RecordWalk(conn, alias, personTable().table, "DCLNO"), d_(std::make_unique<Impl>()) {
+PersonWalk::PersonWalk(db::Database& conn, const QString& alias, const ReadList* only)
+    : RecordWalk(conn, alias, personTable().table, "DCLNO", personColumns(only)), d_(std::make_unique<Impl>()) {
+    if (only) {
+        d_->only = only;
+        static const ReadList::Table none{"", {}};
+        const ReadList::Table* person = only->Of(personTable().table);
+        d_->personFields = listedFields(personTable(), person ? *person : none, Columns());
+        auto add = [&](const OneRowTable* one, const RepeatingTable* repeating) {
+            const char* table = one ? one->table : repeating->table;
+            const ReadList::Table* t = only->Of(table);
+            if (!t) return; // not read at all
+            QStringList columns = columnsOf(t);
+            QString order;
+            if (repeating) {
+                columns << QString::fromLatin1(repeating->countColumn);
+                if (repeating->numberColumn) order = db::Quote(QString::fromLatin1(repeating->numberColumn));
+            }
+            QStringList perPerson;
+            if (repeating && !repeating->numberColumn)
+                for (const Binding& b : repeating->perPerson) {
+                    const QString c = QString::fromLatin1(b.column);
+                    if (columns.removeAll(c) > 0) perPerson << c;
+                }
+            ListedSteps steps{one, repeating, KeyedRows(table, "DCLNO", order, columns), {}, {}, -1, {}, {}, {}};
+            steps.rows.Open(conn, alias);
+            const QStringList& there = steps.rows.Columns();
+            if (one) steps.fields = listedFields(*one, *t, there);
+            if (repeating) {
+                steps.fields = listedFields(*repeating, *t, there);
+                steps.count = ColumnFinder(there)(repeating->countColumn);
+                if (perPerson.isEmpty()) {
+                    steps.perPerson = listed<Binding>(repeating->perPerson, *t, there, memberType);
+                } else {
+                    steps.firsts.emplace(table, "DCLNO", QString(), perPerson);
+                    steps.firsts->FirstRowsOnly();
+                    steps.firsts->Open(conn, alias);
+                    steps.perPerson = listed<Binding>(repeating->perPerson, *t, steps.firsts->Columns(), memberType);
+                }
+            }
+            d_->listedTables.push_back(std::move(steps));
+        };
+        for (const OneRowTable& t : OneRowTables().subspan(1)) add(&t, nullptr);
+        for (const RepeatingTable& t : RepeatingTables()) add(nullptr, &t);
+        return;
+    }
     d_->personLayout = layoutOf(personTable(), Columns());
     d_->lastUser = ColumnOf("LastUserName");
     d_->lastSaved = ColumnOf("DateLastSaved");
@@ -353,6 +583,7 @@ PersonWalk::PersonWalk(db::Database& conn, const QString& alias, const ReadList*
 PersonWalk::~PersonWalk() = default;
 
 data::Person PersonWalk::Read(ReadReport& report) {
+    if (d_->only) return readListed(report);
     const double key = Key();
     const QVariantList& row = Row();
     data::Person p;
@@ -376,6 +607,55 @@ data::Person PersonWalk::Read(ReadReport& report) {
             for (const QVariantList& r : rows) mine.push_back(&r);
             readRepeatingRows(*t.repeating, t.layout, mine, p, report);
         }
+    }
+    p.CurrentDclno = key;
+    p.SelectedDclno = key;
+    Next();
+    return p;
+}
+
+data::Person PersonWalk::readListed(ReadReport& report) {
+    const double key = Key();
+    data::Person p;
+    report.key = key;
+    report.personRow = true;
+    readListedRow(
+        personTable(), d_->personFields,
+        [this](int column) -> const db::StoredValue* {
+            if (column < 0) return nullptr;
+            RecordWalk::Read(column, d_->cell);
+            return &d_->cell;
+        },
+        p, report);
+    for (ListedSteps& t : d_->listedTables) {
+        const size_t rows = t.rows.Take(key, t.values);
+        if (!t.rows.Failure().isEmpty()) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(t.rows.Table()), t.rows.Failure());
+            continue;
+        }
+        const size_t width = static_cast<size_t>(t.rows.Columns().size());
+        if (t.one) {
+            if (rows > 0)
+                readListedRow(
+                    *t.one, t.fields, [&](int column) { return cellOf(t.values, 0, width, column); }, p, report);
+            continue;
+        }
+        if (!t.firsts) {
+            readListedRecords(
+                *t.repeating, t.fields, t.perPerson, t.count,
+                [&](int column) { return cellOf(t.values, 0, width, column); }, t.values, rows, width, p, report);
+            continue;
+        }
+        const size_t firsts = t.firsts->Take(key, t.firstValues);
+        if (!t.firsts->Failure().isEmpty()) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(t.rows.Table()), t.firsts->Failure());
+            continue;
+        }
+        const size_t firstWidth = static_cast<size_t>(t.firsts->Columns().size());
+        readListedRecords(
+            *t.repeating, t.fields, t.perPerson, t.count,
+            [&](int column) { return firsts > 0 ? cellOf(t.firstValues, 0, firstWidth, column) : nullptr; }, t.values,
+            rows, width, p, report);
     }
     p.CurrentDclno = key;
     p.SelectedDclno = key;

@@ -148,6 +148,7 @@ class PersonWalk : public RecordWalk {
     data::Person Read(ReadReport& report);
 
   private:
+    data::Person readListed(ReadReport& report);
     struct Impl;
     std::unique_ptr<Impl> d_;
 };

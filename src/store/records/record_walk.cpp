@@ -10,6 +10,27 @@ QString qualified(const QString& alias, const char* table) {
     return db::Quote(alias) + QLatin1Char('.') + db::Quote(QString::fromLatin1(table));
 }
 
+// The columns of `only` that `table` has, as the file names them, after the key: the select
+// list of a walk that reads a few columns ("*" when it reads them all).
+QString selected(db::Database& conn, const QString& from, const char* keyColumn, const QStringList& only,
+                 const QStringList* fileColumns = nullptr) {
+    if (only.isEmpty()) return QStringLiteral("*");
+    const QStringList there =
+        fileColumns ? *fileColumns : conn.Query(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(from)).columns;
+    QStringList list{db::Quote(QString::fromLatin1(keyColumn))};
+    for (const QString& c : there)
+        if (c.compare(QLatin1String(keyColumn), Qt::CaseInsensitive) != 0 && only.contains(c, Qt::CaseInsensitive))
+            list << db::Quote(c);
+    return list.join(QStringLiteral(", "));
+}
+
+// A key as stored: the walks take only rows whose key is a number.
+double keyOf(const db::Cursor& rows, int column) {
+    db::StoredValue v;
+    rows.read(column, v);
+    return v.kind == db::StoredValue::Integer ? static_cast<double>(v.integer) : v.variant().toDouble();
+}
+
 // The rows of a client: a key that is a number. A NULL key, or text no number can be read
 // from, is no client's.
 QString numbered(const char* keyColumn) {
@@ -29,24 +50,26 @@ struct RecordWalk::State {
 
     // Passes over the rows of the number just walked (a number stored twice).
     void settle() {
-        while (started && !rows->AtEnd() && rows->row().at(key).toDouble() == previousKey) rows->MoveNext();
+        while (started && !rows->AtEnd() && keyOf(*rows, key) == previousKey) rows->MoveNext();
     }
 };
 
-RecordWalk::RecordWalk(db::Database& conn, const QString& alias, const char* table, const char* keyColumn)
+RecordWalk::RecordWalk(db::Database& conn, const QString& alias, const char* table, const char* keyColumn,
+                       const QStringList& only)
     : s_(std::make_unique<State>()) {
     const QString from = qualified(alias, table);
     const QString key = db::Quote(QString::fromLatin1(keyColumn));
     // The key column is looked for before anything is ordered by it.
-    if (conn.Query(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(from)).columnIndex(QString::fromLatin1(keyColumn)) <
-        0)
+    const db::QueryResult shape = conn.Query(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(from));
+    if (shape.columnIndex(QString::fromLatin1(keyColumn)) < 0)
         throw db::Error(db::err::IndexNotFound,
                         QStringLiteral("%1 has no column %2.").arg(QLatin1String(table), QLatin1String(keyColumn)));
     s_->count =
         conn.Scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2 WHERE %3").arg(key, from, numbered(keyColumn)))
             .toInt();
     s_->rows.emplace(conn.OpenCursor(
-        QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3, rowid").arg(from, numbered(keyColumn), key)));
+        QStringLiteral("SELECT %4 FROM %1 WHERE %2 ORDER BY %3, rowid")
+            .arg(from, numbered(keyColumn), key, selected(conn, from, keyColumn, only, &shape.columns))));
     s_->key = s_->rows->columnIndex(QString::fromLatin1(keyColumn));
 }
 
@@ -54,16 +77,15 @@ RecordWalk::~RecordWalk() = default;
 
 bool RecordWalk::AtEnd() const { return s_->rows->AtEnd(); }
 
-double RecordWalk::Key() const { return s_->rows->row().at(s_->key).toDouble(); }
+double RecordWalk::Key() const { return keyOf(*s_->rows, s_->key); }
 
 std::optional<QVariant> RecordWalk::Value(const char* column) const { return ValueAt(ColumnOf(column)); }
 
 int RecordWalk::ColumnOf(const char* column) const { return s_->rows->columnIndex(QString::fromLatin1(column)); }
 
 std::optional<QVariant> RecordWalk::ValueAt(int column) const {
-    const QVariantList& row = s_->rows->row();
-    if (column < 0 || column >= row.size()) return std::nullopt;
-    return row.at(column);
+    if (column < 0 || column >= s_->rows->columns().size()) return std::nullopt;
+    return s_->rows->value(column);
 }
 
 int RecordWalk::Count() const { return s_->count; }
@@ -71,6 +93,8 @@ int RecordWalk::Count() const { return s_->count; }
 const QStringList& RecordWalk::Columns() const { return s_->rows->columns(); }
 
 const QVariantList& RecordWalk::Row() const { return s_->rows->row(); }
+
+void RecordWalk::Read(int column, db::StoredValue& out) const { s_->rows->read(column, out); }
 
 void RecordWalk::Next() {
     s_->started = true;
@@ -84,16 +108,19 @@ void RecordWalk::Next() {
 struct KeyedRows::State {
     const char* keyColumn;
     QString order;
+    QStringList only;
+    bool firstRowsOnly = false;
     std::optional<db::Cursor> cursor;
     int key = -1;
     QString failure;
     QStringList none;
 };
 
-KeyedRows::KeyedRows(const char* table, const char* keyColumn, QString order)
+KeyedRows::KeyedRows(const char* table, const char* keyColumn, QString order, QStringList only)
     : table_(table), s_(std::make_unique<State>()) {
     s_->keyColumn = keyColumn;
     s_->order = std::move(order);
+    s_->only = std::move(only);
 }
 
 KeyedRows::~KeyedRows() = default;
@@ -104,14 +131,22 @@ void KeyedRows::Open(db::Database& conn, const QString& alias) {
     QString order = db::Quote(QString::fromLatin1(s_->keyColumn));
     if (!s_->order.isEmpty()) order += QStringLiteral(", ") + s_->order;
     try {
-        s_->cursor.emplace(conn.OpenCursor(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3, rowid")
-                                               .arg(qualified(alias, table_), numbered(s_->keyColumn), order)));
+        const QString from = qualified(alias, table_);
+        QString where = numbered(s_->keyColumn);
+        if (s_->firstRowsOnly)
+            where += QStringLiteral(" AND rowid IN (SELECT MIN(rowid) FROM %1 WHERE %2 GROUP BY %3)")
+                         .arg(from, numbered(s_->keyColumn), db::Quote(QString::fromLatin1(s_->keyColumn)));
+        s_->cursor.emplace(
+            conn.OpenCursor(QStringLiteral("SELECT %4 FROM %1 WHERE %2 ORDER BY %3, rowid")
+                                .arg(from, where, order, selected(conn, from, s_->keyColumn, s_->only))));
         s_->key = s_->cursor->columnIndex(QString::fromLatin1(s_->keyColumn));
     } catch (const db::Error& e) {
         s_->cursor.reset();
         s_->failure = e.description();
     }
 }
+
+void KeyedRows::FirstRowsOnly() { s_->firstRowsOnly = true; }
 
 const QStringList& KeyedRows::Columns() const { return s_->cursor ? s_->cursor->columns() : s_->none; }
 
@@ -122,7 +157,7 @@ std::vector<QVariantList> KeyedRows::Take(double key) {
     if (!s_->cursor) return rows;
     try {
         while (!s_->cursor->AtEnd()) {
-            const double k = s_->cursor->row().at(s_->key).toDouble();
+            const double k = keyOf(*s_->cursor, s_->key);
             if (k > key) break;
             if (k == key) rows.push_back(s_->cursor->row());
             s_->cursor->MoveNext();
@@ -130,6 +165,29 @@ std::vector<QVariantList> KeyedRows::Take(double key) {
     } catch (const db::Error& e) {
         s_->cursor.reset();
         s_->failure = e.description();
+    }
+    return rows;
+}
+
+size_t KeyedRows::Take(double key, std::vector<db::StoredValue>& values) {
+    size_t rows = 0;
+    if (!s_->cursor) return rows;
+    const size_t n = static_cast<size_t>(s_->cursor->columns().size());
+    try {
+        while (!s_->cursor->AtEnd()) {
+            const double k = keyOf(*s_->cursor, s_->key);
+            if (k > key) break;
+            if (k == key) {
+                if (values.size() < (rows + 1) * n) values.resize((rows + 1) * n);
+                for (size_t c = 0; c < n; ++c) s_->cursor->read(static_cast<int>(c), values[rows * n + c]);
+                ++rows;
+            }
+            s_->cursor->MoveNext();
+        }
+    } catch (const db::Error& e) {
+        s_->cursor.reset();
+        s_->failure = e.description();
+        return 0;
     }
     return rows;
 }

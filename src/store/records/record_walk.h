@@ -21,15 +21,18 @@
 
 namespace db {
 class Database;
-}
+struct StoredValue;
+} // namespace db
 
 namespace store {
 
 class RecordWalk {
   public:
     // db::Error when `table` cannot be read, IndexNotFound naming the column when it has
-    // no `keyColumn`.
-    RecordWalk(db::Database& conn, const QString& alias, const char* table, const char* keyColumn);
+    // no `keyColumn`. `only`: the columns to read besides the key, those of them the file
+    // has (empty: every column).
+    RecordWalk(db::Database& conn, const QString& alias, const char* table, const char* keyColumn,
+               const QStringList& only = {});
     virtual ~RecordWalk();
     RecordWalk(const RecordWalk&) = delete;
     RecordWalk& operator=(const RecordWalk&) = delete;
@@ -45,8 +48,9 @@ class RecordWalk {
     int Count() const;
 
   protected:
-    const QStringList& Columns() const; // of the main rows
-    const QVariantList& Row() const;    // the current main row
+    const QStringList& Columns() const;                // of the main rows
+    const QVariantList& Row() const;                   // the current main row
+    void Read(int column, db::StoredValue& out) const; // one value of it, as stored
     // Moves past the current client: to the next number, or to the end.
     void Next();
 
@@ -60,18 +64,26 @@ class RecordWalk {
 // error of the walk: its failure is kept, for every client's report to name it.
 class KeyedRows {
   public:
-    // `order`: the columns after the key that order a client's rows ("" none).
-    KeyedRows(const char* table, const char* keyColumn, QString order = {});
+    // `order`: the columns after the key that order a client's rows ("" none); `only`: the
+    // columns to read besides the key, those of them the file has (empty: every column).
+    KeyedRows(const char* table, const char* keyColumn, QString order = {}, QStringList only = {});
     ~KeyedRows();
     KeyedRows(KeyedRows&&) noexcept;
     KeyedRows& operator=(KeyedRows&&) noexcept;
 
+    // Only each client's first row (by key, then the order saved): the values kept in every
+    // row of a client but read from his first. Before Open.
+    void FirstRowsOnly();
     void Open(db::Database& conn, const QString& alias);
     const char* Table() const { return table_; }
     const QStringList& Columns() const; // empty when the table could not be read
     const QString& Failure() const;     // "" while the table reads
     // The rows of `key`; rows of smaller numbers (of no client walked) are passed over.
     std::vector<QVariantList> Take(double key);
+    // The same rows' values, row after row (Columns().size() a row), into `values` from its
+    // start (kept from one client to the next, so its texts' room is used again); returns
+    // the number of rows.
+    size_t Take(double key, std::vector<db::StoredValue>& values);
 
   private:
     const char* table_;
