@@ -14,6 +14,7 @@
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Modal.h"
+#include "store/records/person_reader.h"
 #include "store/records/person_store.h"
 
 #include <QApplication>
@@ -106,6 +107,55 @@ Bare bareQuery(const QString& path) {
         b.active += sqlite3_column_int(st, last);
     }
     sqlite3_finalize(st);
+    d->Close();
+    b.ms = t.nsecsElapsed() / 1e6;
+    return b;
+}
+
+// The second baseline: every column the computed search reads (admin::PersonSearchReads),
+// each table stepped in DCLNO order by bare SQLite and each value taken as the search takes
+// it, with nothing computed: what the search costs beyond reading what it must.
+struct BareRead {
+    double ms = 0;
+    long long values = 0;
+    int persons = 0;
+};
+
+BareRead bareReadOfTheSearchColumns(const QString& path) {
+    BareRead b;
+    QElapsedTimer t;
+    t.start();
+    auto d = db::Database::Open(path);
+    for (const auto& table : admin::PersonSearchReads().tables) {
+        QStringList there;
+        for (const auto& c : d->Columns(QString::fromLatin1(table.table))) there << c.name;
+        QStringList cols{QStringLiteral("DCLNO")};
+        for (const char* c : table.columns)
+            if (there.contains(QLatin1String(c), Qt::CaseInsensitive) && qstricmp(c, "DCLNO") != 0)
+                cols << db::Quote(QString::fromLatin1(c));
+        const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE typeof(DCLNO) IN ('integer', 'real') "
+                                              "ORDER BY DCLNO, rowid")
+                                   .arg(cols.join(", "), db::Quote(QString::fromLatin1(table.table)))
+                                   .toUtf8();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(d->handle(), sql.constData(), -1, &st, nullptr);
+        const int n = sqlite3_column_count(st);
+        double sum = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            if (qstrcmp(table.table, "Kelv2026") == 0) ++b.persons;
+            for (int i = 0; i < n; ++i) {
+                sqlite3_value* v = sqlite3_column_value(st, i);
+                const int type = sqlite3_value_type(v);
+                if (type == SQLITE_TEXT)
+                    sum += sqlite3_value_bytes(v);
+                else if (type != SQLITE_NULL)
+                    sum += sqlite3_value_double(v);
+                ++b.values;
+            }
+        }
+        sqlite3_finalize(st);
+        if (sum < 0) std::printf(" "); // keeps the values taken
+    }
     d->Close();
     b.ms = t.nsecsElapsed() / 1e6;
     return b;
@@ -217,8 +267,11 @@ int main(int argc, char** argv) {
         const QString master = makeMaster(dir.path(), sizes[s]);
         const Bare bare = bareQuery(master);
         bench::ExpectCount(bare.rows, sizes[s], "bare query of the person rows", "persons");
-        std::printf("%d taxpayers (master built in %.0f ms); bare query of the person rows: %.1f ms\n", sizes[s],
-                    build.nsecsElapsed() / 1e6, bare.ms);
+        const BareRead read = bareReadOfTheSearchColumns(master);
+        bench::ExpectCount(read.persons, sizes[s], "bare read of the columns the search reads", "persons");
+        std::printf("%d taxpayers (master built in %.0f ms); bare query of the person rows: %.1f ms; bare read of "
+                    "the columns the computed search reads: %.1f ms (%lld values)\n",
+                    sizes[s], build.nsecsElapsed() / 1e6, bare.ms, read.ms, read.values);
         // The run a test makes fail: the master left short of rows after the bare query read them.
         if (bench::Breaks("master")) {
             auto m = db::Database::Open(master);
@@ -230,8 +283,10 @@ int main(int argc, char** argv) {
             double cpu = 0;
             const double ms = searchMs(master, l.choice, &rows, &cpu);
             times[s].push_back(ms);
-            std::printf("  %-26s %9.1f ms (%7.1f ms of CPU)  %6d rows  %6.1f times the bare query%s\n", l.name, ms, cpu,
+            std::printf("  %-26s %9.1f ms (%7.1f ms of CPU)  %6d rows  %6.1f times the bare query%s", l.name, ms, cpu,
                         rows, ms / bare.ms, l.computed ? " (goal at most 5)" : "");
+            if (l.computed) std::printf(", %.1f times the bare read", ms / read.ms);
+            std::printf("\n");
             bench::ExpectCount(rows, l.expected(bare), l.name, "rows");
         }
     }
