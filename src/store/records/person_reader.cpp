@@ -149,6 +149,7 @@ void noteIn(ReadReport& report, ReadStatus s, const Name& table, const char* col
         << QString(table) + QLatin1Char('.') + QLatin1String(column);
 }
 void note(ReadReport& report, ReadStatus s, const char* table, const char* column, bool columnThere) {
+    if (s == ReadStatus::Ok) return; // most values: the table's name is not even measured
     noteIn(report, s, QLatin1String(table), column, columnThere);
 }
 
@@ -545,7 +546,8 @@ PersonWalk::PersonWalk(db::Database& conn, const QString& alias, const ReadList*
             if (repeating && !repeating->numberColumn)
                 for (const Binding& b : repeating->perPerson) {
                     const QString c = QString::fromLatin1(b.column);
-                    if (columns.removeAll(c) > 0) perPerson << c;
+                    if (columns.removeIf([&](const QString& x) { return x.compare(c, Qt::CaseInsensitive) == 0; }) > 0)
+                        perPerson << c;
                 }
             ListedSteps steps{one, repeating, KeyedRows(table, "DCLNO", order, columns), {}, {}, -1, {}, {}, {}};
             steps.rows.Open(conn, alias);

@@ -133,9 +133,13 @@ void KeyedRows::Open(db::Database& conn, const QString& alias) {
     try {
         const QString from = qualified(alias, table_);
         QString where = numbered(s_->keyColumn);
+        // Stepped in the key's index as every other table, a later row of a client passed over
+        // before any of its columns is read.
         if (s_->firstRowsOnly)
-            where += QStringLiteral(" AND rowid IN (SELECT MIN(rowid) FROM %1 WHERE %2 GROUP BY %3)")
-                         .arg(from, numbered(s_->keyColumn), db::Quote(QString::fromLatin1(s_->keyColumn)));
+            where +=
+                QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 AS earlier WHERE earlier.%2 = %3.%2 AND "
+                               "earlier.rowid < %3.rowid)")
+                    .arg(from, db::Quote(QString::fromLatin1(s_->keyColumn)), db::Quote(QString::fromLatin1(table_)));
         s_->cursor.emplace(
             conn.OpenCursor(QStringLiteral("SELECT %4 FROM %1 WHERE %2 ORDER BY %3, rowid")
                                 .arg(from, where, order, selected(conn, from, s_->keyColumn, s_->only))));
