@@ -247,11 +247,10 @@ QString ReadsCodeOnly(const QString& s) {
     return out;
 }
 
-// The bodies of the functions a data header defines inline (a member read through one of
-// them, p.SchemeContributions4005(), is read by whoever calls it).
-QString ReadsInlineBodies(const QString& code) {
+// The bodies of the functions whose openings `opening` matches (up to the `{`), one after
+// the other.
+QString ReadsBodies(const QString& code, const QRegularExpression& opening, int* found = nullptr) {
     QString out;
-    static const QRegularExpression opening(QStringLiteral(R"(\)\s*(const\s*)?(noexcept\s*)?\{)"));
     for (auto m = opening.globalMatch(code); m.hasNext();) {
         const auto match = m.next();
         qsizetype i = match.capturedEnd(), depth = 1;
@@ -261,6 +260,7 @@ QString ReadsInlineBodies(const QString& code) {
             if (code[i] == '}') --depth;
         }
         out += code.mid(start, i - start) + QLatin1Char('\n');
+        if (found) ++*found;
     }
     return out;
 }
@@ -311,10 +311,20 @@ QSet<QString> ReadsComputationMembers(QStringList* files = nullptr) {
         const QString code = ReadsCodeOnly(ReadsSource(QString::fromLatin1(h)));
         ReadsMembersNamed(code, named);
         // A member an inline function of the record reads counts as named.
+        // (p.SchemeContributions4005() reads Employee4005 for whoever calls it).
         static const QRegularExpression word(QStringLiteral(R"(\b([A-Za-z_][A-Za-z0-9_]*)\b)"));
-        for (auto m = word.globalMatch(ReadsInlineBodies(code)); m.hasNext();) named.insert(m.next().captured(1));
+        static const QRegularExpression inlineBody(QStringLiteral(R"(\)\s*(const\s*)?(noexcept\s*)?\{)"));
+        for (auto m = word.globalMatch(ReadsBodies(code, inlineBody)); m.hasNext();) named.insert(m.next().captured(1));
         paths << QString::fromLatin1(h);
     }
+    // What the reader derives from the columns once a row is read (afterRead: the assessment
+    // period's flags from pers9 and pers10, the learnership allowances in rand) is read too.
+    static const QRegularExpression afterRead(QStringLiteral(R"(void after\w+\(Person& p\)\s*\{)"));
+    const QString bindings = QStringLiteral("src/store/records/person_bindings.cpp");
+    int afterReads = 0;
+    ReadsMembersNamed(ReadsBodies(ReadsCodeOnly(ReadsSource(bindings)), afterRead, &afterReads), named);
+    EXPECT_GE(afterReads, 2) << "the reader's afterRead steps were not found in " << bindings.toStdString();
+    paths << bindings;
     if (files) *files = paths;
     return named;
 }
@@ -380,7 +390,8 @@ TEST(KAMSearchReads, EveryStoredMemberTheComputationNamesIsRead) {
 }
 
 // The check names a column the list forgets: of the person row, of a repeating table's
-// records, of the values repeated in its rows, and of the lump-sum history.
+// records, of the values repeated in its rows, of one the reader derives a member from, and
+// of the lump-sum history.
 TEST(KAMSearchReads, AColumnLeftOutOfTheListIsNamed) {
     const QSet<QString> named = ReadsComputationMembers();
     const struct {
@@ -391,6 +402,7 @@ TEST(KAMSearchReads, AColumnLeftOutOfTheListIsNamed) {
         {"IRP5IncDed", "IncomeRec3", "IRP5IncDed.IncomeRec3 (member CertIncomeRec[2])"},
         {"CARALL", "TA107", "CARALL.TA107 (member ta107)"},
         {"PropRentDetails", "LBTCalcedTotal3697", "PropRentDetails.LBTCalcedTotal3697 (member LBTCalcedTotal3697)"},
+        {"Kelv2026Cont", "LearnReg4498", "Kelv2026Cont.LearnReg4498 (member LearnReg4498)"}, // by afterRead
         {"IRP5IncDed", "RetireDeathAfter2015",
          "IRP5IncDed.RetireDeathAfter2015 (member LumpSumHistory[5].RetireDeathAfter)"},
     };
