@@ -305,6 +305,13 @@ void ManyLumpSums(data::Person& p, int k) {
         default: row.RetireDeathAfter += ManyAmount(k, 216 + y, 800000); break;
         }
     }
+    // This year's row as the lump-sum screen's extra detail holds it beside the certificates.
+    if (ManyEvery(k, 232, 3)) {
+        auto& year = p.lumps(data::Person::LastLumpYear);
+        year.RRExGrtCTY0204 += ManyEvery(k, 233, 2) ? ManyAmount(k, 234, 250000) : 0;
+        year.RetrenchmentLumps += ManyEvery(k, 235, 3) ? ManyAmount(k, 236, 400000) : 0;
+        year.RetireDeathAfter += ManyEvery(k, 237, 2) ? ManyAmount(k, 238, 700000) : 0;
+    }
     if (ManyEvery(k, 220, 4)) p.RetireDeathBefore = ManyAmount(k, 221, 200000);
     if (ManyEvery(k, 222, 5)) p.NonDedPayments = ManyAmount(k, 223, 50000);
     if (ManyEvery(k, 224, 4)) p.ExemptPorExGrat = ManyAmount(k, 225, 30000);
