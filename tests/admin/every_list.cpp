@@ -8,6 +8,7 @@
 #include "data/TrustData.h"
 #include "data/ClientData.h"
 #include "platform/db/db.h"
+#include "platform/vb/vb.h"
 #include "store/records/company_store.h"
 #include "store/records/person_store.h"
 #include "store/records/trust_store.h"
@@ -15,6 +16,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -170,13 +173,14 @@ QString ValueText(const QVariant& v) {
 }
 
 // The heading and the result rows the last run left in the print database.
-void AppendResult(QStringList& out, const QString& resultTable) {
+void AppendResult(QStringList& out, const QString& resultTable, bool nullCells) {
     auto d = db::Database::Open(data::CD().app.DbPathPrint);
     out << QStringLiteral("heading: ") + d->Scalar(QStringLiteral("SELECT Name FROM AllDetailsHeader")).toString();
     const db::QueryResult r = d->Query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::Quote(resultTable)));
     for (const auto& row : r.rows) {
         QStringList cells;
-        for (int i = 0; i < r.columns.size(); ++i) cells << r.columns[i] + QLatin1Char('=') + ValueText(row[i]);
+        for (int i = 0; i < r.columns.size(); ++i)
+            if (nullCells || !row[i].isNull()) cells << r.columns[i] + QLatin1Char('=') + ValueText(row[i]);
         out << cells.join(QLatin1Char('|'));
     }
     d->Close();
@@ -184,7 +188,7 @@ void AppendResult(QStringList& out, const QString& resultTable) {
 
 void Run(QStringList& out, const QString& name, const admin::SearchKind& kind,
          const std::optional<admin::ChosenList>& chosen, const admin::ListOrder& order, const QString& master,
-         const std::function<admin::ComputedSearch(db::Database&)>& compute) {
+         const std::function<admin::ComputedSearch(db::Database&)>& compute, bool nullCells) {
     out << QStringLiteral("== ") + name;
     if (!chosen) {
         out << QStringLiteral("(nothing runs)");
@@ -205,9 +209,408 @@ void Run(QStringList& out, const QString& name, const admin::SearchKind& kind,
     out << QStringLiteral("outcome %1, %2 rows").arg(static_cast<int>(r.outcome)).arg(r.rows);
     for (const QString& f : failed) out << QStringLiteral("not computed: ") + f;
     if (r.outcome == admin::SearchOutcome::Reported)
-        AppendResult(out, kind.resultTable);
+        AppendResult(out, kind.resultTable, nullCells);
     else
         out << QStringLiteral("failure: ") + r.failure;
+}
+
+// ---- The 500 varied clients: every input the computation reads, varied by the client's
+// number through a fixed mixing of it (the same master on every machine and run).
+
+unsigned ManyPick(int k, int salt, unsigned n) {
+    uint32_t x = static_cast<uint32_t>(k) * 2654435761u ^ static_cast<uint32_t>(salt) * 40503u;
+    x ^= x >> 15;
+    x *= 2246822519u;
+    x ^= x >> 13;
+    x *= 3266489917u;
+    x ^= x >> 16;
+    return x % n;
+}
+bool ManyEvery(int k, int salt, unsigned n) { return ManyPick(k, salt, n) == 0; }
+double ManyAmount(int k, int salt, double most) {
+    return std::round(most * static_cast<double>(ManyPick(k, salt, 1000)) / 10.0) / 100.0;
+}
+
+constexpr double kManyYearStart = 45717, kManyYearEnd = 46081; // 1 March 2025, 28 February 2026
+
+// Dates of birth about the ages of the rebates and the medical credits: under 65, 64 and 65
+// on the last day, 65 to 74, 74 and 75 on the last day, 75 and over, and none typed.
+struct ManyBirth {
+    double date;
+    int16_t age;
+};
+constexpr ManyBirth kManyBirths[] = {{33039, 35}, {27395, 51}, {22341, 64}, {22340, 65},  {20707, 69},
+                                     {18688, 74}, {18687, 75}, {14705, 85}, {-36522, 40}, {-36522, 0}};
+
+// Income lines of a certificate: remuneration, allowances, fringe benefits, lump sums.
+constexpr int16_t kManyIncomeCodes[] = {3601, 3605, 3606, 3701, 3702, 3713, 3801, 3810, 3817,
+                                        3825, 3603, 3704, 3715, 3802, 3810, 3601, 3606, 3713};
+constexpr int16_t kManyLumpCodes[] = {3901, 3915, 3920, 3921};
+constexpr int16_t kManyDeductionCodes[] = {4001, 4005, 4006, 4029, 4003, 4474, 4493, 4582, 4002, 4007};
+
+void ManyCertificates(data::Person& p, int k) {
+    const int n = static_cast<int>(ManyPick(k, 1, 4)); // 0..3
+    p.Certificates.assign(static_cast<size_t>(std::max(n, 1)), data::TaxCertificate{});
+    for (int c = 0; c < n; ++c) {
+        auto& cert = p.Certificates[static_cast<size_t>(c)];
+        const int salt = 100 + 40 * c;
+        cert.CertEmpSource = QStringLiteral("Employer %1").arg(ManyPick(k, salt, 9));
+        const bool lumpSum = c > 0 && ManyEvery(k, salt + 1, 4);
+        cert.IRP5Type = lumpSum ? 1 : 0;
+        if (lumpSum) {
+            const int lines = 1 + static_cast<int>(ManyPick(k, salt + 2, 2));
+            for (int l = 0; l < lines; ++l) {
+                cert.CertIncomeRecCode[static_cast<size_t>(l)] = kManyLumpCodes[ManyPick(k, salt + 3 + l, 4)];
+                cert.CertIncomeRec[static_cast<size_t>(l)] = ManyAmount(k, salt + 5 + l, 900000);
+            }
+            cert.CertPAYE4115 = ManyAmount(k, salt + 7, 120000);
+            continue;
+        }
+        const int lines = 1 + static_cast<int>(ManyPick(k, salt + 2, 5));
+        for (int l = 0; l < lines; ++l) {
+            const size_t at = static_cast<size_t>(l);
+            cert.CertIncomeRecCode[at] = l == 0 ? 3601 : kManyIncomeCodes[ManyPick(k, salt + 3 + l, 18)];
+            // Salaries about the tax table's brackets and the rebates' thresholds.
+            static const double salaryRanges[] = {110000, 400000, 900000, 2200000};
+            cert.CertIncomeRec[at] = l == 0 ? ManyAmount(k, salt + 9, salaryRanges[ManyPick(k, salt + 39, 4)])
+                                            : ManyAmount(k, salt + 10 + l, 90000);
+        }
+        const int deductions = static_cast<int>(ManyPick(k, salt + 16, 4));
+        for (int l = 0; l < deductions; ++l) {
+            const size_t at = static_cast<size_t>(l);
+            cert.CertDedContrCode[at] = kManyDeductionCodes[ManyPick(k, salt + 17 + l, 10)];
+            cert.CertDedContr[at] = ManyAmount(k, salt + 21 + l, 60000);
+        }
+        cert.CertMCode3697 = cert.CertIncomeRec[0];
+        cert.CertMCode3698 = ManyEvery(k, salt + 25, 3) ? cert.CertIncomeRec[1] : 0;
+        cert.CertPAYE4102 = std::round(cert.CertIncomeRec[0] * 0.22);
+        cert.CertSITE4101 = ManyEvery(k, salt + 26, 7) ? 1200 : 0;
+        cert.CertTaxCredits4116 = ManyEvery(k, salt + 27, 3) ? ManyAmount(k, salt + 28, 9000) : 0;
+        for (size_t r = 0; r < cert.CertRFundContri.size(); ++r)
+            if (ManyEvery(k, salt + 29 + static_cast<int>(r), 5))
+                cert.CertRFundContri[r] = ManyAmount(k, salt + 38, 40000);
+    }
+}
+
+void ManyLumpSums(data::Person& p, int k) {
+    if (!ManyEvery(k, 200, 3)) return;
+    // Earlier years' lump sums, and this year's in the lump-sum screen's 2026 row.
+    const int years = 1 + static_cast<int>(ManyPick(k, 201, 3));
+    for (int y = 0; y < years; ++y) {
+        const int year = data::Person::FirstLumpYear + static_cast<int>(ManyPick(k, 202 + y, 17));
+        auto& row = p.lumps(year);
+        switch (ManyPick(k, 206 + y, 3)) {
+        case 0: row.RRExGrtCTY0204 += ManyAmount(k, 210 + y, 300000); break;
+        case 1: row.RetrenchmentLumps += ManyAmount(k, 213 + y, 600000); break;
+        default: row.RetireDeathAfter += ManyAmount(k, 216 + y, 800000); break;
+        }
+    }
+    // This year's row as the lump-sum screen's extra detail holds it beside the certificates.
+    if (ManyEvery(k, 232, 3)) {
+        auto& year = p.lumps(data::Person::LastLumpYear);
+        year.RRExGrtCTY0204 += ManyEvery(k, 233, 2) ? ManyAmount(k, 234, 250000) : 0;
+        year.RetrenchmentLumps += ManyEvery(k, 235, 3) ? ManyAmount(k, 236, 400000) : 0;
+        year.RetireDeathAfter += ManyEvery(k, 237, 2) ? ManyAmount(k, 238, 700000) : 0;
+    }
+    if (ManyEvery(k, 220, 4)) p.RetireDeathBefore = ManyAmount(k, 221, 200000);
+    if (ManyEvery(k, 222, 5)) p.NonDedPayments = ManyAmount(k, 223, 50000);
+    if (ManyEvery(k, 224, 4)) p.ExemptPorExGrat = ManyAmount(k, 225, 30000);
+    p.FstLumpTaken2026 = static_cast<int16_t>(ManyPick(k, 226, 4));
+    if (ManyEvery(k, 227, 6)) {
+        p.lARATE = 18 + ManyPick(k, 228, 20);
+        p.Code3614 = ManyAmount(k, 229, 40000);
+    }
+    if (ManyEvery(k, 230, 4)) p.TaxExemptPreRet = ManyAmount(k, 231, 25000);
+}
+
+void ManyInvestmentsAndForeign(data::Person& p, int k) {
+    if (!ManyEvery(k, 300, 3)) p.InterestInc4201 = ManyAmount(k, 301, 80000);
+    if (ManyEvery(k, 302, 3)) p.LocDivTaxFree = ManyAmount(k, 303, 60000);
+    if (ManyEvery(k, 304, 5)) p.TaxFreeInt4203 = ManyAmount(k, 305, 10000);
+    if (ManyEvery(k, 306, 6)) p.RET4238 = ManyAmount(k, 307, 30000);
+    if (ManyEvery(k, 308, 7)) p.mincTaxFree = ManyAmount(k, 309, 20000);
+    if (ManyEvery(k, 310, 3)) {
+        p.ForDivInc4216 = ManyAmount(k, 311, 90000);
+        p.TP6D = ManyEvery(k, 312, 2) ? std::round(p.ForDivInc4216 * 0.15) : 0;
+    }
+    if (ManyEvery(k, 313, 4)) {
+        p.ForInterest4218 = ManyAmount(k, 314, 50000);
+        p.TP6I = ManyEvery(k, 315, 2) ? std::round(p.ForInterest4218 * 0.1) : 0;
+    }
+    if (ManyEvery(k, 316, 6)) {
+        p.RemOffShore4220 = ManyAmount(k, 317, 1800000);
+        p.RemOffShoreAddInc4220 = ManyEvery(k, 318, 2) ? std::max(0.0, p.RemOffShore4220 - 1250000) : p.RemOffShore4220;
+        p.RemOffShoreExempt4220 = p.RemOffShore4220 - p.RemOffShoreAddInc4220;
+        p.OneMillExempYesNo = static_cast<int16_t>(ManyPick(k, 319, 3));
+        p.TP6 = ManyAmount(k, 320, 150000);
+    }
+    if (ManyEvery(k, 321, 5)) {
+        p.ProfBuss4222 = ManyAmount(k, 322, 200000);
+        p.LossBuss4223 = ManyEvery(k, 323, 3) ? ManyAmount(k, 324, 40000) : 0;
+        p.TP6 += ManyAmount(k, 325, 20000);
+    }
+    if (ManyEvery(k, 326, 9)) p.ProfCFC4230 = ManyAmount(k, 327, 100000);
+    if (ManyEvery(k, 328, 7)) {
+        p.ForeignCapGain4252 = ManyAmount(k, 329, 300000);
+        p.ForCGTTaxCred4114 = ManyAmount(k, 330, 30000);
+    }
+    if (ManyEvery(k, 331, 8)) p.ForTaxCredBF = ManyAmount(k, 332, 15000);
+    if (ManyEvery(k, 333, 9)) p.ProfFarm0192 = ManyAmount(k, 334, 150000);
+    if (ManyEvery(k, 335, 9)) p.ProfOther4228 = ManyAmount(k, 336, 70000);
+    if (ManyEvery(k, 337, 8)) p.Other4214 = ManyAmount(k, 338, 25000);
+    if (ManyEvery(k, 339, 10)) {
+        p.Royal4213 = ManyAmount(k, 340, 40000);
+        p.RolatyRingFenceYesNo = static_cast<int16_t>(1 + ManyPick(k, 341, 2));
+    }
+    if (ManyEvery(k, 342, 10)) {
+        p.FarmProfitLoss = ManyAmount(k, 343, 200000) - 100000;
+        p.FarmRingFenceYesNo = static_cast<int16_t>(1 + ManyPick(k, 344, 2));
+    }
+}
+
+void ManyStatements(data::Person& p, int k) {
+    const int n = ManyEvery(k, 400, 3) ? 1 + static_cast<int>(ManyPick(k, 401, 3)) : 0;
+    p.LBT.assign(static_cast<size_t>(n + 1), data::BusinessStatement{});
+    for (int s = 1; s <= n; ++s) {
+        auto& st = p.LBT[static_cast<size_t>(s)];
+        const int salt = 402 + 30 * s;
+        st.Address = QStringLiteral("%1 Long Street").arg(s);
+        st.RentIncome = ManyAmount(k, salt, 240000);
+        st.IncOtherTurnOver = ManyEvery(k, salt + 1, 3) ? ManyAmount(k, salt + 2, 90000) : 0;
+        st.CostSale = ManyEvery(k, salt + 3, 4) ? ManyAmount(k, salt + 4, 50000) : 0;
+        st.Rates = ManyAmount(k, salt + 5, 20000);
+        st.Insurance = ManyAmount(k, salt + 6, 8000);
+        st.IntOnBond = ManyEvery(k, salt + 7, 2) ? ManyAmount(k, salt + 8, 120000) : 0;
+        st.Maintenance = ManyAmount(k, salt + 9, 30000);
+        st.Levies = ManyEvery(k, salt + 10, 3) ? ManyAmount(k, salt + 11, 15000) : 0;
+        st.SalWages = ManyEvery(k, salt + 12, 5) ? ManyAmount(k, salt + 13, 60000) : 0;
+        st.PersPrivate = ManyEvery(k, salt + 14, 6) ? ManyAmount(k, salt + 15, 5000) : 0;
+        st.DepreciationAllow = ManyEvery(k, salt + 16, 4) ? ManyAmount(k, salt + 17, 20000) : 0;
+        st.COPSplit = ManyEvery(k, salt + 18, 6) ? QStringLiteral("Yes") : QStringLiteral("No");
+        st.RealCOPSplit = ManyEvery(k, salt + 19, 4) ? QStringLiteral("Yes") : QStringLiteral("No");
+        st.PartShare = ManyEvery(k, salt + 20, 4) ? 50 : 0;
+        st.AssLossBF = ManyEvery(k, salt + 21, 6) ? -ManyAmount(k, salt + 22, 80000) : 0;
+        st.IRP5TradingInc = ManyEvery(k, salt + 23, 8) ? ManyAmount(k, salt + 24, 30000) : 0;
+        st.PenCon4049 = ManyEvery(k, salt + 25, 8) ? ManyAmount(k, salt + 26, 20000) : 0;
+    }
+}
+
+void ManyCapitalGains(data::Person& p, int k) {
+    static const char* const kinds[] = {"UT", "PR", "SB", "OA"};
+    const int n = ManyEvery(k, 500, 4) ? 1 + static_cast<int>(ManyPick(k, 501, 3)) : 0;
+    p.CGTAssets.assign(static_cast<size_t>(n + 1), data::CGTAssetRec{});
+    p.CGTMaxNum = static_cast<int16_t>(n);
+    for (int a = 1; a <= n; ++a) {
+        auto& as = p.CGTAssets[static_cast<size_t>(a)];
+        const int salt = 502 + 20 * a;
+        as.CGTAsset = QString::fromLatin1(kinds[ManyPick(k, salt, 4)]);
+        as.AssetDesc = QStringLiteral("Asset %1").arg(a);
+        as.DateAquired = 36000 + ManyPick(k, salt + 1, 9000);
+        as.DateSale = kManyYearStart + ManyPick(k, salt + 2, 360);
+        as.OrigPurPrice = ManyAmount(k, salt + 3, 900000);
+        as.AcquiCost = ManyAmount(k, salt + 4, 20000);
+        as.ImproveMade = ManyEvery(k, salt + 5, 3) ? ManyAmount(k, salt + 6, 100000) : 0;
+        as.SellPrice = ManyAmount(k, salt + 7, 2500000);
+        as.SaleCost = ManyAmount(k, salt + 8, 40000);
+        as.LocForeign = static_cast<int16_t>(ManyEvery(k, salt + 9, 4) ? 2 : 1);
+        as.ResOccPerc = as.CGTAsset == QLatin1String("PR") ? 60 + ManyPick(k, salt + 10, 41) : 100;
+        as.PerShare = ManyEvery(k, salt + 11, 4) ? 50 : 100;
+        as.ExclCOPSplit = static_cast<int16_t>(1 + ManyPick(k, salt + 12, 2));
+        as.SBFiveDed = ManyEvery(k, salt + 13, 3) ? QStringLiteral("Yes") : QStringLiteral("No");
+    }
+    if (ManyEvery(k, 570, 5)) p.CarryOverCapGainPrev = -ManyAmount(k, 571, 60000);
+    if (ManyEvery(k, 572, 6)) p.HiddenAdditCapGain = ManyAmount(k, 573, 90000);
+    if (ManyEvery(k, 574, 7)) p.CapGain4250 = ManyAmount(k, 575, 70000);
+}
+
+void ManyMedicalAndDeductions(data::Person& p, int k) {
+    if (!ManyEvery(k, 600, 3)) {
+        const int16_t members = static_cast<int16_t>(1 + ManyPick(k, 601, 4));
+        const int firstMonth = ManyEvery(k, 602, 4) ? static_cast<int>(ManyPick(k, 603, 8)) : 0;
+        for (int m = firstMonth; m < 12; ++m) p.NoDepBen[static_cast<size_t>(m)] = members;
+        p.Employee4005 = ManyAmount(k, 604, 80000);
+        if (ManyEvery(k, 605, 3)) p.TOTEmployerContributions = ManyAmount(k, 606, 30000);
+        if (ManyEvery(k, 607, 2)) p.con = ManyAmount(k, 608, 25000);
+        if (ManyEvery(k, 609, 6)) {
+            p.Handicap4023YesNo = 1;
+            p.Code4023HandiExp = ManyAmount(k, 610, 40000);
+        }
+        if (ManyEvery(k, 611, 8)) p.Code4022PhysDisExp = ManyAmount(k, 612, 15000);
+        if (ManyEvery(k, 613, 6)) p.NotSub4034 = ManyAmount(k, 614, 9000);
+        if (ManyEvery(k, 615, 7)) p.FamMedBills4024 = ManyAmount(k, 616, 6000);
+        if (ManyEvery(k, 617, 8)) {
+            for (int m = 0; m < 12; ++m) p.NoRelation[static_cast<size_t>(m)] = 1;
+            p.TotContRelation = ManyAmount(k, 618, 20000);
+            p.TotContRelation4034 = ManyAmount(k, 619, 5000);
+        }
+    }
+    // Retirement funds: the deductions screen's 4001, 4002, 4003, 4006, 4007.
+    if (ManyEvery(k, 620, 2)) p.ded4 = ManyAmount(k, 621, 90000);
+    if (ManyEvery(k, 622, 4)) p.ded6 = ManyAmount(k, 623, 150000);
+    if (ManyEvery(k, 624, 9)) p.ded5 = ManyAmount(k, 625, 3600);
+    if (ManyEvery(k, 626, 9)) p.ded7 = ManyAmount(k, 627, 3600);
+    if (ManyEvery(k, 628, 6)) p.cprov = ManyAmount(k, 629, 40000);
+    if (ManyEvery(k, 630, 7)) p.ExcessRAPremsPrevYear = ManyAmount(k, 631, 60000);
+    if (ManyEvery(k, 632, 10)) p.OthDedRF4041 = ManyAmount(k, 633, 8000);
+    // Donations, and other deductions.
+    if (ManyEvery(k, 640, 3)) p.ded3 = ManyAmount(k, 641, 50000);
+    if (ManyEvery(k, 642, 8)) p.DonationsBroughtForward = ManyAmount(k, 643, 20000);
+    if (ManyEvery(k, 644, 6)) p.ded2 = ManyAmount(k, 645, 10000);
+    if (ManyEvery(k, 646, 8)) p.ODAMT2A = ManyAmount(k, 647, 12000);
+    if (ManyEvery(k, 648, 9)) p.HomeOffice4028 = ManyAmount(k, 649, 18000);
+    if (ManyEvery(k, 650, 9)) p.SubAllowance4017 = ManyAmount(k, 651, 9000);
+}
+
+void ManyTravel(data::Person& p, int k) {
+    if (ManyEvery(k, 700, 3)) {
+        const int n = 1 + static_cast<int>(ManyPick(k, 701, 2));
+        p.Vehicles.assign(static_cast<size_t>(n), data::Vehicle{});
+        for (int v = 0; v < n; ++v) {
+            auto& car = p.Vehicles[static_cast<size_t>(v)];
+            const int salt = 702 + 20 * v;
+            car.ta102 = static_cast<int16_t>(ManyPick(k, salt, 3));
+            car.ta103 = 150000 + ManyAmount(k, salt + 1, 800000);
+            car.ta104 = ManyEvery(k, salt + 2, 5) ? 0 : ManyAmount(k, salt + 3, 120000);
+            car.ta106 = ManyPick(k, salt + 4, 90000);
+            car.ta105 = car.ta106 + 8000 + ManyPick(k, salt + 5, 40000);
+            car.ta107 = ManyEvery(k, salt + 6, 6) ? 0 : 1000 + ManyPick(k, salt + 7, 20000);
+            if (car.ta102 == 1) {
+                car.ta108 = ManyAmount(k, salt + 8, 40000);
+                car.ta109 = ManyAmount(k, salt + 9, 12000);
+                car.ta110 = ManyAmount(k, salt + 10, 15000);
+                car.ta112 = ManyAmount(k, salt + 11, 60000);
+            }
+            car.Car1FC = static_cast<int16_t>(ManyEvery(k, salt + 12, 5) ? 0 : 1);
+            car.Car1MC = static_cast<int16_t>(ManyEvery(k, salt + 13, 4) ? 0 : 1);
+            if (ManyEvery(k, salt + 14, 4)) car.TASD1 = kManyYearStart + ManyPick(k, salt + 15, 150);
+        }
+    }
+    if (ManyEvery(k, 750, 5)) {
+        const int n = 1 + static_cast<int>(ManyPick(k, 751, 2));
+        p.CompanyCars.assign(static_cast<size_t>(n + 1), data::CompanyCar{});
+        for (int c = 1; c <= n; ++c) {
+            auto& car = p.CompanyCars[static_cast<size_t>(c)];
+            const int salt = 752 + 20 * c;
+            car.CCRegNumber = QStringLiteral("CA %1").arg(k * 10 + c);
+            car.CCPrice = 200000 + ManyAmount(k, salt, 700000);
+            car.MaintIncluded = static_cast<int16_t>(ManyPick(k, salt + 1, 2));
+            car.StartMileage = ManyPick(k, salt + 2, 50000);
+            car.EndMileage = car.StartMileage + 5000 + ManyPick(k, salt + 3, 40000);
+            car.TotalDistance = car.EndMileage - car.StartMileage;
+            car.BusDistance = std::floor(car.TotalDistance * (ManyPick(k, salt + 4, 90) / 100.0));
+            car.BussMilage = static_cast<int16_t>(ManyPick(k, salt + 5, 2));
+            car.SARSTable = static_cast<int16_t>(ManyPick(k, salt + 6, 2));
+            car.ActualExpEmployee = ManyEvery(k, salt + 7, 3) ? ManyAmount(k, salt + 8, 20000) : 0;
+            if (ManyEvery(k, salt + 9, 4)) car.CCStartDate = kManyYearStart + ManyPick(k, salt + 10, 200);
+        }
+        if (ManyEvery(k, 799, 2)) p.Actual3802 = ManyAmount(k, 798, 90000);
+    }
+}
+
+data::Person ManyTaxpayer(int k) {
+    static const char* const surnames[] = {"Zulu",   "adams",         "Botha",  "botha",  "Cele",
+                                           "Ndlovu", "van der Merwe", "O'Neil", "Pillay", "du Toit"};
+    data::Person p;
+    p.Surname = QString::fromLatin1(surnames[ManyPick(k, 2, 10)]);
+    p.pers2 = QStringLiteral("%1%2").arg(QChar('A' + ManyPick(k, 3, 6))).arg(ManyEvery(k, 4, 3) ? "J" : "");
+    p.pers3 = QStringLiteral("%1").arg((k * 7919) % 100003, 10, 10, QLatin1Char('0'));
+    p.IDNumSelf = ManyEvery(k, 5, 7) ? QString() : QStringLiteral("%1").arg(6001015000081LL + 997LL * k);
+    p.ProvTaxPayer = static_cast<int16_t>(ManyEvery(k, 6, 3) ? 0 : 1);
+    static const char* const statuses[] = {"Active", "Dormant", "ACTIVE", "active", "Active", "Active"};
+    p.TPStatus = QString::fromLatin1(statuses[ManyPick(k, 7, 6)]);
+    p.TPAssociatedWith = ManyEvery(k, 8, 3) ? QString() : QStringLiteral("Partner %1").arg(ManyPick(k, 9, 4));
+    p.IT12Value = ManyEvery(k, 10, 2) ? QStringLiteral("Yes") : QStringLiteral("No");
+    p.TelWork = QStringLiteral("011 555 %1").arg(1000 + k);
+    p.TelHome = ManyEvery(k, 11, 2) ? QStringLiteral("012 444 %1").arg(k) : QString();
+    p.CelPhone = ManyEvery(k, 12, 3) ? QString() : QStringLiteral("082 %1").arg(1000000 + k);
+    p.Email75 = QStringLiteral("client%1@example.co.za").arg(k);
+    p.TelBussDialCode = ManyEvery(k, 13, 3) ? QString() : QStringLiteral("011");
+    p.TelHomeDialCode = ManyEvery(k, 14, 4) ? QString() : QStringLiteral("012");
+    p.MarriageDet = ManyEvery(k, 15, 5) ? QStringLiteral("Married in c.o.p.") : QStringLiteral("Married out of c.o.p.");
+    const ManyBirth& born = kManyBirths[ManyPick(k, 16, 10)];
+    p.DateOfBirth = born.date;
+    p.PERS5 = born.age;
+    // The period of assessment: the whole year, not entered, arrived or left during it, or
+    // ended by death.
+    switch (ManyPick(k, 17, 6)) {
+    case 0: break;
+    case 1: p.pers9 = kManyYearStart, p.pers10 = kManyYearEnd; break;
+    case 2: p.pers9 = kManyYearStart + 30 + ManyPick(k, 18, 300), p.pers10 = kManyYearEnd; break;
+    case 3: p.pers9 = kManyYearStart, p.pers10 = kManyYearStart + 20 + ManyPick(k, 19, 330); break;
+    case 4:
+        p.pers9 = kManyYearStart, p.pers10 = kManyYearStart + ManyPick(k, 20, 364);
+        p.MPERSDECEASED = 1;
+        break;
+    default: p.pers9 = kManyYearStart, p.pers10 = kManyYearEnd, p.MPERSDECEASED = ManyEvery(k, 21, 2) ? 1 : 0;
+    }
+    ManyCertificates(p, k);
+    ManyLumpSums(p, k);
+    ManyInvestmentsAndForeign(p, k);
+    ManyStatements(p, k);
+    ManyCapitalGains(p, k);
+    ManyMedicalAndDeductions(p, k);
+    ManyTravel(p, k);
+    // Provisional payments, for provisional taxpayers mostly.
+    if (p.ProvTaxPayer == 1 || ManyEvery(k, 30, 8)) {
+        if (!ManyEvery(k, 31, 4)) p.tp3 = ManyAmount(k, 32, 60000);
+        if (!ManyEvery(k, 33, 3)) p.tp4 = ManyAmount(k, 34, 60000);
+        if (ManyEvery(k, 35, 3)) p.tp5 = ManyAmount(k, 36, 30000);
+    }
+    if (ManyEvery(k, 37, 9)) p.TFITax4114 = ManyAmount(k, 38, 4000);
+    if (ManyEvery(k, 39, 10)) p.TravelComInc4015 = ManyAmount(k, 40, 20000);
+    return p;
+}
+
+data::Trust ManyTrust(int k) {
+    data::Trust t = VariedTrust(k);
+    t.TrustName = QStringLiteral("%1 %2").arg(t.TrustName).arg(k);
+    t.TRemuneration = ManyEvery(k, 50, 4) ? ManyAmount(k, 51, 200000) : 0;
+    t.TAnnuities = ManyEvery(k, 52, 6) ? ManyAmount(k, 53, 60000) : 0;
+    t.TInterest = ManyAmount(k, 54, 250000);
+    t.TForeignInc = ManyEvery(k, 55, 3) ? ManyAmount(k, 56, 150000) : 0;
+    t.TForeignDiv = ManyEvery(k, 57, 2) ? std::round(t.TForeignInc * 0.6) : 0;
+    t.ForeignTaxCredits = t.TForeignInc > 0 && ManyEvery(k, 58, 2) ? ManyAmount(k, 59, 20000) : 0;
+    t.ForeignTaxCreditsBF = ManyEvery(k, 60, 7) ? ManyAmount(k, 61, 8000) : 0;
+    t.TrustCapGain = ManyEvery(k, 62, 3) ? ManyAmount(k, 63, 400000) : 0;
+    t.CGLossPrevYear = ManyEvery(k, 64, 5) ? -ManyAmount(k, 65, 90000) : 0;
+    t.OtherTaxinc = ManyEvery(k, 66, 4) ? ManyAmount(k, 67, 50000) : 0;
+    t.TDonations = ManyEvery(k, 68, 5) ? ManyAmount(k, 69, 30000) : 0;
+    t.TPAYE = ManyEvery(k, 70, 6) ? ManyAmount(k, 71, 40000) : 0;
+    t.ProvTaxPaidTrusts1 = ManyAmount(k, 72, 30000);
+    // Income vested in beneficiaries, resident or not.
+    const int n = static_cast<int>(ManyPick(k, 73, 4));
+    t.Beneficiaries.assign(static_cast<size_t>(n), data::TrustBeneficiary{});
+    for (int b = 0; b < n; ++b) {
+        auto& ben = t.Beneficiaries[static_cast<size_t>(b)];
+        ben.TrustBenName = QStringLiteral("Beneficiary %1").arg(b + 1);
+        ben.TrustBenRep2 = 1;
+        ben.IntForDiv = ManyEvery(k, 74 + b, 2) ? ManyAmount(k, 78 + b, 60000) : 0;
+        ben.OtherTInc = ManyEvery(k, 82 + b, 3) ? ManyAmount(k, 86 + b, 40000) : 0;
+        ben.CGTIncome = ManyEvery(k, 90 + b, 3) ? ManyAmount(k, 94 + b, 80000) : 0;
+        ben.TBResident = static_cast<int16_t>(ManyEvery(k, 98 + b, 4) ? 0 : 1);
+    }
+    return t;
+}
+
+data::Company ManyCompany(int k) {
+    // Financial years ending on the last day of February, June, September and December.
+    static const double yearEnds[] = {46081, 45838, 45930, 46022, vb::EmptyDate};
+    data::Company c = VariedCompany(k);
+    c.CompanyRegName = QStringLiteral("%1 %2").arg(c.CompanyRegName).arg(k);
+    c.TypeOfCompany = QString::fromLatin1(company::kTypeTexts[ManyPick(k, 120, 4)]);
+    c.vdtCompFinYearEndDate = yearEnds[ManyPick(k, 121, 5)];
+    c.CompNetIncome = ManyAmount(k, 122, 3000000) - 600000;
+    c.CompAdjustments = ManyEvery(k, 123, 3) ? ManyAmount(k, 124, 200000) - 100000 : 0;
+    c.CompAsseLossBF = ManyEvery(k, 125, 4) ? -ManyAmount(k, 126, 500000) : 0;
+    c.CompCapGains = ManyEvery(k, 127, 4) ? ManyAmount(k, 128, 600000) - 100000 : 0;
+    c.CompCapLossBF = ManyEvery(k, 129, 6) ? -ManyAmount(k, 130, 80000) : 0;
+    c.CompForeignIncome = ManyEvery(k, 131, 4) ? ManyAmount(k, 132, 400000) : 0;
+    c.CompForeignTax = c.CompForeignIncome > 0 ? ManyAmount(k, 133, 90000) : 0;
+    c.CompForeignTaxBF = ManyEvery(k, 134, 8) ? ManyAmount(k, 135, 20000) : 0;
+    c.CompanyProvTaxPaid1 = ManyAmount(k, 136, 200000);
+    c.CompanyProvTaxPaid2 = ManyEvery(k, 137, 3) ? 0 : ManyAmount(k, 138, 200000);
+    c.CompanyProvTaxPaid3 = ManyEvery(k, 139, 3) ? ManyAmount(k, 140, 50000) : 0;
+    return c;
 }
 
 } // namespace
@@ -251,7 +654,41 @@ void WriteVariedClients(const SearchMasters& files) {
     VaryRegister(files.company, QStringLiteral("CompanyDetails"), QStringLiteral("CDCLNO"));
 }
 
-QString EveryListText(const SearchMasters& masters) {
+data::Person ManyVariedTaxpayer(int k) { return ManyTaxpayer(k); }
+
+void WriteManyVariedClients(const SearchMasters& files) {
+    {
+        auto m = db::Database::Open(files.person);
+        db::Transaction t(*m);
+        for (int k = 1; k <= kManyVariedTaxpayers; ++k)
+            store::WritePersonRows(*m, ManyTaxpayer(k), store::SaveHead{QString(), 46000, false}, k, true);
+        m->Execute(QStringLiteral("UPDATE Kelv2026 SET TPStatus = NULL WHERE DCLNO % 41 = 7"));
+        t.commit();
+        m->Close();
+    }
+    VaryRegister(files.person, QStringLiteral("Kelv2026"), QStringLiteral("DCLNO"));
+    {
+        auto m = db::Database::Open(files.trust);
+        db::Transaction tr(*m);
+        for (int k = 1; k <= kManyVariedTrusts; ++k)
+            store::WriteTrustRows(*m, ManyTrust(k), store::SaveHead{QString(), 46000, false}, k);
+        tr.commit();
+        m->Close();
+    }
+    VaryRegister(files.trust, QStringLiteral("TRUSTDetails"), QStringLiteral("TDCLNO"));
+    {
+        auto m = db::Database::Open(files.company);
+        db::Transaction tr(*m);
+        for (int k = 1; k <= kManyVariedCompanies; ++k)
+            store::WriteCompanyRow(*m, ManyCompany(k), store::CompanyHead{QString(), 46000, false}, k);
+        tr.commit();
+        m->Close();
+    }
+    VaryRegister(files.company, QStringLiteral("CompanyDetails"), QStringLiteral("CDCLNO"));
+}
+
+QString EveryListText(const SearchMasters& masters, ListCells cells) {
+    const bool nullCells = cells == ListCells::Every;
     QStringList out;
     // The taxpayers' lists, each variant in each order, active taxpayers only and all.
     std::vector<std::pair<QString, admin::PersonSearchChoice>> persons;
@@ -310,11 +747,13 @@ QString EveryListText(const SearchMasters& masters) {
              {admin::PersonOrder::LastName, admin::PersonOrder::TaxRefNumber, admin::PersonOrder::IDNumber}) {
             choice.order = order;
             const admin::PersonSearchChoice c = choice;
-            Run(out, QStringLiteral("person: %1, order %2").arg(name).arg(static_cast<int>(order)),
+            Run(
+                out, QStringLiteral("person: %1, order %2").arg(name).arg(static_cast<int>(order)),
                 admin::PersonSearchKind(), admin::PersonSearchList(c), admin::PersonListOrder(order), masters.person,
                 [&c](db::Database& print) {
                     return admin::FillComputedTaxpayerSearch(print, QStringLiteral("snap"), c);
-                });
+                },
+                nullCells);
         }
 
     // The trusts' and the companies' lists.
@@ -382,15 +821,18 @@ QString EveryListText(const SearchMasters& masters) {
                  {admin::EntityOrder::Name, admin::EntityOrder::TaxNumber, admin::EntityOrder::SARSOffice}) {
                 choice.order = order;
                 const admin::EntitySearchChoice c = choice;
-                Run(out,
+                Run(
+                    out,
                     QStringLiteral("%1: %2, order %3")
                         .arg(trust ? "trust" : "company", name)
                         .arg(static_cast<int>(order)),
                     admin::SearchKindOf(kind), admin::EntitySearchList(kind, c), admin::EntityListOrder(kind, order),
-                    trust ? masters.trust : masters.company, [&c, trust](db::Database& print) {
+                    trust ? masters.trust : masters.company,
+                    [&c, trust](db::Database& print) {
                         return trust ? admin::FillComputedTrustSearch(print, QStringLiteral("snap"), c)
                                      : admin::FillComputedCompanySearch(print, QStringLiteral("snap"), c);
-                    });
+                    },
+                    nullCells);
             }
     }
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');

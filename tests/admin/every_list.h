@@ -8,6 +8,10 @@
 
 #include <QString>
 
+namespace data {
+struct Person;
+}
+
 namespace testing_support {
 
 struct SearchMasters {
@@ -18,9 +22,22 @@ struct SearchMasters {
 // the stores' bindings, then varies the register's ticks, dates and notes row by row.
 void WriteVariedClients(const SearchMasters& files);
 
+// 500 varied clients: 360 taxpayers, 70 trusts and 70 companies, written as
+// WriteVariedClients writes its few, varied over every input the computation reads (ages
+// about the rebates' limits, part years and death, certificates of many codes, lump sums of
+// this and earlier years, foreign income and taxes, statements, capital gains, medical
+// scheme months, retirement funds, donations, vehicles and company cars, provisional
+// payments), the same on every run.
+constexpr int kManyVariedTaxpayers = 360, kManyVariedTrusts = 70, kManyVariedCompanies = 70;
+void WriteManyVariedClients(const SearchMasters& files);
+// Taxpayer `k` (1..kManyVariedTaxpayers) of those, as written (file number k).
+data::Person ManyVariedTaxpayer(int k);
+
 // Runs every list and variant on the masters (the print database of the client data
-// module) and gives the result rows as text, one run after the other.
-QString EveryListText(const SearchMasters& masters);
+// module) and gives the result rows as text, one run after the other. `WithValues` leaves
+// out a row's Null cells (the rows of many clients, kept short).
+enum class ListCells { Every, WithValues };
+QString EveryListText(const SearchMasters& masters, ListCells cells = ListCells::Every);
 
 // The search tests' server folder (its person master, and the trust and company files
 // beside it) with the varied clients written in.
