@@ -71,6 +71,7 @@ const store::ReadList& PersonSearchReads() {
           "DonationsBF2025",
           "TaxFreeAllowance",
           "Employee4005",
+          "Employee4040",
           "FamMedBills4024",
           "4022PhysDisExp",
           "4023HandiExp",
