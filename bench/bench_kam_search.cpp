@@ -94,7 +94,8 @@ struct Bare {
     int rows = 0, active = 0;
 };
 
-Bare bareQuery(const QString& path) {
+// Kept out of line, so a profiler's run (callgrind --toggle-collect) can count the baseline.
+[[gnu::noinline]] Bare bareQuery(const QString& path) {
     Bare b;
     QElapsedTimer t;
     t.start();
@@ -121,7 +122,7 @@ struct BareRead {
     int persons = 0;
 };
 
-BareRead bareReadOfTheSearchColumns(const QString& path) {
+[[gnu::noinline]] BareRead bareReadOfTheSearchColumns(const QString& path) {
     BareRead b;
     QElapsedTimer t;
     t.start();
