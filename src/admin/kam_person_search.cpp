@@ -101,6 +101,8 @@ constexpr const char* kStoredColumns[] = {"PERS2",
 
 } // namespace
 
+std::span<const char* const> PersonStoredColumns() { return kStoredColumns; }
+
 const SearchKind& PersonSearchKind() {
     static const SearchKind k{QStringLiteral("KAMCopy2022.Mdb"), QStringLiteral("Kelv2026"),
                               QStringLiteral("KAMSearch"), QStringLiteral("KAMSearch1")};
@@ -500,7 +502,7 @@ ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& al
                                           const std::function<bool(int, int)>& step) {
     store::PersonWalk walk(print, alias, &PersonSearchReads());
     return FillComputedSearch(
-        print, walk, PersonSearchKind().firstStageTable, {std::begin(kStoredColumns), std::end(kStoredColumns)},
+        print, walk, PersonSearchKind().firstStageTable, {PersonStoredColumns().begin(), PersonStoredColumns().end()},
         {"PERS2", "Surname"},
         [&](const StoredColumn& stored, QString& failure) -> std::optional<ResultRow> {
             store::ReadReport report;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace db {
@@ -138,6 +139,9 @@ class ResultWriter {
     std::vector<QByteArray> columns_;
     std::unique_ptr<db::Statement> insert_;
 };
+
+// The person-row columns the computed rows copy as stored.
+std::span<const char* const> PersonStoredColumns();
 
 // What the computed search reads of each taxpayer (admin/kam_search_reads.cpp): the
 // columns ComputeLikeOpening and PersonResultRow use, the stored columns the rows copy

@@ -16,10 +16,14 @@
 
 namespace admin {
 
-const store::ReadList& PersonSearchReads() {
+namespace {
+
+// The columns the computation reads; the person row's are completed by the stored columns
+// the rows copy (PersonStoredColumns).
+store::ReadList computationReads() {
     // The annual trends and the living annuities' drawdown rows take no part in the
     // assessment of the year: they are not read.
-    static const store::ReadList reads{{
+    return store::ReadList{{
         {"Kelv2026",
          {"PERS2",
           "PERS5",
@@ -80,32 +84,7 @@ const store::ReadList& PersonSearchReads() {
           "RetireDeathBefore",
           "TaxFreeXemptAfter",
           "Surname",
-          "PAYE4115",
-          "pers3",
-          "IDNumSelf",
-          "IT12",
-          "TPAssociatedWith",
-          "TelWork",
-          "TelHome",
-          "CelPhone",
-          "Email75",
-          "IRP6ReceivedCHK1",
-          "IRP6SubmittedCHK1",
-          "IRP6ReceivedCHK2",
-          "IRP6SubmittedCHK2",
-          "IT12ReceivedCHK1",
-          "IT12SubmittedCHK1",
-          "IT12RecAckCHK1",
-          "IT12ExtensionAppliedCHK1",
-          "AssBackFromSARSCHK1",
-          "ObjectLodgedCHK1",
-          "RecObjectLodgedCHK1",
-          "ObjectResolvedCHK1",
-          "IRP6Received1Date",
-          "IRP6Received2Date",
-          "IRP6Submitted1Date",
-          "IRP6Submitted2Date",
-          "IRP6Submitted3Date"}},
+          "PAYE4115"}},
         {"Kelv2026Cont",
          {"TelHomeDialCode",
           "TelBussDialCode",
@@ -406,6 +385,20 @@ const store::ReadList& PersonSearchReads() {
                         "EmpPaidLicence",      "EmpPaidMaintenance", "FB3802ThisCar",
                         "BussMilage",          "CCStartDate",        "CCEndDate"}},
     }};
+}
+
+} // namespace
+
+const store::ReadList& PersonSearchReads() {
+    static const store::ReadList reads = [] {
+        store::ReadList l = computationReads();
+        for (store::ReadList::Table& t : l.tables) {
+            if (qstricmp(t.table, "Kelv2026") != 0) continue;
+            for (const char* c : PersonStoredColumns())
+                if (!l.Reads("Kelv2026", c)) t.columns.push_back(c);
+        }
+        return l;
+    }();
     return reads;
 }
 
