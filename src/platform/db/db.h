@@ -312,7 +312,9 @@ struct StoredValue {
 // Rows of a query, one at a time: after opening, the first row is current (AtEnd when the
 // query gave none). Values as Query gives them; a step that fails raises db::Error. The
 // row's values are made when they are first asked for, so a reader of a few columns
-// (value, read) makes no others.
+// (value, read) makes no others. Its readers (the walks over a snapshot) write nothing to
+// the tables a cursor steps: a text of the current row is read from the file's page when
+// asked for, and a write to that table between the step and the asking could change it.
 class Cursor {
   public:
     Cursor(Cursor&&) noexcept;
