@@ -318,71 +318,59 @@ TableSteps stepsOf(const OneRowTable* one, const RepeatingTable* repeating) {
 
 // ---- The walk that reads a list's columns only ----
 
-// A stored value into the binding's member by ReadStoredValue's rule: straight in where the
-// file holds it in the member's own kind (a number in a number, a text in a text), through
-// the QVariant every reader converts otherwise (a Null, a number kept as text).
-ReadStatus readTyped(const Binding& b, int type, data::Person& p, const db::StoredValue& v) {
-    if (!b.set) return ReadStatus::Ok;
+// A stored value into a member by ReadStoredValue's rule: straight in where the file holds
+// it in the member's own kind (a number in a number, a text in a text), by `otherwise` (the
+// QVariant every reader converts) for a Null or a value of another kind. `real`, `integer`
+// and `text` give the member when it is of that type, else nullptr.
+template <class Real, class Integer, class Text, class Otherwise>
+ReadStatus readStraight(const db::StoredValue& v, Real&& real, Integer&& integer, Text&& text, Otherwise&& otherwise) {
     switch (v.kind) {
     case db::StoredValue::Real:
-        if (b.at.real) {
-            *b.at.real(p) = v.real;
+        if (double* m = real()) {
+            *m = v.real;
             return ReadStatus::Ok;
         }
         break;
     case db::StoredValue::Integer:
-        if (b.at.real) {
-            *b.at.real(p) = static_cast<double>(v.integer);
+        if (double* m = real()) {
+            *m = static_cast<double>(v.integer);
             return ReadStatus::Ok;
         }
-        if (b.at.integer) {
+        if (int16_t* m = integer()) {
             if (v.integer < -32768 || v.integer > 32767) return ReadStatus::Missing; // an Integer's range
-            *b.at.integer(p) = static_cast<int16_t>(v.integer);
+            *m = static_cast<int16_t>(v.integer);
             return ReadStatus::Ok;
         }
         break;
     case db::StoredValue::Text:
-        if (b.at.text) {
-            *b.at.text(p) = v.text;
+        if (QString* m = text()) {
+            *m = v.text;
             return ReadStatus::Ok;
         }
         break;
     default: break;
     }
-    return ReadFieldOfType(b, type, p, std::optional<QVariant>(v.variant()));
+    return otherwise();
+}
+
+ReadStatus readTyped(const Binding& b, int type, data::Person& p, const db::StoredValue& v) {
+    if (!b.set) return ReadStatus::Ok;
+    return readStraight(
+        v, [&] { return b.at.real ? b.at.real(p) : nullptr; }, [&] { return b.at.integer ? b.at.integer(p) : nullptr; },
+        [&] { return b.at.text ? b.at.text(p) : nullptr; },
+        [&] { return ReadFieldOfType(b, type, p, std::optional<QVariant>(v.variant())); });
 }
 
 ReadStatus readTyped(const RecordField& f, data::Person& p, size_t k, const db::StoredValue& v) {
-    switch (v.kind) {
-    case db::StoredValue::Real:
-        if (f.real) {
-            *f.real(p, k) = v.real;
-            return ReadStatus::Ok;
-        }
-        break;
-    case db::StoredValue::Integer:
-        if (f.real) {
-            *f.real(p, k) = static_cast<double>(v.integer);
-            return ReadStatus::Ok;
-        }
-        if (f.integer) {
-            if (v.integer < -32768 || v.integer > 32767) return ReadStatus::Missing;
-            *f.integer(p, k) = static_cast<int16_t>(v.integer);
-            return ReadStatus::Ok;
-        }
-        break;
-    case db::StoredValue::Text:
-        if (f.text) {
-            *f.text(p, k) = v.text;
-            return ReadStatus::Ok;
-        }
-        break;
-    default: break;
-    }
-    return ReadStoredValue(
-        std::optional<QVariant>(v.variant()), f.type, f.onNull, [&](const QVariant& x) { f.set(p, k, x); },
+    return readStraight(
+        v, [&] { return f.real ? f.real(p, k) : nullptr; }, [&] { return f.integer ? f.integer(p, k) : nullptr; },
+        [&] { return f.text ? f.text(p, k) : nullptr; },
         [&] {
-            if (f.nullRule) f.nullRule(p, k);
+            return ReadStoredValue(
+                std::optional<QVariant>(v.variant()), f.type, f.onNull, [&](const QVariant& x) { f.set(p, k, x); },
+                [&] {
+                    if (f.nullRule) f.nullRule(p, k);
+                });
         });
 }
 
