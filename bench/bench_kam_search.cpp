@@ -1,8 +1,9 @@
 // The admin manager's search of individual taxpayers over synthetic masters of 1 000 and
 // 10 000 taxpayers (two certificates and a vehicle each, three in ten with a company car):
 // Search to rows written (snapshot, computation, rows) for every kind of list, beside a
-// bare query that steps the person rows of the same snapshot; then the trust and company
-// searches. Each list's rows are checked against the taxpayers the bare query stepped that
+// bare query that steps the person rows of the same snapshot (the computed lists read and
+// compute on reader threads beside the search's: the CPU time printed is all of theirs);
+// then the trust and company searches. Each list's rows are checked against the taxpayers the bare query stepped that
 // the list is to show: a search that failed, was cancelled or lost a row fails the run.
 
 #include "admin/kam_person_search.h"
@@ -271,8 +272,10 @@ int main(int argc, char** argv) {
         const BareRead read = bareReadOfTheSearchColumns(master);
         bench::ExpectCount(read.persons, sizes[s], "bare read of the columns the search reads", "persons");
         std::printf("%d taxpayers (master built in %.0f ms); bare query of the person rows: %.1f ms; bare read of "
-                    "the columns the computed search reads: %.1f ms (%lld values)\n",
-                    sizes[s], build.nsecsElapsed() / 1e6, bare.ms, read.ms, read.values);
+                    "the columns the computed search reads: %.1f ms (%lld values); the computed lists on %d "
+                    "reader(s) beside the search's thread\n",
+                    sizes[s], build.nsecsElapsed() / 1e6, bare.ms, read.ms, read.values,
+                    admin::ReaderThreads(sizes[s]));
         // The run a test makes fail: the master left short of rows after the bare query read them.
         if (bench::Breaks("master")) {
             auto m = db::Database::Open(master);

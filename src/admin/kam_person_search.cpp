@@ -1,5 +1,7 @@
 #include "admin/kam_person_search.h"
 
+#include "admin/kam_search_readers.h"
+
 #include "calculators/fringe/company_car.h"
 #include "data/PersonData.h"
 #include "engine/Assessment.h"
@@ -312,35 +314,65 @@ Unutilised UnutilisedOf(const data::Person& p) {
     return u;
 }
 
-QVariant KeptColumns::operator()(const char* column) const {
-    for (size_t i = 0; i < columns_.size(); ++i)
-        if (std::strcmp(columns_[i], column) == 0) return values_[i];
+QVariant KeptValue(const std::vector<const char*>& columns, const std::vector<QVariant>& values, const char* column) {
+    for (size_t i = 0; i < columns.size() && i < values.size(); ++i)
+        if (std::strcmp(columns[i], column) == 0) return values[i];
     return QVariant();
 }
 
-ResultWriter::ResultWriter(db::Database& print, const QString& table) : print_(print), table_(table) {}
+QVariant KeptColumns::operator()(const char* column) const { return KeptValue(columns_, values_, column); }
+
+ResultWriter::ResultWriter(db::Database& print, const QString& table)
+    : print_(print), table_(table), checks_(std::make_unique<db::CallerChecks>(print)) {}
 
 ResultWriter::~ResultWriter() = default;
 
-void ResultWriter::Write(const ResultRow& row) {
-    bool same = insert_ && columns_.size() == row.size();
+void ResultWriter::Write(const ResultRow& row) { write(row, std::nullopt); }
+
+void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row) { write(row, rowid); }
+
+void ResultWriter::write(const ResultRow& row, std::optional<qint64> rowid) {
+    bool same = insert_ && columns_.size() == row.size() && atRowid_ == rowid.has_value();
     for (size_t i = 0; same && i < row.size(); ++i) same = columns_[i] == row[i].first;
     QVariantList values;
-    values.reserve(static_cast<qsizetype>(row.size()));
+    values.reserve(static_cast<qsizetype>(row.size() + 1));
+    if (rowid) values << *rowid;
     for (const auto& cell : row) values << cell.second;
     if (!same) {
         QStringList cols, marks;
         columns_.clear();
+        defs_.clear();
+        atRowid_ = rowid.has_value();
+        if (atRowid_) {
+            cols << QStringLiteral("rowid");
+            marks << QStringLiteral("?");
+        }
+        const std::vector<db::ColumnDef> declared = print_.Columns(table_);
         for (const auto& cell : row) {
             columns_.emplace_back(cell.first);
             cols << db::Quote(QString::fromLatin1(cell.first));
             marks << QStringLiteral("?");
+            const auto def = std::find_if(declared.begin(), declared.end(), [&](const db::ColumnDef& c) {
+                return c.name.compare(QLatin1String(cell.first), Qt::CaseInsensitive) == 0;
+            });
+            // A column the table lacks: the insert itself is refused, naming it.
+            defs_.push_back(def == declared.end() ? std::nullopt : std::optional<db::ColumnDef>(*def));
         }
         insert_ = std::make_unique<db::Statement>(
             print_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(db::Quote(table_), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
     }
+    bool judged = true;
+    for (size_t i = 0; i < row.size(); ++i)
+        if (defs_[i] && !db::CheckValue(*defs_[i], row[i].second)) judged = false;
+    if (judged) {
+        insert_->Run(values);
+        return;
+    }
+    // The engine judges this row: its checks are back while it is written.
+    checks_.reset();
     insert_->Run(values);
+    checks_ = std::make_unique<db::CallerChecks>(print_);
 }
 
 std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data::Person& p, const StoredColumn& s) {
@@ -450,6 +482,34 @@ void ComputeLikeOpening(data::Person& p) {
     engine::assess(p);
 }
 
+namespace {
+
+// "initials surname (file n)": a client named in the search's message. One call for the
+// names and the number: a name holding "%1" is never taken for a place of the number.
+QString whoOf(const StoredColumn& stored, const std::vector<const char*>& nameColumns, double key) {
+    QStringList names;
+    for (const char* c : nameColumns) names << stored(c).toString().trimmed();
+    return QStringLiteral("%1 (file %2)").arg(names.join(QLatin1Char(' ')), QString::number(key, 'f', 0));
+}
+
+// One client's row of the list (nullopt: the list does not take him, or he could not be
+// read or computed, said in `failure` as "who: why"; he is never listed with half his
+// figures).
+std::optional<ResultRow> rowOf(const std::function<std::optional<ResultRow>(QString& failure)>& compute,
+                               const std::function<QString()>& who, QString& failure) {
+    try {
+        QString why;
+        std::optional<ResultRow> row = compute(why);
+        if (why.isEmpty()) return row;
+        failure = who() + QStringLiteral(": ") + why;
+    } catch (const std::exception& e) {
+        failure = who() + QStringLiteral(": ") + QString::fromUtf8(e.what());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 ComputedSearch FillComputedSearch(db::Database& print, store::RecordWalk& walk, const QString& table,
                                   const std::vector<const char*>& storedColumns,
                                   const std::vector<const char*>& nameColumns, const ComputeClient& compute,
@@ -470,26 +530,11 @@ ComputedSearch FillComputedSearch(db::Database& print, store::RecordWalk& walk, 
         // The stored columns the rows copy, taken before the reader moves the walk on.
         kept.Take(walk);
         const double key = walk.Key();
-        const auto who = [&] {
-            QStringList names;
-            for (const char* c : nameColumns) names << stored(c).toString().trimmed();
-            // One call for the names and the number: a name holding "%1" is never taken for
-            // a place of the number.
-            return QStringLiteral("%1 (file %2)").arg(names.join(QLatin1Char(' ')), QString::number(key, 'f', 0));
-        };
-        std::optional<ResultRow> row;
-        try {
-            QString failure;
-            row = compute(stored, failure);
-            if (!failure.isEmpty()) {
-                row.reset();
-                out.failed << who() + QStringLiteral(": ") + failure;
-            }
-        } catch (const std::exception& e) {
-            row.reset();
-            out.failed << who() + QStringLiteral(": ") + QString::fromUtf8(e.what());
-        }
+        QString failure;
+        const std::optional<ResultRow> row = rowOf([&](QString& why) { return compute(stored, why); },
+                                                   [&] { return whoOf(stored, nameColumns, key); }, failure);
         ++done;
+        if (!failure.isEmpty()) out.failed << failure;
         if (!row) continue;
         writer.Write(*row);
         ++out.rows;
@@ -499,22 +544,48 @@ ComputedSearch FillComputedSearch(db::Database& print, store::RecordWalk& walk, 
 }
 
 ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& alias, const PersonSearchChoice& choice,
-                                          const std::function<bool(int, int)>& step) {
-    store::PersonWalk walk(print, alias, &PersonSearchReads());
-    return FillComputedSearch(
-        print, walk, PersonSearchKind().firstStageTable, {PersonStoredColumns().begin(), PersonStoredColumns().end()},
-        {"PERS2", "Surname"},
-        [&](const StoredColumn& stored, QString& failure) -> std::optional<ResultRow> {
-            store::ReadReport report;
-            data::Person p = walk.Read(report);
-            if (!report.ok()) {
-                failure = report.failure();
-                return std::nullopt;
-            }
-            ComputeLikeOpening(p);
-            return PersonResultRow(choice, p, stored);
-        },
-        step);
+                                          const std::function<bool(int, int)>& step, int (*readersFor)(int)) {
+    const std::vector<const char*> nameColumns{"PERS2", "Surname"};
+    std::vector<const char*> keptColumns(PersonStoredColumns().begin(), PersonStoredColumns().end());
+    keptColumns.insert(keptColumns.end(), nameColumns.begin(), nameColumns.end());
+    // Made on the readers' threads: the taxpayer and the choice, nothing else.
+    TaxpayerRow row = [&choice, nameColumns](data::Person& p, const store::ReadReport& report, double key,
+                                             const StoredColumn& stored, QString& failure) {
+        return rowOf(
+            [&](QString& why) -> std::optional<ResultRow> {
+                if (!report.ok()) {
+                    why = report.failure();
+                    return std::nullopt;
+                }
+                ComputeLikeOpening(p);
+                return PersonResultRow(choice, p, stored);
+            },
+            [&] { return whoOf(stored, nameColumns, key); }, failure);
+    };
+    TaxpayerReaders readers(print, alias, PersonSearchReads(), std::move(keptColumns), std::move(row), readersFor);
+    const int total = readers.Count();
+    // Each row written as it comes, as the row of its taxpayer's place in the file: the
+    // readers hand taxpayers over as they make them, the list stands in file-number order.
+    // The failures are named in the same order.
+    ResultWriter writer(print, PersonSearchKind().firstStageTable);
+    std::vector<std::pair<size_t, QString>> failed;
+    ComputedSearch out;
+    int done = 0;
+    while (const ComputedTaxpayer* t = readers.Next()) {
+        if (step && !step(done + 1, total)) {
+            out.cancelled = true;
+            return out;
+        }
+        ++done;
+        if (!t->failure.isEmpty()) failed.emplace_back(t->place, t->failure);
+        if (!t->row) continue;
+        writer.WriteAt(static_cast<qint64>(t->place) + 1, *t->row);
+        ++out.rows;
+    }
+    std::sort(failed.begin(), failed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& f : failed) out.failed << f.second;
+    out.taxpayers = done;
+    return out;
 }
 
 } // namespace admin

@@ -19,7 +19,9 @@
 
 namespace db {
 class Statement;
-}
+class CallerChecks;
+struct ColumnDef;
+} // namespace db
 
 namespace data {
 struct Person;
@@ -112,12 +114,15 @@ class KeptColumns {
         for (size_t i = 0; i < columns_.size(); ++i) values_[i] = walk.ValueAt(at_[i]).value_or(QVariant());
     }
     QVariant operator()(const char* column) const;
+    const std::vector<QVariant>& Values() const { return values_; } // in the order of the columns
 
   private:
     std::vector<const char*> columns_;
     std::vector<int> at_;
     std::vector<QVariant> values_;
 };
+// The value of `column` among `values` taken for `columns` (a column not taken: an invalid value).
+QVariant KeptValue(const std::vector<const char*>& columns, const std::vector<QVariant>& values, const char* column);
 using ResultRow = std::vector<std::pair<const char*, QVariant>>;
 // The taxpayer's KAMSearch1 row of the chosen computed list, converted as it prints; nullopt
 // when the list does not take him.
@@ -126,18 +131,28 @@ std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& choice, const
 // Adds result rows to `table` of the print database, every value bound, through one
 // prepared INSERT: a search writes thousands of rows and preparing the statement again for
 // each cost a fifth of its time. It is prepared again only when a row names other columns
-// than the row before.
+// than the row before. Each value is measured against its column's checks before it is
+// written (db::CheckValue: a text too long for its column is refused as the engine refuses
+// it), so the engine does not measure every column of every row again (db::CallerChecks);
+// a row holding a value only the engine can judge is written with the engine's checks.
 class ResultWriter {
   public:
     ResultWriter(db::Database& print, const QString& table);
     ~ResultWriter();
     void Write(const ResultRow& row);
+    // The same, as the table's row `rowid`: rows written out of order stand, and are copied,
+    // in the order of their rowids.
+    void WriteAt(qint64 rowid, const ResultRow& row);
 
   private:
+    void write(const ResultRow& row, std::optional<qint64> rowid);
     db::Database& print_;
     QString table_;
     std::vector<QByteArray> columns_;
+    bool atRowid_ = false;                           // the prepared INSERT names the rowid first
+    std::vector<std::optional<db::ColumnDef>> defs_; // of columns_, as the file declares them
     std::unique_ptr<db::Statement> insert_;
+    std::unique_ptr<db::CallerChecks> checks_;
 };
 
 // The person-row columns the computed rows copy as stored.
@@ -172,10 +187,18 @@ ComputedSearch FillComputedSearch(db::Database& print, store::RecordWalk& walk, 
                                   const std::vector<const char*>& nameColumns, const ComputeClient& compute,
                                   const std::function<bool(int done, int total)>& step);
 
-// Walks every taxpayer of the snapshot attached to `print` as `alias`, in file-number
-// order, and writes the chosen list's rows into KAMSearch1 (inside the caller's
-// transaction). `step(k, n)` is told of each taxpayer; false stops the walk (cancelled).
+// Reads every taxpayer of the snapshot attached to `print` as `alias` (TaxpayerReaders,
+// kam_search_readers.h: reader threads over ranges of file numbers), computes each on this
+// thread and writes the chosen list's rows into KAMSearch1 in file-number order (inside the
+// caller's transaction), as one walk over the snapshot would. `step(k, n)` is told of each
+// taxpayer computed; false stops the search (cancelled).
+// How many readers a search of `taxpayers` is given on this machine (kam_search_readers.cpp):
+// one for a few hundred (its own opening would cost more than it saves), at most one fewer
+// than the processors (the search's own thread writes the rows) and never more than four.
+int ReaderThreads(int taxpayers);
+// `readers`: the readers given a search of so many taxpayers (a test's own number).
 ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& alias, const PersonSearchChoice& choice,
-                                          const std::function<bool(int done, int total)>& step = {});
+                                          const std::function<bool(int done, int total)>& step = {},
+                                          int (*readers)(int taxpayers) = ReaderThreads);
 
 } // namespace admin

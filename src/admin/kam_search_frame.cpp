@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace admin {
@@ -150,11 +151,37 @@ void WriteListHeading(db::Database& print, const QString& heading) {
     report::WriteHeadingRow(print, QStringLiteral("AllDetailsHeader"), {{QStringLiteral("Name"), heading}});
 }
 
+namespace {
+
+// Whether every listed column of `to` checks a value no more than the same column of `from`.
+bool checksNoMore(db::Database& print, const QString& from, const QString& to, const SearchList& list) {
+    const std::vector<db::ColumnDef> source = print.Columns(from), target = print.Columns(to);
+    auto find = [](const std::vector<db::ColumnDef>& defs, const char* name) -> const db::ColumnDef* {
+        for (const db::ColumnDef& c : defs)
+            if (c.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return &c;
+        return nullptr;
+    };
+    for (const ListColumn& c : list.columns) {
+        const db::ColumnDef* s = find(source, c.target);
+        const db::ColumnDef* t = find(target, c.target);
+        if (!s || !t || s->type != t->type) return false;
+        // A text's size as declared (none declared: the engine's own default, not judged here).
+        if (t->type == db::FieldType::Text && (s->size <= 0 || t->size < s->size)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int CopyListRows(db::Database& print, const SearchKind& kind, const SearchList& list, const ListOrder& order,
                  const QVariantList& parameters) {
     if (list.computed) {
         QStringList from;
         for (const ListColumn& c : list.columns) from << db::Quote(QString::fromLatin1(c.target));
+        // Every value of the first-stage rows passed its column's checks as it was written;
+        // where the result table's column checks no more, the engine need not check it again.
+        std::optional<db::CallerChecks> checked;
+        if (checksNoMore(print, kind.firstStageTable, kind.resultTable, list)) checked.emplace(print);
         return print.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY %5")
                                  .arg(db::Quote(kind.resultTable), targets(list), from.join(QStringLiteral(", ")),
                                       db::Quote(kind.firstStageTable), order.overFirstStage));

@@ -12,8 +12,11 @@ constexpr double kNoDate = data::CGTAssetRec::NoDate;
 constexpr double kDaysPerYear = 365.25;
 constexpr double kInclusionRate = 0.4;
 
+// The method each asset was last worked out by, for the capital gains window's caption. One
+// list a thread: the admin manager's search works out other taxpayers' assets on threads
+// of its own, and the open client's window reads what its own thread worked out.
 std::vector<int16_t>& methodCodes() {
-    static std::vector<int16_t> codes;
+    thread_local std::vector<int16_t> codes;
     return codes;
 }
 

@@ -687,8 +687,9 @@ void WriteManyVariedClients(const SearchMasters& files) {
     VaryRegister(files.company, QStringLiteral("CompanyDetails"), QStringLiteral("CDCLNO"));
 }
 
-QString EveryListText(const SearchMasters& masters, ListCells cells) {
+QString EveryListText(const SearchMasters& masters, ListCells cells, int (*readers)(int)) {
     const bool nullCells = cells == ListCells::Every;
+    if (!readers) readers = admin::ReaderThreads;
     QStringList out;
     // The taxpayers' lists, each variant in each order, active taxpayers only and all.
     std::vector<std::pair<QString, admin::PersonSearchChoice>> persons;
@@ -750,8 +751,8 @@ QString EveryListText(const SearchMasters& masters, ListCells cells) {
             Run(
                 out, QStringLiteral("person: %1, order %2").arg(name).arg(static_cast<int>(order)),
                 admin::PersonSearchKind(), admin::PersonSearchList(c), admin::PersonListOrder(order), masters.person,
-                [&c](db::Database& print) {
-                    return admin::FillComputedTaxpayerSearch(print, QStringLiteral("snap"), c);
+                [&c, readers](db::Database& print) {
+                    return admin::FillComputedTaxpayerSearch(print, QStringLiteral("snap"), c, {}, readers);
                 },
                 nullCells);
         }

@@ -167,6 +167,16 @@ TEST_F(ManyClientsTest, EveryListOverFiveHundredClientsGivesTheRowsRecorded) {
     std::cout << "every list over 500 clients: " << timer.elapsed() << " ms, " << text.size() << " characters\n";
 }
 
+// The same lists with the 360 taxpayers shared out between readers (five, of about 72
+// each; the program gives so few taxpayers one): rows, their order and every failure as
+// one walk over the whole master gives them.
+TEST_F(ManyClientsTest, EveryListSharedOutBetweenReadersGivesTheRowsRecorded) {
+    const QString text = EveryListText(ManyMasters(), ListCells::WithValues, [](int) { return 5; });
+    QFile f(ManyListsRecordedPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ManyListsRecordedPath().toStdString();
+    ExpectSameLists(text, QString::fromUtf8(f.readAll()));
+}
+
 // ---- 1b. Each taxpayer's rows read through the list are his rows read whole.
 
 TEST_F(ManyClientsTest, EveryComputedRowReadThroughTheListIsTheRowOfTheWholeRecord) {

@@ -239,3 +239,89 @@ TEST_F(PersonWalkTest, AListedWalkNamesATableThatCannotBeRead) {
     }
     EXPECT_TRUE(walk.AtEnd());
 }
+
+namespace {
+// The parts a test shares its file into (SplitClients takes a plain function).
+int gRangeParts = 1;
+int rangePartsGiven(int) { return gRangeParts; }
+
+// What a walk gives of each person, in its order: enough to tell one person's rows from
+// another's.
+struct RangeWalked {
+    double key;
+    QString surname;
+    size_t certificates, vehicles;
+    double firstIncome;
+    bool operator==(const RangeWalked&) const = default;
+};
+std::vector<RangeWalked> walkedOver(db::Database& conn, const store::ReadList* list, const store::KeyRange& range) {
+    std::vector<RangeWalked> out;
+    store::PersonWalk walk(conn, "main", list, range);
+    while (!walk.AtEnd()) {
+        const double key = walk.Key();
+        store::ReadReport report;
+        const data::Person p = walk.Read(report);
+        EXPECT_TRUE(report.ok()) << key << ": " << report.failure().toStdString();
+        out.push_back({key, p.Surname, p.Certificates.size(), p.Vehicles.size(),
+                       p.Certificates.empty() ? 0 : p.Certificates[0].CertIncomeRec[0]});
+    }
+    return out;
+}
+} // namespace
+
+// A file shared out into ranges of clients (store::SplitClients), one walk over each: the
+// walks one after the other give every person once, in the order and with the rows one walk
+// over the whole file gives, whatever the number of ranges. Their edges fall between two
+// numbers of clients, never inside one: a person's many certificates and vehicles, rows of
+// numbers without a person, and keys that are no number stay where the whole walk has them.
+TEST_F(PersonWalkTest, WalksOverTheRangesOfASharedFileGiveEveryPersonOnceAsOneWalkDoes) {
+    const double keys[] = {2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 377, 610.5};
+    for (size_t i = 0; i < std::size(keys); ++i)
+        add(keys[i], person(QStringLiteral("P%1").arg(i), static_cast<int>(i % 4), static_cast<int>(i % 3)));
+    // Rows of numbers no person has, and person rows whose key is Null or text.
+    conn->Execute("INSERT INTO IRP5IncDed (DCLNO, MaxNum, IncomeRec1) SELECT 22, 1, 999 FROM IRP5IncDed LIMIT 1");
+    conn->Execute("INSERT INTO CARALL (DCLNO, MaxNum, ta103) VALUES (1, 1, 5), (1000, 1, 6)");
+    conn->Execute("INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (NULL, 'No number'), ('x', 'Text')");
+    const store::ReadList list{
+        {{"Kelv2026", {"Surname"}}, {"IRP5IncDed", {"MaxNum", "IncomeRec1"}}, {"CARALL", {"MaxNum", "ta103"}}}};
+    for (const store::ReadList* only : {static_cast<const store::ReadList*>(nullptr), &list}) {
+        const std::vector<RangeWalked> whole = walkedOver(*conn, only, {});
+        ASSERT_EQ(whole.size(), std::size(keys));
+        for (int parts : {1, 2, 3, 4, 6, 13, 40}) {
+            SCOPED_TRACE(testing::Message() << parts << " parts" << (only ? ", listed" : ""));
+            gRangeParts = parts;
+            int clients = 0;
+            const std::vector<store::KeyRange> ranges =
+                store::SplitClients(*conn, "main", "Kelv2026", "DCLNO", rangePartsGiven, &clients);
+            EXPECT_EQ(clients, static_cast<int>(std::size(keys)));
+            ASSERT_EQ(ranges.size(), static_cast<size_t>(std::min(parts, clients)));
+            EXPECT_FALSE(ranges.front().from);
+            EXPECT_FALSE(ranges.back().to);
+            std::vector<RangeWalked> joined;
+            for (size_t r = 0; r < ranges.size(); ++r) {
+                if (r > 0) {
+                    EXPECT_EQ(ranges[r].from, ranges[r - 1].to);
+                }
+                // Its first client's place in the whole walk.
+                EXPECT_EQ(ranges[r].before, static_cast<int>(joined.size()));
+                const std::vector<RangeWalked> part = walkedOver(*conn, only, ranges[r]);
+                EXPECT_FALSE(part.empty());
+                store::RecordWalk counted(*conn, "main", "Kelv2026", "DCLNO", {}, ranges[r]);
+                EXPECT_EQ(counted.Count(), static_cast<int>(part.size()));
+                joined.insert(joined.end(), part.begin(), part.end());
+            }
+            EXPECT_EQ(joined, whole);
+        }
+    }
+}
+
+// A file with no person gives one range, over nothing.
+TEST_F(PersonWalkTest, AFileWithoutPersonsGivesOneEmptyRange) {
+    gRangeParts = 4;
+    int clients = -1;
+    const std::vector<store::KeyRange> ranges =
+        store::SplitClients(*conn, "main", "Kelv2026", "DCLNO", rangePartsGiven, &clients);
+    EXPECT_EQ(clients, 0);
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_TRUE(store::PersonWalk(*conn, "main", nullptr, ranges[0]).AtEnd());
+}

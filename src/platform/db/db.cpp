@@ -46,7 +46,22 @@ Database::Database() : schema_(std::make_unique<Schema>()) {}
 
 Database::~Database() { Close(); }
 
+namespace {
+// Set once, before the engine's first use. SQLite's count of the memory it holds (which
+// nothing here reads) takes one lock for the whole program at every allocation: the readers
+// of a search, each on a connection of its own, would meet at it for every value of text.
+// A program that used the engine before this (a test's own sqlite3_open) keeps the count.
+void configureEngine() {
+    static const bool once = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)once;
+}
+} // namespace
+
 std::shared_ptr<Database> Database::openFile(const QString& path, Made made, bool readOnly, int busyTimeoutMs) {
+    configureEngine();
     const bool create = made != Made::Opened;
     const int busyMs = busyTimeoutMs < 0 ? BusyTimeoutMs : busyTimeoutMs;
     if (!create)

@@ -297,6 +297,30 @@ class Transaction {
     int depth_ = 0; // the level this guard began, so it never rolls back an outer one
 };
 
+// The checks a file declares for a column's values (a text's size; a Byte's, Integer's and
+// Long's range, then whole numbers), made on `v` before it is written: raises the error the
+// engine's check raises (3163, 6, 13) and returns true when it passes; false when `v` is of a
+// kind the engine converts before it checks (a number in a text column, a text in a
+// number's), which only the engine can judge.
+bool CheckValue(const ColumnDef& c, const QVariant& v);
+
+// While it lives, `d` writes without the engine's CHECK constraints: for a writer that has
+// passed every value through CheckValue (a search writes thousands of result rows, and the
+// engine measuring each of their text columns again was a third of writing them). A
+// statement prepared while it lives has no checks; prepared statements are made again when
+// it begins and ends. NOT NULL and the required values are still the engine's.
+class CallerChecks {
+  public:
+    explicit CallerChecks(Database& d);
+    ~CallerChecks();
+    CallerChecks(const CallerChecks&) = delete;
+    CallerChecks& operator=(const CallerChecks&) = delete;
+
+  private:
+    Database& d_;
+    bool on_ = false; // this one turned the checks off
+};
+
 // One stored value as the file holds it, for a reader that converts it into a typed member
 // without a QVariant (a walk over every client of a file reads hundreds of thousands).
 struct StoredValue {

@@ -16,6 +16,9 @@ QString Fold(const QString& name);
 // Raises the db::Error that matches the connection's last failure.
 [[noreturn]] void Raise(sqlite3* db, int rc, const QString& context = QString());
 [[noreturn]] void Raise(int number, const QString& description);
+// The error of a failed check named as ColumnSql names them ("size:Surname"); returns for
+// a name of no such check.
+void RaiseNamedCheck(const QString& name);
 
 // A prepared statement, finalized when it goes.
 class Stmt {

@@ -76,26 +76,27 @@ QString AfterColon(const QString& msg, const QString& lead) {
 
 } // namespace
 
+void RaiseNamedCheck(const QString& name) {
+    if (name.startsWith(QLatin1String("size:")))
+        Raise(err::FieldTooSmall,
+              QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add.")
+                  .arg(name.mid(5)));
+    if (name.startsWith(QLatin1String("range:")))
+        Raise(err::Overflow,
+              QStringLiteral("Overflow: the value is out of range for the field '%1'.").arg(name.mid(6)));
+    if (name.startsWith(QLatin1String("whole:")))
+        Raise(err::TypeConversion,
+              QStringLiteral("Data type conversion error: the field '%1' holds whole numbers only.").arg(name.mid(6)));
+}
+
 void Raise(sqlite3* db, int rc, const QString& context) {
     const int ext = db ? sqlite3_extended_errcode(db) : rc;
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     const QString where = context.isEmpty() ? msg : context + QLatin1String(": ") + msg;
     switch (rc & 0xff) {
     case SQLITE_CONSTRAINT: {
-        if (ext == SQLITE_CONSTRAINT_CHECK) {
-            const QString name = AfterColon(msg, QStringLiteral("CHECK constraint failed:"));
-            if (name.startsWith(QLatin1String("size:")))
-                Raise(err::FieldTooSmall,
-                      QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add.")
-                          .arg(name.mid(5)));
-            if (name.startsWith(QLatin1String("range:")))
-                Raise(err::Overflow,
-                      QStringLiteral("Overflow: the value is out of range for the field '%1'.").arg(name.mid(6)));
-            if (name.startsWith(QLatin1String("whole:")))
-                Raise(err::TypeConversion,
-                      QStringLiteral("Data type conversion error: the field '%1' holds whole numbers only.")
-                          .arg(name.mid(6)));
-        }
+        if (ext == SQLITE_CONSTRAINT_CHECK)
+            RaiseNamedCheck(AfterColon(msg, QStringLiteral("CHECK constraint failed:")));
         if (ext == SQLITE_CONSTRAINT_NOTNULL) {
             QString col = AfterColon(msg, QStringLiteral("NOT NULL constraint failed:"));
             Raise(err::RequiredMissing,
@@ -539,4 +540,58 @@ QString RequiredTriggerSql(const QString& table, const QString& column, bool onE
 }
 
 } // namespace detail
+
+bool CheckValue(const ColumnDef& c, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return true; // every check of ColumnSql lets a Null pass
+    switch (c.type) {
+    case FieldType::Text: {
+        if (v.typeId() != QMetaType::QString) return false; // the engine renders it as text first
+        // length() counts characters, a pair of UTF-16 halves as one.
+        const QString text = v.toString();
+        qsizetype n = 0;
+        for (const QChar ch : text)
+            if (!ch.isLowSurrogate()) ++n;
+        if (n > (c.size > 0 ? c.size : detail::DefaultTextSize))
+            detail::RaiseNamedCheck(QStringLiteral("size:") + c.name);
+        return true;
+    }
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long: {
+        double d = 0;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double: d = v.toDouble(); break;
+        default: return false;
+        }
+        if (!std::isfinite(d)) return false;
+        const auto [lo, hi] =
+            c.type == FieldType::Byte ? std::pair<double, double>(0, 255)
+            : c.type == FieldType::Integer
+                ? std::pair<double, double>(-32768, 32767)
+                : std::pair<double, double>(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        // In the order ColumnSql declares them: the range, then whole numbers.
+        if (d < lo || d > hi) detail::RaiseNamedCheck(QStringLiteral("range:") + c.name);
+        if (d != std::floor(d)) detail::RaiseNamedCheck(QStringLiteral("whole:") + c.name);
+        return true;
+    }
+    default: return true; // no check of its own
+    }
+}
+
+CallerChecks::CallerChecks(Database& d) : d_(d) {
+    // Within another's time the checks are off already, and stay off after this one.
+    on_ = d_.Scalar(QStringLiteral("PRAGMA ignore_check_constraints")).toInt() == 0;
+    if (on_) d_.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+}
+
+CallerChecks::~CallerChecks() {
+    try {
+        if (on_ && d_.IsOpen()) d_.Execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+    } catch (const Error&) {
+        // A connection lost on the way is closed by its owner: no statement is left on it.
+    }
+}
+
 } // namespace db

@@ -513,8 +513,8 @@ bool ReadList::Reads(const char* table, const char* column) const {
     return false;
 }
 
-PersonWalk::PersonWalk(db::Database& conn, const QString& alias, const ReadList* only)
-    : RecordWalk(conn, alias, personTable().table, "DCLNO", personColumns(only)), d_(std::make_unique<Impl>()) {
+PersonWalk::PersonWalk(db::Database& conn, const QString& alias, const ReadList* only, const KeyRange& range)
+    : RecordWalk(conn, alias, personTable().table, "DCLNO", personColumns(only), range), d_(std::make_unique<Impl>()) {
     if (only) {
         d_->only = only;
         static const ReadList::Table none{"", {}};
@@ -538,7 +538,7 @@ PersonWalk::PersonWalk(db::Database& conn, const QString& alias, const ReadList*
                         perPerson << c;
                 }
             ListedSteps steps{one, repeating, KeyedRows(table, "DCLNO", order, columns), {}, {}, -1, {}, {}, {}};
-            steps.rows.Open(conn, alias);
+            steps.rows.Open(conn, alias, range);
             const QStringList& there = steps.rows.Columns();
             if (one) steps.fields = listedFields(*one, *t, there);
             if (repeating) {
@@ -549,7 +549,7 @@ PersonWalk::PersonWalk(db::Database& conn, const QString& alias, const ReadList*
                 } else {
                     steps.firsts.emplace(table, "DCLNO", QString(), perPerson);
                     steps.firsts->FirstRowsOnly();
-                    steps.firsts->Open(conn, alias);
+                    steps.firsts->Open(conn, alias, range);
                     steps.perPerson = listed<Binding>(repeating->perPerson, *t, steps.firsts->Columns(), memberType);
                 }
             }
@@ -565,7 +565,7 @@ PersonWalk::PersonWalk(db::Database& conn, const QString& alias, const ReadList*
     for (const OneRowTable& t : OneRowTables().subspan(1)) d_->tables.push_back(stepsOf(&t, nullptr));
     for (const RepeatingTable& t : RepeatingTables()) d_->tables.push_back(stepsOf(nullptr, &t));
     for (TableSteps& t : d_->tables) {
-        t.rows.Open(conn, alias);
+        t.rows.Open(conn, alias, range);
         t.layout = t.one ? layoutOf(*t.one, t.rows.Columns()) : layoutOf(*t.repeating, t.rows.Columns());
     }
 }

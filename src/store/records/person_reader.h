@@ -139,8 +139,9 @@ class PersonWalk : public RecordWalk {
   public:
     // db::Error when the person table cannot be read; any other table that cannot be read
     // is named in every person's report, as ReadPerson names it.
-    // `only`: what to read of each person (nullptr: every table and column, as ReadPerson).
-    PersonWalk(db::Database& conn, const QString& alias, const ReadList* only = nullptr);
+    // `only`: what to read of each person (nullptr: every table and column, as ReadPerson);
+    // `range`: the persons walked (every one by default).
+    PersonWalk(db::Database& conn, const QString& alias, const ReadList* only = nullptr, const KeyRange& range = {});
     ~PersonWalk() override;
 
     // The current person as ReadPerson reads him (only the list's columns when the walk

@@ -2,6 +2,8 @@
 
 #include "platform/db/db.h"
 
+#include <algorithm>
+
 namespace store {
 
 namespace {
@@ -37,9 +39,45 @@ QString numbered(const char* keyColumn) {
     return QStringLiteral("typeof(%1) IN ('integer', 'real')").arg(db::Quote(QString::fromLatin1(keyColumn)));
 }
 
+// The condition of `range` on the key, after `numbered`, and the values it binds.
+QString within(const char* keyColumn, const KeyRange& range, QVariantList& params) {
+    const QString key = db::Quote(QString::fromLatin1(keyColumn));
+    QString where;
+    if (range.from) {
+        where += QStringLiteral(" AND %1 >= ?").arg(key);
+        params << *range.from;
+    }
+    if (range.to) {
+        where += QStringLiteral(" AND %1 < ?").arg(key);
+        params << *range.to;
+    }
+    return where;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the main rows
+
+std::vector<KeyRange> SplitClients(db::Database& conn, const QString& alias, const char* table, const char* keyColumn,
+                                   int (*parts)(int clients), int* clients) {
+    const QString key = db::Quote(QString::fromLatin1(keyColumn));
+    std::vector<double> keys;
+    for (db::Cursor c = conn.OpenCursor(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 ORDER BY %1")
+                                            .arg(key, qualified(alias, table), numbered(keyColumn)));
+         !c.AtEnd(); c.MoveNext())
+        keys.push_back(keyOf(c, 0));
+    const int count = static_cast<int>(keys.size());
+    if (clients) *clients = count;
+    const size_t n = static_cast<size_t>(std::clamp(parts(count), 1, std::max(count, 1)));
+    std::vector<KeyRange> ranges(n);
+    for (size_t i = 1; i < n; ++i) {
+        const size_t first = i * keys.size() / n;
+        ranges[i - 1].to = keys[first];
+        ranges[i].from = keys[first];
+        ranges[i].before = static_cast<int>(first);
+    }
+    return ranges;
+}
 
 struct RecordWalk::State {
     std::optional<db::Cursor> rows;
@@ -55,7 +93,7 @@ struct RecordWalk::State {
 };
 
 RecordWalk::RecordWalk(db::Database& conn, const QString& alias, const char* table, const char* keyColumn,
-                       const QStringList& only)
+                       const QStringList& only, const KeyRange& range)
     : s_(std::make_unique<State>()) {
     const QString from = qualified(alias, table);
     const QString key = db::Quote(QString::fromLatin1(keyColumn));
@@ -64,12 +102,13 @@ RecordWalk::RecordWalk(db::Database& conn, const QString& alias, const char* tab
     if (shape.columnIndex(QString::fromLatin1(keyColumn)) < 0)
         throw db::Error(db::err::IndexNotFound,
                         QStringLiteral("%1 has no column %2.").arg(QLatin1String(table), QLatin1String(keyColumn)));
+    QVariantList params;
+    const QString where = numbered(keyColumn) + within(keyColumn, range, params);
     s_->count =
-        conn.Scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2 WHERE %3").arg(key, from, numbered(keyColumn)))
-            .toInt();
-    s_->rows.emplace(conn.OpenCursor(
-        QStringLiteral("SELECT %4 FROM %1 WHERE %2 ORDER BY %3, rowid")
-            .arg(from, numbered(keyColumn), key, selected(conn, from, keyColumn, only, &shape.columns))));
+        conn.Scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2 WHERE %3").arg(key, from, where), params).toInt();
+    s_->rows.emplace(conn.OpenCursor(QStringLiteral("SELECT %4 FROM %1 WHERE %2 ORDER BY %3, rowid")
+                                         .arg(from, where, key, selected(conn, from, keyColumn, only, &shape.columns)),
+                                     params));
     s_->key = s_->rows->columnIndex(QString::fromLatin1(keyColumn));
 }
 
@@ -127,12 +166,13 @@ KeyedRows::~KeyedRows() = default;
 KeyedRows::KeyedRows(KeyedRows&&) noexcept = default;
 KeyedRows& KeyedRows::operator=(KeyedRows&&) noexcept = default;
 
-void KeyedRows::Open(db::Database& conn, const QString& alias) {
+void KeyedRows::Open(db::Database& conn, const QString& alias, const KeyRange& range) {
     QString order = db::Quote(QString::fromLatin1(s_->keyColumn));
     if (!s_->order.isEmpty()) order += QStringLiteral(", ") + s_->order;
     try {
         const QString from = qualified(alias, table_);
-        QString where = numbered(s_->keyColumn);
+        QVariantList params;
+        QString where = numbered(s_->keyColumn) + within(s_->keyColumn, range, params);
         // Stepped in the key's index as every other table, a later row of a client passed over
         // before any of its columns is read.
         if (s_->firstRowsOnly)
@@ -140,9 +180,9 @@ void KeyedRows::Open(db::Database& conn, const QString& alias) {
                 QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 AS earlier WHERE earlier.%2 = %3.%2 AND "
                                "earlier.rowid < %3.rowid)")
                     .arg(from, db::Quote(QString::fromLatin1(s_->keyColumn)), db::Quote(QString::fromLatin1(table_)));
-        s_->cursor.emplace(
-            conn.OpenCursor(QStringLiteral("SELECT %4 FROM %1 WHERE %2 ORDER BY %3, rowid")
-                                .arg(from, where, order, selected(conn, from, s_->keyColumn, s_->only))));
+        s_->cursor.emplace(conn.OpenCursor(QStringLiteral("SELECT %4 FROM %1 WHERE %2 ORDER BY %3, rowid")
+                                               .arg(from, where, order, selected(conn, from, s_->keyColumn, s_->only)),
+                                           params));
         s_->key = s_->cursor->columnIndex(QString::fromLatin1(s_->keyColumn));
     } catch (const db::Error& e) {
         s_->cursor.reset();

@@ -26,13 +26,28 @@ struct StoredValue;
 
 namespace store {
 
+// A part of a file's clients by number: from `from` (inclusive) up to `to` (exclusive), no
+// bound where one is empty. Walks over parts that meet end to end read every client once,
+// so several readers can share a file between them.
+struct KeyRange {
+    std::optional<double> from, to;
+    int before = 0; // the file's clients before the range (SplitClients): the place of its first
+};
+
+// The clients of `table` (by `keyColumn`, the walk's rule of the keys) shared out into
+// `parts(clients)` ranges (at least one, at most one a client) of about as many clients
+// each, in key order and meeting end to end (the first open below, the last above);
+// `clients` gets their number. db::Error when the table cannot be read.
+std::vector<KeyRange> SplitClients(db::Database& conn, const QString& alias, const char* table, const char* keyColumn,
+                                   int (*parts)(int clients), int* clients);
+
 class RecordWalk {
   public:
     // db::Error when `table` cannot be read, IndexNotFound naming the column when it has
     // no `keyColumn`. `only`: the columns to read besides the key, those of them the file
-    // has (empty: every column).
+    // has (empty: every column); `range`: the clients walked (every one by default).
     RecordWalk(db::Database& conn, const QString& alias, const char* table, const char* keyColumn,
-               const QStringList& only = {});
+               const QStringList& only = {}, const KeyRange& range = {});
     virtual ~RecordWalk();
     RecordWalk(const RecordWalk&) = delete;
     RecordWalk& operator=(const RecordWalk&) = delete;
@@ -74,7 +89,8 @@ class KeyedRows {
     // Only each client's first row (by key, then the order saved): the values kept in every
     // row of a client but read from his first. Before Open.
     void FirstRowsOnly();
-    void Open(db::Database& conn, const QString& alias);
+    // `range`: the clients whose rows are handed out, as the walk beside it was given.
+    void Open(db::Database& conn, const QString& alias, const KeyRange& range = {});
     const char* Table() const { return table_; }
     const QStringList& Columns() const; // empty when the table could not be read
     const QString& Failure() const;     // "" while the table reads
