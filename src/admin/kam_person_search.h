@@ -194,7 +194,8 @@ ComputedSearch FillComputedSearch(db::Database& print, store::RecordWalk& walk, 
 // taxpayer computed; false stops the search (cancelled).
 // How many readers a search of `taxpayers` is given on this machine (kam_search_readers.cpp):
 // one for a few hundred (its own opening would cost more than it saves), at most one fewer
-// than the processors (the search's own thread writes the rows) and never more than four.
+// than the processors the program may run on (the search's own thread writes the rows) and
+// never more than four.
 int ReaderThreads(int taxpayers);
 // `readers`: the readers given a search of so many taxpayers (a test's own number).
 ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& alias, const PersonSearchChoice& choice,

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <utility>
 
+#include <sched.h>
+
 namespace admin {
 
 namespace {
@@ -190,9 +192,18 @@ const ComputedTaxpayer* TaxpayerReaders::Next() {
     return batch_.empty() ? nullptr : &batch_[next_++];
 }
 
+namespace {
+// The processors this program may run on (a desktop's all, fewer where it is confined).
+int processorsOfThisProgram() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+} // namespace
+
 int ReaderThreads(int taxpayers) {
-    const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    const int spare = std::max(processors - 1, 1);
+    const int spare = std::max(processorsOfThisProgram() - 1, 1);
     return std::clamp(taxpayers / kTaxpayersPerReader, 1, std::min(spare, kMostReaders));
 }
 

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <sched.h>
 
 using namespace testing_support;
 
@@ -155,7 +155,10 @@ TEST_F(SearchReadersTest, AReaderThatCannotOpenTheSnapshotFailsTheSearch) {
 }
 
 TEST(SearchReaders, AFewHundredTaxpayersHaveOneReaderAndNoMoreThanTheProcessorsSpare) {
-    const int spare = std::max(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1);
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+    const int spare = std::max(CPU_COUNT(&set) - 1, 1);
     EXPECT_EQ(admin::ReaderThreads(0), 1);
     EXPECT_EQ(admin::ReaderThreads(399), 1);
     for (int taxpayers : {800, 1200, 10000, 1000000}) {
