@@ -386,30 +386,40 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearch
 
 namespace {
 
-// A client of either kind: read by `read` from the walk, computed and its row made.
+// A client of either kind: read by `read` from the walk, computed and its row made, on the
+// search's readers.
 template <class Walk, class Read>
 ComputedSearch fillComputed(db::Database& print, const QString& alias, const EntityKind& k, const EntitySearchChoice& c,
-                            const std::function<bool(int, int)>& step, Read read) {
-    Walk walk(print, alias);
-    return FillComputedSearch(
-        print, walk, k.search.firstStageTable, storedColumnsOf(k), {k.identity[0].target},
-        [&](const StoredColumn& stored, QString& failure) -> std::optional<ResultRow> {
+                            const std::function<bool(int, int)>& step, int (*readers)(int), const char* keyColumn,
+                            Read read) {
+    ComputedClients clients{
+        k.master,
+        keyColumn,
+        storedColumnsOf(k),
+        {k.identity[0].target},
+        [](db::Database& conn, const store::KeyRange& range) -> std::unique_ptr<store::RecordWalk> {
+            return std::make_unique<Walk>(conn, QStringLiteral("main"), range);
+        },
+        // On the readers' threads: the client read, the kind and the choice, nothing else.
+        [&k, &c, read](store::RecordWalk& walk, const StoredColumn& stored,
+                       QString& failure) -> std::optional<ResultRow> {
             store::ReadReport report;
-            const EntityFigures x = read(walk, report);
+            const EntityFigures x = read(static_cast<Walk&>(walk), report);
             if (!report.ok()) {
                 failure = report.failure();
                 return std::nullopt;
             }
             return EntityResultRow(k, c, x, stored);
         },
-        step);
+    };
+    return FillComputedSearch(print, alias, k.search.firstStageTable, clients, step, readers);
 }
 
 } // namespace
 
 ComputedSearch FillComputedTrustSearch(db::Database& print, const QString& alias, const EntitySearchChoice& choice,
-                                       const std::function<bool(int, int)>& step) {
-    return fillComputed<store::TrustWalk>(print, alias, TrustSearch(), choice, step,
+                                       const std::function<bool(int, int)>& step, int (*readers)(int)) {
+    return fillComputed<store::TrustWalk>(print, alias, TrustSearch(), choice, step, readers, "TDCLNO",
                                           [](store::TrustWalk& walk, store::ReadReport& report) {
                                               data::Trust t = walk.Read(report);
                                               return report.ok() ? TrustEntityFigures(t) : EntityFigures{};
@@ -417,8 +427,8 @@ ComputedSearch FillComputedTrustSearch(db::Database& print, const QString& alias
 }
 
 ComputedSearch FillComputedCompanySearch(db::Database& print, const QString& alias, const EntitySearchChoice& choice,
-                                         const std::function<bool(int, int)>& step) {
-    return fillComputed<store::CompanyWalk>(print, alias, CompanySearch(), choice, step,
+                                         const std::function<bool(int, int)>& step, int (*readers)(int)) {
+    return fillComputed<store::CompanyWalk>(print, alias, CompanySearch(), choice, step, readers, "CDCLNO",
                                             [](store::CompanyWalk& walk, store::ReadReport& report) {
                                                 const double key = walk.Key();
                                                 data::Company c = walk.Read(report);

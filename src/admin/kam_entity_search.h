@@ -107,12 +107,15 @@ EntityFigures CompanyEntityFigures(data::Company& c);
 std::optional<ResultRow> EntityResultRow(const EntityKind& kind, const EntitySearchChoice& choice,
                                          const EntityFigures& figures, const StoredColumn& stored);
 
-// Walks every trust (company) of the snapshot attached to `print` as `alias`, in number
-// order, and writes the chosen list's rows into its first-stage table (inside the caller's
-// transaction). `step(k, n)` is told of each client; false stops the walk (cancelled).
+// Every trust (company) of the snapshot attached to `print` as `alias` read and computed
+// on the search's readers, the chosen list's rows written into its first-stage table in
+// number order (inside the caller's transaction), by FillComputedSearch. `step(k, n)` is
+// told of each client; false stops the search (cancelled). `readers`: as FillComputedSearch.
 ComputedSearch FillComputedTrustSearch(db::Database& print, const QString& alias, const EntitySearchChoice& choice,
-                                       const std::function<bool(int done, int total)>& step = {});
+                                       const std::function<bool(int done, int total)>& step = {},
+                                       int (*readers)(int clients) = ReaderThreads);
 ComputedSearch FillComputedCompanySearch(db::Database& print, const QString& alias, const EntitySearchChoice& choice,
-                                         const std::function<bool(int done, int total)>& step = {});
+                                         const std::function<bool(int done, int total)>& step = {},
+                                         int (*readers)(int clients) = ReaderThreads);
 
 } // namespace admin

@@ -1,7 +1,5 @@
 #include "admin/kam_person_search.h"
 
-#include "admin/kam_search_readers.h"
-
 #include "calculators/fringe/company_car.h"
 #include "data/PersonData.h"
 #include "engine/Assessment.h"
@@ -482,110 +480,29 @@ void ComputeLikeOpening(data::Person& p) {
     engine::assess(p);
 }
 
-namespace {
-
-// "initials surname (file n)": a client named in the search's message. One call for the
-// names and the number: a name holding "%1" is never taken for a place of the number.
-QString whoOf(const StoredColumn& stored, const std::vector<const char*>& nameColumns, double key) {
-    QStringList names;
-    for (const char* c : nameColumns) names << stored(c).toString().trimmed();
-    return QStringLiteral("%1 (file %2)").arg(names.join(QLatin1Char(' ')), QString::number(key, 'f', 0));
-}
-
-// One client's row of the list (nullopt: the list does not take him, or he could not be
-// read or computed, said in `failure` as "who: why"; he is never listed with half his
-// figures).
-std::optional<ResultRow> rowOf(const std::function<std::optional<ResultRow>(QString& failure)>& compute,
-                               const std::function<QString()>& who, QString& failure) {
-    try {
-        QString why;
-        std::optional<ResultRow> row = compute(why);
-        if (why.isEmpty()) return row;
-        failure = who() + QStringLiteral(": ") + why;
-    } catch (const std::exception& e) {
-        failure = who() + QStringLiteral(": ") + QString::fromUtf8(e.what());
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-ComputedSearch FillComputedSearch(db::Database& print, store::RecordWalk& walk, const QString& table,
-                                  const std::vector<const char*>& storedColumns,
-                                  const std::vector<const char*>& nameColumns, const ComputeClient& compute,
-                                  const std::function<bool(int, int)>& step) {
-    ComputedSearch out;
-    const int total = walk.Count();
-    ResultWriter writer(print, table);
-    std::vector<const char*> keptColumns = storedColumns;
-    keptColumns.insert(keptColumns.end(), nameColumns.begin(), nameColumns.end());
-    KeptColumns kept(walk, std::move(keptColumns));
-    const StoredColumn stored = [&kept](const char* column) { return kept(column); };
-    int done = 0;
-    while (!walk.AtEnd()) {
-        if (step && !step(done + 1, total)) {
-            out.cancelled = true;
-            return out;
-        }
-        // The stored columns the rows copy, taken before the reader moves the walk on.
-        kept.Take(walk);
-        const double key = walk.Key();
-        QString failure;
-        const std::optional<ResultRow> row = rowOf([&](QString& why) { return compute(stored, why); },
-                                                   [&] { return whoOf(stored, nameColumns, key); }, failure);
-        ++done;
-        if (!failure.isEmpty()) out.failed << failure;
-        if (!row) continue;
-        writer.Write(*row);
-        ++out.rows;
-    }
-    out.taxpayers = done;
-    return out;
-}
-
 ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& alias, const PersonSearchChoice& choice,
-                                          const std::function<bool(int, int)>& step, int (*readersFor)(int)) {
-    const std::vector<const char*> nameColumns{"PERS2", "Surname"};
-    std::vector<const char*> keptColumns(PersonStoredColumns().begin(), PersonStoredColumns().end());
-    keptColumns.insert(keptColumns.end(), nameColumns.begin(), nameColumns.end());
-    // Made on the readers' threads: the taxpayer and the choice, nothing else.
-    TaxpayerRow row = [&choice, nameColumns](data::Person& p, const store::ReadReport& report, double key,
-                                             const StoredColumn& stored, QString& failure) {
-        return rowOf(
-            [&](QString& why) -> std::optional<ResultRow> {
-                if (!report.ok()) {
-                    why = report.failure();
-                    return std::nullopt;
-                }
-                ComputeLikeOpening(p);
-                return PersonResultRow(choice, p, stored);
-            },
-            [&] { return whoOf(stored, nameColumns, key); }, failure);
+                                          const std::function<bool(int, int)>& step, int (*readers)(int)) {
+    ComputedClients taxpayers{
+        store::OneRowTables().front().table,
+        "DCLNO",
+        {PersonStoredColumns().begin(), PersonStoredColumns().end()},
+        {"PERS2", "Surname"},
+        [](db::Database& conn, const store::KeyRange& range) -> std::unique_ptr<store::RecordWalk> {
+            return std::make_unique<store::PersonWalk>(conn, QStringLiteral("main"), &PersonSearchReads(), range);
+        },
+        // On the readers' threads: the taxpayer read and the choice, nothing else.
+        [&choice](store::RecordWalk& walk, const StoredColumn& stored, QString& failure) -> std::optional<ResultRow> {
+            store::ReadReport report;
+            data::Person p = static_cast<store::PersonWalk&>(walk).Read(report);
+            if (!report.ok()) {
+                failure = report.failure();
+                return std::nullopt;
+            }
+            ComputeLikeOpening(p);
+            return PersonResultRow(choice, p, stored);
+        },
     };
-    TaxpayerReaders readers(print, alias, PersonSearchReads(), std::move(keptColumns), std::move(row), readersFor);
-    const int total = readers.Count();
-    // Each row written as it comes, as the row of its taxpayer's place in the file: the
-    // readers hand taxpayers over as they make them, the list stands in file-number order.
-    // The failures are named in the same order.
-    ResultWriter writer(print, PersonSearchKind().firstStageTable);
-    std::vector<std::pair<size_t, QString>> failed;
-    ComputedSearch out;
-    int done = 0;
-    while (const ComputedTaxpayer* t = readers.Next()) {
-        if (step && !step(done + 1, total)) {
-            out.cancelled = true;
-            return out;
-        }
-        ++done;
-        if (!t->failure.isEmpty()) failed.emplace_back(t->place, t->failure);
-        if (!t->row) continue;
-        writer.WriteAt(static_cast<qint64>(t->place) + 1, *t->row);
-        ++out.rows;
-    }
-    std::sort(failed.begin(), failed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& f : failed) out.failed << f.second;
-    out.taxpayers = done;
-    return out;
+    return FillComputedSearch(print, alias, PersonSearchKind().firstStageTable, taxpayers, step, readers);
 }
 
 } // namespace admin

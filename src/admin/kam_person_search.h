@@ -28,6 +28,7 @@ struct Person;
 }
 namespace store {
 class RecordWalk;
+struct KeyRange;
 struct ReadList;
 } // namespace store
 namespace db {
@@ -173,31 +174,43 @@ struct ComputedSearch {
     int taxpayers = 0;
     QStringList failed; // "initials surname (file n): why" of each taxpayer not computed
 };
-// How a computed search makes a client's row: reads the client the walk stands on (the
-// walk then stands on the next), computes it and gives its row of the chosen list, or
-// nullopt when the list does not take it; `failure` set when it cannot be read.
-using ComputeClient = std::function<std::optional<ResultRow>(const StoredColumn& stored, QString& failure)>;
-// The walk of every computed search, of every kind: each client of `walk`, its stored
-// columns kept before it is read, its row (`compute`) written into `table` of `print`. A
-// client that cannot be read or computed is named in `failed` by `nameColumns` and its
-// number ("Anna Botha (file 7): why"), never listed with half its figures. `step(k, n)` is
-// told of each client; false stops the walk (cancelled).
-ComputedSearch FillComputedSearch(db::Database& print, store::RecordWalk& walk, const QString& table,
-                                  const std::vector<const char*>& storedColumns,
-                                  const std::vector<const char*>& nameColumns, const ComputeClient& compute,
-                                  const std::function<bool(int done, int total)>& step);
+// What a computed search reads of its kind of client, on each of its readers
+// (kam_search_readers.h). The search's one loop, of every kind, is FillComputedSearch.
+struct ComputedClients {
+    const char* table;                      // the kind's main table (Kelv2026, TRUSTDetails, CompanyDetails)
+    const char* keyColumn;                  // its number (DCLNO, TDCLNO, CDCLNO)
+    std::vector<const char*> storedColumns; // of the main row, that the rows copy as stored
+    std::vector<const char*> nameColumns;   // that name a client not computed
+    // The walk over a range of the clients on a reader's own connection of the snapshot
+    // (its file is "main").
+    std::function<std::unique_ptr<store::RecordWalk>(db::Database& conn, const store::KeyRange& range)> walk;
+    // The client the walk stands on, read (the walk then stands on the next) and computed:
+    // his row of the chosen list, or nullopt when the list does not take him; `failure` set
+    // when he cannot be read. It runs on the readers: it touches nothing but the client it
+    // reads and what it is given to read only.
+    std::function<std::optional<ResultRow>(store::RecordWalk& walk, const StoredColumn& stored, QString& failure)> row;
+};
+// How many readers a search of so many clients is given on this machine
+// (kam_search_readers.cpp): one for a few hundred (its own opening would cost more than it
+// saves), at most one fewer than the processors the program may run on (the search's own
+// thread writes the rows) and never more than four.
+int ReaderThreads(int clients);
 
-// Reads every taxpayer of the snapshot attached to `print` as `alias` (TaxpayerReaders,
-// kam_search_readers.h: reader threads over ranges of file numbers), computes each on this
-// thread and writes the chosen list's rows into KAMSearch1 in file-number order (inside the
-// caller's transaction), as one walk over the snapshot would. `step(k, n)` is told of each
-// taxpayer computed; false stops the search (cancelled).
-// How many readers a search of `taxpayers` is given on this machine (kam_search_readers.cpp):
-// one for a few hundred (its own opening would cost more than it saves), at most one fewer
-// than the processors the program may run on (the search's own thread writes the rows) and
-// never more than four.
-int ReaderThreads(int taxpayers);
-// `readers`: the readers given a search of so many taxpayers (a test's own number).
+// The computed search of every kind: the clients of the snapshot attached to `print` as
+// `alias` read and computed by `clients` on reader threads over ranges of their numbers
+// (`readers`: the readers given a search of so many, a test's own number), each row
+// written into `table` of `print` (inside the caller's transaction) as the row of its
+// client's place in the file, so the list stands in number order as one walk gives it. A
+// client that cannot be read or computed is named in `failed` by `nameColumns` and its
+// number ("Anna Botha (file 7): why"), in number order, never listed with half his figures.
+// `step(k, n)` is told of each client written; false stops the search (cancelled).
+ComputedSearch FillComputedSearch(db::Database& print, const QString& alias, const QString& table,
+                                  const ComputedClients& clients, const std::function<bool(int done, int total)>& step,
+                                  int (*readers)(int clients) = ReaderThreads);
+
+// The taxpayers of the snapshot attached to `print` as `alias`, each read by
+// PersonSearchReads(), computed as opening his file would (ComputeLikeOpening) and written
+// into KAMSearch1 by FillComputedSearch.
 ComputedSearch FillComputedTaxpayerSearch(db::Database& print, const QString& alias, const PersonSearchChoice& choice,
                                           const std::function<bool(int done, int total)>& step = {},
                                           int (*readers)(int taxpayers) = ReaderThreads);

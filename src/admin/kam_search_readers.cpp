@@ -1,6 +1,5 @@
 #include "admin/kam_search_readers.h"
 
-#include "data/PersonData.h"
 #include "platform/db/db.h"
 #include "store/records/record_walk.h"
 
@@ -17,17 +16,17 @@ namespace admin {
 
 namespace {
 
-// Taxpayers handed over at once: a meeting of a reader and the search for each would cost
-// more than computing him.
+// Clients handed over at once: a meeting of a reader and the search for each would cost
+// more than computing one.
 constexpr size_t kBatch = 32;
 
 // Batches made ahead of the writing, per reader: enough that a reader seldom waits for the
 // search, few enough that what is held stays small.
 constexpr size_t kAheadPerReader = 4;
 
-// Taxpayers a reader is given at the least: its connection, schema and walk cost about as
+// Clients a reader is given at the least: its connection, schema and walk cost about as
 // much as reading a few hundred.
-constexpr int kTaxpayersPerReader = 250;
+constexpr int kClientsPerReader = 250;
 
 constexpr int kMostReaders = 4;
 
@@ -39,11 +38,19 @@ QString attachedFile(db::Database& print, const QString& alias) {
     throw db::Error(db::err::FileNotFound, QStringLiteral("No database is attached as %1.").arg(alias));
 }
 
-using Batch = std::vector<ComputedTaxpayer>;
+using Batch = std::vector<ComputedClient>;
+
+// "initials surname (file n)": a client named in the search's message. One call for the
+// names and the number: a name holding "%1" is never taken for a place of the number.
+QString whoOf(const StoredColumn& stored, const std::vector<const char*>& nameColumns, double key) {
+    QStringList names;
+    for (const char* c : nameColumns) names << stored(c).toString().trimmed();
+    return QStringLiteral("%1 (file %2)").arg(names.join(QLatin1Char(' ')), QString::number(key, 'f', 0));
+}
 
 } // namespace
 
-struct TaxpayerReaders::Shared {
+struct ClientReaders::Shared {
     std::mutex m;
     std::condition_variable made;  // a batch was made, or a reader ended
     std::condition_variable taken; // the search took a batch, or stopped
@@ -85,19 +92,18 @@ struct TaxpayerReaders::Shared {
 namespace {
 
 struct Reader {
-    TaxpayerReaders::Shared& s;
+    ClientReaders::Shared& s;
     size_t part;
     QString file;
-    const store::ReadList& list;
-    const std::vector<const char*>& columns;
-    const TaxpayerRow& row;
+    const ComputedClients& clients;
+    const std::vector<const char*>& kept; // the stored columns, then the names
     store::KeyRange range;
 
     void run() {
         std::exception_ptr why;
         try {
             std::shared_ptr<db::Database> conn = db::Database::OpenReadOnly(file);
-            walk(*conn);
+            walkRange(*conn);
             conn->Close();
         } catch (...) {
             why = std::current_exception();
@@ -106,55 +112,67 @@ struct Reader {
         s.end(why);
     }
 
-    void walk(db::Database& conn) {
-        store::PersonWalk walk(conn, QStringLiteral("main"), &list, range);
-        KeptColumns kept(walk, columns);
-        const StoredColumn stored = [&kept](const char* column) { return kept(column); };
+    void walkRange(db::Database& conn) {
+        const std::unique_ptr<store::RecordWalk> walk = clients.walk(conn, range);
+        KeptColumns columns(*walk, kept);
+        const StoredColumn stored = [&columns](const char* column) { return columns(column); };
         size_t place = static_cast<size_t>(range.before);
-        while (!walk.AtEnd()) {
+        while (!walk->AtEnd()) {
             s.takeSpent(part).clear();
             Batch batch;
             batch.reserve(kBatch);
-            while (batch.size() < kBatch && !walk.AtEnd()) {
-                ComputedTaxpayer& t = batch.emplace_back();
-                t.part = part;
-                t.place = place++;
-                const double key = walk.Key();
+            while (batch.size() < kBatch && !walk->AtEnd()) {
+                ComputedClient& c = batch.emplace_back();
+                c.part = part;
+                c.place = place++;
+                const double key = walk->Key();
                 // The stored columns the rows copy, taken before the reader moves the walk on.
-                kept.Take(walk);
-                store::ReadReport report;
-                data::Person p = walk.Read(report);
-                t.row = row(p, report, key, stored, t.failure);
+                columns.Take(*walk);
+                c.row = rowOf(*walk, stored, key, c.failure);
             }
             if (!s.give(part, std::move(batch))) return;
         }
+    }
+
+    // The client's row, or why he cannot be listed ("who: why").
+    std::optional<ResultRow> rowOf(store::RecordWalk& walk, const StoredColumn& stored, double key, QString& failure) {
+        try {
+            QString why;
+            std::optional<ResultRow> row = clients.row(walk, stored, why);
+            if (why.isEmpty()) return row;
+            failure = whoOf(stored, clients.nameColumns, key) + QStringLiteral(": ") + why;
+        } catch (const std::exception& e) {
+            failure = whoOf(stored, clients.nameColumns, key) + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        }
+        return std::nullopt;
     }
 };
 
 } // namespace
 
-TaxpayerReaders::TaxpayerReaders(db::Database& print, const QString& alias, const store::ReadList& list,
-                                 std::vector<const char*> kept, TaxpayerRow row, int (*readers)(int taxpayers))
+ClientReaders::ClientReaders(db::Database& print, const QString& alias, const ComputedClients& clients,
+                             int (*readers)(int clients))
     : s_(std::make_shared<Shared>()) {
     const QString file = attachedFile(print, alias);
     const std::vector<store::KeyRange> ranges =
-        store::SplitClients(print, alias, store::OneRowTables().front().table, "DCLNO", readers, &count_);
+        store::SplitClients(print, alias, clients.table, clients.keyColumn, readers, &count_);
     s_->waiting.assign(ranges.size(), 0);
     s_->spent.resize(ranges.size());
     s_->running = static_cast<int>(ranges.size());
     // Owned with the shared state, so a reader never outlives what it reads.
     struct Given {
-        std::vector<const char*> columns;
-        TaxpayerRow row;
+        ComputedClients clients;
+        std::vector<const char*> kept;
     };
-    auto given = std::make_shared<const Given>(Given{std::move(kept), std::move(row)});
+    auto given = std::make_shared<Given>(Given{clients, clients.storedColumns});
+    given->kept.insert(given->kept.end(), clients.nameColumns.begin(), clients.nameColumns.end());
     for (size_t part = 0; part < ranges.size(); ++part) {
         try {
-            threads_.emplace_back([s = s_, given, part, file, &list, range = ranges[part]] {
-                Reader{*s, part, file, list, given->columns, given->row, range}.run();
+            threads_.emplace_back([s = s_, given, part, file, range = ranges[part]] {
+                Reader{*s, part, file, given->clients, given->kept, range}.run();
             });
         } catch (...) {
-            // No thread for this range: the search cannot give every taxpayer.
+            // No thread for this range: the search cannot give every client.
             s_->stop();
             for (std::thread& t : threads_) t.join();
             throw;
@@ -162,14 +180,14 @@ TaxpayerReaders::TaxpayerReaders(db::Database& print, const QString& alias, cons
     }
 }
 
-TaxpayerReaders::~TaxpayerReaders() {
+ClientReaders::~ClientReaders() {
     s_->stop();
     for (std::thread& t : threads_) t.join();
 }
 
-int TaxpayerReaders::Count() const { return count_; }
+int ClientReaders::Count() const { return count_; }
 
-const ComputedTaxpayer* TaxpayerReaders::Next() {
+const ComputedClient* ClientReaders::Next() {
     if (next_ < batch_.size()) return &batch_[next_++];
     std::unique_lock<std::mutex> hold(s_->m);
     if (!batch_.empty()) {
@@ -192,6 +210,35 @@ const ComputedTaxpayer* TaxpayerReaders::Next() {
     return batch_.empty() ? nullptr : &batch_[next_++];
 }
 
+ComputedSearch FillComputedSearch(db::Database& print, const QString& alias, const QString& table,
+                                  const ComputedClients& clients, const std::function<bool(int, int)>& step,
+                                  int (*readers)(int)) {
+    ClientReaders made(print, alias, clients, readers);
+    const int total = made.Count();
+    // Each row written as it comes, as the row of its client's place in the file: the
+    // readers hand clients over as they make them, the list stands in number order. The
+    // failures are named in the same order.
+    ResultWriter writer(print, table);
+    std::vector<std::pair<size_t, QString>> failed;
+    ComputedSearch out;
+    int done = 0;
+    while (const ComputedClient* c = made.Next()) {
+        if (step && !step(done + 1, total)) {
+            out.cancelled = true;
+            return out;
+        }
+        ++done;
+        if (!c->failure.isEmpty()) failed.emplace_back(c->place, c->failure);
+        if (!c->row) continue;
+        writer.WriteAt(static_cast<qint64>(c->place) + 1, *c->row);
+        ++out.rows;
+    }
+    std::sort(failed.begin(), failed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& f : failed) out.failed << f.second;
+    out.taxpayers = done;
+    return out;
+}
+
 namespace {
 // The processors this program may run on (a desktop's all, fewer where it is confined).
 int processorsOfThisProgram() {
@@ -202,9 +249,9 @@ int processorsOfThisProgram() {
 }
 } // namespace
 
-int ReaderThreads(int taxpayers) {
+int ReaderThreads(int clients) {
     const int spare = std::max(processorsOfThisProgram() - 1, 1);
-    return std::clamp(taxpayers / kTaxpayersPerReader, 1, std::min(spare, kMostReaders));
+    return std::clamp(clients / kClientsPerReader, 1, std::min(spare, kMostReaders));
 }
 
 } // namespace admin

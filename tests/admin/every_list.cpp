@@ -829,9 +829,9 @@ QString EveryListText(const SearchMasters& masters, ListCells cells, int (*reade
                         .arg(static_cast<int>(order)),
                     admin::SearchKindOf(kind), admin::EntitySearchList(kind, c), admin::EntityListOrder(kind, order),
                     trust ? masters.trust : masters.company,
-                    [&c, trust](db::Database& print) {
-                        return trust ? admin::FillComputedTrustSearch(print, QStringLiteral("snap"), c)
-                                     : admin::FillComputedCompanySearch(print, QStringLiteral("snap"), c);
+                    [&c, trust, readers](db::Database& print) {
+                        return trust ? admin::FillComputedTrustSearch(print, QStringLiteral("snap"), c, {}, readers)
+                                     : admin::FillComputedCompanySearch(print, QStringLiteral("snap"), c, {}, readers);
                     },
                     nullCells);
             }

@@ -37,8 +37,8 @@ data::Person ManyVariedTaxpayer(int k);
 // module) and gives the result rows as text, one run after the other. `WithValues` leaves
 // out a row's Null cells (the rows of many clients, kept short).
 enum class ListCells { Every, WithValues };
-// `readers`: the readers of the computed taxpayer searches (nullptr: as many as the
-// program gives a search of so many).
+// `readers`: the readers of the computed searches (nullptr: as many as the program gives a
+// search of so many).
 QString EveryListText(const SearchMasters& masters, ListCells cells = ListCells::Every,
                       int (*readers)(int taxpayers) = nullptr);
 

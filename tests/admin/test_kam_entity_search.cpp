@@ -762,15 +762,21 @@ TEST_F(EntitySearchTest, AClientNotComputedIsNamedWholeBesideItsNumber) {
          "Trust %1 of %2 (file 4): "},
         {"company", companyMaster,
          [](db::Database& p) {
-             store::CompanyWalk walk(p, "snap");
-             return admin::FillComputedSearch(
-                 p, walk, "KAMSearchComp1", {}, {"CompanyRegName"},
-                 [&walk](const admin::StoredColumn&, QString&) -> std::optional<admin::ResultRow> {
+             const admin::ComputedClients companies{
+                 "CompanyDetails",
+                 "CDCLNO",
+                 {},
+                 {"CompanyRegName"},
+                 [](db::Database& conn, const store::KeyRange& range) -> std::unique_ptr<store::RecordWalk> {
+                     return std::make_unique<store::CompanyWalk>(conn, "main", range);
+                 },
+                 [](store::RecordWalk& walk, const admin::StoredColumn&, QString&) -> std::optional<admin::ResultRow> {
                      store::ReadReport report;
-                     walk.Read(report);
+                     static_cast<store::CompanyWalk&>(walk).Read(report);
                      throw std::runtime_error("no tax type");
                  },
-                 {});
+             };
+             return admin::FillComputedSearch(p, "snap", "KAMSearchComp1", companies, {});
          },
          "Co %1 (Pty) Ltd (file 5): no tax type"},
     };

@@ -167,9 +167,9 @@ TEST_F(ManyClientsTest, EveryListOverFiveHundredClientsGivesTheRowsRecorded) {
     std::cout << "every list over 500 clients: " << timer.elapsed() << " ms, " << text.size() << " characters\n";
 }
 
-// The same lists with the 360 taxpayers shared out between readers (five, of about 72
-// each; the program gives so few taxpayers one): rows, their order and every failure as
-// one walk over the whole master gives them.
+// The same lists with the clients shared out between five readers (360 taxpayers, 70
+// trusts, 70 companies; the program gives so few one): rows, their order and every failure
+// as one walk over the whole master gives them.
 TEST_F(ManyClientsTest, EveryListSharedOutBetweenReadersGivesTheRowsRecorded) {
     const QString text = EveryListText(ManyMasters(), ListCells::WithValues, [](int) { return 5; });
     QFile f(ManyListsRecordedPath());

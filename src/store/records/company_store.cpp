@@ -129,8 +129,9 @@ struct CompanyWalk::Impl {
     RowLayout layout;
 };
 
-CompanyWalk::CompanyWalk(db::Database& conn, const QString& alias)
-    : RecordWalk(conn, alias, "CompanyDetails", "CDCLNO"), d_(std::make_unique<Impl>(Impl{RowLayout(Columns())})) {}
+CompanyWalk::CompanyWalk(db::Database& conn, const QString& alias, const KeyRange& range)
+    : RecordWalk(conn, alias, "CompanyDetails", "CDCLNO", {}, range),
+      d_(std::make_unique<Impl>(Impl{RowLayout(Columns())})) {}
 
 CompanyWalk::~CompanyWalk() = default;
 

@@ -59,7 +59,9 @@ data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, ReadReport& rep
 // over its snapshot); a NULL or repeated number as store/records/record_walk.h says.
 class CompanyWalk : public RecordWalk {
   public:
-    CompanyWalk(db::Database& conn, const QString& alias); // db::Error when CompanyDetails cannot be read
+    // db::Error when CompanyDetails cannot be read; `range`: the companies walked (every one
+    // by default).
+    CompanyWalk(db::Database& conn, const QString& alias, const KeyRange& range = {});
     ~CompanyWalk() override;
 
     // The current company as ReadCompany reads it; the walk then stands on the next one.

@@ -233,8 +233,8 @@ struct TrustWalk::Impl {
     std::vector<TrustRows> tables;
 };
 
-TrustWalk::TrustWalk(db::Database& conn, const QString& alias)
-    : RecordWalk(conn, alias, "TRUSTDetails", kKey), d_(std::make_unique<Impl>()) {
+TrustWalk::TrustWalk(db::Database& conn, const QString& alias, const KeyRange& range)
+    : RecordWalk(conn, alias, "TRUSTDetails", kKey, {}, range), d_(std::make_unique<Impl>()) {
     d_->lastUser = ColumnOf("LastUserName");
     d_->lastSaved = ColumnOf("DateLastSaved");
     d_->layout = layoutOf(Columns(), TrustDetailsBindings());
@@ -242,7 +242,7 @@ TrustWalk::TrustWalk(db::Database& conn, const QString& alias)
     for (const TrustList& l : TrustLists())
         d_->tables.push_back(TrustRows{&l, KeyedRows(l.table, kKey, db::Quote(QString::fromLatin1(l.numberColumn)))});
     for (TrustRows& t : d_->tables) {
-        t.rows.Open(conn, alias);
+        t.rows.Open(conn, alias, range);
         if (t.list)
             t.listLayout = listLayoutOf(t.rows.Columns(), *t.list);
         else

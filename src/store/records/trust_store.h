@@ -53,7 +53,8 @@ class TrustWalk : public RecordWalk {
   public:
     // db::Error when TRUSTDetails cannot be read; any other table that cannot be read is
     // named in every trust's report.
-    TrustWalk(db::Database& conn, const QString& alias);
+    // `range`: the trusts walked (every one by default).
+    TrustWalk(db::Database& conn, const QString& alias, const KeyRange& range = {});
     ~TrustWalk() override;
 
     // The current trust as ReadTrust reads it; the walk then stands on the next trust.
