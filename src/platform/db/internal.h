@@ -5,8 +5,11 @@
 
 #include "platform/db/db.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <sqlite3.h>
+
+#include <vector>
 
 namespace db::detail {
 
@@ -26,7 +29,7 @@ class Stmt {
     Stmt() = default;
     Stmt(sqlite3* db, const QString& sql);
     ~Stmt();
-    Stmt(Stmt&& o) noexcept : db_(o.db_), s_(o.s_) { o.s_ = nullptr; }
+    Stmt(Stmt&& o) noexcept : db_(o.db_), s_(o.s_), texts_(std::move(o.texts_)) { o.s_ = nullptr; }
     Stmt& operator=(Stmt&& o) noexcept;
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
@@ -43,6 +46,10 @@ class Stmt {
   private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* s_ = nullptr;
+    // The UTF-8 of the texts bindAll bound, by parameter: bound where they lie (the engine
+    // copies nothing) and their room used again by the next values, until the statement
+    // ends or is bound again. A search binds tens of thousands of result texts.
+    std::vector<QByteArray> texts_;
 };
 
 void BindValue(sqlite3* db, sqlite3_stmt* s, int index, const QVariant& value);

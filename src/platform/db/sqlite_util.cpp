@@ -174,6 +174,7 @@ Stmt& Stmt::operator=(Stmt&& o) noexcept {
         sqlite3_finalize(s_);
         db_ = o.db_;
         s_ = o.s_;
+        texts_ = std::move(o.texts_);
         o.s_ = nullptr;
     }
     return *this;
@@ -184,7 +185,46 @@ void Stmt::bindAll(const QVariantList& params) {
     if (n != params.size())
         Raise(err::TooFewParameters,
               QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(n).arg(params.size()));
-    for (int i = 0; i < n; ++i) BindValue(db_, s_, i + 1, params[i]);
+    if (texts_.size() < static_cast<size_t>(n)) texts_.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const QVariant& v = params[i];
+        if (v.typeId() != QMetaType::QString || v.isNull()) {
+            BindValue(db_, s_, i + 1, v);
+            continue;
+        }
+        // A text bound where its UTF-8 lies. Only a text of whole characters of the basic
+        // plane, without NUL: anything else goes through BindValue's own rule.
+        const QString& text = *static_cast<const QString*>(v.constData());
+        bool plain = true;
+        for (const QChar ch : text)
+            if (ch.isNull() || ch.isSurrogate()) {
+                plain = false;
+                break;
+            }
+        if (!plain) {
+            BindValue(db_, s_, i + 1, v);
+            continue;
+        }
+        QByteArray& utf8 = texts_[static_cast<size_t>(i)];
+        utf8.resize(text.size() * 3);
+        char* out = utf8.data();
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            if (u < 0x80) {
+                *out++ = static_cast<char>(u);
+            } else if (u < 0x800) {
+                *out++ = static_cast<char>(0xC0 | (u >> 6));
+                *out++ = static_cast<char>(0x80 | (u & 0x3F));
+            } else {
+                *out++ = static_cast<char>(0xE0 | (u >> 12));
+                *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (u & 0x3F));
+            }
+        }
+        const int rc =
+            sqlite3_bind_text(s_, i + 1, utf8.constData(), static_cast<int>(out - utf8.constData()), SQLITE_STATIC);
+        if (rc != SQLITE_OK) Raise(db_, rc);
+    }
 }
 
 void Stmt::bind(int index, const QVariant& value) { BindValue(db_, s_, index, value); }

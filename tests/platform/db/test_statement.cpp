@@ -56,6 +56,51 @@ TEST_F(ProgramFolderTest, PreparedInsertTakesEachRowsValuesAndSurvivesAFailedRow
     EXPECT_EQ(errorOf([&] { insert.Run({5, "five"}); }), db::err::ObjectClosed);
 }
 
+// Every text a prepared statement binds is stored as the engine would store the text's
+// UTF-8, whatever texts the same statement bound before (longer, shorter, of other
+// characters, or a number in the same place): the bytes, the kind and the length.
+TEST_F(ProgramFolderTest, PreparedTextsAreStoredAsTheirUtf8WhateverWasBoundBefore) {
+    auto d = db::Database::Create(folder.file("u.mdb"));
+    d->Execute("CREATE TABLE t (n INTEGER, a, b)");
+    db::Statement insert(*d, "INSERT INTO t (n, a, b) VALUES (?, ?, ?)");
+    const QString supplementary = QString::fromUcs4(U"G\U0001F600!");
+    const QString loneHigh = QString(QChar(0xD83D)) + QStringLiteral("x");
+    const QVariantList texts{QStringLiteral("Botha"),
+                             QStringLiteral("Müller-Ngcobo, Pretoria"),
+                             QStringLiteral("€ 1 000,00 — 日本"),
+                             QString(),
+                             QStringLiteral(""),
+                             supplementary,
+                             loneHigh,
+                             QStringLiteral("x"),
+                             QString(300, QChar(0x20AC)),
+                             12.5,
+                             QStringLiteral("after a number")};
+    int n = 0;
+    for (const QVariant& a : texts)
+        for (const QVariant& b : {texts.first(), a, texts.last()}) insert.Run({n++, a, b});
+    n = 0;
+    for (const QVariant& a : texts)
+        for (const QVariant& b : {texts.first(), a, texts.last()}) {
+            SCOPED_TRACE(n);
+            const db::QueryResult r =
+                d->Query("SELECT typeof(a), hex(a), length(a), typeof(b), hex(b) FROM t WHERE n = ?", {n++});
+            ASSERT_EQ(r.rows.size(), 1u);
+            auto expectStored = [](const QVariantList& row, int at, const QVariant& v) {
+                if (v.typeId() == QMetaType::Double) {
+                    EXPECT_EQ(row[at].toString(), "real");
+                    return;
+                }
+                EXPECT_EQ(row[at].toString(), "text");
+                EXPECT_EQ(row[at + 1].toString().toLatin1(), v.toString().toUtf8().toHex().toUpper());
+            };
+            expectStored(r.rows[0], 0, a);
+            expectStored(r.rows[0], 3, b);
+        }
+    // A text holding NUL is refused, bound alone or beside others.
+    EXPECT_EQ(errorOf([&] { insert.Run({n, QStringLiteral("a\0b"), QStringLiteral("ok")}); }), db::err::TypeConversion);
+}
+
 TEST_F(ProgramFolderTest, PreparedInsertRunsInsideTheTransactionAndRollsBackWithIt) {
     auto d = db::Database::Create(folder.file("s.mdb"));
     d->BeginTrans();
