@@ -1,10 +1,11 @@
 #pragma once
 // The admin manager's search of individual taxpayers, without its window: the eleven lists
 // as rows of data over the shared frame (kam_search_frame.h), and the computed search
-// FillComputedTaxpayerSearch, which reads every taxpayer of the snapshot by one query per
-// table stepped side by side (store::PersonWalk, the file open's reader), computes him on
-// a data::Person of his own as opening his file would, and writes his row of the chosen
-// list into KAMSearch1 converted as it prints. The client data module is never touched.
+// FillComputedTaxpayerSearch, which reads every taxpayer of the snapshot on reader threads
+// over ranges of file numbers (kam_search_readers.h), each by one query per table stepped
+// side by side (store::PersonWalk, the file open's reader), computes him there on a
+// data::Person of his own as opening his file would, and writes his row of the chosen list
+// into KAMSearch1 converted as it prints. The client data module is never touched.
 
 #include "admin/kam_search_frame.h"
 
