@@ -62,7 +62,7 @@ QString SettingsOf(sqlite3* h) {
     QString out;
     for (const char* pragma : {"PRAGMA synchronous", "PRAGMA journal_mode", "PRAGMA locking_mode", "PRAGMA query_only",
                                "PRAGMA foreign_keys", "PRAGMA busy_timeout", "PRAGMA cache_size", "PRAGMA temp_store",
-                               "PRAGMA recursive_triggers"}) {
+                               "PRAGMA recursive_triggers", "PRAGMA ignore_check_constraints"}) {
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(h, pragma, -1, &s, nullptr) != SQLITE_OK) {
             sqlite3_finalize(s);

@@ -111,6 +111,10 @@ TEST_F(KeepTest, AConnectionLeftChangedIsPutBackOrClosedNeverHandedOnChanged) {
          [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA locking_mode = EXCLUSIVE"); }},
         {"read only", false,
          [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA query_only = ON"); }},
+        // A writer's CallerChecks not ended (its connection lost on the way): the next
+        // opener would write without the engine's checks.
+        {"the engine's checks off", false,
+         [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("PRAGMA ignore_check_constraints = ON"); }},
         {"a file attached", false, [&](db::Database& d, std::optional<db::Recordset>&) { d.Attach(other, "snap"); }},
         {"a temporary table", false,
          [](db::Database& d, std::optional<db::Recordset>&) { d.Execute("CREATE TEMP TABLE t (x)"); }},
@@ -135,6 +139,7 @@ TEST_F(KeepTest, AConnectionLeftChangedIsPutBackOrClosedNeverHandedOnChanged) {
         EXPECT_EQ(again->Scalar("PRAGMA journal_mode").toString(), "delete");
         EXPECT_EQ(again->Scalar("PRAGMA locking_mode").toString(), "normal");
         EXPECT_EQ(again->Scalar("PRAGMA query_only").toInt(), 0);
+        EXPECT_EQ(again->Scalar("PRAGMA ignore_check_constraints").toInt(), 0);
         EXPECT_EQ(practNo(*again), "PR1");
         EXPECT_EQ(again->Scalar("SELECT count(*) FROM pragma_database_list WHERE name <> 'main'").toInt(), 0);
         again->Close();
