@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringEncoder>
 #include <cmath>
 #include <limits>
 
@@ -186,6 +187,7 @@ void Stmt::bindAll(const QVariantList& params) {
         Raise(err::TooFewParameters,
               QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(n).arg(params.size()));
     if (texts_.size() < static_cast<size_t>(n)) texts_.resize(static_cast<size_t>(n));
+    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     for (int i = 0; i < n; ++i) {
         const QVariant& v = params[i];
         if (v.typeId() != QMetaType::QString || v.isNull()) {
@@ -206,21 +208,8 @@ void Stmt::bindAll(const QVariantList& params) {
             continue;
         }
         QByteArray& utf8 = texts_[static_cast<size_t>(i)];
-        utf8.resize(text.size() * 3);
-        char* out = utf8.data();
-        for (const QChar ch : text) {
-            const char16_t u = ch.unicode();
-            if (u < 0x80) {
-                *out++ = static_cast<char>(u);
-            } else if (u < 0x800) {
-                *out++ = static_cast<char>(0xC0 | (u >> 6));
-                *out++ = static_cast<char>(0x80 | (u & 0x3F));
-            } else {
-                *out++ = static_cast<char>(0xE0 | (u >> 12));
-                *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-                *out++ = static_cast<char>(0x80 | (u & 0x3F));
-            }
-        }
+        utf8.resize(toUtf8.requiredSpace(text.size()));
+        const char* out = toUtf8.appendToBuffer(utf8.data(), text);
         const int rc =
             sqlite3_bind_text(s_, i + 1, utf8.constData(), static_cast<int>(out - utf8.constData()), SQLITE_STATIC);
         if (rc != SQLITE_OK) Raise(db_, rc);
