@@ -193,8 +193,8 @@ struct ComputedClients {
 };
 // How many readers a search of so many clients is given on this machine
 // (kam_search_readers.cpp): one for a few hundred (its own opening would cost more than it
-// saves), at most one fewer than the processors the program may run on (the search's own
-// thread writes the rows) and never more than four.
+// saves), at most as many as the processors the program may run on (the search's own
+// thread mostly waits for the rows it writes) and never more than four.
 int ReaderThreads(int clients);
 
 // The computed search of every kind: the clients of the snapshot attached to `print` as

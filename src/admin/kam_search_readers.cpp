@@ -250,8 +250,9 @@ int processorsOfThisProgram() {
 } // namespace
 
 int ReaderThreads(int clients) {
-    const int spare = std::max(processorsOfThisProgram() - 1, 1);
-    return std::clamp(clients / kClientsPerReader, 1, std::min(spare, kMostReaders));
+    // As many as the processors: the search's own thread mostly waits for the rows it writes.
+    const int processors = std::max(processorsOfThisProgram(), 1);
+    return std::clamp(clients / kClientsPerReader, 1, std::min(processors, kMostReaders));
 }
 
 } // namespace admin

@@ -154,16 +154,16 @@ TEST_F(SearchReadersTest, AReaderThatCannotOpenTheSnapshotFailsTheSearch) {
     }
 }
 
-TEST(SearchReaders, AFewHundredTaxpayersHaveOneReaderAndNoMoreThanTheProcessorsSpare) {
+TEST(SearchReaders, AFewHundredTaxpayersHaveOneReaderAndNoMoreThanTheProcessors) {
     cpu_set_t set;
     CPU_ZERO(&set);
     ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
-    const int spare = std::max(CPU_COUNT(&set) - 1, 1);
+    const int processors = std::max(CPU_COUNT(&set), 1);
     EXPECT_EQ(admin::ReaderThreads(0), 1);
     EXPECT_EQ(admin::ReaderThreads(399), 1);
     for (int taxpayers : {800, 1200, 10000, 1000000}) {
         EXPECT_GE(admin::ReaderThreads(taxpayers), 1);
-        EXPECT_LE(admin::ReaderThreads(taxpayers), std::min(spare, 4));
+        EXPECT_LE(admin::ReaderThreads(taxpayers), std::min(processors, 4));
     }
-    EXPECT_EQ(admin::ReaderThreads(1000000), std::min(spare, 4));
+    EXPECT_EQ(admin::ReaderThreads(1000000), std::min(processors, 4));
 }
