@@ -325,26 +325,19 @@ ResultWriter::ResultWriter(db::Database& print, const QString& table)
 
 ResultWriter::~ResultWriter() = default;
 
-void ResultWriter::Write(const ResultRow& row) { write(row, std::nullopt); }
-
-void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row) { write(row, rowid); }
-
-void ResultWriter::write(const ResultRow& row, std::optional<qint64> rowid) {
-    bool same = insert_ && columns_.size() == row.size() && atRowid_ == rowid.has_value();
+void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row) {
+    bool same = insert_ && columns_.size() == row.size();
     for (size_t i = 0; same && i < row.size(); ++i) same = columns_[i] == row[i].first;
     QVariantList values;
     values.reserve(static_cast<qsizetype>(row.size() + 1));
-    if (rowid) values << *rowid;
+    values << rowid;
     for (const auto& cell : row) values << cell.second;
     if (!same) {
         QStringList cols, marks;
         columns_.clear();
         defs_.clear();
-        atRowid_ = rowid.has_value();
-        if (atRowid_) {
-            cols << QStringLiteral("rowid");
-            marks << QStringLiteral("?");
-        }
+        cols << QStringLiteral("rowid");
+        marks << QStringLiteral("?");
         const std::vector<db::ColumnDef> declared = print_.Columns(table_);
         for (const auto& cell : row) {
             columns_.emplace_back(cell.first);

@@ -141,17 +141,14 @@ class ResultWriter {
   public:
     ResultWriter(db::Database& print, const QString& table);
     ~ResultWriter();
-    void Write(const ResultRow& row);
-    // The same, as the table's row `rowid`: rows written out of order stand, and are copied,
-    // in the order of their rowids.
+    // `row` as the table's row `rowid`: rows written out of order stand, and are copied, in
+    // the order of their rowids.
     void WriteAt(qint64 rowid, const ResultRow& row);
 
   private:
-    void write(const ResultRow& row, std::optional<qint64> rowid);
     db::Database& print_;
     QString table_;
     std::vector<QByteArray> columns_;
-    bool atRowid_ = false;                           // the prepared INSERT names the rowid first
     std::vector<std::optional<db::ColumnDef>> defs_; // of columns_, as the file declares them
     std::unique_ptr<db::Statement> insert_;
     std::unique_ptr<db::CallerChecks> checks_;

@@ -146,7 +146,8 @@ TEST(UnutilisedContributions, FromTheAssessment) {
 }
 
 // The rows of one search go through one prepared INSERT; a row that names other columns
-// than the one before gets a statement of its own, never the last row's columns.
+// than the one before gets a statement of its own, never the last row's columns. Written
+// last to first, each stands at its own rowid.
 TEST_F(PersonSearch, ResultRowsWithOtherColumnsKeepTheirOwn) {
     auto d = db::Database::Create(folder.file("rows.mdb"));
     d->Execute("CREATE TABLE r (DCLNO REAL, a TEXT, b TEXT)");
@@ -162,7 +163,7 @@ TEST_F(PersonSearch, ResultRowsWithOtherColumnsKeepTheirOwn) {
     };
     {
         admin::ResultWriter writer(*d, "r");
-        for (const Case& c : cases) writer.Write(c.row);
+        for (size_t i = std::size(cases); i-- > 0;) writer.WriteAt(static_cast<qint64>(i) + 1, cases[i].row);
     }
     const auto rows = d->Query("SELECT DCLNO, a, b FROM r ORDER BY rowid").rows;
     ASSERT_EQ(rows.size(), std::size(cases));
