@@ -116,7 +116,6 @@ class KeptColumns {
         for (size_t i = 0; i < columns_.size(); ++i) values_[i] = walk.ValueAt(at_[i]).value_or(QVariant());
     }
     QVariant operator()(const char* column) const;
-    const std::vector<QVariant>& Values() const { return values_; } // in the order of the columns
 
   private:
     std::vector<const char*> columns_;
