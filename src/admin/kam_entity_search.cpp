@@ -384,22 +384,49 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearch
     }
 }
 
+const store::ReadList& TrustSearchReads() {
+    // What TrusteeBenCal, TrustIncExpCALC (its capital gain by TrustCapitalGainOf) and
+    // TrustProvisionalEstimate read, and the stored columns the rows copy. The capital gains
+    // assets are read as the trust's capital gains calculator reads them (the gains made
+    // when they are itemised); the rental properties take no part in the trust's tax and
+    // are not read.
+    static const store::ReadList l = [] {
+        std::vector<const char*> details{"TrustIntTest",       "ProvTaxPaidTrusts1",      "ProvTaxPaidTrusts2",
+                                         "ProvTaxPaidTrusts3", "IRP6TrustsSubmittedCHK3", "AssExtTrustsAppliedDate"};
+        for (const char* c : storedColumnsOf(TrustSearch()))
+            if (std::none_of(details.begin(), details.end(), [c](const char* d) { return qstricmp(c, d) == 0; }))
+                details.push_back(c);
+        return store::ReadList{{
+            {"TRUSTDetails", details},
+            {"TRUSTIncExpend",
+             {"CapExmInc", "IncFromPrevYear", "Remuneration", "Annuities", "Interest", "RentalInc", "CGLossPrevYear",
+              "TrustCapGain", "LessCGPort", "OtherTaxinc", "Expenditure", "TaxCreditForProv", "Donations",
+              "ItemiseCapGain", "ForeignInc", "ForeignTaxCredits", "ForeignTaxCreditsBF", "ForeignDiv"}},
+            {"TandBenDetails", {"IntForDiv", "OtherTInc", "ExInc", "CGTIncome", "TBResident"}},
+            {"TrustCGTDetails",
+             {"TCGTAsset", "TAssetDesc", "TDateAquired", "TOrigPurPrice", "TAcquiCost", "TItemiseAcqCost", "TAppVal",
+              "TImproveMade", "TItemiseImproveMade", "TSaleCost", "TItemiseSaleCost", "TDateSale", "TSellPrice",
+              "TCapGain", "TImproveMadeBefore", "TItemiseImproveMadeBefore", "TLessCGPortCGC"}},
+        }};
+    }();
+    return l;
+}
+
 namespace {
 
-// A client of either kind: read by `read` from the walk, computed and its row made, on the
-// search's readers.
+// A client of either kind: read by `read` from the walk that `walk` makes over a range,
+// computed and its row made, on the search's readers.
 template <class Walk, class Read>
 ComputedSearch fillComputed(db::Database& print, const QString& alias, const EntityKind& k, const EntitySearchChoice& c,
                             const std::function<bool(int, int)>& step, int (*readers)(int), const char* keyColumn,
+                            std::unique_ptr<store::RecordWalk> (*walk)(db::Database&, const store::KeyRange&),
                             Read read) {
     ComputedClients clients{
         k.master,
         keyColumn,
         storedColumnsOf(k),
         {k.identity[0].target},
-        [](db::Database& conn, const store::KeyRange& range) -> std::unique_ptr<store::RecordWalk> {
-            return std::make_unique<Walk>(conn, QStringLiteral("main"), range);
-        },
+        walk,
         // On the readers' threads: the client read, the kind and the choice, nothing else.
         [&k, &c, read](store::RecordWalk& walk, const StoredColumn& stored,
                        QString& failure) -> std::optional<ResultRow> {
@@ -419,24 +446,32 @@ ComputedSearch fillComputed(db::Database& print, const QString& alias, const Ent
 
 ComputedSearch FillComputedTrustSearch(db::Database& print, const QString& alias, const EntitySearchChoice& choice,
                                        const std::function<bool(int, int)>& step, int (*readers)(int)) {
-    return fillComputed<store::TrustWalk>(print, alias, TrustSearch(), choice, step, readers, "TDCLNO",
-                                          [](store::TrustWalk& walk, store::ReadReport& report) {
-                                              data::Trust t = walk.Read(report);
-                                              return report.ok() ? TrustEntityFigures(t) : EntityFigures{};
-                                          });
+    return fillComputed<store::TrustWalk>(
+        print, alias, TrustSearch(), choice, step, readers, "TDCLNO",
+        [](db::Database& conn, const store::KeyRange& range) -> std::unique_ptr<store::RecordWalk> {
+            return std::make_unique<store::TrustWalk>(conn, QStringLiteral("main"), TrustSearchReads(), range);
+        },
+        [](store::TrustWalk& walk, store::ReadReport& report) {
+            data::Trust t = walk.Read(report);
+            return report.ok() ? TrustEntityFigures(t) : EntityFigures{};
+        });
 }
 
 ComputedSearch FillComputedCompanySearch(db::Database& print, const QString& alias, const EntitySearchChoice& choice,
                                          const std::function<bool(int, int)>& step, int (*readers)(int)) {
-    return fillComputed<store::CompanyWalk>(print, alias, CompanySearch(), choice, step, readers, "CDCLNO",
-                                            [](store::CompanyWalk& walk, store::ReadReport& report) {
-                                                const double key = walk.Key();
-                                                data::Company c = walk.Read(report);
-                                                if (!report.ok()) return EntityFigures{};
-                                                EntityFigures x = CompanyEntityFigures(c);
-                                                x.key = key;
-                                                return x;
-                                            });
+    return fillComputed<store::CompanyWalk>(
+        print, alias, CompanySearch(), choice, step, readers, "CDCLNO",
+        [](db::Database& conn, const store::KeyRange& range) -> std::unique_ptr<store::RecordWalk> {
+            return std::make_unique<store::CompanyWalk>(conn, QStringLiteral("main"), range);
+        },
+        [](store::CompanyWalk& walk, store::ReadReport& report) {
+            const double key = walk.Key();
+            data::Company c = walk.Read(report);
+            if (!report.ok()) return EntityFigures{};
+            EntityFigures x = CompanyEntityFigures(c);
+            x.key = key;
+            return x;
+        });
 }
 
 EntityFigures TrustEntityFigures(data::Trust& t) {

@@ -107,6 +107,12 @@ EntityFigures CompanyEntityFigures(data::Company& c);
 std::optional<ResultRow> EntityResultRow(const EntityKind& kind, const EntitySearchChoice& choice,
                                          const EntityFigures& figures, const StoredColumn& stored);
 
+// What the computed trust search reads of each trust: the columns TrustEntityFigures'
+// computation and EntityResultRow use, the stored columns the rows copy among them; every
+// other member keeps a new trust's value (tests/admin/test_kam_search_reads.cpp holds the
+// list to the computation's sources).
+const store::ReadList& TrustSearchReads();
+
 // Every trust (company) of the snapshot attached to `print` as `alias` read and computed
 // on the search's readers, the chosen list's rows written into its first-stage table in
 // number order (inside the caller's transaction), by FillComputedSearch. `step(k, n)` is

@@ -655,6 +655,7 @@ void WriteVariedClients(const SearchMasters& files) {
 }
 
 data::Person ManyVariedTaxpayer(int k) { return ManyTaxpayer(k); }
+data::Trust ManyVariedTrust(int k) { return ManyTrust(k); }
 
 void WriteManyVariedClients(const SearchMasters& files) {
     {

@@ -10,7 +10,8 @@
 
 namespace data {
 struct Person;
-}
+struct Trust;
+} // namespace data
 
 namespace testing_support {
 
@@ -32,6 +33,8 @@ constexpr int kManyVariedTaxpayers = 360, kManyVariedTrusts = 70, kManyVariedCom
 void WriteManyVariedClients(const SearchMasters& files);
 // Taxpayer `k` (1..kManyVariedTaxpayers) of those, as written (file number k).
 data::Person ManyVariedTaxpayer(int k);
+// Trust `k` (1..kManyVariedTrusts) of those, as written (trust number k).
+data::Trust ManyVariedTrust(int k);
 
 // Runs every list and variant on the masters (the print database of the client data
 // module) and gives the result rows as text, one run after the other. `WithValues` leaves

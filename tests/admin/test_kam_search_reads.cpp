@@ -12,13 +12,18 @@
 
 #include "admin/every_list.h"
 #include "admin/fixtures.h"
+#include "admin/kam_entity_search.h"
 #include "admin/kam_person_search.h"
 
 #include "data/PersonData.h"
+#include "data/TrustData.h"
 #include "platform/db/db.h"
 #include "store/records/person_bindings.h"
 #include "store/records/person_reader.h"
 #include "store/records/person_store.h"
+#include "store/records/trust_bindings.h"
+#include "store/records/trust_store.h"
+#include "trust/trust_tax.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +35,7 @@
 
 #include <cstring>
 #include <map>
+#include <span>
 
 using namespace testing_support;
 
@@ -308,16 +314,12 @@ void ReadsMembersNamed(const QString& code, QSet<QString>& into) {
     }
 }
 
-// The identifiers of every member the computation names.
-QSet<QString> ReadsComputationMembers(QStringList* files = nullptr) {
+// The members named by the sources `paths` and, with the members their inline functions
+// read, by the record's headers `headers`; `paths` gets the headers.
+QSet<QString> ReadsMembersNamedIn(QStringList& paths, std::span<const char* const> headers) {
     QSet<QString> named;
-    QStringList paths;
-    for (const char* f : kReadsComputationSources) paths << QString::fromLatin1(f);
-    for (const QString& h : QDir(QDir(SourceDir()).filePath(QStringLiteral("src/engine")))
-                                .entryList({QStringLiteral("*.h")}, QDir::Files, QDir::Name))
-        if (!paths.contains(QStringLiteral("src/engine/") + h)) paths << QStringLiteral("src/engine/") + h;
     for (const QString& p : paths) ReadsMembersNamed(ReadsCodeOnly(ReadsSource(p)), named);
-    for (const char* h : kReadsDataHeaders) {
+    for (const char* h : headers) {
         const QString code = ReadsCodeOnly(ReadsSource(QString::fromLatin1(h)));
         ReadsMembersNamed(code, named);
         // A member an inline function of the record reads counts as named.
@@ -327,6 +329,17 @@ QSet<QString> ReadsComputationMembers(QStringList* files = nullptr) {
         for (auto m = word.globalMatch(ReadsBodies(code, inlineBody)); m.hasNext();) named.insert(m.next().captured(1));
         paths << QString::fromLatin1(h);
     }
+    return named;
+}
+
+// The identifiers of every member the computation names.
+QSet<QString> ReadsComputationMembers(QStringList* files = nullptr) {
+    QStringList paths;
+    for (const char* f : kReadsComputationSources) paths << QString::fromLatin1(f);
+    for (const QString& h : QDir(QDir(SourceDir()).filePath(QStringLiteral("src/engine")))
+                                .entryList({QStringLiteral("*.h")}, QDir::Files, QDir::Name))
+        if (!paths.contains(QStringLiteral("src/engine/") + h)) paths << QStringLiteral("src/engine/") + h;
+    QSet<QString> named = ReadsMembersNamedIn(paths, kReadsDataHeaders);
     // What the reader derives from the columns once a row is read (afterRead: the assessment
     // period's flags from pers9 and pers10, the learnership allowances in rand) is read too.
     static const QRegularExpression afterRead(QStringLiteral(R"(void after\w+\(Person& p\)\s*\{)"));
@@ -639,6 +652,316 @@ TEST_F(KAMSearchTest, AMemberTheComputationUsesChangesARowWhenLeftUnread) {
         const QString column = QStringLiteral("%1.%2 ").arg(c.table, c.column);
         EXPECT_EQ(ReadsPoisonUnread(clients, admin::PersonSearchReads(), column).runs, 0u); // read: never poisoned
         const ReadsPoisoning r = ReadsPoisonUnread(clients, ReadsListWithout(c.table, c.column), column);
+        EXPECT_GT(r.runs, 0u);
+        EXPECT_FALSE(r.changed.filter(QString::fromLatin1(c.changes)).isEmpty()) << r.changed.join('\n').toStdString();
+    }
+}
+
+// ---- 4. The trust search's list (admin::TrustSearchReads), held to its computation alike.
+
+// What the trust search computes (TrustEntityFigures: the distributions, the tax and its
+// capital gain, the provisional estimates) and the rows it makes of it.
+const char* const kTrustComputationSources[] = {"src/trust/trust_tax.cpp", "src/trust/trust_cgt.cpp",
+                                                "src/trust/trust_estimates.cpp", "src/admin/kam_entity_search.cpp"};
+const char* const kTrustDataHeaders[] = {"src/data/TrustData.h", "src/trust/trust_tax.h", "src/trust/trust_cgt.h",
+                                         "src/trust/trust_estimates.h"};
+
+QSet<QString> TrustComputationMembers(QStringList* files = nullptr) {
+    QStringList paths;
+    for (const char* f : kTrustComputationSources) paths << QString::fromLatin1(f);
+    const QSet<QString> named = ReadsMembersNamedIn(paths, kTrustDataHeaders);
+    if (files) *files = paths;
+    return named;
+}
+
+// Every read-back binding of the trust, as (table, column, member).
+template <class Visit> void EveryTrustBinding(Visit&& visit) {
+    for (const store::TrustBinding& b : store::TrustDetailsBindings())
+        if (b.set) visit("TRUSTDetails", b.column, b.member);
+    for (const store::TrustBinding& b : store::TrustIncExpendBindings())
+        if (b.set) visit("TRUSTIncExpend", b.column, b.member);
+    for (const store::TrustList& l : store::TrustLists())
+        for (const store::TrustListField& f : l.fields)
+            if (f.set) visit(l.table, f.column, f.member);
+}
+
+QStringList TrustNamedButUnread(const store::ReadList& reads, const QSet<QString>& named, int& checked) {
+    QStringList missing;
+    EveryTrustBinding([&](const char* table, const char* column, const char* member) {
+        if (!member || !ReadsMemberIsNamed(member, named)) return;
+        ++checked;
+        if (!reads.Reads(table, column)) missing << QStringLiteral("%1.%2 (member %3)").arg(table, column, member);
+    });
+    return missing;
+}
+
+store::ReadList TrustListWithout(const char* table, const char* column) {
+    store::ReadList l = admin::TrustSearchReads();
+    for (auto& t : l.tables)
+        if (qstricmp(t.table, table) == 0)
+            std::erase_if(t.columns, [&](const char* c) { return qstricmp(c, column) == 0; });
+    return l;
+}
+
+TEST(KAMSearchReads, EveryTrustMemberTheComputationNamesIsRead) {
+    QStringList files;
+    const QSet<QString> named = TrustComputationMembers(&files);
+    ASSERT_EQ(files.size(), 8);
+    for (const char* m : {"TInterest", "TForeignDiv", "IntForDiv", "TBResident", "TCapGain", "CGLossPrevYear",
+                          "ProvTaxPaidTrusts2", "TrustIntTest"})
+        EXPECT_TRUE(named.contains(QLatin1String(m))) << m;
+    int checked = 0;
+    const QStringList missing = TrustNamedButUnread(admin::TrustSearchReads(), named, checked);
+    EXPECT_GT(checked, 30);
+    EXPECT_TRUE(missing.isEmpty()) << missing.size()
+                                   << " columns of trust members the computation names are not read by the search; "
+                                      "add each to its table in admin::TrustSearchReads:\n"
+                                   << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(KAMSearchReads, AColumnLeftOutOfTheTrustListIsNamed) {
+    const QSet<QString> named = TrustComputationMembers();
+    const struct {
+        const char *table, *column, *named;
+    } cases[] = {
+        {"TRUSTIncExpend", "Interest", "TRUSTIncExpend.Interest (member TInterest)"},
+        {"TRUSTDetails", "ProvTaxPaidTrusts2", "TRUSTDetails.ProvTaxPaidTrusts2 (member ProvTaxPaidTrusts2)"},
+        {"TandBenDetails", "TBResident", "TandBenDetails.TBResident (member TBResident)"},
+        {"TrustCGTDetails", "TCapGain", "TrustCGTDetails.TCapGain (member TCapGain)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        int checked = 0;
+        EXPECT_EQ(TrustNamedButUnread(TrustListWithout(c.table, c.column), named, checked),
+                  QStringList{QString::fromLatin1(c.named)});
+    }
+}
+
+TEST_F(KAMSearchTest, EveryColumnTheTrustSearchReadsIsAColumnOfItsTable) {
+    const QString trusts = folder.file("work/KelvTrust2026.Mdb");
+    ASSERT_TRUE(QFile::exists(trusts));
+    auto m = db::Database::Open(trusts);
+    QStringList wrong;
+    for (const store::ReadList::Table& t : admin::TrustSearchReads().tables) {
+        QSet<QString> bound, columns;
+        EveryTrustBinding([&](const char* table, const char* column, const char*) {
+            if (qstricmp(table, t.table) == 0) bound.insert(QString::fromLatin1(column).toLower());
+        });
+        if (bound.isEmpty()) {
+            wrong << QStringLiteral("%1: no table of the trust's bindings").arg(t.table);
+            continue;
+        }
+        for (const auto& c : m->Columns(QString::fromLatin1(t.table))) columns.insert(c.name.toLower());
+        QSet<QString> seen;
+        for (const char* c : t.columns) {
+            const QString lower = QString::fromLatin1(c).toLower();
+            if (!columns.contains(lower) || !bound.contains(lower))
+                wrong << QStringLiteral("%1.%2: no such column read back").arg(t.table, c);
+            if (seen.contains(lower)) wrong << QStringLiteral("%1.%2: named twice").arg(t.table, c);
+            seen.insert(lower);
+        }
+    }
+    m->Close();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every computed trust list and variant.
+struct TrustChoice {
+    QString name;
+    admin::EntitySearchChoice choice;
+};
+std::vector<TrustChoice> TrustComputedChoices() {
+    std::vector<TrustChoice> out;
+    admin::EntitySearchChoice status;
+    status.list = admin::EntityStatus;
+    out.push_back({QStringLiteral("status"), status});
+    for (int period = 1; period <= 3; ++period)
+        for (bool notSubmitted : {false, true}) {
+            admin::EntitySearchChoice c;
+            c.list = admin::EntityIRP6;
+            c.period = period;
+            c.irp6NotSubmitted = notSubmitted;
+            out.push_back(
+                {QStringLiteral("IRP6 period %1%2").arg(period).arg(notSubmitted ? " not submitted" : ""), c});
+        }
+    admin::EntitySearchChoice range;
+    range.list = admin::EntityIncomeRange;
+    range.incomeFrom = 0;
+    range.incomeTo = 1e9;
+    out.push_back({QStringLiteral("income 0 to 1e9"), range});
+    return out;
+}
+
+// The trust's rows of every computed list, and its figures as text.
+struct TrustRows {
+    ReadsRows rows;
+    QString figures;
+};
+TrustRows TrustRowsOf(data::Trust t, const admin::StoredColumn& stored) {
+    const admin::EntityFigures x = admin::TrustEntityFigures(t);
+    TrustRows out;
+    out.figures = QStringLiteral("income %1, due %2 %3 %4, third %5, extension %6")
+                      .arg(x.income, 0, 'g', 17)
+                      .arg(x.due[0], 0, 'g', 17)
+                      .arg(x.due[1], 0, 'g', 17)
+                      .arg(x.due[2], 0, 'g', 17)
+                      .arg(x.thirdSubmitted)
+                      .arg(x.extensionApplied, 0, 'g', 17);
+    for (const TrustChoice& c : TrustComputedChoices())
+        out.rows.push_back(admin::EntityResultRow(admin::TrustSearch(), c.choice, x, stored));
+    return out;
+}
+
+// The differences of two trusts' rows ("" none).
+QString TrustRowsDifference(const TrustRows& got, const TrustRows& want) {
+    QStringList out;
+    if (got.figures != want.figures) out << QStringLiteral("figures %1, not %2").arg(got.figures, want.figures);
+    const std::vector<TrustChoice> choices = TrustComputedChoices();
+    for (size_t c = 0; c < choices.size(); ++c) {
+        const QString d = ReadsRowDifference(got.rows[c], want.rows[c]);
+        if (!d.isEmpty()) out << choices[c].name + QStringLiteral(": ") + d;
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+// Each trust's figures and rows read through the list are those of the trust read whole.
+TEST_F(ManyClientsTest, EveryTrustRowReadThroughTheListIsTheRowOfTheWholeTrust) {
+    const SearchMasters files = ManyMasters();
+    auto conn = db::Database::Open(files.trust);
+    store::TrustWalk walk(*conn, QStringLiteral("main"), admin::TrustSearchReads());
+    int trusts = 0, rows = 0;
+    QStringList differences;
+    while (!walk.AtEnd()) {
+        const double key = walk.Key();
+        std::map<QString, QVariant> kept;
+        for (const char* c : admin::TrustSearchReads().Of("TRUSTDetails")->columns)
+            kept[QString::fromLatin1(c).toLower()] = walk.Value(c).value_or(QVariant());
+        const admin::StoredColumn stored = [&kept](const char* c) {
+            const auto i = kept.find(QString::fromLatin1(c).toLower());
+            return i == kept.end() ? QVariant() : i->second;
+        };
+        store::ReadReport listedReport, wholeReport;
+        const data::Trust listed = walk.Read(listedReport);
+        const data::Trust whole = store::ReadTrust(*conn, QStringLiteral("main"), key, wholeReport);
+        ASSERT_TRUE(listedReport.ok()) << key << ": " << listedReport.failure().toStdString();
+        ASSERT_TRUE(wholeReport.ok()) << key << ": " << wholeReport.failure().toStdString();
+        const TrustRows got = TrustRowsOf(listed, stored), want = TrustRowsOf(whole, stored);
+        for (const auto& r : want.rows) rows += r ? 1 : 0;
+        const QString d = TrustRowsDifference(got, want);
+        if (!d.isEmpty()) differences << QStringLiteral("%1 (trust %2): %3").arg(whole.TrustName).arg(key).arg(d);
+        ++trusts;
+    }
+    conn->Close();
+    EXPECT_EQ(trusts, kManyVariedTrusts);
+    EXPECT_GT(rows, 2 * trusts);
+    EXPECT_TRUE(differences.isEmpty()) << differences.size() << " trusts differ:\n"
+                                       << differences.mid(0, 40).join(QLatin1Char('\n')).toStdString();
+}
+
+// The varied trusts, and some that hold what those do not: itemised capital gains on their
+// assets, exempt income vested, a portion of the gain vested, a loss brought forward.
+std::vector<data::Trust> TrustsToPoison() {
+    std::vector<data::Trust> out;
+    for (int k = 1; k <= kManyVariedTrusts; ++k) out.push_back(ManyVariedTrust(k));
+    for (int k = 0; k < 6; ++k) {
+        data::Trust t = ManyVariedTrust(k + 1);
+        t.ItemiseCapGain = 1;
+        t.TrustCapGain = 90000.0 * (k + 1);
+        t.LessCGPort = 15000.0 * k;
+        t.CapExmInc = 20000;
+        t.IncFromPrevYear = 5000.0 * k;
+        t.CGTAssets.assign(static_cast<size_t>(k % 3 + 1), data::TrustCGTAsset{});
+        for (size_t a = 0; a < t.CGTAssets.size(); ++a) t.CGTAssets[a].TCapGain = 30000.0 * (a + 1) - 20000.0 * k;
+        for (auto& b : t.Beneficiaries) b.ExInc = 2500;
+        if (k % 2) t.TrustIntTest = QString::fromLatin1(trust::kTrustKindTexts[2]);
+        out.push_back(t);
+    }
+    return out;
+}
+
+// The stored value of a TRUSTDetails column of `t`, as its row would hold it.
+admin::StoredColumn TrustStoredColumns(const data::Trust& t) {
+    return [&t](const char* column) {
+        for (const store::TrustBinding& b : store::TrustDetailsBindings())
+            if (qstricmp(b.column, column) == 0) return store::StoredValue(b, t);
+        return QVariant();
+    };
+}
+
+// Every member `reads` leaves unread of each trust, poisoned in turn: the rows that change.
+// `only`: the members whose "table.column" starts so.
+ReadsPoisoning TrustPoisonUnread(const std::vector<data::Trust>& trusts, const store::ReadList& reads,
+                                 const QString& only = {}) {
+    ReadsPoisoning out;
+    for (const data::Trust& t : trusts) {
+        const admin::StoredColumn stored = TrustStoredColumns(t);
+        const TrustRows want = TrustRowsOf(t, stored);
+        size_t unread = 0;
+        auto poison = [&](const QString& name, int type,
+                          const std::function<void(data::Trust&, const QVariant&)>& set) {
+            ++unread;
+            if (ReadsPoisonsOf(type).empty()) out.unknownTypes << name;
+            if (!name.startsWith(only)) return;
+            for (const ReadsPoison& p : ReadsPoisonsOf(type)) {
+                data::Trust q = t;
+                set(q, p.value);
+                ++out.runs;
+                const QString d = TrustRowsDifference(TrustRowsOf(q, stored), want);
+                if (!d.isEmpty())
+                    out.changed << QStringLiteral("%1 = %2 changes %3: %4").arg(name, p.text, t.TrustName, d);
+            }
+        };
+        static const data::Trust fresh{};
+        auto one = [&](const char* table, std::span<const store::TrustBinding> fields) {
+            for (const store::TrustBinding& b : fields)
+                if (b.set && !reads.Reads(table, b.column))
+                    poison(QStringLiteral("%1.%2 (%3)").arg(table, b.column, b.member ? b.member : "no member"),
+                           b.get(fresh).typeId(), [set = b.set](data::Trust& q, const QVariant& v) { set(q, v); });
+        };
+        one("TRUSTDetails", store::TrustDetailsBindings());
+        one("TRUSTIncExpend", store::TrustIncExpendBindings());
+        for (const store::TrustList& l : store::TrustLists())
+            for (const store::TrustListField& f : l.fields)
+                if (f.set && !reads.Reads(l.table, f.column))
+                    for (size_t k = 0; k < l.count(t); ++k)
+                        poison(
+                            QStringLiteral("%1.%2 of record %3 (%4)").arg(l.table, f.column).arg(k + 1).arg(f.member),
+                            f.type, [set = f.set, k](data::Trust& q, const QVariant& v) { set(q, k, v); });
+        out.unreadMembers = std::max(out.unreadMembers, unread);
+    }
+    out.unknownTypes.removeDuplicates();
+    return out;
+}
+
+TEST(KAMSearchReads, NoTrustMemberTheSearchDoesNotReadChangesAComputedRow) {
+    const ReadsPoisoning r = TrustPoisonUnread(TrustsToPoison(), admin::TrustSearchReads());
+    EXPECT_TRUE(r.unknownTypes.isEmpty()) << "members of a type no poison is made for:\n"
+                                          << r.unknownTypes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(r.unreadMembers, 100u);
+    EXPECT_GT(r.runs, 10000u);
+    EXPECT_TRUE(r.changed.isEmpty()) << r.changed.size()
+                                     << " rows changed by a trust member the search does not read; add its column "
+                                        "to admin::TrustSearchReads:\n"
+                                     << r.changed.mid(0, 60).join(QLatin1Char('\n')).toStdString();
+}
+
+// The poisoning sees a member the computation uses once the list leaves it out: the interest
+// moves the trust's taxable income, a beneficiary's residence what is vested in him, an
+// asset's gain the gain when the gains are itemised.
+TEST(KAMSearchReads, ATrustMemberTheComputationUsesChangesARowWhenLeftUnread) {
+    const std::vector<data::Trust> trusts = TrustsToPoison();
+    const struct {
+        const char *table, *column, *changes;
+    } cases[] = {
+        {"TRUSTIncExpend", "Interest", "TRUSTIncExpend.Interest (TInterest) = 250000.5 changes"},
+        {"TandBenDetails", "TBResident", "TandBenDetails.TBResident of record 1 (TBResident) = 1 changes"},
+        {"TrustCGTDetails", "TCapGain", "TrustCGTDetails.TCapGain of record 1 (TCapGain) = 250000.5 changes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const QString column = QStringLiteral("%1.%2 ").arg(c.table, c.column);
+        EXPECT_EQ(TrustPoisonUnread(trusts, admin::TrustSearchReads(), column).runs, 0u); // read: never poisoned
+        const ReadsPoisoning r = TrustPoisonUnread(trusts, TrustListWithout(c.table, c.column), column);
         EXPECT_GT(r.runs, 0u);
         EXPECT_FALSE(r.changed.filter(QString::fromLatin1(c.changes)).isEmpty()) << r.changed.join('\n').toStdString();
     }

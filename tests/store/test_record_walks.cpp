@@ -49,9 +49,16 @@ struct Kind {
     std::function<std::vector<Walked>(db::Database&)> walk;
 };
 
-template <class Walk, class Read> std::vector<Walked> walkAll(db::Database& conn, const char* nameColumn, Read read) {
+// The trust's name and its beneficiaries' names, nothing else: a walk that reads a list.
+const store::ReadList& trustNamesOnly() {
+    static const store::ReadList l{{{"TRUSTDetails", {"TrustName"}}, {"TandBenDetails", {"TrustBenName"}}}};
+    return l;
+}
+
+template <class Walk, class Read, class... Given>
+std::vector<Walked> walkAll(db::Database& conn, const char* nameColumn, Read read, const Given&... given) {
     std::vector<Walked> out;
-    Walk walk(conn, "main");
+    Walk walk(conn, "main", given...);
     const int count = walk.Count();
     while (!walk.AtEnd()) {
         Walked w{walk.Key(), walk.Value(nameColumn).value_or(QVariant()).toString(), {}, {}};
@@ -78,6 +85,16 @@ const Kind kKinds[] = {
              w.read = t.TrustName;
              w.side = t.Beneficiaries.empty() ? QString() : t.Beneficiaries.front().TrustBenName;
          });
+     }},
+    {"trust read by a list", "TRUSTDetails", "TDCLNO", "TrustName", "TandBenDetails", "TrustBenName",
+     [](db::Database& c) {
+         return walkAll<store::TrustWalk>(
+             c, "TrustName",
+             [](const data::Trust& t, Walked& w) {
+                 w.read = t.TrustName;
+                 w.side = t.Beneficiaries.empty() ? QString() : t.Beneficiaries.front().TrustBenName;
+             },
+             trustNamesOnly());
      }},
     {"company", "CompanyDetails", "CDCLNO", "CompanyRegName", nullptr, nullptr,
      [](db::Database& c) {
@@ -144,7 +161,7 @@ class RecordWalks : public ProgramFolderTest {
     }
     QString pathOf(const Kind& k) const {
         if (qstrcmp(k.name, "person") == 0) return paths.personWork;
-        if (qstrcmp(k.name, "trust") == 0) return paths.trustWork;
+        if (QByteArray(k.name).startsWith("trust")) return paths.trustWork;
         return paths.companyWork;
     }
     // The kind's tables emptied and their unique indexes dropped: a file an old fault left
@@ -192,8 +209,13 @@ TEST_F(RecordWalks, AMainTableWithoutItsKeyColumnIsRefusedNamingIt) {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.name);
         auto d = db::Database::Open(pathOf(k));
-        for (const db::IndexInfo& i : d->Indexes(k.mainTable)) d->DropIndex(k.mainTable, i.name);
-        d->Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(db::Quote(k.mainTable), db::Quote(k.key)));
+        bool keyThere = false; // the two trust walks share one file
+        for (const db::ColumnDef& c : d->Columns(k.mainTable))
+            keyThere = keyThere || c.name.compare(QLatin1String(k.key), Qt::CaseInsensitive) == 0;
+        if (keyThere) {
+            for (const db::IndexInfo& i : d->Indexes(k.mainTable)) d->DropIndex(k.mainTable, i.name);
+            d->Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(db::Quote(k.mainTable), db::Quote(k.key)));
+        }
         try {
             k.walk(*d);
             ADD_FAILURE() << "walked a table without " << k.key;
@@ -202,4 +224,170 @@ TEST_F(RecordWalks, AMainTableWithoutItsKeyColumnIsRefusedNamingIt) {
         }
         d->Close();
     }
+}
+
+namespace {
+// A few columns of every table of the trust, of every kind a binding reads: texts, numbers,
+// an Integer, a tick box, a list's records and an itemise flag kept in the trust's table.
+const store::ReadList& trustFewColumns() {
+    static const store::ReadList l{{
+        {"TRUSTDetails", {"TrustName", "TrustIntTest", "IRP6TrustsSubmittedCHK3", "ProvTaxPaidTrusts1"}},
+        {"TRUSTIncExpend", {"Interest", "ForeignInc", "Remuneration", "ItemiseCapGain"}},
+        {"TandBenDetails", {"TrustBenName", "IntForDiv", "TBResident"}},
+        {"TrustCGTDetails", {"TCapGain", "TItemiseAcqCost"}},
+    }};
+    return l;
+}
+
+data::Trust fewColumnsTrust(const char* name, int beneficiaries, int assets) {
+    data::Trust t;
+    t.TrustName = QString::fromLatin1(name);
+    t.TrustNote = QStringLiteral("not listed");
+    t.TrustIntTest = QStringLiteral("Special Trust Type A");
+    t.IRP6TrustsSubmittedCHK3 = -1;
+    t.ProvTaxPaidTrusts1 = 1500;
+    t.TInterest = 120000;
+    t.TForeignInc = 3000;
+    t.TRemuneration = 800;
+    t.TRentalInc = 60000; // not listed
+    t.ItemiseCapGain = 1;
+    for (int k = 0; k < beneficiaries; ++k) {
+        data::TrustBeneficiary b;
+        b.TrustBenName = QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(k + 1);
+        b.TBAddress1 = QStringLiteral("not listed");
+        b.IntForDiv = 1000.0 * (k + 1);
+        b.TBResident = k % 2 == 0 ? 1 : 0;
+        t.Beneficiaries.push_back(b);
+    }
+    for (int k = 0; k < assets; ++k) {
+        data::TrustCGTAsset a;
+        a.TAssetDesc = QStringLiteral("not listed");
+        a.TCapGain = 250.5 * (k + 1);
+        t.CGTAssets.push_back(a);
+    }
+    if (assets > 0) t.TItemiseAcqCost[1][0] = 1;
+    return t;
+}
+} // namespace
+
+// A walk given a list reads each listed column as the reader by number does, whatever the
+// file holds there (a number kept as text, text no number can be read from, a number in a
+// text column, a Null, a count above the rows saved: the columns' types and checks let a
+// file hold little else), names what it
+// cannot read as the reader names it, and leaves every other member as a new trust has it.
+TEST_F(RecordWalks, AListedTrustWalkReadsItsColumnsAsTheReaderByKeyDoes) {
+    auto d = db::Database::Open(paths.trustWork);
+    {
+        db::Transaction tr(*d);
+        store::WriteTrustRows(*d, fewColumnsTrust("Alpha", 2, 1), {"", 46000, false}, 1);
+        store::WriteTrustRows(*d, fewColumnsTrust("Beta", 3, 0), {"", 46000, false}, 2);
+        store::WriteTrustRows(*d, fewColumnsTrust("Gamma", 0, 2), {"", 46000, false}, 3);
+        store::WriteTrustRows(*d, fewColumnsTrust("Delta", 1, 1), {"", 46000, false}, 4);
+        tr.commit();
+    }
+    struct Stored {
+        double key;
+        const char* table;
+        const char* column;
+        QVariant value;
+    };
+    const Stored odd[] = {
+        {1, "TRUSTIncExpend", "Interest", QString("7")}, // kept as the number 7
+        {2, "TRUSTIncExpend", "ForeignInc", QString("x")},
+        {3, "TRUSTIncExpend", "Remuneration", QVariant()},
+        {4, "TRUSTIncExpend", "ItemiseCapGain", QVariant()},
+        {2, "TRUSTDetails", "TrustName", 123}, // kept as the text "123"
+        {3, "TRUSTDetails", "IRP6TrustsSubmittedCHK3", 5},
+        {4, "TRUSTDetails", "TrustIntTest", QVariant()},
+        {1, "TandBenDetails", "TBResident", 7},
+        {2, "TandBenDetails", "IntForDiv", QString("n/a")},
+        {2, "TandBenDetails", "TBMaxNum", 9}, // more than the rows saved
+        {4, "TrustCGTDetails", "TCapGain", QString("12.5")},
+    };
+    for (const Stored& s : odd)
+        d->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE TDCLNO = ?").arg(s.table, s.column), {s.value, s.key});
+
+    store::TrustWalk walk(*d, "main", trustFewColumns());
+    const data::Trust fresh;
+    int walked = 0;
+    while (!walk.AtEnd()) {
+        const double key = walk.Key();
+        SCOPED_TRACE(key);
+        store::ReadReport byWalk, byKey;
+        const data::Trust w = walk.Read(byWalk);
+        const data::Trust k = store::ReadTrust(*d, "main", key, byKey);
+        ++walked;
+        EXPECT_TRUE(byWalk.ok()) << byWalk.failure().toStdString();
+        EXPECT_EQ(w.TrustSelKey, key);
+        EXPECT_EQ(w.TrustName, k.TrustName);
+        EXPECT_EQ(w.TrustIntTest, k.TrustIntTest);
+        EXPECT_EQ(w.IRP6TrustsSubmittedCHK3, k.IRP6TrustsSubmittedCHK3);
+        EXPECT_EQ(w.ProvTaxPaidTrusts1, k.ProvTaxPaidTrusts1);
+        EXPECT_EQ(w.TInterest, k.TInterest);
+        EXPECT_EQ(w.TForeignInc, k.TForeignInc);
+        EXPECT_EQ(w.TRemuneration, k.TRemuneration);
+        EXPECT_EQ(w.ItemiseCapGain, k.ItemiseCapGain);
+        ASSERT_EQ(w.Beneficiaries.size(), k.Beneficiaries.size());
+        for (size_t i = 0; i < w.Beneficiaries.size(); ++i) {
+            EXPECT_EQ(w.Beneficiaries[i].TrustBenName, k.Beneficiaries[i].TrustBenName);
+            EXPECT_EQ(w.Beneficiaries[i].IntForDiv, k.Beneficiaries[i].IntForDiv);
+            EXPECT_EQ(w.Beneficiaries[i].TBResident, k.Beneficiaries[i].TBResident);
+            EXPECT_EQ(w.Beneficiaries[i].TBAddress1, data::TrustBeneficiary{}.TBAddress1);
+        }
+        ASSERT_EQ(w.CGTAssets.size(), k.CGTAssets.size());
+        for (size_t i = 0; i < w.CGTAssets.size(); ++i) {
+            EXPECT_EQ(w.CGTAssets[i].TCapGain, k.CGTAssets[i].TCapGain);
+            EXPECT_EQ(w.CGTAssets[i].TAssetDesc, data::TrustCGTAsset{}.TAssetDesc);
+        }
+        EXPECT_EQ(w.TItemiseAcqCost, k.TItemiseAcqCost);
+        // Not listed: as a new trust.
+        EXPECT_EQ(w.TrustNote, fresh.TrustNote);
+        EXPECT_EQ(w.TRentalInc, fresh.TRentalInc);
+        EXPECT_EQ(w.TrustLastUserName, fresh.TrustLastUserName);
+        EXPECT_TRUE(w.Properties.empty());
+        // What could not be read is named as the reader by number names it, for the listed columns.
+        for (const QString& c : byWalk.unreadable) EXPECT_TRUE(byKey.unreadable.contains(c)) << c.toStdString();
+        for (const QString& c : byKey.unreadable) {
+            bool listed = false;
+            for (const auto& t : trustFewColumns().tables)
+                for (const char* column : t.columns)
+                    listed =
+                        listed || c.compare(QStringLiteral("%1.%2").arg(t.table, column), Qt::CaseInsensitive) == 0;
+            EXPECT_TRUE(!listed || byWalk.unreadable.contains(c)) << c.toStdString();
+        }
+        const QStringList named =
+            key == 2 ? QStringList{"TRUSTIncExpend.ForeignInc", "TandBenDetails.IntForDiv"} : QStringList{};
+        EXPECT_EQ(byWalk.unreadable, named);
+    }
+    EXPECT_EQ(walked, 4);
+    // The odd values as the reader makes them.
+    store::ReadReport r;
+    EXPECT_EQ(store::ReadTrust(*d, "main", 1, r).TInterest, 7);
+    EXPECT_EQ(store::ReadTrust(*d, "main", 2, r).TrustName, "123");
+    EXPECT_EQ(store::ReadTrust(*d, "main", 4, r).ItemiseCapGain, 0);
+    EXPECT_EQ(store::ReadTrust(*d, "main", 3, r).IRP6TrustsSubmittedCHK3, -1);
+    EXPECT_EQ(store::ReadTrust(*d, "main", 4, r).CGTAssets.at(0).TCapGain, 12.5);
+    d->Close();
+}
+
+// A walk given a list names a listed table that cannot be read for every trust, and reads
+// the others.
+TEST_F(RecordWalks, AListedTrustWalkNamesATableThatCannotBeRead) {
+    auto d = db::Database::Open(paths.trustWork);
+    store::WriteTrustRows(*d, fewColumnsTrust("Epsilon", 2, 0), {"", 46000, false}, 1);
+    store::WriteTrustRows(*d, fewColumnsTrust("Zeta", 1, 0), {"", 46000, false}, 2);
+    d->Execute("DROP TABLE TandBenDetails");
+    store::TrustWalk walk(*d, "main", trustFewColumns());
+    for (const double key : {1.0, 2.0}) {
+        ASSERT_FALSE(walk.AtEnd());
+        EXPECT_EQ(walk.Key(), key);
+        store::ReadReport report;
+        const data::Trust t = walk.Read(report);
+        EXPECT_FALSE(report.ok());
+        ASSERT_EQ(report.failedTables.size(), 1);
+        EXPECT_TRUE(report.failedTables.first().startsWith("TandBenDetails"));
+        EXPECT_EQ(t.TInterest, 120000);
+    }
+    EXPECT_TRUE(walk.AtEnd());
+    d->Close();
 }

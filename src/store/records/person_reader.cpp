@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
+#include "store/records/read_straight.h"
 
 #include <QHash>
 
@@ -318,51 +319,8 @@ TableSteps stepsOf(const OneRowTable* one, const RepeatingTable* repeating) {
 
 // ---- The walk that reads a list's columns only ----
 
-// A stored value into a member by ReadStoredValue's rule: straight in where the file holds
-// it in the member's own kind (a number in a number, a text in a text), by `otherwise` (the
-// QVariant every reader converts) for a Null or a value of another kind. `real`, `integer`
-// and `text` give the member when it is of that type, else nullptr.
-template <class Real, class Integer, class Text, class Otherwise>
-ReadStatus readStraight(const db::StoredValue& v, Real&& real, Integer&& integer, Text&& text, Otherwise&& otherwise) {
-    switch (v.kind) {
-    case db::StoredValue::Real:
-        if (double* m = real()) {
-            *m = v.real;
-            return ReadStatus::Ok;
-        }
-        break;
-    case db::StoredValue::Integer:
-        if (double* m = real()) {
-            *m = static_cast<double>(v.integer);
-            return ReadStatus::Ok;
-        }
-        if (int16_t* m = integer()) {
-            if (v.integer < -32768 || v.integer > 32767) return ReadStatus::Missing; // an Integer's range
-            *m = static_cast<int16_t>(v.integer);
-            return ReadStatus::Ok;
-        }
-        break;
-    case db::StoredValue::Text:
-        if (QString* m = text()) {
-            *m = v.text;
-            return ReadStatus::Ok;
-        }
-        break;
-    default: break;
-    }
-    return otherwise();
-}
-
-ReadStatus readTyped(const Binding& b, int type, data::Person& p, const db::StoredValue& v) {
-    if (!b.set) return ReadStatus::Ok;
-    return readStraight(
-        v, [&] { return b.at.real ? b.at.real(p) : nullptr; }, [&] { return b.at.integer ? b.at.integer(p) : nullptr; },
-        [&] { return b.at.text ? b.at.text(p) : nullptr; },
-        [&] { return ReadFieldOfType(b, type, p, std::optional<QVariant>(v.variant())); });
-}
-
 ReadStatus readTyped(const RecordField& f, data::Person& p, size_t k, const db::StoredValue& v) {
-    return readStraight(
+    return ReadStoredStraight(
         v, [&] { return f.real ? f.real(p, k) : nullptr; }, [&] { return f.integer ? f.integer(p, k) : nullptr; },
         [&] { return f.text ? f.text(p, k) : nullptr; },
         [&] {
@@ -414,7 +372,7 @@ void readListedRow(const OneRowTable& t, const Listed& l, Cell&& cell, data::Per
     for (size_t i = 0; i < l.at.size(); ++i) {
         const Binding& b = t.fields[l.at[i]];
         const db::StoredValue* v = cell(l.column[i]);
-        const ReadStatus s = v ? readTyped(b, l.type[i], p, *v) : ReadStatus::Missing;
+        const ReadStatus s = v ? ReadStoredStraight(b, l.type[i], p, *v) : ReadStatus::Missing;
         note(report, s, t.table, b.column, l.column[i] >= 0);
     }
     if (t.afterRead) t.afterRead(p);
@@ -441,7 +399,7 @@ void readListedRecords(const RepeatingTable& t, const Listed& fields, const List
         for (size_t i = 0; i < perPerson.at.size(); ++i) {
             const Binding& b = t.perPerson[perPerson.at[i]];
             const db::StoredValue* v = personCell(perPerson.column[i]);
-            const ReadStatus s = v ? readTyped(b, perPerson.type[i], p, *v) : ReadStatus::Missing;
+            const ReadStatus s = v ? ReadStoredStraight(b, perPerson.type[i], p, *v) : ReadStatus::Missing;
             note(report, s, t.table, b.column, perPerson.column[i] >= 0);
         }
     for (size_t k = 0; k < count; ++k)
@@ -485,7 +443,6 @@ struct PersonWalk::Impl {
     const ReadList* only = nullptr;
     Listed personFields;
     std::vector<ListedSteps> listedTables;
-    db::StoredValue cell;
 };
 
 namespace {
@@ -610,13 +567,7 @@ data::Person PersonWalk::readListed(ReadReport& report) {
     report.key = key;
     report.personRow = true;
     readListedRow(
-        personTable(), d_->personFields,
-        [this](int column) -> const db::StoredValue* {
-            if (column < 0) return nullptr;
-            RecordWalk::Read(column, d_->cell);
-            return &d_->cell;
-        },
-        p, report);
+        personTable(), d_->personFields, [this](int column) { return Cell(column); }, p, report);
     for (ListedSteps& t : d_->listedTables) {
         const size_t rows = t.rows.Take(key, t.values);
         if (!t.rows.Failure().isEmpty()) {

@@ -85,6 +85,7 @@ struct RecordWalk::State {
     int count = 0;
     bool started = false;
     double previousKey = 0;
+    db::StoredValue cell; // the value Cell gave last
 
     // Passes over the rows of the number just walked (a number stored twice).
     void settle() {
@@ -133,7 +134,11 @@ const QStringList& RecordWalk::Columns() const { return s_->rows->columns(); }
 
 const QVariantList& RecordWalk::Row() const { return s_->rows->row(); }
 
-void RecordWalk::Read(int column, db::StoredValue& out) const { s_->rows->read(column, out); }
+const db::StoredValue* RecordWalk::Cell(int column) const {
+    if (column < 0) return nullptr;
+    s_->rows->read(column, s_->cell);
+    return &s_->cell;
+}
 
 void RecordWalk::Next() {
     s_->started = true;

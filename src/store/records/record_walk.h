@@ -65,7 +65,9 @@ class RecordWalk {
   protected:
     const QStringList& Columns() const;                // of the main rows
     const QVariantList& Row() const;                   // the current main row
-    void Read(int column, db::StoredValue& out) const; // one value of it, as stored
+    // One value of it, as stored, held by the walk until it is asked again (nullptr: a
+    // column not there, < 0).
+    const db::StoredValue* Cell(int column) const;
     // Moves past the current client: to the next number, or to the end.
     void Next();
 

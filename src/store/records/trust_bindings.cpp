@@ -19,22 +19,27 @@ template <> double as<double>(const QVariant& v) { return v.toDouble(); }
 template <> int16_t as<int16_t>(const QVariant& v) { return static_cast<int16_t>(v.toInt()); }
 template <> QString as<QString>(const QVariant& v) { return v.toString(); }
 
+// The member itself, of each kind a stored value is read straight into.
+MemberAt<Trust> atReal(double* (*at)(Trust&)) { return {at, nullptr, nullptr}; }
+MemberAt<Trust> atInteger(int16_t* (*at)(Trust&)) { return {nullptr, at, nullptr}; }
+MemberAt<Trust> atText(QString* (*at)(Trust&)) { return {nullptr, nullptr, at}; }
+
 // A missing stored value gives the member its new-trust value.
 #define KT_SET(expr, T) [](Trust& s, const QVariant& v) { s.expr = v.isNull() ? Trust{}.expr : as<T>(v); }
 #define KT_D(col, expr, conv)                                                                                          \
     TrustBinding {                                                                                                     \
         col, [](const Trust& s) -> QVariant { return s.expr; }, KT_SET(expr, double), Conv::conv, Writes::Always,      \
-            QVariant(), #expr                                                                                          \
+            QVariant(), #expr, atReal([](Trust& s) { return &s.expr; })                                                \
     }
 #define KT_T(col, expr)                                                                                                \
     TrustBinding {                                                                                                     \
         col, [](const Trust& s) -> QVariant { return s.expr; }, KT_SET(expr, QString), Conv::Plain, Writes::Always,    \
-            QVariant(), #expr                                                                                          \
+            QVariant(), #expr, atText([](Trust& s) { return &s.expr; })                                                \
     }
 #define KT_I(col, expr)                                                                                                \
     TrustBinding {                                                                                                     \
         col, [](const Trust& s) -> QVariant { return static_cast<int>(s.expr); }, KT_SET(expr, int16_t), Conv::Plain,  \
-            Writes::Always, QVariant(), #expr                                                                          \
+            Writes::Always, QVariant(), #expr, atInteger([](Trust& s) { return &s.expr; })                             \
     }
 #define KT_TICK(col, expr)                                                                                             \
     TrustBinding {                                                                                                     \
@@ -183,6 +188,18 @@ template <class T> constexpr int typeOf() {
     else
         return QMetaType::Int;
 }
+// The record's member for a reader that converts a stored value straight into it (a member
+// of no stored kind: only `set` writes it).
+template <class M> TrustListMemberAt listMemberAt(M* (*at)(Trust&, size_t)) {
+    TrustListMemberAt a;
+    if constexpr (std::is_same_v<M, double>)
+        a.real = at;
+    else if constexpr (std::is_same_v<M, int16_t>)
+        a.integer = at;
+    else if constexpr (std::is_same_v<M, QString>)
+        a.text = at;
+    return a;
+}
 template <class T> QVariant held(const T& v) {
     if constexpr (std::is_same_v<T, int16_t>)
         return static_cast<int>(v);
@@ -197,7 +214,7 @@ template <class T> QVariant held(const T& v) {
             [](Trust& t, size_t k, const QVariant& v) {                                                                \
                 t.records[k].m = v.isNull() ? R{}.m : as<decltype(R::m)>(v);                                           \
             },                                                                                                         \
-            #m, false                                                                                                  \
+            #m, false, listMemberAt<decltype(R::m)>([](Trust& t, size_t k) { return &t.records[k].m; })                \
     }
 // The itemise flag of record k in a flag table of the trust (row k + 1, selector 0). A
 // record numbered past the table has no flag: 0 is stored and nothing is read.

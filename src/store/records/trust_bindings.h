@@ -28,6 +28,13 @@ std::span<const TrustBinding> TrustDetailsBindings();
 // The 27 values of TRUSTIncExpend (one row per trust).
 std::span<const TrustBinding> TrustIncExpendBindings();
 
+// The member of record k itself, as MemberAt gives a one-row field's (all nullptr: only the
+// field's `set` writes it, as it does an itemise flag).
+struct TrustListMemberAt {
+    double* (*real)(data::Trust&, size_t k) = nullptr;
+    int16_t* (*integer)(data::Trust&, size_t k) = nullptr;
+    QString* (*text)(data::Trust&, size_t k) = nullptr;
+};
 // One column of a list row over record k (0-based: element k + 1 of the list), the record's
 // own members and its itemise flag in the trust's flag tables alike.
 struct TrustListField {
@@ -39,6 +46,7 @@ struct TrustListField {
     // own (an itemise flag table, kept record by record).
     const char* member = nullptr;
     bool ofTrust = false;
+    TrustListMemberAt at{};
 };
 // A list table: the count stored on every row, the row's number 1..count, the records.
 struct TrustList {

@@ -7,6 +7,7 @@
 #include "platform/vb/vb.h"
 #include "store/network_session.h"
 #include "store/records/person_open.h"
+#include "store/records/read_straight.h"
 #include "store/records/trust_bindings.h"
 
 #include <QDate>
@@ -225,13 +226,153 @@ struct TrustRows {
     ListLayout listLayout = {};
 };
 
+// ---- the walk that reads a list's columns only
+
+// A field a list reads: its binding's place in its table's bindings, its column in the
+// walk's query (-1: the file lacks it) and its member's QMetaType.
+struct ListedField {
+    size_t at;
+    int column;
+    int type;
+};
+
+template <class Fields, class TypeOf>
+std::vector<ListedField> listedOf(const Fields& fields, const ReadList& only, const char* table,
+                                  const QStringList& columns, TypeOf typeOf) {
+    std::vector<ListedField> l;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (only.Reads(table, fields[i].column))
+            l.push_back({i, columnIn(columns, fields[i].column), typeOf(fields[i])});
+    return l;
+}
+
+int bindingType(const TrustBinding& b) {
+    static const data::Trust fresh{};
+    return b.set ? b.get(fresh).typeId() : 0;
+}
+
+// The columns a list reads of `table` (the key besides: an empty list would read every one).
+QStringList listedColumns(const ReadList& only, const char* table, const char* also = nullptr) {
+    QStringList c{QString::fromLatin1(kKey)};
+    if (const ReadList::Table* t = only.Of(table))
+        for (const char* column : t->columns) c << QString::fromLatin1(column);
+    if (also) c << QString::fromLatin1(also);
+    return c;
+}
+
+ReadStatus readTyped(const TrustListField& f, data::Trust& t, size_t k, const db::StoredValue& v) {
+    return ReadStoredStraight(
+        v, [&] { return f.at.real ? f.at.real(t, k) : nullptr; },
+        [&] { return f.at.integer ? f.at.integer(t, k) : nullptr; },
+        [&] { return f.at.text ? f.at.text(t, k) : nullptr; },
+        [&] {
+            return ReadStoredValue(std::optional<QVariant>(v.variant()), f.type, QVariant(),
+                                   [&](const QVariant& x) { f.set(t, k, x); });
+        });
+}
+
+// readOneRowOf over a list's fields; `cell` gives a value of the row (nullptr: no such column).
+template <class Cell>
+void readListedRow(const std::vector<ListedField>& listed, Cell&& cell, const char* table,
+                   std::span<const TrustBinding> fields, data::Trust& t, ReadReport& report) {
+    for (const ListedField& l : listed) {
+        const TrustBinding& b = fields[l.at];
+        const db::StoredValue* v = cell(l.column);
+        NoteRead(report, v ? ReadStoredStraight(b, l.type, t, *v) : ReadStatus::Missing, table, b.column,
+                 l.column >= 0);
+    }
+}
+
+// readListOf over a list's fields: the trust's `rows` rows of `width` values in `values`.
+void readListedList(const TrustList& l, int countColumn, const std::vector<ListedField>& listed,
+                    const std::vector<db::StoredValue>& values, size_t rows, size_t width, data::Trust& t,
+                    ReadReport& report) {
+    if (rows == 0) return;
+    size_t count = rows;
+    if (countColumn >= 0)
+        ReadStoredValue(
+            std::optional<QVariant>(values[static_cast<size_t>(countColumn)].variant()), QMetaType::Int, QVariant(),
+            [&](const QVariant& v) { count = std::min(count, static_cast<size_t>(std::max(0, v.toInt()))); });
+    l.resize(t, count);
+    for (size_t k = 0; k < count; ++k)
+        for (const ListedField& f : listed) {
+            const TrustListField& field = l.fields[f.at];
+            const ReadStatus s = f.column < 0
+                                     ? ReadStatus::Missing
+                                     : readTyped(field, t, k, values[k * width + static_cast<size_t>(f.column)]);
+            if (k == 0 || s != ReadStatus::Missing) NoteRead(report, s, l.table, field.column, f.column >= 0);
+        }
+}
+
+// A table a list reads, stepped beside the details rows.
+struct ListedRows {
+    const TrustList* list = nullptr; // nullptr: the income and expenditure row
+    KeyedRows rows;
+    std::vector<ListedField> fields = {};
+    int count = -1;
+    std::vector<db::StoredValue> values = {}; // the current trust's rows
+};
+
 } // namespace
 
 struct TrustWalk::Impl {
     int lastUser = -1, lastSaved = -1;
     std::vector<int> layout;
     std::vector<TrustRows> tables;
+    // A walk given a list: what it reads of the details row, and the other tables it reads.
+    const ReadList* only = nullptr;
+    std::vector<ListedField> details;
+    std::vector<ListedRows> listed;
 };
+
+TrustWalk::TrustWalk(db::Database& conn, const QString& alias, const ReadList& only, const KeyRange& range)
+    : RecordWalk(conn, alias, "TRUSTDetails", kKey, listedColumns(only, "TRUSTDetails"), range),
+      d_(std::make_unique<Impl>()) {
+    d_->only = &only;
+    d_->details = listedOf(TrustDetailsBindings(), only, "TRUSTDetails", Columns(), bindingType);
+    if (only.Of("TRUSTIncExpend")) {
+        ListedRows r{nullptr, KeyedRows("TRUSTIncExpend", kKey, {}, listedColumns(only, "TRUSTIncExpend"))};
+        r.rows.Open(conn, alias, range);
+        r.fields = listedOf(TrustIncExpendBindings(), only, "TRUSTIncExpend", r.rows.Columns(), bindingType);
+        d_->listed.push_back(std::move(r));
+    }
+    for (const TrustList& l : TrustLists()) {
+        if (!only.Of(l.table)) continue; // not read at all
+        ListedRows r{&l, KeyedRows(l.table, kKey, db::Quote(QString::fromLatin1(l.numberColumn)),
+                                   listedColumns(only, l.table, l.countColumn))};
+        r.rows.Open(conn, alias, range);
+        r.fields = listedOf(l.fields, only, l.table, r.rows.Columns(), [](const TrustListField& f) { return f.type; });
+        r.count = columnIn(r.rows.Columns(), l.countColumn);
+        d_->listed.push_back(std::move(r));
+    }
+}
+
+data::Trust TrustWalk::readListed(ReadReport& report) {
+    const double key = Key();
+    data::Trust t;
+    report.key = key;
+    report.personRow = true;
+    readListedRow(
+        d_->details, [this](int column) { return Cell(column); }, "TRUSTDetails", TrustDetailsBindings(), t, report);
+    for (ListedRows& r : d_->listed) {
+        const size_t rows = r.rows.Take(key, r.values);
+        if (!r.rows.Failure().isEmpty()) {
+            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(r.rows.Table()), r.rows.Failure());
+            continue;
+        }
+        const size_t width = static_cast<size_t>(r.rows.Columns().size());
+        if (r.list)
+            readListedList(*r.list, r.count, r.fields, r.values, rows, width, t, report);
+        else if (rows > 0)
+            readListedRow(
+                r.fields, [&](int column) { return column < 0 ? nullptr : &r.values[static_cast<size_t>(column)]; },
+                r.rows.Table(), TrustIncExpendBindings(), t, report);
+    }
+    t.CurTDCLNO = key;
+    t.TrustSelKey = key;
+    Next();
+    return t;
+}
 
 TrustWalk::TrustWalk(db::Database& conn, const QString& alias, const KeyRange& range)
     : RecordWalk(conn, alias, "TRUSTDetails", kKey, {}, range), d_(std::make_unique<Impl>()) {
@@ -253,6 +394,7 @@ TrustWalk::TrustWalk(db::Database& conn, const QString& alias, const KeyRange& r
 TrustWalk::~TrustWalk() = default;
 
 data::Trust TrustWalk::Read(ReadReport& report) {
+    if (d_->only) return readListed(report);
     const double key = Key();
     data::Trust t;
     report.key = key;

@@ -55,12 +55,17 @@ class TrustWalk : public RecordWalk {
     // named in every trust's report.
     // `range`: the trusts walked (every one by default).
     TrustWalk(db::Database& conn, const QString& alias, const KeyRange& range = {});
+    // Reading only `only`'s columns (a table it does not name is not read; a member whose
+    // column it does not name keeps a new trust's value), each as every reader reads it.
+    TrustWalk(db::Database& conn, const QString& alias, const ReadList& only, const KeyRange& range = {});
     ~TrustWalk() override;
 
-    // The current trust as ReadTrust reads it; the walk then stands on the next trust.
+    // The current trust as ReadTrust reads it (only the list's columns when the walk was
+    // given one); the walk then stands on the next trust.
     data::Trust Read(ReadReport& report);
 
   private:
+    data::Trust readListed(ReadReport& report);
     struct Impl;
     std::unique_ptr<Impl> d_;
 };
