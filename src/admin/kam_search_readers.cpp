@@ -45,7 +45,9 @@ using Batch = std::vector<ComputedClient>;
 QString whoOf(const StoredColumn& stored, const std::vector<const char*>& nameColumns, double key) {
     QStringList names;
     for (const char* c : nameColumns) names << stored(c).toString().trimmed();
-    return QStringLiteral("%1 (file %2)").arg(names.join(QLatin1Char(' ')), QString::number(key, 'f', 0));
+    // The number as the file holds it: a fractional one (an old file's) is never rounded
+    // into another client's number.
+    return QStringLiteral("%1 (file %2)").arg(names.join(QLatin1Char(' ')), QString::number(key, 'g', 15));
 }
 
 } // namespace

@@ -103,8 +103,11 @@ TEST_F(SearchReadersTest, TheTaxpayersNotComputedAreNamedInFileOrder) {
         EXPECT_TRUE(rows.empty());
         EXPECT_EQ(done.failed, one.failed);
     }
-    // The first by number is the first taxpayer written (file 1.5).
-    EXPECT_TRUE(one.failed.first().startsWith("I0 S0 (file ")) << one.failed.first().toStdString();
+    // The first by number is the first taxpayer written, named by his number as stored
+    // (1.5, never rounded to a 2 no taxpayer has); a whole number shows no fraction.
+    EXPECT_TRUE(one.failed.first().startsWith("I0 S0 (file 1.5): ")) << one.failed.first().toStdString();
+    EXPECT_TRUE(one.failed.filter(QStringLiteral("(file 2): ")).isEmpty()) << one.failed.join('\n').toStdString();
+    EXPECT_EQ(one.failed.filter(QStringLiteral("I1 S1 (file 38): ")).size(), 1) << one.failed.join('\n').toStdString();
 }
 
 TEST_F(SearchReadersTest, ACancelledSearchStopsEveryReader) {
