@@ -9,6 +9,8 @@
 // - every stored member that the computation's source files name is read by the list, and
 //   every column the list names is one of its table's;
 // - changing any member the list does not read, in any way, changes no computed row.
+// The trust search's list (admin::TrustSearchReads) is held to the trust's computation the
+// same way (section 4), over the same master's trusts.
 
 #include "admin/every_list.h"
 #include "admin/fixtures.h"
