@@ -456,6 +456,12 @@ QStringList personColumns(const ReadList* only) {
 }
 } // namespace
 
+bool NotedUnread(ReadReport& report, const KeyedRows& rows) {
+    if (rows.Failure().isEmpty()) return false;
+    report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(rows.Table()), rows.Failure());
+    return true;
+}
+
 const ReadList::Table* ReadList::Of(const char* table) const {
     for (const Table& t : tables)
         if (qstricmp(t.table, table) == 0) return &t;
@@ -542,10 +548,7 @@ data::Person PersonWalk::Read(ReadReport& report) {
     if (d_->lastSaved >= 0 && !row.at(d_->lastSaved).isNull()) p.PersonDateLastSaved = row.at(d_->lastSaved).toDouble();
     for (TableSteps& t : d_->tables) {
         const std::vector<QVariantList> rows = t.rows.Take(key);
-        if (!t.rows.Failure().isEmpty()) {
-            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(t.rows.Table()), t.rows.Failure());
-            continue;
-        }
+        if (NotedUnread(report, t.rows)) continue;
         if (t.one) {
             if (!rows.empty()) readOneRow(*t.one, t.layout, rows.front(), p, report);
         } else {
@@ -570,10 +573,7 @@ data::Person PersonWalk::readListed(ReadReport& report) {
         personTable(), d_->personFields, [this](int column) { return Cell(column); }, p, report);
     for (ListedSteps& t : d_->listedTables) {
         const size_t rows = t.rows.Take(key, t.values);
-        if (!t.rows.Failure().isEmpty()) {
-            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(t.rows.Table()), t.rows.Failure());
-            continue;
-        }
+        if (NotedUnread(report, t.rows)) continue;
         const size_t width = static_cast<size_t>(t.rows.Columns().size());
         if (t.one) {
             if (rows > 0)
@@ -588,10 +588,7 @@ data::Person PersonWalk::readListed(ReadReport& report) {
             continue;
         }
         const size_t firsts = t.firsts->Take(key, t.firstValues);
-        if (!t.firsts->Failure().isEmpty()) {
-            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(t.rows.Table()), t.firsts->Failure());
-            continue;
-        }
+        if (NotedUnread(report, *t.firsts)) continue;
         const size_t firstWidth = static_cast<size_t>(t.firsts->Columns().size());
         readListedRecords(
             *t.repeating, t.fields, t.perPerson, t.count,

@@ -81,6 +81,9 @@ ReadStatus ReadStoredValue(const std::optional<QVariant>& stored, int type, cons
 void NoteRead(ReadReport& report, ReadStatus s, const QString& table, const char* column, bool columnThere);
 // The same for a table named by its fixed name, made a text only when a value is missing.
 void NoteRead(ReadReport& report, ReadStatus s, const char* table, const char* column, bool columnThere);
+// Whether the walk's table `rows` could not be read: then it is named in the report,
+// "table (why)", as every reader names a table it cannot read.
+bool NotedUnread(ReadReport& report, const KeyedRows& rows);
 // The value of `column` in row `row` of a query result (nullopt: no such column).
 std::optional<QVariant> StoredColumn(const db::QueryResult& r, size_t row, const char* column);
 

@@ -356,10 +356,7 @@ data::Trust TrustWalk::readListed(ReadReport& report) {
         d_->details, [this](int column) { return Cell(column); }, "TRUSTDetails", TrustDetailsBindings(), t, report);
     for (ListedRows& r : d_->listed) {
         const size_t rows = r.rows.Take(key, r.values);
-        if (!r.rows.Failure().isEmpty()) {
-            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(r.rows.Table()), r.rows.Failure());
-            continue;
-        }
+        if (NotedUnread(report, r.rows)) continue;
         const size_t width = static_cast<size_t>(r.rows.Columns().size());
         if (r.list)
             readListedList(*r.list, r.count, r.fields, r.values, rows, width, t, report);
@@ -403,10 +400,7 @@ data::Trust TrustWalk::Read(ReadReport& report) {
     readHead(ValueAt(d_->lastUser).value_or(QVariant()), ValueAt(d_->lastSaved).value_or(QVariant()), t);
     for (TrustRows& r : d_->tables) {
         const std::vector<QVariantList> rows = r.rows.Take(key);
-        if (!r.rows.Failure().isEmpty()) {
-            report.failedTables << QStringLiteral("%1 (%2)").arg(QLatin1String(r.rows.Table()), r.rows.Failure());
-            continue;
-        }
+        if (NotedUnread(report, r.rows)) continue;
         if (r.list)
             readListOf(r.listLayout, rows, *r.list, t, report);
         else if (!rows.empty())
