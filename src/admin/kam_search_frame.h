@@ -6,7 +6,7 @@
 // translate, its heading and template) and its kind of client once (SearchKind); the
 // frame runs the chosen row.
 //
-// The master is never opened for writing: the snapshot is a compacted copy made with the
+// The master is never opened for writing: the snapshot is a whole-file copy made with the
 // master opened for reading (db::CopyInto, one consistent reading even while another
 // workstation saves), or for a master on a practice server a file of the master's layout
 // holding the server's rows, read in one read-only transaction (store/server/server_snapshot.h);

@@ -1,7 +1,8 @@
 #pragma once
-// A page-for-page copy of a whole database into a new file, read in one read transaction
-// of the source: a consistent snapshot, several times quicker than a compacted copy
-// (Database::CompactInto), which rebuilds every table and index.
+// A copy of a whole database into a new file, read in one read transaction of the source: a
+// consistent snapshot, several times quicker than a compacted copy (Database::CompactInto),
+// which rebuilds every table and index. A file kept with a rollback journal is copied byte
+// for byte under its shared lock; one kept with a write-ahead log page by page by the engine.
 
 #include "platform/db/db.h"
 

@@ -1,9 +1,14 @@
-// One statement prepared once and run with new values (db::Statement), and the page copy
-// of a whole file (db::CopyInto): what the admin manager's searches rely on.
+// One statement prepared once and run with new values (db::Statement), and the copy of a
+// whole file (db::CopyInto): what the admin manager's searches rely on.
 
 #include "platform/db/copy.h"
 #include "platform/db/statement.h"
+#include "support/OtherProcess.h"
 #include "support/TempProgramFolder.h"
+
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -122,8 +127,7 @@ TEST_F(ProgramFolderTest, PreparedInsertRunsInsideTheTransactionAndRollsBackWith
     d->Close();
 }
 
-// The search's snapshot: a page copy of the whole file as committed, never over a file that
-// is there.
+// The search's snapshot: the whole file as committed, never over a file that is there.
 TEST_F(ProgramFolderTest, ACopyHoldsWhatIsCommittedAndNeverReplacesAFile) {
     auto d = db::Database::Create(folder.file("m.mdb"));
     d->Execute("CREATE TABLE t (k REAL, name TEXT); INSERT INTO t VALUES (1, 'one'), (2, 'two')");
@@ -142,5 +146,82 @@ TEST_F(ProgramFolderTest, ACopyHoldsWhatIsCommittedAndNeverReplacesAFile) {
     copy->Close();
     reader->Close();
     writer->Close();
+    d->Close();
+}
+
+namespace {
+
+// Whether another process sees a read lock on the file: the kernel's lock on the engine's
+// shared bytes, asked without the engine (a forked process shares the engine's memory of
+// this process's locks).
+bool anotherProcessSeesAReadLock(const QString& path) {
+    testing_support::OtherProcess other([path] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+        struct flock l {};
+        l.l_type = F_WRLCK;
+        l.l_whence = SEEK_SET;
+        l.l_start = 0x40000000 + 2; // the engine's shared range, after its pending and reserved bytes
+        l.l_len = 510;
+        const bool locked = fd >= 0 && ::fcntl(fd, F_GETLK, &l) == 0 && l.l_type == F_RDLCK;
+        if (!locked) throw std::runtime_error("no read lock");
+    });
+    return other.finished();
+}
+
+} // namespace
+
+// The copy reads the file through the connection's own handle: a second descriptor of it,
+// once closed, would drop the read lock another connection of this process holds, and
+// another workstation could then write the file under that connection's reading.
+TEST_F(ProgramFolderTest, ACopyLeavesTheLocksOfThisProcessAsTheyWere) {
+    auto d = db::Database::Create(folder.file("m.mdb"));
+    d->Execute("CREATE TABLE t (k REAL, name TEXT); INSERT INTO t VALUES (1, 'one')");
+    d->Close();
+    auto holder = db::Database::Open(folder.file("m.mdb"));
+    holder->BeginTrans(db::Database::Begin::Deferred);
+    EXPECT_EQ(holder->Scalar("SELECT count(*) FROM t").toInt(), 1); // its read lock is taken
+    auto reader = db::Database::OpenReadOnly(folder.file("m.mdb"));
+    db::CopyInto(*reader, folder.file("copy.mdb"));
+    reader->Close();
+    EXPECT_TRUE(anotherProcessSeesAReadLock(folder.file("m.mdb")));
+    holder->Rollback();
+    EXPECT_FALSE(anotherProcessSeesAReadLock(folder.file("m.mdb")));
+    holder->Close();
+}
+
+// A file kept with a write-ahead log holds its last commits in the log: the copy has them,
+// and not the rows a writer has not committed. A caller's own read transaction is used, not
+// ended: the copy is of the moment it began.
+TEST_F(ProgramFolderTest, ACopyOfAFileWithAWriteAheadLogHoldsItsCommitsAndACallersMoment) {
+    auto d = db::Database::Create(folder.file("w.mdb"));
+    d->Execute("PRAGMA journal_mode = WAL");
+    d->Execute("PRAGMA wal_autocheckpoint = 0");
+    d->Execute("CREATE TABLE t (k REAL, name TEXT); INSERT INTO t VALUES (1, 'one'), (2, 'two')");
+    auto reader = db::Database::OpenReadOnly(folder.file("w.mdb"));
+    reader->BeginTrans(db::Database::Begin::Deferred);
+    EXPECT_EQ(reader->Scalar("SELECT count(*) FROM t").toInt(), 2);
+    d->Execute("INSERT INTO t VALUES (3, 'after the reader began')");
+    auto writer = db::Database::Open(folder.file("w.mdb"));
+    writer->BeginTrans(db::Database::Begin::Deferred);
+    writer->Execute("INSERT INTO t VALUES (4, 'not committed')");
+    db::CopyInto(*reader, folder.file("moment.mdb"));
+    EXPECT_EQ(reader->Scalar("SELECT count(*) FROM t").toInt(), 2); // still the caller's moment
+    reader->Rollback();
+    db::CopyInto(*reader, folder.file("now.mdb"));
+    writer->Rollback();
+    const struct {
+        const char* file;
+        const char* names;
+    } cases[] = {{"moment.mdb", "one|two"}, {"now.mdb", "one|two|after the reader began"}};
+    for (const auto& c : cases) {
+        auto copy = db::Database::OpenReadOnly(folder.file(c.file));
+        EXPECT_TRUE(copy->IntegrityCheck()) << c.file;
+        EXPECT_EQ(copy->Scalar("SELECT group_concat(name, '|') FROM (SELECT name FROM t ORDER BY k)").toString(),
+                  c.names)
+            << c.file;
+        copy->Close();
+    }
+    writer->Close();
+    reader->Close();
     d->Close();
 }
