@@ -312,13 +312,17 @@ Unutilised UnutilisedOf(const data::Person& p) {
     return u;
 }
 
-QVariant KeptValue(const std::vector<const char*>& columns, const std::vector<QVariant>& values, const char* column) {
-    for (size_t i = 0; i < columns.size() && i < values.size(); ++i)
-        if (std::strcmp(columns[i], column) == 0) return values[i];
-    return QVariant();
+QVariant KeptColumns::operator()(const char* column) const {
+    // The rows name the columns by the literals the lists of kept columns hold: their
+    // addresses are compared before their letters.
+    auto found = std::find(columns_.begin(), columns_.end(), column);
+    if (found == columns_.end())
+        found = std::find_if(columns_.begin(), columns_.end(),
+                             [column](const char* c) { return std::strcmp(c, column) == 0; });
+    if (found == columns_.end()) return QVariant();
+    const std::optional<db::StoredValue>& v = values_[static_cast<size_t>(found - columns_.begin())];
+    return v ? v->variant() : QVariant();
 }
-
-QVariant KeptColumns::operator()(const char* column) const { return KeptValue(columns_, values_, column); }
 
 ResultWriter::ResultWriter(db::Database& print, const QString& table)
     : print_(print), table_(table), checks_(std::make_unique<db::CallerChecks>(print)) {}

@@ -8,6 +8,7 @@
 // into KAMSearch1 converted as it prints. The client data module is never touched.
 
 #include "admin/kam_search_frame.h"
+#include "platform/db/db.h"
 
 #include <QString>
 #include <QStringList>
@@ -111,19 +112,21 @@ class KeptColumns {
         for (const char* c : columns_) at_.push_back(walk.ColumnOf(c));
         values_.resize(columns_.size());
     }
-    // The current client's values (a missing column: an invalid value).
+    // The current client's values as stored (a missing column: none), made QVariants only
+    // when a row asks for them: a list copies a few of the columns kept for every list.
     template <class Walk> void Take(const Walk& walk) {
-        for (size_t i = 0; i < columns_.size(); ++i) values_[i] = walk.ValueAt(at_[i]).value_or(QVariant());
+        for (size_t i = 0; i < columns_.size(); ++i) {
+            const db::StoredValue* v = walk.Cell(at_[i]);
+            values_[i] = v ? std::optional<db::StoredValue>(*v) : std::nullopt;
+        }
     }
     QVariant operator()(const char* column) const;
 
   private:
     std::vector<const char*> columns_;
     std::vector<int> at_;
-    std::vector<QVariant> values_;
+    std::vector<std::optional<db::StoredValue>> values_;
 };
-// The value of `column` among `values` taken for `columns` (a column not taken: an invalid value).
-QVariant KeptValue(const std::vector<const char*>& columns, const std::vector<QVariant>& values, const char* column);
 using ResultRow = std::vector<std::pair<const char*, QVariant>>;
 // The taxpayer's KAMSearch1 row of the chosen computed list, converted as it prints; nullopt
 // when the list does not take him.

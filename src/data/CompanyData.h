@@ -43,7 +43,7 @@ struct Company {
     int16_t TempSaveRequested = 0;
 
     // ---------------------------------------------------------------- company details
-    QString TypeOfCompany = "Basic type of company"; // chooses the tax computation
+    QString TypeOfCompany = QStringLiteral("Basic type of company"); // chooses the tax computation
     QString CompanyRegName, CompTradeName;
     QString CompPostAdd1, CompPostAdd2, CompPostAdd3, CompPostAdd4;
     QString CompRegAdd1, CompRegAdd2, CompRegAdd3, CompRegAdd4;

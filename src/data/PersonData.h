@@ -89,9 +89,9 @@ struct Person {
 
     // ---------------------------------------------------------------- stored fields with
     // a new-file value other than empty
-    QString otpd = " "; // text field of the provisional tax screen
-    QString PhysDisText = " ";
-    QString IT12Value = "S"; // the record's IT12 field
+    QString otpd = QStringLiteral(" "); // text field of the provisional tax screen
+    QString PhysDisText = QStringLiteral(" ");
+    QString IT12Value = QStringLiteral("S"); // the record's IT12 field
     double FBCC2 = 1, FBCC3 = 1;
     int16_t MLS1 = 1;
     // Company-car calculator: "Auto-calculate f/benefit splits" ticked; SARS's results used.
@@ -120,12 +120,12 @@ struct Person {
     QString KAMNote;
 
     // Last inputs of the financial tools that start from something other than empty.
-    QString LoanCalcOption = "Monthly repayment";             // what the loan calculator solves for
-    QString LoanFinChargePanel = "UP";                        // its finance-charge button, "UP" or "DOWN"
-    int32_t DayBalStartDate = -36522, DayBalEndDate = -36522; // daily-balance tool
-    double NomEffecCompounding = 12;                          // nominal-to-effective: periods a year
-    double RateSpinStep = 0.25;                               // step of the tools' rate spin buttons
-    QString IncShFrequency = "monthly";                       // income-from-shares payment frequency
+    QString LoanCalcOption = QStringLiteral("Monthly repayment"); // what the loan calculator solves for
+    QString LoanFinChargePanel = QStringLiteral("UP");            // its finance-charge button, "UP" or "DOWN"
+    int32_t DayBalStartDate = -36522, DayBalEndDate = -36522;     // daily-balance tool
+    double NomEffecCompounding = 12;                              // nominal-to-effective: periods a year
+    double RateSpinStep = 0.25;                                   // step of the tools' rate spin buttons
+    QString IncShFrequency = QStringLiteral("monthly");           // income-from-shares payment frequency
 
     // Loan tools: the last inputs (and the loan calculator's solved quantity) while the
     // program runs; a reset clears them with the person.
@@ -211,14 +211,14 @@ struct Person {
 
     // ---------------------------------------------------------------- personal details
     QString Surname;
-    QString pers2;                                 // initials
-    QString MarriageDet = "Married out of c.o.p."; // "Married in c.o.p." splits shared amounts
-    int16_t PERS5 = 0;                             // age in whole years on 28 February 2026
-    int16_t MPERSDECEASED = 0;                     // 1 = deceased
-    double pers9 = 0;                              // first day of the assessment period (day serial)
-    double pers10 = 0;                             // last day of the assessment period
-    int16_t AssStartDateEntered = 0;               // 1 once pers9 belongs to the client
-    int16_t AssEndDateEntered = 0;                 // 1 once pers10 belongs to the client
+    QString pers2;                                                 // initials
+    QString MarriageDet = QStringLiteral("Married out of c.o.p."); // "Married in c.o.p." splits shared amounts
+    int16_t PERS5 = 0;                                             // age in whole years on 28 February 2026
+    int16_t MPERSDECEASED = 0;                                     // 1 = deceased
+    double pers9 = 0;                                              // first day of the assessment period (day serial)
+    double pers10 = 0;                                             // last day of the assessment period
+    int16_t AssStartDateEntered = 0;                               // 1 once pers9 belongs to the client
+    int16_t AssEndDateEntered = 0;                                 // 1 once pers10 belongs to the client
 
     // ---------------------------------------------------------------- tax certificates
     // A new file holds one empty certificate. CertMaxNum is the number of certificates.
@@ -412,9 +412,9 @@ struct Person {
     QString Note;
     QString FNameSelf, FNameSpouse, IDNumSpouse, SpouseTaxRefNum, SelfPAYE;
     QString TaxRetOffice, SARSOfficeCode, TPAssociatedWith;
-    int16_t ProvTaxPayer = 0;    // 1 provisional taxpayer, 0 not
-    QString TPStatus = "Active"; // "Active" or "Dormant"
-    QString Language;            // "English" or "Afrikaans"
+    int16_t ProvTaxPayer = 0;                    // 1 provisional taxpayer, 0 not
+    QString TPStatus = QStringLiteral("Active"); // "Active" or "Dormant"
+    QString Language;                            // "English" or "Afrikaans"
     QString CelPhone, FaxNoDialCode, FaxNo, TelHomeDialCode, TelHome, TelBussDialCode, TelWork;
     QString Email75;
     QString PostAdd1, PostAdd2, PostAdd3, PostAdd3Half, PostAdd4; // PostAdd4: postal code
@@ -422,7 +422,8 @@ struct Person {
     QString WorkAdd1, WorkAdd2, WorkAdd3, WorkAdd3Half, WorkAdd4;
     QString AccNumber, BranchNumber, TypeAcc, AccHolderName, BankName;
     // Preferred means of contact, each rated "1" to "5"; "0" = not rated.
-    QString ContactEMail = "0", ContactSMS = "0", ContactPost = "0", ContactFax = "0", ContactTaxPract = "0";
+    QString ContactEMail = QStringLiteral("0"), ContactSMS = QStringLiteral("0"), ContactPost = QStringLiteral("0"),
+            ContactFax = QStringLiteral("0"), ContactTaxPract = QStringLiteral("0");
     // The tax practitioner who completed the return: 0 one did, 1 none did.
     int16_t PractCompleteYESNO = 0;
     QString PractNo; // registration number after "PR -"

@@ -84,13 +84,13 @@ struct Trust {
 
     // ---------------------------------------------------------------- trust details
     QString TrustName;
-    QString TDRAddress1 = "The Trustee"; // first line of the residential address
+    QString TDRAddress1 = QStringLiteral("The Trustee"); // first line of the residential address
     QString TDRAddress2, TDRAddress3, TDRAddress4;
     QString TDPAddress1, TDPAddress2, TDPAddress3, TDPAddress4;
     QString TrustRegNo;
     double TrustRegDate = vb::EmptyDate;
     QString TrustTaxNo;
-    QString TrustIntTest = "Intervivos"; // "Intervivos" or "Testamentary"
+    QString TrustIntTest = QStringLiteral("Intervivos"); // "Intervivos" or "Testamentary"
     QString TrustPAYE, TrustVAT, TrustRSC;
     double TrustExtenDate = vb::EmptyDate;
     double TrustAssSub = vb::EmptyDate; // assessment submitted

@@ -391,3 +391,50 @@ TEST_F(RecordWalks, AListedTrustWalkNamesATableThatCannotBeRead) {
     EXPECT_TRUE(walk.AtEnd());
     d->Close();
 }
+
+// The main row's values are read once a row and held until the walk moves on, whichever
+// way they are asked for first (a value by its place, as the search's kept columns are, or
+// the whole row, as a listed walk reads it): never the row before's.
+namespace {
+// A walk moved on by the test itself.
+struct SteppedWalk : store::RecordWalk {
+    using RecordWalk::Next;
+    using RecordWalk::RecordWalk;
+};
+} // namespace
+
+TEST_F(RecordWalks, AMainRowsValuesAreThoseOfTheRowTheWalkIsOn) {
+    auto d = db::Database::Open(paths.personWork);
+    d->Execute("CREATE TABLE W (k REAL, a, b)");
+    d->Execute("INSERT INTO W VALUES (3, NULL, 30.5), (1, 'one', 10), (2, 'two', x'02')");
+    const struct {
+        bool cellFirst; // a value by its place before the whole row
+    } ways[] = {{true}, {false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.cellFirst ? "a value first" : "the row first");
+        SteppedWalk walk(*d, "main", "W", "k");
+        const int a = walk.ColumnOf("a"), b = walk.ColumnOf("b");
+        QStringList seen;
+        for (; !walk.AtEnd(); walk.Next()) {
+            const db::StoredValue* first = way.cellFirst ? walk.Cell(a) : nullptr;
+            const db::StoredValue* row = walk.Cells();
+            if (first) {
+                EXPECT_EQ(first, &row[a]);
+            }
+            EXPECT_EQ(walk.Cell(b), &row[b]);
+            EXPECT_EQ(row[a].variant(), walk.ValueAt(a).value());
+            EXPECT_EQ(row[b].variant(), walk.ValueAt(b).value());
+            seen << row[a].variant().toString() + "/" + row[b].variant().toString();
+        }
+        EXPECT_EQ(seen, (QStringList{"one/10", "two/\x02", "/30.5"}));
+    }
+    store::RecordWalk walk(*d, "main", "W", "k");
+    EXPECT_EQ(walk.Cell(-1), nullptr);
+    try {
+        walk.Cell(9);
+        ADD_FAILURE() << "a column beyond the row was read";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::IndexNotFound);
+    }
+    d->Close();
+}

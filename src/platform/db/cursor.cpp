@@ -68,6 +68,13 @@ void Cursor::read(int column, StoredValue& out) const {
     detail::ReadColumn(d_->stmt.get(), column, out);
 }
 
+void Cursor::readAll(StoredValue* out) const {
+    if (d_->atEnd) throw Error(err::NoCurrentRecord, QStringLiteral("No current record."));
+    sqlite3_stmt* s = d_->stmt.get();
+    const int n = static_cast<int>(d_->columns.size());
+    for (int i = 0; i < n; ++i) detail::ReadColumn(s, i, out[i]);
+}
+
 QVariant StoredValue::variant() const {
     switch (kind) {
     case Integer:

@@ -350,6 +350,8 @@ class Cursor {
     const QVariantList& row() const;  // the current row (3021 at the end)
     QVariant value(int column) const; // one value of the current row, as row() gives it
     void read(int column, StoredValue& out) const;
+    // Every value of the current row, each as read() reads it, into out[0 .. columns().size()).
+    void readAll(StoredValue* out) const;
     void MoveNext(); // 3021 at the end
 
   private:

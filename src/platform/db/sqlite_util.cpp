@@ -310,33 +310,6 @@ QVariant ColumnValue(sqlite3_stmt* s, int i) {
     }
 }
 
-void ReadColumn(sqlite3_stmt* s, int i, StoredValue& out) {
-    sqlite3_value* v = sqlite3_column_value(s, i);
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        out.kind = StoredValue::Integer;
-        out.integer = sqlite3_value_int64(v);
-        return;
-    case SQLITE_FLOAT:
-        out.kind = StoredValue::Real;
-        out.real = sqlite3_value_double(v);
-        return;
-    case SQLITE_TEXT: {
-        out.kind = StoredValue::Text;
-        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        out.text = QString::fromUtf8(t, sqlite3_value_bytes(v));
-        return;
-    }
-    case SQLITE_BLOB: {
-        out.kind = StoredValue::Blob;
-        const char* b = static_cast<const char*>(sqlite3_value_blob(v));
-        out.blob = QByteArray(b, sqlite3_value_bytes(v));
-        return;
-    }
-    default: out.kind = StoredValue::Null;
-    }
-}
-
 // ---- Column types ----
 //
 // Each type is declared with a word that names it (so it reads back) and a word that gives

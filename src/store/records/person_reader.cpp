@@ -334,11 +334,20 @@ ReadStatus readTyped(const RecordField& f, data::Person& p, size_t k, const db::
 
 // The bindings of a table that a list reads, with their columns among those a walk's query
 // gives (-1: the file has no such column).
-struct Listed {
-    std::vector<size_t> at;  // indexes of the bindings in the table's list
-    std::vector<int> column; // their columns in the query
-    std::vector<int> type;   // the members' QMetaTypes (one-row fields and perPerson)
+// A binding a list reads: its place in the table's list, its column among those a walk's
+// query gives (-1: the file has no such column), its member's QMetaType, and whether a
+// number stored there goes straight into a number member (a binding read back whose member
+// is a double): the one case of most values, which no other rule touches.
+struct ListedField {
+    size_t at;
+    int column;
+    int type;
+    bool number;
 };
+using Listed = std::vector<ListedField>;
+
+bool straightNumber(const Binding& b) { return b.set && b.at.real; }
+bool straightNumber(const RecordField& f) { return static_cast<bool>(f.real); }
 
 template <class B, class TypeOf>
 Listed listed(std::span<const B> bindings, const ReadList::Table& only, const QStringList& columns, TypeOf typeOf) {
@@ -348,9 +357,7 @@ Listed listed(std::span<const B> bindings, const ReadList::Table& only, const QS
         bool read = false;
         for (const char* c : only.columns) read = read || qstricmp(c, bindings[i].column) == 0;
         if (!read) continue;
-        l.at.push_back(i);
-        l.column.push_back(find(bindings[i].column));
-        l.type.push_back(typeOf(bindings[i]));
+        l.push_back({i, find(bindings[i].column), typeOf(bindings[i]), straightNumber(bindings[i])});
     }
     return l;
 }
@@ -362,31 +369,54 @@ Listed listedFields(const RepeatingTable& t, const ReadList::Table& only, const 
     return listed<RecordField>(t.fields, only, columns, [](const RecordField& f) { return f.type; });
 }
 
-// One value of a row of `width` values, or of the main row (nullptr: a column not there).
-const db::StoredValue* cellOf(const std::vector<db::StoredValue>& values, size_t row, size_t width, int column) {
-    return column < 0 ? nullptr : &values[row * width + static_cast<size_t>(column)];
+// A stored number as the double a number member takes; false for any other value.
+bool numberOf(const db::StoredValue& v, double& out) {
+    if (v.kind == db::StoredValue::Real) {
+        out = v.real;
+        return true;
+    }
+    if (v.kind == db::StoredValue::Integer) {
+        out = static_cast<double>(v.integer);
+        return true;
+    }
+    return false;
 }
 
-template <class Cell>
-void readListedRow(const OneRowTable& t, const Listed& l, Cell&& cell, data::Person& p, ReadReport& report) {
-    for (size_t i = 0; i < l.at.size(); ++i) {
-        const Binding& b = t.fields[l.at[i]];
-        const db::StoredValue* v = cell(l.column[i]);
-        const ReadStatus s = v ? ReadStoredStraight(b, l.type[i], p, *v) : ReadStatus::Missing;
-        note(report, s, t.table, b.column, l.column[i] >= 0);
+// The listed bindings of `bindings` from one row's values (nullptr: no row), as
+// ReadStoredStraight reads each.
+void readListedBindings(std::span<const Binding> bindings, const char* table, const Listed& l,
+                        const db::StoredValue* row, data::Person& p, ReadReport& report) {
+    for (const ListedField& f : l) {
+        const Binding& b = bindings[f.at];
+        if (!row || f.column < 0) {
+            note(report, ReadStatus::Missing, table, b.column, f.column >= 0);
+            continue;
+        }
+        const db::StoredValue& v = row[f.column];
+        double n;
+        if (f.number && numberOf(v, n)) {
+            *b.at.real(p) = n;
+            continue;
+        }
+        note(report, ReadStoredStraight(b, f.type, p, v), table, b.column, true);
     }
+}
+
+void readListedRow(const OneRowTable& t, const Listed& l, const db::StoredValue* row, data::Person& p,
+                   ReadReport& report) {
+    readListedBindings(t.fields, t.table, l, row, p, report);
     if (t.afterRead) t.afterRead(p);
 }
 
-// readRepeatingRows over the values of a list's columns.
-// `personCell`: a value of the person's first row for his own values (perPerson).
-template <class PersonCell>
+// readRepeatingRows over the values of a list's columns: `rows` rows of `width` values.
+// `personRow`: the values of the person's first row for his own values (perPerson; nullptr:
+// none).
 void readListedRecords(const RepeatingTable& t, const Listed& fields, const Listed& perPerson, int countColumn,
-                       PersonCell&& personCell, const std::vector<db::StoredValue>& values, size_t rows, size_t width,
-                       data::Person& p, ReadReport& report) {
+                       const db::StoredValue* personRow, const std::vector<db::StoredValue>& values, size_t rows,
+                       size_t width, data::Person& p, ReadReport& report) {
     size_t count = 0;
     if (rows > 0) {
-        const db::StoredValue* stored = cellOf(values, 0, width, countColumn);
+        const db::StoredValue* stored = countColumn < 0 ? nullptr : &values[static_cast<size_t>(countColumn)];
         const auto n = stored ? convert(stored->variant(), QMetaType::Int) : std::nullopt;
         if (stored && stored->kind != db::StoredValue::Null && n)
             count = static_cast<size_t>(std::max(0, n->toInt()));
@@ -395,20 +425,25 @@ void readListedRecords(const RepeatingTable& t, const Listed& fields, const List
     }
     count = std::min(count, rows);
     t.resize(p, count);
-    if (rows > 0)
-        for (size_t i = 0; i < perPerson.at.size(); ++i) {
-            const Binding& b = t.perPerson[perPerson.at[i]];
-            const db::StoredValue* v = personCell(perPerson.column[i]);
-            const ReadStatus s = v ? ReadStoredStraight(b, perPerson.type[i], p, *v) : ReadStatus::Missing;
-            note(report, s, t.table, b.column, perPerson.column[i] >= 0);
+    if (rows > 0) readListedBindings(t.perPerson, t.table, perPerson, personRow, p, report);
+    for (size_t k = 0; k < count; ++k) {
+        const db::StoredValue* row = &values[k * width];
+        for (const ListedField& l : fields) {
+            const RecordField& f = t.fields[l.at];
+            if (l.column < 0) {
+                if (k == 0) note(report, ReadStatus::Missing, t.table, f.column, false);
+                continue;
+            }
+            const db::StoredValue& v = row[l.column];
+            double n;
+            if (l.number && numberOf(v, n)) {
+                *f.real(p, k) = n;
+                continue;
+            }
+            const ReadStatus s = readTyped(f, p, k, v);
+            if (k == 0 || s != ReadStatus::Missing) note(report, s, t.table, f.column, true);
         }
-    for (size_t k = 0; k < count; ++k)
-        for (size_t i = 0; i < fields.at.size(); ++i) {
-            const RecordField& f = t.fields[fields.at[i]];
-            const db::StoredValue* v = cellOf(values, k, width, fields.column[i]);
-            const ReadStatus s = v ? readTyped(f, p, k, *v) : ReadStatus::Missing;
-            if (k == 0 || s != ReadStatus::Missing) note(report, s, t.table, f.column, fields.column[i] >= 0);
-        }
+    }
 }
 
 // A table a list reads, stepped beside the person rows.
@@ -569,31 +604,24 @@ data::Person PersonWalk::readListed(ReadReport& report) {
     data::Person p;
     report.key = key;
     report.personRow = true;
-    readListedRow(
-        personTable(), d_->personFields, [this](int column) { return Cell(column); }, p, report);
+    readListedRow(personTable(), d_->personFields, Cells(), p, report);
     for (ListedSteps& t : d_->listedTables) {
         const size_t rows = t.rows.Take(key, t.values);
         if (NotedUnread(report, t.rows)) continue;
         const size_t width = static_cast<size_t>(t.rows.Columns().size());
         if (t.one) {
-            if (rows > 0)
-                readListedRow(
-                    *t.one, t.fields, [&](int column) { return cellOf(t.values, 0, width, column); }, p, report);
+            if (rows > 0) readListedRow(*t.one, t.fields, t.values.data(), p, report);
             continue;
         }
         if (!t.firsts) {
-            readListedRecords(
-                *t.repeating, t.fields, t.perPerson, t.count,
-                [&](int column) { return cellOf(t.values, 0, width, column); }, t.values, rows, width, p, report);
+            readListedRecords(*t.repeating, t.fields, t.perPerson, t.count, t.values.data(), t.values, rows, width, p,
+                              report);
             continue;
         }
         const size_t firsts = t.firsts->Take(key, t.firstValues);
         if (NotedUnread(report, *t.firsts)) continue;
-        const size_t firstWidth = static_cast<size_t>(t.firsts->Columns().size());
-        readListedRecords(
-            *t.repeating, t.fields, t.perPerson, t.count,
-            [&](int column) { return firsts > 0 ? cellOf(t.firstValues, 0, firstWidth, column) : nullptr; }, t.values,
-            rows, width, p, report);
+        readListedRecords(*t.repeating, t.fields, t.perPerson, t.count, firsts > 0 ? t.firstValues.data() : nullptr,
+                          t.values, rows, width, p, report);
     }
     p.CurrentDclno = key;
     p.SelectedDclno = key;

@@ -85,7 +85,12 @@ struct RecordWalk::State {
     int count = 0;
     bool started = false;
     double previousKey = 0;
-    db::StoredValue cell; // the value Cell gave last
+    // The current main row's values as stored, each read when first asked for (Cell) or all
+    // at once (Cells), until the walk moves on: `read[c]` is the row they were read on.
+    std::vector<db::StoredValue> cells;
+    std::vector<quint64> read;
+    quint64 row = 1;
+    bool allRead = false;
 
     // Passes over the rows of the number just walked (a number stored twice).
     void settle() {
@@ -136,8 +141,33 @@ const QVariantList& RecordWalk::Row() const { return s_->rows->row(); }
 
 const db::StoredValue* RecordWalk::Cell(int column) const {
     if (column < 0) return nullptr;
-    s_->rows->read(column, s_->cell);
-    return &s_->cell;
+    State& s = *s_;
+    const auto c = static_cast<size_t>(column);
+    if (c >= s.cells.size()) {
+        s.cells.resize(static_cast<size_t>(s.rows->columns().size()));
+        s.read.resize(s.cells.size(), 0);
+    }
+    if (c >= s.cells.size()) {
+        db::StoredValue none;
+        s.rows->read(column, none); // a column beyond the row: refused as read() refuses it
+        return nullptr;
+    }
+    if (s.read[c] != s.row) {
+        s.rows->read(column, s.cells[c]);
+        s.read[c] = s.row;
+    }
+    return &s.cells[c];
+}
+
+const db::StoredValue* RecordWalk::Cells() const {
+    State& s = *s_;
+    if (!s.allRead) {
+        s.cells.resize(static_cast<size_t>(s.rows->columns().size()));
+        s.read.assign(s.cells.size(), s.row);
+        s.rows->readAll(s.cells.data());
+        s.allRead = true;
+    }
+    return s.cells.data();
 }
 
 void RecordWalk::Next() {
@@ -145,6 +175,8 @@ void RecordWalk::Next() {
     s_->previousKey = Key();
     s_->rows->MoveNext();
     s_->settle();
+    ++s_->row;
+    s_->allRead = false;
 }
 
 // ---------------------------------------------------------------- the other tables
@@ -228,7 +260,7 @@ size_t KeyedRows::Take(double key, std::vector<db::StoredValue>& values) {
             if (k > key) break;
             if (k == key) {
                 if (values.size() < (rows + 1) * n) values.resize((rows + 1) * n);
-                for (size_t c = 0; c < n; ++c) s_->cursor->read(static_cast<int>(c), values[rows * n + c]);
+                s_->cursor->readAll(&values[rows * n]);
                 ++rows;
             }
             s_->cursor->MoveNext();

@@ -59,15 +59,18 @@ class RecordWalk {
     // The same by the column's place, found once for the whole walk (-1: no such column).
     int ColumnOf(const char* column) const;
     std::optional<QVariant> ValueAt(int column) const;
+    // The same as stored, held by the walk until it moves on (nullptr: a column not there,
+    // < 0).
+    const db::StoredValue* Cell(int column) const;
+    // Every value of the current main row as stored, by the column's place, read at once and
+    // held until the walk moves on: a reader of most of the row's columns.
+    const db::StoredValue* Cells() const;
     // The number of clients the walk gives, counted as it started (a search's progress).
     int Count() const;
 
   protected:
-    const QStringList& Columns() const;                // of the main rows
-    const QVariantList& Row() const;                   // the current main row
-    // One value of it, as stored, held by the walk until it is asked again (nullptr: a
-    // column not there, < 0).
-    const db::StoredValue* Cell(int column) const;
+    const QStringList& Columns() const; // of the main rows
+    const QVariantList& Row() const;    // the current main row
     // Moves past the current client: to the next number, or to the end.
     void Next();
 

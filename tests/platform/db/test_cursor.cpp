@@ -32,6 +32,34 @@ TEST_F(ProgramFolderTest, CursorsStepSideBySide) {
     d->Close();
 }
 
+// A row read at once (readAll) holds each value as read() reads it, of every kind, and the
+// values of a row with a text are not left over in the next row's places.
+TEST_F(ProgramFolderTest, ARowReadAtOnceHoldsEachValueAsReadOneByOne) {
+    auto d = db::Database::Create(folder.file("r.mdb"));
+    d->Execute("CREATE TABLE t (n, r, x, b, z)");
+    d->Execute("INSERT INTO t VALUES (1, 2.5, 'text', x'00ff', NULL), (NULL, 'a number kept as text', 3, 4.0, "
+               "'last'), (9223372036854775807, -0.0, '', x'', 0)");
+    db::Cursor c = d->OpenCursor("SELECT * FROM t ORDER BY rowid");
+    std::vector<db::StoredValue> all(5);
+    int rows = 0;
+    while (!c.AtEnd()) {
+        c.readAll(all.data());
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << rows << ", column " << i);
+            db::StoredValue one;
+            c.read(i, one);
+            EXPECT_EQ(all[i].kind, one.kind);
+            EXPECT_EQ(all[i].variant(), one.variant());
+            EXPECT_EQ(all[i].variant(), c.value(i));
+        }
+        ++rows;
+        c.MoveNext();
+    }
+    EXPECT_EQ(rows, 3);
+    EXPECT_THROW(c.readAll(all.data()), db::Error); // at the end: no current record
+    d->Close();
+}
+
 TEST_F(ProgramFolderTest, ReadOnlyOpenCopiesButNeverWrites) {
     {
         auto d = db::Database::Create(folder.file("m.mdb"));
