@@ -412,6 +412,34 @@ const store::ReadList& TrustSearchReads() {
     return l;
 }
 
+const store::ReadList& CompanySearchReads() {
+    // What ComputeCompanyTax and ProvisionalEstimate read (the company's kind, its net
+    // income and adjustments, the assessed loss, capital gains and foreign income and taxes
+    // brought in, the payments made), then the stored columns the rows copy.
+    static const store::ReadList l = [] {
+        std::vector<const char*> details{"TypeOfCompany",
+                                         "CompNetIncome",
+                                         "CompAdjustments",
+                                         "CompAsseLossBF",
+                                         "CompCapGains",
+                                         "CompCapLossBF",
+                                         "CompForeignIncome",
+                                         "CompForeignTax",
+                                         "CompForeignTaxBF",
+                                         "CompanyAssTaxesPaid",
+                                         "CompanyProvTaxPaid1",
+                                         "CompanyProvTaxPaid2",
+                                         "CompanyProvTaxPaid3",
+                                         "IRP6CompanySubmittedCHK3",
+                                         "AssExtCompanyAppliedDate"};
+        for (const char* c : storedColumnsOf(CompanySearch()))
+            if (std::none_of(details.begin(), details.end(), [c](const char* d) { return qstricmp(c, d) == 0; }))
+                details.push_back(c);
+        return store::ReadList{{{"CompanyDetails", details}}};
+    }();
+    return l;
+}
+
 namespace {
 
 // A client of either kind: read by `read` from the walk that `walk` makes over a range,
@@ -462,7 +490,7 @@ ComputedSearch FillComputedCompanySearch(db::Database& print, const QString& ali
     return fillComputed<store::CompanyWalk>(
         print, alias, CompanySearch(), choice, step, readers, "CDCLNO",
         [](db::Database& conn, const store::KeyRange& range) -> std::unique_ptr<store::RecordWalk> {
-            return std::make_unique<store::CompanyWalk>(conn, QStringLiteral("main"), range);
+            return std::make_unique<store::CompanyWalk>(conn, QStringLiteral("main"), CompanySearchReads(), range);
         },
         [](store::CompanyWalk& walk, store::ReadReport& report) {
             const double key = walk.Key();

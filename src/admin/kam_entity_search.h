@@ -112,6 +112,10 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& kind, const EntitySea
 // other member keeps a new trust's value (tests/admin/test_kam_search_reads.cpp holds the
 // list to the computation's sources).
 const store::ReadList& TrustSearchReads();
+// What the company search reads of CompanyDetails: the columns ComputeCompanyTax and the
+// provisional estimates read, and the stored columns the rows copy; held to the
+// computation by tests/admin/test_kam_search_reads.cpp as the trust's list is.
+const store::ReadList& CompanySearchReads();
 
 // Every trust (company) of the snapshot attached to `print` as `alias` read and computed
 // on the search's readers, the chosen list's rows written into its first-stage table in

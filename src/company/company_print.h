@@ -82,17 +82,6 @@ report::Outcome PrintAdjustmentSchedule(const AdjustmentSchedule& schedule);
 
 // ---------------------------------------------------------------- provisional estimates
 
-// The figures of one period's estimate (1, 2 or 3) from the company's computed tax and
-// taxable income, its first two payments and its assessment payments.
-struct EstimateFigures {
-    double EstInc = 0, TaxOnInc = 0, NetTax = 0, TaxPeriod = 0;
-    double TaxesPaid = 0; // the s6quat credit allowed (Fourth Schedule par 23(1)(ii))
-    double ProvTax = 0, TotTax = 0, PaymentDue = 0;
-    double OverPaidTaxes = 0; // second period only
-    bool overpaid = false;
-};
-EstimateFigures ProvisionalEstimate(const data::Company& c, int period);
-
 // Every column of ProvTaxComp for one period in `language`, the dates by the company's
 // own year of assessment (provisional_dates.h).
 report::Fields ProvTaxCompFields(const data::Company& c, int period, int language);

@@ -154,4 +154,27 @@ CompanyFigures ComputeCompanyTax(data::Company& c) {
     return f;
 }
 
+EstimateFigures ProvisionalEstimate(const data::Company& c, int period) {
+    EstimateFigures e;
+    const double t = c.CompTaxOnIncome;
+    const double p1 = c.CompanyProvTaxPaid1, p2 = c.CompanyProvTaxPaid2;
+    e.EstInc = c.CompTaxableIncome;
+    e.TaxOnInc = t;
+    e.NetTax = t;
+    e.TaxPeriod = period == 1 ? t / 2 : t;
+    e.TaxesPaid = c.CompForTaxCredit;
+    e.ProvTax = period == 1 ? 0 : period == 2 ? p1 : p1 + p2;
+    e.TotTax = e.TaxesPaid + e.ProvTax;
+    const double due = e.TaxPeriod - e.TotTax;
+    e.PaymentDue = due < 0 ? 0 : due;
+    if (period == 2) {
+        // The overpayment weighs both periods' payments and the assessment payments
+        // against the whole year's tax after the foreign tax credit.
+        const double d = CompanyTaxDue(c) - (p1 + p2) - c.CompanyAssTaxesPaid;
+        e.overpaid = d < 0;
+        e.OverPaidTaxes = e.overpaid ? -d : 0;
+    }
+    return e;
+}
+
 } // namespace company

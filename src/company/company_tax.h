@@ -59,6 +59,17 @@ CompanyFigures ComputeCompanyTax(data::Company& c);
 // The tax the company owes for the year: the normal tax less the s6quat credit allowed.
 double CompanyTaxDue(const data::Company& c);
 
+// The figures of one period's estimate (1, 2 or 3) from the company's computed tax and
+// taxable income, its first two payments and its assessment payments.
+struct EstimateFigures {
+    double EstInc = 0, TaxOnInc = 0, NetTax = 0, TaxPeriod = 0;
+    double TaxesPaid = 0; // the s6quat credit allowed (Fourth Schedule par 23(1)(ii))
+    double ProvTax = 0, TotTax = 0, PaymentDue = 0;
+    double OverPaidTaxes = 0; // second period only
+    bool overpaid = false;
+};
+EstimateFigures ProvisionalEstimate(const data::Company& c, int period);
+
 // A company's inclusion rate of a net capital gain (par 10).
 inline constexpr double kCompanyGainInclusion = 0.8;
 

@@ -657,6 +657,8 @@ void WriteVariedClients(const SearchMasters& files) {
 data::Person ManyVariedTaxpayer(int k) { return ManyTaxpayer(k); }
 data::Trust ManyVariedTrust(int k) { return ManyTrust(k); }
 
+data::Company ManyVariedCompany(int k) { return ManyCompany(k); }
+
 void WriteManyVariedClients(const SearchMasters& files) {
     {
         auto m = db::Database::Open(files.person);

@@ -11,6 +11,7 @@
 namespace data {
 struct Person;
 struct Trust;
+struct Company;
 } // namespace data
 
 namespace testing_support {
@@ -35,6 +36,8 @@ void WriteManyVariedClients(const SearchMasters& files);
 data::Person ManyVariedTaxpayer(int k);
 // Trust `k` (1..kManyVariedTrusts) of those, as written (trust number k).
 data::Trust ManyVariedTrust(int k);
+// Company `k` (1..kManyVariedCompanies) of those, as written (company number k).
+data::Company ManyVariedCompany(int k);
 
 // Runs every list and variant on the masters (the print database of the client data
 // module) and gives the result rows as text, one run after the other. `WithValues` leaves

@@ -18,8 +18,11 @@
 #include "admin/kam_person_search.h"
 
 #include "data/PersonData.h"
+#include "data/CompanyData.h"
 #include "data/TrustData.h"
 #include "platform/db/db.h"
+#include "store/records/company_bindings.h"
+#include "store/records/company_store.h"
 #include "store/records/person_bindings.h"
 #include "store/records/person_reader.h"
 #include "store/records/person_store.h"
@@ -799,8 +802,8 @@ struct TrustRows {
     ReadsRows rows;
     QString figures;
 };
-TrustRows TrustRowsOf(data::Trust t, const admin::StoredColumn& stored) {
-    const admin::EntityFigures x = admin::TrustEntityFigures(t);
+TrustRows EntityRowsOf(const admin::EntityKind& kind, const admin::EntityFigures& x,
+                       const admin::StoredColumn& stored) {
     TrustRows out;
     out.figures = QStringLiteral("income %1, due %2 %3 %4, third %5, extension %6")
                       .arg(x.income, 0, 'g', 17)
@@ -810,8 +813,11 @@ TrustRows TrustRowsOf(data::Trust t, const admin::StoredColumn& stored) {
                       .arg(x.thirdSubmitted)
                       .arg(x.extensionApplied, 0, 'g', 17);
     for (const TrustChoice& c : TrustComputedChoices())
-        out.rows.push_back(admin::EntityResultRow(admin::TrustSearch(), c.choice, x, stored));
+        out.rows.push_back(admin::EntityResultRow(kind, c.choice, x, stored));
     return out;
+}
+TrustRows TrustRowsOf(data::Trust t, const admin::StoredColumn& stored) {
+    return EntityRowsOf(admin::TrustSearch(), admin::TrustEntityFigures(t), stored);
 }
 
 // The differences of two trusts' rows ("" none).
@@ -964,6 +970,203 @@ TEST(KAMSearchReads, ATrustMemberTheComputationUsesChangesARowWhenLeftUnread) {
         const QString column = QStringLiteral("%1.%2 ").arg(c.table, c.column);
         EXPECT_EQ(TrustPoisonUnread(trusts, admin::TrustSearchReads(), column).runs, 0u); // read: never poisoned
         const ReadsPoisoning r = TrustPoisonUnread(trusts, TrustListWithout(c.table, c.column), column);
+        EXPECT_GT(r.runs, 0u);
+        EXPECT_FALSE(r.changed.filter(QString::fromLatin1(c.changes)).isEmpty()) << r.changed.join('\n').toStdString();
+    }
+}
+
+// ---- 5. The company search's list (admin::CompanySearchReads), held to its computation alike.
+
+// What the company search computes (CompanyEntityFigures: ComputeCompanyTax and the
+// provisional estimates) and the rows it makes of it.
+const char* const kCompanyComputationSources[] = {"src/company/company_tax.cpp", "src/admin/kam_entity_search.cpp"};
+const char* const kCompanyDataHeaders[] = {"src/data/CompanyData.h", "src/company/company_tax.h"};
+
+QSet<QString> CompanyComputationMembers(QStringList* files = nullptr) {
+    QStringList paths;
+    for (const char* f : kCompanyComputationSources) paths << QString::fromLatin1(f);
+    const QSet<QString> named = ReadsMembersNamedIn(paths, kCompanyDataHeaders);
+    if (files) *files = paths;
+    return named;
+}
+
+QStringList CompanyNamedButUnread(const store::ReadList& reads, const QSet<QString>& named, int& checked) {
+    QStringList missing;
+    for (const store::CompanyBinding& b : store::CompanyRowBindings()) {
+        if (!b.set || !b.member || !ReadsMemberIsNamed(b.member, named)) continue;
+        ++checked;
+        if (!reads.Reads("CompanyDetails", b.column))
+            missing << QStringLiteral("CompanyDetails.%1 (member %2)").arg(b.column, b.member);
+    }
+    return missing;
+}
+
+store::ReadList CompanyListWithout(const char* column) {
+    store::ReadList l = admin::CompanySearchReads();
+    for (auto& t : l.tables) std::erase_if(t.columns, [&](const char* c) { return qstricmp(c, column) == 0; });
+    return l;
+}
+
+TEST(KAMSearchReads, EveryCompanyMemberTheComputationNamesIsRead) {
+    QStringList files;
+    const QSet<QString> named = CompanyComputationMembers(&files);
+    ASSERT_EQ(files.size(), 4);
+    for (const char* m : {"CompNetIncome", "CompForeignTaxBF", "CompanyProvTaxPaid2", "CompanyAssTaxesPaid",
+                          "TypeOfCompany", "IRP6CompanySubmittedCHK3"})
+        EXPECT_TRUE(named.contains(QLatin1String(m))) << m;
+    int checked = 0;
+    const QStringList missing = CompanyNamedButUnread(admin::CompanySearchReads(), named, checked);
+    EXPECT_GT(checked, 12);
+    EXPECT_TRUE(missing.isEmpty()) << missing.size()
+                                   << " columns of company members the computation names are not read by the "
+                                      "search; add each to admin::CompanySearchReads:\n"
+                                   << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(KAMSearchReads, AColumnLeftOutOfTheCompanyListIsNamed) {
+    const QSet<QString> named = CompanyComputationMembers();
+    for (const char* column : {"CompNetIncome", "CompForeignTaxBF", "CompanyProvTaxPaid1", "TypeOfCompany"}) {
+        SCOPED_TRACE(column);
+        int checked = 0;
+        EXPECT_EQ(CompanyNamedButUnread(CompanyListWithout(column), named, checked),
+                  QStringList{QStringLiteral("CompanyDetails.%1 (member %1)").arg(column)});
+    }
+}
+
+TEST_F(KAMSearchTest, EveryColumnTheCompanySearchReadsIsAColumnOfItsTable) {
+    const QString companies = folder.file("work/KelvCompany2026.Mdb");
+    ASSERT_TRUE(QFile::exists(companies));
+    auto m = db::Database::Open(companies);
+    QSet<QString> bound, columns;
+    for (const store::CompanyBinding& b : store::CompanyRowBindings())
+        if (b.set) bound.insert(QString::fromLatin1(b.column).toLower());
+    for (const auto& c : m->Columns(QStringLiteral("CompanyDetails"))) columns.insert(c.name.toLower());
+    m->Close();
+    QStringList wrong;
+    ASSERT_EQ(admin::CompanySearchReads().tables.size(), 1u);
+    const store::ReadList::Table& t = admin::CompanySearchReads().tables.front();
+    EXPECT_STREQ(t.table, "CompanyDetails");
+    QSet<QString> seen;
+    for (const char* c : t.columns) {
+        const QString lower = QString::fromLatin1(c).toLower();
+        if (!columns.contains(lower) || !bound.contains(lower))
+            wrong << QStringLiteral("%1: no such column read back").arg(c);
+        if (seen.contains(lower)) wrong << QStringLiteral("%1: named twice").arg(c);
+        seen.insert(lower);
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// The company's rows of every computed list (those of the trusts: the lists are the
+// entity search's), and its figures as text.
+TrustRows CompanyRowsOf(data::Company c, const admin::StoredColumn& stored) {
+    return EntityRowsOf(admin::CompanySearch(), admin::CompanyEntityFigures(c), stored);
+}
+
+// Each company's figures and rows read through the list are those of the company read whole.
+TEST_F(ManyClientsTest, EveryCompanyRowReadThroughTheListIsTheRowOfTheWholeCompany) {
+    const SearchMasters files = ManyMasters();
+    auto conn = db::Database::Open(files.company);
+    store::CompanyWalk walk(*conn, QStringLiteral("main"), admin::CompanySearchReads());
+    int companies = 0, rows = 0;
+    QStringList differences;
+    while (!walk.AtEnd()) {
+        const double key = walk.Key();
+        std::map<QString, QVariant> kept;
+        for (const char* c : admin::CompanySearchReads().tables.front().columns)
+            kept[QString::fromLatin1(c).toLower()] = walk.Value(c).value_or(QVariant());
+        const admin::StoredColumn stored = [&kept](const char* c) {
+            const auto i = kept.find(QString::fromLatin1(c).toLower());
+            return i == kept.end() ? QVariant() : i->second;
+        };
+        store::ReadReport listedReport, wholeReport;
+        const data::Company listed = walk.Read(listedReport);
+        const data::Company whole = store::ReadCompany(*conn, QStringLiteral("main"), key, wholeReport);
+        ASSERT_TRUE(listedReport.ok()) << key << ": " << listedReport.failure().toStdString();
+        ASSERT_TRUE(wholeReport.ok()) << key << ": " << wholeReport.failure().toStdString();
+        EXPECT_EQ(listed.CurCDCLNO, key);
+        const TrustRows got = CompanyRowsOf(listed, stored), want = CompanyRowsOf(whole, stored);
+        for (const auto& r : want.rows) rows += r ? 1 : 0;
+        const QString d = TrustRowsDifference(got, want);
+        if (!d.isEmpty())
+            differences << QStringLiteral("%1 (company %2): %3").arg(whole.CompanyRegName).arg(key).arg(d);
+        ++companies;
+    }
+    conn->Close();
+    EXPECT_EQ(companies, kManyVariedCompanies);
+    EXPECT_GT(rows, 2 * companies);
+    EXPECT_TRUE(differences.isEmpty()) << differences.size() << " companies differ:\n"
+                                       << differences.mid(0, 40).join(QLatin1Char('\n')).toStdString();
+}
+
+// The stored value of a CompanyDetails column of `c`, as its row would hold it.
+admin::StoredColumn CompanyStoredColumns(const data::Company& c) {
+    return [&c](const char* column) {
+        for (const store::CompanyBinding& b : store::CompanyRowBindings())
+            if (qstricmp(b.column, column) == 0) return store::StoredCompanyValue(b, c);
+        return QVariant();
+    };
+}
+
+// Every member `reads` leaves unread of each company, poisoned in turn: the rows that
+// change. `only`: the members whose column starts so.
+ReadsPoisoning CompanyPoisonUnread(const store::ReadList& reads, const QString& only = {}) {
+    ReadsPoisoning out;
+    static const data::Company fresh{};
+    for (int k = 1; k <= kManyVariedCompanies; ++k) {
+        const data::Company c = ManyVariedCompany(k);
+        const admin::StoredColumn stored = CompanyStoredColumns(c);
+        const TrustRows want = CompanyRowsOf(c, stored);
+        size_t unread = 0;
+        for (const store::CompanyBinding& b : store::CompanyRowBindings()) {
+            if (!b.set || reads.Reads("CompanyDetails", b.column)) continue;
+            ++unread;
+            const QString name =
+                QStringLiteral("CompanyDetails.%1 (%2)").arg(b.column, b.member ? b.member : "no member");
+            const int type = b.get(fresh).typeId();
+            if (ReadsPoisonsOf(type).empty()) out.unknownTypes << name;
+            if (!QString::fromLatin1(b.column).startsWith(only)) continue;
+            for (const ReadsPoison& p : ReadsPoisonsOf(type)) {
+                data::Company q = c;
+                b.set(q, p.value);
+                ++out.runs;
+                const QString d = TrustRowsDifference(CompanyRowsOf(q, stored), want);
+                if (!d.isEmpty())
+                    out.changed << QStringLiteral("%1 = %2 changes %3: %4").arg(name, p.text, c.CompanyRegName, d);
+            }
+        }
+        out.unreadMembers = std::max(out.unreadMembers, unread);
+    }
+    out.unknownTypes.removeDuplicates();
+    return out;
+}
+
+TEST(KAMSearchReads, NoCompanyMemberTheSearchDoesNotReadChangesAComputedRow) {
+    const ReadsPoisoning r = CompanyPoisonUnread(admin::CompanySearchReads());
+    EXPECT_TRUE(r.unknownTypes.isEmpty()) << "members of a type no poison is made for:\n"
+                                          << r.unknownTypes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(r.unreadMembers, 60u);
+    EXPECT_GT(r.runs, 10000u);
+    EXPECT_TRUE(r.changed.isEmpty()) << r.changed.size()
+                                     << " rows changed by a company member the search does not read; add its "
+                                        "column to admin::CompanySearchReads:\n"
+                                     << r.changed.mid(0, 60).join(QLatin1Char('\n')).toStdString();
+}
+
+// The poisoning sees a member the computation uses once the list leaves it out: the net
+// income moves the taxable income, the first payment what is due for the second period.
+TEST(KAMSearchReads, ACompanyMemberTheComputationUsesChangesARowWhenLeftUnread) {
+    const struct {
+        const char *column, *changes;
+    } cases[] = {
+        {"CompNetIncome", "CompanyDetails.CompNetIncome (CompNetIncome) = 250000.5 changes"},
+        {"CompanyProvTaxPaid1", "CompanyDetails.CompanyProvTaxPaid1 (CompanyProvTaxPaid1) = 250000.5 changes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const QString column = QString::fromLatin1(c.column);
+        EXPECT_EQ(CompanyPoisonUnread(admin::CompanySearchReads(), column).runs, 0u); // read: never poisoned
+        const ReadsPoisoning r = CompanyPoisonUnread(CompanyListWithout(c.column), column);
         EXPECT_GT(r.runs, 0u);
         EXPECT_FALSE(r.changed.filter(QString::fromLatin1(c.changes)).isEmpty()) << r.changed.join('\n').toStdString();
     }

@@ -101,6 +101,12 @@ const Kind kKinds[] = {
          return walkAll<store::CompanyWalk>(c, "CompanyRegName",
                                             [](const data::Company& co, Walked& w) { w.read = co.CompanyRegName; });
      }},
+    {"company read by a list", "CompanyDetails", "CDCLNO", "CompanyRegName", nullptr, nullptr,
+     [](db::Database& c) {
+         static const store::ReadList names{{{"CompanyDetails", {"CompanyRegName"}}}};
+         return walkAll<store::CompanyWalk>(
+             c, "CompanyRegName", [](const data::Company& co, Walked& w) { w.read = co.CompanyRegName; }, names);
+     }},
 };
 
 // A main row: its key as stored (invalid: NULL) and name; a row of the other table likewise.
@@ -436,5 +442,59 @@ TEST_F(RecordWalks, AMainRowsValuesAreThoseOfTheRowTheWalkIsOn) {
     } catch (const db::Error& e) {
         EXPECT_EQ(e.number(), db::err::IndexNotFound);
     }
+    d->Close();
+}
+
+// A company walk given a list reads its columns as the reader by number does, however the
+// file holds them, names what it cannot read as that reader names it, and leaves every
+// other member as a new company's.
+TEST_F(RecordWalks, AListedCompanyWalkReadsItsColumnsAsTheReaderByNumberDoes) {
+    auto d = db::Database::Open(paths.companyWork);
+    data::Company c;
+    c.CompanyRegName = "Alpha (Pty) Ltd";
+    c.CompTradeName = "Alpha Trading";
+    c.CompNetIncome = 250000;
+    c.CompanyProvTaxPaid1 = 1000;
+    for (int k = 1; k <= 4; ++k) store::WriteCompanyRow(*d, c, {"", 46000, false}, k);
+    // 2: a number kept as text; 3: text no number can be read from; 4: a Null.
+    d->Execute("UPDATE CompanyDetails SET CompNetIncome = '125000.5' WHERE CDCLNO = 2");
+    d->Execute("UPDATE CompanyDetails SET CompNetIncome = 'many' WHERE CDCLNO = 3");
+    d->Execute("UPDATE CompanyDetails SET CompNetIncome = NULL, CompanyProvTaxPaid1 = NULL WHERE CDCLNO = 4");
+    const store::ReadList only{{{"CompanyDetails", {"CompNetIncome", "CompanyProvTaxPaid1", "NoSuchColumn"}}}};
+    store::CompanyWalk walk(*d, "main", only);
+    static const data::Company fresh{};
+    for (double key = 1; key <= 4; ++key) {
+        SCOPED_TRACE(key);
+        ASSERT_FALSE(walk.AtEnd());
+        store::ReadReport listedReport, wholeReport;
+        const data::Company listed = walk.Read(listedReport);
+        const data::Company whole = store::ReadCompany(*d, "main", key, wholeReport);
+        EXPECT_EQ(listed.CurCDCLNO, key);
+        EXPECT_EQ(listed.CompNetIncome, whole.CompNetIncome);
+        EXPECT_EQ(listed.CompanyProvTaxPaid1, whole.CompanyProvTaxPaid1);
+        EXPECT_EQ(listedReport.unreadable, wholeReport.unreadable);
+        EXPECT_EQ(listedReport.nulls, wholeReport.nulls);
+        if (key == 3) {
+            EXPECT_EQ(listedReport.unreadable, QStringList{"CompanyDetails.CompNetIncome"});
+        }
+        if (key == 4) {
+            EXPECT_EQ(listedReport.nulls, 2);
+        }
+        // Unlisted: a new company's, though the file holds them.
+        EXPECT_EQ(listed.CompanyRegName, fresh.CompanyRegName);
+        EXPECT_EQ(listed.CompTradeName, fresh.CompTradeName);
+        EXPECT_EQ(listed.TypeOfCompany, fresh.TypeOfCompany);
+        EXPECT_TRUE(listedReport.missingColumns.isEmpty()); // NoSuchColumn binds no member
+    }
+    EXPECT_TRUE(walk.AtEnd());
+    // A listed column an older file lacks is reported missing, as by the reader by number.
+    d->Execute("ALTER TABLE CompanyDetails DROP COLUMN CompForeignTaxBF");
+    const store::ReadList older{{{"CompanyDetails", {"CompForeignTaxBF", "CompNetIncome"}}}};
+    store::CompanyWalk again(*d, "main", older);
+    store::ReadReport listedReport, wholeReport;
+    EXPECT_EQ(again.Read(listedReport).CompNetIncome, 250000);
+    store::ReadCompany(*d, "main", 1, wholeReport);
+    EXPECT_EQ(listedReport.missingColumns, QStringList{"CompanyDetails.CompForeignTaxBF"});
+    EXPECT_EQ(wholeReport.missingColumns, QStringList{"CompanyDetails.CompForeignTaxBF"});
     d->Close();
 }

@@ -44,15 +44,19 @@ int columnIn(const QStringList& columns, const char* name) {
     return -1;
 }
 
+// A binding a list leaves unread: its member keeps a new company's value.
+constexpr int kUnread = -2;
+
 // Where each bound column and the head columns stand among a query's columns (-1: the
-// file lacks it): found once per query, not once per company.
+// file lacks it; kUnread: not listed in `only`): found once per query, not once per company.
 struct RowLayout {
     std::vector<int> fields;
     int key = -1, lastUser = -1, lastSaved = -1;
-    explicit RowLayout(const QStringList& columns)
+    explicit RowLayout(const QStringList& columns, const ReadList* only = nullptr)
         : key(columnIn(columns, "CDCLNO")), lastUser(columnIn(columns, "LastUserName")),
           lastSaved(columnIn(columns, "DateLastSaved")) {
-        for (const CompanyBinding& b : CompanyRowBindings()) fields.push_back(columnIn(columns, b.column));
+        for (const CompanyBinding& b : CompanyRowBindings())
+            fields.push_back(only && !only->Reads("CompanyDetails", b.column) ? kUnread : columnIn(columns, b.column));
     }
 };
 
@@ -66,8 +70,9 @@ void readRow(const RowLayout& at, const QVariantList& row, data::Company& c, Rea
     };
     const auto bindings = CompanyRowBindings();
     for (size_t i = 0; i < bindings.size(); ++i)
-        NoteRead(report, ReadCompanyField(bindings[i], c, value(at.fields[i])), QStringLiteral("CompanyDetails"),
-                 bindings[i].column, at.fields[i] >= 0);
+        if (at.fields[i] != kUnread)
+            NoteRead(report, ReadCompanyField(bindings[i], c, value(at.fields[i])), "CompanyDetails",
+                     bindings[i].column, at.fields[i] >= 0);
     if (const auto k = value(at.key); k && !k->isNull()) c.CurCDCLNO = k->toDouble();
     if (const auto u = value(at.lastUser); u && !u->isNull()) c.CompanyLastUserName = u->toString();
     if (const auto d = value(at.lastSaved); d && !d->isNull()) c.CompanyDateLastSaved = d->toDouble();
@@ -132,6 +137,21 @@ struct CompanyWalk::Impl {
 CompanyWalk::CompanyWalk(db::Database& conn, const QString& alias, const KeyRange& range)
     : RecordWalk(conn, alias, "CompanyDetails", "CDCLNO", {}, range),
       d_(std::make_unique<Impl>(Impl{RowLayout(Columns())})) {}
+
+namespace {
+QStringList listedColumns(const ReadList& only) {
+    QStringList c;
+    if (const ReadList::Table* t = only.Of("CompanyDetails"))
+        for (const char* column : t->columns) c << QString::fromLatin1(column);
+    // The key alone when nothing is listed: an empty list would read every column.
+    if (c.isEmpty()) c << QStringLiteral("CDCLNO");
+    return c;
+}
+} // namespace
+
+CompanyWalk::CompanyWalk(db::Database& conn, const QString& alias, const ReadList& only, const KeyRange& range)
+    : RecordWalk(conn, alias, "CompanyDetails", "CDCLNO", listedColumns(only), range),
+      d_(std::make_unique<Impl>(Impl{RowLayout(Columns(), &only)})) {}
 
 CompanyWalk::~CompanyWalk() = default;
 

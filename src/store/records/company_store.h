@@ -62,6 +62,10 @@ class CompanyWalk : public RecordWalk {
     // db::Error when CompanyDetails cannot be read; `range`: the companies walked (every one
     // by default).
     CompanyWalk(db::Database& conn, const QString& alias, const KeyRange& range = {});
+    // Reads only the columns of CompanyDetails that `only` lists (the admin manager's
+    // computed search); every other member keeps a new company's value. A listed column the
+    // file lacks is reported missing, as the whole read reports it.
+    CompanyWalk(db::Database& conn, const QString& alias, const ReadList& only, const KeyRange& range = {});
     ~CompanyWalk() override;
 
     // The current company as ReadCompany reads it; the walk then stands on the next one.
