@@ -369,19 +369,6 @@ Listed listedFields(const RepeatingTable& t, const ReadList::Table& only, const 
     return listed<RecordField>(t.fields, only, columns, [](const RecordField& f) { return f.type; });
 }
 
-// A stored number as the double a number member takes; false for any other value.
-bool numberOf(const db::StoredValue& v, double& out) {
-    if (v.kind == db::StoredValue::Real) {
-        out = v.real;
-        return true;
-    }
-    if (v.kind == db::StoredValue::Integer) {
-        out = static_cast<double>(v.integer);
-        return true;
-    }
-    return false;
-}
-
 // The listed bindings of `bindings` from one row's values (nullptr: no row), as
 // ReadStoredStraight reads each.
 void readListedBindings(std::span<const Binding> bindings, const char* table, const Listed& l,
@@ -394,7 +381,7 @@ void readListedBindings(std::span<const Binding> bindings, const char* table, co
         }
         const db::StoredValue& v = row[f.column];
         double n;
-        if (f.number && numberOf(v, n)) {
+        if (f.number && StoredNumber(v, n)) {
             *b.at.real(p) = n;
             continue;
         }
@@ -436,7 +423,7 @@ void readListedRecords(const RepeatingTable& t, const Listed& fields, const List
             }
             const db::StoredValue& v = row[l.column];
             double n;
-            if (l.number && numberOf(v, n)) {
+            if (l.number && StoredNumber(v, n)) {
                 *f.real(p, k) = n;
                 continue;
             }

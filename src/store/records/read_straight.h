@@ -12,6 +12,20 @@
 
 namespace store {
 
+// A stored number as the double a number member takes it (an integer or a real); false for
+// any other value.
+inline bool StoredNumber(const db::StoredValue& v, double& out) {
+    if (v.kind == db::StoredValue::Real) {
+        out = v.real;
+        return true;
+    }
+    if (v.kind == db::StoredValue::Integer) {
+        out = static_cast<double>(v.integer);
+        return true;
+    }
+    return false;
+}
+
 // A stored value into a member by ReadStoredValue's rule: straight in where the file holds
 // it in the member's own kind (a number in a number, a text in a text), by `otherwise` (the
 // QVariant every reader converts) for a Null or a value of another kind. `real`, `integer`
@@ -19,32 +33,22 @@ namespace store {
 template <class Real, class Integer, class Text, class Otherwise>
 ReadStatus ReadStoredStraight(const db::StoredValue& v, Real&& real, Integer&& integer, Text&& text,
                               Otherwise&& otherwise) {
-    switch (v.kind) {
-    case db::StoredValue::Real:
+    if (double n; StoredNumber(v, n))
         if (double* m = real()) {
-            *m = v.real;
+            *m = n;
             return ReadStatus::Ok;
         }
-        break;
-    case db::StoredValue::Integer:
-        if (double* m = real()) {
-            *m = static_cast<double>(v.integer);
-            return ReadStatus::Ok;
-        }
+    if (v.kind == db::StoredValue::Integer)
         if (int16_t* m = integer()) {
             if (v.integer < -32768 || v.integer > 32767) return ReadStatus::Missing; // an Integer's range
             *m = static_cast<int16_t>(v.integer);
             return ReadStatus::Ok;
         }
-        break;
-    case db::StoredValue::Text:
+    if (v.kind == db::StoredValue::Text)
         if (QString* m = text()) {
             *m = v.text;
             return ReadStatus::Ok;
         }
-        break;
-    default: break;
-    }
     return otherwise();
 }
 
