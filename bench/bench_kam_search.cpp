@@ -267,15 +267,20 @@ int main(int argc, char** argv) {
         QElapsedTimer build;
         build.start();
         const QString master = makeMaster(dir.path(), sizes[s]);
-        const Bare bare = bareQuery(master);
-        bench::ExpectCount(bare.rows, sizes[s], "bare query of the person rows", "persons");
+        Bare bare;
+        const bench::Timings bareTimes = bench::Repeated(5, [&] {
+            bare = bareQuery(master);
+            bench::ExpectCount(bare.rows, sizes[s], "bare query of the person rows", "persons");
+            return bare.ms;
+        });
+        bare.ms = bareTimes.median;
         const BareRead read = bareReadOfTheSearchColumns(master);
         bench::ExpectCount(read.persons, sizes[s], "bare read of the columns the search reads", "persons");
-        std::printf("%d taxpayers (master built in %.0f ms); bare query of the person rows: %.1f ms; bare read of "
-                    "the columns the computed search reads: %.1f ms (%lld values); the computed lists on %d "
-                    "reader(s) beside the search's thread\n",
-                    sizes[s], build.nsecsElapsed() / 1e6, bare.ms, read.ms, read.values,
-                    admin::ReaderThreads(sizes[s]));
+        std::printf("%d taxpayers (master built in %.0f ms); bare query of the person rows: %.1f ms (median of %d, "
+                    "least %.1f); bare read of the columns the computed search reads: %.1f ms (%lld values); the "
+                    "computed lists on %d reader(s) beside the search's thread\n",
+                    sizes[s], build.nsecsElapsed() / 1e6, bare.ms, bareTimes.runs, bareTimes.least, read.ms,
+                    read.values, admin::ReaderThreads(sizes[s]));
         // The run a test makes fail: the master left short of rows after the bare query read them.
         if (bench::Breaks("master")) {
             auto m = db::Database::Open(master);

@@ -172,14 +172,20 @@ void RunEntitySearchBenchmarks(const QString& dir) {
             const admin::EntityKind& k = isTrust ? admin::TrustSearch() : admin::CompanySearch();
             const QString& master = isTrust ? m.trust : m.company;
             int clients = 0;
-            const double bare = bareQueryMs(master,
-                                            isTrust ? "SELECT * FROM TRUSTDetails ORDER BY TDCLNO"
-                                                    : "SELECT * FROM CompanyDetails ORDER BY CDCLNO",
-                                            &clients);
             const char* step = isTrust ? "trusts: bare query of the rows" : "companies: bare query of the rows";
-            bench::ExpectCount(clients, sizes[s], step, "clients");
-            std::printf("%d %s: bare query of the rows %.1f ms; the pure computation alone %.1f ms\n", sizes[s],
-                        isTrust ? "trusts" : "companies", bare, pureMs(isTrust, sizes[s]));
+            const bench::Timings bareTimes = bench::Repeated(5, [&] {
+                const double ms = bareQueryMs(master,
+                                              isTrust ? "SELECT * FROM TRUSTDetails ORDER BY TDCLNO"
+                                                      : "SELECT * FROM CompanyDetails ORDER BY CDCLNO",
+                                              &clients);
+                bench::ExpectCount(clients, sizes[s], step, "clients");
+                return ms;
+            });
+            const double bare = bareTimes.median;
+            std::printf("%d %s: bare query of the rows %.1f ms (median of %d, least %.1f); the pure computation "
+                        "alone %.1f ms\n",
+                        sizes[s], isTrust ? "trusts" : "companies", bare, bareTimes.runs, bareTimes.least,
+                        pureMs(isTrust, sizes[s]));
             int rows = 0;
             times[kind][s][0] = searchMs(k, master, status, &rows);
             std::printf("  %-26s %9.1f ms  %6d rows  %6.1f times the bare query (goal at most 5)\n",

@@ -343,7 +343,7 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearch
     case EntityStatus: {
         // Provisional and return ticks Y or N; the objection and financials ticks Y or blank.
         for (int i = 0; i < 14; ++i) {
-            const bool on = StoredTicked(s(k.flags[i]));
+            const bool on = s.Ticked(k.flags[i]);
             QString v = on ? QStringLiteral("Y") : i >= 10 ? QStringLiteral(" ") : QStringLiteral("N");
             if (i == 4) // the third period: due only from R50 000 of taxable income
                 v = x.thirdSubmitted                 ? QStringLiteral("Y")
@@ -359,7 +359,7 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearch
         if (c.period < 1 || c.period > 3) return std::nullopt;
         if (c.period == 3) {
             const bool listed = c.irp6NotSubmitted ? !x.thirdSubmitted && x.income >= kProvisionalIncome &&
-                                                         !StoredTicked(s(k.submittedTick[2]))
+                                                         !s.Ticked(k.submittedTick[2])
                                                    : x.thirdSubmitted || x.income >= kProvisionalIncome;
             if (!listed) return std::nullopt;
             add("ProvAmtPaid", ListText(s(k.paid[2])));
@@ -369,7 +369,7 @@ std::optional<ResultRow> EntityResultRow(const EntityKind& k, const EntitySearch
             return row;
         }
         const int p = c.period - 1;
-        if (c.irp6NotSubmitted && StoredTicked(s(k.submittedTick[p]))) return std::nullopt;
+        if (c.irp6NotSubmitted && s.Ticked(k.submittedTick[p])) return std::nullopt;
         add(p == 0 ? "IRP6Received1Date" : "IRP6Received2Date", ListStoredDate(s(k.received[p])));
         add("ProvAmtPaid", ListText(s(k.paid[p])));
         add(p == 0 ? "IRP6Submitted1Date" : "IRP6Submitted2Date", ListStoredDate(s(k.submitted[p])));

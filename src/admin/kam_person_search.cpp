@@ -312,16 +312,41 @@ Unutilised UnutilisedOf(const data::Person& p) {
     return u;
 }
 
-QVariant KeptColumns::operator()(const char* column) const {
+const std::optional<db::StoredValue>* KeptColumns::find(const char* column) const {
     // The rows name the columns by the literals the lists of kept columns hold: their
     // addresses are compared before their letters.
     auto found = std::find(columns_.begin(), columns_.end(), column);
     if (found == columns_.end())
         found = std::find_if(columns_.begin(), columns_.end(),
                              [column](const char* c) { return std::strcmp(c, column) == 0; });
-    if (found == columns_.end()) return QVariant();
-    const std::optional<db::StoredValue>& v = values_[static_cast<size_t>(found - columns_.begin())];
-    return v ? v->variant() : QVariant();
+    if (found == columns_.end()) return nullptr;
+    return &values_[static_cast<size_t>(found - columns_.begin())];
+}
+
+QVariant KeptColumns::operator()(const char* column) const {
+    const std::optional<db::StoredValue>* v = find(column);
+    return v && *v ? (*v)->variant() : QVariant();
+}
+
+bool KeptColumns::Ticked(const char* column) const {
+    const std::optional<db::StoredValue>* v = find(column);
+    if (!v || !*v) return false;
+    switch ((*v)->kind) {
+    case db::StoredValue::Null: return false;
+    case db::StoredValue::Integer: return (*v)->integer != 0;
+    case db::StoredValue::Real: return (*v)->real != 0;
+    default: return StoredTicked((*v)->variant()); // a text or blob as its QVariant converts
+    }
+}
+
+QVariant StoredColumn::operator()(const char* column) const {
+    if (kept_) return (*kept_)(column);
+    return of_ ? of_(column) : QVariant();
+}
+
+bool StoredColumn::Ticked(const char* column) const {
+    if (kept_) return kept_->Ticked(column);
+    return StoredTicked((*this)(column));
 }
 
 ResultWriter::ResultWriter(db::Database& print, const QString& table)
@@ -329,9 +354,28 @@ ResultWriter::ResultWriter(db::Database& print, const QString& table)
 
 ResultWriter::~ResultWriter() = default;
 
-void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row) {
+const std::vector<db::ColumnDef>& ResultWriter::Declared() {
+    if (!declared_) declared_ = print_.Columns(table_);
+    return *declared_;
+}
+
+namespace {
+// The declared column of the name, or nullptr when the table has none.
+const db::ColumnDef* declaredColumn(const std::vector<db::ColumnDef>& declared, const char* name) {
+    const auto def = std::find_if(declared.begin(), declared.end(), [&](const db::ColumnDef& c) {
+        return c.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    });
+    return def == declared.end() ? nullptr : &*def;
+}
+} // namespace
+
+void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row, const db::BoundValues* ready) {
     bool same = insert_ && columns_.size() == row.size();
     for (size_t i = 0; same && i < row.size(); ++i) same = columns_[i] == row[i].first;
+    if (same && ready) {
+        insert_->Run(*ready);
+        return;
+    }
     QVariantList values;
     values.reserve(static_cast<qsizetype>(row.size() + 1));
     values << rowid;
@@ -342,16 +386,14 @@ void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row) {
         defs_.clear();
         cols << QStringLiteral("rowid");
         marks << QStringLiteral("?");
-        const std::vector<db::ColumnDef> declared = print_.Columns(table_);
+        const std::vector<db::ColumnDef>& declared = Declared();
         for (const auto& cell : row) {
             columns_.emplace_back(cell.first);
             cols << db::Quote(QString::fromLatin1(cell.first));
             marks << QStringLiteral("?");
-            const auto def = std::find_if(declared.begin(), declared.end(), [&](const db::ColumnDef& c) {
-                return c.name.compare(QLatin1String(cell.first), Qt::CaseInsensitive) == 0;
-            });
             // A column the table lacks: the insert itself is refused, naming it.
-            defs_.push_back(def == declared.end() ? std::nullopt : std::optional<db::ColumnDef>(*def));
+            const db::ColumnDef* def = declaredColumn(declared, cell.first);
+            defs_.push_back(def ? std::optional<db::ColumnDef>(*def) : std::nullopt);
         }
         insert_ = std::make_unique<db::Statement>(
             print_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -368,6 +410,27 @@ void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row) {
     checks_.reset();
     insert_->Run(values);
     checks_ = std::make_unique<db::CallerChecks>(print_);
+}
+
+bool ReadyRows::Make(qint64 rowid, const ResultRow& row, db::BoundValues& out) {
+    out.Clear();
+    bool same = columns_.size() == row.size();
+    for (size_t i = 0; same && i < row.size(); ++i) same = columns_[i] == row[i].first;
+    if (!same) {
+        columns_.clear();
+        defs_.clear();
+        for (const auto& cell : row) {
+            columns_.push_back(cell.first);
+            defs_.push_back(declaredColumn(declared_, cell.first));
+        }
+    }
+    out.Reserve(row.size() + 1, 16 * row.size());
+    if (!out.Add(rowid)) return false;
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (!defs_[i] || db::JudgeValue(*defs_[i], row[i].second) != db::Judgement::Passes) return false;
+        if (!out.Add(row[i].second)) return false;
+    }
+    return true;
 }
 
 std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data::Person& p, const StoredColumn& s) {
@@ -405,7 +468,7 @@ std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data
         // Provisional ticks show for a provisional taxpayer only; return ticks Y/N;
         // objection ticks Y or blank.
         for (const char* t : {"IRP6ReceivedCHK1", "IRP6SubmittedCHK1", "IRP6ReceivedCHK2", "IRP6SubmittedCHK2"})
-            add(t, !markP ? QStringLiteral(" ") : StoredTicked(s(t)) ? QStringLiteral("Y") : QStringLiteral("N"));
+            add(t, !markP ? QStringLiteral(" ") : s.Ticked(t) ? QStringLiteral("Y") : QStringLiteral("N"));
         QString third = QStringLiteral(" ");
         if (p.IRP6SubmittedCHK3 != 0)
             third = QStringLiteral("Y");
@@ -413,12 +476,12 @@ std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data
             third = QStringLiteral("N");
         add("IRP6SubmittedCHK3", third);
         for (const char* t : {"IT12ReceivedCHK1", "IT12SubmittedCHK1", "IT12RecAckCHK1"})
-            add(t, StoredTicked(s(t)) ? QStringLiteral("Y") : QStringLiteral("N"));
+            add(t, s.Ticked(t) ? QStringLiteral("Y") : QStringLiteral("N"));
         add("IT12ExtensionAppliedCHK1",
             p.AssExtAppliedDate > vb::EmptyDate ? QStringLiteral("Y") : QStringLiteral("N"));
-        add("AssBackFromSARSCHK1", StoredTicked(s("AssBackFromSARSCHK1")) ? QStringLiteral("Y") : QStringLiteral("N"));
+        add("AssBackFromSARSCHK1", s.Ticked("AssBackFromSARSCHK1") ? QStringLiteral("Y") : QStringLiteral("N"));
         for (const char* t : {"ObjectLodgedCHK1", "RecObjectLodgedCHK1", "ObjectResolvedCHK1"})
-            add(t, StoredTicked(s(t)) ? QStringLiteral("Y") : QStringLiteral(" "));
+            add(t, s.Ticked(t) ? QStringLiteral("Y") : QStringLiteral(" "));
         return row;
     }
     case IRP6Status: {
@@ -427,7 +490,7 @@ std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data
         add("Email", ListText(s("Email75")));
         if (c.period == 3) {
             const bool submitted = p.IRP6SubmittedCHK3 != 0;
-            if (c.irp6NotSubmitted ? (submitted || income < kProvisionalIncome || StoredTicked(s("IRP6SubmittedCHK3")))
+            if (c.irp6NotSubmitted ? (submitted || income < kProvisionalIncome || s.Ticked("IRP6SubmittedCHK3"))
                                    : (!submitted && income < kProvisionalIncome))
                 return std::nullopt;
             add("ProvAmtPaid", ListText(s("tp5")));
@@ -437,8 +500,7 @@ std::optional<ResultRow> PersonResultRow(const PersonSearchChoice& c, const data
             return row;
         }
         const bool first = c.period == 1;
-        if (c.irp6NotSubmitted && StoredTicked(s(first ? "IRP6SubmittedCHK1" : "IRP6SubmittedCHK2")))
-            return std::nullopt;
+        if (c.irp6NotSubmitted && s.Ticked(first ? "IRP6SubmittedCHK1" : "IRP6SubmittedCHK2")) return std::nullopt;
         add(first ? "IRP6Received1Date" : "IRP6Received2Date",
             ListStoredDate(s(first ? "IRP6Received1Date" : "IRP6Received2Date")));
         add("ProvAmtPaid", ListText(s(first ? "tp3" : "tp4")));

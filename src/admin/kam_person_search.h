@@ -9,6 +9,7 @@
 
 #include "admin/kam_search_frame.h"
 #include "platform/db/db.h"
+#include "platform/db/statement.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace db {
@@ -97,9 +99,26 @@ struct Unutilised {
 };
 Unutilised UnutilisedOf(const data::Person& p);
 
-// The stored value of a column of the taxpayer's person row (a Null or missing column is an
-// invalid QVariant).
-using StoredColumn = std::function<QVariant(const char* column)>;
+class KeptColumns;
+
+// The stored value of a column of the client's main row (a Null or missing column is an
+// invalid QVariant): the kept columns of a reader's walk, or a function giving them.
+class StoredColumn {
+  public:
+    StoredColumn(const KeptColumns& kept) : kept_(&kept) {}
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<QVariant, const F&, const char*> &&
+                                                !std::is_same_v<std::decay_t<F>, StoredColumn> &&
+                                                !std::is_same_v<std::decay_t<F>, KeptColumns>>>
+    StoredColumn(F&& of) : of_(std::forward<F>(of)) {}
+    QVariant operator()(const char* column) const;
+    // Whether the column holds a tick, as StoredTicked judges its value: read as stored,
+    // without a QVariant, where the kept columns hold a number (a status row asks fourteen).
+    bool Ticked(const char* column) const;
+
+  private:
+    const KeptColumns* kept_ = nullptr;
+    std::function<QVariant(const char*)> of_;
+};
 
 // The stored columns a computed list copies from the client's main row, their places in
 // the walk's rows found once for the walk and their values taken for each client before
@@ -121,8 +140,10 @@ class KeptColumns {
         }
     }
     QVariant operator()(const char* column) const;
+    bool Ticked(const char* column) const; // StoredColumn::Ticked
 
   private:
+    const std::optional<db::StoredValue>* find(const char* column) const; // nullptr: not kept
     std::vector<const char*> columns_;
     std::vector<int> at_;
     std::vector<std::optional<db::StoredValue>> values_;
@@ -144,16 +165,39 @@ class ResultWriter {
     ResultWriter(db::Database& print, const QString& table);
     ~ResultWriter();
     // `row` as the table's row `rowid`: rows written out of order stand, and are copied, in
-    // the order of their rowids.
-    void WriteAt(qint64 rowid, const ResultRow& row);
+    // the order of their rowids. `ready`, when given, holds the rowid and the row's values
+    // as ReadyRows made them: bound as they stand when the row names the columns of the row
+    // before.
+    void WriteAt(qint64 rowid, const ResultRow& row, const db::BoundValues* ready = nullptr);
+    // The table's columns as the file declares them (read once, on the writer's thread).
+    const std::vector<db::ColumnDef>& Declared();
 
   private:
     db::Database& print_;
     QString table_;
+    std::optional<std::vector<db::ColumnDef>> declared_;
     std::vector<QByteArray> columns_;
     std::vector<std::optional<db::ColumnDef>> defs_; // of columns_, as the file declares them
     std::unique_ptr<db::Statement> insert_;
     std::unique_ptr<db::CallerChecks> checks_;
+};
+
+// The rows of a ResultWriter's table made ready to write on another thread (a search's
+// reader, beside the thread that writes them): each value judged by its column's checks as
+// WriteAt judges it and bound as db::Statement binds it. One per thread; `declared` is the
+// writer's Declared() and outlives it.
+class ReadyRows {
+  public:
+    explicit ReadyRows(const std::vector<db::ColumnDef>& declared) : declared_(declared) {}
+    // `rowid` and `row` into `out`; false when WriteAt must write the row itself (a value
+    // only the engine can judge or that breaks its column's check, a column the table lacks,
+    // a value of a kind only the statement's own rule binds).
+    bool Make(qint64 rowid, const ResultRow& row, db::BoundValues& out);
+
+  private:
+    const std::vector<db::ColumnDef>& declared_;
+    std::vector<const char*> columns_;       // of the row before
+    std::vector<const db::ColumnDef*> defs_; // of columns_
 };
 
 // The person-row columns the computed rows copy as stored.

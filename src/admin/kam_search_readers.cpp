@@ -100,6 +100,7 @@ struct Reader {
     const ComputedClients& clients;
     const std::vector<const char*>& kept; // the stored columns, then the names
     store::KeyRange range;
+    const std::vector<db::ColumnDef>* declared; // of the result table, when rows are made ready
 
     void run() {
         std::exception_ptr why;
@@ -117,7 +118,9 @@ struct Reader {
     void walkRange(db::Database& conn) {
         const std::unique_ptr<store::RecordWalk> walk = clients.walk(conn, range);
         KeptColumns columns(*walk, kept);
-        const StoredColumn stored = [&columns](const char* column) { return columns(column); };
+        const StoredColumn stored(columns);
+        std::optional<ReadyRows> ready;
+        if (declared) ready.emplace(*declared);
         size_t place = static_cast<size_t>(range.before);
         while (!walk->AtEnd()) {
             s.takeSpent(part).clear();
@@ -131,6 +134,8 @@ struct Reader {
                 // The stored columns the rows copy, taken before the reader moves the walk on.
                 columns.Take(*walk);
                 c.row = rowOf(*walk, stored, key, c.failure);
+                // Judged and bound here, beside the search's thread, which only writes it.
+                if (c.row && ready) c.ready = ready->Make(static_cast<qint64>(c.place) + 1, *c.row, c.bound);
             }
             if (!s.give(part, std::move(batch))) return;
         }
@@ -153,7 +158,7 @@ struct Reader {
 } // namespace
 
 ClientReaders::ClientReaders(db::Database& print, const QString& alias, const ComputedClients& clients,
-                             int (*readers)(int clients))
+                             int (*readers)(int clients), const std::vector<db::ColumnDef>* declared)
     : s_(std::make_shared<Shared>()) {
     const QString file = attachedFile(print, alias);
     const std::vector<store::KeyRange> ranges =
@@ -170,8 +175,8 @@ ClientReaders::ClientReaders(db::Database& print, const QString& alias, const Co
     given->kept.insert(given->kept.end(), clients.nameColumns.begin(), clients.nameColumns.end());
     for (size_t part = 0; part < ranges.size(); ++part) {
         try {
-            threads_.emplace_back([s = s_, given, part, file, range = ranges[part]] {
-                Reader{*s, part, file, given->clients, given->kept, range}.run();
+            threads_.emplace_back([s = s_, given, part, file, range = ranges[part], declared] {
+                Reader{*s, part, file, given->clients, given->kept, range, declared}.run();
             });
         } catch (...) {
             // No thread for this range: the search cannot give every client.
@@ -215,12 +220,12 @@ const ComputedClient* ClientReaders::Next() {
 ComputedSearch FillComputedSearch(db::Database& print, const QString& alias, const QString& table,
                                   const ComputedClients& clients, const std::function<bool(int, int)>& step,
                                   int (*readers)(int)) {
-    ClientReaders made(print, alias, clients, readers);
-    const int total = made.Count();
     // Each row written as it comes, as the row of its client's place in the file: the
     // readers hand clients over as they make them, the list stands in number order. The
     // failures are named in the same order.
     ResultWriter writer(print, table);
+    ClientReaders made(print, alias, clients, readers, &writer.Declared());
+    const int total = made.Count();
     std::vector<std::pair<size_t, QString>> failed;
     ComputedSearch out;
     int done = 0;
@@ -232,7 +237,7 @@ ComputedSearch FillComputedSearch(db::Database& print, const QString& alias, con
         ++done;
         if (!c->failure.isEmpty()) failed.emplace_back(c->place, c->failure);
         if (!c->row) continue;
-        writer.WriteAt(static_cast<qint64>(c->place) + 1, *c->row);
+        writer.WriteAt(static_cast<qint64>(c->place) + 1, *c->row, c->ready ? &c->bound : nullptr);
         ++out.rows;
     }
     std::sort(failed.begin(), failed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

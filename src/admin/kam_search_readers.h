@@ -35,6 +35,9 @@ struct ComputedClient {
     size_t part = 0;  // the reader's range
     size_t place = 0; // in number order, from 0, as one walk over the whole snapshot gives them
     std::optional<ResultRow> row;
+    // The row's rowid and values made ready to write (ReadyRows) where `ready`.
+    db::BoundValues bound;
+    bool ready = false;
     QString failure; // "who: why" when he could not be read or computed
 };
 
@@ -44,8 +47,10 @@ class ClientReaders {
     // again by each reader) through `clients`, each client's kept columns as stored and his
     // row, on `readers(clients)` threads (at least one) over ranges of about as many clients
     // each. The ranges are found on `print`; db::Error when its main table cannot be read.
+    // Given `declared` (the result table's columns, ResultWriter::Declared, outliving the
+    // readers), each row is made ready to write there as the row of the client's place.
     ClientReaders(db::Database& print, const QString& alias, const ComputedClients& clients,
-                  int (*readers)(int clients));
+                  int (*readers)(int clients), const std::vector<db::ColumnDef>* declared = nullptr);
     // Stops the readers and waits for them.
     ~ClientReaders();
     ClientReaders(const ClientReaders&) = delete;

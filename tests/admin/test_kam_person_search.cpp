@@ -14,6 +14,7 @@
 #include "individual/travel_claim.h"
 #include "calculators/fringe/company_car.h"
 #include "platform/db/db.h"
+#include "platform/db/db_test_helpers.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
@@ -24,6 +25,7 @@
 #include "support/PdfText.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -172,6 +174,69 @@ TEST_F(PersonSearch, ResultRowsWithOtherColumnsKeepTheirOwn) {
         for (const QVariant& v : rows[i]) got << (v.isNull() ? QStringLiteral("-") : v.toString());
         EXPECT_EQ(got.join('|'), QString::fromLatin1(cases[i].expect));
     }
+    d->Close();
+}
+
+// A row made ready on a reader (ReadyRows) is written as WriteAt writes the row itself,
+// whether or not the statement for its columns was prepared already; a row it cannot make
+// ready (a text over its column's size, a number in a text column, a column the table
+// lacks, a date) is left to WriteAt, which refuses or writes it as before.
+TEST_F(PersonSearch, ARowMadeReadyIsWrittenAsTheRowItself) {
+    auto d = db::Database::Create(folder.file("ready.mdb"));
+    const std::vector<db::ColumnDef> columns{db_test::Col("DCLNO", db::FieldType::Double),
+                                             db_test::Col("a", db::FieldType::Text, 3),
+                                             db_test::Col("b", db::FieldType::Text, 10)};
+    d->CreateTable("ready", columns);
+    d->CreateTable("itself", columns);
+    const QVariant none(QMetaType::fromType<QString>());
+    struct Case {
+        admin::ResultRow row;
+        bool ready;
+        int error; // -1: some error
+    } cases[] = {
+        {{{"DCLNO", 1}, {"a", "abc"}}, true, 0},
+        {{{"DCLNO", 2}, {"a", QStringLiteral("é")}}, true, 0},
+        {{{"DCLNO", 3}, {"a", "abcd"}}, false, 3163},
+        {{{"DCLNO", 4}, {"a", 7}}, false, 0},
+        {{{"DCLNO", 5.5}, {"a", none}}, true, 0},
+        {{{"DCLNO", 6}, {"a", "xyz"}, {"b", QStringLiteral("日本")}}, true, 0},
+        {{{"DCLNO", 7}, {"a", ""}, {"b", QString()}}, true, 0},
+        {{{"DCLNO", 8}, {"c", "x"}}, false, -1},
+        {{{"DCLNO", 9}, {"b", QDate(2025, 3, 1)}}, false, 0},
+        {{{"DCLNO", 10}, {"a", "q"}, {"b", "after"}}, true, 0},
+        {{{"DCLNO", 11}, {"a", "qq"}, {"b", "again"}}, true, 0},
+    };
+    auto errorOf = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const db::Error& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    {
+        admin::ResultWriter ready(*d, "ready");
+        admin::ResultWriter itself(*d, "itself");
+        admin::ReadyRows made(ready.Declared());
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(i);
+            const qint64 rowid = static_cast<qint64>(i) + 1;
+            db::BoundValues bound;
+            const bool isReady = made.Make(rowid, c.row, bound);
+            EXPECT_EQ(isReady, c.ready);
+            const int byReady = errorOf([&] { ready.WriteAt(rowid, c.row, isReady ? &bound : nullptr); });
+            const int byItself = errorOf([&] { itself.WriteAt(rowid, c.row); });
+            EXPECT_EQ(byReady, byItself);
+            if (c.error >= 0)
+                EXPECT_EQ(byReady, c.error);
+            else
+                EXPECT_NE(byReady, 0);
+        }
+    }
+    const QString rows = QStringLiteral("SELECT rowid, quote(DCLNO), quote(a), quote(b) FROM %1 ORDER BY rowid");
+    EXPECT_EQ(d->Query(rows.arg("ready")).rows, d->Query(rows.arg("itself")).rows);
+    EXPECT_EQ(d->Scalar("SELECT count(*) FROM ready").toInt(), 9);
     d->Close();
 }
 

@@ -303,6 +303,10 @@ class Transaction {
 // kind the engine converts before it checks (a number in a text column, a text in a
 // number's), which only the engine can judge.
 bool CheckValue(const ColumnDef& c, const QVariant& v);
+// The same checks, raising nothing, for a writer's other threads: what CheckValue would do
+// with `v` (pass it, leave it to the engine, or raise).
+enum class Judgement { Passes, EngineJudges, Breaks };
+Judgement JudgeValue(const ColumnDef& c, const QVariant& v);
 
 // While it lives, `d` writes without the engine's CHECK constraints: for a writer that has
 // passed every value through CheckValue (a search writes thousands of result rows, and the

@@ -543,19 +543,24 @@ QString RequiredTriggerSql(const QString& table, const QString& column, bool onE
 
 } // namespace detail
 
-bool CheckValue(const ColumnDef& c, const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return true; // every check of ColumnSql lets a Null pass
+namespace {
+// The checks of CheckValue; `broken` is given the name of the check a value breaks.
+Judgement judge(const ColumnDef& c, const QVariant& v, QString* broken) {
+    auto breaks = [&](const char* check) {
+        if (broken) *broken = QLatin1String(check) + c.name;
+        return Judgement::Breaks;
+    };
+    if (!v.isValid() || v.isNull()) return Judgement::Passes; // every check of ColumnSql lets a Null pass
     switch (c.type) {
     case FieldType::Text: {
-        if (v.typeId() != QMetaType::QString) return false; // the engine renders it as text first
+        if (v.typeId() != QMetaType::QString) return Judgement::EngineJudges; // rendered as text first
         // length() counts characters, a pair of UTF-16 halves as one.
-        const QString text = v.toString();
+        const QString& text = *static_cast<const QString*>(v.constData());
         qsizetype n = 0;
         for (const QChar ch : text)
             if (!ch.isLowSurrogate()) ++n;
-        if (n > (c.size > 0 ? c.size : detail::DefaultTextSize))
-            detail::RaiseNamedCheck(QStringLiteral("size:") + c.name);
-        return true;
+        if (n > (c.size > 0 ? c.size : detail::DefaultTextSize)) return breaks("size:");
+        return Judgement::Passes;
     }
     case FieldType::Byte:
     case FieldType::Integer:
@@ -565,21 +570,35 @@ bool CheckValue(const ColumnDef& c, const QVariant& v) {
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::Double: d = v.toDouble(); break;
-        default: return false;
+        default: return Judgement::EngineJudges;
         }
-        if (!std::isfinite(d)) return false;
+        if (!std::isfinite(d)) return Judgement::EngineJudges;
         const auto [lo, hi] =
             c.type == FieldType::Byte ? std::pair<double, double>(0, 255)
             : c.type == FieldType::Integer
                 ? std::pair<double, double>(-32768, 32767)
                 : std::pair<double, double>(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
         // In the order ColumnSql declares them: the range, then whole numbers.
-        if (d < lo || d > hi) detail::RaiseNamedCheck(QStringLiteral("range:") + c.name);
-        if (d != std::floor(d)) detail::RaiseNamedCheck(QStringLiteral("whole:") + c.name);
-        return true;
+        if (d < lo || d > hi) return breaks("range:");
+        if (d != std::floor(d)) return breaks("whole:");
+        return Judgement::Passes;
     }
-    default: return true; // no check of its own
+    default: return Judgement::Passes; // no check of its own
     }
+}
+} // namespace
+
+Judgement JudgeValue(const ColumnDef& c, const QVariant& v) { return judge(c, v, nullptr); }
+
+bool CheckValue(const ColumnDef& c, const QVariant& v) {
+    QString broken;
+    switch (judge(c, v, &broken)) {
+    case Judgement::Passes: return true;
+    case Judgement::EngineJudges: return false;
+    case Judgement::Breaks: break;
+    }
+    detail::RaiseNamedCheck(broken);
+    return true; // a check of no name the engine raises: never one of these
 }
 
 CallerChecks::CallerChecks(Database& d) : d_(d) {

@@ -27,14 +27,77 @@ Statement::Statement(Statement&&) noexcept = default;
 Statement& Statement::operator=(Statement&&) noexcept = default;
 Statement::~Statement() = default;
 
-int Statement::Run(const QVariantList& params) {
+bool BoundValues::Add(const QVariant& v) {
+    Value out;
+    if (!v.isValid() || v.isNull()) {
+        values_.push_back(out);
+        return true;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        out.kind = Value::Integer;
+        out.integer = v.toLongLong();
+        break;
+    case QMetaType::Double:
+        out.kind = Value::Real;
+        out.real = *static_cast<const double*>(v.constData());
+        break;
+    case QMetaType::QString: {
+        // Only a text Stmt::bindAll binds where its UTF-8 lies: whole characters of the
+        // basic plane, without NUL; each of one to three bytes.
+        const QString& text = *static_cast<const QString*>(v.constData());
+        qsizetype bytes = 0;
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            if (u == 0 || ch.isSurrogate()) return false;
+            bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+        }
+        out.kind = Value::Text;
+        out.at = static_cast<qsizetype>(texts_.size());
+        out.bytes = bytes;
+        texts_.resize(texts_.size() + static_cast<size_t>(bytes));
+        char* o = texts_.data() + out.at;
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            if (u < 0x80) {
+                *o++ = static_cast<char>(u);
+            } else if (u < 0x800) {
+                *o++ = static_cast<char>(0xC0 | (u >> 6));
+                *o++ = static_cast<char>(0x80 | (u & 0x3F));
+            } else {
+                *o++ = static_cast<char>(0xE0 | (u >> 12));
+                *o++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (u & 0x3F));
+            }
+        }
+        break;
+    }
+    default: return false;
+    }
+    values_.push_back(out);
+    return true;
+}
+
+void BoundValues::Clear() {
+    values_.clear();
+    texts_.clear();
+}
+
+void BoundValues::Reserve(size_t values, size_t textBytes) {
+    values_.reserve(values);
+    texts_.reserve(textBytes);
+}
+
+namespace {
+// Binds by `bind`, steps the statement to its end and leaves it ready for the next values.
+template <class Bind> int runBound(Database& db, sqlite3* handle, detail::Stmt& s, Bind&& bind) {
     // A closed connection's handle is gone: the statement goes with it, as a recordset's does.
-    if (!d_->db->IsOpen())
+    if (!db.IsOpen())
         Raise(err::ObjectClosed, QStringLiteral("Object invalid or no longer set: the database is closed."));
-    d_->db->handle(); // a table still being defined is written out first
-    detail::Stmt& s = d_->stmt;
+    db.handle(); // a table still being defined is written out first
     try {
-        s.bindAll(params);
+        bind();
         while (s.step()) {
         }
     } catch (...) {
@@ -42,7 +105,40 @@ int Statement::Run(const QVariantList& params) {
         throw;
     }
     s.reset();
-    return sqlite3_changes(d_->handle);
+    return sqlite3_changes(handle);
+}
+} // namespace
+
+int Statement::Run(const QVariantList& params) {
+    detail::Stmt& s = d_->stmt;
+    return runBound(*d_->db, d_->handle, s, [&] { s.bindAll(params); });
+}
+
+int Statement::Run(const BoundValues& values) {
+    detail::Stmt& s = d_->stmt;
+    return runBound(*d_->db, d_->handle, s, [&] {
+        sqlite3_stmt* st = s.get();
+        const int n = sqlite3_bind_parameter_count(st);
+        if (static_cast<size_t>(n) != values.values_.size())
+            Raise(err::TooFewParameters, QStringLiteral("The statement has %1 parameters but %2 values were given.")
+                                             .arg(n)
+                                             .arg(values.values_.size()));
+        for (int i = 0; i < n; ++i) {
+            const BoundValues::Value& v = values.values_[static_cast<size_t>(i)];
+            int rc = SQLITE_OK;
+            switch (v.kind) {
+            case BoundValues::Value::Null: rc = sqlite3_bind_null(st, i + 1); break;
+            case BoundValues::Value::Integer: rc = sqlite3_bind_int64(st, i + 1, v.integer); break;
+            case BoundValues::Value::Real: rc = sqlite3_bind_double(st, i + 1, v.real); break;
+            case BoundValues::Value::Text:
+                // Bound where it lies: the values outlive the run, and reset unbinds them.
+                rc =
+                    sqlite3_bind_text(st, i + 1, values.texts_.data() + v.at, static_cast<int>(v.bytes), SQLITE_STATIC);
+                break;
+            }
+            if (rc != SQLITE_OK) Raise(d_->handle, rc);
+        }
+    });
 }
 
 } // namespace db

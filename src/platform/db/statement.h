@@ -5,8 +5,35 @@
 #include "platform/db/db.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace db {
+
+// Values made ready to bind on another thread than the statement's (a search's readers make
+// its rows while its own thread writes them): numbers as the engine takes them, texts as
+// their UTF-8. Only what Statement::Run binds the same way from a QVariant is taken.
+class BoundValues {
+  public:
+    // `v` appended as Run(QVariantList) binds it; false, and nothing appended, for a kind
+    // only that rule binds (a flag, a date, a blob, a text holding a NUL or a character
+    // beyond the basic plane).
+    bool Add(const QVariant& v);
+    void Clear();
+    void Reserve(size_t values, size_t textBytes);
+    size_t Size() const { return values_.size(); }
+
+  private:
+    friend class Statement;
+    struct Value {
+        enum Kind : unsigned char { Null, Integer, Real, Text } kind = Null;
+        qint64 integer = 0;
+        double real = 0;
+        qsizetype at = 0, bytes = 0; // a text's place in texts_
+    };
+    std::vector<Value> values_;
+    std::string texts_;
+};
 
 // Prepares one statement on `database` (raises as Execute does for a faulty text). Run
 // binds the values in order (3061 when their count does not match), steps the statement to
@@ -20,6 +47,8 @@ class Statement {
     Statement& operator=(Statement&&) noexcept;
     ~Statement();
     int Run(const QVariantList& params = {});
+    // The same with values made ready (3061 when their count does not match).
+    int Run(const BoundValues& values);
 
   private:
     struct Impl;

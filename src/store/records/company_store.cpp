@@ -8,6 +8,7 @@
 #include "store/records/company_bindings.h"
 #include "store/network_session.h"
 #include "store/records/person_store.h"
+#include "store/records/read_straight.h"
 #include "store/sysadmin.h"
 
 #include <QDate>
@@ -78,6 +79,57 @@ void readRow(const RowLayout& at, const QVariantList& row, data::Company& c, Rea
     if (const auto d = value(at.lastSaved); d && !d->isNull()) c.CompanyDateLastSaved = d->toDouble();
 }
 
+// A value of the listed walk's row as stored into its member: a number into a number, a
+// date or a tick, a text into a text, straight; anything else (a Null, a value of another
+// kind, a 16-bit member) by ReadCompanyField's rule through its QVariant.
+ReadStatus readStored(const CompanyBinding& b, data::Company& c, const db::StoredValue& v) {
+    double n = 0;
+    switch (b.kind) {
+    case CompanyKind::Number:
+    case CompanyKind::Date:
+        if (StoredNumber(v, n)) {
+            b.set(c, QVariant(n));
+            return ReadStatus::Ok;
+        }
+        break;
+    case CompanyKind::Boolean:
+        if (StoredNumber(v, n)) {
+            b.set(c, n != 0 ? -1 : 0);
+            return ReadStatus::Ok;
+        }
+        break;
+    case CompanyKind::Text:
+        if (v.kind == db::StoredValue::Text) {
+            b.set(c, QVariant(v.text));
+            return ReadStatus::Ok;
+        }
+        break;
+    case CompanyKind::Integer: break;
+    }
+    return ReadCompanyField(b, c, std::optional<QVariant>(v.variant()));
+}
+
+// readRow over the listed walk's current row as stored (`cell`: nullptr for a column the
+// file lacks).
+template <class Cell> void readListedRow(const RowLayout& at, Cell&& cell, data::Company& c, ReadReport& report) {
+    const auto bindings = CompanyRowBindings();
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        if (at.fields[i] == kUnread) continue;
+        const db::StoredValue* v = at.fields[i] >= 0 ? cell(at.fields[i]) : nullptr;
+        NoteRead(report, v ? readStored(bindings[i], c, *v) : ReadStatus::Missing, "CompanyDetails", bindings[i].column,
+                 at.fields[i] >= 0);
+    }
+    double n = 0;
+    if (const db::StoredValue* k = at.key >= 0 ? cell(at.key) : nullptr; k && k->kind != db::StoredValue::Null)
+        c.CurCDCLNO = StoredNumber(*k, n) ? n : k->variant().toDouble();
+    if (const db::StoredValue* u = at.lastUser >= 0 ? cell(at.lastUser) : nullptr;
+        u && u->kind != db::StoredValue::Null)
+        c.CompanyLastUserName = u->variant().toString();
+    if (const db::StoredValue* d = at.lastSaved >= 0 ? cell(at.lastSaved) : nullptr;
+        d && d->kind != db::StoredValue::Null)
+        c.CompanyDateLastSaved = d->variant().toDouble();
+}
+
 } // namespace
 
 void WriteCompanyRow(db::Database& work, const data::Company& c, const CompanyHead& head, double key) {
@@ -132,6 +184,7 @@ data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, ReadReport& rep
 
 struct CompanyWalk::Impl {
     RowLayout layout;
+    bool listed = false; // given a list: its row read as stored
 };
 
 CompanyWalk::CompanyWalk(db::Database& conn, const QString& alias, const KeyRange& range)
@@ -151,7 +204,7 @@ QStringList listedColumns(const ReadList& only) {
 
 CompanyWalk::CompanyWalk(db::Database& conn, const QString& alias, const ReadList& only, const KeyRange& range)
     : RecordWalk(conn, alias, "CompanyDetails", "CDCLNO", listedColumns(only), range),
-      d_(std::make_unique<Impl>(Impl{RowLayout(Columns(), &only)})) {}
+      d_(std::make_unique<Impl>(Impl{RowLayout(Columns(), &only), true})) {}
 
 CompanyWalk::~CompanyWalk() = default;
 
@@ -159,7 +212,11 @@ data::Company CompanyWalk::Read(ReadReport& report) {
     data::Company c;
     report.key = Key();
     report.personRow = true;
-    readRow(d_->layout, Row(), c, report);
+    if (d_->listed)
+        readListedRow(
+            d_->layout, [this](int column) { return Cell(column); }, c, report);
+    else
+        readRow(d_->layout, Row(), c, report);
     Next();
     return c;
 }

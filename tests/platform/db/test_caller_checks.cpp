@@ -1,8 +1,8 @@
 // A writer's own measure of its values (db::CheckValue) against the checks a file declares,
 // and its writes without the engine's checks (db::CallerChecks): for every kind of column
 // and value, CheckValue refuses what the engine refuses, with the engine's number and words,
-// or says it cannot judge; while CallerChecks lives the engine checks nothing, and after it
-// every check is back.
+// or says it cannot judge (and db::JudgeValue says the same without raising); while CallerChecks lives the engine
+// checks nothing, and after it every check is back.
 
 #include "platform/db/db.h"
 #include "platform/db/db_test_helpers.h"
@@ -94,6 +94,11 @@ TEST_F(CallerChecksTest, EveryValueIsRefusedAsTheEngineRefusesIt) {
                          << c.name.toStdString() << " <- " << v.typeName() << " " << v.toString().toStdString());
             const std::optional<std::pair<int, QString>> mine = judged(c, v);
             const std::pair<int, QString> engine = written(c.name, v);
+            // The judgement raising nothing (a search's readers make their rows with it)
+            // is CheckValue's: passed, left to the engine, or refused.
+            EXPECT_EQ(db::JudgeValue(c, v), !mine              ? db::Judgement::EngineJudges
+                                            : mine->first == 0 ? db::Judgement::Passes
+                                                               : db::Judgement::Breaks);
             if (!mine) continue; // the engine's to judge
             ++judgedCount;
             EXPECT_EQ(mine->first, engine.first) << engine.second.toStdString();

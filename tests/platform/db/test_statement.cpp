@@ -6,7 +6,11 @@
 #include "support/OtherProcess.h"
 #include "support/TempProgramFolder.h"
 
+#include <QDate>
+
+#include <algorithm>
 #include <fcntl.h>
+#include <limits>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -104,6 +108,84 @@ TEST_F(ProgramFolderTest, PreparedTextsAreStoredAsTheirUtf8WhateverWasBoundBefor
         }
     // A text holding NUL is refused, bound alone or beside others.
     EXPECT_EQ(errorOf([&] { insert.Run({n, QStringLiteral("a\0b"), QStringLiteral("ok")}); }), db::err::TypeConversion);
+}
+
+// Values made ready on another thread (db::BoundValues) are stored as the same values bound
+// by the statement itself: the kind, the bytes and the length; a kind only the statement's
+// own rule binds (a flag, a date, a blob, a text holding NUL or a character beyond the basic
+// plane) is not taken, and the values made ready before it stand.
+TEST_F(ProgramFolderTest, ValuesMadeReadyAreStoredAsTheStatementStoresThem) {
+    auto d = db::Database::Create(folder.file("b.mdb"));
+    d->Execute("CREATE TABLE t (n INTEGER, way INTEGER, v)");
+    db::Statement insert(*d, "INSERT INTO t (n, way, v) VALUES (?, ?, ?)");
+    struct Case {
+        QVariant v;
+        bool taken;
+    };
+    const Case cases[] = {
+        {QVariant(), true},
+        {QVariant(QMetaType::fromType<QString>()), true},
+        {QString(), true},
+        {QStringLiteral(""), true},
+        {QStringLiteral("Y"), true},
+        {QStringLiteral("Müller-Ngcobo, Pretoria"), true},
+        {QStringLiteral("€ 1 000,00 — 日本"), true},
+        {QString(300, QChar(0x20AC)), true},
+        {QString(QChar(0x7FF)) + QChar(0x800) + QChar(0xFFFD), true}, // the edges of two and three bytes
+        {0, true},
+        {-7, true},
+        {qint64(1) << 40, true},
+        {12.5, true},
+        {-0.0, true},
+        {1e300, true},
+        {std::numeric_limits<double>::quiet_NaN(), true},
+        {true, false},
+        {QDate(2025, 3, 1), false},
+        {QByteArray("ab"), false},
+        {QStringLiteral("a\0b"), false},
+        {QString::fromUcs4(U"G\U0001F600!"), false},
+        {QString(QChar(0xD83D)) + QStringLiteral("x"), false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        db::BoundValues ready;
+        ASSERT_TRUE(ready.Add(n));
+        ASSERT_TRUE(ready.Add(1));
+        EXPECT_EQ(ready.Add(c.v), c.taken);
+        EXPECT_EQ(ready.Size(), c.taken ? 3u : 2u);
+        if (c.taken) {
+            insert.Run({n, 0, c.v});
+            EXPECT_EQ(insert.Run(ready), 1);
+        }
+        ++n;
+    }
+    const auto rows = d->Query("SELECT a.n, typeof(a.v), quote(a.v), typeof(b.v), quote(b.v) FROM t a JOIN t b "
+                               "ON a.n = b.n AND a.way = 0 AND b.way = 1 ORDER BY a.n")
+                          .rows;
+    EXPECT_EQ(rows.size(), static_cast<size_t>(std::count_if(std::begin(cases), std::end(cases),
+                                                             [](const Case& c) { return c.taken; })));
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r[0].toInt());
+        EXPECT_EQ(r[1].toString(), r[3].toString());
+        EXPECT_EQ(r[2].toString(), r[4].toString());
+    }
+    // Too few or too many values are refused as the statement refuses them; it goes on.
+    db::BoundValues two;
+    two.Add(99);
+    two.Add(1);
+    EXPECT_EQ(errorOf([&] { insert.Run(two); }), db::err::TooFewParameters);
+    two.Add(QStringLiteral("a"));
+    two.Add(QStringLiteral("b"));
+    EXPECT_EQ(errorOf([&] { insert.Run(two); }), db::err::TooFewParameters);
+    two.Clear();
+    two.Add(100);
+    two.Add(1);
+    two.Add(QStringLiteral("after"));
+    EXPECT_EQ(insert.Run(two), 1);
+    EXPECT_EQ(d->Scalar("SELECT v FROM t WHERE n = 100").toString(), "after");
+    d->Close();
+    EXPECT_EQ(errorOf([&] { insert.Run(two); }), db::err::ObjectClosed);
 }
 
 TEST_F(ProgramFolderTest, PreparedInsertRunsInsideTheTransactionAndRollsBackWithIt) {
