@@ -53,6 +53,13 @@ class Stmt {
 };
 
 void BindValue(sqlite3* db, sqlite3_stmt* s, int index, const QVariant& value);
+// Whether a text is bound where its UTF-8 lies (Stmt::bindAll, BoundValues): whole
+// characters of the basic plane without NUL; anything else goes through BindValue's rule.
+inline bool BindsAsPlainText(const QString& text) {
+    for (const QChar ch : text)
+        if (ch.isNull() || ch.isSurrogate()) return false;
+    return true;
+}
 QVariant ColumnValue(sqlite3_stmt* s, int i);
 // The same value as ColumnValue reads it, into `out` (StoredValue::variant gives ColumnValue's).
 // Inline: a walk over a snapshot reads every value of every row through it.

@@ -197,13 +197,7 @@ void Stmt::bindAll(const QVariantList& params) {
         // A text bound where its UTF-8 lies. Only a text of whole characters of the basic
         // plane, without NUL: anything else goes through BindValue's own rule.
         const QString& text = *static_cast<const QString*>(v.constData());
-        bool plain = true;
-        for (const QChar ch : text)
-            if (ch.isNull() || ch.isSurrogate()) {
-                plain = false;
-                break;
-            }
-        if (!plain) {
+        if (!detail::BindsAsPlainText(text)) {
             BindValue(db_, s_, i + 1, v);
             continue;
         }

@@ -44,13 +44,13 @@ bool BoundValues::Add(const QVariant& v) {
         out.real = *static_cast<const double*>(v.constData());
         break;
     case QMetaType::QString: {
-        // Only a text Stmt::bindAll binds where its UTF-8 lies: whole characters of the
-        // basic plane, without NUL; each of one to three bytes.
+        // Only a text Stmt::bindAll binds where its UTF-8 lies, each character of one to
+        // three bytes.
         const QString& text = *static_cast<const QString*>(v.constData());
+        if (!detail::BindsAsPlainText(text)) return false;
         qsizetype bytes = 0;
         for (const QChar ch : text) {
             const char16_t u = ch.unicode();
-            if (u == 0 || ch.isSurrogate()) return false;
             bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
         }
         out.kind = Value::Text;
