@@ -60,6 +60,31 @@ inline bool BindsAsPlainText(const QString& text) {
         if (ch.isNull() || ch.isSurrogate()) return false;
     return true;
 }
+// The bytes of such a text's UTF-8 (one to three a character), and the text written as
+// them at `out`, which has room for that many.
+inline qsizetype PlainUtf8Size(const QString& text) {
+    qsizetype bytes = 0;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+    }
+    return bytes;
+}
+inline void WritePlainUtf8(const QString& text, char* out) {
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            *out++ = static_cast<char>(u);
+        } else if (u < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (u >> 6));
+            *out++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (u >> 12));
+            *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+}
 QVariant ColumnValue(sqlite3_stmt* s, int i);
 // The same value as ColumnValue reads it, into `out` (StoredValue::variant gives ColumnValue's).
 // Inline: a walk over a snapshot reads every value of every row through it.

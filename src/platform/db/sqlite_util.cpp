@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QStringEncoder>
 #include <cmath>
 #include <limits>
 
@@ -187,7 +186,6 @@ void Stmt::bindAll(const QVariantList& params) {
         Raise(err::TooFewParameters,
               QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(n).arg(params.size()));
     if (texts_.size() < static_cast<size_t>(n)) texts_.resize(static_cast<size_t>(n));
-    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     for (int i = 0; i < n; ++i) {
         const QVariant& v = params[i];
         if (v.typeId() != QMetaType::QString || v.isNull()) {
@@ -202,10 +200,9 @@ void Stmt::bindAll(const QVariantList& params) {
             continue;
         }
         QByteArray& utf8 = texts_[static_cast<size_t>(i)];
-        utf8.resize(toUtf8.requiredSpace(text.size()));
-        const char* out = toUtf8.appendToBuffer(utf8.data(), text);
-        const int rc =
-            sqlite3_bind_text(s_, i + 1, utf8.constData(), static_cast<int>(out - utf8.constData()), SQLITE_STATIC);
+        utf8.resize(detail::PlainUtf8Size(text));
+        detail::WritePlainUtf8(text, utf8.data());
+        const int rc = sqlite3_bind_text(s_, i + 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC);
         if (rc != SQLITE_OK) Raise(db_, rc);
     }
 }

@@ -48,29 +48,11 @@ bool BoundValues::Add(const QVariant& v) {
         // three bytes.
         const QString& text = *static_cast<const QString*>(v.constData());
         if (!detail::BindsAsPlainText(text)) return false;
-        qsizetype bytes = 0;
-        for (const QChar ch : text) {
-            const char16_t u = ch.unicode();
-            bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
-        }
         out.kind = Value::Text;
         out.at = static_cast<qsizetype>(texts_.size());
-        out.bytes = bytes;
-        texts_.resize(texts_.size() + static_cast<size_t>(bytes));
-        char* o = texts_.data() + out.at;
-        for (const QChar ch : text) {
-            const char16_t u = ch.unicode();
-            if (u < 0x80) {
-                *o++ = static_cast<char>(u);
-            } else if (u < 0x800) {
-                *o++ = static_cast<char>(0xC0 | (u >> 6));
-                *o++ = static_cast<char>(0x80 | (u & 0x3F));
-            } else {
-                *o++ = static_cast<char>(0xE0 | (u >> 12));
-                *o++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-                *o++ = static_cast<char>(0x80 | (u & 0x3F));
-            }
-        }
+        out.bytes = detail::PlainUtf8Size(text);
+        texts_.resize(texts_.size() + static_cast<size_t>(out.bytes));
+        detail::WritePlainUtf8(text, texts_.data() + out.at);
         break;
     }
     default: return false;

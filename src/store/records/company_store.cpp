@@ -61,22 +61,29 @@ struct RowLayout {
     }
 };
 
-// A stored row, laid out as `at` says, into `c` through the bindings; a column the file
-// lacks and a value the member cannot hold are named in `report`, as the person's and
-// the trust's readers name them.
+// A stored row, laid out as `at` says, into `c` through the bindings: `field(b, i)` reads
+// binding b from column i (-1: the file lacks it), `value(i)` gives a head column's value
+// (nullopt: not read). A column the file lacks and a value the member cannot hold are
+// named in `report`, as the person's and the trust's readers name them.
+template <class Field, class Value>
+void readLaidOut(const RowLayout& at, Field&& field, Value&& value, data::Company& c, ReadReport& report) {
+    const auto bindings = CompanyRowBindings();
+    for (size_t i = 0; i < bindings.size(); ++i)
+        if (at.fields[i] != kUnread)
+            NoteRead(report, field(bindings[i], at.fields[i]), "CompanyDetails", bindings[i].column, at.fields[i] >= 0);
+    if (const std::optional<QVariant> k = value(at.key); k && !k->isNull()) c.CurCDCLNO = k->toDouble();
+    if (const std::optional<QVariant> u = value(at.lastUser); u && !u->isNull()) c.CompanyLastUserName = u->toString();
+    if (const std::optional<QVariant> d = value(at.lastSaved); d && !d->isNull())
+        c.CompanyDateLastSaved = d->toDouble();
+}
+
 void readRow(const RowLayout& at, const QVariantList& row, data::Company& c, ReadReport& report) {
     auto value = [&](int i) -> std::optional<QVariant> {
         if (i < 0) return std::nullopt;
         return row.at(i);
     };
-    const auto bindings = CompanyRowBindings();
-    for (size_t i = 0; i < bindings.size(); ++i)
-        if (at.fields[i] != kUnread)
-            NoteRead(report, ReadCompanyField(bindings[i], c, value(at.fields[i])), "CompanyDetails",
-                     bindings[i].column, at.fields[i] >= 0);
-    if (const auto k = value(at.key); k && !k->isNull()) c.CurCDCLNO = k->toDouble();
-    if (const auto u = value(at.lastUser); u && !u->isNull()) c.CompanyLastUserName = u->toString();
-    if (const auto d = value(at.lastSaved); d && !d->isNull()) c.CompanyDateLastSaved = d->toDouble();
+    readLaidOut(
+        at, [&](const CompanyBinding& b, int i) { return ReadCompanyField(b, c, value(i)); }, value, c, report);
 }
 
 // A value of the listed walk's row as stored into its member: a number into a number, a
@@ -109,25 +116,20 @@ ReadStatus readStored(const CompanyBinding& b, data::Company& c, const db::Store
     return ReadCompanyField(b, c, std::optional<QVariant>(v.variant()));
 }
 
-// readRow over the listed walk's current row as stored (`cell`: nullptr for a column the
-// file lacks).
+// readRow over the listed walk's current row as stored (`cell`: nullptr for no such column).
 template <class Cell> void readListedRow(const RowLayout& at, Cell&& cell, data::Company& c, ReadReport& report) {
-    const auto bindings = CompanyRowBindings();
-    for (size_t i = 0; i < bindings.size(); ++i) {
-        if (at.fields[i] == kUnread) continue;
-        const db::StoredValue* v = at.fields[i] >= 0 ? cell(at.fields[i]) : nullptr;
-        NoteRead(report, v ? readStored(bindings[i], c, *v) : ReadStatus::Missing, "CompanyDetails", bindings[i].column,
-                 at.fields[i] >= 0);
-    }
-    double n = 0;
-    if (const db::StoredValue* k = at.key >= 0 ? cell(at.key) : nullptr; k && k->kind != db::StoredValue::Null)
-        c.CurCDCLNO = StoredNumber(*k, n) ? n : k->variant().toDouble();
-    if (const db::StoredValue* u = at.lastUser >= 0 ? cell(at.lastUser) : nullptr;
-        u && u->kind != db::StoredValue::Null)
-        c.CompanyLastUserName = u->variant().toString();
-    if (const db::StoredValue* d = at.lastSaved >= 0 ? cell(at.lastSaved) : nullptr;
-        d && d->kind != db::StoredValue::Null)
-        c.CompanyDateLastSaved = d->variant().toDouble();
+    auto stored = [&](int i) -> const db::StoredValue* { return i >= 0 ? cell(i) : nullptr; };
+    readLaidOut(
+        at,
+        [&](const CompanyBinding& b, int i) {
+            const db::StoredValue* v = stored(i);
+            return v ? readStored(b, c, *v) : ReadStatus::Missing;
+        },
+        [&](int i) -> std::optional<QVariant> {
+            const db::StoredValue* v = stored(i);
+            return v ? std::optional<QVariant>(v->variant()) : std::nullopt;
+        },
+        c, report);
 }
 
 } // namespace
