@@ -272,11 +272,19 @@ class Database : public std::enable_shared_from_this<Database> {
 class KeepConnections {
   public:
     KeepConnections();
+    // A guard of one file alone, named as Open is given it: its connections are kept as any
+    // guard keeps them, another file's are not (the print database, opened and closed by
+    // every printout and every search, is kept so for the program's life).
+    explicit KeepConnections(const QString& path);
     ~KeepConnections();
     KeepConnections(const KeepConnections&) = delete;
     KeepConnections& operator=(const KeepConnections&) = delete;
     // Connections kept now (for tests).
     static int Kept();
+
+  private:
+    bool every_ = true;
+    QString file_;
 };
 
 // Double-quotes an identifier for SQL text ("SITE (4101)", "In Use", "Fund/Organisation").

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace db {
 
@@ -42,8 +43,11 @@ struct Parked {
 
 struct Keeper {
     std::mutex lock;
-    int guards = 0;
+    int guards = 0;                                         // of every file
+    std::map<QString, int> files;                           // the guards of one file, by its path
     std::multimap<std::pair<QString, bool>, Parked> parked; // (path, read only)
+    // Whether a guard keeps the file's connections (the lock held).
+    bool keeps(const QString& path) const { return guards > 0 || files.count(path) > 0; }
 };
 
 Keeper& K() {
@@ -109,14 +113,34 @@ KeepConnections::KeepConnections() {
     ++K().guards;
 }
 
+KeepConnections::KeepConnections(const QString& path) : every_(false), file_(path) {
+    if (file_.isEmpty()) return; // no file: nothing kept
+    std::lock_guard<std::mutex> g(K().lock);
+    ++K().files[file_];
+}
+
 KeepConnections::~KeepConnections() {
-    std::multimap<std::pair<QString, bool>, Parked> closing;
+    std::vector<Parked> closing;
     {
         std::lock_guard<std::mutex> g(K().lock);
-        if (--K().guards > 0) return;
-        closing.swap(K().parked);
+        Keeper& k = K();
+        if (every_) {
+            --k.guards;
+        } else if (!file_.isEmpty()) {
+            const auto f = k.files.find(file_);
+            if (--f->second == 0) k.files.erase(f);
+        }
+        // What no guard keeps any longer is closed.
+        for (auto it = k.parked.begin(); it != k.parked.end();) {
+            if (k.keeps(it->first.first)) {
+                ++it;
+                continue;
+            }
+            closing.push_back(std::move(it->second));
+            it = k.parked.erase(it);
+        }
     }
-    for (auto& [key, p] : closing) CloseParked(p);
+    for (Parked& p : closing) CloseParked(p);
 }
 
 int KeepConnections::Kept() {
@@ -143,7 +167,7 @@ bool Database::park() {
     if (!IdOf(path_, p.id)) return false;
     {
         std::lock_guard<std::mutex> g(K().lock);
-        if (K().guards == 0) return false;
+        if (!K().keeps(path_)) return false;
         sqlite3_rollback_hook(db_, nullptr, nullptr);
         p.handle = db_;
         p.schema = std::move(schema_);
@@ -160,7 +184,7 @@ std::shared_ptr<Database> Database::unpark(const QString& path, bool readOnly) {
     Parked p;
     {
         std::lock_guard<std::mutex> g(K().lock);
-        if (K().guards == 0) return nullptr;
+        if (!K().keeps(path)) return nullptr;
         auto it = K().parked.find(std::make_pair(path, readOnly));
         if (it == K().parked.end()) return nullptr;
         p = std::move(it->second);
@@ -188,7 +212,7 @@ void Database::noteOpenSettings(bool create) {
     if (create) return;
     {
         std::lock_guard<std::mutex> g(K().lock);
-        keepable_ = K().guards > 0;
+        keepable_ = K().keeps(path_);
     }
     if (keepable_) keptSettings_ = SettingsOf(db_);
 }

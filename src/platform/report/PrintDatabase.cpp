@@ -7,6 +7,9 @@
 
 #include <QDir>
 
+#include <memory>
+#include <mutex>
+
 namespace report {
 
 QString PrintDatabasePath() {
@@ -15,8 +18,30 @@ QString PrintDatabasePath() {
     return os::FindFileNoCase(os::ProgramFolder(), QStringLiteral("ZADARARI.mdb"));
 }
 
+namespace {
+// The print database's connection is kept between one printout or search and the next, for
+// the program's life: opening it parsed its whole schema (the tables of every printout)
+// each time, and closing it freed that again, 4 to 7 ms of every search. A file put in its
+// place under the same name is opened anew (db::KeepConnections).
+void keepOpen(const QString& path) {
+    // The keeper of every kept connection is made first, so it is still there when this
+    // guard goes at the program's end.
+    static const int keeper = db::KeepConnections::Kept();
+    (void)keeper;
+    static std::mutex lock;
+    static std::unique_ptr<db::KeepConnections> keep;
+    static QString kept;
+    std::lock_guard<std::mutex> g(lock);
+    if (keep && kept == path) return;
+    keep = std::make_unique<db::KeepConnections>(path); // the one kept before is closed
+    kept = path;
+}
+} // namespace
+
 std::shared_ptr<db::Database> OpenPrintDatabase() {
-    auto d = db::Database::Open(PrintDatabasePath());
+    const QString path = PrintDatabasePath();
+    keepOpen(path);
+    auto d = db::Database::Open(path);
     // A printout's rows are written just before it prints and written again by the next
     // one; the header and footer lines here are a copy of the working database's. Its
     // commits wait on no sync: a killed program's writes are still whole (the system keeps

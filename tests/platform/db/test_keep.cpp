@@ -8,7 +8,9 @@
 #include <QFile>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 #include <sqlite3.h>
 
 using testing_support::ProgramFolderTest;
@@ -143,5 +145,65 @@ TEST_F(KeepTest, AConnectionLeftChangedIsPutBackOrClosedNeverHandedOnChanged) {
         EXPECT_EQ(practNo(*again), "PR1");
         EXPECT_EQ(again->Scalar("SELECT count(*) FROM pragma_database_list WHERE name <> 'main'").toInt(), 0);
         again->Close();
+    }
+}
+
+// A guard of one file keeps that file's connections alone, however it is mixed with guards
+// of every file, and what no guard keeps any longer is closed.
+TEST_F(KeepTest, AGuardOfOneFileKeepsThatFileAlone) {
+    const QString other = folder.file("Trust2016.mdb");
+    {
+        auto d = db::Database::Create(other);
+        d->Execute("CREATE TABLE TRUSTDetails (TDCLNO DOUBLE)");
+        d->Close();
+    }
+    // Each step: a guard made (+ its file, "" for every file) or the last one made ended
+    // (-), then both files opened and closed; the connections kept of each file after.
+    struct Step {
+        char op;
+        const char* file; // "mine", "other", "" (every file) or "none" (a guard of no file)
+        int keptMine, keptOther;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"a guard of one file", {{'+', "mine", 1, 0}, {'-', nullptr, 0, 0}}},
+        {"a guard of no file keeps nothing", {{'+', "none", 0, 0}, {'-', nullptr, 0, 0}}},
+        {"every file's guard ends first", {{'+', "mine", 1, 0}, {'+', "", 1, 1}, {'-', nullptr, 1, 0}}},
+        {"the one file's guard ends first", {{'+', "", 1, 1}, {'+', "mine", 1, 1}, {'-', nullptr, 1, 1}}},
+        {"two guards of the one file", {{'+', "mine", 1, 0}, {'+', "mine", 1, 0}, {'-', nullptr, 1, 0}}},
+        {"guards of both files", {{'+', "mine", 1, 0}, {'+', "other", 1, 1}, {'-', nullptr, 1, 0}}},
+    };
+    auto keptOf = [](const QString& file) {
+        // What Open takes back is the kept connection: counted by taking them one by one.
+        const int before = db::KeepConnections::Kept();
+        auto d = db::Database::Open(file);
+        const int taken = before - db::KeepConnections::Kept();
+        d->Close();
+        return taken;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<db::KeepConnections>> guards;
+        for (const Step& s : c.steps) {
+            if (s.op == '+') {
+                const QString f = QString::fromLatin1(s.file);
+                guards.push_back(f.isEmpty()                  ? std::make_unique<db::KeepConnections>()
+                                 : f == QLatin1String("none") ? std::make_unique<db::KeepConnections>(QString())
+                                                              : std::make_unique<db::KeepConnections>(
+                                                                    f == QLatin1String("mine") ? path : other));
+            } else {
+                guards.pop_back();
+            }
+            db::Database::Open(path)->Close();
+            db::Database::Open(other)->Close();
+            EXPECT_EQ(keptOf(path), s.keptMine) << "after step " << s.op << (s.file ? s.file : "");
+            EXPECT_EQ(keptOf(other), s.keptOther) << "after step " << s.op << (s.file ? s.file : "");
+            EXPECT_EQ(db::KeepConnections::Kept(), s.keptMine + s.keptOther);
+        }
+        guards.clear();
+        EXPECT_EQ(db::KeepConnections::Kept(), 0);
     }
 }
