@@ -369,13 +369,33 @@ const db::ColumnDef* declaredColumn(const std::vector<db::ColumnDef>& declared, 
 }
 } // namespace
 
+void ResultWriter::Finish() {
+    // Each as its own row, in the order given.
+    const int rows = heldRows_;
+    heldRows_ = 0;
+    const size_t per = columns_.size() + 1;
+    for (int r = 0; r < rows; ++r) insert_->Run(held_, static_cast<size_t>(r) * per, per);
+    held_.Clear();
+}
+
 void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row, const db::BoundValues* ready) {
     bool same = insert_ && columns_.size() == row.size();
     for (size_t i = 0; same && i < row.size(); ++i) same = columns_[i] == row[i].first;
-    if (same && ready) {
-        insert_->Run(*ready);
+    if (same && ready && ready->Size() == row.size() + 1) {
+        held_.AddAll(*ready);
+        if (++heldRows_ < kRowsPerInsert) return;
+        if (!insertMany_) {
+            QStringList rows;
+            for (int r = 0; r < kRowsPerInsert; ++r) rows << marks_;
+            insertMany_ = std::make_unique<db::Statement>(
+                print_, QStringLiteral("INSERT INTO %1 VALUES %2").arg(into_, rows.join(QStringLiteral(", "))));
+        }
+        heldRows_ = 0;
+        insertMany_->Run(held_);
+        held_.Clear();
         return;
     }
+    Finish(); // the rows held stand before this one
     QVariantList values;
     values.reserve(static_cast<qsizetype>(row.size() + 1));
     values << rowid;
@@ -395,9 +415,11 @@ void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row, const db::BoundVa
             const db::ColumnDef* def = declaredColumn(declared, cell.first);
             defs_.push_back(def ? std::optional<db::ColumnDef>(*def) : std::nullopt);
         }
-        insert_ = std::make_unique<db::Statement>(
-            print_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(db::Quote(table_), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+        into_ = QStringLiteral("%1 (%2)").arg(db::Quote(table_), cols.join(QStringLiteral(", ")));
+        marks_ = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        insertMany_.reset();
+        insert_ =
+            std::make_unique<db::Statement>(print_, QStringLiteral("INSERT INTO %1 VALUES %2").arg(into_, marks_));
     }
     bool judged = true;
     for (size_t i = 0; i < row.size(); ++i)

@@ -167,8 +167,14 @@ class ResultWriter {
     // `row` as the table's row `rowid`: rows written out of order stand, and are copied, in
     // the order of their rowids. `ready`, when given, holds the rowid and the row's values
     // as ReadyRows made them: bound as they stand when the row names the columns of the row
-    // before.
+    // before, and held until kRowsPerInsert such rows are written by one statement (each
+    // INSERT's own start and end were a third of writing a row). Any other row is written
+    // after those held; Finish writes the last of them.
     void WriteAt(qint64 rowid, const ResultRow& row, const db::BoundValues* ready = nullptr);
+    // Writes the rows still held: every row given is written once it returns. A writer that
+    // goes without it (a search cancelled or failed, its transaction rolled back) drops them.
+    void Finish();
+    static constexpr int kRowsPerInsert = 16;
     // The table's columns as the file declares them (read once, on the writer's thread).
     const std::vector<db::ColumnDef>& Declared();
 
@@ -180,6 +186,10 @@ class ResultWriter {
     std::vector<std::optional<db::ColumnDef>> defs_; // of columns_, as the file declares them
     std::unique_ptr<db::Statement> insert_;
     std::unique_ptr<db::CallerChecks> checks_;
+    QString into_, marks_;                      // of insert_: "table (columns)", "(?, ...)"
+    std::unique_ptr<db::Statement> insertMany_; // kRowsPerInsert rows of columns_
+    db::BoundValues held_;                      // the ready rows held, one after another
+    int heldRows_ = 0;
 };
 
 // The rows of a ResultWriter's table made ready to write on another thread (a search's

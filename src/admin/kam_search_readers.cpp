@@ -240,6 +240,7 @@ ComputedSearch FillComputedSearch(db::Database& print, const QString& alias, con
         writer.WriteAt(static_cast<qint64>(c->place) + 1, *c->row, c->ready ? &c->bound : nullptr);
         ++out.rows;
     }
+    writer.Finish();
     std::sort(failed.begin(), failed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& f : failed) out.failed << f.second;
     out.taxpayers = done;

@@ -233,10 +233,79 @@ TEST_F(PersonSearch, ARowMadeReadyIsWrittenAsTheRowItself) {
             else
                 EXPECT_NE(byReady, 0);
         }
+        ready.Finish();
+        itself.Finish();
     }
     const QString rows = QStringLiteral("SELECT rowid, quote(DCLNO), quote(a), quote(b) FROM %1 ORDER BY rowid");
     EXPECT_EQ(d->Query(rows.arg("ready")).rows, d->Query(rows.arg("itself")).rows);
     EXPECT_EQ(d->Scalar("SELECT count(*) FROM ready").toInt(), 9);
+    d->Close();
+}
+
+// Rows made ready are written kRowsPerInsert to a statement: over runs longer and shorter
+// than that, broken by a row of other columns, a row written from itself and a row refused,
+// the table holds what writing each row alone gives, in rowid order, once Finish returns;
+// before it, only whole statements' rows are written.
+TEST_F(PersonSearch, RowsWrittenTogetherAreTheRowsWrittenOneByOne) {
+    auto d = db::Database::Create(folder.file("together.mdb"));
+    const std::vector<db::ColumnDef> columns{db_test::Col("DCLNO", db::FieldType::Double),
+                                             db_test::Col("a", db::FieldType::Text, 5),
+                                             db_test::Col("b", db::FieldType::Text, 10)};
+    d->CreateTable("together", columns);
+    d->CreateTable("alone", columns);
+    const int n = admin::ResultWriter::kRowsPerInsert;
+    // Each run: so many rows of one kind, one after the other.
+    enum Kind { Ready, OtherColumns, Itself, Refused };
+    const std::vector<std::pair<Kind, int>> runs = {{Ready, 1},        {Ready, n - 1},     {Ready, n},  {Ready, 3},
+                                                    {OtherColumns, 2}, {Ready, 2 * n + 5}, {Itself, 1}, {Ready, n + 1},
+                                                    {Refused, 1},      {Ready, n + 3}};
+    std::vector<admin::ResultRow> rows;
+    std::vector<Kind> kinds;
+    for (const auto& [kind, count] : runs)
+        for (int k = 0; k < count; ++k) {
+            const double key = static_cast<double>(rows.size()) + 1;
+            const QString text = QStringLiteral("r%1").arg(rows.size());
+            switch (kind) {
+            case Ready: rows.push_back({{"DCLNO", key}, {"a", text}, {"b", QStringLiteral("é%1").arg(k)}}); break;
+            case OtherColumns: rows.push_back({{"DCLNO", key}, {"b", text}}); break;
+            case Itself: rows.push_back({{"DCLNO", key}, {"a", text}, {"b", QDate(2025, 3, 1)}}); break;
+            case Refused: rows.push_back({{"DCLNO", key}, {"a", QStringLiteral("too long")}, {"b", text}}); break;
+            }
+            kinds.push_back(kind);
+        }
+    int refused = 0;
+    {
+        admin::ResultWriter together(*d, "together");
+        admin::ResultWriter alone(*d, "alone");
+        admin::ReadyRows made(together.Declared());
+        db::BoundValues bound;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            const qint64 rowid = static_cast<qint64>(i) + 1;
+            const bool isReady = made.Make(rowid, rows[i], bound);
+            EXPECT_EQ(isReady, kinds[i] == Ready || kinds[i] == OtherColumns);
+            try {
+                together.WriteAt(rowid, rows[i], isReady ? &bound : nullptr);
+            } catch (const db::Error& e) {
+                EXPECT_EQ(kinds[i], Refused);
+                EXPECT_EQ(e.number(), 3163);
+                ++refused;
+            }
+            try {
+                alone.WriteAt(rowid, rows[i]);
+            } catch (const db::Error&) {
+            }
+        }
+        // Before Finish the last run's rows are held but for a whole statement of them: the
+        // refused row before it wrote those held before it.
+        EXPECT_EQ(d->Scalar("SELECT count(*) FROM together").toInt(), static_cast<int>(rows.size()) - refused - 3);
+        together.Finish();
+        alone.Finish();
+    }
+    EXPECT_EQ(refused, 1);
+    const QString all = QStringLiteral("SELECT rowid, quote(DCLNO), quote(a), quote(b) FROM %1 ORDER BY rowid");
+    EXPECT_EQ(d->Query(all.arg("together")).rows, d->Query(all.arg("alone")).rows);
+    EXPECT_EQ(d->Scalar("SELECT count(*) FROM together").toInt(), static_cast<int>(rows.size()) - 1);
     d->Close();
 }
 

@@ -61,6 +61,15 @@ bool BoundValues::Add(const QVariant& v) {
     return true;
 }
 
+void BoundValues::AddAll(const BoundValues& from) {
+    const auto base = static_cast<qsizetype>(texts_.size());
+    texts_ += from.texts_;
+    for (Value v : from.values_) {
+        if (v.kind == Value::Text) v.at += base;
+        values_.push_back(v);
+    }
+}
+
 void BoundValues::Clear() {
     values_.clear();
     texts_.clear();
@@ -96,17 +105,23 @@ int Statement::Run(const QVariantList& params) {
     return runBound(*d_->db, d_->handle, s, [&] { s.bindAll(params); });
 }
 
-int Statement::Run(const BoundValues& values) {
+int Statement::Run(const BoundValues& values) { return Run(values, 0, values.values_.size()); }
+
+int Statement::Run(const BoundValues& values, size_t first, size_t count) {
     detail::Stmt& s = d_->stmt;
     return runBound(*d_->db, d_->handle, s, [&] {
         sqlite3_stmt* st = s.get();
         const int n = sqlite3_bind_parameter_count(st);
-        if (static_cast<size_t>(n) != values.values_.size())
-            Raise(err::TooFewParameters, QStringLiteral("The statement has %1 parameters but %2 values were given.")
-                                             .arg(n)
+        if (first > values.values_.size() || count > values.values_.size() - first)
+            Raise(err::TooFewParameters, QStringLiteral("Values %1 to %2 were asked of %3.")
+                                             .arg(first + 1)
+                                             .arg(first + count)
                                              .arg(values.values_.size()));
+        if (static_cast<size_t>(n) != count)
+            Raise(err::TooFewParameters,
+                  QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(n).arg(count));
         for (int i = 0; i < n; ++i) {
-            const BoundValues::Value& v = values.values_[static_cast<size_t>(i)];
+            const BoundValues::Value& v = values.values_[first + static_cast<size_t>(i)];
             int rc = SQLITE_OK;
             switch (v.kind) {
             case BoundValues::Value::Null: rc = sqlite3_bind_null(st, i + 1); break;

@@ -19,6 +19,8 @@ class BoundValues {
     // only that rule binds (a flag, a date, a blob, a text holding a NUL or a character
     // beyond the basic plane).
     bool Add(const QVariant& v);
+    // Every value of `from` appended, in order (rows made ready one by one, written together).
+    void AddAll(const BoundValues& from);
     void Clear();
     void Reserve(size_t values, size_t textBytes);
     size_t Size() const { return values_.size(); }
@@ -49,6 +51,8 @@ class Statement {
     int Run(const QVariantList& params = {});
     // The same with values made ready (3061 when their count does not match).
     int Run(const BoundValues& values);
+    // The same with `count` of them from the `first` (several rows' values held in one).
+    int Run(const BoundValues& values, size_t first, size_t count);
 
   private:
     struct Impl;

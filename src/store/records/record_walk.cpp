@@ -30,7 +30,11 @@ QString selected(db::Database& conn, const QString& from, const char* keyColumn,
 double keyOf(const db::Cursor& rows, int column) {
     db::StoredValue v;
     rows.read(column, v);
-    return v.kind == db::StoredValue::Integer ? static_cast<double>(v.integer) : v.variant().toDouble();
+    switch (v.kind) {
+    case db::StoredValue::Integer: return static_cast<double>(v.integer);
+    case db::StoredValue::Real: return v.real; // as its QVariant gives it, without making one
+    default: return v.variant().toDouble();
+    }
 }
 
 // The rows of a client: a key that is a number. A NULL key, or text no number can be read
