@@ -382,11 +382,15 @@ void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row, const db::BoundVa
     bool same = insert_ && columns_.size() == row.size();
     for (size_t i = 0; same && i < row.size(); ++i) same = columns_[i] == row[i].first;
     if (same && ready && ready->Size() == row.size() + 1) {
+        if (rowsPerInsert_ <= 1) {
+            insert_->Run(*ready);
+            return;
+        }
         held_.AddAll(*ready);
-        if (++heldRows_ < kRowsPerInsert) return;
+        if (++heldRows_ < rowsPerInsert_) return;
         if (!insertMany_) {
             QStringList rows;
-            for (int r = 0; r < kRowsPerInsert; ++r) rows << marks_;
+            for (int r = 0; r < rowsPerInsert_; ++r) rows << marks_;
             insertMany_ = std::make_unique<db::Statement>(
                 print_, QStringLiteral("INSERT INTO %1 VALUES %2").arg(into_, rows.join(QStringLiteral(", "))));
         }
@@ -418,6 +422,7 @@ void ResultWriter::WriteAt(qint64 rowid, const ResultRow& row, const db::BoundVa
         into_ = QStringLiteral("%1 (%2)").arg(db::Quote(table_), cols.join(QStringLiteral(", ")));
         marks_ = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
         insertMany_.reset();
+        rowsPerInsert_ = std::clamp(print_.MostParameters() / static_cast<int>(row.size() + 1), 1, kRowsPerInsert);
         insert_ =
             std::make_unique<db::Statement>(print_, QStringLiteral("INSERT INTO %1 VALUES %2").arg(into_, marks_));
     }

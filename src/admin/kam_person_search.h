@@ -186,7 +186,8 @@ class ResultWriter {
     std::vector<std::optional<db::ColumnDef>> defs_; // of columns_, as the file declares them
     std::unique_ptr<db::Statement> insert_;
     std::unique_ptr<db::CallerChecks> checks_;
-    QString into_, marks_;                      // of insert_: "table (columns)", "(?, ...)"
+    QString into_, marks_;  // of insert_: "table (columns)", "(?, ...)"
+    int rowsPerInsert_ = 1; // of insertMany_: kRowsPerInsert, fewer where the engine binds fewer values
     std::unique_ptr<db::Statement> insertMany_; // kRowsPerInsert rows of columns_
     db::BoundValues held_;                      // the ready rows held, one after another
     int heldRows_ = 0;

@@ -26,6 +26,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <sqlite3.h>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -242,17 +243,16 @@ TEST_F(PersonSearch, ARowMadeReadyIsWrittenAsTheRowItself) {
     d->Close();
 }
 
-// Rows made ready are written kRowsPerInsert to a statement: over runs longer and shorter
-// than that, broken by a row of other columns, a row written from itself and a row refused,
-// the table holds what writing each row alone gives, in rowid order, once Finish returns;
-// before it, only whole statements' rows are written.
+// Rows made ready are written kRowsPerInsert to a statement, or as many as the engine lets
+// one statement bind: over runs longer and shorter than that, broken by a row of other
+// columns, a row written from itself and a row refused, the table holds what writing each
+// row alone gives, in rowid order, once Finish returns; before it, only whole statements'
+// rows are written.
 TEST_F(PersonSearch, RowsWrittenTogetherAreTheRowsWrittenOneByOne) {
     auto d = db::Database::Create(folder.file("together.mdb"));
     const std::vector<db::ColumnDef> columns{db_test::Col("DCLNO", db::FieldType::Double),
                                              db_test::Col("a", db::FieldType::Text, 5),
                                              db_test::Col("b", db::FieldType::Text, 10)};
-    d->CreateTable("together", columns);
-    d->CreateTable("alone", columns);
     const int n = admin::ResultWriter::kRowsPerInsert;
     // Each run: so many rows of one kind, one after the other.
     enum Kind { Ready, OtherColumns, Itself, Refused };
@@ -273,39 +273,53 @@ TEST_F(PersonSearch, RowsWrittenTogetherAreTheRowsWrittenOneByOne) {
             }
             kinds.push_back(kind);
         }
-    int refused = 0;
-    {
-        admin::ResultWriter together(*d, "together");
-        admin::ResultWriter alone(*d, "alone");
-        admin::ReadyRows made(together.Declared());
-        db::BoundValues bound;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            SCOPED_TRACE(i);
-            const qint64 rowid = static_cast<qint64>(i) + 1;
-            const bool isReady = made.Make(rowid, rows[i], bound);
-            EXPECT_EQ(isReady, kinds[i] == Ready || kinds[i] == OtherColumns);
-            try {
-                together.WriteAt(rowid, rows[i], isReady ? &bound : nullptr);
-            } catch (const db::Error& e) {
-                EXPECT_EQ(kinds[i], Refused);
-                EXPECT_EQ(e.number(), 3163);
-                ++refused;
+    const int engines = d->MostParameters();
+    // The most values a statement may bind, and the rows a statement then takes (four
+    // values a row: the rowid and three columns).
+    const std::vector<std::pair<int, int>> limits = {{engines, n}, {4 * 5 + 2, 5}, {7, 1}};
+    for (const auto& [limit, perStatement] : limits) {
+        SCOPED_TRACE(limit);
+        sqlite3_limit(d->handle(), SQLITE_LIMIT_VARIABLE_NUMBER, limit);
+        d->Execute("DROP TABLE IF EXISTS together; DROP TABLE IF EXISTS alone");
+        d->CreateTable("together", columns);
+        d->CreateTable("alone", columns);
+        int refused = 0;
+        {
+            admin::ResultWriter together(*d, "together");
+            admin::ResultWriter alone(*d, "alone");
+            admin::ReadyRows made(together.Declared());
+            db::BoundValues bound;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                SCOPED_TRACE(i);
+                const qint64 rowid = static_cast<qint64>(i) + 1;
+                const bool isReady = made.Make(rowid, rows[i], bound);
+                EXPECT_EQ(isReady, kinds[i] == Ready || kinds[i] == OtherColumns);
+                try {
+                    together.WriteAt(rowid, rows[i], isReady ? &bound : nullptr);
+                } catch (const db::Error& e) {
+                    EXPECT_EQ(kinds[i], Refused);
+                    EXPECT_EQ(e.number(), 3163);
+                    ++refused;
+                }
+                try {
+                    alone.WriteAt(rowid, rows[i]);
+                } catch (const db::Error&) {
+                }
             }
-            try {
-                alone.WriteAt(rowid, rows[i]);
-            } catch (const db::Error&) {
-            }
+            // Before Finish the last run's rows are held but for whole statements of them:
+            // the refused row before it wrote those held before it.
+            const int held = perStatement > 1 ? runs.back().second % perStatement : 0;
+            EXPECT_EQ(d->Scalar("SELECT count(*) FROM together").toInt(),
+                      static_cast<int>(rows.size()) - refused - held);
+            together.Finish();
+            alone.Finish();
         }
-        // Before Finish the last run's rows are held but for a whole statement of them: the
-        // refused row before it wrote those held before it.
-        EXPECT_EQ(d->Scalar("SELECT count(*) FROM together").toInt(), static_cast<int>(rows.size()) - refused - 3);
-        together.Finish();
-        alone.Finish();
+        EXPECT_EQ(refused, 1);
+        const QString all = QStringLiteral("SELECT rowid, quote(DCLNO), quote(a), quote(b) FROM %1 ORDER BY rowid");
+        EXPECT_EQ(d->Query(all.arg("together")).rows, d->Query(all.arg("alone")).rows);
+        EXPECT_EQ(d->Scalar("SELECT count(*) FROM together").toInt(), static_cast<int>(rows.size()) - 1);
     }
-    EXPECT_EQ(refused, 1);
-    const QString all = QStringLiteral("SELECT rowid, quote(DCLNO), quote(a), quote(b) FROM %1 ORDER BY rowid");
-    EXPECT_EQ(d->Query(all.arg("together")).rows, d->Query(all.arg("alone")).rows);
-    EXPECT_EQ(d->Scalar("SELECT count(*) FROM together").toInt(), static_cast<int>(rows.size()) - 1);
+    sqlite3_limit(d->handle(), SQLITE_LIMIT_VARIABLE_NUMBER, engines);
     d->Close();
 }
 

@@ -189,6 +189,11 @@ sqlite3* Database::handle() const {
     return db_;
 }
 
+int Database::MostParameters() const {
+    checkOpen();
+    return sqlite3_limit(db_, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+}
+
 void Database::checkOpen() const {
     if (!db_) Raise(err::ObjectClosed, QStringLiteral("Object invalid or no longer set: the database is closed."));
 }

@@ -221,6 +221,8 @@ class Database : public std::enable_shared_from_this<Database> {
 
     // The raw connection (a table still being defined is written out first).
     sqlite3* handle() const;
+    // The most values one statement may bind on this connection (the engine's own limit).
+    int MostParameters() const;
 
   private:
     Database();
