@@ -153,7 +153,7 @@ endfunction()
 # test run starts the tests of a higher COST first (CTest's default is 0): given to the
 # executables that hold tests of minutes, so that the run never ends waiting for one.
 function(kelvor_test name dir main)
-  cmake_parse_arguments(PARSE_ARGV 3 _kt "" "COST" "")
+  cmake_parse_arguments(PARSE_ARGV 3 _kt "DISPLAY" "COST" "")
   if(NOT DEFINED _kt_COST)
     set(_kt_COST 0)
   endif()
@@ -168,8 +168,17 @@ function(kelvor_test name dir main)
   _kelvor_unity(${name})
   # Discovery runs each executable with --gtest_list_tests when the tests start; on a
   # loaded machine a window test's start-up can take longer than GoogleTest's 5 s.
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST ${_kt_COST})
+  if(_kt_DISPLAY)
+    # On the real X display scripts/test starts: one at a time, as two programs' windows
+    # would take the activation from each other; the other tests run beside them.
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x_display LABELS display COST ${_kt_COST})
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST ${_kt_COST})
+  endif()
 endfunction()

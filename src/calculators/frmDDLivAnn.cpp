@@ -5,6 +5,7 @@
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 #include "platform/report/PrintFailure.h"
 #include "platform/ui/ReadOnlyGrid.h"
@@ -244,6 +245,7 @@ void frmDDLivAnn::checkInitialIncome() {
     const QString message = InitialIncomeMessage(inputs(), settings());
     if (message.isEmpty()) return;
     ui::MsgBox(message, ui::vbOKOnly | ui::vbCritical, QStringLiteral("Initial Monthly Income Drawn"));
+    ui::EntryRefused();
     numInitDraw[0]->SetFocus();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 
 namespace individual {
@@ -387,6 +388,7 @@ void frmIncome::buildCertificateTab() {
             certificateMessage_ = true;
             ui::MsgBox(QStringLiteral("Only Numbers Can be entered Here!!!"));
             certificateMessage_ = false;
+            ui::EntryRefused();
             txtMainIncSourceCode->SetFocus();
         }
     };
@@ -582,6 +584,7 @@ void frmIncome::refuseCode(ui::IntegerEdit* box, const QString& message) {
     certificateMessage_ = true;
     ui::MsgBox(message);
     certificateMessage_ = false;
+    ui::EntryRefused();
     box->SetFocus();
 }
 

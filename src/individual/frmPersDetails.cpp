@@ -14,6 +14,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/FieldCheck.h"
 #include "platform/ui/HelpHook.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
 #include "store/records/file_state.h"
@@ -412,6 +413,7 @@ void frmPersDetails::txtTaxRefNew_LostFocus(int index) {
         // not full.
         const int at = TaxReferenceBoxToCorrect(typed, {4, 3, 2, 1});
         ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, QString::fromLatin1(kTaxReferenceTitle));
+        ui::EntryRefused();
         if (Visible()) txtTaxRefNew[at]->SetFocus();
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DigitBoxes.h"
 #include "platform/ui/FieldCheck.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
 
@@ -88,6 +89,7 @@ void CheckTaxReferenceBoxes(const std::vector<ui::TextBox*>& boxes, const QStrin
             std::vector<int> lengths;
             for (ui::TextBox* b : boxes) lengths.push_back(b->MaxLength());
             ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, QString::fromLatin1(kTaxReferenceTitle));
+            ui::EntryRefused();
             ui::TextBox* again = boxes[static_cast<size_t>(TaxReferenceBoxToCorrect(typed, lengths))];
             if (again->isVisible() && again->isEnabled()) again->SetFocus();
         });

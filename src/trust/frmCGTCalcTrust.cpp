@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Marker.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
 #include "trust/frmTrustIncExp.h"
@@ -397,6 +398,7 @@ void frmCGTCalcTrust::lossBroughtForwardLeft() {
     if (numCGLossPrevYear->Value() <= 0) return;
     ui::MsgBox(QStringLiteral("Only negative numbers can be entered here."), ui::vbCritical | ui::vbOKOnly,
                QStringLiteral("Wrong Value"));
+    ui::EntryRefused();
     if (Visible()) numCGLossPrevYear->SetFocus();
 }
 

@@ -8,6 +8,7 @@
 #include "app/help/frmHelpBrowser.h"
 #include "app/main/UnloadForms.h"
 #include "app/network/frmLogOff.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Form.h"
 #include "data/ClientData.h"
 #include "platform/ui/Modal.h"
@@ -88,6 +89,12 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
     }
     // Every question comes before any window closes, so a refusal leaves every window
     // (and what is typed in it) as it was.
+    // The close box moves no focus: the field being typed in is left first, as for the menu's
+    // Exit, so a refused entry stops the closing with the field's message.
+    if (!ui::TakeFocusedEntry()) {
+        e->ignore();
+        return;
+    }
     bool exitConfirmed = false;
     if (!QueryUnload(exitConfirmed) || !AskBeforeClosing(exitConfirmed)) {
         e->ignore();

@@ -1,5 +1,6 @@
 #include "platform/ui/Edits.h"
 
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
 
@@ -102,6 +103,7 @@ ValueEdit::ValueEdit(QWidget* parent) : LineBase(parent) {
 
 void ValueEdit::setRawValue(double v) {
     pending_ = keptRefused_ = false;
+    valueGiven_ = true;
     refusedText_.clear();
     const bool changed = v != value_;
     value_ = v;
@@ -152,7 +154,11 @@ void ValueEdit::Commit() {
     else
         showValue();
     if (changed) emit Change();
+    valueGiven_ = false;
     refused(verdict);
+    // The field's answer to a command taking its entry: refused, unless the window answered
+    // the refusal with a value of its own (the limit, say), which the field now shows.
+    if (!valueGiven_) EntryRefused();
     // A window that answered the refusal without bringing the focus back (nor setting a
     // value): the field shows the value it holds, never a refused entry left behind.
     // (A message box just closed leaves the window inactive: the focus it is given back is

@@ -100,6 +100,7 @@ class ValueEdit : public LineBase {
     bool pending_ = false;
     QString refusedText_;
     bool keptRefused_ = false; // the field shows a refused entry, told and unchanged since
+    bool valueGiven_ = false;  // a value was set since the refusal was raised
 };
 
 // Shared by the numeric and whole-number edits: limits, format mask, RangeError. An

@@ -1,6 +1,7 @@
 #include "platform/ui/FieldCheck.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 
 #include <memory>
@@ -35,6 +36,7 @@ void CheckOnLeaving(TextBox* box, std::function<QString(const QString&)> fault, 
         showing = true;
         MsgBox(why, vbExclamation | vbOKOnly, title);
         showing = false;
+        EntryRefused();
         if (box->isVisible() && box->isEnabled()) box->SetFocus();
     });
 }

@@ -1,7 +1,6 @@
 #include "platform/ui/FocusedEntry.h"
 
 #include "platform/ui/Form.h"
-#include "platform/ui/Modal.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,6 +9,9 @@
 namespace ui {
 
 namespace {
+
+// The answer of the field being left for a command, while it is being left.
+bool* refusedAnswer = nullptr;
 
 Form* formOf(QWidget* w) {
     for (QWidget* p = w; p; p = p->parentWidget())
@@ -21,20 +23,25 @@ Form* formOf(QWidget* w) {
 bool leave(QPointer<QWidget>& field) {
     field = QApplication::focusWidget();
     if (!field) return true;
-    Form* form = formOf(field);
-    if (!form) return true; // the main window's own controls hold no client's entry
+    if (!formOf(field)) return true; // the main window's own controls hold no client's entry
+    // A field of a window no longer shown (unloaded, its deletion still to come): its window's
+    // unload took its entry, and the screen shows nothing of it to take.
+    if (!field->isVisible()) return true;
+    if (refusedAnswer) return false; // no command runs while a field's entry is being judged
+    bool refused = false;
+    refusedAnswer = &refused;
     // The focus-out the window system gives a field the user leaves (OtherFocusReason): the
     // field judges its entry and the window's LostFocus handlers run, as on Tab.
-    const int messages = MessagesShown();
     field->clearFocus();
-    // A refusal tells why and brings the focus back to the field (or to the box of it to
-    // correct); a handler that only moves the focus on, or a warning that lets it go, took
-    // the entry.
-    QWidget* now = QApplication::focusWidget();
-    return !(MessagesShown() != messages && now && form->isAncestorOf(now));
+    refusedAnswer = nullptr;
+    return !refused;
 }
 
 } // namespace
+
+void EntryRefused() {
+    if (refusedAnswer) *refusedAnswer = true;
+}
 
 bool TakeFocusedEntry() {
     QPointer<QWidget> field;

@@ -3,6 +3,12 @@
 // left for. A menu item, its shortcut and a toolbar button move no focus, so a field that
 // keeps its entry until it is left (the four boxes of a tax reference, a number still being
 // typed) would let Save store, or Initialise drop, what the screen does not show.
+//
+// Whether the entry was refused is the field's own answer: the check that refuses it says
+// so (EntryRefused) as it tells why. It is never read from where the focus went after the
+// message (a real message box, once closed, leaves no window active for a moment, so no
+// field has the focus) nor from how many messages were shown (a warning that lets the entry
+// through shows one too).
 
 namespace ui {
 
@@ -17,5 +23,11 @@ bool TakeFocusedEntry();
 // that no field's LostFocus runs again when its window is closed later (after the client
 // it showed was reset, its handler would write into the next client). False when refused.
 bool TakeFocusedEntryAndLeave();
+
+// Said by a field's check (the edit itself, or its window's LostFocus handler) that refuses
+// the entry it is being left with: the entry stays in the field to be corrected and the
+// client keeps what it had. A command taking the entry then stops. Outside such a taking it
+// does nothing.
+void EntryRefused();
 
 } // namespace ui

@@ -1,0 +1,159 @@
+#include "RealDisplay.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace display {
+
+bool Xdo(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    // xdotool only hands its events to the X server; the bound is for a machine that
+    // could not start it at all.
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << "xdotool " << args.join(' ').toStdString() << " failed: "
+                      << p.readAllStandardError().toStdString();
+        return false;
+    }
+    return true;
+}
+
+void Keys(const QStringList& keys) {
+    for (const QString& k : keys) Key(k);
+}
+
+void Key(const QString& key) { Xdo({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key}); }
+
+void Type(const QString& text) { Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}); }
+
+void Click(QWidget* w, QPoint at) {
+    if (at.x() < 0) at = w->rect().center();
+    const QPoint g = w->mapToGlobal(at);
+    Xdo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(g.x()), QString::number(g.y())});
+    Xdo({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+namespace {
+// Waits for what comes next (an event, or a short while), then handles it.
+void waitForEvents() {
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+} // namespace
+
+bool WaitUntil(const std::function<bool()>& done, const char* what, int seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > seconds * 1000LL) {
+            ADD_FAILURE() << "still waiting for " << what << " after " << seconds << " s";
+            return false;
+        }
+        waitForEvents();
+    }
+    return true;
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+bool Activate(QWidget* w) {
+    QWidget* win = w->window();
+    if (!win->isVisible()) win->show();
+    if (win->isActiveWindow()) return true;
+    win->raise();
+    win->activateWindow();
+    return WaitUntil([win] { return win->isActiveWindow(); }, "the window to be made active");
+}
+
+bool ClickInto(QWidget* field) {
+    if (!Activate(field)) return false;
+    if (QApplication::focusWidget() == field) return true;
+    Click(field);
+    return WaitUntil([field] { return QApplication::focusWidget() == field; }, "the field to have the keyboard");
+}
+
+// ---- BoxAnswerer
+
+BoxAnswerer::BoxAnswerer() {
+    timer_.setInterval(15);
+    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    timer_.start();
+}
+
+BoxAnswerer::~BoxAnswerer() = default;
+
+void BoxAnswerer::Answer(const QString& part, QMessageBox::StandardButton button) { rules_.push_back({part, button}); }
+
+void BoxAnswerer::Clear() {
+    rules_.clear();
+    shown_.clear();
+}
+
+QStringList BoxAnswerer::Texts() const {
+    QStringList t;
+    for (const Shown& s : shown_) t << s.text;
+    return t;
+}
+
+QStringList BoxAnswerer::Titles() const {
+    QStringList t;
+    for (const Shown& s : shown_) t << s.title;
+    return t;
+}
+
+bool BoxAnswerer::Showed(const QString& part) const {
+    for (const Shown& s : shown_)
+        if (s.text.contains(part)) return true;
+    return false;
+}
+
+bool BoxAnswerer::Idle() const {
+    return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) && (!answering_ || !answering_->isVisible());
+}
+
+void BoxAnswerer::poll() {
+    if (answering_ && answering_->isVisible()) return; // the click is on its way
+    answering_ = nullptr;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !qobject_cast<QMessageBox*>(modal)) {
+        // A modal window no rule expects (a command that should have stopped went on): it is
+        // noted and closed with Esc, so the test goes on to say so.
+        if (dialog->isVisible() && dialog->isActiveWindow() && closing_ != dialog) {
+            shown_.push_back({QStringLiteral("[window] ") + dialog->objectName(), dialog->windowTitle()});
+            closing_ = dialog;
+            Key(QStringLiteral("Escape"));
+        }
+        return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    // A user answers a box he sees: shown, and active (the keyboard and the pointer are its).
+    if (!box || !box->isVisible() || !box->isActiveWindow()) return;
+    shown_.push_back({box->windowTitle(), box->text()});
+    QAbstractButton* button = nullptr;
+    for (const Rule& r : rules_)
+        if (r.part.isEmpty() || box->text().contains(r.part)) {
+            button = box->button(r.button);
+            if (!button)
+                ADD_FAILURE() << "the box \"" << box->text().toStdString() << "\" has no button " << r.button;
+            break;
+        }
+    if (!button) button = box->defaultButton();
+    if (!button && !box->buttons().isEmpty()) button = box->buttons().front();
+    if (!button) return;
+    answering_ = box;
+    Click(button);
+}
+
+} // namespace display

@@ -1,0 +1,337 @@
+// On a real display, a command taken while the focus is still in a field sees what the
+// screen shows: an entry the field accepts is stored before the command runs; an entry it
+// refuses stops the command with the field's message alone, the entry kept and the focus
+// back in the field, and the master keeps what it had. Every road: the menu clicked with
+// the mouse or chosen by its letters, the shortcut, the toolbar's button, Initialise, Save
+// As, Temporary Off-Line Save, Log Off, Exit, the main window's close box and the file
+// list; for the individual, the trust and the company. The boxes are real modal boxes,
+// answered by a click once the window manager has made them active, so the activation
+// they take and give back is the one a practitioner's screen has.
+
+#include "RealDisplay.h"
+
+#include "app/AppFixture.h"
+#include "company/frmCompanyDetails.h"
+#include "data/schema/schema.h"
+#include "individual/frmPersDetails.h"
+#include "individual/identity_numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "store/records/company_open.h"
+#include "store/records/file_state.h"
+#include "store/records/person_open.h"
+#include "store/records/trust_open.h"
+#include "trust/frmTrustDetails.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using display::BoxAnswerer;
+using Button = QMessageBox::StandardButton;
+
+// One kind of client: the field of its details window that holds its tax reference, and
+// the names of its file commands' menu items.
+struct KindCase {
+    const char* name;
+    const char* details;   // the menu item that shows the details window
+    const char* menuKeys;  // the letters that open its File menu ("alt+f", "alt+t f", ...)
+    const char* menus;     // the menus from the bar to its File menu
+    const char* save;      // menu item, its letter, the toolbar's button
+    const char* saveLetter;
+    const char* saveButton;
+    const char* initialise;
+    const char* initialiseLetter;
+    const char* saveAs;
+    const char* saveAsLetter;
+    const char* offline;
+    const char* offlineLetter;
+    const char* browse;
+    const char* browseLetter;
+    const char* table;     // master table, key column, reference column
+    const char* key;
+    const char* column;
+    const char* stored;    // the reference the master and the field hold at the start
+    const char* refused;   // what is typed over it: refused, and accepted
+    const char* accepted;
+    const char* acceptedStored;
+};
+
+const KindCase kKinds[] = {
+    {"individual", "Page1", "alt+f", "FileMnu", "Save", "s", "save", "New", "n", "SavefileAs", "a", "TempOfflineSave", "t",
+     "BROWSE", "b", "Kelv2026", "DCLNO", "PERS3", "0123456789", "99", "999", "0123999789"},
+    {"trust", "mnuTrustTrustDetails", "alt+t f", "mnuTrust mnuTrustFileMain", "mnuTrustFile(4)", "s", "savetrustfile", "mnuTrustFile(1)", "i",
+     "mnuTrustFile(5)", "a", "mnuTrustFile(6)", "t", "mnuTrustFile(2)", "b", "TRUSTDetails", "TDCLNO", "TrustTaxNo",
+     "0123456789", "98765A3210", "9876543210", "9876543210"},
+    {"company", "mnuCompDetails", "alt+c f", "mnuCompanyTax mnuCompFileMain", "mnuCompFile(3)", "s", "CompanySave", "mnuCompFile(1)", "i",
+     "mnuCompFile(4)", "a", "mnuCompFile(5)", "t", "mnuCompFile(2)", "b", "CompanyDetails", "CDCLNO",
+     "CompanyRegNo", "0123456789", "98765A3210", "9876543210", "9876543210"},
+};
+
+class RealDisplayRoads : public apptest::AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ui::script::End(); // real boxes from here on
+        const QString server = Path("server");
+        QDir().mkpath(server);
+        masters = {server + "/Kelv2026Lan.Mdb", server + "/KelvTrust2026Lan.Mdb",
+                   server + "/KelvCompany2026Lan.Mdb"};
+        ASSERT_TRUE(schema::MAKENEWDB({masters[0], masters[1], masters[2]}).ok);
+        auto& app = data::CD().app;
+        app.DbPathPersonWork = Path(schema::PersonWorkFile);
+        app.DbPathTrustWork = Path(schema::TrustWorkFile);
+        app.DbPathCompanyWork = Path(schema::CompanyWorkFile);
+        const QString works[] = {app.DbPathPersonWork, app.DbPathTrustWork, app.DbPathCompanyWork};
+        for (int i = 0; i < 3; ++i) {
+            QFile::remove(works[i]);
+            ASSERT_TRUE(QFile::copy(masters[i], works[i]));
+        }
+        app.DbPathPersonMain = masters[0];
+        app.DbPathTrustMain = masters[1];
+        app.DbPathCompanyMain = masters[2];
+        Exec(masters[0], "INSERT INTO Kelv2026 (DCLNO, Surname, PERS3) VALUES (1, 'Smith', '0123456789'), "
+                         "(2, 'Jones', '1111111111')");
+        Exec(masters[0], "INSERT INTO Kelv2026Cont (DCLNO, TaxRefNo_1, TaxRefNo_2, TaxRefNo_3, TaxRefNo_4) "
+                         "VALUES (1, '0123', '456', '78', '9'), (2, '1111', '111', '11', '1')");
+        Exec(masters[1], "INSERT INTO TRUSTDetails (TDCLNO, TrustName, TrustTaxNo) VALUES (1, 'Oak Trust', "
+                         "'0123456789'), (2, 'Elm Trust', '1111111111')");
+        Exec(masters[2], "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, CompanyRegNo) VALUES (1, 'Acme', "
+                         "'0123456789'), (2, 'Bolt', '1111111111')");
+        app.NetworkLoggedOn = true;
+        app.CurrentUserName = "Anna";
+        app.LogonToken = "tok-a";
+        app.MasterBusyTimeoutMs = 5000;
+        Window().resize(1400, 900);
+        Window().show();
+        ASSERT_TRUE(display::Activate(&Window()));
+    }
+    void TearDown() override {
+        for (ui::Form* f : ui::LoadedForms()) f->Unload();
+        AppTest::TearDown();
+    }
+
+  public:
+    int index(const KindCase& k) const { return static_cast<int>(&k - kKinds); }
+    QString masterOf(const KindCase& k) const { return masters[index(k)]; }
+    QString stored(const KindCase& k) const {
+        return Value(masterOf(k), QString("SELECT %1 FROM %2 WHERE %3 = 1").arg(k.column, k.table, k.key)).toString();
+    }
+
+    // The client opened from the master as the program opens it, its details window shown
+    // and the reference field given the keyboard by a click, then `text` typed over what
+    // it holds. The focus is left in the field.
+    QWidget* openAndType(const KindCase& k, const QString& text) {
+        Exec(masterOf(k), QString("UPDATE %1 SET UserName = NULL, LockToken = NULL").arg(k.table));
+        bool opened = false;
+        if (index(k) == 0) opened = store::OpenPerson(1).ok();
+        else if (index(k) == 1) opened = store::OpenTrust(1).ok();
+        else opened = store::OpenCompany(1).ok();
+        EXPECT_TRUE(opened) << k.name;
+        SettleClients();
+        Window().RunItem(k.details);
+        QWidget* f = field(k);
+        // The tab page that holds the field chosen, as a click on its tab does.
+        for (QWidget* w = f; w; w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                if (tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+        EXPECT_TRUE(display::WaitUntil([f] { return f->isVisible(); }, "the details window"));
+        EXPECT_TRUE(f && display::ClickInto(f));
+        display::Key("ctrl+a");
+        display::Type(text);
+        EXPECT_TRUE(display::WaitUntil([f, text] { return shownText(f) == text; }, "the typing to arrive"));
+        return f;
+    }
+    static QString shownText(QWidget* f) { return static_cast<ui::TextBox*>(f)->Text(); }
+
+    QWidget* field(const KindCase& k) {
+        switch (index(k)) {
+        case 0: return ui::Get<individual::frmPersDetails>().txtTaxRefNew[1];
+        case 1: return ui::Get<trust::frmTrustDetails>().txtTrustTaxNo;
+        default: return ui::Get<company::frmCompanyDetails>().txtCompanyRegNo;
+        }
+    }
+    QString held(const KindCase& k) const {
+        switch (index(k)) {
+        case 0: return data::CD().person.pers3;
+        case 1: return data::CD().trust.TrustTaxNo;
+        default: return data::CD().company.CompanyRegNo;
+        }
+    }
+    bool changed(const KindCase& k) const {
+        switch (index(k)) {
+        case 0: return store::PersonFile().changed();
+        case 1: return store::TrustFile().changed();
+        default: return store::CompanyFile().changed();
+        }
+    }
+
+    // The item's menu opened by a click on the menu bar and on each submenu, then the item
+    // clicked, as a user does with the mouse.
+    void clickMenuItem(const KindCase& k, const QString& item) {
+        QAction* target = Window().Item(item);
+        ASSERT_TRUE(target) << item.toStdString();
+        std::vector<QMenu*> chain;
+        for (const QString& name : QString(k.menus).split(' ')) {
+            QMenu* m = Window().findChild<QMenu*>(name);
+            ASSERT_TRUE(m) << name.toStdString();
+            chain.push_back(m);
+        }
+        QMenuBar* bar = Window().menuBar();
+        display::Click(bar, bar->actionGeometry(chain.front()->menuAction()).center());
+        for (size_t i = 0; i < chain.size(); ++i) {
+            QMenu* m = chain[i];
+            ASSERT_TRUE(display::WaitUntil([m] { return m->isVisible(); }, "the menu to open"));
+            QAction* next = i + 1 < chain.size() ? chain[i + 1]->menuAction() : target;
+            display::Click(m, m->actionGeometry(next).center());
+        }
+    }
+    void clickToolbarButton(const QString& key) {
+        QToolBar* bar = Window().Toolbar2();
+        QAction* a = nullptr;
+        for (QAction* b : bar->actions())
+            if (b->objectName() == key) a = b;
+        ASSERT_TRUE(a) << key.toStdString();
+        display::Click(bar->widgetForAction(a));
+    }
+    void letters(const KindCase& k, const char* letter) {
+        display::Keys(QString(k.menuKeys).split(' ') << QString(letter));
+    }
+
+    static bool loaded(const char* name) {
+        for (ui::Form* f : ui::LoadedForms())
+            if (f->objectName() == QLatin1String(name) && f->isVisible()) return true;
+        return false;
+    }
+    // Every window of the last road unloaded, and no menu left open, before the next.
+    void closeAll() {
+        display::WaitUntil(
+            [] {
+                if (QApplication::activePopupWidget()) display::Key("Escape");
+                return !QApplication::activePopupWidget();
+            },
+            "the menus to close");
+        for (ui::Form* w : ui::LoadedForms()) w->Unload();
+        display::WaitUntil([this] { return boxes.Idle(); }, "the boxes of the unload");
+        display::Settle();
+    }
+
+    QStringList masters;
+    BoxAnswerer boxes; // answers whatever the program asks while the test runs
+};
+
+// The roads of a command that writes or leaves the client.
+struct Road {
+    const char* name;
+    std::function<void(RealDisplayRoads&, const KindCase&)> take;
+};
+
+// Each road with the field refusing: the field's message is the only box, nothing is saved
+// or asked, no window of the command comes, the program goes on, the entry stays in the
+// field with the keyboard back in it.
+class RefusedEntry : public RealDisplayRoads, public testing::WithParamInterface<int> {};
+
+TEST_P(RefusedEntry, StopsEveryRoadWithTheFieldsMessage) {
+    const KindCase& k = kKinds[GetParam()];
+    const std::vector<Road> roads = {
+        {"menu clicked", [](RealDisplayRoads& t, const KindCase& k) { t.clickMenuItem(k, k.save); }},
+        {"menu letters", [](RealDisplayRoads& t, const KindCase& k) { t.letters(k, k.saveLetter); }},
+        {"Ctrl+S", [](RealDisplayRoads&, const KindCase&) { display::Key("ctrl+s"); }},
+        {"toolbar", [](RealDisplayRoads& t, const KindCase& k) { t.clickToolbarButton(k.saveButton); }},
+        {"Initialise", [](RealDisplayRoads& t, const KindCase& k) { t.letters(k, k.initialiseLetter); }},
+        {"Save As", [](RealDisplayRoads& t, const KindCase& k) { t.letters(k, k.saveAsLetter); }},
+        {"Off-Line Save", [](RealDisplayRoads& t, const KindCase& k) { t.letters(k, k.offlineLetter); }},
+        {"Browse", [](RealDisplayRoads& t, const KindCase& k) { t.letters(k, k.browseLetter); }},
+        {"Log Off", [](RealDisplayRoads&, const KindCase&) { display::Keys({"alt+n", "o"}); }},
+        {"Exit", [](RealDisplayRoads&, const KindCase&) { display::Keys({"alt+f", "x"}); }},
+        {"close box", [](RealDisplayRoads&, const KindCase&) { display::Key("alt+F4"); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(std::string(k.name) + " by " + road.name);
+        QWidget* f = openAndType(k, k.refused);
+        boxes.Clear();
+        road.take(*this, k);
+        ASSERT_TRUE(display::WaitUntil([&] { return !boxes.Record().empty() && boxes.Idle(); },
+                                       "the field's message to be answered"));
+        display::Settle();
+        EXPECT_EQ(boxes.Titles().size(), 1) << boxes.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(boxes.Titles().value(0).contains(individual::kTaxReferenceTitle))
+            << boxes.Titles().join(" | ").toStdString();
+        EXPECT_EQ(stored(k), k.stored);
+        EXPECT_EQ(held(k), k.stored);
+        EXPECT_EQ(shownText(f), k.refused);
+        EXPECT_TRUE(Window().isVisible());
+        for (const char* w : {"frmSaveFileAs", "frmTempOfflineSaveNatPerson", "frmLogOff", "frmBrowse",
+                              "frmBrowseTrust", "frmBrowseCompany"})
+            EXPECT_FALSE(loaded(w)) << w;
+        // The keyboard comes back to the field once the window manager gives the window back.
+        EXPECT_TRUE(display::WaitUntil([f] { return QApplication::focusWidget() == f; }, "the focus back"));
+        closeAll();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedEntry, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& i) { return std::string(kKinds[i.param].name); });
+
+// The same roads with an entry the field accepts: the command sees it. A save stores it in
+// the master; a command that asks first asks (Cancel keeps everything); a command's window
+// shows with the client holding it.
+class AcceptedEntry : public RealDisplayRoads, public testing::WithParamInterface<int> {};
+
+TEST_P(AcceptedEntry, ReachesTheCommandByEveryRoad) {
+    const KindCase& k = kKinds[GetParam()];
+    struct Expect {
+        Road road;
+        const char* shows; // a part of the box the command shows ("" when it shows a window)
+        Button answer;
+        const char* window; // the window the command shows, or ""
+        bool saves;
+    };
+    const std::vector<Expect> expects = {
+        {{"menu clicked", [](RealDisplayRoads& t, const KindCase& k) { t.clickMenuItem(k, k.save); }},
+         "The File has been saved!!!", QMessageBox::Yes, "", true},
+        {{"menu letters", [](RealDisplayRoads& t, const KindCase& k) { t.letters(k, k.saveLetter); }},
+         "The File has been saved!!!", QMessageBox::Yes, "", true},
+        {{"toolbar", [](RealDisplayRoads& t, const KindCase& k) { t.clickToolbarButton(k.saveButton); }},
+         "The File has been saved!!!", QMessageBox::Yes, "", true},
+        {{"Initialise", [](RealDisplayRoads& t, const KindCase& k) { t.letters(k, k.initialiseLetter); }},
+         "have not been saved", QMessageBox::Cancel, "", false},
+        // Logged on, the way out is the log-off: Yes to it, then Cancel to its save question.
+        {{"Exit", [](RealDisplayRoads&, const KindCase&) { display::Keys({"alt+f", "x"}); }}, "SAVE your DATA",
+         QMessageBox::Cancel, "", false},
+        {{"close box", [](RealDisplayRoads&, const KindCase&) { display::Key("alt+F4"); }}, "SAVE your DATA",
+         QMessageBox::Cancel, "", false},
+    };
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(std::string(k.name) + " by " + e.road.name);
+        Exec(masterOf(k), QString("UPDATE %1 SET %2 = '%3' WHERE %4 = 1").arg(k.table, k.column, k.stored, k.key));
+        Exec(masterOf(k), QString("UPDATE %1 SET UserName = NULL, LockToken = NULL").arg(k.table));
+        openAndType(k, k.accepted);
+        boxes.Clear();
+        boxes.Answer(e.shows, e.answer);
+        boxes.Answer("Do you want to Log Off now and then exit?", QMessageBox::Yes);
+        e.road.take(*this, k);
+        ASSERT_TRUE(display::WaitUntil([&] { return boxes.Showed(e.shows) && boxes.Idle(); }, "the command's box"));
+        display::Settle();
+        EXPECT_FALSE(boxes.Titles().join(" ").contains(individual::kTaxReferenceTitle))
+            << boxes.Texts().join(" | ").toStdString();
+        EXPECT_EQ(held(k), k.acceptedStored);
+        EXPECT_EQ(stored(k), e.saves ? k.acceptedStored : k.stored);
+        EXPECT_TRUE(Window().isVisible());
+        closeAll();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AcceptedEntry, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& i) { return std::string(kKinds[i.param].name); });
+
+} // namespace
