@@ -197,7 +197,7 @@ frmCompCar::frmCompCar() {
     track(chkSARSTable);
     top += step;
     numFuelComponent = right(QStringLiteral("Fuel component"), "numFuelComponent", true);
-    numFuelReimbEmployer = right(QStringLiteral("Fuel expenses reimbursement\t by employer"), "numFuelReimbEmployer");
+    numFuelReimbEmployer = right(QStringLiteral("Private fuel refunded by employer"), "numFuelReimbEmployer");
     numFuelClaim = right(QStringLiteral("Fuel claim (adjusted for mileage)"), "numFuelClaim", true);
     numEmpPaidInsurance = right(QStringLiteral("Employee paid ALL insurance costs"), "numEmpPaidInsurance");
     numEmpPaidLicence = right(QStringLiteral("Employee paid ALL licensing fees"), "numEmpPaidLicence");
