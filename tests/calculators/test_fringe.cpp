@@ -238,6 +238,8 @@ TEST(CompanyCar, CostsTheEmployeeBoreReduceWithoutBusinessDistance) {
         // 37 710; Kelvor's 126 000 - 37 710 - 168 000; SARS's -(42 000 + 37 710)
         {"some business, costs borne", 5000, 1, 12000, 1, 37710, -79710, -79710},
         {"all private, nothing borne", 0, 1, 0, 0, 0, 0, 0},
+        // 200 000 + 38 280 borne: no more than the car's own 168 000 comes back, either way
+        {"costs beyond the benefit", 0, 1, 200000, 1, 238280, -168000, -168000},
         {"some business, nothing borne", 5000, 1, 0, 0, 0, -42000, -42000},
         // no records of private distance: no reduction at all
         {"costs borne, no logbook", 0, 0, 12000, 1, 0, 0, 0},
