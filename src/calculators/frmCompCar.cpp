@@ -76,10 +76,10 @@ const char* const kInfoTexts[5] = {
     "You may select to import the code 3802 amount from the IRP5 screen to be used here or de-select the import "
     "option and change the code 3802 amount to see the difference in 'what if' scenarios.  In the case of multiple "
     "company cars used, Kelvor will split the code 3802 fringe benefit amount amongst the cars used according to "
-    "each car's value for its months of use. If some of the cars came from difference employers or if any of the multiple cars "
-    "were the result of an operating lease (code 3816) then you cannot ask Kelvor to work out the splits for you.  "
-    "You must switch off the 'Auto-calculate f/benefit splits' and enter the fringe benefit amounts from the "
-    "IRP5's here yourself.",
+    "each car's value for its months of use. If some of the cars came from difference employers or if any of the "
+    "multiple cars were the result of an operating lease (code 3816) then you cannot ask Kelvor to work out the "
+    "splits for you.  You must switch off the 'Auto-calculate f/benefit splits' and enter the fringe benefit "
+    "amounts from the IRP5's here yourself.",
     "Kelvor will default to using SARS's calculation for the claim.  You can select to use Kelvor's calculation of "
     "the claim to see the difference in the tax assessment calculation.",
     "If the employee paid any fuel expenses for the company car then you can enter the actual expense here or you "
