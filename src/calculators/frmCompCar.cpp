@@ -76,16 +76,19 @@ const char* const kInfoTexts[5] = {
     "You may select to import the code 3802 amount from the IRP5 screen to be used here or de-select the import "
     "option and change the code 3802 amount to see the difference in 'what if' scenarios.  In the case of multiple "
     "company cars used, Kelvor will split the code 3802 fringe benefit amount amongst the cars used according to "
-    "the number of days use. If some of the cars came from difference employers or if any of the multiple cars "
-    "were the result of an operating lease (code 3816) then you cannot ask Kelvor to work out the splits for you.  "
-    "You must switch off the 'Auto-calculate f/benefit splits' and enter the fringe benefit amounts from the "
-    "IRP5's here yourself.",
+    "each car's value for its months of use. If some of the cars came from difference employers or if any of the "
+    "multiple cars were the result of an operating lease (code 3816) then you cannot ask Kelvor to work out the "
+    "splits for you.  You must switch off the 'Auto-calculate f/benefit splits' and enter the fringe benefit "
+    "amounts from the IRP5's here yourself.",
     "Kelvor will default to using SARS's calculation for the claim.  You can select to use Kelvor's calculation of "
     "the claim to see the difference in the tax assessment calculation.",
     "If the employee paid any fuel expenses for the company car then you can enter the actual expense here or you "
     "ask Kelvor to use SARS's table for fuel costs.  Kelvor will add a portion of these fuel costs to the claim.  "
     "The percentage of fuel-cost allowed as a claim is equal to the percentage of private mileage as SARS says the "
-    "taxpayer has already paid tax on this private-mileage portion so SARS says this should be refunded.",
+    "taxpayer has already paid tax on this private-mileage portion so SARS says this should be refunded.  The "
+    "claim is allowed only if the employee paid all the fuel for private use: enter any private fuel the employer "
+    "paid back under 'Private fuel refunded by employer' and no fuel claim is made.  Fuel paid back for business "
+    "travel only is not entered there.",
 };
 
 ui::DateEdit* AddDate(QWidget* parent, const QString& name, int left, int top) {
@@ -197,7 +200,7 @@ frmCompCar::frmCompCar() {
     track(chkSARSTable);
     top += step;
     numFuelComponent = right(QStringLiteral("Fuel component"), "numFuelComponent", true);
-    numFuelReimbEmployer = right(QStringLiteral("Fuel expenses reimbursement\t by employer"), "numFuelReimbEmployer");
+    numFuelReimbEmployer = right(QStringLiteral("Private fuel refunded by employer"), "numFuelReimbEmployer");
     numFuelClaim = right(QStringLiteral("Fuel claim (adjusted for mileage)"), "numFuelClaim", true);
     numEmpPaidInsurance = right(QStringLiteral("Employee paid ALL insurance costs"), "numEmpPaidInsurance");
     numEmpPaidLicence = right(QStringLiteral("Employee paid ALL licensing fees"), "numEmpPaidLicence");

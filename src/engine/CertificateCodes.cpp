@@ -72,8 +72,10 @@ constexpr CodeRange kCodes[] = {
     // Fringe benefits.
     {3801, 3813, R},
     {3851, 3863, R},
+    // Every taxable benefit is remuneration (Fourth Schedule par 1 (a), "gross income" par
+    // (i)): the taxable bursary 3809 as its foreign twin 3859; the car codes take 80%.
     {3801, 3801, M},
-    {3803, 3808, M},
+    {3803, 3809, M},
     {3811, 3812, M},
     {3853, 3859, M},
     {3861, 3862, M},
@@ -93,7 +95,7 @@ constexpr CodeRange kCodes[] = {
     {3833, 3833, R | M},
     {3835, 3835, R | X | P | M},
     {3866, 3866, R | C | E},
-    {3867, 3867, R},
+    {3867, 3867, R | M}, // 3817's twin: a local fund's employer contribution on foreign service
     {3885, 3885, R | X | P | M},
     // Lump sums and the amounts paid with them.
     {3901, 3905, L | X | S},

@@ -9,6 +9,7 @@
 #include "platform/db/db.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/Modal.h"
+#include "support/WindowSideStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,75 @@ TEST_F(FringeWindows, TheCarsReductionStandsOnTheCertificatesFringeBenefit) {
         EXPECT_FALSE(ui::IsLoaded<frmCompCar>());
         EXPECT_DOUBLE_EQ(p.TotAdjustTaxableInc, c.adjustment);
     }
+}
+
+// The company car's figure as the window, the Auto Summary and the assessment show it, with
+// either result chosen, worked from par 7 of the Seventh Schedule and the 2026 table (373 501-
+// 512 800: 77 362 + 31%; 512 801-673 000: 121 475 + 36%; 673 001-857 900: 179 147 + 39%;
+// primary rebate 17 235):
+//  - costs borne, all private: a car of 400 000 (3802 168 000), a logbook of 20 000 km all
+//    private, insurance 12 000 and all fuel borne: 12 000 + 20 000 x 1.914 = 50 280 off;
+//    500 000 + 168 000 - 50 280 = 617 720: 121 475 + 36% x 104 920 - 17 235 = 142 011.20;
+//  - private fuel refunded: the same car, 10 000 of 30 000 km on business, fuel from the
+//    scale, 5 000 of private fuel refunded: par 7(7) alone, 56 000 off; 612 000: 139 952;
+//  - two cars: 3802 189 000, 300 000 March-August (63 000) with 5 000 of 10 000 km on
+//    business, 600 000 September-February (126 000) with 1 200 of 12 000: 31 500 + 12 600 =
+//    44 100 off; 600 000 + 144 900 = 744 900: 179 147 + 39% x 71 900 - 17 235 = 189 953;
+//  - operating lease: 3816 90 000, 10 000 of 30 000 km on business, insurance 6 000 borne:
+//    par 7(7) alone, 30 000 off; 560 000: 121 475 + 36% x 47 200 - 17 235 = 121 232.
+TEST_F(FringeWindows, TheCarsFigureReachesTheAutoSummaryAndTheAssessment) {
+    auto car = [](double price, double total, double business) {
+        data::CompanyCar c = LogbookCar("CA 1");
+        c.CCPrice = price;
+        c.TotalDistance = total;
+        c.BusDistance = business;
+        return c;
+    };
+    data::CompanyCar allPrivate = car(400000, 20000, 0);
+    allPrivate.EmpPaidInsurance = 12000;
+    allPrivate.SARSTable = 1;
+    data::CompanyCar refunded = car(400000, 30000, 10000);
+    refunded.SARSTable = 1;
+    refunded.FuelReimbEmployer = 5000;
+    data::CompanyCar first = car(300000, 10000, 5000), second = car(600000, 12000, 1200);
+    first.CCEndDate = 45900;    // 31 August 2025
+    second.CCStartDate = 45901; // 1 September 2025
+    second.CCRegNumber = "CA 2";
+    data::CompanyCar lease = car(0, 30000, 10000);
+    lease.EmpPaidInsurance = 6000;
+    struct Case {
+        const char* what;
+        std::vector<data::CompanyCar> cars;
+        double salary, benefit, adjustment, taxableIncome;
+        const char* tax;
+    } cases[] = {
+        {"costs borne, all private", {allPrivate}, 500000, 168000, -50280, 617720, "142 011.20"},
+        {"private fuel refunded", {refunded}, 500000, 168000, -56000, 612000, "139 952.00"},
+        {"two cars", {first, second}, 600000, 189000, -44100, 744900, "189 953.00"},
+        {"operating lease", {lease}, 500000, 90000, -30000, 560000, "121 232.00"},
+    };
+    engine::AssessmentDisplay shown;
+    test_support::WindowSideStandIn side;
+    side.assessment = [&shown](const engine::AssessmentDisplay& d) { shown = d; };
+    for (const Case& c : cases)
+        for (int kelvors : {1, 0}) {
+            SCOPED_TRACE(std::string(c.what) + (kelvors == 0 ? ", Kelvor's results" : ", SARS's results"));
+            data::CD() = data::ClientData{};
+            auto& p = P();
+            p.PERS5 = 45;
+            for (const auto& k : c.cars) p.CompanyCars.push_back(k);
+            p.MCode3699 = c.salary + c.benefit;
+            p.IRP5Total3802 = p.Actual3802 = c.benefit;
+            p.AdjustTaxableInc = kelvors == 0 ? 0 : 1;
+            auto& w = ui::Get<frmCompCar>();
+            w.Show();
+            w.cmdCalculate->DoClick();
+            EXPECT_NEAR(w.numTotAdjustTaxableInc->Value(), c.adjustment, 0.5);
+            EXPECT_NEAR(p.TotAdjustTaxableInc, c.adjustment, 1e-6);
+            EXPECT_NEAR(p.TaxableIncome, c.taxableIncome, 1e-6);
+            EXPECT_EQ(shown.label3[4], c.tax);
+            w.cmdOk->DoClick();
+        }
 }
 
 // OK brings a figure typed into the assessment as Calculate does.

@@ -1289,3 +1289,44 @@ TEST_F(Assessment, RatesFormattedToThreeDecimals) {
 }
 
 } // namespace
+
+// s11F(2)(b): 27.5% of the higher of remuneration (Fourth Schedule par 1) and taxable
+// income. Every taxable benefit on the certificate is remuneration, a taxable bursary (3809)
+// as its foreign twin (3859) and an employer's fund contribution on foreign service (3867)
+// as 3817; the right of use of a car (3802) counts 80% (par 1 (cB)). Aged 45, salary
+// 400 000, a rental loss of 150 000, retirement-annuity contributions 150 000:
+TEST_F(Assessment, TaxableBenefitsAreRemunerationForTheFundLimit) {
+    struct Case {
+        const char* what;
+        int code;
+        double benefit, contributions, deduction, carried, taxableIncome, tax;
+    };
+    const Case cases[] = {
+        // 460 000 x 27.5% = 126 500 (taxable income before it 310 000: 85 250); 310 000 -
+        // 126 500 = 183 500, 18% = 33 030 - 17 235 = 15 795; 23 500 carried forward.
+        {"taxable bursary 3809", 3809, 60000, 150000, 126500, 23500, 183500, 15795},
+        {"its twin 3859", 3859, 60000, 150000, 126500, 23500, 183500, 15795},
+        {"3867 as 3817", 3867, 60000, 150000, 126500, 23500, 183500, 15795},
+        // 400 000 + 80% x 60 000 = 448 000 x 27.5% = 123 200; 186 800 x 18% = 33 624 - 17 235
+        {"company car 3802 at 80%", 3802, 60000, 150000, 123200, 26800, 186800, 16389},
+        // Contributions below both limits (126 500 and the R350 000): all of 100 000 taken;
+        // 210 000: 37 800 - 17 235 = 20 565.
+        {"bursary, contributions below the limits", 3809, 60000, 100000, 100000, 0, 210000, 20565},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Person p;
+        p.PERS5 = 45;
+        data::TaxCertificate cert = certificate(3601, 400000);
+        cert.CertIncomeRecCode[1] = static_cast<int16_t>(c.code);
+        cert.CertIncomeRec[1] = c.benefit;
+        withCertificates(p, {cert});
+        p.LBTCalcedTotal3698 = -150000; // the rental statement's loss
+        p.ded6 = c.contributions;
+        assess(p);
+        EXPECT_NEAR(p.RetFundDeductionAllowed, c.deduction, 1e-6);
+        EXPECT_NEAR(p.ExcessRAPremsNextYear, c.carried, 1e-6);
+        EXPECT_EQ(p.TaxableIncome, c.taxableIncome);
+        EXPECT_NEAR(p.TaxAfterRebates, c.tax, 1e-6);
+    }
+}

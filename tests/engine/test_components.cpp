@@ -699,10 +699,10 @@ TEST(CertificateTotals, ClassesOfSourceCodes) {
         {3753, 0, 0, 0, 0},
         {3609, 0, 0, 0, 0},
         {3659, 0, 0, 0, 0},
-        {3809, 1, 1, 0, 0},
+        {3809, 1, 1, 1, 0}, // a taxable bursary is remuneration, as its twin 3859
         {3859, 1, 1, 1, 0},
         {3817, 1, 1, 1, 0},
-        {3867, 1, 1, 0, 0},
+        {3867, 1, 1, 1, 0}, // the employer's fund contribution on foreign service, as 3817
         {3908, 0, 0, 0, 0},
         {3958, 1, 1, 0, 0},
         {3901, 0, 0, 0, 0},

@@ -12,12 +12,9 @@ namespace fringe {
 
 namespace {
 
-// The monthly rate of the value turned into a daily one over the 365 days of the 2026
-// year of assessment, so a whole year carries twelve months of the rate.
-double dailyFactor(const data::CompanyCar& car) {
-    const double rate = car.MaintIncluded == 1 ? 3.25 : 3.5;
-    return rate * 12 / 36500;
-}
+// The monthly rate of the determined value (par 7(4)(a)(i) of the Seventh Schedule): 3.5%,
+// 3.25% where the price includes a maintenance plan.
+double monthlyRate(const data::CompanyCar& car) { return car.MaintIncluded == 1 ? 0.0325 : 0.035; }
 
 // A day count that does not fit a 16-bit integer (an empty end date) counts as no days.
 int16_t daysOfUse(const data::CompanyCar& car) {
@@ -25,6 +22,18 @@ int16_t daysOfUse(const data::CompanyCar& car) {
     if (!(days >= -32768.5 && days < 32767.5)) return 0;
     return vb::CInt(days);
 }
+
+// Par 7(4): the value is determined for each month or part of a month of use, so every
+// calendar month the period touches counts whole. No months without a day of use.
+int monthsOfUse(const data::CompanyCar& car) {
+    if (daysOfUse(car) <= 0) return 0;
+    const int months = (vb::Year(car.CCEndDate) - vb::Year(car.CCStartDate)) * 12 + vb::Month(car.CCEndDate) -
+                       vb::Month(car.CCStartDate) + 1;
+    return months > 0 ? months : 0;
+}
+
+// The car's value of private use before any reduction (par 7(4)(a)(i)).
+double fullValue(const data::CompanyCar& car) { return monthlyRate(car) * car.CCPrice * monthsOfUse(car); }
 
 double rounded(double x) { return vb::Round(x, 0); }
 
@@ -36,11 +45,40 @@ std::optional<double> privateShare(const data::CompanyCar& car, double privateDi
 
 bool noDistanceNorValue(const data::CompanyCar& car) { return car.TotalDistance == 0 && car.CCPrice == 0; }
 
+// How the certificates' code 3802 amount is split among the cars (AutoCalc3802 1): each car
+// in proportion to its own value of private use, its determined value for its months of use
+// (par 7(4) values each car on its own). Where a car without a value (an operating lease)
+// takes part, its value is not known and the split falls back to the days of use.
+struct Split {
+    bool byValue = false;
+    double totalValue = 0, totalDays = 0;
+    double share(const data::CompanyCar& car, double actual3802) const {
+        if (byValue) return fullValue(car) / totalValue * actual3802;
+        if (totalDays == 0) return car.FB3802ThisCar;
+        return daysOfUse(car) / totalDays * actual3802;
+    }
+};
+
+Split splitOf(const data::Person& p) {
+    Split s;
+    bool everyCarValued = true;
+    for (int j = 1; j <= p.CMVMaxNum(); ++j) {
+        const auto& car = p.CompanyCars[static_cast<size_t>(j)];
+        s.totalDays += car.CCEndDate - car.CCStartDate + 1;
+        if (noDistanceNorValue(car)) continue;
+        if (car.CCPrice <= 0) everyCarValued = false;
+        s.totalValue += fullValue(car);
+    }
+    s.byValue = everyCarValued && s.totalValue > 0;
+    return s;
+}
+
 // One car's pass: distances, split share, true inclusion, fuel and expense claims, the
-// two adjustments. `totalDays` is the sum of every car's days (the split's divisor).
-CarWorking workCar(data::Person& p, data::CompanyCar& car, double totalDays) {
+// two adjustments.
+CarWorking workCar(data::Person& p, data::CompanyCar& car, const Split& split) {
     CarWorking w;
     w.DaysOfUse = daysOfUse(car);
+    w.MonthsOfUse = static_cast<int16_t>(monthsOfUse(car));
     if (car.EndMileage > 0) car.TotalDistance = car.EndMileage - car.StartMileage;
     if (noDistanceNorValue(car)) {
         // Nothing to work out: its inputs stay as typed, and it adjusts nothing.
@@ -53,24 +91,39 @@ CarWorking workCar(data::Person& p, data::CompanyCar& car, double totalDays) {
     if (car.BusDistance > car.TotalDistance) car.BusDistance = car.TotalDistance;
     w.PrivateDistance = car.TotalDistance - car.BusDistance;
 
-    if (p.AutoCalc3802 == 1 && totalDays != 0) car.FB3802ThisCar = w.DaysOfUse / totalDays * p.Actual3802;
+    if (p.AutoCalc3802 == 1) car.FB3802ThisCar = split.share(car, p.Actual3802);
 
+    // Par 7(7): with a logbook the value is reduced in the ratio of business to total
+    // distance, that is, it keeps the private share.
     const std::optional<double> share = privateShare(car, w.PrivateDistance);
     if (car.BussMilage == 1) {
-        if (share) w.TrueInclusion = rounded(dailyFactor(car) * car.CCPrice * w.DaysOfUse * *share);
+        if (share) w.TrueInclusion = rounded(fullValue(car) * *share);
     } else {
-        w.TrueInclusion = rounded(dailyFactor(car) * car.CCPrice * w.DaysOfUse);
+        w.TrueInclusion = rounded(fullValue(car));
     }
 
-    if (car.SARSTable == 1) {
-        car.CCFuelExp = rounded(car.TotalDistance * FUEL_COMPONENT_TABLE(car.CCPrice));
-        if (share) w.FuelClaim = rounded((car.CCFuelExp - car.FuelReimbEmployer) * *share);
-    } else {
-        car.CCFuelExp = 0;
-        if (share) w.FuelClaim = rounded((car.ActualExpEmployee - car.FuelReimbEmployer) * *share);
+    const double fuelPerKm = FUEL_COMPONENT_TABLE(car.CCPrice);
+    car.CCFuelExp = car.SARSTable == 1 ? rounded(car.TotalDistance * fuelPerKm) : 0;
+
+    // Par 7(8): where the logbook gives the private distance, and not for a car under an
+    // operating lease (par 7(4)(a)(ii), a car without a value), the value is reduced by the
+    // licence, insurance and maintenance the employee bore in the ratio of private to total
+    // distance, and, where the employee bore the full cost of the private fuel, by the
+    // private distance at the scale's fuel rate. Business distance is no condition. A refund
+    // of private fuel by the employer means the employee did not bear its full cost: no
+    // fuel reduction at all.
+    const bool privateRecords = car.BussMilage == 1 && share.has_value();
+    if (privateRecords && car.CCPrice > 0) {
+        w.TotAddExpense = rounded((car.EmpPaidInsurance + car.EmpPaidLicence + car.EmpPaidMaintenance) * *share);
+        const bool fullPrivateFuel = car.FuelReimbEmployer <= 0;
+        if (fullPrivateFuel) {
+            if (car.SARSTable == 1)
+                w.FuelClaim = rounded(w.PrivateDistance * fuelPerKm);
+            else if (car.ActualExpEmployee > 0)
+                w.FuelClaim = rounded(car.ActualExpEmployee * *share);
+        }
+        w.FuelAndExpClaim = rounded(w.FuelClaim + w.TotAddExpense);
     }
-    if (share) w.TotAddExpense = rounded((car.EmpPaidInsurance + car.EmpPaidLicence + car.EmpPaidMaintenance) * *share);
-    w.FuelAndExpClaim = car.BusDistance > 0 ? rounded(w.FuelClaim + w.TotAddExpense) : 0;
 
     if (car.BussMilage == 1 && car.TotalDistance == 0) {
         // A logbook without distances proves nothing either way: the car is named to the
@@ -84,8 +137,12 @@ CarWorking workCar(data::Person& p, data::CompanyCar& car, double totalDays) {
     car.CCAdjustTaxableInc = rounded(w.TrueInclusion - w.FuelAndExpClaim - car.FB3802ThisCar);
     if (car.CCAdjustTaxableInc < -car.FB3802ThisCar) car.CCAdjustTaxableInc = -car.FB3802ThisCar;
 
-    if (car.BusDistance > 0 && car.TotalDistance > 0 && car.BussMilage == 1)
+    // SARS's way: the business share of the car's certificate amount (par 7(7)) and the same
+    // par 7(8) reductions, again never more than the car's own amount.
+    if (privateRecords) {
         w.SARSAdjustTaxableInc = -((car.BusDistance / car.TotalDistance) * car.FB3802ThisCar + w.FuelAndExpClaim);
+        if (w.SARSAdjustTaxableInc < -car.FB3802ThisCar) w.SARSAdjustTaxableInc = -car.FB3802ThisCar;
+    }
 
     // Without a value Kelvor cannot work out a claim (an operating lease): SARS's stands.
     if (car.CCPrice == 0) car.CCAdjustTaxableInc = w.SARSAdjustTaxableInc;
@@ -96,14 +153,10 @@ CompCarResult workAll(data::Person& p) {
     CompCarResult r;
     const int n = p.CMVMaxNum();
     r.cars.assign(static_cast<size_t>(n) + 1, CarWorking{});
-    double totalDays = 0;
-    for (int j = 1; j <= n; ++j) {
-        const auto& car = p.CompanyCars[static_cast<size_t>(j)];
-        totalDays += car.CCEndDate - car.CCStartDate + 1;
-    }
+    const Split split = splitOf(p);
     for (int i = 1; i <= n; ++i) {
         CarWorking& w = r.cars[static_cast<size_t>(i)];
-        w = workCar(p, p.CompanyCars[static_cast<size_t>(i)], totalDays);
+        w = workCar(p, p.CompanyCars[static_cast<size_t>(i)], split);
         if (w.logbookWithoutDistance) r.logbookWithoutDistance.push_back(i);
     }
     return r;

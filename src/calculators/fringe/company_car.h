@@ -1,11 +1,14 @@
 #pragma once
-// The company-car fringe benefit of the open individual, car by car: days of use, the
-// true inclusion amount (3.5% of the determined value a month, 3.25% with a maintenance
-// plan, reduced to the private share of the distance when a logbook was kept), the
-// employee's own fuel, insurance, licence and maintenance costs in proportion to private
-// use, and the adjustment to taxable income against the car's share of the code 3802
-// (3852, 3816, 3866) amount on the IRP5s, both Kelvor's way and SARS's. Headless: the
-// person readers and the return review run it without the company-car window.
+// The company-car fringe benefit of the open individual, car by car (par 7 of the Seventh
+// Schedule): the true inclusion amount (3.5% of the determined value for each month or part
+// of a month of use, 3.25% with a maintenance plan, reduced to the private share of the
+// distance when a logbook was kept, par 7(7)), the par 7(8) reductions for the licence,
+// insurance and maintenance the employee bore (in proportion to private use) and for the
+// private fuel where the employee bore all of it (the private distance at the scale's fuel
+// rate), none of them for a car under an operating lease, and the adjustment to taxable
+// income against the car's share of the code 3802 (3852, 3816, 3866) amount on the IRP5s,
+// both Kelvor's way and SARS's. Headless: the person readers and the return review run it
+// without the company-car window.
 
 #include "data/PersonData.h"
 
@@ -20,11 +23,12 @@ double FUEL_COMPONENT_TABLE(double carValue);
 // The working of one car (never stored).
 struct CarWorking {
     int16_t DaysOfUse = 0;
+    int16_t MonthsOfUse = 0; // calendar months the period touches, a part month whole
     double PrivateDistance = 0;
     double TrueInclusion = 0;
-    double FuelClaim = 0;       // employee's fuel, private share
-    double TotAddExpense = 0;   // insurance, licence and maintenance, private share
-    double FuelAndExpClaim = 0; // both, when the car has business distance
+    double FuelClaim = 0;       // private fuel the employee bore in full (par 7(8)(b))
+    double TotAddExpense = 0;   // insurance, licence and maintenance, private share (par 7(8)(a))
+    double FuelAndExpClaim = 0; // both, with a logbook, for a car with a value
     double SARSAdjustTaxableInc = 0;
     bool skipped = false;                // neither a distance nor a value: nothing was worked out
     bool logbookWithoutDistance = false; // a logbook but no total distance: no adjustment
@@ -40,7 +44,8 @@ struct CompCarResult {
 
 // Every car of `p`, the totals and the shown car's true inclusion (CCTrueInclusion). Also
 // leaves in the record: AutoCalc3802 1 for a single car, the shown car's code 3802 amount
-// capped at the IRP5 total, each car's split share (AutoCalc3802 1), TotalDistance from
+// capped at the IRP5 total, each car's split share (AutoCalc3802 1: by each car's value for
+// its months of use; by days of use where a car without a value takes part), TotalDistance from
 // the odometer readings, BusDistance capped at the total, CCFuelExp, CCAdjustTaxableInc.
 // A car with neither a distance nor a value is skipped and its inputs are left alone; the
 // others are still worked out. Never writes TotAdjustTaxableInc.
