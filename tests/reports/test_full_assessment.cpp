@@ -1426,6 +1426,16 @@ TEST_F(FullAssessmentLines, TheMedicalCreditsPrintInTheRandsTheirTotalIsTakenIn)
             EXPECT_EQ(credits, p.AllowableMedClaim);
             EXPECT_NEAR(tax - rebates - credits, amountOn(lines, e ? "Total tax" : "Totale belasting"), 0.005);
         }
+        // The window's page 7 shows the same rands.
+        auto& w = ui::Get<reports::frmFullAss>();
+        w.Show();
+        EXPECT_EQ(w.Amount("numTaxCreditAllowBens")->Value(), a.medicalFeesCredit);
+        EXPECT_EQ(w.Amount("numTaxCreditAllowContr")->Value(), a.medicalContributionsCredit);
+        if (c.age == 70) {
+            EXPECT_EQ(w.Amount("numTaxCreditAllowContr")->Value(), c.contributions);
+            EXPECT_EQ(w.Amount("numTaxCredit")->Value(), c.expenses);
+        }
+        w.Unload();
     }
 }
 
