@@ -227,8 +227,8 @@ report::Fields FullAss1Fields(const data::Person& p, int language) {
     const bool from65 = a.medical == MedicalCase::From65OrDisabled;
     // In the whole rands their total comes off the tax in, so the lines from the tax on
     // taxable income to the total tax add.
-    put("DedScreMedAidTaxFreeAllow", under65 || from65 ? a.medicalFeesCredit
-                                                       : p.TaxFreeAllowance + p.AddPeopleCreditTotal);
+    put("DedScreMedAidTaxFreeAllow",
+        under65 || from65 ? a.medicalFeesCredit : p.TaxFreeAllowance + p.AddPeopleCreditTotal);
     put("EmpCont4025", under65 || from65 ? a.medicalContributionsCredit : 0.0);
     put("TaxCredit", from65 ? a.medicalExpensesCredit : 0.0);
     put("Difference", a.dueToTaxpayer ? p.TaxesPaid - a.commitment : a.commitment - p.TaxesPaid);

@@ -31,8 +31,7 @@ report::Fields CapitalGainFields(const AssessmentFigures& a, int language) {
     put("LocalCapIT12", g.local);
     put("ForeignCapIT12", g.foreign);
     // A step that took nothing off prints no line.
-    auto step = [&](const char* caption, const char* amount, double value, const char* english,
-                    const char* afrikaans) {
+    auto step = [&](const char* caption, const char* amount, double value, const char* english, const char* afrikaans) {
         const bool shown = std::abs(value) >= 0.005;
         put(caption, shown ? pick(language, english, afrikaans) : QString());
         put(amount, shown ? value : 0.0);
@@ -43,8 +42,7 @@ report::Fields CapitalGainFields(const AssessmentFigures& a, int language) {
          "Min kleinsake-uitsluiting (par 57)");
     step("CapGainSpouseT", "CapGainSpouseN", g.spouse, "Less spouse's half (community of property)",
          "Min gade se helfte (gemeenskap van goed)");
-    step("CapGainOwnersT", "CapGainOwnersN", g.otherOwners, "Less other owners' share",
-         "Min ander eienaars se deel");
+    step("CapGainOwnersT", "CapGainOwnersN", g.otherOwners, "Less other owners' share", "Min ander eienaars se deel");
     put("CapGainExclusion", a.capitalGainExclusion);
     put("NetCapGain", a.netCapitalGain);
     return f;

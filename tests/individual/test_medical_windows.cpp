@@ -491,7 +491,8 @@ TEST_F(MedicalWindows, TheHeadingNamesThePeriodAssessed) {
             w.cmdVR->DoClick();
             EXPECT_EQ(printed("MedAidCalculator", "TotMedExp4008N").toString().trimmed(), c.income);
             const QString text = rerunToPdf(QStringLiteral("heading%1").arg(language));
-            EXPECT_TRUE(text.contains(QString::fromUtf8(language == 1 ? c.afrikaans : c.english))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(language == 1 ? c.afrikaans : c.english)))
+                << text.toStdString();
             EXPECT_FALSE(text.contains("28th Feb")) << text.toStdString();
             EXPECT_FALSE(text.contains("eindig")) << text.toStdString();
             EXPECT_FALSE(text.contains("-3 000")) << text.toStdString();

@@ -1310,15 +1310,15 @@ TEST_F(FullAssessmentLines, EachExclusionOfTheCapitalGainHasItsOwnLine) {
                     amountOn(lines, e ? "Local capital gains for IT12" : "Plaaslike kapitaalwins vir IT12");
                 const double foreign =
                     amountOn(lines, e ? "Foreign capital gains for IT12" : "Buitelandse kapitaalwins vir IT12");
-                const double residence = step(e ? "Less primary residence exclusion (par 45)"
-                                                : "Min primêre woning uitsluiting (par 45)",
-                                              c.residence);
+                const double residence =
+                    step(e ? "Less primary residence exclusion (par 45)" : "Min primêre woning uitsluiting (par 45)",
+                         c.residence);
                 const double smallBusiness =
                     step(e ? "Less small business exclusion (par 57)" : "Min kleinsake-uitsluiting (par 57)",
                          c.smallBusiness);
-                const double spouse = step(e ? "Less spouse's half (community of property)"
-                                             : "Min gade se helfte (gemeenskap van goed)",
-                                           c.spouse);
+                const double spouse =
+                    step(e ? "Less spouse's half (community of property)" : "Min gade se helfte (gemeenskap van goed)",
+                         c.spouse);
                 const double owners = step(e ? "Less other owners' share" : "Min ander eienaars se deel", c.owners);
                 const double exclusion = amountOn(lines, e ? "Less annual exclusion" : "Min jaarlikse uitsluiting");
                 const double bf =
@@ -1377,10 +1377,10 @@ TEST_F(FullAssessmentLines, TheMedicalLimitIsMeasuredOnNilWithoutIncome) {
 TEST_F(FullAssessmentLines, TheMedicalCreditsPrintInTheRandsTheirTotalIsTakenIn) {
     struct Case {
         int age;
-        double fees, contributions, expenses;
+        double fees, contributions, expenses; // under 65 the s6B(3)(c) credit is read, not set
     } cases[] = {
         {70, 4368, 7624, 3330},
-        {48, 4368, -1, 0}, // -1: the s6B(3)(c) credit, whatever its rands
+        {48, 4368, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.age);
@@ -1409,9 +1409,8 @@ TEST_F(FullAssessmentLines, TheMedicalCreditsPrintInTheRandsTheirTotalIsTakenIn)
             double credits = fees;
             EXPECT_EQ(fees, c.fees);
             if (c.age == 70) {
-                const double contributions =
-                    amountOn(lines, e ? "Less medical tax credit (allowable contributions)"
-                                      : "Min belastingkrediet (toelaatbare bydraes)");
+                const double contributions = amountOn(lines, e ? "Less medical tax credit (allowable contributions)"
+                                                               : "Min belastingkrediet (toelaatbare bydraes)");
                 const double expenses = amountOn(lines, e ? "Less medical tax credit (allowable expenses)"
                                                           : "Min belastingkrediet (toelaatbare onkostes)");
                 EXPECT_EQ(contributions, c.contributions);
