@@ -70,7 +70,13 @@ double methodGain(data::CGTAssetRec& a, int16_t& code) {
         a.DeemVal = 0;
     }
     if (a.AppVal <= 0 && (a.DateAquired == kNoDate || a.OrigPurPrice == 0)) {
-        gain = 0.8 * (a.SellPrice - a.AcquiCost - a.ImproveMade - a.ImproveMadeBefore - a.SaleCost);
+        // Eighth Schedule par 26(1)(b): the valuation date value is 20% of the proceeds
+        // after the expenditure incurred on or after 1 October 2001 (the improvements then
+        // and the costs of the sale); the base cost is that value and the same expenditure
+        // (par 25), so the gain is 80% of what the proceeds leave. What was spent before
+        // the valuation date (the acquisition costs, the earlier improvements) is inside
+        // the 20%, never deducted beside it.
+        gain = 0.8 * (a.SellPrice - improveAfter - a.SaleCost);
         code = MethodEightyRule;
         limited = false;
     }
@@ -196,6 +202,43 @@ void CGTTotals(data::Person& p) {
     p.TotCapGainLocal = localProfit + p.AdditCapGainLocal;
     p.TotCapGainForeign = foreignProfit + p.AdditCapGainForeign;
     p.TotCapGain = local + foreign;
+}
+
+CGTGainSteps CGTGainWorking(const data::Person& p) {
+    CGTGainSteps out;
+    const bool cop = MarriedInCOP(p);
+    for (int n = 1; n <= p.CGTMaxNum && static_cast<size_t>(n) < p.CGTAssets.size(); ++n) {
+        const auto& a = p.CGTAssets[static_cast<size_t>(n)];
+        if (a.LocForeign != 1 && a.LocForeign != 2) continue; // not in the year's totals either
+        const double whole = a.ProfitDisp;
+        (a.LocForeign == 1 ? out.local : out.foreign) += whole;
+        // The user's own figure of the loss limitation is taken whole: no share, no split.
+        const bool ownFigure = CGTPrintCALC(a).method == MethodLossLimited;
+        const auto factor = ownFigure ? std::optional<double>(1.0) : CGTShareFactor(p, a);
+        double mine = whole;
+        if (factor) {
+            const double share = a.PerShare < 100 ? a.PerShare / 100 : 1.0;
+            const double owned = ownFigure ? 1.0 : share;
+            out.otherOwners += whole * (1 - owned);
+            out.spouse += whole * (owned - *factor);
+            mine = whole * *factor;
+        }
+        // What the asset's run took off the taxpayer's part beyond that is its exclusion.
+        const double excluded = mine - a.CapGain;
+        if (a.CGTAsset == QLatin1String("PR"))
+            out.residence += excluded;
+        else if (a.CGTAsset == QLatin1String("SB"))
+            out.smallBusiness += excluded;
+        else
+            out.otherOwners += excluded; // nothing, unless the asset was worked out on other shares
+    }
+    // The known gains: in community of property half of those not excluded is the spouse's.
+    out.local += p.AdditCapGainLocal;
+    out.foreign += p.AdditCapGainForeign;
+    if (cop)
+        out.spouse += (p.AdditCapGainLocal - p.ExclCOPAdditCapGainLocal) / 2 +
+                      (p.AdditCapGainForeign - p.ExclCOPAdditCapGainForeign) / 2;
+    return out;
 }
 
 namespace {

@@ -111,6 +111,21 @@ CGTCalcShown CGTCALC(data::Person& p);
 // Totals over assets 1..CGTMaxNum and the known gains (the last step of CGTCALC).
 void CGTTotals(data::Person& p);
 
+// The way from the gains the year's assets made to the aggregate gain or loss (TotCapGain),
+// a line for each step, as the assessment printouts show it: the gains and losses on
+// disposal (the method's figure of the whole asset, the known gains whole), local and
+// foreign; the primary residence exclusion (par 45, with the small-proceeds rule and the
+// two hectares of par 46); the small business exclusion (par 57); the spouse's half of what
+// is held in community of property; the share of the other owners of a part-owned asset.
+// Each is what the assets' own runs took off (a loss reduced by the R2 million shows as a
+// negative exclusion), so gains less the four is the aggregate.
+struct CGTGainSteps {
+    double local = 0, foreign = 0;
+    double residence = 0, smallBusiness = 0, spouse = 0, otherOwners = 0;
+    double Aggregate() const { return local + foreign - residence - smallBusiness - spouse - otherOwners; }
+};
+CGTGainSteps CGTGainWorking(const data::Person& p);
+
 // Brings the known gains into the year's figures. Returns the state of the split option
 // controls: true enabled, false disabled, unset left as they are. `shown` gets what
 // CGTCALC left when there are assets.

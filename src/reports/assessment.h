@@ -3,6 +3,8 @@
 // worked out once from what the whole-assessment calculation left in the person. The
 // windows and the printouts read the same figures, so the screen and the paper agree.
 
+#include "individual/cgt.h"
+
 #include <QString>
 
 #include <vector>
@@ -60,16 +62,32 @@ struct AssessmentFigures {
     // assessment shorter than twelve months.
     double retFundShare = 0, retFundCap = 0;
     // The incomes the limits are measured on: taxable income for the 7.5% of the medical
-    // credit (s6B(3)) and the income before donations for the 10% of s18A.
+    // credit (s6B(3); nil, never below, as the credit takes it: a negative taxable income
+    // raises no credit) and the income before donations for the 10% of s18A.
     double medicalIncome = 0, donationsIncome = 0;
     // The capital gain's way into taxable income: the annual exclusion used on the aggregate
     // gain or loss (par 5, R40 000, R300 000 in the year of death), and the net capital gain
     // or assessed loss after the loss brought forward (par 7 and 8), of which 40% is the
     // taxable capital gain (par 10).
     double capitalGainExclusion = 0, netCapitalGain = 0;
+    // The aggregate gain or loss line by line: the gains on disposal, less the primary
+    // residence and small business exclusions, the spouse's half and the other owners'
+    // share, as the assets' runs took them off.
+    individual::CGTGainSteps capitalGains;
+    // The medical tax credits in the whole rands their total (AllowableMedClaim) is taken
+    // in: the scheme fees credit (s6A) and the additional credit's parts (s6B(3)(a) and (b)
+    // from 65 or with a disability, (c) under 65), each cut to the rand and the rands the
+    // cents make together given to those with the most cents, so the lines add to the
+    // total that comes off the tax.
+    double medicalFeesCredit = 0, medicalContributionsCredit = 0, medicalExpensesCredit = 0;
 };
 
 AssessmentFigures Figures(const data::Person& p);
+
+// `parts` in whole rands that add to `total` (a whole rand): each cut to the rand, and the
+// rands left (at most one a part) given to the parts with the most cents, the first of
+// equals first. A total the cut parts cannot reach that way leaves them cut.
+std::vector<double> WholeRandsOf(const std::vector<double>& parts, double total);
 
 // The caption of the tax on code 3906 income with its amount and rate, in the print
 // language (0 English); the fixed 0.00% caption when there is no such income.

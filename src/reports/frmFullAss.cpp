@@ -535,7 +535,8 @@ void frmFullAss::Form_Activate() {
         Amount(QStringLiteral("numNoRelation%1").arg(m + 1))->setValue(others[static_cast<size_t>(m)]);
     }
 
-    // Page 7: the tax computation, and the medical credits by the taxpayer's case.
+    // Page 7: the tax computation, and the medical credits by the taxpayer's case, in the
+    // whole rands their claim comes off the tax in, as the printout prints them.
     FillTaxComputation(set, p, a, {"sidbEdit1(70)", "sidbEdit1(69)"});
     auto* bens = Labels.at(QStringLiteral("Label1(88)"));
     auto* contr = Labels.at(QStringLiteral("Label1(85)"));
@@ -545,8 +546,8 @@ void frmFullAss::Form_Activate() {
         bens->setCaption(QStringLiteral("Less medical tax credit (beneficiaries)"));
         contr->setCaption(QStringLiteral("Less medical Additional tax credits"));
         expenses->setVisible(false);
-        set("numTaxCreditAllowBens", p.TaxFreeAllowance + p.AddPeopleCreditTotal);
-        set("numTaxCreditAllowContr", p.AddTaxCreds25Persc);
+        set("numTaxCreditAllowBens", a.medicalFeesCredit);
+        set("numTaxCreditAllowContr", a.medicalContributionsCredit);
         credit->setVisible(false);
         credit->setValue(0);
     } else if (a.medical == MedicalCase::From65OrDisabled) {
@@ -554,10 +555,10 @@ void frmFullAss::Form_Activate() {
         contr->setCaption(QStringLiteral("Less medical tax credit (allowable contributions)"));
         expenses->setCaption(QStringLiteral("Less medical tax credit (allowable expenses)"));
         expenses->setVisible(true);
-        set("numTaxCreditAllowBens", p.TaxFreeAllowance + p.AddPeopleCreditTotal);
-        set("numTaxCreditAllowContr", p.aid);
+        set("numTaxCreditAllowBens", a.medicalFeesCredit);
+        set("numTaxCreditAllowContr", a.medicalContributionsCredit);
         credit->setVisible(true);
-        credit->setValue(p.AllowExpPlusCont33);
+        credit->setValue(a.medicalExpensesCredit);
     }
 
     // Page 8: the captions of the credit limit and of what is due.

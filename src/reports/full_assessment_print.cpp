@@ -52,10 +52,7 @@ report::Fields FullAssFields(const data::Person& p, int language, const QString&
     put("TaxFreePortion", p.InterestExemption);
     put("TotTaxInt", a.netInvestment);
     put("CarryOverCapGain", p.CarryOverCapGainPrev);
-    put("LocalCapIT12", p.CapGain4250 - p.CapGain4251);
-    put("ForeignCapIT12", p.ForeignCapGain4252 - p.ForeignCapGain4253);
-    put("CapGainExclusion", a.capitalGainExclusion);
-    put("NetCapGain", a.netCapitalGain);
+    for (auto& field : CapitalGainFields(a, language)) f.push_back(std::move(field));
     put("TACapGain", p.TACapGain);
     put("CarryOverCapGainNext", p.CarryOverCapGain);
     put("OtherIncomeN", a.foreignOtherNet - p.RemOffShoreAddInc4220);
@@ -228,9 +225,12 @@ report::Fields FullAss1Fields(const data::Person& p, int language) {
     // The medical credits of the case, as page 7 of the window shows them.
     const bool under65 = a.medical == MedicalCase::Under65;
     const bool from65 = a.medical == MedicalCase::From65OrDisabled;
-    put("DedScreMedAidTaxFreeAllow", p.TaxFreeAllowance + p.AddPeopleCreditTotal);
-    put("EmpCont4025", under65 ? p.AddTaxCreds25Persc : from65 ? p.aid : 0.0);
-    put("TaxCredit", from65 ? p.AllowExpPlusCont33 : 0.0);
+    // In the whole rands their total comes off the tax in, so the lines from the tax on
+    // taxable income to the total tax add.
+    put("DedScreMedAidTaxFreeAllow",
+        under65 || from65 ? a.medicalFeesCredit : p.TaxFreeAllowance + p.AddPeopleCreditTotal);
+    put("EmpCont4025", under65 || from65 ? a.medicalContributionsCredit : 0.0);
+    put("TaxCredit", from65 ? a.medicalExpensesCredit : 0.0);
     put("Difference", a.dueToTaxpayer ? p.TaxesPaid - a.commitment : a.commitment - p.TaxesPaid);
     put("CGTForTaxForfeit", QString());
     put("IfS6quatApp", a.s6quatApplies ? pick(language, "(s6quat applies)", "(s6quat van toepassing)") : QString());

@@ -10,6 +10,8 @@
 #include "reports/assessment.h"
 #include "reports/return/period_assessed.h"
 
+#include <cmath>
+
 namespace reports {
 
 namespace {
@@ -19,6 +21,32 @@ QString pick(int language, const char* english, const char* afrikaans) {
 }
 
 } // namespace
+
+report::Fields CapitalGainFields(const AssessmentFigures& a, int language) {
+    report::Fields f;
+    auto put = [&f](const char* column, QVariant value) {
+        f.emplace_back(QString::fromLatin1(column), std::move(value));
+    };
+    const individual::CGTGainSteps& g = a.capitalGains;
+    put("LocalCapIT12", g.local);
+    put("ForeignCapIT12", g.foreign);
+    // A step that took nothing off prints no line.
+    auto step = [&](const char* caption, const char* amount, double value, const char* english, const char* afrikaans) {
+        const bool shown = std::abs(value) >= 0.005;
+        put(caption, shown ? pick(language, english, afrikaans) : QString());
+        put(amount, shown ? value : 0.0);
+    };
+    step("CapGainResidenceT", "CapGainResidenceN", g.residence, "Less primary residence exclusion (par 45)",
+         "Min primêre woning uitsluiting (par 45)");
+    step("CapGainSmallBusT", "CapGainSmallBusN", g.smallBusiness, "Less small business exclusion (par 57)",
+         "Min kleinsake-uitsluiting (par 57)");
+    step("CapGainSpouseT", "CapGainSpouseN", g.spouse, "Less spouse's half (community of property)",
+         "Min gade se helfte (gemeenskap van goed)");
+    step("CapGainOwnersT", "CapGainOwnersN", g.otherOwners, "Less other owners' share", "Min ander eienaars se deel");
+    put("CapGainExclusion", a.capitalGainExclusion);
+    put("NetCapGain", a.netCapitalGain);
+    return f;
+}
 
 report::Fields InvestmentDetailFields(const data::Person& p, const AssessmentFigures& a) {
     report::Fields f;
@@ -63,8 +91,6 @@ report::Fields ShortSumFields(const data::Person& p, int language, const QString
     put("TaxFreePortion", p.InterestExemption);
     put("TotTaxInt", p.InvestIncTaxable);
     put("CarryOverCapGain", p.CarryOverCapGainPrev);
-    put("LocalCapIT12", p.CapGain4250 - p.CapGain4251);
-    put("ForeignCapIT12", p.ForeignCapGain4252 - p.ForeignCapGain4253);
     put("TACapGain", p.TACapGain);
     put("CarryOverCapGainNext", p.CarryOverCapGain);
     put("OtherIncomeN", a.foreignOtherNet - p.RemOffShoreAddInc4220);
@@ -182,8 +208,7 @@ report::Fields ShortSumFields(const data::Person& p, int language, const QString
     put("RemOffShoreAddInc4220N", p.RemOffShoreAddInc4220);
     put("TaxYear", taxYear);
     put("PeriodHead", PeriodAssessedHeading(p, language));
-    put("CapGainExclusion", a.capitalGainExclusion);
-    put("NetCapGain", a.netCapitalGain);
+    for (auto& field : CapitalGainFields(a, language)) f.push_back(std::move(field));
     return f;
 }
 

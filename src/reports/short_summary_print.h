@@ -19,6 +19,12 @@ struct AssessmentFigures;
 // tax claimed.
 report::Fields InvestmentDetailFields(const data::Person& person, const AssessmentFigures& figures);
 
+// The capital gain's lines both assessment printouts carry, from the gains on disposal
+// (local and foreign) to the net capital gain: each exclusion and share on its own line
+// (its caption in `language`, empty with a nil amount: no line), the annual exclusion used
+// and the net capital gain.
+report::Fields CapitalGainFields(const AssessmentFigures& figures, int language);
+
 // The ShortSum row for `person` in `language` (0 English, 1 Afrikaans); `taxYear` is the
 // last day of the year of assessment as text.
 report::Fields ShortSumFields(const data::Person& person, int language, const QString& taxYear);

@@ -584,4 +584,80 @@ TEST(CGTTotalCalc, TwoSmallBusinessesOfTheYearAreTaxedBeyondTheLifetimeLimit) {
     EXPECT_NEAR(p.TaxSubtotal, 8685, 0.005);
 }
 
+// ---- Eighth Schedule par 26(1): the valuation date value of an asset held on 1 October 2001 ----
+
+// Acquired 1 May 1988, sold on 30 June 2025 for 600 000 with 20 000 of sale costs. Par
+// 26(1)(b): without a known price the valuation date value is 20% of the proceeds after the
+// expenditure incurred on or after 1 October 2001 (par 20: the later improvements and the
+// sale costs); the base cost is that value with the same expenditure (par 25), so the gain
+// is 80% of what the proceeds leave. What was spent before the valuation date is inside the
+// value, never deducted beside it:
+//   100 000 after the date:                0.8 x (600 000 - 100 000 - 20 000) = 384 000
+//   and 50 000 before it as well:          the same 384 000
+//   only 10 000 before it:                 0.8 x (600 000 - 20 000) = 464 000
+//   15 000 of acquisition costs in 1988:   0.8 x (600 000 - 20 000) = 464 000
+// Par 26(1)(a), the market value on 1 October 2001 (300 000, with 50 000 spent before and
+// 100 000 after): 600 000 - 300 000 - 100 000 - 20 000 = 180 000; the earlier 50 000 is in
+// the market value too.
+// Taxable capital gain of the first two: (384 000 - 40 000) x 40% = 137 600.
+TEST(CGTCALC, TheValuationDateValueHoldsWhatWasSpentBeforeIt) {
+    struct Case {
+        const char* what;
+        double appraised, acquisitionCosts, before, after;
+        int16_t method;
+        double gain, taxable;
+    } cases[] = {
+        {"20% method, costs after the date", 0, 0, 0, 100000, individual::MethodEightyRule, 384000, 137600},
+        {"20% method, costs before and after", 0, 0, 50000, 100000, individual::MethodEightyRule, 384000, 137600},
+        {"20% method, costs before only", 0, 0, 10000, 0, individual::MethodEightyRule, 464000, 169600},
+        {"20% method, acquisition costs", 0, 15000, 0, 0, individual::MethodEightyRule, 464000, 169600},
+        {"market value method", 300000, 0, 50000, 100000, individual::MethodAppraised, 180000, 56000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGTAssetRec a = asset("OA", 600000);
+        a.DateAquired = 32264; // 1 May 1988
+        a.AppVal = c.appraised;
+        a.AcquiCost = c.acquisitionCosts;
+        a.ImproveMadeBefore = c.before;
+        a.ImproveMade = c.after;
+        a.SaleCost = 20000;
+        Person p = withAsset(a);
+        const auto shown = individual::CGTCALC(p);
+        EXPECT_EQ(shown.methodCode, c.method);
+        EXPECT_NEAR(p.CGTAssets[1].CapGain, c.gain, 0.005);
+        individual::CGTTotalCalc(p);
+        EXPECT_NEAR(p.TACapGain, c.taxable, 0.005);
+        // The printout names the same method.
+        EXPECT_EQ(individual::CGTPrintCALC(p.CGTAssets[1]).method, c.method);
+    }
+}
+
+// Aged 58 with a salary of 500 000 and the asset above with only 10 000 spent before the
+// valuation date: taxable capital gain 169 600 (above), taxable income 669 600; 121 475 +
+// (669 600 - 512 800) x 36% = 177 923, less the primary rebate 17 235: 160 688. (Deducting
+// the 10 000 beside the 20% gave 166 400 and 159 536.)
+TEST(CGTTotalCalc, TheTwentyPerCentMethodIsTaxedOnTheLawsGain) {
+    CGTAssetRec a = asset("OA", 600000);
+    a.DateAquired = 32264;
+    a.ImproveMadeBefore = 10000;
+    a.SaleCost = 20000;
+    Person p = withAsset(a);
+    p.PERS5 = 58;
+    data::TaxCertificate salary;
+    salary.CertIncomeRecCode[0] = 3601;
+    salary.CertIncomeRec[0] = 500000;
+    p.Certificates = {salary};
+    const engine::CertificateTotals t = engine::sumIRP5Codes(p.Certificates);
+    p.MCode3699 = t.MCode3699;
+    p.RetFundRemuneration = t.RetFundRemuneration;
+    p.IRP5AnnuityTotal = t.IRP5AnnuityTotal;
+    individual::ADDITCGTCALC(p);
+    individual::CGTTotalCalc(p);
+    EXPECT_NEAR(p.TACapGain, 169600, 0.005);
+    engine::assess(p);
+    EXPECT_NEAR(p.TaxableIncome, 669600, 0.005);
+    EXPECT_NEAR(p.TaxSubtotal, 160688, 0.005);
+}
+
 } // namespace

@@ -250,7 +250,7 @@ TEST_F(MedicalWindows, MedicalPrintoutInBothLanguages) {
     const QString english = rerunToPdf("med-e");
     EXPECT_TRUE(english.contains("Total medical tax credits 10 625")) << english.toStdString();
     EXPECT_TRUE(english.contains("7.5% of Taxable income 7 500"));
-    EXPECT_TRUE(english.contains("28th Feb 2026"));
+    EXPECT_TRUE(english.contains("Year of assessment 1 March 2025 to 28 February 2026")) << english.toStdString();
 
     // Regime A writes every credit line again: nothing of the regime B run is left.
     P().PERS5 = 70;
@@ -449,6 +449,53 @@ TEST_F(MedicalWindows, TheMonthsAfterTheDeceasedsPeriodAreGreyedAndPrintAsNone) 
         for (int m = 1; m <= 12; ++m) {
             EXPECT_EQ(printed[QStringLiteral("NoDepBen%1").arg(m)], m <= c.months ? 2 : 0) << m;
             EXPECT_EQ(printed[QStringLiteral("NoRelation%1").arg(m)], m <= c.months ? 1 : 0) << m;
+        }
+        w.Unload();
+    }
+}
+
+// The heading names the period the credits count the months of (s6A(2)(b)): the whole year
+// of assessment, or a deceased's 1 March to 10 October 2025; never "Tax year ending 28th
+// Feb 2026" for a period that ended in October. The first line is the taxable income the
+// 7.5% is taken of (s6B(3)): with no income and 3 000 of other deductions (4016) taxable
+// income is nil, not -3 000, and so is the threshold.
+TEST_F(MedicalWindows, TheHeadingNamesThePeriodAssessed) {
+    struct Case {
+        const char* what;
+        bool died;
+        double salary;
+        const char *english, *afrikaans, *income;
+    } cases[] = {
+        {"a whole year", false, 100000, "Year of assessment 1 March 2025 to 28 February 2026",
+         "Jaar van aanslag 1 Maart 2025 tot 28 Februarie 2026", "100 000"},
+        {"died on 10 October 2025", true, 100000, "Period assessed 1 March 2025 to 10 October 2025",
+         "Tydperk aangeslaan 1 Maart 2025 tot 10 Oktober 2025", "100 000"},
+        {"no income and 3 000 of deductions", false, 0, "Year of assessment 1 March 2025 to 28 February 2026",
+         "Jaar van aanslag 1 Maart 2025 tot 28 Februarie 2026", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        familyOfTwo();
+        P().MCode3699 = c.salary;
+        P().ODAMT2A = c.salary > 0 ? 0 : 3000;
+        P().MPERSDECEASED = c.died ? 1 : 0;
+        P().AssEndDateEntered = c.died ? 1 : 0;
+        P().pers10 = c.died ? vb::DateSerial(2025, 10, 10) : 0;
+        engine::CalcAssessment();
+        individual::OpenMedicalCredits(0, 0);
+        auto& w = ui::Get<frmMTC>();
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(language);
+            w.cmdPrint->DoClick();
+            (language == 1 ? w.Option2 : w.Option1)->setValue(true);
+            w.cmdVR->DoClick();
+            EXPECT_EQ(printed("MedAidCalculator", "TotMedExp4008N").toString().trimmed(), c.income);
+            const QString text = rerunToPdf(QStringLiteral("heading%1").arg(language));
+            EXPECT_TRUE(text.contains(QString::fromUtf8(language == 1 ? c.afrikaans : c.english)))
+                << text.toStdString();
+            EXPECT_FALSE(text.contains("28th Feb")) << text.toStdString();
+            EXPECT_FALSE(text.contains("eindig")) << text.toStdString();
+            EXPECT_FALSE(text.contains("-3 000")) << text.toStdString();
         }
         w.Unload();
     }

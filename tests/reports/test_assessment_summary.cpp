@@ -179,8 +179,9 @@ TEST_F(SummaryPrint, EveryColumnIsWrittenEachRun) {
     for (const auto& c : tables.front().columns) declared.insert(c.name);
     EXPECT_EQ(written, declared);
     // With the foreign taxes carried forward (ForTaxCredCF), the period assessed (PeriodHead),
-    // the annual exclusion used and the net capital gain.
-    EXPECT_EQ(declared.size(), 103u);
+    // the annual exclusion used, the capital gain's four steps before it (a caption and an
+    // amount each) and the net capital gain.
+    EXPECT_EQ(declared.size(), 111u);
 }
 
 TEST_F(SummaryPrint, PdfInBothLanguagesHoldsNameIncomeTaxAndDue) {

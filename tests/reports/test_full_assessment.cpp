@@ -28,6 +28,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include <set>
@@ -338,18 +339,23 @@ TEST_F(FullAssessmentPrint, EverySectionSixFigureStandsBesideItsCaption) {
         const QString what = QStringLiteral("language %1, age %2").arg(c.language).arg(c.age);
         p.PERS5 = static_cast<int16_t>(c.age);
         engine::assess(p);
-        // The credits as the medical calculation leaves them, each a figure of its own.
+        // The credits as the medical calculation leaves them, each a figure of its own, and
+        // their claim rounded to the rand. They print in its rands: 4 368 + 1 234.56 =
+        // 5 602.56, claimed 5 603, the rand the cents make to the 1 234.56; 4 368 + 2 222.22
+        // + 3 333.33 = 9 923.55, claimed 9 924, the rand to the 3 333.33, which has the most
+        // cents.
         p.TaxFreeAllowance = 4368;
         p.AddPeopleCreditTotal = 0;
         p.AddTaxCreds25Persc = 1234.56;
         p.aid = 2222.22;
         p.AllowExpPlusCont33 = 3333.33;
+        p.AllowableMedClaim = c.age < 65 ? 5603 : 9924;
         std::vector<double> figures = {p.TaxBeforeRebates, p.TaxBeforeRebates + p.TFITax4114, p.TotalRebates, 4368};
         if (c.age < 65) {
-            figures.push_back(1234.56);
+            figures.push_back(1235);
         } else {
-            figures.push_back(2222.22);
-            figures.push_back(3333.33);
+            figures.push_back(2222);
+            figures.push_back(3334);
         }
         figures.push_back(p.TaxSubtotal + p.EXTRATaxPenLumpT2N1);
         figures.push_back(p.LumpSumTax);
@@ -1214,6 +1220,221 @@ TEST_F(FullAssessmentLines, TheCapitalGainPrintsFromTheGainsToTheFortyPerCent) {
                             420000 + taxable, 0.005);
             }
         }
+    }
+}
+
+// ---- the capital gain line by line: par 45 (with par 46's two hectares), par 57, the
+// spouse's half and the other owners' share, then par 5, 8 and 10 ----
+
+// Salary 420 000 at 48 and one asset sold on 30 June 2025, acquired after the valuation date:
+//   5 ha residence sold for 1 800 000, gain 600 000: the residence's 2/5 of the proceeds,
+//     720 000, is within R2 million (par 45(1)(b), 46): its 240 000 of the gain is
+//     disregarded; 360 000 - 40 000 = 320 000 x 40% = 128 000
+//   5 ha sold for 6 000 000, gain 3 000 000: the residence's 2 400 000 of the proceeds is above
+//     R2 million; its 1 200 000 of the gain is within the R2 million exclusion (par 45(1)(a)):
+//     1 800 000 - 40 000 = 1 760 000 x 40% = 704 000
+//   1 ha sold for 4 000 000, gain 3 000 000: R2 million excluded; 1 000 000 - 40 000 = 960 000
+//     x 40% = 384 000
+//   1 ha sold for 1 900 000, gain 900 000: disregarded whole (par 45(1)(b)); nothing taxable
+//   small business asset sold for 2 500 000, gain 2 000 000: R1 800 000 excluded (par 57);
+//     200 000 - 40 000 = 160 000 x 40% = 64 000
+//   unit trusts in community of property, gain 300 000: the spouse's half 150 000;
+//     150 000 - 40 000 = 110 000 x 40% = 44 000
+//   1 ha residence in community of property sold for 4 000 000, gain 3 000 000: the spouse's
+//     half 1 500 000, and the taxpayer's half of the R2 million, 1 000 000, off his 1 500 000;
+//     500 000 - 40 000 = 460 000 x 40% = 184 000
+//   half of a holiday house (50% share), gain 300 000: the other owner's 150 000;
+//     110 000 x 40% = 44 000
+TEST_F(FullAssessmentLines, EachExclusionOfTheCapitalGainHasItsOwnLine) {
+    struct Case {
+        const char* what;
+        const char* type;
+        const char* marriage;
+        double size, sold, cost, share;
+        double residence, smallBusiness, spouse, owners, exclusion, net, taxable;
+    } cases[] = {
+        {"5 ha below R2 million", "PR", "Not married", 5, 1800000, 1200000, 100, 240000, 0, 0, 0, 40000, 320000,
+         128000},
+        {"5 ha above R2 million", "PR", "Not married", 5, 6000000, 3000000, 100, 1200000, 0, 0, 0, 40000, 1760000,
+         704000},
+        {"1 ha above R2 million", "PR", "Not married", 1, 4000000, 1000000, 100, 2000000, 0, 0, 0, 40000, 960000,
+         384000},
+        {"1 ha below R2 million", "PR", "Not married", 1, 1900000, 1000000, 100, 900000, 0, 0, 0, 0, 0, 0},
+        {"a small business asset", "SB", "Not married", 0, 2500000, 500000, 100, 0, 1800000, 0, 0, 40000, 160000,
+         64000},
+        {"unit trusts in c.o.p.", "UT", "Married in c.o.p.", 0, 400000, 100000, 100, 0, 0, 150000, 0, 40000, 110000,
+         44000},
+        {"a residence in c.o.p.", "PR", "Married in c.o.p.", 1, 4000000, 1000000, 100, 1000000, 0, 1500000, 0, 40000,
+         460000, 184000},
+        {"a half share", "OA", "Not married", 0, 400000, 100000, 50, 0, 0, 0, 150000, 40000, 110000, 44000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& p = person();
+        p.MarriageDet = QString::fromLatin1(c.marriage);
+        p.CGTAssets.clear();
+        p.CGTMaxNum = 0;
+        individual::AddCGTAsset(p);
+        auto& a = p.CGTAssets[1];
+        a.CGTAsset = QString::fromLatin1(c.type);
+        a.AssetDesc = QStringLiteral("Asset");
+        a.Size = c.size;
+        a.SellPrice = c.sold;
+        a.OrigPurPrice = c.cost;
+        a.PerShare = c.share;
+        a.DateAquired = 40000; // 6 July 2009
+        a.DateSale = 45838;    // 30 June 2025
+        a.SBFiveDed = QStringLiteral("Yes");
+        individual::ADDITCGTCALC(p);
+        individual::CGTTotalCalc(p);
+        engine::assess(p);
+        ASSERT_NEAR(p.TACapGain, c.taxable, 0.005);
+        const double gain = c.sold - c.cost;
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(language);
+            for (bool summary : {false, true}) {
+                SCOPED_TRACE(summary ? "assessment summary" : "full assessment");
+                const bool e = language == 0;
+                const QStringList lines = summary ? summaryLines(language) : printedLines(language);
+                // A step that takes nothing off prints no line.
+                auto step = [&lines](const char* caption, double expected) {
+                    const QString text = QString::fromUtf8(caption);
+                    const bool shown = std::any_of(lines.begin(), lines.end(),
+                                                   [&](const QString& l) { return l.simplified().startsWith(text); });
+                    EXPECT_EQ(shown, expected != 0) << caption;
+                    const double printed = shown ? amountOn(lines, text) : 0;
+                    EXPECT_NEAR(printed, expected, 0.005) << caption;
+                    return printed;
+                };
+                const double local =
+                    amountOn(lines, e ? "Local capital gains for IT12" : "Plaaslike kapitaalwins vir IT12");
+                const double foreign =
+                    amountOn(lines, e ? "Foreign capital gains for IT12" : "Buitelandse kapitaalwins vir IT12");
+                const double residence =
+                    step(e ? "Less primary residence exclusion (par 45)" : "Min primêre woning uitsluiting (par 45)",
+                         c.residence);
+                const double smallBusiness =
+                    step(e ? "Less small business exclusion (par 57)" : "Min kleinsake-uitsluiting (par 57)",
+                         c.smallBusiness);
+                const double spouse =
+                    step(e ? "Less spouse's half (community of property)" : "Min gade se helfte (gemeenskap van goed)",
+                         c.spouse);
+                const double owners = step(e ? "Less other owners' share" : "Min ander eienaars se deel", c.owners);
+                const double exclusion = amountOn(lines, e ? "Less annual exclusion" : "Min jaarlikse uitsluiting");
+                const double bf =
+                    amountOn(lines, e ? "Capital Gains loss brought forward" : "Kapitaalverlies oorgebring");
+                const double net = amountOn(lines, e ? "Net capital gain" : "Netto kapitaalwins");
+                const double taxable = amountOn(lines, e ? "Taxable capital gain (40%" : "Belasbare kapitaalwins (40%");
+                EXPECT_NEAR(local + foreign, gain, 0.005); // the whole asset's gain on disposal
+                EXPECT_NEAR(exclusion, c.exclusion, 0.005);
+                EXPECT_NEAR(net, c.net, 0.005);
+                // The column adds, and 40% of it is the taxable capital gain.
+                EXPECT_NEAR(local + foreign - residence - smallBusiness - spouse - owners - exclusion + bf, net, 0.005);
+                EXPECT_NEAR(taxable, c.taxable, 0.005);
+                EXPECT_NEAR(taxable, std::max(0.0, net) * 0.4, 0.005);
+            }
+        }
+    }
+}
+
+// ---- the medical lines of the tax computation ----
+
+// Page 4's income for the 7.5% of s6B(3): no income and 3 000 of other deductions (4016)
+// leave taxable income nil (the income before them is -3 000), and the 7.5% is taken of
+// nil (a negative income raises no credit): "0.00", not "-3 000.00" beside a taxable
+// income of 0.00.
+TEST_F(FullAssessmentLines, TheMedicalLimitIsMeasuredOnNilWithoutIncome) {
+    auto& p = person();
+    p.MCode3699 = 0;
+    p.tp2 = 0;
+    p.ODAMT2A = 3000;
+    p.NoDepBen.fill(1);
+    p.Employee4005 = 24000;
+    engine::assess(p);
+    ASSERT_EQ(p.TaxableIncome, 0);
+    EXPECT_EQ(reports::Figures(p).medicalIncome, 0);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        const QStringList lines = printedLines(language);
+        const bool e = language == 0;
+        EXPECT_EQ(amountOn(lines, QString::fromUtf8(e ? "Taxable income used for medical aid (7.5% rule)"
+                                                      : "Belasbare inkomste gebruik vir mediese fonds (7.5% reël)")),
+                  0);
+    }
+}
+
+// The credits come off the tax in whole rands (AllowableMedClaim is rounded), so they print
+// in them. At 70 with one beneficiary all year, 36 000 of scheme fees and 10 000 of other
+// medical expenses:
+//   s6A: 364 x 12 = 4 368
+//   s6B(3)(a): 33.3% x (36 000 - 3 x 4 368) = 33.3% x 22 896 = 7 624.368
+//   s6B(3)(b): 33.3% x 10 000 = 3 330
+//   the claim: 4 368 + 7 624.368 + 3 330 = 15 322.368, rounded 15 322
+// The lines print 4 368, 7 624 and 3 330 (15 322, not 15 322.37), so the tax before the
+// credits less the rebates and the three lines is the total tax. Under 65 (48, the same
+// family and fees): the fees credit 4 368 and s6B(3)(c) 25% x (36 000 - 4 x 4 368 + 10 000
+// - 7.5% x taxable income); the two lines add to the claim too.
+TEST_F(FullAssessmentLines, TheMedicalCreditsPrintInTheRandsTheirTotalIsTakenIn) {
+    struct Case {
+        int age;
+        double fees, contributions, expenses; // under 65 the s6B(3)(c) credit is read, not set
+    } cases[] = {
+        {70, 4368, 7624, 3330},
+        {48, 4368, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age);
+        auto& p = person();
+        p.PERS5 = static_cast<int16_t>(c.age);
+        p.MCode3699 = 420000;
+        p.NoDepBen.fill(1);
+        p.Employee4005 = 36000;
+        p.con = 10000;
+        engine::assess(p);
+        if (c.age == 70) {
+            ASSERT_NEAR(p.aid, 7624.368, 0.0005);
+        }
+        ASSERT_EQ(p.AllowableMedClaim, std::round(p.AllowableMedClaim));
+        const reports::AssessmentFigures a = reports::Figures(p);
+        EXPECT_EQ(a.medicalFeesCredit + a.medicalContributionsCredit + a.medicalExpensesCredit, p.AllowableMedClaim);
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(language);
+            const QStringList lines = printedLines(language);
+            const bool e = language == 0;
+            const double tax = amountOn(lines, e ? "Incl. tax on excess Retirement Savings contrib. R"
+                                                 : "Ingesl. belasting op oortollige aftreebydraes R");
+            const double rebates = amountOn(lines, e ? "Less rebates" : "Min kortings");
+            const double fees =
+                amountOn(lines, e ? "Less medical tax credit (beneficiaries)" : "Min belastingkrediet (medies)");
+            double credits = fees;
+            EXPECT_EQ(fees, c.fees);
+            if (c.age == 70) {
+                const double contributions = amountOn(lines, e ? "Less medical tax credit (allowable contributions)"
+                                                               : "Min belastingkrediet (toelaatbare bydraes)");
+                const double expenses = amountOn(lines, e ? "Less medical tax credit (allowable expenses)"
+                                                          : "Min belastingkrediet (toelaatbare onkostes)");
+                EXPECT_EQ(contributions, c.contributions);
+                EXPECT_EQ(expenses, c.expenses);
+                credits += contributions + expenses;
+            } else {
+                const double additional = amountOn(lines, e ? "Less medical Additional tax credits"
+                                                            : "Minder mediese Bykomende belasting krediete");
+                EXPECT_EQ(additional, std::round(additional)); // whole rands
+                credits += additional;
+            }
+            EXPECT_EQ(credits, p.AllowableMedClaim);
+            EXPECT_NEAR(tax - rebates - credits, amountOn(lines, e ? "Total tax" : "Totale belasting"), 0.005);
+        }
+        // The window's page 7 shows the same rands.
+        auto& w = ui::Get<reports::frmFullAss>();
+        w.Show();
+        EXPECT_EQ(w.Amount("numTaxCreditAllowBens")->Value(), a.medicalFeesCredit);
+        EXPECT_EQ(w.Amount("numTaxCreditAllowContr")->Value(), a.medicalContributionsCredit);
+        if (c.age == 70) {
+            EXPECT_EQ(w.Amount("numTaxCreditAllowContr")->Value(), c.contributions);
+            EXPECT_EQ(w.Amount("numTaxCredit")->Value(), c.expenses);
+        }
+        w.Unload();
     }
 }
 

@@ -19,6 +19,16 @@ void amounts(std::vector<db::ColumnDef>& c, std::initializer_list<const char*> n
     for (const char* n : names) c.push_back(column(QString::fromLatin1(n), db::FieldType::Double));
 }
 
+// The capital gain's steps between the gains on disposal and the annual exclusion: the
+// primary residence and small business exclusions, the spouse's half and the other owners'
+// share, a caption (empty: no line) and an amount each.
+void capitalGainSteps(std::vector<db::ColumnDef>& c) {
+    for (const char* step : {"CapGainResidence", "CapGainSmallBus", "CapGainSpouse", "CapGainOwners"}) {
+        c.push_back(column(QString::fromLatin1(step) + u'T', db::FieldType::Text, 255));
+        c.push_back(column(QString::fromLatin1(step) + u'N', db::FieldType::Double));
+    }
+}
+
 } // namespace
 
 std::vector<PrintTableDef> PrintTablesAssessment() {
@@ -82,6 +92,7 @@ std::vector<PrintTableDef> PrintTablesAssessment() {
     // The period assessed, the annual exclusion used and the net capital gain.
     texts(c, {"PeriodHead"});
     amounts(c, {"CapGainExclusion", "NetCapGain"});
+    capitalGainSteps(c);
     amounts(c, {"ForeignDivEarnedN", "ForeignDivTaxFreeN", "ForeignDivTaxableN", "ForeignTaxCredDivClaimed",
                 "ForIntEarnedN", "ForeignIntTaxFreeN", "ForeignIntTaxableN", "ForeignTaxCredIntClaimed",
                 "LocalIntEarnedN", "IntTaxFreeN", "IntTaxableN", "ForeignRemuEarned", "ForeignRemuTaxFree",
@@ -168,6 +179,7 @@ std::vector<PrintTableDef> PrintTablesAssessment() {
     amounts(a, {"DonationsBFE", "DonationsCFN"});
     // The annual exclusion used and the net capital gain, between the gains and the 40%.
     amounts(a, {"CapGainExclusion", "NetCapGain"});
+    capitalGainSteps(a);
     texts(a, {"Med5%T", "Med5%N", "Donat2%T", "RA15%T", "M/Rate", "TaxPenLumpT1", "TaxPenLumpT2a", "TaxPenLumpT2",
               "DueT", "SiteT1", "SiteT2", "SiteT3", "TaxYear", "PeriodHead"});
     t.push_back(std::move(f));

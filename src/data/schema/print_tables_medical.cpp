@@ -43,6 +43,8 @@ std::vector<PrintTableDef> PrintTablesMedicalProvisional() {
     m.push_back(amount(QStringLiteral("TotContRelation")));
     m.push_back(amount(QStringLiteral("TotContRelation4034")));
     m.push_back(text(QStringLiteral("TaxYear")));
+    // The heading's period: the year of assessment, or the shorter period assessed.
+    m.push_back(text(QStringLiteral("PeriodHead")));
     t.push_back(std::move(med));
 
     // The provisional tax estimates printout (ProvTaxE.rpt / ProvTaxA.rpt).
