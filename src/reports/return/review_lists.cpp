@@ -3,8 +3,8 @@
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace itr12 {
 
