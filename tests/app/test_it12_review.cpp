@@ -709,6 +709,11 @@ TEST_F(ReturnFromTheWindows, EveryBoxCarriesTheFigureTheProgramHolds) {
 // - 5 ha sold for 1 800 000, cost 1 200 000: gain 600 000; par 46 makes 2 of the 5
 //   hectares the residence, whose 2/5 of the proceeds (720 000) is not above R2 million, so
 //   par 45(1)(b) disregards 2/5 of the gain: excluded 240 000, taxed 360 000.
+// - 5 ha sold for 8 000 000, cost 2 000 000: gain 6 000 000; the residence's 2/5 of the
+//   proceeds (3 200 000) is above R2 million, so par 45(1)(a) excludes R2 million of its
+//   2 400 000: taxed 400 000 + 3 600 000 = 4 000 000.
+// - 1 ha sold for 1 800 000, cost 1 200 000: par 45(1)(b) disregards the whole 600 000;
+//   nothing is left to declare under 4250.
 // - 1 ha sold for 3 500 000 with 80 000 of commission, cost 1 000 000: base cost
 //   1 080 000, gain 2 420 000; par 45(1)(a) excludes R2 million: taxed 420 000.
 // - A small business asset sold for 2 500 000, cost 500 000: gain 2 000 000; par 57
@@ -735,10 +740,14 @@ TEST_F(ReturnFromTheWindows, TheReturnDeclaresWhatTheCalculatorExcludedAndTaxedA
     } cases[] = {
         {"Not married",
          {{"PR", "Smallholding", 5, 1800000, 0, 1200000},
+          {"PR", "Farm house", 5, 8000000, 0, 2000000},
           {"PR", "House", 1, 3500000, 80000, 1000000},
+          {"PR", "Cottage", 1, 1800000, 0, 1200000},
           {"SB", "Shop", 0, 2500000, 0, 500000}},
          {{"1 800 000.00", "1 200 000.00", "240 000.00", "360 000.00"},
+          {"8 000 000.00", "2 000 000.00", "2 000 000.00", "4 000 000.00"},
           {"3 500 000.00", "1 080 000.00", "2 000 000.00", "420 000.00"},
+          {"1 800 000.00", "1 200 000.00", "600 000.00", "0.00"},
           {"2 500 000.00", "500 000.00", "1 800 000.00", "200 000.00"}}},
         {"Married in c.o.p.",
          {{"PR", "Smallholding", 5, 1800000, 0, 1200000}},
@@ -806,10 +815,13 @@ TEST_F(ReturnFromTheWindows, TheReturnDeclaresWhatTheCalculatorExcludedAndTaxedA
                     if (l.startsWith(QLatin1String(caption))) printed << l;
             }
             QStringList expected;
-            for (const auto& d : c.lines)
+            for (const auto& d : c.lines) {
                 expected << QStringLiteral("Proceeds %1").arg(d.proceeds) << QStringLiteral("Base cost %1").arg(d.baseCost)
-                         << QStringLiteral("Exclusion %1").arg(d.exclusion)
-                         << QStringLiteral("Capital gain 4250 %1").arg(d.gain);
+                         << QStringLiteral("Exclusion %1").arg(d.exclusion);
+                // A gain wholly excluded leaves no gain or loss, so no code, on the line.
+                if (QLatin1String(d.gain) != QLatin1String("0.00"))
+                    expected << QStringLiteral("Capital gain 4250 %1").arg(d.gain);
+            }
             EXPECT_EQ(printed, expected) << cgt.toStdString();
         }
         w.Unload();
