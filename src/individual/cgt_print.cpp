@@ -153,25 +153,26 @@ report::Fields CGTScheduleRow(const data::Person& p, int k, int number, const CG
     report::Fields f;
     put(f, "CGTNum", number);
     put(f, "Description", a.AssetDesc);
-    // The proceeds less the costs of the sale; improvements are part of the base cost.
-    put(f, "Proceeds", a.SellPrice - a.SaleCost);
-    if (cost.deemedValue > 0)
-        put(f, "BaseCosts", cost.deemedValue);
-    else if (a.AppVal > 0)
-        put(f, "BaseCosts", a.AppVal);
+    // The whole gain or loss on disposal, before exclusions, share and split.
+    double whole = a.ProfitDisp;
+    if (whole == 0 && a.CapGainUser != 0) whole = a.CapGainUser;
+    // The proceeds are the price (par 35); the base cost is what the gain was worked from:
+    // the cost or the value on 1 October 2001, the improvements and the costs of the sale
+    // (par 20(1)(c)), so that the proceeds less the base cost are the gain.
+    put(f, "Proceeds", a.SellPrice);
+    put(f, "BaseCosts", a.SellPrice - whole);
     // The exclusion used: the taxpayer's share of the whole gain less the gain that is
     // taxed in the taxpayer's hands (residence and small-business exclusions only).
     const QString& type = a.CGTAsset;
     if (type == QLatin1String("UT") || type == QLatin1String("OA"))
         put(f, "ExcAdj", 0.0);
     else if (type == QLatin1String("PR") || type == QLatin1String("SB")) {
-        const double q = CGTShareFactor(p, a).value_or(1.0);
-        const double used = cost.method == MethodLossLimited ? 0 : std::abs(q * a.ProfitDisp - a.CapGain);
+        // The user's own figure of a loss-limited asset is taken whole: only the residence
+        // rule of par 45(1)(b) can clear it.
+        const double q = cost.method == MethodLossLimited ? 1.0 : CGTShareFactor(p, a).value_or(1.0);
+        const double used = std::abs(q * a.ProfitDisp - a.CapGain);
         put(f, "ExcAdj", used < 0.005 ? 0.0 : used);
     }
-    // The whole gain or loss on disposal, before exclusions, share and split.
-    double whole = a.ProfitDisp;
-    if (whole == 0 && a.CapGainUser != 0) whole = a.CapGainUser;
     if (whole > 0) {
         put(f, "CapGain", whole);
         sums.gains += whole;

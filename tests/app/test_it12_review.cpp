@@ -7,6 +7,7 @@
 #include "data/schema/print_tables_return.h"
 #include "data/schema/schema.h"
 #include "engine/Assessment.h"
+#include "individual/cgt.h"
 #include "individual/frmDeduct.h"
 #include "individual/frmIncome.h"
 #include "individual/frmMTC.h"
@@ -699,6 +700,132 @@ TEST_F(ReturnFromTheWindows, EveryBoxCarriesTheFigureTheProgramHolds) {
     EXPECT_EQ(ret.count("Registration number"), 1) << ret.toStdString();
     EXPECT_EQ(ret.count("Turnover / sales"), 0);
     EXPECT_EQ(under(ret, "Persons per month"), "0 0 0 0 0 0 0 0 0 0 0 0"); // twelve counts, not one run
+}
+
+// The capital gains calculator's assets and a rental at a loss through the review window
+// and its Print, in both print languages: each line declares the price, the base cost with
+// the sale costs, what the Eighth Schedule excluded and the gain left taxed (before the
+// annual exclusion). Bought in 2009, sold in June 2025, lived in throughout. Worked by hand:
+// - 5 ha sold for 1 800 000, cost 1 200 000: gain 600 000; par 46 makes 2 of the 5
+//   hectares the residence, whose 2/5 of the proceeds (720 000) is not above R2 million, so
+//   par 45(1)(b) disregards 2/5 of the gain: excluded 240 000, taxed 360 000.
+// - 5 ha sold for 8 000 000, cost 2 000 000: gain 6 000 000; the residence's 2/5 of the
+//   proceeds (3 200 000) is above R2 million, so par 45(1)(a) excludes R2 million of its
+//   2 400 000: taxed 400 000 + 3 600 000 = 4 000 000.
+// - 1 ha sold for 1 800 000, cost 1 200 000: par 45(1)(b) disregards the whole 600 000;
+//   nothing is left to declare under 4250.
+// - 1 ha sold for 3 500 000 with 80 000 of commission, cost 1 000 000: base cost
+//   1 080 000, gain 2 420 000; par 45(1)(a) excludes R2 million: taxed 420 000.
+// - A small business asset sold for 2 500 000, cost 500 000: gain 2 000 000; par 57
+//   excludes the R1.8 million of the lifetime limit: taxed 200 000.
+// - Married in community of property, the same 5 ha: the spouse's half of the gain is
+//   300 000, of which the two hectares' 120 000 is disregarded: taxed 180 000.
+// The rental's loss of 20 000, typed under 4210, is declared under its pair's 4211.
+TEST_F(ReturnFromTheWindows, TheReturnDeclaresWhatTheCalculatorExcludedAndTaxedAndTheLossCode) {
+    struct Asset {
+        const char* kind;
+        const char* desc;
+        double size, price, saleCost, cost;
+    };
+    struct Declared {
+        const char* proceeds;
+        const char* baseCost;
+        const char* exclusion;
+        const char* gain;
+    };
+    struct Case {
+        const char* marriage;
+        std::vector<Asset> assets;
+        std::vector<Declared> lines;
+    } cases[] = {
+        {"Not married",
+         {{"PR", "Smallholding", 5, 1800000, 0, 1200000},
+          {"PR", "Farm house", 5, 8000000, 0, 2000000},
+          {"PR", "House", 1, 3500000, 80000, 1000000},
+          {"PR", "Cottage", 1, 1800000, 0, 1200000},
+          {"SB", "Shop", 0, 2500000, 0, 500000}},
+         {{"1 800 000.00", "1 200 000.00", "240 000.00", "360 000.00"},
+          {"8 000 000.00", "2 000 000.00", "2 000 000.00", "4 000 000.00"},
+          {"3 500 000.00", "1 080 000.00", "2 000 000.00", "420 000.00"},
+          {"1 800 000.00", "1 200 000.00", "600 000.00", "0.00"},
+          {"2 500 000.00", "500 000.00", "1 800 000.00", "200 000.00"}}},
+        {"Married in c.o.p.",
+         {{"PR", "Smallholding", 5, 1800000, 0, 1200000}},
+         {{"1 800 000.00", "1 200 000.00", "120 000.00", "180 000.00"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marriage);
+        data::CD().person = data::Person{};
+        auto& p = person();
+        p.MarriageDet = c.marriage;
+        p.ICGT = 1;
+        for (const auto& asset : c.assets) {
+            individual::AddCGTAsset(p);
+            auto& a = p.cgtAsset();
+            a.CGTAsset = asset.kind;
+            a.AssetDesc = asset.desc;
+            a.DateAquired = 40000; // 6 July 2009
+            a.DateSale = 45838;    // 30 June 2025
+            a.Size = asset.size;
+            a.PerShare = 100;
+            a.ResOccPerc = 100;
+            a.ExclCOPSplit = 1; // shared with the spouse
+            a.OrigPurPrice = asset.cost;
+            a.SellPrice = asset.price;
+            a.SaleCost = asset.saleCost;
+            a.LocForeign = 1;
+            if (a.CGTAsset == "SB") {
+                a.SBFiveDed = "Yes";
+                a.SB750PortDed = 1800000;
+            }
+            individual::CGTCALC(p);
+        }
+        p.LBT.assign(2, data::BusinessStatement{});
+        p.LBT[1].Address = "Flat in Durban";
+        p.LBT[1].SourceCodeLBTP = 4210;
+        p.LBT[1].TaxableProfLoss = -20000;
+        p.LBTCurrent = p.LBTCaptionNo = 1;
+
+        // The review window, line by line.
+        auto& w = activate();
+        ASSERT_EQ(w.CGTLineCount, static_cast<int16_t>(c.lines.size()));
+        EXPECT_EQ(w.Get<ui::NumericEdit>(QStringLiteral("numSourceCodeLBTP"))->Text(), "4211");
+        for (size_t k = 0; k < c.lines.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(money(number(w, "numCGTProceeds")), c.lines[k].proceeds);
+            EXPECT_EQ(money(number(w, "numCGTBaseCost")), c.lines[k].baseCost);
+            EXPECT_EQ(money(number(w, "numCGTExclusion")), c.lines[k].exclusion);
+            EXPECT_EQ(money(number(w, "num4250CapGain")), c.lines[k].gain);
+            click(w, "cmdForwardCGT");
+        }
+
+        // The printed return and its capital gains schedule.
+        w.cmdPrint->click();
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(language);
+            data::CD().print.PrintLanguage = static_cast<int16_t>(language);
+            const QString ret = pdf(qPrintable(report::ChooseTemplate(QStringLiteral("itr12.rpt"), language)));
+            EXPECT_EQ(box(ret, "Source code"), "4211") << ret.toStdString();
+            const QString cgt =
+                pdf(qPrintable(report::ChooseTemplate(QStringLiteral("ITR12CGTSchedule.rpt"), language)));
+            QStringList printed;
+            for (QString l : cgt.split('\n')) {
+                l = l.trimmed();
+                for (const char* caption : {"Proceeds ", "Base cost ", "Exclusion ", "Capital gain 4250 "})
+                    if (l.startsWith(QLatin1String(caption))) printed << l;
+            }
+            QStringList expected;
+            for (const auto& d : c.lines) {
+                expected << QStringLiteral("Proceeds %1").arg(d.proceeds) << QStringLiteral("Base cost %1").arg(d.baseCost)
+                         << QStringLiteral("Exclusion %1").arg(d.exclusion);
+                // A gain wholly excluded leaves no gain or loss, so no code, on the line.
+                if (QLatin1String(d.gain) != QLatin1String("0.00"))
+                    expected << QStringLiteral("Capital gain 4250 %1").arg(d.gain);
+            }
+            EXPECT_EQ(printed, expected) << cgt.toStdString();
+        }
+        w.Unload();
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using individual_tests::P;
@@ -137,7 +138,7 @@ TEST_F(CGTPrintout, APrintoutLeavesTheRecordAndHoldsAssetAndGainInBothLanguages)
     EXPECT_EQ(a.CapGain, before.CapGain);
 }
 
-TEST_F(CGTPrintout, TheScheduleShowsTheWholeGainTheExclusionUsedAndTheNetProceeds) {
+TEST_F(CGTPrintout, TheScheduleShowsTheWholeGainTheExclusionUsedAndTheProceeds) {
     CGTAssetRec home = sold("PR", "Home", 40000, 1000000, 4000000);
     home.Size = 1;
     home.SaleCost = 100000;
@@ -147,7 +148,12 @@ TEST_F(CGTPrintout, TheScheduleShowsTheWholeGainTheExclusionUsedAndTheNetProceed
     ASSERT_GT(a.ProfitDisp, 0);
     individual::CGTScheduleSums sums;
     const auto row = individual::CGTScheduleRow(P(), 1, 1, individual::CGTPrintCALC(a), sums);
-    EXPECT_EQ(field(row, "Proceeds").toDouble(), 3900000);     // the selling price less the sale costs
+    // The proceeds are the price (par 35); the base cost the cost, the improvements and the
+    // sale costs (par 20(1)(a), (c), (e)): 1 000 000 + 200 000 + 100 000, and the
+    // gain 4 000 000 - 1 300 000 = 2 700 000.
+    EXPECT_EQ(field(row, "Proceeds").toDouble(), 4000000);
+    EXPECT_NEAR(field(row, "BaseCosts").toDouble(), 1300000, 0.01);
+    EXPECT_NEAR(a.ProfitDisp, 2700000, 0.01);
     EXPECT_EQ(field(row, "CapGain").toDouble(), a.ProfitDisp); // the whole gain
     // Half the gain is the taxpayer's; half the R2 million exclusion was used on it.
     EXPECT_NEAR(field(row, "ExcAdj").toDouble(), 1000000, 0.01);
@@ -155,6 +161,38 @@ TEST_F(CGTPrintout, TheScheduleShowsTheWholeGainTheExclusionUsedAndTheNetProceed
     const auto totals = individual::CGTScheduleTotalsRow(P(), sums);
     EXPECT_NEAR(field(totals, "TempCGainsTotal").toDouble(), a.CapGain, 0.01);
     EXPECT_NEAR(field(totals, "TempCGains").toDouble() - field(totals, "TempCGainsCOP").toDouble(), a.CapGain, 0.01);
+}
+
+// A flat bought for 1 000 000 in 2009 and sold for 1 600 000 with 80 000 of agent's
+// commission: the schedule prints the proceeds as the price and the commission in the base
+// cost (par 20(1)(c)), 1 080 000; the gain stays 520 000. In both print languages.
+TEST_F(CGTPrintout, TheSchedulePrintsThePriceAndTheSaleCostsInTheBaseCost) {
+    CGTAssetRec flat = sold("OA", "Flat", 40000, 1000000, 1600000);
+    flat.SaleCost = 80000;
+    withAssets({flat});
+    ASSERT_NEAR(P().CGTAssets[1].ProfitDisp, 520000, 0.01);
+    P().FinalClientReport = P().ExportToFiles = -1;
+    data::CD().print.PrintDestination = 2;
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        data::CD().print.PrintLanguage = static_cast<int16_t>(language);
+        ASSERT_TRUE(individual::CGTPrint({true, false, false}));
+        // The page's lines, each with its runs of blanks made one.
+        QString schedule = testing_support::PdfText(report::PdfBeside(P().FinalPartCGTItemise), true);
+        schedule.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+        const QStringList lines = schedule.split('\n');
+        auto line = [&lines](const QString& start) {
+            for (const QString& l : lines)
+                if (l.trimmed().startsWith(start)) return l.trimmed();
+            return QString();
+        };
+        EXPECT_EQ(line(language ? "Nr." : "No."), language ? "Nr. Beskrywing Opbrengs Basiskoste Uitsluiting gebruik Wins Verlies"
+                                                       : "No. Description Proceeds Base cost Exclusion used Gain Loss")
+            << schedule.toStdString();
+        EXPECT_EQ(line("1 Flat"), "1 Flat 1 600 000.00 1 080 000.00 0.00 520 000.00 0.00") << schedule.toStdString();
+        EXPECT_FALSE(schedule.contains("1 520 000.00"));
+        EXPECT_FALSE(schedule.contains(language ? "verkoopkoste" : "less sale costs"));
+    }
 }
 
 TEST_F(CGTPrintout, AnAssetNotSoldHasNoScheduleRow) {

@@ -2,11 +2,13 @@
 
 #include "data/ClientData.h"
 #include "individual/certificates.h"
+#include "individual/income_codes.h"
 #include "individual/travel_claim.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "reports/return/company_car.h"
+#include "reports/return/return_print.h"
 #include "reports/return/review_lists.h"
 
 #include <QFileInfo>
@@ -536,11 +538,24 @@ void frmIT12Report::fillVehicle() {
     Get<ui::Label>(QStringLiteral("Label1(300)"))->setCaption(EntryCaption(kVehicle, p.CarCaptionNo, p.CarMaxNum()));
 }
 
+namespace {
+
+// SARS's profit and loss pair of a source code, from the income screen's table.
+std::pair<int, int> SourceCodePair(int code) {
+    const individual::SourceCode* c = individual::FindSourceCode(code);
+    return c != nullptr ? std::pair{c->profit, c->loss} : std::pair{0, 0};
+}
+
+} // namespace
+
 void frmIT12Report::fillStatement() {
     const data::Person& p = P();
-    if (p.LBTCurrent >= 1 && p.LBTCurrent <= p.LBTMaxNum()) {
-        fill(BusinessPanel(), p.LBT[size_t(p.LBTCurrent)]);
-        fill(BusinessAdditionalPanel(), p.LBT[size_t(p.LBTCurrent)]);
+    if (p.LBTCurrent >= 1 && p.LBTCurrent <= p.LBTMaxNum() && size_t(p.LBTCurrent) < p.LBT.size()) {
+        // The statement as the return declares it: a loss under its pair's loss code.
+        data::BusinessStatement shown = p.LBT[size_t(p.LBTCurrent)];
+        shown.SourceCodeLBTP = itr12::DeclaredSourceCode(shown, SourceCodePair);
+        fill(BusinessPanel(), shown);
+        fill(BusinessAdditionalPanel(), shown);
     }
     Get<ui::Label>(QStringLiteral("Label1(310)"))->setCaption(EntryCaption(kStatement, p.LBTCaptionNo, p.LBTMaxNum()));
 }
@@ -719,7 +734,8 @@ void frmIT12Report::Form_Activate() {
 
 void frmIT12Report::cmdPrint_Click() {
     const data::Person& p = P();
-    const schema::ReturnInputs in = itr12::InputsFor(p, MedMemberMonths, CGTLines, Dividends);
+    schema::ReturnInputs in = itr12::InputsFor(p, MedMemberMonths, CGTLines, Dividends);
+    in.sourceCodePair = SourceCodePair;
     const auto counts = itr12::PrintReturn(in);
     if (!counts) return;
     PrintedCounts = counts;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace schema {
@@ -96,6 +97,10 @@ struct ReturnInputs {
     std::vector<DividendEntry> dividends;
     int16_t CMVMaxNum = 0;
     std::vector<CompanyCarFigures> cars;
+    // SARS's profit and loss pair of a business source code ({profit, loss}, as the income
+    // screen's table holds them), or {0, 0} for a code the table does not pair. Left
+    // empty, every statement declares the code it holds.
+    std::function<std::pair<int, int>(int code)> sourceCodePair;
 };
 
 // A travel-allowance vehicle with what the last travel-claim calculation left for it

@@ -8,6 +8,8 @@
 #include "reports/return/company_car.h"
 #include "reports/return/period_assessed.h"
 
+#include <cmath>
+
 namespace itr12 {
 
 namespace {
@@ -55,6 +57,15 @@ const data::BusinessStatement* StatementAt(const data::Person& p, int n) {
     return &p.LBT[static_cast<size_t>(n)];
 }
 
+// Statement n as the return declares it: under the code of its pair that its result takes.
+std::optional<data::BusinessStatement> DeclaredStatementAt(const schema::ReturnInputs& in, int n) {
+    const data::BusinessStatement* s = StatementAt(P(in), n);
+    if (s == nullptr) return std::nullopt;
+    data::BusinessStatement declared = *s;
+    declared.SourceCodeLBTP = DeclaredSourceCode(*s, in.sourceCodePair);
+    return declared;
+}
+
 // Entry n (1-based) of a list whose count may claim more than it holds.
 template <class T> const T* ListAt(const std::vector<T>& list, int count, int n) {
     if (n < 1 || n > count || static_cast<size_t>(n) > list.size()) return nullptr;
@@ -71,6 +82,19 @@ void EmptyRow(db::Database& database, const QString& table) {
 }
 
 } // namespace
+
+double DeclaredSourceCode(const data::BusinessStatement& s,
+                          const std::function<std::pair<int, int>(int)>& sourceCodePair) {
+    if (!sourceCodePair || s.TaxableProfLoss == 0) return s.SourceCodeLBTP;
+    const double typed = s.SourceCodeLBTP;
+    if (typed < 1 || typed > 9999 || typed != std::floor(typed)) return typed;
+    const auto [profit, loss] = sourceCodePair(static_cast<int>(typed));
+    // A code the table does not pair (an employment code, an exempt institution's) stays.
+    if (profit == 0 || loss == 0) return typed;
+    // SARS reads the sign from the code: a loss goes under the pair's loss code and a
+    // profit under its profit code, whichever of the two the statement holds.
+    return s.TaxableProfLoss < 0 ? loss : profit;
+}
 
 ReturnRows ReturnFields(const schema::ReturnInputs& in) {
     const data::Person& p = P(in);
@@ -93,7 +117,7 @@ ReturnRows ReturnFields(const schema::ReturnInputs& in) {
 
     for (int n = 1; n <= 2; ++n) {
         const QString suffix = QString::number(n);
-        if (const auto* s = StatementAt(p, n))
+        if (const auto s = DeclaredStatementAt(in, n))
             Put(r.IT12Two, schema::StatementColumns(), *s, suffix);
         else
             PutBlank(r.IT12Two, schema::StatementColumns(), suffix);
@@ -159,7 +183,8 @@ std::vector<report::Fields> ScheduleRows(size_t k, const schema::ReturnInputs& i
             if (const auto* line = ListAt(in.cgtLines, in.CGTLineCount, n)) Put(f, schema::CGTLineColumns(), *line);
             break;
         case 3:
-            if (const auto* s = StatementAt(p, n)) Put(f, schema::StatementColumns(), *s, QStringLiteral("1"), true);
+            if (const auto s = DeclaredStatementAt(in, n))
+                Put(f, schema::StatementColumns(), *s, QStringLiteral("1"), true);
             break;
         case 4:
             if (const auto* car = ListAt(in.cars, in.CMVMaxNum, n)) Put(f, schema::CompanyCarColumns(), *car);

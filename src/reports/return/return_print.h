@@ -17,6 +17,13 @@ class Database;
 
 namespace itr12 {
 
+// The source code the return declares for a statement (IT12Two and its overflow
+// schedule): where the statement's code is one of a SARS profit and loss pair, the pair's
+// loss code for a taxable loss and its profit code for a taxable profit; otherwise, and
+// for a result of nil, the code the statement holds.
+double DeclaredSourceCode(const data::BusinessStatement& statement,
+                          const std::function<std::pair<int, int>(int)>& sourceCodePair);
+
 // The rows of the return's three tables.
 struct ReturnRows {
     report::Fields IT12, IT12Two, IT12Three;

@@ -3,7 +3,8 @@
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 
-#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace itr12 {
 
@@ -12,7 +13,6 @@ namespace {
 // 30 September 2001, the day before the valuation date: an asset acquired on or before it
 // (or with no date of acquisition) is a pre-valuation-date asset.
 constexpr double LastDayBeforeValuation = 37164;
-constexpr double PrimaryResidenceExclusion = 2000000;
 
 bool NoDate(double serial) { return serial <= vb::EmptyDate; }
 
@@ -28,45 +28,48 @@ void PutGainOrLoss(schema::CGTLine& line, bool foreign, double amount) {
     (amount >= 0 ? gain : loss) = amount;
 }
 
+// The part of the asset's whole gain that is the taxpayer's, as the calculator took it: the
+// percentage share (at most the whole), halved in community of property unless the asset
+// is kept out of the split. An unanswered split leaves the gain whole in the calculator,
+// and so here; the user's own figure for a loss-limited asset is taken whole too.
+double TaxpayerPart(const data::Person& p, const data::CGTAssetRec& a, int method) {
+    if (method == 5) return 1.0;
+    const double share = a.PerShare < 100 ? a.PerShare / 100 : 1.0;
+    if (p.MarriageDet != QLatin1String("Married in c.o.p.")) return share;
+    if (a.ExclCOPSplit == 1) return share / 2;
+    if (a.ExclCOPSplit == 2) return share;
+    return 1.0;
+}
+
 schema::CGTLine AssetLine(const data::Person& p, const data::CGTAssetRec& a) {
     schema::CGTLine line;
     if (!NoDate(a.DateSale)) {
         const int method = BaseCostMethod(a);
-        if (method != 5) {
-            if (a.CGTAsset == QLatin1String("PR")) {
-                double exclusion = PrimaryResidenceExclusion * a.PerShare / 100 * a.ResOccPerc / 100;
-                // In community of property the exclusion is shared unless the residence is
-                // kept out of the split; an unanswered split is shared.
-                if (p.MarriageDet == QLatin1String("Married in c.o.p.") && a.ExclCOPSplit != 2) exclusion /= 2;
-                line.LineExclusion = std::min(exclusion, std::max(0.0, a.ProfitDisp));
-            } else if (a.CGTAsset == QLatin1String("SB") && a.CapGain > 0 && a.SBFiveDed == QLatin1String("Yes")) {
-                // What par 57 excluded from this asset: its share of the gain less what
-                // is left taxable (the year's assets share one lifetime remainder).
-                double share = std::min(a.PerShare, 100.0) / 100;
-                if (p.MarriageDet == QLatin1String("Married in c.o.p.") && a.ExclCOPSplit == 1) share /= 2;
-                line.LineExclusion = std::max(0.0, a.ProfitDisp * share - a.CapGain);
-            }
+        if (a.CGTAsset == QLatin1String("PR") || a.CGTAsset == QLatin1String("SB")) {
+            // What the Eighth Schedule excluded: the taxpayer's part of the whole gain (or
+            // loss) less what is left in the taxpayer's hands. Par 45(1)(a) and (b) with par 46
+            // on a residence (only its two hectares: the gain on the rest of the land stays),
+            // par 57 on a small business asset. A loss disregarded counts as excluded too.
+            const double excluded = std::abs(TaxpayerPart(p, a, method) * a.ProfitDisp - a.CapGain);
+            line.LineExclusion = excluded < 0.005 ? 0.0 : excluded;
         }
         if (a.SellPrice > 0) {
-            // Improvements are part of the base cost under every method that has one.
+            // Improvements are part of the base cost under every method that has one, and
+            // so are the costs of the sale (par 20(1)(c)).
             switch (method) {
-            case 1: line.LineBaseCost = a.AppVal + a.ImproveMade; break;
-            case 2: line.LineBaseCost = vb::Round(a.DeemVal) + a.ImproveMade; break;
-            case 3: line.LineBaseCost = a.ImproveMade; break;
-            case 4: line.LineBaseCost = vb::Round(a.OrigPurPrice + a.AcquiCost) + a.ImproveMade; break;
+            case 1: line.LineBaseCost = a.AppVal + a.ImproveMade + a.SaleCost; break;
+            case 2: line.LineBaseCost = vb::Round(a.DeemVal) + a.ImproveMade + a.SaleCost; break;
+            case 3: line.LineBaseCost = a.ImproveMade + a.SaleCost; break;
+            case 4: line.LineBaseCost = vb::Round(a.OrigPurPrice + a.AcquiCost) + a.ImproveMade + a.SaleCost; break;
             default: break;
             }
         }
         line.LineDesc = a.AssetDesc;
-        line.LineProceeds = a.SellPrice - a.SaleCost;
-        // The field follows the sign of the gain after exclusions; it holds the result
-        // on disposal before them.
-        if (a.LocForeign == 1 || a.LocForeign == 2) {
-            schema::CGTLine& l = line;
-            const bool foreign = a.LocForeign == 2;
-            (a.CapGain >= 0 ? (foreign ? l.LineGain4252 : l.LineGain4250)
-                            : (foreign ? l.LineLoss4253 : l.LineLoss4251)) = a.ProfitDisp;
-        }
+        // The proceeds are the price (par 35): the costs of the sale are in the base cost.
+        line.LineProceeds = a.SellPrice;
+        // The gain or loss that is taxed in the taxpayer's hands: after the share, the
+        // split and the exclusions, before the annual exclusion.
+        if (a.LocForeign == 1 || a.LocForeign == 2) PutGainOrLoss(line, a.LocForeign == 2, a.CapGain);
     }
     line.LineExclCOP = ExclCOPText(a.ExclCOPSplit, 1, 2);
     line.LineAssetKind = a.CGTAsset;

@@ -35,7 +35,10 @@ int BaseCostMethod(const data::CGTAssetRec& asset);
 
 // The capital gain and loss lines of the return (CGTArray): one per asset of the capital
 // gains calculator, then the known gains (the rows when itemised, else the local and the
-// foreign total). None while the calculator is not in use (ICGT below 1).
+// foreign total). None while the calculator is not in use (ICGT below 1). An asset's line
+// declares the price, the base cost with the sale costs, what the residence or small
+// business exclusion excluded and the gain or loss left in the taxpayer's hands, as the
+// calculator last worked them out.
 std::vector<schema::CGTLine> CGTLines(const data::Person& person, const std::vector<KnownGainRow>& knownRows);
 
 // The itemised local tax-free dividends of the person's key, in the table's order; a

@@ -298,6 +298,48 @@ TEST_F(ReturnFields, StatementsFilledOrBlankByCount) {
     }
 }
 
+// Two of SARS's pairs as the income screen's table holds them, the loss code of one not
+// the profit code's next: 4210/4211 "Local rental" and 1389/1399.
+std::pair<int, int> TwoPairs(int code) {
+    if (code == 4210 || code == 4211) return {4210, 4211};
+    if (code == 1389 || code == 1399) return {1389, 1399};
+    return {0, 0};
+}
+
+// SARS reads a statement's sign from its code: the return declares a loss under the loss
+// code of the statement's pair and a profit under its profit code, whichever of the two
+// was typed; a code of no pair, and a result of nil, keep the code typed.
+TEST_F(ReturnFields, AStatementIsDeclaredUnderTheCodeOfItsPairThatItsResultTakes) {
+    struct Case {
+        double typed, result, declared;
+    } cases[] = {{4210, -20000, 4211}, {4211, -20000, 4211}, {4211, 15000, 4210}, {4210, 15000, 4210},
+                 {1389, -1, 1399},     {1399, 7, 1389},       {4210, 0, 4210},     {3601, -500, 3601},
+                 {0, -500, 0}};
+    for (const auto& c : cases) {
+        data::BusinessStatement s;
+        s.SourceCodeLBTP = c.typed;
+        s.TaxableProfLoss = c.result;
+        EXPECT_EQ(itr12::DeclaredSourceCode(s, TwoPairs), c.declared) << c.typed << " " << c.result;
+        EXPECT_EQ(itr12::DeclaredSourceCode(s, {}), c.typed); // no table: the code typed
+    }
+    // On the return's two entries and on the overflow schedule, the statement itself kept.
+    p.LBT.assign(4, data::BusinessStatement{});
+    const double results[] = {0, -20000, 30000, -5000};
+    for (size_t n = 1; n <= 3; ++n) {
+        p.LBT[n].SourceCodeLBTP = 4210;
+        p.LBT[n].TaxableProfLoss = results[n];
+    }
+    ReturnInputs i = in();
+    i.sourceCodePair = TwoPairs;
+    const auto r = itr12::ReturnFields(i);
+    EXPECT_EQ(Number(r.IT12Two, "SourceCodeLBTP1"), 4211);
+    EXPECT_EQ(Number(r.IT12Two, "SourceCodeLBTP2"), 4210);
+    const auto rows = itr12::ScheduleRows(3, i);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Number(rows[0], "SourceCodeLBTP1"), 4211);
+    EXPECT_EQ(p.LBT[1].SourceCodeLBTP, 4210);
+}
+
 TEST_F(ReturnFields, CompanyCarDaysAndBoxes) {
     schema::CompanyCarFigures car;
     car.CCStartDate = vb::DateSerial(2025, 3, 1);
@@ -665,6 +707,69 @@ TEST_F(ReturnPrintout, ThePdfHoldsTheTaxpayerCertificateAndVehicle) {
                                  "350 000.00", "30 000", "18 000", "12 000", "20250301", "20260228"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_EQ(texts[0], texts[1]); // one return for both print languages
+}
+
+// The page's lines of a PDF, runs of blanks made one; the rest of the line after
+// `caption`.
+QString PrintedLine(const QString& pdf, const QString& caption) {
+    QString text = testing_support::PdfText(pdf, true);
+    text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    for (QString l : text.split('\n')) {
+        l = l.trimmed();
+        if (l.startsWith(caption)) return l.mid(caption.size()).trimmed();
+    }
+    return QStringLiteral("(no line \"%1\")").arg(caption);
+}
+
+// The return as printed, in English and in Afrikaans (one template serves both): a rental
+// at a loss of 20 000 typed under 4210 is declared under 4211; the residence of 5 hectares
+// sold for 1 800 000 (cost 1 100 000, agent's commission 100 000: gain 600 000, of which
+// par 45(1)(b) with par 46 disregards the two hectares' 2/5, 240 000) declares its price,
+// its base cost with the commission, the 240 000 excluded and the 360 000 taxed.
+TEST_F(ReturnPrintout, ThePdfDeclaresTheLossCodeAndTheResidencesExclusion) {
+    QFile::copy(QDir(testing_support::TemplatesDir()).filePath("ITR12CGTSchedule.rpt"),
+                folder.file("ITR12CGTSchedule.rpt"));
+    auto& p = person();
+    p.LBT.assign(2, data::BusinessStatement{});
+    p.LBT[1].Address = "Flat in Durban";
+    p.LBT[1].SourceCodeLBTP = 4210;
+    p.LBT[1].TaxableProfLoss = -20000;
+    ReturnInputs i = inputs();
+    i.sourceCodePair = TwoPairs;
+    schema::CGTLine home;
+    home.LineDesc = "Smallholding";
+    home.LineProceeds = 1800000;
+    home.LineBaseCost = 1200000;
+    home.LineExclusion = 240000;
+    home.LineGain4250 = 360000;
+    home.LineAssetKind = "PR";
+    home.LinePerShare = 100;
+    i.cgtLines = {home};
+    i.CGTLineCount = 1;
+    {
+        auto database = report::OpenPrintDatabase();
+        itr12::WriteReturn(*database, i);
+    }
+    for (int language = 0; language <= 1; ++language) {
+        SCOPED_TRACE(language);
+        auto& control = report::rptMainReport();
+        control.Destination = report::ToFile;
+        control.ReportFileName = report::TemplatePath(report::ChooseTemplate("itr12.rpt", language));
+        control.PrintFileName = folder.file(QStringLiteral("itr12-%1.doc").arg(language));
+        ASSERT_TRUE(control.Run().ok) << control.LastOutcome().reason.toStdString();
+        const QString ret = report::PdfBeside(control.PrintFileName);
+        EXPECT_EQ(PrintedLine(ret, "Source code"), "4211");
+        EXPECT_EQ(PrintedLine(ret, "Taxable profit / loss"), "-20 000.00");
+        control.ReportFileName = report::TemplatePath(report::ChooseTemplate("ITR12CGTSchedule.rpt", language));
+        control.PrintFileName = folder.file(QStringLiteral("cgt-%1.doc").arg(language));
+        ASSERT_TRUE(control.Run().ok) << control.LastOutcome().reason.toStdString();
+        const QString cgt = report::PdfBeside(control.PrintFileName);
+        EXPECT_EQ(PrintedLine(cgt, "Proceeds"), "1 800 000.00");
+        EXPECT_EQ(PrintedLine(cgt, "Base cost"), "1 200 000.00");
+        EXPECT_EQ(PrintedLine(cgt, "Exclusion"), "240 000.00");
+        EXPECT_EQ(PrintedLine(cgt, "Capital gain"), "4250 360 000.00");
+        EXPECT_EQ(PrintedLine(cgt, "Capital loss"), "4251 0.00");
+    }
 }
 
 // A taxpayer alone on his scheme all year: one principal member, no dependants in any

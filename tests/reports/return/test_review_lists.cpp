@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using itr12::CGTLines;
@@ -43,27 +45,103 @@ TEST_F(CGTLineTable, KnownGainsWithoutAssetsGiveALocalAndAForeignLine) {
     EXPECT_TRUE(CGTLines(p, {}).empty());
 }
 
-TEST_F(CGTLineTable, PrimaryResidenceExclusionBySplitAndCappedByTheGain) {
-    p.MarriageDet = "Married in c.o.p.";
+// The line declares what the Eighth Schedule excluded and the gain left in the taxpayer's
+// hands (before the annual exclusion), from the figures the calculator keeps: the whole
+// gain on disposal (ProfitDisp) and the taxpayer's gain after exclusions (CapGain). Each
+// asset was bought in 2010 (cost, method 4), lived in throughout, 100% owned; the figures
+// are worked by hand from the Act:
+// - 1 ha sold for 1 800 000, cost 1 200 000: gain 600 000; proceeds not above R2 million,
+//   so par 45(1)(b) disregards it all: excluded 600 000, taxed 0.
+// - 1 ha sold for 3 500 000, cost 1 000 000: gain 2 500 000; par 45(1)(a) excludes
+//   R2 million: taxed 500 000.
+// - 5 ha sold for 1 800 000, cost 1 200 000: gain 600 000; par 46 makes two of the five
+//   hectares the residence, 2/5 of the proceeds (720 000) is not above R2 million, so par
+//   45(1)(b) disregards 2/5 of the gain: excluded 240 000, taxed 360 000 (the other land).
+// - 5 ha sold for 8 000 000, cost 2 000 000: gain 6 000 000; the residence's 2/5 of the
+//   proceeds (3 200 000) is above R2 million, so par 45(1)(a) excludes R2 million of its
+//   2 400 000: taxed 400 000 + 3 600 000 = 4 000 000, excluded 2 000 000.
+// - 1 ha sold for 1 700 000, cost 2 000 000: a loss of 300 000, which par 45(1)(a)
+//   disregards (up to R2 million): excluded 300 000, no loss left.
+// - A small business asset sold for 2 500 000, cost 500 000: gain 2 000 000; par 57
+//   excludes the R1.8 million left of the lifetime limit: taxed 200 000.
+// - Married in community of property, the 1 ha residence sold for 3 500 000 (cost
+//   1 000 000) shared: the spouse's half of the gain is 1 250 000 and half the R2 million
+//   (1 000 000) is the spouse's exclusion (par 45(2)): taxed 250 000.
+TEST_F(CGTLineTable, TheExclusionAndTheGainAreWhatTheTaxpayerIsTaxedOn) {
     struct Case {
-        int16_t split;
-        double gain;
+        const char* what;
+        const char* kind;
+        const char* marriage;
+        double size, price, cost, whole, taxed;
         double exclusion;
-    } cases[] = {{1, 3000000, 500000}, {2, 3000000, 1000000}, {0, 3000000, 500000}, {2, 400000, 400000}};
+    } cases[] = {
+        {"1 ha below R2 million", "PR", "Not married", 1, 1800000, 1200000, 600000, 0, 600000},
+        {"1 ha above R2 million", "PR", "Not married", 1, 3500000, 1000000, 2500000, 500000, 2000000},
+        {"5 ha below R2 million", "PR", "Not married", 5, 1800000, 1200000, 600000, 360000, 240000},
+        {"5 ha above R2 million", "PR", "Not married", 5, 8000000, 2000000, 6000000, 4000000, 2000000},
+        {"1 ha at a loss", "PR", "Not married", 1, 1700000, 2000000, -300000, 0, 300000},
+        {"small business", "SB", "Not married", 0, 2500000, 500000, 2000000, 200000, 1800000},
+        {"spouse's half", "PR", "Married in c.o.p.", 1, 3500000, 1000000, 2500000, 250000, 1000000},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         p.CGTAssets.resize(1);
+        p.MarriageDet = c.marriage;
+        auto a = SoldAsset();
+        a.CGTAsset = c.kind;
+        a.Size = c.size;
+        a.PerShare = 100;
+        a.ResOccPerc = 100;
+        a.ExclCOPSplit = 1;
+        a.SBFiveDed = "Yes";
+        a.SellPrice = c.price;
+        a.OrigPurPrice = c.cost;
+        a.ProfitDisp = c.whole;
+        a.CapGain = c.taxed;
+        a.LocForeign = 1;
+        add(a);
+        const auto lines = CGTLines(p, {});
+        ASSERT_EQ(lines.size(), 1u);
+        const auto& line = lines[0];
+        EXPECT_DOUBLE_EQ(line.LineProceeds, c.price);
+        EXPECT_DOUBLE_EQ(line.LineBaseCost, c.cost);
+        EXPECT_NEAR(line.LineExclusion, c.exclusion, 0.005);
+        EXPECT_DOUBLE_EQ(line.LineGain4250, c.taxed);
+        EXPECT_DOUBLE_EQ(line.LineLoss4251, 0);
+    }
+}
+
+// A share of a residence: the exclusion is the part of the taxpayer's share that the
+// calculator did not tax. Half of a 1 ha residence, gain 3 000 000, so the taxpayer's
+// 1 500 000 less half of R2 million: taxed 500 000, excluded 1 000 000; in community of
+// property and not kept out of the split, a quarter: 750 000 less 500 000, taxed 250 000,
+// excluded 500 000. An unanswered split leaves the calculator's gain whole and unexcluded.
+TEST_F(CGTLineTable, AShareOfAResidenceDeclaresTheTaxpayersExclusion) {
+    struct Case {
+        const char* marriage;
+        int16_t split;
+        double taxed, exclusion;
+    } cases[] = {{"Not married", 0, 500000, 1000000},
+                 {"Married in c.o.p.", 1, 250000, 500000},
+                 {"Married in c.o.p.", 2, 500000, 1000000},
+                 {"Married in c.o.p.", 0, 3000000, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.marriage) + " " + std::to_string(c.split));
+        p.CGTAssets.resize(1);
+        p.MarriageDet = c.marriage;
         auto a = SoldAsset();
         a.CGTAsset = "PR";
         a.PerShare = 50;
         a.ResOccPerc = 100;
         a.ExclCOPSplit = c.split;
-        a.ProfitDisp = c.gain;
+        a.ProfitDisp = 3000000;
+        a.CapGain = c.taxed;
         a.LocForeign = 1;
         add(a);
-        const auto lines = CGTLines(p, {});
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_DOUBLE_EQ(lines[0].LineExclusion, c.exclusion) << c.split << " " << c.gain;
-        EXPECT_DOUBLE_EQ(lines[0].LinePerShare, 50);
+        const auto line = CGTLines(p, {}).at(0);
+        EXPECT_NEAR(line.LineExclusion, c.exclusion, 0.005);
+        EXPECT_DOUBLE_EQ(line.LineGain4250, c.taxed);
+        EXPECT_DOUBLE_EQ(line.LinePerShare, 50);
     }
 }
 
@@ -83,21 +161,36 @@ TEST_F(CGTLineTable, ValuationDateDecidesTheMethod) {
     EXPECT_EQ(itr12::BaseCostMethod(undated), 3);
 }
 
-TEST_F(CGTLineTable, BaseCostHoldsImprovementsAndProceedsDoNot) {
+// The proceeds are the price; the base cost holds the cost, the improvements and the costs
+// of the sale (par 20(1)(a), (c), (e)). Sold for 1 000 000: 400 000 + 20 000 + 50 000 +
+// 10 000 = 480 000 of base cost; a price of 1 600 000 with 80 000 of sale costs and a
+// cost of 1 000 000 declares 1 600 000 and 1 080 000.
+TEST_F(CGTLineTable, BaseCostHoldsImprovementsAndSaleCostsAndProceedsAreThePrice) {
     auto a = SoldAsset();
     a.OrigPurPrice = 400000.4;
     a.AcquiCost = 20000;
     a.ImproveMade = 50000;
     a.SaleCost = 10000;
     a.LocForeign = 2;
-    a.CapGain = -1;
+    a.CapGain = -5000;
     a.ProfitDisp = -5000;
     add(a);
-    const auto line = CGTLines(p, {}).at(0);
-    EXPECT_DOUBLE_EQ(line.LineBaseCost, 470000);
-    EXPECT_DOUBLE_EQ(line.LineProceeds, 990000);
-    EXPECT_DOUBLE_EQ(line.LineLoss4253, -5000);
-    EXPECT_EQ(line.LineExclCOP, "No");
+    auto b = SoldAsset();
+    b.SellPrice = 1600000;
+    b.SaleCost = 80000;
+    b.OrigPurPrice = 1000000;
+    b.CapGain = b.ProfitDisp = 520000;
+    b.LocForeign = 1;
+    add(b);
+    const auto lines = CGTLines(p, {});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].LineBaseCost, 480000);
+    EXPECT_DOUBLE_EQ(lines[0].LineProceeds, 1000000);
+    EXPECT_DOUBLE_EQ(lines[0].LineLoss4253, -5000);
+    EXPECT_EQ(lines[0].LineExclCOP, "No");
+    EXPECT_DOUBLE_EQ(lines[1].LineProceeds, 1600000);
+    EXPECT_DOUBLE_EQ(lines[1].LineBaseCost, 1080000);
+    EXPECT_DOUBLE_EQ(lines[1].LineGain4250, 520000);
 }
 
 TEST_F(CGTLineTable, LossLimitationLeavesBaseCostAndExclusionEmpty) {
@@ -107,7 +200,8 @@ TEST_F(CGTLineTable, LossLimitationLeavesBaseCostAndExclusionEmpty) {
     a.AppVal = 100000;
     a.OrigPurPrice = 300000;
     a.SellPrice = 200000;
-    a.ProfitDisp = 100000;
+    a.ProfitDisp = 100000; // the user's own figure, taken whole
+    a.CapGain = 100000;
     a.LocForeign = 1;
     add(a);
     EXPECT_EQ(itr12::BaseCostMethod(a), 5);
