@@ -1,5 +1,6 @@
 #include "admin/kam_capture.h"
 
+#include "company/company_tax.h"
 #include "data/ClientData.h"
 #include "store/records/file_state.h"
 
@@ -117,6 +118,7 @@ CaptureRegister companyRegister() {
     r.name = c.CompanyRegName;
     r.owner = owner(c.CompanyRegName, c.CurCDCLNO);
     r.file = &store::CompanyFile();
+    r.noThirdPayment = company::MicroBusiness(c);
     return r;
 }
 

@@ -67,6 +67,9 @@ struct CaptureRegister {
     QString name;             // surname, trust name or registered name
     QString owner;            // the client as the card's caption names it, with the file number
     store::FileState* file = nullptr; // the kind's file state, marked by an edit
+    // A micro business makes no third provisional payment (Sixth Schedule par 11): its
+    // "3rd P" of the IRP6 submitted is closed, unless one was recorded before it became one.
+    bool noThirdPayment = false;
 };
 
 // One kind of client's card.

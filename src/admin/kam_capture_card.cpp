@@ -247,6 +247,7 @@ void KamCaptureCard::Form_Activate() {
 }
 
 void KamCaptureCard::showReadOnly() {
+    readOnly_ = true;
     for (QWidget* w : findChildren<QWidget*>())
         if (dynamic_cast<ui::Control*>(w)) w->setEnabled(false);
     SSIndexTab1->setEnabled(true);
@@ -276,6 +277,16 @@ void KamCaptureCard::fill(const CaptureRegister& r) {
             break;
         case StoredTick::LeftAsShown: break;
         }
+    }
+    if (!readOnly_) {
+        // A micro business's third IRP6 (Sixth Schedule par 11): none to submit; one recorded
+        // before the company became a micro business stays open, to be put right.
+        const bool third = !r.noThirdPayment || *r.flags[IRP6Submitted3] != 0;
+        ticks_[IRP6Submitted3]->setEnabled(third);
+        dates_[IRP6Submitted3]->setEnabled(third);
+        ticks_[IRP6Submitted3]->setToolTip(third ? QString()
+                                                 : QStringLiteral("No third payment for a micro business "
+                                                                  "(Sixth Schedule par 11)"));
     }
     for (int i = 0; i < kCaptureTexts; ++i)
         if (r.texts[i]) SetText(static_cast<CaptureText>(i), *r.texts[i]);

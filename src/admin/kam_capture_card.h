@@ -80,6 +80,7 @@ class KamCaptureCard : public ui::Form {
 
     const CaptureCardKind& kind_;
     bool FillingControls_ = false;
+    bool readOnly_ = false; // shown read-only: no later activation opens a control again
     std::array<ui::CheckBox*, kCaptureEntries> ticks_{};
     std::array<ui::DateEdit*, kCaptureEntries> dates_{};
     std::array<ui::TextBox*, kCaptureTexts> lines_{};

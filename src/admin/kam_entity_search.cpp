@@ -421,7 +421,8 @@ const store::ReadList& TrustSearchReads() {
 const store::ReadList& CompanySearchReads() {
     // What ComputeCompanyTax and ProvisionalEstimate read (the company's kind, its net
     // income and adjustments, the assessed loss, capital gains and foreign income and taxes
-    // brought in, the payments made), then the stored columns the rows copy.
+    // brought in, a micro business's receipts from its business assets sold, the
+    // payments made), then the stored columns the rows copy.
     static const store::ReadList l = [] {
         std::vector<const char*> details{"TypeOfCompany",
                                          "CompNetIncome",
@@ -432,6 +433,7 @@ const store::ReadList& CompanySearchReads() {
                                          "CompForeignIncome",
                                          "CompForeignTax",
                                          "CompForeignTaxBF",
+                                         "CompCapitalReceipts",
                                          "CompanyAssTaxesPaid",
                                          "CompanyProvTaxPaid1",
                                          "CompanyProvTaxPaid2",

@@ -71,9 +71,18 @@ void ShowType(const ui::ControlArray<ui::OptionButton>& options, const QString& 
     if (t != UnknownType) options[t]->setValue(true);
 }
 
-bool RefuseTurnoverType(const ui::ControlArray<ui::OptionButton>& options, int index, int shown, bool& refusing) {
-    if (index != Turnover || data::CD().company.CompNetIncome <= kTurnoverLimit) return false;
-    ui::MsgBox(QString::fromLatin1(kTurnoverLimitMessage), ui::vbOKOnly);
+bool RefuseCompanyType(const ui::ControlArray<ui::OptionButton>& options, int index, int shown, bool& refusing) {
+    const data::Company& c = data::CD().company;
+    if (index == Turnover && c.CompNetIncome > kTurnoverLimit) {
+        ui::MsgBox(QString::fromLatin1(kTurnoverLimitMessage), ui::vbOKOnly);
+    } else if (index == SmallBusiness && TypeOf(c.TypeOfCompany) != SmallBusiness) {
+        // s12E(4)(a)(i): the gross income, which no window holds, is the practitioner's to
+        // answer for. A company already of the type (shown again on activation) is not asked.
+        if (ui::MsgBox(QString::fromLatin1(kSmallBusinessQuestion), ui::vbYesNo | ui::vbQuestion) == ui::vbYes)
+            return false;
+    } else {
+        return false;
+    }
     refusing = true;
     if (shown >= 0)
         options[shown]->setValue(true);
@@ -145,7 +154,7 @@ constexpr int kCarriedLeft = 9600; // "Assessed loss C/Fwd" beside the taxable i
 
 } // namespace
 
-int ReviewFieldsBottom(int top) { return top + 24 * kPitch; }
+int ReviewFieldsBottom(int top) { return top + kReviewRows * kPitch; }
 
 void BuildReviewFields(QWidget* parent, ReviewFields& f, int top, bool inputs) {
     enum Column { L, M, R };
@@ -160,6 +169,8 @@ void BuildReviewFields(QWidget* parent, ReviewFields& f, int top, bool inputs) {
         return AmountField(parent, name, columnLeft[col], y, kFieldWidth, result || !inputs);
     };
     f.numCompNetIncome = row(13, QStringLiteral("Net Income per Financials"), "numCompNetIncome", R, false);
+    f.numCompCapitalReceipts =
+        row(50, QStringLiteral("Receipts from business assets sold"), "numCompCapitalReceipts", R, false);
     f.numCompAdjustments = row(23, QStringLiteral("Adjustments"), "numCompAdjustments", R, false);
     // A caption and field beside the row just laid, shown only while it holds an amount.
     auto beside = [&](int label, const QString& caption, const QString& name) {
@@ -207,7 +218,17 @@ void BuildReviewFields(QWidget* parent, ReviewFields& f, int top, bool inputs) {
     f.numOverPaidTaxes = row(2, QStringLiteral("Taxes overpaid"), "numOverPaidTaxes", R, true);
 }
 
+void ShowTypeCaptions(ReviewFields& f, const data::Company& c) {
+    const bool turnover = TypeOf(c.TypeOfCompany) == Turnover;
+    f.Label1[13]->setCaption(turnover ? QStringLiteral("Turnover") : QStringLiteral("Net Income per Financials"));
+    // The taxable turnover of the Sixth Schedule par 5 and 6: the turnover and half the
+    // receipts from business assets sold.
+    f.Label1[26]->setCaption(turnover ? QStringLiteral("Taxable turnover") : QStringLiteral("Taxable Income"));
+    f.Label1[50]->setEnabled(turnover);
+}
+
 void ShowFigures(ReviewFields& f, const data::Company& c, const CompanyFigures& figures) {
+    ShowTypeCaptions(f, c);
     if (TypeOf(c.TypeOfCompany) != UnknownType) f.numCompanyTaxableInc->setValue(c.CompTaxableIncome);
     f.Label1[5]->setVisible(figures.LossCarriedForward);
     f.numCompAssLossCF->setVisible(figures.LossCarriedForward);

@@ -45,10 +45,12 @@ ui::Frame* TypeOptions(QWidget* parent, ui::ControlArray<ui::OptionButton>& opti
 // Switches on the option whose caption equals `type` exactly; none when none does.
 void ShowType(const ui::ControlArray<ui::OptionButton>& options, const QString& type);
 
-// A click on the turnover-based option while the company's income is above the scheme's
-// maximum: shows the message, puts back the option `shown` (none when -1) and returns
-// true, so the type stays as it was. `refusing` is set while the option is put back.
-bool RefuseTurnoverType(const ui::ControlArray<ui::OptionButton>& options, int index, int shown, bool& refusing);
+// A click on the turnover-based option while the company's qualifying turnover is above the
+// scheme's maximum (the message), or on the small business corporation by a company not yet
+// one whose practitioner answers No to kSmallBusinessQuestion (s12E(4)(a)): puts back the
+// option `shown` (none when -1) and returns true, so the type stays as it was. `refusing` is
+// set while the option is put back.
+bool RefuseCompanyType(const ui::ControlArray<ui::OptionButton>& options, int index, int shown, bool& refusing);
 
 // The hidden print frame: "&English print", "&Afrikaans print", the two picture buttons
 // and "&Cancel", below `extraHeight` twips of the window's own choices at the top.
@@ -72,6 +74,9 @@ void ConnectPrintFrame(const PrintFrame& p, ui::CommandButton* cmdPrint, QObject
 struct ReviewFields {
     ui::ControlArray<ui::Label> Label1;
     ui::NumberEdit* numCompNetIncome = nullptr;
+    // A micro business's receipts from business assets sold (Sixth Schedule par 6(a)),
+    // Label1(50), open under the turnover-based system only.
+    ui::NumberEdit* numCompCapitalReceipts = nullptr;
     ui::NumberEdit* numCompAdjustments = nullptr;
     // Capital gains (Eighth Schedule): Label1(40) to (43).
     ui::NumberEdit* numCompCapGains = nullptr;
@@ -106,8 +111,12 @@ struct ReviewFields {
 // Lays the rows out on `parent` from `top`. With `inputs` false every field is a display
 // (the report window), and the two balance rows carry the report's captions.
 void BuildReviewFields(QWidget* parent, ReviewFields& f, int top, bool inputs);
-// The row just below the review fields.
+// The rows of the review, and the row just below them.
+constexpr int kReviewRows = 25;
 int ReviewFieldsBottom(int top);
+// The captions that follow the type of company: the turnover and the taxable turnover of a
+// micro business, and whether its receipts from business assets sold are open.
+void ShowTypeCaptions(ReviewFields& f, const data::Company& c);
 // Shows a run of the computation: the taxable capital gain and the assessed capital loss
 // carried forward (while there is one), taxable income, the normal tax, the foreign tax
 // credit, the tax due, the loss carried forward (its caption and field only while there

@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace company {
 
 namespace {
@@ -97,6 +99,7 @@ report::Fields CompanyFinReviewFields(const data::Company& c, const CompanyFigur
     const double income = c.CompNetIncome + c.CompAdjustments + c.CompTaxableCapGain;
     const double yearLoss = normalTax && income < 0 ? -income : 0;
     const bool micro = MicroBusiness(c);
+    const double receipts = micro ? std::max(c.CompCapitalReceipts, 0.0) : 0.0;
     const report::Fields amounts = {
         {"CompanyDetailsNotes", c.CompanyDetailsNotes},
         {"CompNetIncome", c.CompNetIncome},
@@ -143,6 +146,14 @@ report::Fields CompanyFinReviewFields(const data::Company& c, const CompanyFigur
         {"CompForTaxCredit", c.CompForTaxCredit},
         {"CompForeignTaxBF", c.CompForeignTaxBF},
         {"CompForTaxCreditCF", c.CompForTaxCreditCF},
+        // A micro business's taxable turnover: the turnover above and half the receipts
+        // from business assets sold (Sixth Schedule par 5, 6(a)).
+        {"CompCapitalReceiptsText",
+         receipts != 0 ? (lang == 0 ? QStringLiteral("Receipts from business assets sold, 50% included (par 6)")
+                                    : QStringLiteral("Ontvangste uit besigheidsbates verkoop, 50% ingesluit (par 6)"))
+                       : QString()},
+        {"CompCapitalReceipts", receipts},
+        {"CompCapitalReceiptsIncluded", kCapitalReceiptsShare * receipts},
     };
     r.insert(r.end(), amounts.begin(), amounts.end());
     return r;

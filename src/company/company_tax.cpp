@@ -22,8 +22,6 @@ bool MicroBusiness(const data::Company& c) { return TypeOf(c.TypeOfCompany) == T
 namespace {
 
 constexpr double kCompanyRate = 0.27;
-// A small business corporation whose gross income exceeds R20 000 000 pays the flat rate.
-constexpr double kSmallBusinessCeiling = 20000000;
 // The assessed loss set off each year may reach the larger of R1 000 000 and 80% of the
 // income before the loss.
 constexpr double kSetOffFloor = 1000000;
@@ -44,9 +42,13 @@ double TurnoverTax(double t) {
     if (t <= 335000) return 0;
     if (t <= 500000) return 0.01 * (t - 335000);
     if (t <= 750000) return 1650 + 0.02 * (t - 500000);
-    // A turnover above R1 000 000 is refused by the windows; one that reaches here from a
-    // record filled elsewhere is taxed on the top band rather than not at all.
+    // The top band has no ceiling: a taxable turnover above R1 000 000 (half the receipts
+    // from business assets sold on a qualifying turnover within it) is taxed on it.
     return 6650 + 0.03 * (t - 750000);
+}
+
+double TaxableTurnover(const data::Company& c) {
+    return c.CompNetIncome + kCapitalReceiptsShare * std::max(c.CompCapitalReceipts, 0.0);
 }
 
 namespace {
@@ -117,18 +119,21 @@ CompanyFigures ComputeCompanyTax(data::Company& c) {
         c.CompAsseLossCF = c.CompAsseLossBF - setOff + yearLoss;
         f.LossCarriedForward = c.CompAsseLossCF != 0;
         c.CompTaxableIncome = notBelowZero(income + setOff);
-        if (type == SmallBusiness && c.CompNetIncome <= kSmallBusinessCeiling)
+        // s12E(4)(a)(i) measures the gross income, which no window holds: the practitioner
+        // answered for it when choosing the type (kSmallBusinessQuestion). The net income
+        // per the financials is no measure of it, either way.
+        if (type == SmallBusiness)
             c.CompTaxOnIncome = SmallBusinessTax(c.CompTaxableIncome);
         else
             c.CompTaxOnIncome = kCompanyRate * c.CompTaxableIncome;
         break;
     }
     case Turnover:
-        // Turnover tax is levied on the turnover itself: neither the adjustments nor an
-        // assessed loss play a part, nor the capital gains and foreign tax of normal tax;
-        // an assessed capital loss brought forward is kept as it was.
+        // Turnover tax is levied on the taxable turnover (par 5, 6): neither the adjustments
+        // nor an assessed loss play a part, nor the capital gains and foreign tax of normal
+        // tax; an assessed capital loss brought forward is kept as it was.
         c.CompCapLossCF = c.CompCapLossBF;
-        c.CompTaxableIncome = c.CompNetIncome;
+        c.CompTaxableIncome = TaxableTurnover(c);
         c.CompTaxOnIncome = TurnoverTax(c.CompTaxableIncome);
         break;
     case UnknownType: break;
@@ -163,16 +168,19 @@ EstimateFigures ProvisionalEstimate(const data::Company& c, int period) {
     EstimateFigures e;
     const double t = c.CompTaxOnIncome;
     const double p1 = c.CompanyProvTaxPaid1, p2 = c.CompanyProvTaxPaid2;
+    const bool balanceOnAssessment = period == 3 && MicroBusiness(c);
     e.EstInc = c.CompTaxableIncome;
     e.TaxOnInc = t;
     e.NetTax = t;
     e.TaxPeriod = period == 1 ? t / 2 : t;
     e.TaxesPaid = c.CompForTaxCredit;
-    e.ProvTax = period == 1 ? 0 : period == 2 ? p1 : p1 + p2;
+    // A third payment recorded before the company became a micro business is money paid:
+    // the balance on assessment counts it, as the review's balance does.
+    e.ProvTax = period == 1 ? 0 : period == 2 ? p1 : p1 + p2 + (balanceOnAssessment ? c.CompanyProvTaxPaid3 : 0);
     e.TotTax = e.TaxesPaid + e.ProvTax;
     const double due = e.TaxPeriod - e.TotTax;
     e.PaymentDue = due < 0 ? 0 : due;
-    if (period == 3 && MicroBusiness(c)) {
+    if (balanceOnAssessment) {
         e.noThirdPayment = true;
         e.BalanceOnAssessment = e.PaymentDue;
         e.PaymentDue = 0;

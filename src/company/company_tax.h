@@ -21,9 +21,25 @@ extern const char* const kTypeTextsAfrikaans[4]; // as the Afrikaans printouts s
 // when none does.
 CompanyType TypeOf(const QString& text);
 
-// The turnover-based system is open to a turnover of at most R1 000 000.
+// The turnover-based system is open to a qualifying turnover of at most R1 000 000 (Sixth
+// Schedule par 2(1)): the receipts from the business without those of a capital nature
+// (par 1), CompNetIncome under this type. The taxable turnover adds half the receipts from
+// business assets sold (par 6(a)) and may pass the R1 000 000.
 constexpr double kTurnoverLimit = 1000000;
 inline constexpr const char* kTurnoverLimitMessage = "Only a Maximum of R 1 000 000 is allowed under this scheme!";
+// Par 6(a): the share of the receipts from business assets sold in the taxable turnover.
+inline constexpr double kCapitalReceiptsShare = 0.5;
+// The taxable turnover of par 5 and 6: the qualifying turnover and half the receipts from
+// business assets sold.
+double TaxableTurnover(const data::Company& c);
+
+// A small business corporation's gross income may not exceed R20 000 000 (s12E(4)(a)(i)).
+// No window holds the gross income, so the practitioner answers for it when choosing the
+// type; the answer No keeps the type the company had.
+constexpr double kSmallBusinessCeiling = 20000000;
+inline constexpr const char* kSmallBusinessQuestion =
+    "A small business corporation's gross income for the year may not exceed R 20 000 000 (section 12E(4)(a)). "
+    "Is this company's gross income within R 20 000 000?";
 
 // A micro business on the turnover-based system (Sixth Schedule): two interim payments in
 // its year (par 11), and no third, top-up payment.
@@ -65,7 +81,8 @@ double CompanyTaxDue(const data::Company& c);
 
 // The figures of one period's estimate (1, 2 or 3) from the company's computed tax and
 // taxable income, its first two payments and its assessment payments. A micro business
-// makes no third payment: its third estimate gives the balance on assessment instead.
+// makes no third payment: its third estimate gives the balance on assessment instead, after
+// every payment recorded, a third one made before it became a micro business included.
 struct EstimateFigures {
     double EstInc = 0, TaxOnInc = 0, NetTax = 0, TaxPeriod = 0;
     double TaxesPaid = 0; // the s6quat credit allowed (Fourth Schedule par 23(1)(ii))
@@ -73,7 +90,8 @@ struct EstimateFigures {
     double OverPaidTaxes = 0; // second period only
     bool overpaid = false;
     // A micro business's third period: no payment is due (Sixth Schedule par 11, PaymentDue
-    // 0); the tax less the two interim payments is the balance due on assessment.
+    // 0); the tax less the payments recorded (ProvTax: the two interim payments and any
+    // third) is the balance due on assessment, the review's CompanyBalTaxDue.
     bool noThirdPayment = false;
     double BalanceOnAssessment = 0;
 };

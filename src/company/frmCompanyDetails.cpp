@@ -69,7 +69,7 @@ void frmCompanyDetails::buildAddresses(QWidget* page) {
 
     TypeOptions(page, optTypeOfCompany, 120, 1260);
     optTypeOfCompany.Connect(&ui::OptionButton::Click, this, [this](int i) {
-        if (refusing_ || RefuseTurnoverType(optTypeOfCompany, i, shownType_, refusing_)) return;
+        if (refusing_ || RefuseCompanyType(optTypeOfCompany, i, shownType_, refusing_)) return;
         C().TypeOfCompany = optTypeOfCompany[i]->Caption();
         shownType_ = i;
     });

@@ -59,6 +59,7 @@ frmCompanyIncExp::frmCompanyIncExp() {
         connect(e, &ui::NumberEdit::Change, this, [e, v] { C().*v = e->Value(); });
     };
     store(fields.numCompAdjustments, &data::Company::CompAdjustments);
+    store(fields.numCompCapitalReceipts, &data::Company::CompCapitalReceipts);
     store(fields.numCompAsseLossBF, &data::Company::CompAsseLossBF);
     store(fields.numCompCapGains, &data::Company::CompCapGains);
     store(fields.numCompCapLossBF, &data::Company::CompCapLossBF);
@@ -70,8 +71,9 @@ frmCompanyIncExp::frmCompanyIncExp() {
     store(fields.numCompany3rdPayMade, &data::Company::CompanyProvTaxPaid3);
     store(fields.numCompanyAssTaxesPaid, &data::Company::CompanyAssTaxesPaid);
     connect(fields.numCompNetIncome, &ui::NumberEdit::Change, this, [this] { numCompNetIncome_Change(); });
-    // A turnover above the scheme's maximum is refused where it is typed: the field goes
-    // back to its value before the entry.
+    // A qualifying turnover above the scheme's maximum is refused where it is typed: the
+    // field goes back to its value before the entry. The receipts from business assets sold
+    // stand apart (their half may take the taxable turnover above the maximum).
     connect(fields.numCompNetIncome, &ui::NumberEdit::RangeError, this, [] {
         if (TypeOf(C().TypeOfCompany) == Turnover) ui::MsgBox(QString::fromLatin1(kTurnoverLimitMessage), ui::vbOKOnly);
     });
@@ -89,6 +91,7 @@ void frmCompanyIncExp::Form_Activate() {
     applyEnabling();
     fields.numCompNetIncome->setValue(c.CompNetIncome);
     fields.numCompAdjustments->setValue(c.CompAdjustments);
+    fields.numCompCapitalReceipts->setValue(c.CompCapitalReceipts);
     fields.numCompAsseLossBF->setValue(c.CompAsseLossBF);
     fields.numCompCapGains->setValue(c.CompCapGains);
     fields.numCompCapLossBF->setValue(c.CompCapLossBF);
@@ -122,7 +125,7 @@ CompanyFigures frmCompanyIncExp::CompanyCALC() {
 void frmCompanyIncExp::optTypeOfCompany_Click(int index) {
     if (refusing_) return;
     data::Company& c = C();
-    if (RefuseTurnoverType(optTypeOfCompany, index, shownType_, refusing_)) return;
+    if (RefuseCompanyType(optTypeOfCompany, index, shownType_, refusing_)) return;
     c.TypeOfCompany = optTypeOfCompany[index]->Caption();
     shownType_ = index;
     applyEnabling();
@@ -134,7 +137,8 @@ void frmCompanyIncExp::numCompNetIncome_Change() { C().CompNetIncome = fields.nu
 void frmCompanyIncExp::applyEnabling() {
     const CompanyType t = TypeOf(C().TypeOfCompany);
     const bool turnover = t == Turnover;
-    fields.Label1[13]->setCaption(turnover ? QStringLiteral("Turnover") : QStringLiteral("Net Income per Financials"));
+    ShowTypeCaptions(fields, C());
+    fields.numCompCapitalReceipts->setEnabled(turnover);
     fields.Label1[23]->setEnabled(!turnover);
     cmdItemise->setEnabled(!turnover);
     fields.numCompAdjustments->setEnabled(!turnover && C().ItemiseAdjustments != 1);
@@ -145,7 +149,8 @@ void frmCompanyIncExp::applyEnabling() {
     for (ui::NumberEdit* e :
          {fields.numCompCapLossBF, fields.numCompForeignIncome, fields.numCompForeignTax, fields.numCompForeignTaxBF})
         e->setEnabled(!turnover);
-    // Under the turnover-based system a typed turnover may not pass the scheme's maximum.
+    // Under the turnover-based system a typed turnover (the qualifying turnover, par 2(1))
+    // may not pass the scheme's maximum.
     fields.numCompNetIncome->setMaxValue(turnover ? kTurnoverLimit : 1e13);
 }
 

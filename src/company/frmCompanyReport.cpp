@@ -26,11 +26,11 @@ ui::TextBox* display(QWidget* page, const QString& caption, const QString& name,
 frmCompanyReport::frmCompanyReport() {
     setObjectName(QStringLiteral("frmCompanyReport"));
     setCaption(QStringLiteral("Company Report"));
-    setClientSize(12360, 10440); // the review tab holds 24 rows
+    setClientSize(12360, 10800); // the review tab holds 25 rows
 
     SSIndexTab1 = new ui::TabControl(this);
     SSIndexTab1->setObjectName(QStringLiteral("SSIndexTab1"));
-    SSIndexTab1->Move(60, 60, 12240, 9780);
+    SSIndexTab1->Move(60, 60, 12240, 10140);
     QWidget* details = SSIndexTab1->AddTab(QStringLiteral("Details"));
     txtCompanyRegName = display(details, QStringLiteral("Registered name"), "txtCompanyRegName", 360, 5400);
     txtCompTradeName = display(details, QStringLiteral("Trade name"), "txtCompTradeName", 720, 5400);
@@ -48,8 +48,8 @@ frmCompanyReport::frmCompanyReport() {
 
     BuildReviewFields(SSIndexTab1->AddTab(QStringLiteral(" Financial Review")), fields, 360, false);
 
-    cmdPrint = Button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4200, 9960, 1335);
-    cmdOk = Button(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 6360, 9960, 1335);
+    cmdPrint = Button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4200, 10320, 1335);
+    cmdOk = Button(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"), 6360, 10320, 1335);
 
     constexpr int kChecks = 3 * 330;
     Frame5 = BuildPrintFrame(this, QStringLiteral("Frame5"), 4560, 1080, kChecks);
@@ -84,6 +84,7 @@ void frmCompanyReport::Form_Activate() {
         fields.numCompAdjustments->setValue(type == Turnover ? 0.0 : c.CompAdjustments);
     }
     fields.numCompNetIncome->setValue(c.CompNetIncome);
+    fields.numCompCapitalReceipts->setValue(type == Turnover ? c.CompCapitalReceipts : 0.0);
     fields.numCompAsseLossBF->setValue(c.CompAsseLossBF);
     const bool turnover = type == Turnover; // neither capital gains nor foreign tax
     fields.numCompCapGains->setValue(turnover ? 0.0 : c.CompCapGains);

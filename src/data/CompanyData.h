@@ -75,6 +75,11 @@ struct Company {
     double CompForeignIncome = 0, CompForeignTax = 0;
     // The foreign taxes beyond earlier years' limits, brought forward (s6quat(1B)(b)).
     double CompForeignTaxBF = 0;
+    // A micro business (Sixth Schedule): the receipts of a capital nature from disposing of
+    // immovable property or other assets used mainly for its business (par 6(a)), half of
+    // which its taxable turnover includes. CompNetIncome is then its turnover without them,
+    // the qualifying turnover that the R1 000 000 of par 2(1) measures.
+    double CompCapitalReceipts = 0;
     // Results of the company computation (company/company_tax.h), never saved: the taxable
     // income after the loss set off, the normal tax, the loss set off this year (0 or
     // negative) and the balance of assessed loss carried forward (0 or negative).

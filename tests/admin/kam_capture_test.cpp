@@ -377,6 +377,40 @@ TEST_F(KamCapture, AClientWithNoNameGetsAReadOnlyCard) {
     }
 }
 
+// A micro business makes no third provisional payment (Sixth Schedule par 11): its card does
+// not offer "IRP(6) Submitted 3rd P", unless one was recorded before it became a micro
+// business, which stays open to be put right. Another company's is offered; the card follows
+// a change of type when it is shown again.
+TEST_F(KamCapture, AMicroBusinessIsNotOfferedAThirdIrp6) {
+    struct {
+        const char* name;
+        const char* type;
+        int16_t thirdTick;
+        bool offered;
+    } cases[] = {
+        {"basic company", "Basic type of company", 0, true},
+        {"micro business", "Small business corporation (Turnover-based system)", 0, false},
+        {"micro business, third ticked before", "Small business corporation (Turnover-based system)", -1, true},
+        {"basic company again", "Basic type of company", 0, true},
+    };
+    auto& c = data::CD().company;
+    c.CompanyRegName = "Kgosi Holdings (Pty) Ltd";
+    data::CD().person.Surname = "Botha";
+    data::CD().trust.TrustName = "Botha Family Trust";
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        c.TypeOfCompany = k.type;
+        c.IRP6CompanySubmittedCHK3 = k.thirdTick;
+        KamCaptureCard& w = opened(kKinds[2]);
+        EXPECT_EQ(w.Tick(IRP6Submitted3)->isEnabled(), k.offered);
+        EXPECT_EQ(w.Date(IRP6Submitted3)->isEnabled(), k.offered);
+        EXPECT_TRUE(w.Tick(IRP6Submitted2)->isEnabled());
+        ShowCaptureCard(ui::Get<frmKAMPersonalCapture>()); // another card to the front
+    }
+    // The individual's and the trust's cards offer their third whatever the company is.
+    for (int kind : {0, 1}) EXPECT_TRUE(opened(kKinds[kind]).Tick(IRP6Submitted3)->isEnabled());
+}
+
 TEST_F(KamCapture, ShowingTheCardAgainRefillsIt) {
     auto& c = data::CD().company;
     c.CompanyRegName = "Kgosi Holdings (Pty) Ltd";

@@ -575,6 +575,50 @@ TEST_F(CompanyFolderTest, TheAssessmentShowsTheLossSetOffAndAddsUp) {
     }
 }
 
+// A micro business's taxable turnover (Sixth Schedule par 5, 6(a)): a turnover of 1 000 000
+// and a business asset sold for 200 000, half of which is included: 1 100 000, and turnover
+// tax of 6 650 + 3% x 350 000 = 17 150. The column adds up in both languages.
+TEST_F(CompanyFolderTest, TheAssessmentAddsHalfTheReceiptsFromBusinessAssetsSold) {
+    data::Company& c = data::CD().company;
+    c = sample();
+    c.TypeOfCompany = "Small business corporation (Turnover-based system)";
+    c.CompNetIncome = 1000000;
+    c.CompCapitalReceipts = 200000;
+    c.CompAsseLossBF = 0;
+    auto& w = ui::Get<company::frmCompanyReport>();
+    w.Show();
+    EXPECT_DOUBLE_EQ(w.fields.numCompCapitalReceipts->Value(), 200000);
+    EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxableInc->Value(), 1100000);
+    EXPECT_EQ(w.fields.Label1[26]->Caption(), "Taxable turnover");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        const bool e = language == 0;
+        const QString text =
+            printedAssessment(w, language, folder.file(QStringLiteral("turnover%1.pdf").arg(language)));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_DOUBLE_EQ(printed("CompanyFinReview", "CompCapitalReceipts").toDouble(), 200000);
+        EXPECT_DOUBLE_EQ(printed("CompanyFinReview", "CompCapitalReceiptsIncluded").toDouble(), 100000);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        auto at = [&](const char* caption) {
+            const std::optional<double> v = amountAfter(lines, caption);
+            EXPECT_TRUE(v.has_value()) << caption << "\n" << text.toStdString();
+            return v.value_or(-1);
+        };
+        const double included = at(e ? "Receipts from business assets sold, 50% included"
+                                     : "Ontvangste uit besigheidsbates verkoop, 50% ingesluit");
+        EXPECT_EQ(included, 100000);
+        const double taxable = at(e ? "Taxable income" : "Belasbare inkomste");
+        EXPECT_EQ(taxable, at(e ? "Net income per financials" : "Netto inkomste volgens") + included);
+        EXPECT_EQ(taxable, 1100000);
+        EXPECT_EQ(at(e ? "Total tax due" : "Totale belasting betaalbaar"), 17150);
+        EXPECT_EQ(testing_support::FigureOnlyLines(text), QStringList()) << text.toStdString();
+    }
+    // Without receipts the line is left out.
+    c.CompCapitalReceipts = 0;
+    const report::Fields none = company::CompanyFinReviewFields(c, company::ComputeCompanyTax(c), 0);
+    EXPECT_EQ(field(none, "CompCapitalReceiptsText").toString(), "");
+}
+
 // A loss of the year leaves a nil taxable income: the loss is taken out to be carried
 // forward (s20(2)), so the column still adds: net income -300 000, adjustments 50 000 =
 // -250 000, set-off 0, loss of the year 250 000, taxable income 0.

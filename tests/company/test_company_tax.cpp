@@ -56,6 +56,37 @@ TEST(CompanyTax, TurnoverAboveTheLimitStillPaysTax) {
     EXPECT_NEAR(c.CompTaxOnIncome, 14150.03, 0.005);
 }
 
+// Sixth Schedule par 5 and 6(a): the taxable turnover is the qualifying turnover (receipts
+// not of a capital nature, par 1) and 50% of the receipts from business assets sold; the
+// R1 000 000 of par 2(1) measures the qualifying turnover only, so the taxable turnover may
+// pass it. The 2026 table's top band, 6 650 + 3% above 750 000, has no ceiling.
+//   1 000 000 and an asset sold for 200 000: 1 100 000; 6 650 + 3% x 350 000 = 17 150
+//     (before: 14 150, the receipts had nowhere to go).
+//   600 000 and 300 000: 750 000; 1 650 + 2% x 250 000 = 6 650.
+//   900 000 and 500 000: 1 150 000; 6 650 + 3% x 400 000 = 18 650.
+//   1 000 000 and nothing sold: 14 150.
+TEST(CompanyTax, TaxableTurnoverTakesHalfTheReceiptsFromBusinessAssetsSold) {
+    struct {
+        double turnover, receipts, taxable, tax;
+    } cases[] = {{1000000, 200000, 1100000, 17150},
+                 {600000, 300000, 750000, 6650},
+                 {900000, 500000, 1150000, 18650},
+                 {1000000, 0, 1000000, 14150},
+                 {400000, -50000, 400000, 650}}; // a negative typed receipt adds nothing
+    for (const auto& k : cases) {
+        data::Company c = companyOf(company::Turnover, k.turnover);
+        c.CompCapitalReceipts = k.receipts;
+        ComputeCompanyTax(c);
+        EXPECT_DOUBLE_EQ(c.CompTaxableIncome, k.taxable) << k.turnover << " " << k.receipts;
+        EXPECT_NEAR(c.CompTaxOnIncome, k.tax, 0.005) << k.turnover << " " << k.receipts;
+    }
+    // Under normal tax the receipts play no part: a disposal there is a capital gain.
+    data::Company basic = companyOf(company::Basic, 1000000);
+    basic.CompCapitalReceipts = 200000;
+    ComputeCompanyTax(basic);
+    EXPECT_DOUBLE_EQ(basic.CompTaxableIncome, 1000000);
+}
+
 TEST(CompanyTax, BasicAndLabourCompaniesAt27Percent) {
     for (int type : {company::Basic, company::Labour}) {
         data::Company c = companyOf(type, 900000, 100000);
@@ -66,13 +97,17 @@ TEST(CompanyTax, BasicAndLabourCompaniesAt27Percent) {
     }
 }
 
-TEST(CompanyTax, SmallBusinessCeilingIsNotExceeding20Million) {
-    data::Company at = companyOf(company::SmallBusiness, 20000000);
-    ComputeCompanyTax(at);
-    EXPECT_NEAR(at.CompTaxOnIncome, 57698 + 0.27 * (20000000 - 550000), 0.005);
-    data::Company above = companyOf(company::SmallBusiness, 20000001);
-    ComputeCompanyTax(above);
-    EXPECT_NEAR(above.CompTaxOnIncome, 0.27 * 20000001, 0.005);
+// s12E(4)(a)(i) measures the gross income, not the net income per the financials; no window
+// holds the gross income, so the practitioner answers for it when choosing the type, and a
+// company of the type is taxed on the table whatever its net income. A net income of
+// 20 000 001 (a gross income within R20 000 000 with a capital profit, say):
+// 57 698 + 27% x (20 000 001 - 550 000) = 5 309 698.27 (before: 27% of it, 5 400 000.27).
+TEST(CompanyTax, SmallBusinessTableWhateverTheNetIncome) {
+    for (double net : {20000000.0, 20000001.0}) {
+        data::Company c = companyOf(company::SmallBusiness, net);
+        ComputeCompanyTax(c);
+        EXPECT_NEAR(c.CompTaxOnIncome, 57698 + 0.27 * (net - 550000), 0.005) << net;
+    }
 }
 
 TEST(CompanyTax, AssessedLossSetOff) {

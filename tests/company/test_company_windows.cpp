@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "platform/ui/ui_keys.h"
 
+#include "company/company_print.h"
 #include "company/frmCompanyDetails.h"
 #include "company/frmCompanyIncExp.h"
 #include "company/frmCompanyProvTaxEstimate.h"
@@ -24,6 +25,7 @@
 #include "store/records/file_state.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDate>
 #include <QImage>
 #include <QStyle>
@@ -224,6 +226,100 @@ TEST_F(CompanyFolderTest, TurnoverTypeRefusedAboveTheMaximum) {
     EXPECT_TRUE(w.fields.numCompAdjustments->isEnabled());
 }
 
+// Sixth Schedule par 2(1), 5 and 6(a): the R1 000 000 measures the qualifying turnover typed
+// as the turnover; the receipts from business assets sold stand apart and half of them is
+// taxable turnover, which may pass the R1 000 000. Worked from the 2026 turnover table:
+//   below: 700 000 and 200 000 -> 800 000; 6 650 + 3% x 50 000 = 8 150
+//   at: 800 000 and 400 000 -> 1 000 000; 6 650 + 3% x 250 000 = 14 150
+//   above: 1 000 000 and 200 000 -> 1 100 000; 6 650 + 3% x 350 000 = 17 150 (before: the
+//     1 100 000 typed as turnover was refused; 1 000 000 typed gave 14 150)
+// A qualifying turnover of 1 000 001 is refused with the scheme's message.
+TEST_F(CompanyFolderTest, TheTaxableTurnoverTakesHalfTheReceiptsFromBusinessAssetsSold) {
+    auto& w = ui::Get<company::frmCompanyIncExp>();
+    w.Show();
+    EXPECT_FALSE(w.fields.numCompCapitalReceipts->isEnabled()); // a basic company's disposal is a capital gain
+    w.optTypeOfCompany[3]->click();
+    EXPECT_TRUE(w.fields.numCompCapitalReceipts->isEnabled());
+    EXPECT_TRUE(w.fields.Label1[50]->isEnabled());
+    EXPECT_EQ(w.fields.Label1[50]->Caption(), "Receipts from business assets sold");
+    EXPECT_EQ(w.fields.Label1[26]->Caption(), "Taxable turnover");
+    struct {
+        const char* name;
+        const char* turnover;
+        const char* receipts;
+        double taxable, tax;
+    } cases[] = {
+        {"below", "700000", "200000", 800000, 8150},
+        {"at", "800000", "400000", 1000000, 14150},
+        {"above", "1000000", "200000", 1100000, 17150},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        typeInto(w.fields.numCompNetIncome, k.turnover);
+        typeInto(w.fields.numCompCapitalReceipts, k.receipts);
+        w.cmdCalculate->click();
+        EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
+        EXPECT_DOUBLE_EQ(C().CompCapitalReceipts, QString(k.receipts).toDouble());
+        EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxableInc->Value(), k.taxable);
+        EXPECT_DOUBLE_EQ(w.fields.numCompanyTaxDue->Value(), k.tax);
+        EXPECT_DOUBLE_EQ(w.Figures().Company1stPerPayDue, k.tax / 2);
+    }
+    // The qualifying turnover above the R1 000 000 is refused; the taxable turnover stays.
+    typeInto(w.fields.numCompNetIncome, "1000001");
+    EXPECT_EQ(ui::script::MessageTexts(), QStringList{"Only a Maximum of R 1 000 000 is allowed under this scheme!"});
+    EXPECT_DOUBLE_EQ(C().CompNetIncome, 1000000);
+    w.cmdCalculate->click();
+    EXPECT_DOUBLE_EQ(C().CompTaxOnIncome, 17150);
+    // The receipts are stored with the company and come back on the next opening.
+    w.Unload();
+    auto& again = ui::Get<company::frmCompanyIncExp>();
+    again.Show();
+    EXPECT_DOUBLE_EQ(again.fields.numCompCapitalReceipts->Value(), 200000);
+    // A basic company again: the receipts play no part and their row is closed.
+    again.optTypeOfCompany[0]->click();
+    EXPECT_FALSE(again.fields.numCompCapitalReceipts->isEnabled());
+    EXPECT_EQ(again.fields.Label1[26]->Caption(), "Taxable Income");
+    EXPECT_DOUBLE_EQ(C().CompTaxableIncome, 1000000);
+}
+
+// s12E(4)(a)(i): a small business corporation's gross income may not exceed R20 000 000. No
+// window holds the gross income, so choosing the type asks the practitioner; No keeps the
+// type the company had, Yes takes it, and a company already of the type is not asked again
+// when its window shows it. The table then applies whatever the net income: 25 000 000 of
+// net income (with a gross income the practitioner answered for) gives 57 698 + 27% x
+// 24 450 000 = 6 659 198.
+TEST_F(CompanyFolderTest, ChoosingASmallBusinessCorporationAsksAboutItsGrossIncome) {
+    const QString question = QString::fromLatin1(company::kSmallBusinessQuestion);
+    C().CompNetIncome = 25000000;
+    auto& w = ui::Get<company::frmCompanyIncExp>();
+    w.Show();
+    ui::script::QueueAnswer(ui::vbNo);
+    w.optTypeOfCompany[2]->click();
+    EXPECT_EQ(ui::script::MessageTexts(), QStringList{question});
+    EXPECT_EQ(C().TypeOfCompany, "Basic type of company");
+    EXPECT_TRUE(w.optTypeOfCompany[0]->Value());
+    EXPECT_DOUBLE_EQ(C().CompTaxOnIncome, 0.27 * 25000000);
+    ui::script::ClearRecord();
+    ui::script::QueueAnswer(ui::vbYes);
+    w.optTypeOfCompany[2]->click();
+    EXPECT_EQ(ui::script::MessageTexts(), QStringList{question});
+    EXPECT_EQ(C().TypeOfCompany, "Small business corporation");
+    EXPECT_NEAR(C().CompTaxOnIncome, 6659198, 0.005);
+    ui::script::ClearRecord();
+    w.Unload();
+    ui::Get<company::frmCompanyIncExp>().Show();
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
+    // The details window asks the same.
+    C().TypeOfCompany = "Labour/employment company";
+    auto& details = ui::Get<company::frmCompanyDetails>();
+    details.Show();
+    ui::script::QueueAnswer(ui::vbNo);
+    details.optTypeOfCompany[2]->click();
+    EXPECT_EQ(ui::script::MessageTexts(), QStringList{question});
+    EXPECT_EQ(C().TypeOfCompany, "Labour/employment company");
+    EXPECT_TRUE(details.optTypeOfCompany[1]->Value());
+}
+
 TEST_F(CompanyFolderTest, DetailsTypeOptionRefusedAboveTheMaximum) {
     C().CompNetIncome = 1000001;
     C().TypeOfCompany = "Small business corporation";
@@ -422,9 +518,10 @@ TEST_F(CompanyFolderTest, TheProvisionalDatesFollowTheCompanysYear) {
 //   without payments: first 11 150 / 2 = 5 575, second 11 150, no third; the balance on
 //   assessment after the two is 11 150;
 //   with 3 500 and 3 500 paid: second 11 150 - 3 500 = 7 650, the balance 4 150;
-//   with 4 150 recorded as a third payment before the company became a micro business:
-//   it is money paid and counts (balance of taxes due for assessment 0), and its row stays
-//   open to be put right, while an empty third row takes no payment.
+//   with 2 650 recorded as a third payment before the company became a micro business:
+//   it is money paid and counts on the estimate's third page as in the review: 11 150 -
+//   3 500 - 3 500 - 2 650 = 1 500 (before, the page left it out and showed 4 150), and its
+//   row stays open to be put right, while an empty third row takes no payment.
 TEST_F(CompanyFolderTest, AMicroBusinessMakesNoThirdPaymentItsBalanceIsOnAssessment) {
     struct Case {
         const char* name;
@@ -434,7 +531,7 @@ TEST_F(CompanyFolderTest, AMicroBusinessMakesNoThirdPaymentItsBalanceIsOnAssessm
     } cases[] = {
         {"nothing paid", 0, 0, 0, 5575, 11150, 11150, 11150, false},
         {"two interim payments", 3500, 3500, 0, 5575, 7650, 4150, 4150, false},
-        {"a third payment recorded", 3500, 3500, 4150, 5575, 7650, 4150, 0, true},
+        {"a third payment recorded", 3500, 3500, 2650, 5575, 7650, 1500, 1500, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -459,6 +556,7 @@ TEST_F(CompanyFolderTest, AMicroBusinessMakesNoThirdPaymentItsBalanceIsOnAssessm
         EXPECT_DOUBLE_EQ(w.sidbEdit1[9]->Value(), k.due1);
         EXPECT_DOUBLE_EQ(w.sidbEdit2[9]->Value(), k.due2);
         EXPECT_DOUBLE_EQ(w.sidbEdit3[9]->Value(), k.balance);
+        EXPECT_DOUBLE_EQ(w.sidbEdit3[6]->Value(), k.paid1 + k.paid2 + k.paid3); // "Prov. tax paid"
         EXPECT_EQ(w.Label1[36]->Caption(), "Balance due on assessment (no third payment)");
         EXPECT_EQ(w.Label1[11]->Caption(), "Payments due for this period");
         EXPECT_EQ(w.Label1[25]->Caption(),
@@ -469,6 +567,7 @@ TEST_F(CompanyFolderTest, AMicroBusinessMakesNoThirdPaymentItsBalanceIsOnAssessm
         w.Frame1.cmdVR->click();
         EXPECT_EQ(printed("ProvTaxComp", "DueCaption").toString(), "Balance due on assessment (no third payment)");
         EXPECT_DOUBLE_EQ(printed("ProvTaxComp", "PaymentDue").toDouble(), k.balance);
+        EXPECT_DOUBLE_EQ(printed("ProvTaxComp", "ProvTax").toDouble(), k.paid1 + k.paid2 + k.paid3);
         w.Unload();
 
         // The payments window: the amounts calculated are the estimates' payments due, and
@@ -510,6 +609,58 @@ TEST_F(CompanyFolderTest, AMicroBusinessMakesNoThirdPaymentItsBalanceIsOnAssessm
     EXPECT_DOUBLE_EQ(paid.sidbEdit[6]->Value(), 17000);
     EXPECT_DOUBLE_EQ(paid.sidbEdit[7]->Value(), 7000);
     paid.Unload();
+}
+
+// One balance on assessment for a micro business in the review, the estimate's third page
+// and both printouts, whether the third payment was recorded before the micro choice or
+// the choice came first (its third row then takes none). Turnover 900 000: 11 150 of tax.
+//   recorded before: 3 500, 3 500 and 2 650 paid; 11 150 - 9 650 = 1 500 (before, the third
+//     page showed 4 150 while the review showed 1 500)
+//   choice first: 3 500 and 3 500; 11 150 - 7 000 = 4 150, the third row closed
+TEST_F(CompanyFolderTest, AThirdPaymentBeforeOrAfterTheMicroChoiceGivesOneBalance) {
+    struct {
+        const char* name;
+        bool thirdFirst;
+        double balance;
+        bool thirdOpen;
+    } cases[] = {{"third payment recorded before the micro choice", true, 1500, true},
+                 {"micro choice first", false, 4150, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        C() = data::Company{};
+        C().TypeOfCompany = "Basic type of company";
+        auto& review = ui::Get<company::frmCompanyIncExp>();
+        review.Show();
+        typeInto(review.fields.numCompNetIncome, "900000");
+        typeInto(review.fields.numCompany1stPayMade, "3500");
+        typeInto(review.fields.numCompany2ndPayMade, "3500");
+        if (k.thirdFirst) typeInto(review.fields.numCompany3rdPayMade, "2650");
+        review.optTypeOfCompany[3]->click();
+        EXPECT_EQ(review.fields.numCompany3rdPayMade->isEnabled(), k.thirdOpen);
+        review.cmdCalculate->click();
+        EXPECT_DOUBLE_EQ(review.fields.numCompanyTaxDue->Value(), 11150);
+        EXPECT_DOUBLE_EQ(review.fields.numCompanyBalTaxDue->Value(), k.balance);
+        review.Unload();
+
+        auto& estimate = ui::Get<company::frmCompanyProvTaxEstimate>();
+        estimate.Show();
+        EXPECT_DOUBLE_EQ(estimate.sidbEdit3[9]->Value(), k.balance);
+        estimate.SSIndexTab1->setTab(2);
+        for (int language : {0, 1}) {
+            estimate.cmdPrint->click();
+            (language == 0 ? estimate.Frame1.Option1 : estimate.Frame1.Option2)->click();
+            estimate.Frame1.cmdVR->click();
+            EXPECT_DOUBLE_EQ(printed("ProvTaxComp", "PaymentDue").toDouble(), k.balance) << language;
+        }
+        estimate.Unload();
+
+        const report::Fields assessment =
+            company::CompanyFinReviewFields(C(), company::ComputeCompanyTax(C()), 0);
+        const auto due = std::find_if(assessment.begin(), assessment.end(),
+                                      [](const auto& f) { return f.first == QLatin1String("CompanyBalTaxDue"); });
+        ASSERT_NE(due, assessment.end());
+        EXPECT_DOUBLE_EQ(due->second.toDouble(), k.balance);
+    }
 }
 
 } // namespace

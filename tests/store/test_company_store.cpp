@@ -53,9 +53,9 @@ QVariant sample(const store::CompanyBinding& b, int i) {
 
 TEST_F(CompanyStore, EveryBoundColumnComesBackThroughTheSaveAndTheOpen) {
     const auto bindings = store::CompanyRowBindings();
-    ASSERT_EQ(bindings.size(), 122u);
+    ASSERT_EQ(bindings.size(), 123u);
     EXPECT_STREQ(bindings.front().column, "CompanyRegName");
-    EXPECT_STREQ(bindings.back().column, "CompForeignTaxBF");
+    EXPECT_STREQ(bindings.back().column, "CompCapitalReceipts");
     AddCompany(3, "Old name", 0, "Anna", "tok-a");
     auto& c = data::CD().company;
     c.CurCDCLNO = 3;

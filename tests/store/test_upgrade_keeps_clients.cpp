@@ -225,4 +225,28 @@ TEST_F(UpgradeKeepsClients, AnOlderFileReadsNoForeignTaxesBroughtForward) {
     company->Close();
 }
 
+// A micro business's receipts from its business assets sold (CompanyDetails.CompCapitalReceipts,
+// Sixth Schedule par 6(a)) are a new typed figure: a company stored before keeps its turnover,
+// reads no such receipts, and holds 0 in the stored row itself.
+TEST_F(UpgradeKeepsClients, AnOlderCompanyReadsNoReceiptsFromBusinessAssetsSold) {
+    const OldTables oldCompany(schema::CompanyTables(), {"CompanyDetails.CompCapitalReceipts"}, {});
+    BuildOld(paths().companyWork, oldCompany);
+    {
+        auto company = db::Database::Open(paths().companyWork);
+        ASSERT_FALSE(company->ColumnExists("CompanyDetails", "CompCapitalReceipts"));
+        company->Execute("INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, TypeOfCompany, CompNetIncome) VALUES "
+                         "(3, 'Old Co', 'Small business corporation (Turnover-based system)', 900000)");
+        company->Close();
+    }
+    ASSERT_TRUE(schema::MAKENEWDB(paths()).ok);
+    auto company = db::Database::Open(paths().companyWork);
+    store::ReadReport companyRead;
+    const data::Company c = store::ReadCompany(*company, QStringLiteral("main"), 3, companyRead);
+    ASSERT_TRUE(companyRead.ok()) << companyRead.failure().toStdString();
+    EXPECT_EQ(c.CompNetIncome, 900000);
+    EXPECT_EQ(c.CompCapitalReceipts, 0);
+    EXPECT_EQ(company->Scalar("SELECT count(*) FROM CompanyDetails WHERE CompCapitalReceipts = 0").toInt(), 1);
+    company->Close();
+}
+
 } // namespace

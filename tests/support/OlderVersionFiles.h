@@ -35,7 +35,8 @@ inline std::vector<AddedSince> AddedSinceFirstRelease(OlderKind kind) {
                 {"TRUSTDetails", "SaveStamp"},
                 {"TRUSTDetails", "BaseStamp"}};
     case OlderKind::Company:
-        return {{"CompanyDetails", "CompForeignTaxBF"},
+        return {{"CompanyDetails", "CompCapitalReceipts"},
+                {"CompanyDetails", "CompForeignTaxBF"},
                 {"CompanyDetails", "CompCapGains"},
                 {"CompanyDetails", "ItemiseCapGains"},
                 {"CompanyDetails", "CompCapLossBF"},

@@ -74,6 +74,10 @@ std::vector<PrintTableDef> PrintTablesCompany() {
                      "CompNormalTax", "CompForeignIncome", "CompForeignTax", "CompForTaxCredit", "CompForeignTaxBF",
                      "CompForTaxCreditCF", "CompNetCapGain", "CompAsseLossSetOff", "CompYearLossCF"});
     texts(review, {"CompYearLossText", "ThirdPeriodText"});
+    // A micro business's receipts from business assets sold and the half of them its
+    // taxable turnover includes (Sixth Schedule par 6(a)), with their caption.
+    texts(review, {"CompCapitalReceiptsText"});
+    amounts(review, {"CompCapitalReceipts", "CompCapitalReceiptsIncluded"});
     t.push_back(std::move(review));
 
     PrintTableDef prov{QStringLiteral("ProvTaxComp"), true, {}};

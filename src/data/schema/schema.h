@@ -147,7 +147,9 @@ inline constexpr const char* CompanyMasterFile = "KelvCompany2026Lan.Mdb";
 //   2  the figures carried forward (s18A donations, s6quat foreign taxes), the save stamps,
 //      the beneficiaries' residence, the company's capital gains and foreign tax
 //   3  the trust's foreign dividends within its foreign income (TRUSTIncExpend.ForeignDiv)
-inline constexpr int CurrentSchemaVersion = 3;
+//   4  a micro business's receipts from its business assets sold (Sixth Schedule par 6(a),
+//      CompanyDetails.CompCapitalReceipts)
+inline constexpr int CurrentSchemaVersion = 4;
 // The stamp of every declared table of the three masters and of the users' register.
 qint32 MastersStamp();
 // Creates or brings up to date the system database at `path`; a new one gets its

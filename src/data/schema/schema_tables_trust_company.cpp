@@ -480,6 +480,9 @@ constexpr FieldDef kCompanyDetails[] = {
     // Added by the upgrade: the foreign taxes brought forward from earlier years
     // (s6quat(1B)(b)). A company stored before has none (0).
     {"CompForeignTaxBF", Double, 0, 11},
+    // Added by the upgrade: a micro business's receipts of a capital nature from its
+    // business assets sold (Sixth Schedule par 6(a)). A company stored before has none (0).
+    {"CompCapitalReceipts", Double, 0, 11},
 };
 constexpr IndexDef kCompanyDetailsIdx[] = {
     {"CDCLNOIndex", "CDCLNO", true},       {"CompanyRegNameIndex", "CompanyRegName"},

@@ -126,6 +126,7 @@ const CompanyBinding kCompanyDetails[] = {
     CB_N("CompForeignIncome", CompForeignIncome, K::Number),
     CB_N("CompForeignTax", CompForeignTax, K::Number),
     CB_N("CompForeignTaxBF", CompForeignTaxBF, K::Number),
+    CB_N("CompCapitalReceipts", CompCapitalReceipts, K::Number),
 };
 
 int memberType(CompanyKind k) {

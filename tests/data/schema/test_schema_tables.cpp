@@ -46,8 +46,9 @@ TEST(SchemaTables, CountsOfEachBuild) {
         // Trusts and companies: their tables and the one-row number counter each (the trust's
         // foreign dividends within its foreign income among the trust's columns).
         {"trust", TrustTables(), 38, 318, 0, 10},
-        // The company: its details, the adjustments and the capital gains lines with their twins.
-        {"company", CompanyTables(), 6, 144, 0, 5},
+        // The company: its details (a micro business's receipts from business assets sold
+        // among them), the adjustments and the capital gains lines with their twins.
+        {"company", CompanyTables(), 6, 145, 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -71,7 +72,7 @@ TEST(SchemaTables, ColumnsOfTablesBuiltFromNothing) {
         {PersonTables(), "IRP5CodeChecker", 89}, {PersonTables(), "IRP5IncDed", 144},
         {PersonTables(), "DefInvOpt", 10},       {PersonTables(), "CGTDetails", 30},
         {PersonTables(), "CMVDetails", 32},      {PersonExtensionTables(), "AnnualTrends", 147},
-        {TrustTables(), "TRUSTDetails", 105},    {CompanyTables(), "CompanyDetails", 131},
+        {TrustTables(), "TRUSTDetails", 105},    {CompanyTables(), "CompanyDetails", 132},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
