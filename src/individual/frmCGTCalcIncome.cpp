@@ -9,6 +9,7 @@
 #include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DeleteQuestion.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Modal.h"
 
@@ -86,15 +87,11 @@ const ItemiseTarget kItemise[5] = {
     {"CGTAdditCapGain", "Itemising of Capital Gains from Trust/s & Other Sources"},
 };
 
-// The question before an asset is removed, in the form of the vehicle's: an asset holds
-// its dates, costs and itemised rows, so one click never throws them away.
+// The question before an asset is removed (the one delete question): an asset holds its
+// dates, costs and itemised rows, so one click never throws them away.
 bool confirmAssetDelete(const data::Person& p, int n) {
-    const QString desc = p.CGTAssets[static_cast<size_t>(n)].AssetDesc.trimmed();
-    const QString text = QStringLiteral("Delete the asset%1 (asset %2 of %3)?")
-                             .arg(desc.isEmpty() ? QString() : QStringLiteral(" ") + desc)
-                             .arg(n)
-                             .arg(p.CGTMaxNum);
-    return ui::MsgBox(text, ui::vbYesNo | ui::vbQuestion, QStringLiteral("DELETE !")) == ui::vbYes;
+    return ui::ConfirmDelete(QStringLiteral("the asset"), p.CGTAssets[static_cast<size_t>(n)].AssetDesc,
+                             QStringLiteral("asset"), n, p.CGTMaxNum);
 }
 
 // Says which assets were sold outside the period assessed (their dates were typed before

@@ -10,12 +10,14 @@
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/DeleteQuestion.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/HelpHook.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -114,10 +116,33 @@ frmItemise::frmItemise() {
     };
     dbgItemise->BeforeRowUpdate = [this](bool& cancel) { beforeRowUpdate(cancel); };
     dbgItemise->BeforeColEdit = [this](int col, bool& cancel) { beforeColEdit(col, cancel); };
+    dbgItemise->BeforeDelete = [this](int row, bool& cancel) { cancel = !confirmLineDelete(row); };
     dbgItemise->WriteFailed = [](const QString& reason) {
         ui::MsgBox(QStringLiteral("The row could not be stored:\n%1").arg(reason), ui::vbExclamation | ui::vbOKOnly,
                    QStringLiteral("Itemising"));
     };
+}
+
+// The Delete key removes a line typed from the client's papers: it is named by its first
+// description and its first amount, "Delete the line Paint, 1 200 (line 2 of 5)?", and
+// No and Esc keep it.
+bool frmItemise::confirmLineDelete(int row) const {
+    QStringList named;
+    if (const itemise::List* list = Data1.List) {
+        QString text, amount;
+        for (size_t i = 0; i < list->columns.size(); ++i) {
+            const itemise::Column& c = list->columns[i];
+            const QVariant v = dbgItemise->Value(row, static_cast<int>(i) + 1);
+            if (c.hidden || v.isNull()) continue;
+            if (text.isEmpty() && c.rule.kind == itemise::RuleKind::Text) text = v.toString().trimmed();
+            if (amount.isEmpty() && c.rule.kind == itemise::RuleKind::Amount)
+                amount = ui::DataGrid::Format(v, QString::fromLatin1(c.format ? c.format : "")).trimmed();
+        }
+        if (!text.isEmpty()) named << text;
+        if (!amount.isEmpty()) named << amount;
+    }
+    return ui::ConfirmDelete(QStringLiteral("the line"), named.join(QLatin1String(", ")), QStringLiteral("line"),
+                             row + 1, dbgItemise->RowCount());
 }
 
 frmItemise::~frmItemise() = default;

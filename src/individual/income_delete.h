@@ -1,7 +1,7 @@
 #pragma once
 // The questions before the income screen removes a tax certificate or a business
 // statement: each holds figures typed from the client's documents, so one click never
-// throws them away. They take the form of the vehicle's question (vehicle_delete.h):
+// throws them away. They ask the one delete question (platform/ui/DeleteQuestion.h):
 // "Delete <what> <name> (<kind> n of m)?" under "DELETE !", Yes and No.
 
 #include <QString>

@@ -7,8 +7,9 @@
 
 namespace individual {
 
-// "Delete <what> <registration> (vehicle n of m)?" under "DELETE !", Yes and No; true on
-// Yes. A vehicle without a registration number is named by its number alone.
+// "Delete <what> <registration> (vehicle n of m)?" under "DELETE !", Yes and No (the one
+// delete question, platform/ui/DeleteQuestion.h); true on Yes. A vehicle without a
+// registration number is named by its number alone.
 bool ConfirmVehicleDelete(const QString& what, const QString& registration, int number, int count);
 
 } // namespace individual

@@ -264,7 +264,7 @@ QString LogOffPromptText() {
     const QString trust = named(TrustFile().changed(), cd.trust.TrustName, "(a trust not yet named)");
     const QString company = named(CompanyFile().changed(), cd.company.CompanyRegName, "(a company not yet named)");
     return "Please ensure that all Unsaved DATA is saved before you Log-Off?" + crlf +
-           "These assessments are currently open:" + crlf + crlf + "Individual Taxpayer:" + crlf + person + crlf +
+           "These assessments have unsaved changes:" + crlf + crlf + "Individual Taxpayer:" + crlf + person + crlf +
            crlf + "Trust:" + crlf + trust + crlf + crlf + "Company:" + crlf + company + crlf + crlf +
            "Do you want to SAVE your DATA and then Log-Off?" + crlf +
            "If you select NO the Log-Off Procedure will continue and all unsaved data will be lost!!!";

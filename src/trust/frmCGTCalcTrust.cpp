@@ -4,6 +4,7 @@
 #include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DeleteQuestion.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Marker.h"
 #include "platform/ui/FocusedEntry.h"
@@ -616,6 +617,11 @@ void frmCGTCalcTrust::cmdAdd_Click() {
 void frmCGTCalcTrust::cmdDelete_Click() {
     data::Trust& t = T();
     if (t.TCGTAssetIdx < 1 || t.TCGTAssetIdx > t.TCGTMaxNum()) return;
+    // An asset holds its dates, costs and itemised cost lines: one click never throws them
+    // away. No and Esc keep every asset.
+    if (!ui::ConfirmDelete(QStringLiteral("the asset"), CGTAssetSlot(t, t.TCGTAssetIdx).TAssetDesc,
+                           QStringLiteral("asset"), t.TCGTAssetIdx, t.TCGTMaxNum()))
+        return;
     TCGTDeletedAsset = t.TCGTAssetIdx;
     const int count = t.TCGTMaxNum();
     // RenumberTrustCGTItemise: the cost lines and the assets change together or not at all.

@@ -1,12 +1,15 @@
 #include "trust/frmPRICalcTrust.h"
 
 #include "data/ClientData.h"
+#include "individual/assessment_period.h"
 #include "individual/frmItemise.h"
 #include "platform/db/db.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DeleteQuestion.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Marker.h"
 #include "platform/ui/Modal.h"
+#include "platform/vb/vb.h"
 #include "trust/frmTrustIncExp.h"
 #include "trust/trust_print.h"
 #include "trust/trust_records.h"
@@ -300,8 +303,18 @@ void frmPRICalcTrust::dateFocus(bool start) {
 }
 
 void frmPRICalcTrust::dateRefused(bool start, bool invalid) {
+    // A day inside the year on the wrong side of the other date is told so, naming both
+    // days, as the individual's assessment period tells it.
+    const double typed = individual::TypedDateInYear((start ? dtStRent : dtEndRent)->RefusedText());
+    const double other = start ? dtStRent->UpperLimit() : dtEndRent->LowerLimit();
+    const bool crossed = !invalid && !vb::IsNoDate(typed) && !vb::IsNoDate(other) &&
+                         (start ? typed > other : typed < other);
     if (invalid) {
         InvalidDateMessage();
+    } else if (crossed) {
+        ui::MsgBox(start ? individual::startAfterEndMessage(typed, other)
+                         : individual::endBeforeStartMessage(typed, other),
+                   ui::vbCritical | ui::vbOKOnly, start ? QStringLiteral("Incorrect Date") : QStringLiteral("Date out of range"));
     } else if (start) {
         ui::MsgBox(QStringLiteral("The date entered is out of range! Please enter a date before ") + dtEndRent->Text() +
                        QStringLiteral("\r\nafter 01/03/2025 "),
@@ -398,6 +411,11 @@ void frmPRICalcTrust::cmdAdd_Click() {
 void frmPRICalcTrust::cmdDelete_Click() {
     data::Trust& t = T();
     if (t.TPropIdx < 1 || t.TPropIdx > t.TMaxNum()) return;
+    // A property holds its rent, costs and itemised maintenance: one click never throws
+    // them away. No and Esc keep every property.
+    if (!ui::ConfirmDelete(QStringLiteral("the property"), PropertySlot(t, t.TPropIdx).TAddress,
+                           QStringLiteral("property"), t.TPropIdx, t.TMaxNum()))
+        return;
     TPropDeleteNum = t.TPropIdx;
     // The rows and the properties change together or not at all (PRITrustRenumber).
     try {

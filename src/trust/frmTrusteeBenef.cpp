@@ -3,6 +3,7 @@
 #include "data/ClientData.h"
 #include "individual/number_fields.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DeleteQuestion.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
@@ -11,6 +12,7 @@
 #include "trust/trust_records.h"
 #include "trust/trust_tax.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace trust {
@@ -327,9 +329,29 @@ void frmTrusteeBenef::cmdAdd_Click() {
     TrusteeBenCal();
 }
 
+namespace {
+// The card is named by the roles ticked on it and the person's name: "Delete the trustee
+// and beneficiary Ann Botha (number 2 of 3)?"; a card without a role ticked is "the
+// trustee or beneficiary".
+bool ConfirmBeneficiaryDelete(data::Trust& t, int k) {
+    const data::TrustBeneficiary& b = BeneficiarySlot(t, k);
+    QStringList roles;
+    if (b.TrustBenRep1 != 0) roles << QStringLiteral("trustee");
+    if (b.TrustBenRep2 != 0) roles << QStringLiteral("beneficiary");
+    if (b.TrustBenRep3 != 0) roles << QStringLiteral("representative");
+    QString named = roles.isEmpty() ? QStringLiteral("trustee or beneficiary") : roles.takeLast();
+    if (!roles.isEmpty()) named = roles.join(QLatin1String(", ")) + QStringLiteral(" and ") + named;
+    const QString what = QStringLiteral("the ") + named;
+    return ui::ConfirmDelete(what, b.TrustBenName, QStringLiteral("number"), k, t.TBMaxNum());
+}
+} // namespace
+
 void frmTrusteeBenef::cmdDelete_Click() {
     data::Trust& t = T();
     if (t.TBIdx < 1 || t.TBIdx > t.TBMaxNum()) return; // the working slot is no record
+    // A card holds the person's name, identity and tax numbers and the amounts vested in
+    // him: one click never throws them away. No and Esc keep every card.
+    if (!ConfirmBeneficiaryDelete(t, t.TBIdx)) return;
     TBDeletedIdx = t.TBIdx;
     DeleteBeneficiary(t, TBDeletedIdx);
     t.TBShown = t.TBIdx = 1;

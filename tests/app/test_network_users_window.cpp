@@ -241,7 +241,14 @@ TEST_F(NetworkUsersWindowTest, TheSupervisorLogsOffAUserWhoseWorkstationEndedAnd
     ui::script::QueueAnswer(ui::vbNo);
     w.cmdLogOffUser->DoClick();
     ASSERT_EQ(Texts().size(), 1);
-    EXPECT_TRUE(Texts()[0].startsWith("Log off 'Ben'?")) << Texts()[0].toStdString();
+    // It says what becomes of work still open there: refused until Ben logs on again, then
+    // saved (the log-on's lock to take, frmLogon), never that it is lost.
+    EXPECT_EQ(Texts()[0],
+              "Log off 'Ben'?\r\n\r\nDo this when the workstation Ben logged on at has ended without logging off (a "
+              "crash, a power cut): every client held under the name is freed for everyone, and that log-on saves "
+              "nothing more.  If Ben is still working there, the clients open there stay open: their saves are "
+              "refused until Ben logs on again, and then save what was typed, unless another user has opened the "
+              "client in the meantime (the save then names him).");
     EXPECT_EQ(held(), "Ben");
     EXPECT_TRUE(store::LogonIsCurrent(sys, "Ben", bens));
 

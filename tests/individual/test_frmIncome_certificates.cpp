@@ -253,6 +253,33 @@ TEST_F(CertificateTab, ANegativeIncomeLineIsRefused) {
 // employment codes, and the business codes by industry
 // (tests/individual/data/source_code_lookup.txt, one line of the list a line); the
 // statement tab's look-up shows the nine frequently used pairs before the same list.
+// The README and the manual's income page tell the practitioner how many of the look-ups'
+// codes show no description (to be looked up in SARS's table): the figures they give are the
+// table's, counted here, so a description added to the table shows where they went stale.
+TEST(SourceCodeLookUp, TheReadmeAndTheManualCountTheCodesWithoutADescription) {
+    int count = 0;
+    const individual::SourceCode* codes = individual::SourceCodes(&count);
+    const auto bare = std::count_if(codes, codes + count, [](const individual::SourceCode& c) {
+        return c.description == nullptr;
+    });
+    const QString said = QStringLiteral("%1 codes and profit/loss pairs").arg(count);
+    const QString alone = QStringLiteral("%1 of them show the codes alone").arg(bare);
+    const QString manualAlone = QStringLiteral("%1 show the codes alone").arg(bare);
+    const struct {
+        const char* file;
+        QString count, bare;
+    } pages[] = {{"README.md", said, alone}, {"help/manual/02-individual.html", said, manualAlone}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.file);
+        QFile f(testing_support::SourceDir() + QStringLiteral("/") + QString::fromLatin1(page.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll()).simplified();
+        EXPECT_TRUE(text.contains(page.count)) << page.count.toStdString();
+        EXPECT_TRUE(text.contains(page.bare)) << page.bare.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("SARS's table of source codes")));
+    }
+}
+
 TEST(SourceCodeLookUp, BothListsShowTheRevenueServiceList) {
     data::CD() = data::ClientData{};
     ui::script::Begin();

@@ -11,6 +11,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/ui_keys.h"
+#include "support/KeyOnBox.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -63,6 +64,41 @@ TEST_F(Itemise, HandOverBindsTheListAndDisablesTheScreen) {
     EXPECT_TRUE(g.dbgItemise->isColumnHidden(0));
     g.dbgItemise->SetCurrentCell(0, 3);
     EXPECT_EQ(g.sivbLB1->Caption(), "Out-of-pocket");
+}
+
+// The Delete key on a line asks first, naming the line by its description and amount: Yes
+// removes it from the grid and the working table, No and Esc (on the real box) keep both.
+TEST_F(Itemise, TheDeleteKeyAsksBeforeALineGoes) {
+    for (const char* answer : {"Yes", "No", "Esc"}) {
+        SCOPED_TRACE(answer);
+        work()->Execute(R"(DELETE FROM "TempOMedCosts")");
+        auto& g = itemiseFromDeductions(0);
+        ASSERT_TRUE(g.dbgItemise->EnterText(0, 2, "Dentist"));
+        ASSERT_TRUE(g.dbgItemise->EnterText(0, 3, "300.75"));
+        ASSERT_TRUE(g.dbgItemise->EnterText(1, 2, "Optometrist"));
+        ASSERT_TRUE(g.dbgItemise->EnterText(1, 3, "200.50"));
+        ASSERT_TRUE(g.dbgItemise->CommitEdit());
+        g.dbgItemise->SetCurrentCell(0, 2);
+        ASSERT_TRUE(ui_test::Focus(g.dbgItemise));
+        ui::script::ClearRecord();
+        QString asked;
+        if (QLatin1String(answer) == QLatin1String("Esc")) {
+            asked = testing_support::PressOnTheBox(Qt::Key_Escape, [] { ui_test::Key(Qt::Key_Delete); });
+        } else {
+            ui::script::QueueAnswer(QLatin1String(answer) == QLatin1String("Yes") ? ui::vbYes : ui::vbNo);
+            ui_test::Key(Qt::Key_Delete);
+            ASSERT_EQ(ui::script::Record().size(), 1u);
+            asked = ui::script::Record()[0].text;
+            EXPECT_EQ(ui::script::Record()[0].title, "DELETE !");
+        }
+        EXPECT_EQ(asked, "Delete the line Dentist, 300.75 (line 1 of 2)?");
+        const bool gone = QLatin1String(answer) == QLatin1String("Yes");
+        EXPECT_EQ(g.dbgItemise->RowCount(), gone ? 1 : 2);
+        EXPECT_EQ(g.dbgItemise->Value(0, 2).toString(), gone ? "Optometrist" : "Dentist");
+        EXPECT_EQ(work()->Scalar(R"(SELECT Count(*) FROM "TempOMedCosts" WHERE "DCLNO" = 77)").toInt(), gone ? 1 : 2);
+        g.cmdOKItemise->DoClick();
+        EXPECT_EQ(P().con, gone ? 200 : 501);
+    }
 }
 
 TEST_F(Itemise, CloseBoxTakesTheTotalsBack) {

@@ -281,6 +281,10 @@ TEST_F(LogOffTest, TheQuestionNamesTheClientsThatDifferFromTheirFiles) {
     const QString text = LogOffPromptText();
     EXPECT_FALSE(text.contains("Opened"));
     EXPECT_TRUE(text.contains("Kgosi Holdings (Pty) Ltd"));
+    // What it lists is what has unsaved changes, and says so: a client merely open is not named.
+    EXPECT_TRUE(text.contains("These assessments have unsaved changes:\r\n\r\nIndividual Taxpayer:"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("currently open"));
     cd.person.Surname = "Opened and typed";
     EXPECT_TRUE(LogOffPromptText().contains("J Opened and typed"));
 }

@@ -5,6 +5,7 @@
 #include "data/ClientData.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include "trust/frmPRICalcTrust.h"
 #include "trust/frmProvTaxPaidTrusts.h"
@@ -515,3 +516,55 @@ TEST_F(TrustFolderTest, TrusteeIdentityAndTaxReferenceAsTyped) {
         EXPECT_EQ(ui::script::MessageTexts().size(), k.said ? 1 : 0) << k.typed;
     }
 }
+
+namespace {
+
+// A rental period typed backwards, inside the year: the message says that the start is after
+// the end (or the end before the start), naming both days, as the individual's period says
+// it; a start outside the year keeps the range message. The property keeps its dates.
+TEST_F(TrustFolderTest, ARentalPeriodTypedBackwardsIsToldSo) {
+    const struct {
+        const char* what;
+        bool start; // typed into the start field, else the end
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"start the day after the end", true, "01/12/2025",
+         "The period cannot start on 01/12/2025: it ends on 30/11/2025, before that day. Enter a start on or before "
+         "30/11/2025, or change the end date first."},
+        {"start months after the end", true, "01/02/2026",
+         "The period cannot start on 01/02/2026: it ends on 30/11/2025, before that day. Enter a start on or before "
+         "30/11/2025, or change the end date first."},
+        {"end the day before the start", false, "31/05/2025",
+         "The period cannot end on 31/05/2025: it starts on 01/06/2025, after that day. Enter an end on or after "
+         "01/06/2025, or change the start date first."},
+        {"start before the year", true, "28/02/2025",
+         "The date entered is out of range! Please enter a date before 30/11/2025\r\nafter 01/03/2025 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::UnloadAllForms(ui::vbFormCode);
+        T() = data::Trust{};
+        trust::ClearWorkingSlots();
+        trust::AddRentalProperty(T());
+        auto& p = trust::PropertySlot(T(), 1);
+        p.TAddress = QStringLiteral("12 Main Rd");
+        p.TDateStart = 45809; // 01/06/2025
+        p.TDateEnd = 45991;   // 30/11/2025
+        auto& w = ui::Get<trust::frmPRICalcTrust>();
+        w.Show();
+        ui::script::ClearRecord();
+        ui::DateEdit* field = c.start ? w.dtStRent : w.dtEndRent;
+        ASSERT_TRUE(ui_test::Focus(field));
+        ui_test::SelectAllText();
+        ui_test::Type(QString::fromLatin1(c.typed));
+        ui_test::Focus(w.numRentIncome); // refused: the focus goes back
+        ASSERT_EQ(ui::script::MessageTexts().size(), 1);
+        EXPECT_EQ(ui::script::MessageTexts()[0], QString::fromLatin1(c.said));
+        EXPECT_DOUBLE_EQ(trust::PropertySlot(T(), 1).TDateStart, 45809);
+        EXPECT_DOUBLE_EQ(trust::PropertySlot(T(), 1).TDateEnd, 45991);
+    }
+    ui::UnloadAllForms(ui::vbFormCode);
+}
+
+} // namespace

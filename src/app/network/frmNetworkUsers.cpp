@@ -301,7 +301,9 @@ void frmNetworkUsers::cmdLogOffUser_Click() {
         loggedOn ? "Log off '" + name + "'?" + crlf + crlf + "Do this when the workstation " + name +
                        " logged on at has ended without logging off (a crash, a power cut): every client held "
                        "under the name is freed for everyone, and that log-on saves nothing more.  If " +
-                       name + " is still working there, what he has not saved cannot be saved any more."
+                       name + " is still working there, the clients open there stay open: their saves are refused "
+                       "until " + name + " logs on again, and then save what was typed, unless another user has "
+                       "opened the client in the meantime (the save then names him)."
                  : "'" + name + "' is not logged on, yet these clients are held under the name:" + crlf +
                        held.join(crlf) + crlf + crlf + "Free them for everyone?";
     if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, kTitle) != ui::vbYes) return;

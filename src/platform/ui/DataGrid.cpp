@@ -493,7 +493,9 @@ void DataGrid::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
         const int r = CurrentRow();
         if (r >= 0 && r < RowCount()) {
-            model_->remove(r);
+            bool cancel = !BeforeDelete;
+            if (BeforeDelete) BeforeDelete(r, cancel);
+            if (!cancel) model_->remove(r);
             return;
         }
     }

@@ -2,7 +2,8 @@
 // A grid bound to rows of one table: an updatable row set over chosen columns, limited to
 // the rows whose filter columns hold bound values, with a line for a new row at the
 // bottom. A changed row is written when the user leaves it (or CommitEdit is called); the
-// Delete key removes the selected row. The events keep the old grid's order:
+// Delete key removes the selected row once BeforeDelete lets it. The events keep the old
+// grid's order:
 //
 //   GotFocus                    the grid receives the focus
 //   RowColChange(row, col)      the current cell moved; the previous row and column
@@ -13,6 +14,9 @@
 //                               SetColumnValue work on that cell; cancel keeps `old`
 //   BeforeRowUpdate(cancel)     before a new or changed row is written; SetColumnValue
 //                               stamps the row being written; cancel keeps it unwritten
+//   BeforeDelete(row, cancel)   the Delete key is about to remove a row (its owner asks);
+//                               cancel keeps it. Without the event the row stays: a key
+//                               never removes a typed row unasked
 //
 // Display formats: "## ### ###" and kin (whole rand, blanks between thousands),
 // "# ### ##0.00" and kin (two decimals), "General Number", "Short Date" (dd/mm/yyyy) and
@@ -89,6 +93,7 @@ class DataGrid : public QTableView {
     std::function<void(int col, bool& cancel)> BeforeColEdit;
     std::function<void(int col, const QVariant& oldValue, bool& cancel)> BeforeColUpdate;
     std::function<void(bool& cancel)> BeforeRowUpdate;
+    std::function<void(int row, bool& cancel)> BeforeDelete;
     // A row the table refused (a value it cannot hold); the row stays pending.
     std::function<void(const QString& reason)> WriteFailed;
 
