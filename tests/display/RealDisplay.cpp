@@ -35,8 +35,10 @@ void Type(const QString& text) { Xdo({QStringLiteral("type"), QStringLiteral("--
 void Click(QWidget* w, QPoint at) {
     if (at.x() < 0) at = w->rect().center();
     const QPoint g = w->mapToGlobal(at);
-    Xdo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(g.x()), QString::number(g.y())});
-    Xdo({QStringLiteral("click"), QStringLiteral("1")});
+    // One command: the server takes the move before the click. (--sync would wait for a
+    // motion that never comes when the pointer is already there.)
+    Xdo({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
+         QStringLiteral("1")});
 }
 
 namespace {
@@ -80,8 +82,19 @@ bool Activate(QWidget* w) {
 bool ClickInto(QWidget* field) {
     if (!Activate(field)) return false;
     if (QApplication::focusWidget() == field) return true;
-    Click(field);
-    return WaitUntil([field] { return QApplication::focusWidget() == field; }, "the field to have the keyboard");
+    // A click that lands while its window is still being made the active one can give the
+    // keyboard to the window's last control instead: a user clicks again, and so does this.
+    QElapsedTimer sinceClick;
+    return WaitUntil(
+        [field, &sinceClick] {
+            if (QApplication::focusWidget() == field) return true;
+            if (!sinceClick.isValid() || sinceClick.elapsed() > 1000) {
+                Click(field);
+                sinceClick.start();
+            }
+            return false;
+        },
+        "the field to have the keyboard");
 }
 
 // ---- BoxAnswerer

@@ -11,6 +11,7 @@
 #include "RealDisplay.h"
 
 #include "app/AppFixture.h"
+#include "app/files/FileListWindow.h"
 #include "company/frmCompanyDetails.h"
 #include "data/schema/schema.h"
 #include "individual/frmPersDetails.h"
@@ -131,6 +132,13 @@ class RealDisplayRoads : public apptest::AppTest {
     // and the reference field given the keyboard by a click, then `text` typed over what
     // it holds. The focus is left in the field.
     QWidget* openAndType(const KindCase& k, const QString& text) {
+        QWidget* f = openShown(k);
+        typeInto(f, text);
+        return f;
+    }
+    // The client opened from the master as the program opens it and its details window
+    // shown, the tab of the reference chosen.
+    QWidget* openShown(const KindCase& k) {
         Exec(masterOf(k), QString("UPDATE %1 SET UserName = NULL, LockToken = NULL").arg(k.table));
         bool opened = false;
         if (index(k) == 0) opened = store::OpenPerson(1).ok();
@@ -145,11 +153,15 @@ class RealDisplayRoads : public apptest::AppTest {
             if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
                 if (tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
         EXPECT_TRUE(display::WaitUntil([f] { return f->isVisible(); }, "the details window"));
+        return f;
+    }
+    // The field given the keyboard by a click, then `text` typed over what it holds. The
+    // focus is left in the field.
+    static void typeInto(QWidget* f, const QString& text) {
         EXPECT_TRUE(f && display::ClickInto(f));
         display::Key("ctrl+a");
         display::Type(text);
         EXPECT_TRUE(display::WaitUntil([f, text] { return shownText(f) == text; }, "the typing to arrive"));
-        return f;
     }
     static QString shownText(QWidget* f) { return static_cast<ui::TextBox*>(f)->Text(); }
 
@@ -332,6 +344,89 @@ TEST_P(AcceptedEntry, ReachesTheCommandByEveryRoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AcceptedEntry, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& i) { return std::string(kKinds[i.param].name); });
+
+} // namespace
+
+namespace {
+
+// A file list's OK with the client behind the list typed into after Browse showed it (the
+// client had nothing unsaved, so Browse asked nothing and left it open): the OK asks about
+// what was typed before it opens the chosen client. Cancel keeps the client, its typing and
+// the list; Yes saves it, then opens the client chosen. A refused entry behind the list stops
+// the OK with the field's message.
+class FileListOk : public RealDisplayRoads, public testing::WithParamInterface<int> {
+  protected:
+    app::FileListWindow* list() {
+        for (ui::Form* f : ui::LoadedForms())
+            if (auto* l = qobject_cast<app::FileListWindow*>(f); l && l->isVisible()) return l;
+        return nullptr;
+    }
+    // Browse taken with the client unchanged, the other client's line chosen in the list,
+    // then `text` typed into the field behind the list, the focus left in it.
+    app::FileListWindow* browseThenType(const KindCase& k, const QString& text, const QString& other) {
+        openShown(k); // the client shown as stored: nothing unsaved
+        letters(k, k.browseLetter);
+        EXPECT_TRUE(display::WaitUntil([this] { return list() != nullptr; }, "the file list"));
+        app::FileListWindow* l = list();
+        if (!l) return nullptr;
+        // The list moved aside, as a user drags it, so the field behind it can be clicked.
+        if (QWidget* frame = l->SubWindow() ? static_cast<QWidget*>(l->SubWindow()) : l) frame->move(700, 300);
+        int line = -1;
+        for (int i = 0; i < l->List1->ListCount(); ++i)
+            if (l->List1->List(i).contains(other)) line = i;
+        EXPECT_GE(line, 0) << other.toStdString();
+        display::Click(l->List1, l->List1->visualItemRect(l->List1->item(line)).center());
+        EXPECT_TRUE(display::WaitUntil([l, line] { return l->List1->ListIndex() == line; }, "the other line chosen"));
+        typeInto(field(k), text);
+        return l;
+    }
+};
+
+TEST_P(FileListOk, AsksAboutWhatWasTypedBehindTheList) {
+    const KindCase& k = kKinds[GetParam()];
+    const double chosenKey = 2;
+    struct Case {
+        const char* typed;
+        const char* answer; // "Cancel", "Yes" or "" (refused: the field's message alone)
+    };
+    const Case cases[] = {{k.accepted, "Cancel"}, {k.refused, ""}, {k.accepted, "Yes"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(k.name) + " typed " + c.typed + " " + c.answer);
+        Exec(masterOf(k), QString("UPDATE %1 SET %2 = '%3' WHERE %4 = 1").arg(k.table, k.column, k.stored, k.key));
+        const char* others[] = {"Jones", "Elm Trust", "Bolt"};
+        app::FileListWindow* l = browseThenType(k, c.typed, others[index(k)]);
+        ASSERT_TRUE(l);
+        boxes.Clear();
+        const bool yes = QString(c.answer) == "Yes";
+        boxes.Answer("have not been saved", yes ? QMessageBox::Yes : QMessageBox::Cancel);
+        boxes.Answer("The File has been saved!!!", QMessageBox::Yes);
+        display::Click(l->cmdOk);
+        ASSERT_TRUE(display::WaitUntil([&] { return !boxes.Record().empty() && boxes.Idle(); }, "the OK's box"));
+        display::Settle();
+        if (!*c.answer) {
+            EXPECT_EQ(boxes.Titles().size(), 1) << boxes.Texts().join(" | ").toStdString();
+            EXPECT_TRUE(boxes.Titles().value(0).contains(individual::kTaxReferenceTitle));
+        } else {
+            EXPECT_TRUE(boxes.Showed("have not been saved")) << boxes.Texts().join(" | ").toStdString();
+        }
+        const double open = index(k) == 0   ? data::CD().person.CurrentDclno
+                            : index(k) == 1 ? data::CD().trust.CurTDCLNO
+                                            : data::CD().company.CurCDCLNO;
+        if (yes) {
+            EXPECT_EQ(stored(k), k.acceptedStored); // saved before the other client came
+            EXPECT_EQ(open, chosenKey);
+        } else {
+            EXPECT_EQ(stored(k), k.stored);
+            EXPECT_EQ(open, 1);
+            EXPECT_TRUE(list() != nullptr); // the list stays to choose again
+            EXPECT_EQ(shownText(field(k)), QString(c.typed));
+        }
+        closeAll();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FileListOk, testing::Values(0, 1, 2),
                          [](const testing::TestParamInfo<int>& i) { return std::string(kKinds[i.param].name); });
 
 } // namespace

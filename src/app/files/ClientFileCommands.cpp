@@ -4,6 +4,7 @@
 #include "app/files/PersonFileCommands.h"
 #include "app/network/NetworkCommands.h"
 #include "data/ClientData.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 
@@ -94,8 +95,12 @@ bool RefusedWhileOfflineHeld(const ClientKind& k) {
     return true;
 }
 
-bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window) {
+bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window, const QString& question,
+                      const QString& questionTitle) {
+    if (!ui::TakeFocusedEntry()) return false;
+    // The grid and the calculators put what they hold into the client first, as at Browse.
     k.closeSubWindows();
+    if (!LeaveForAnother(k, question, questionTitle)) return false;
     ui::Hourglass();
     const store::OpenResult r = k.openStored(key);
     ui::NormalPointer();

@@ -58,10 +58,13 @@ void ShowClientList(const ClientKind& k, const MakeWindow& list, SubWindowsClose
 // the command must stop.
 bool RefusedWhileOfflineHeld(const ClientKind& k);
 
-// The OK of a file list: the sub-windows closed, the open of `key`; a refusal is shown and
-// leaves `window` open; an open unloads `window`, shows the client's details and leaves
-// the client unchanged.
-bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window);
+// The OK of a file list: the entry of a field of the client behind the list taken (a refusal
+// stops the OK), the leave of that client (it stayed open behind the list, and what was
+// typed into it since is asked about with `question`: Cancel keeps it and the list), the
+// sub-windows closed, the open of `key`; a refusal is shown and leaves `window` open; an
+// open unloads `window`, shows the client's details and leaves the client unchanged.
+bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window, const QString& question,
+                      const QString& questionTitle);
 
 // How a leave step ended.
 enum class LeaveOutcome {

@@ -235,6 +235,10 @@ struct ClientKind {
 
     // ---- Initialise and the leave step (InitialiseClient, LeaveClient) ----
     QString initialiseQuestion;  // "Current ... changes have not been saved. Do you want to save them. ?"
+    // The leave before another client of the kind is opened from its file list: asked at
+    // Browse and again at the list's OK, as the client behind the list stays open to type in.
+    QString openQuestion;
+    QString openQuestionTitle;
     QString initialiseLogOnText; // asked before the save of Initialise when not logged on
     QString initialiseLogOnTitle;
     // The admin manager's search of the kind, closed by Initialise: after any answer

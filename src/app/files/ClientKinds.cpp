@@ -414,6 +414,8 @@ ClientKind makePerson() {
         k, "Current Personal Tax changes have not been saved. Do you want to save them. ?",
         "Please Log-on to Network before you Save File/s. Do you want to Log-on now?", "Initialise / Log-On ?",
         data::CD().person.NewPersonFile, &NEWUNLOAD, &EmptyTempListTables);
+    k.openQuestion = "Current changes have not been saved. Do you want to save them. ?";
+    k.openQuestionTitle = "BROWSE ?";
     k.searchClosedAfterAnyAnswer = true;
     k.nameWanted = [] {
         if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&ui::Get<individual::frmPersDetails>(), 0, 0);
@@ -571,6 +573,8 @@ ClientKind makeTrust() {
         k, "Current Trust changes have not been saved. Do you want to save them. ?", kSaveFilesLogOn,
         "Kelvor Trust Section Initialise / Log-On ?", data::CD().trust.TrustUnloadAfterSave, &NEWUNLOADTRUST,
         &EmptyTempTrustItemise);
+    k.openQuestion = "Current Trust changes have not been saved. Do you want to save them. ?";
+    k.openQuestionTitle = "BROWSE ?";
     return k;
 }
 
@@ -769,6 +773,8 @@ ClientKind makeCompany() {
         k, "Current Company changes have not been saved. Do you want to save them. ?", kSaveFilesLogOn,
         "Kelvor Company Section Initialise / Log-On ?", data::CD().company.CompanyUnloadAfterSave, &NEWUNLOADCOMPANY,
         &EmptyTempAdjustments);
+    k.openQuestion = "Current Company changes have not been saved. Do you want to save them. ?";
+    k.openQuestionTitle = "BROWSE Company ?";
     return k;
 }
 

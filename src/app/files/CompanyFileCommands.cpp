@@ -33,7 +33,7 @@ void Browse() {
     ShowClientList(CompanyKind(), WindowOf<frmBrowseCompany>(), SubWindowsClosed::AfterReady,
                    "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
                    "Kelvor Company Section Browse / Log-On ?",
-                   "Current Company changes have not been saved. Do you want to save them. ?", "BROWSE Company ?", 0);
+                   CompanyKind().openQuestion, CompanyKind().openQuestionTitle, 0);
 }
 
 void Save() {

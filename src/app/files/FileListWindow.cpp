@@ -123,7 +123,9 @@ void FileListWindow::cmdOk_Click() {
     }
     const double key = rows_[static_cast<size_t>(pos)].key;
     kind_.select(key);
-    OpenWithCountdownPaused(*Timer1, [&] { return OpenChosenClient(kind_, key, *this); });
+    OpenWithCountdownPaused(*Timer1, [&] {
+        return OpenChosenClient(kind_, key, *this, kind_.openQuestion, kind_.openQuestionTitle);
+    });
 }
 
 void FileListWindow::cmdCancel_Click() { Unload(); }

@@ -105,6 +105,8 @@ void ShowOpenNetworkMessage() {
                ui::vbOKOnly | ui::vbExclamation, "Network Error!");
 }
 
-bool OpenChosenPerson(double key, ui::Form& window) { return OpenChosenClient(PersonKind(), key, window); }
+bool OpenChosenPerson(double key, ui::Form& window) {
+    return OpenChosenClient(PersonKind(), key, window, kRetrieveQuestion, "BROWSE ?");
+}
 
 } // namespace app

@@ -67,6 +67,9 @@ bool EnterPressesTheFocusedButton(int& keyCode);
 // open of `key`; a refusal is shown and leaves `window` open; an open unloads `window`
 // and shows the personal details. True when the person was opened.
 bool OpenChosenPerson(double key, ui::Form& window);
+// The leave question of Retrieve and of its OK.
+inline constexpr const char* kRetrieveQuestion =
+    "Current Personal Tax changes have not been saved. Do you want to save them. ?";
 
 // The network message of the open ("It appears that there is a problem with the
 // Network!", OK only, "Network Error!").

@@ -89,15 +89,13 @@ void TempOfflineSave_Click() { ShowClientDialog(PersonKind(), WindowOf<frmTempOf
 void Browse_Click() {
     ShowClientList(PersonKind(), WindowOf<frmBrowse>(), SubWindowsClosed::AfterReady,
                    "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
-                   "Browse / Log-On ?", "Current changes have not been saved. Do you want to save them. ?", "BROWSE ?",
-                   0);
+                   "Browse / Log-On ?", PersonKind().openQuestion, PersonKind().openQuestionTitle, 0);
 }
 
 void Retrieve_Click() {
     ShowClientList(PersonKind(), WindowOf<frmRetrieve>(), SubWindowsClosed::First,
                    "Please Log-on to Network before you can Retrieve Files. Do you want to Log-on now?",
-                   "Browse / Log-On ?", "Current Personal Tax changes have not been saved. Do you want to save them. ?",
-                   "BROWSE ?", 600);
+                   "Browse / Log-On ?", kRetrieveQuestion, "BROWSE ?", 600);
 }
 
 store::OpenResult OpenPersonFromList(double key) {

@@ -57,7 +57,7 @@ void Browse() {
     ShowClientList(TrustKind(), WindowOf<frmBrowseTrust>(), SubWindowsClosed::AfterReady,
                    "Please Log-on to Network before you can Browse Files. Do you want to Log-on now?",
                    "Kelvor Trust Section Browse / Log-On ?",
-                   "Current Trust changes have not been saved. Do you want to save them. ?", "BROWSE ?", 0);
+                   TrustKind().openQuestion, TrustKind().openQuestionTitle, 0);
 }
 
 void Save() {
