@@ -1008,8 +1008,9 @@ TEST_F(FileCommandRefusalTest, ASavedMessageShowsItsWholeTitle) {
 
 // ---------------------------------------------------------------------------------------
 // Every window in which a client's figures are typed marks its client whatever road showed
-// it. The windows are the program's own list (app::ClientWindows), so a window added to
-// the program is in this table too, and must name the road that shows it here.
+// it, and shown or calculated on a client just saved marks nothing. The windows are the
+// program's own list (app::ClientWindows), so a window added to the program is in this
+// table too, and must name the road that shows it here.
 
 namespace {
 
