@@ -1604,7 +1604,8 @@ QMenu* MenuOf(QAction* a) {
 // The windows that hold a client's figures are found from what the client's store writes,
 // not from a list: every window an item of the input, report and admin menus shows is typed
 // into, and one whose typing reaches the file of an individual, a trust or a company must be
-// in ClientWindows(), so that the test of every road above shows and types into it.
+// in ClientWindows(), so that the test of every road above shows and types into it. Only
+// shown, none of them changes a client.
 TEST_F(FileCommandRefusalTest, EveryWindowWhoseTypingReachesAClientsFileIsAClientWindow) {
     data::CD().app.NetworkLoggedOn = true;
     static const QStringList kMenus = {"EditMnu",       "Reports",        "mnuTrustEditInput", "mnuTrustReport",
@@ -1622,9 +1623,15 @@ TEST_F(FileCommandRefusalTest, EveryWindowWhoseTypingReachesAClientsFileIsAClien
             !Window().HasCommand(name) || !inMenus(a))
             continue;
         ui::script::Begin();
+        store::PersonFile().settle();
+        store::TrustFile().settle();
+        store::CompanyFile().settle();
         Window().RunItem(name);
         ui::Form* shown = ui::ActiveForm();
         if (!shown || !shown->Visible()) continue;
+        // Only shown, no window of the menus changes a client.
+        for (store::FileState* f : {&store::PersonFile(), &store::TrustFile(), &store::CompanyFile()})
+            EXPECT_FALSE(f->changed()) << shown->objectName().toStdString() << " shown by " << name.toStdString();
         bool listed = false;
         for (const app::ClientWindow& w : app::ClientWindows())
             listed = listed || QLatin1String(w.name) == shown->objectName();
