@@ -117,8 +117,14 @@ frmInvestComp::frmInvestComp()
     // The name is the comparison's own, for its printout: a name typed here (a prospect's,
     // a spouse's) never renames the open client, who would be saved under it.
     StoreOnChange(silgEdit1, [](double v) { P().InvestCompAge = static_cast<int16_t>(std::clamp(v, 0.0, 32767.0)); });
-    StoreOnChange(silgEdit2, [](double v) { P().CTaxFreeI = v; });
-    StoreOnChange(silgEdit3, [](double v) { P().CTaxInc = v; });
+    // The taxable income and the tax-free interest are the comparison's own once typed; until
+    // then the fields show the individual's figures, which showing them does not store.
+    StoreOnChange(silgEdit2, [this](double v) {
+        if (!showingStart_) P().CTaxFreeI = v;
+    });
+    StoreOnChange(silgEdit3, [this](double v) {
+        if (!showingStart_) P().CTaxInc = v;
+    });
     StoreOnChange(silgEdit4, [](double v) { P().AnnAmount = v; });
     StoreOnChange(sitxEdit2, [](const QString& s) { P().AnnDet = s; });
     StoreOnChange(sidbEdit1, [](double v) { P().MonTFAnn = v; });
@@ -146,13 +152,14 @@ void frmInvestComp::Refill() {
     // The comparison starts from the person's age; an age typed here is its own.
     if (p.InvestCompAge < 0) p.InvestCompAge = p.PERS5;
     silgEdit1->setValue(p.InvestCompAge);
-    // The current taxable income is the individual's, as the last assessment left it.
-    silgEdit3->setValue(p.TaxableIncome);
-    p.CTaxInc = p.TaxableIncome;
-    const double exemption = InterestExemptionFor(p.InvestCompAge);
-    const double interest = p.InterestInc4201 + p.ForDivInc4216;
-    p.CTaxFreeI = std::min(interest, exemption);
-    silgEdit2->setValue(p.CTaxFreeI);
+    // The current taxable income is the individual's, as the last assessment left it, and
+    // the tax-free interest his interest up to the exemption, unless the comparison holds
+    // figures typed into it: shown, the window writes nothing into the individual (the next
+    // Initialise would ask about changes nobody made).
+    showingStart_ = true;
+    silgEdit3->setValue(comparedTaxableIncome());
+    silgEdit2->setValue(comparedTaxFreeInterest());
+    showingStart_ = false;
     silgEdit4->setValue(p.AnnAmount);
     sitxEdit2->setText(p.AnnDet);
     sidbEdit1->setValue(p.MonTFAnn);
@@ -162,12 +169,24 @@ void frmInvestComp::Refill() {
     sitxEdit3->setText(p.FXDet);
 }
 
+double frmInvestComp::comparedTaxableIncome() const {
+    const data::Person& p = P();
+    return p.CTaxInc != 0 ? p.CTaxInc : p.TaxableIncome;
+}
+
+double frmInvestComp::comparedTaxFreeInterest() const {
+    const data::Person& p = P();
+    if (p.CTaxFreeI != 0) return p.CTaxFreeI;
+    return std::min(p.InterestInc4201 + p.ForDivInc4216, InterestExemptionFor(p.InvestCompAge));
+}
+
 void frmInvestComp::Calculate() {
     data::Person& p = P();
     InvestCompInput in;
     in.age = p.InvestCompAge;
-    in.CTaxFreeI = p.CTaxFreeI;
-    in.CTaxInc = p.CTaxInc;
+    // The figures the fields show: the comparison's own, or the individual's as a start.
+    in.CTaxFreeI = comparedTaxFreeInterest();
+    in.CTaxInc = comparedTaxableIncome();
     in.AnnAmount = p.AnnAmount;
     in.MonTFAnn = p.MonTFAnn;
     in.MonTAnn = p.MonTAnn;
@@ -180,9 +199,12 @@ void frmInvestComp::Calculate() {
         return;
     }
     LastResult() = r;
-    if (r.CTaxFreeI != p.CTaxFreeI) {
-        p.CTaxFreeI = r.CTaxFreeI;
+    // Interest above the exemption makes the whole exemption tax-free: shown and used, not
+    // written over the figure the client holds.
+    if (r.CTaxFreeI != in.CTaxFreeI) {
+        showingStart_ = true;
         silgEdit2->setValue(r.CTaxFreeI);
+        showingStart_ = false;
     }
     p.LessMonAnn = r.LessMonAnn;
     p.MonAfterAnn = r.MonAfterAnn;
@@ -230,8 +252,8 @@ void frmInvestComp::Printout() {
     print.FXDet = p.FXDet;
     print.ageCaption = data::CD().app.AgeAtYearEndCaption;
     print.tablesNote = data::CD().app.TaxTablesNote;
-    print.in.CTaxFreeI = p.CTaxFreeI;
-    print.in.CTaxInc = p.CTaxInc;
+    print.in.CTaxFreeI = comparedTaxFreeInterest();
+    print.in.CTaxInc = comparedTaxableIncome();
     print.in.AnnAmount = p.AnnAmount;
     print.in.MonTFAnn = p.MonTFAnn;
     print.in.MonTAnn = p.MonTAnn;

@@ -46,6 +46,11 @@ class frmInvestComp : public CalculatorWindow {
     void Printout();           // the print button
 
   private:
+    bool showingStart_ = false; // the fields show figures that are not stored
+    // The figures compared: the comparison's own where typed (not 0), else the
+    // individual's taxable income and his interest up to the exemption.
+    double comparedTaxableIncome() const;
+    double comparedTaxFreeInterest() const;
     void leaveAge();
     void leaveTaxFreeInterest();
     void run(int destination);

@@ -720,6 +720,9 @@ AssessmentDisplay assessmentDisplay(const data::Person& p) {
 void CalcAssessment() {
     WindowSide& windows = Windows();
     data::Person& p = data::CD().person;
+    // What the income window holds typed, in its totals first: a certificate typed and not
+    // yet calculated counts in every run, not only in the income window's own Calculate.
+    WindowSide::FormEnteredTotals(p);
     if (const std::optional<MedCalcOutcome> medical = runAssessment(p)) windows.ShowMedicalCredits(*medical);
     // The status-bar and auto-summary texts are built only for a window that shows them,
     // into the display the last run filled: a text the window did not keep is written over

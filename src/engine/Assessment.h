@@ -3,8 +3,9 @@
 //
 // assess() computes every figure of one person from that person's inputs alone: each run
 // starts from the inputs, never from what an earlier run or another screen left, and leaves
-// the inputs as they were. CalcAssessment() runs it on the open individual and hands the
-// status bar and auto-summary figures, and what MedCalc did, to the window side
+// the inputs as they were. CalcAssessment() first has the loaded income window form the
+// totals of what is typed in it, runs it on the open individual and hands the status bar
+// and auto-summary figures, and what MedCalc did, to the window side
 // (engine/WindowSide.h; it throws std::logic_error when no side is set).
 
 #include "engine/medical_credits.h"

@@ -16,6 +16,11 @@ MedicalCreditsWindow*& medicalWindow() {
     return window;
 }
 
+EnteredTotalsWindow*& totalsWindow() {
+    static EnteredTotalsWindow* window = nullptr;
+    return window;
+}
+
 class Headless final : public WindowSide {
   public:
     void CloseWindowsOfTheReset() override {}
@@ -33,6 +38,16 @@ void WindowSide::MedicalWindowLoaded(MedicalCreditsWindow& window) { medicalWind
 
 void WindowSide::MedicalWindowUnloaded(MedicalCreditsWindow& window) {
     if (medicalWindow() == &window) medicalWindow() = nullptr;
+}
+
+void WindowSide::TotalsWindowLoaded(EnteredTotalsWindow& window) { totalsWindow() = &window; }
+
+void WindowSide::TotalsWindowUnloaded(EnteredTotalsWindow& window) {
+    if (totalsWindow() == &window) totalsWindow() = nullptr;
+}
+
+void WindowSide::FormEnteredTotals(data::Person& p) {
+    if (EnteredTotalsWindow* w = totalsWindow()) w->FormEnteredTotals(p);
 }
 
 WindowSide* SetWindowSide(WindowSide* side) {

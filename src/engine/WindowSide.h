@@ -1,13 +1,18 @@
 #pragma once
-// The engine's one call up into the windows. The engine links no window library, yet three
-// of its steps end in a window: the individual's reset closes his input windows before it
-// clears his data, every CalcAssessment shows its figures in the main window's status bar
-// and the auto-summary, and shows what its MedCalc did in the medical tax credits window.
+// The engine's one call up into the windows. The engine links no window library, yet four
+// of its steps reach a window: the individual's reset closes his input windows before it
+// clears his data, every CalcAssessment first has the income window form the totals of what
+// is typed in it, shows its figures in the main window's status bar and the auto-summary,
+// and shows what its MedCalc did in the medical tax credits window.
 //
 // The program sets its side once, in the main window's constructor (app/main/MDIForm1.cpp);
 // a process without windows (the test executables' mains, the benchmarks) sets
 // HeadlessWindowSide(). A reset or CalcAssessment with no side set throws std::logic_error
 // naming engine::SetWindowSide: a missing side is never a silent "nothing shown".
+
+namespace data {
+struct Person;
+}
 
 namespace engine {
 
@@ -22,6 +27,22 @@ class MedicalCreditsWindow {
 
   protected:
     ~MedicalCreditsWindow() = default;
+};
+
+// A window that keeps the totals the assessment reads apart from the entries typed in it:
+// the income window stores a tax certificate's amounts as they are typed, and the person's
+// certificate totals (the PAYE of code 4102, the remuneration of 3697 and 3698, the
+// foreign remuneration's exemption) are formed from them by its Calculate. While it is
+// loaded it registers, and every CalcAssessment first has it form them, so whichever
+// window runs the assessment (a business statement's Calculate, the capital gains
+// calculator's, a change in another window) shows the assessment of all the screen holds.
+// Forming them writes no entry: the totals are worked out again from the stored entries.
+class EnteredTotalsWindow {
+  public:
+    virtual void FormEnteredTotals(data::Person& p) = 0;
+
+  protected:
+    ~EnteredTotalsWindow() = default;
 };
 
 class WindowSide {
@@ -47,6 +68,13 @@ class WindowSide {
     // window may be destroyed after its successor was created).
     static void MedicalWindowLoaded(MedicalCreditsWindow& window);
     static void MedicalWindowUnloaded(MedicalCreditsWindow& window);
+
+    // The income window registers while loaded, as the medical window does; every
+    // CalcAssessment of the open individual calls FormEnteredTotals first, whichever side is
+    // set (a window test's too).
+    static void TotalsWindowLoaded(EnteredTotalsWindow& window);
+    static void TotalsWindowUnloaded(EnteredTotalsWindow& window);
+    static void FormEnteredTotals(data::Person& p);
 };
 
 // Sets the side every later reset and CalcAssessment reaches; returns the one set before

@@ -118,6 +118,20 @@ frmIncome::frmIncome() {
     connect(cmdOk, &ui::CommandButton::Click, this, [this] { cmdOk_Click(); });
     connect(cmdHelp, &ui::CommandButton::Click, this, [this] { cmdHelp_Click(); });
     connect(SSIndexTab1, &ui::TabControl::TabChanged, this, [this](int) { SSIndexTab1_Click(); });
+    engine::WindowSide::TotalsWindowLoaded(*this);
+}
+
+frmIncome::~frmIncome() { engine::WindowSide::TotalsWindowUnloaded(*this); }
+
+// The totals of what the window holds typed, formed as its Calculate forms them but without
+// a question and without a field set (a field set by code runs its handler, which may run
+// the assessment): the foreign remuneration's exemption and the foreign totals, and every
+// certificate total. Each is worked out from the stored entries, so a run on a client just
+// opened or saved writes nothing new.
+void frmIncome::FormEnteredTotals(data::Person& p) {
+    individual::CalcExPatTax(p);
+    individual::AddTaxCertsTotals(p);
+    SetForeignIncomeTotals(p);
 }
 
 void frmIncome::buildTabs() {
@@ -256,11 +270,9 @@ void frmIncome::Form_Activate() {
     // The ring-fence questions follow the amounts shown, changed or not.
     afterChange(QStringLiteral("numRoyal4213"));
     afterChange(QStringLiteral("numFarmProfitLoss"));
-    // A foreign credit on a capital gain counts only with a foreign gain.
-    if (p.ForeignCapGain4252 <= 0) {
-        p.ForCGTTaxCred4114 = 0;
-        num(QStringLiteral("num4114ForCGTDed"))->setValue(0);
-    }
+    // A foreign credit on a capital gain counts only with a foreign gain: the assessment
+    // leaves it out without one (engine::cgtCredit4114). Showing the window keeps it as
+    // the client holds it, so a client just opened or saved is not changed by a look.
     SetForeignIncomeTotals(p);
     for (auto& s : p.LBT) s.TotalForTaxation = 0;
     if (p.LBTMaxNum() > 0) {
@@ -308,6 +320,8 @@ void frmIncome::Form_Unload(int& cancel) {
     individual::SumIncomeCodes(p);
     CarCalc();
     engine::CalcAssessment();
+    // Unloaded, the window holds nothing more for the runs after it.
+    engine::WindowSide::TotalsWindowUnloaded(*this);
 }
 
 void frmIncome::SSIndexTab1_Click() {

@@ -7,6 +7,7 @@
 // (IncomeFieldMap, one table for all of them); activation refills the whole screen. The
 // first tab keeps the room where the tax certificates are captured.
 
+#include "engine/WindowSide.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 
@@ -39,10 +40,13 @@ namespace individual {
 
 struct FieldBinding;
 
-class frmIncome : public ui::Form {
+// While loaded, every assessment run first forms the totals of the certificates typed here
+// (engine/WindowSide.h), whichever window runs it.
+class frmIncome : public ui::Form, private engine::EnteredTotalsWindow {
     Q_OBJECT
   public:
     frmIncome();
+    ~frmIncome() override;
 
     // ---- Routines other screens call.
     void GLOBAL_LBTCALC();       // every statement and the totals, then the assessment
@@ -158,6 +162,7 @@ class frmIncome : public ui::Form {
     void Form_Unload(int& cancel) override;
 
   private:
+    void FormEnteredTotals(data::Person& p) override;
     // Layout (frmIncome_Fields.cpp, frmIncome_Statements.cpp, frmIncome_Printout.cpp).
     void buildTabs();
     void buildFields();

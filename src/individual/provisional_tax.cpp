@@ -89,6 +89,8 @@ double PeriodBeneficiaryCredit(const data::Person& p, int period) {
 
 ProvEstimateFigures CalculateEstimates(data::Person& p) {
     ProvEstimateFigures f;
+    // The 2nd period's credits the full year's credit was last formed from.
+    const double heldParts = p.LessMedCredits2nd + p.LessMedContCreds2nd + p.LessMedAddCreds2nd;
     p.LessMedCredits1st = PeriodBeneficiaryCredit(p, 1);
     f.BeneficiariesMTC6 = p.LessMedCredits1st;
     p.LessMedCredits2nd = PeriodBeneficiaryCredit(p, 2);
@@ -99,8 +101,11 @@ ProvEstimateFigures CalculateEstimates(data::Person& p) {
     f.second = PeriodMtc(p, 2);
     p.LessMedAddCreds2nd = f.second.credit;
     // The full year's credits of the top-up come from this calculation's 2nd period, so
-    // one Calculate gives final figures.
-    p.LessMedCredits3rd = p.LessMedCredits2nd + p.LessMedContCreds2nd + p.LessMedAddCreds2nd;
+    // one Calculate gives final figures. A figure typed over them stands until those credits
+    // change: showing the window (whose activation calculates) or pressing Calculate again
+    // writes nothing over the client's own figure.
+    const double formed = p.LessMedCredits2nd + p.LessMedContCreds2nd + p.LessMedAddCreds2nd;
+    if (formed != heldParts) p.LessMedCredits3rd = formed;
 
     if (p.EstAnnTaxInc1st > 0) {
         const PeriodTax t = quickTax(p, p.EstAnnTaxInc1st);

@@ -61,7 +61,9 @@ struct ProvEstimateFigures {
 // The whole calculation (the window's Calculate): works out the credits and the three
 // periods, writes the estimates' results into the person (credits, TaxDue1stPeriod,
 // TaxDue2nd, TopTaxDue3rd; a period without an estimate keeps its earlier amount due) and
-// returns what the window shows. The person's assessment is left as it was.
+// returns what the window shows. The full year's medical credits (LessMedCredits3rd) are
+// formed again from the 2nd period's only when those differ from what they were: a figure
+// typed over them stands until then. The person's assessment is left as it was.
 ProvEstimateFigures CalculateEstimates(data::Person& p);
 
 // The s6A beneficiary credit of one period's counts of persons covered per month (1: the

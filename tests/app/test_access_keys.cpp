@@ -140,11 +140,12 @@ QString NameOf(QWidget* w) {
     return QString::fromLatin1(w->metaObject()->className());
 }
 
-// Whether w's middle lies inside the panel's bounds (the panel not being around w).
+// Whether any part of w lies inside the panel's bounds (the panel not being around w): a
+// control half under a raised panel is out of reach.
 bool UnderPanel(QWidget* w, QWidget* panel, ui::Form& window) {
     if (!panel || panel->isAncestorOf(w)) return false;
     const QRect bounds(panel->mapTo(&window, QPoint(0, 0)), panel->size());
-    return bounds.contains(w->mapTo(&window, w->rect().center()));
+    return bounds.intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
 }
 
 // A state of a window: the page of each tab control, or one panel raised.

@@ -6,6 +6,7 @@
 // manager's search of its kind as the kind wants.
 
 #include "AppFixture.h"
+#include "screen_fields.h"
 
 #include "admin/frmKAMEntitySearch.h"
 #include "admin/frmKAMPersonalSearch.h"
@@ -33,6 +34,8 @@
 #include "platform/ui/Timer.h"
 #include "store/network_session.h"
 #include "store/records/file_state.h"
+#include "store/records/person_bindings.h"
+#include "store/records/trust_bindings.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -1005,10 +1008,50 @@ TEST_F(FileCommandRefusalTest, ASavedMessageShowsItsWholeTitle) {
 
 // ---------------------------------------------------------------------------------------
 // Every window in which a client's figures are typed marks its client whatever road showed
-// it. The windows are the program's own list (app::ClientWindows), so a window added to
-// the program is in this table too, and must name the road that shows it here.
+// it, and shown or calculated on a client just saved marks nothing. The windows are the
+// program's own list (app::ClientWindows), so a window added to the program is in this
+// table too, and must name the road that shows it here.
 
 namespace {
+
+// The individual's and the trust's stored values by table and column (a repeating table's
+// element values by their place), to name what a window wrote when the file state says
+// changed.
+std::map<QString, QVariant> ClientStoredValues() {
+    std::map<QString, QVariant> v;
+    const data::Person& p = data::CD().person;
+    for (const store::OneRowTable& t : store::OneRowTables())
+        for (const store::Binding& b : t.fields)
+            v[QStringLiteral("%1.%2").arg(t.table, b.column)] = store::StoredValue(b, p);
+    for (const store::RepeatedTable& t : store::RepeatedTables()) {
+        for (const store::Binding& b : t.perPerson)
+            v[QStringLiteral("%1.%2").arg(t.table, b.column)] = store::StoredValue(b, p);
+        const QStringList columns = t.columns();
+        for (int i = 1; i <= t.count(p); ++i) {
+            const QVariantList row = t.values(p, i);
+            for (int c = 0; c < row.size(); ++c)
+                v[QStringLiteral("%1[%2].%3").arg(t.table).arg(i).arg(columns.value(c))] = row[c];
+        }
+    }
+    const data::Trust& t = data::CD().trust;
+    for (const store::TrustBinding& b : store::TrustDetailsBindings())
+        v[QStringLiteral("trust.%1").arg(b.column)] = store::StoredValue(b, t);
+    for (const store::TrustBinding& b : store::TrustIncExpendBindings())
+        v[QStringLiteral("trust.%1").arg(b.column)] = store::StoredValue(b, t);
+    for (const store::TrustList& l : store::TrustLists())
+        for (size_t k = 0; k < l.count(t); ++k)
+            for (const store::TrustListField& f : l.fields)
+                v[QStringLiteral("%1[%2].%3").arg(l.table).arg(k).arg(f.column)] = f.get(t, k);
+    return v;
+}
+
+QString Written(const std::map<QString, QVariant>& before, const std::map<QString, QVariant>& after) {
+    QStringList d;
+    for (const auto& [k, v] : after)
+        if (!before.count(k) || before.at(k) != v)
+            d << QStringLiteral("%1: %2 -> %3").arg(k, before.count(k) ? before.at(k).toString() : "none", v.toString());
+    return d.join("; ");
+}
 
 const app::ClientWindow* LoadedClientWindowRow(const char* name) {
     for (const app::ClientWindow& w : app::ClientWindows())
@@ -1289,6 +1332,92 @@ TEST_F(FileCommandRefusalTest, EveryClientWindowMarksItsClientWhateverRoadShowed
         for (store::FileState* f : flags) f->settle();
         ui::script::ClearRecord();
     }
+
+    // The same roads on a client just saved, as opened from the master and with a figure in
+    // every field of its menus' windows: showing the window and pressing each of its
+    // Calculates work figures out again and write nothing the store keeps, so no client is
+    // changed and the next Initialise asks nothing (Investment Options wrote the
+    // individual's taxable income over the one typed in it at every activation; Income
+    // Details cleared a foreign credit on a capital gain).
+    auto saveOf = [&](const KindSteps& k, bool filled) {
+        const char* save = k.kind == Kind::Person ? "Save" : k.kind == Kind::Trust ? "mnuTrustFile(4)" : "mnuCompFile(3)";
+        ui::script::Begin();
+        unloadClientWindows();
+        browseOk(k);
+        int next = 1;
+        for (const app::ClientWindow& w : app::ClientWindows()) {
+            const std::optional<app::Client> c = w.marks();
+            // The admin manager's cards and the living annuity (whose figures typed in
+            // turn refuse one another) are shown by their roads below, not typed.
+            if (!filled || !*w.menuItem || !c || &stepsOf(*c) != &k ||
+                QByteArray(w.menuItem).startsWith("mnuKAM") || QByteArray(w.menuItem) == "mnuDDLivAnn")
+                continue;
+            Window().RunItem(w.menuItem);
+            if (ui::Form* f = LoadedClientWindow(w)) {
+                apptest::FillEveryField(*f, next);
+                ui::TakeFocusedEntry();
+                if (app.ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
+                // Closed as a practitioner closes it: by its OK, which works its figures out.
+                ui::CommandButton* ok = nullptr;
+                for (ui::CommandButton* b : f->findChildren<ui::CommandButton*>())
+                    if (!ok && b->isVisibleTo(f) && b->isEnabled() && b->Caption().remove('&').trimmed() == "OK" &&
+                        b->parentWidget() == f)
+                        ok = b;
+                if (ok) ok->DoClick();
+                if (LoadedClientWindow(w)) f->Unload();
+            }
+        }
+        // The name the roads through the trust's windows give it.
+        if (k.kind == Kind::Trust) data::CD().trust.TrustName = "Family Trust";
+        ui::script::ClearRecord();
+        ui::script::QueueAnswer(ui::vbNo); // saved, and made available to the others
+        Window().RunItem(save);
+        ASSERT_TRUE(Texts().join(" ").contains("saved")) << k.browse << ": " << Texts().join(" | ").toStdString();
+    };
+    int calculates = 0;
+    for (const bool filled : {false, true}) {
+        SCOPED_TRACE(filled ? "every field typed" : "as in the master");
+        for (const KindSteps* k : {&person, &trust, &company}) saveOf(*k, filled);
+        for (const Road& road : roads) {
+            SCOPED_TRACE(QStringLiteral("%1 shown by %2 on a client just saved").arg(road.window, road.what).toStdString());
+            ui::script::Begin();
+            unloadClientWindows();
+            const std::map<QString, QVariant> saved = [&] {
+                browseOk(stepsOf(road.client));
+                return ClientStoredValues();
+            }();
+            road.show();
+            const app::ClientWindow* row = LoadedClientWindowRow(road.window);
+            ASSERT_NE(row, nullptr);
+            ui::Form* shown = LoadedClientWindow(*row);
+            // A button the typed client greys (a company on turnover tax itemises nothing)
+            // shows nothing: the road was walked on the client as in the master.
+            if (filled && !shown) continue;
+            ASSERT_NE(shown, nullptr) << Texts().join(" | ").toStdString();
+            for (int i = 0; i < 3; ++i)
+                EXPECT_FALSE(flags[i]->changed())
+                    << "shown: client " << i << " " << Written(saved, ClientStoredValues()).toStdString();
+            for (ui::CommandButton* b : shown->findChildren<ui::CommandButton*>()) {
+                if (!b->isEnabled() || !b->Caption().remove(QLatin1Char('&')).startsWith(QLatin1String("Calculate")))
+                    continue;
+                SCOPED_TRACE(b->objectName().toStdString());
+                ++calculates;
+                b->DoClick();
+                ui::TakeFocusedEntry();
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_FALSE(flags[i]->changed())
+                        << "calculated: client " << i << " " << Written(saved, ClientStoredValues()).toStdString();
+                if (!LoadedClientWindow(*row)) break; // a Calculate that closes its window
+            }
+            ui::script::ClearRecord();
+            ui::script::QueueAnswer(ui::vbCancel);
+            Window().RunItem(stepsOf(road.client).initialise); // asks nothing
+            EXPECT_EQ(Titles(), QStringList{});
+            app.NetworkLoggedOn = true;
+            for (store::FileState* f : flags) f->settle();
+        }
+    }
+    EXPECT_GT(calculates, 20);
     unloadClientWindows();
 }
 
@@ -1475,7 +1604,8 @@ QMenu* MenuOf(QAction* a) {
 // The windows that hold a client's figures are found from what the client's store writes,
 // not from a list: every window an item of the input, report and admin menus shows is typed
 // into, and one whose typing reaches the file of an individual, a trust or a company must be
-// in ClientWindows(), so that the test of every road above shows and types into it.
+// in ClientWindows(), so that the test of every road above shows and types into it. Only
+// shown, none of them changes a client.
 TEST_F(FileCommandRefusalTest, EveryWindowWhoseTypingReachesAClientsFileIsAClientWindow) {
     data::CD().app.NetworkLoggedOn = true;
     static const QStringList kMenus = {"EditMnu",       "Reports",        "mnuTrustEditInput", "mnuTrustReport",
@@ -1493,9 +1623,15 @@ TEST_F(FileCommandRefusalTest, EveryWindowWhoseTypingReachesAClientsFileIsAClien
             !Window().HasCommand(name) || !inMenus(a))
             continue;
         ui::script::Begin();
+        store::PersonFile().settle();
+        store::TrustFile().settle();
+        store::CompanyFile().settle();
         Window().RunItem(name);
         ui::Form* shown = ui::ActiveForm();
         if (!shown || !shown->Visible()) continue;
+        // Only shown, no window of the menus changes a client.
+        for (store::FileState* f : {&store::PersonFile(), &store::TrustFile(), &store::CompanyFile()})
+            EXPECT_FALSE(f->changed()) << shown->objectName().toStdString() << " shown by " << name.toStdString();
         bool listed = false;
         for (const app::ClientWindow& w : app::ClientWindows())
             listed = listed || QLatin1String(w.name) == shown->objectName();

@@ -1,6 +1,6 @@
-// OK of Income Details without Calculate, on both kinds of practice: a stored client is
-// opened from the practice's master, a certificate typed (3601 600 000, PAYE 140 000) and
-// the window closed with OK. The assessment, the Auto Summary, the Deductions window's
+// OK of Income Details without Calculate, and every other Calculate, on both kinds of
+// practice: a stored client is opened from the practice's master, a certificate typed
+// (3601 600 000, PAYE 140 000) and the window closed with OK. The assessment, the Auto Summary, the Deductions window's
 // donations and the annual-trend figures the save writes to the master all carry the
 // certificate's income; before, they stood at 0 until Calculate was pressed.
 //
@@ -32,6 +32,8 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using apptest::AppTest;
 using apptest::Server;
@@ -181,6 +183,99 @@ TEST_P(OkBringsIntoAssessmentTest, OkWhereCalculateRefusesSaysWhyAndStaysOpen) {
     ASSERT_EQ(Texts().size(), 1) << Texts().join(" | ").toStdString();
     EXPECT_TRUE(Texts()[0].contains("You must select the 'T' button")) << Texts()[0].toStdString();
     EXPECT_TRUE(ui::IsLoaded<individual::frmIncome>());
+}
+
+// Every Calculate and every window whose showing works the assessment (the Auto Summary's
+// refresh), pressed with the walk's certificate typed on Income Details and not calculated
+// there: the assessment, the status bar's balance and the Auto Summary carry the
+// certificate's income and PAYE (worked above: tax after rebates 135 632, PAYE 140 000,
+// 4 368 due to the taxpayer). Before, a business statement's Calculate and the capital
+// gains calculator's showed "Tax paid 0.00" and the whole tax due by the taxpayer.
+TEST_P(OkBringsIntoAssessmentTest, EveryCalculateWorksTheAssessmentOfTheCertificateTypedAndNotCalculated) {
+    auto shown = [](const char* name) -> ui::Form* {
+        for (ui::Form* f : ui::LoadedForms())
+            if (f->objectName() == QLatin1String(name) && !f->IsUnloaded()) return f;
+        return nullptr;
+    };
+    // The enabled button of the window, pressed.
+    auto press = [&](const char* window, const char* button) {
+        ui::Form* f = shown(window);
+        ASSERT_NE(f, nullptr) << window;
+        auto* b = f->findChild<ui::CommandButton*>(QLatin1String(button));
+        ASSERT_NE(b, nullptr) << button;
+        ASSERT_TRUE(b->isEnabled()) << button;
+        b->DoClick();
+    };
+    const struct {
+        const char* what;
+        std::function<void(individual::frmIncome&)> run;
+    } calculates[] = {
+        {"a business statement's Calculate",
+         [&](individual::frmIncome& income) {
+             income.SSIndexTab1->setTab(3);
+             income.cmdAdd->DoClick();
+             income.findChild<ui::TextBox*>("txtDescription")->setText("Flat in Durban");
+             income.cmdCalculateLBT->DoClick();
+         }},
+        {"the capital gains calculator's Calculate and OK",
+         [&](individual::frmIncome& income) {
+             income.cmdItemise[10]->DoClick();
+             press("frmCGTCalcIncome", "cmdCalculate");
+             press("frmCGTCalcIncome", "cmdOk");
+         }},
+        {"Personal Details' Calculate",
+         [&](individual::frmIncome&) {
+             Window().RunItem("Page1");
+             press("frmPersDetails", "cmdCalculate");
+         }},
+        {"Deductions' Calculate",
+         [&](individual::frmIncome&) {
+             Window().RunItem("Page3");
+             press("frmDeduct", "cmdCalculate");
+         }},
+        {"the medical credits' Calculate Claims",
+         [&](individual::frmIncome&) {
+             Window().RunItem("Page3");
+             press("frmDeduct", "cmdSundryIRP5Codes");
+             press("frmMTC", "cmdCalcMedCalculator");
+         }},
+        {"Provisional Tax's Calculate",
+         [&](individual::frmIncome&) {
+             Window().RunItem("ProvTaxPaid");
+             press("frmProvTax", "cmdCalculate");
+         }},
+        {"Provisional Estimates' Calculate",
+         [&](individual::frmIncome&) {
+             Window().RunItem("PerEst1");
+             press("frmProvTaxPaid", "cmdCalculate");
+         }},
+        {"the company car's Calculate",
+         [&](individual::frmIncome&) {
+             Window().RunItem("mnuCompCar");
+             press("frmCompCar", "cmdCalculate");
+         }},
+        {"the Full Assessment shown", [&](individual::frmIncome&) { Window().RunItem("FullAsses"); }},
+        {"the Summary shown", [&](individual::frmIncome&) { Window().RunItem("SSummary"); }},
+        {"the unused deductions shown", [&](individual::frmIncome&) { Window().RunItem("UnuseDed"); }},
+    };
+    for (const auto& c : calculates) {
+        SCOPED_TRACE(c.what);
+        ui::UnloadAllForms(ui::vbFormCode);
+        Window().ShowAutoSummaryTopRight();
+        auto& income = OpenAndTypeTheCertificate();
+        ui::script::ClearRecord();
+        c.run(income);
+        const auto& p = data::CD().person;
+        EXPECT_DOUBLE_EQ(p.TaxableIncome, 600000);
+        EXPECT_DOUBLE_EQ(p.TaxAfterRebates, 135632);
+        EXPECT_DOUBLE_EQ(p.TaxesPaid, 140000);
+        EXPECT_DOUBLE_EQ(p.AmountDue, 4368);
+        app::frmAutoSummary* summary = Window().AutoSummary();
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(summary->Label2[0]->Caption(), "600 000.00");
+        EXPECT_EQ(summary->Label3[5]->Caption(), "140 000.00");
+        EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" | ").toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OkBringsIntoAssessmentTest, testing::Values(Server::Folder, Server::PostgreSQL),

@@ -192,7 +192,12 @@ TEST_F(Windows, InvestmentComparisonWorkedExampleAndPrintout) {
     P().FXInt = 8;
     auto& w = ui::Get<frmInvestComp>();
     w.Show();
-    EXPECT_DOUBLE_EQ(P().CTaxFreeI, 10000);
+    // Shown, the comparison starts from the individual's taxable income and interest and
+    // writes neither into him.
+    EXPECT_EQ(w.silgEdit3->Value(), 200000);
+    EXPECT_EQ(w.silgEdit2->Value(), 10000);
+    EXPECT_DOUBLE_EQ(P().CTaxInc, 0);
+    EXPECT_DOUBLE_EQ(P().CTaxFreeI, 0);
     EXPECT_NEAR(w.sidbEdit5->Value(), 6947.33, 0.005);
     EXPECT_NEAR(w.sidbEdit9->Value(), 5711.50, 0.005);
     EXPECT_FALSE(w.tickAnnuity->Picture().isNull());
@@ -220,6 +225,29 @@ TEST_F(Windows, InvestmentComparisonWorkedExampleAndPrintout) {
     w.sidbEdit6->setValue(0);
     w.Calculate();
     EXPECT_NEAR(w.sidbEdit9->Value(), 5711.50, 0.005);
+}
+
+// A taxable income typed into the comparison is its own: it is stored, compared and shown
+// again at the next activation, however the individual's income moves; the tax-free
+// interest above the exemption is shown at the exemption without writing over the figure
+// typed.
+TEST_F(Windows, InvestmentComparisonKeepsTheFiguresTypedIntoIt) {
+    P().PERS5 = 50;
+    P().TaxableIncome = 200000;
+    P().InterestInc4201 = 40000; // above the R23 800 exemption under 65 (s10(1)(i))
+    auto& w = ui::Get<frmInvestComp>();
+    w.Show();
+    EXPECT_EQ(w.silgEdit2->Value(), 23800);
+    EXPECT_DOUBLE_EQ(P().CTaxFreeI, 0);
+    w.silgEdit3->setValue(350000);
+    EXPECT_DOUBLE_EQ(P().CTaxInc, 350000);
+    P().TaxableIncome = 180000; // the individual's assessment worked again
+    w.Refill();
+    EXPECT_EQ(w.silgEdit3->Value(), 350000);
+    w.Calculate();
+    EXPECT_DOUBLE_EQ(P().CTaxInc, 350000);
+    EXPECT_DOUBLE_EQ(P().CTaxFreeI, 0);
+    EXPECT_EQ(w.silgEdit2->Value(), 23800);
 }
 
 TEST_F(Windows, RetirementAdvantageActivationAndPrintout) {

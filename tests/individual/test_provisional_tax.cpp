@@ -142,6 +142,37 @@ TEST(ProvisionalEstimates, TopUpUsesThisCalculationsSecondPeriodCredits) {
     EXPECT_EQ(again.TopTaxDue3rd, f.TopTaxDue3rd);
 }
 
+// The full year's medical credits typed over the 2nd period's stand at the next Calculate
+// (and at the window's activation, which calculates): a client just saved is not changed by
+// a look. A change of the 2nd period's credits forms them again. Same client as above: tax
+// after rebates on 400 000 is 69 272; with 10 000 typed the top-up's tax for the year is
+// 59 272, less the payments of 15 000, 44 272.
+TEST(ProvisionalEstimates, AFullYearsCreditTypedOverStandsUntilTheSecondPeriodsCreditsChange) {
+    data::Person p;
+    p.PERS5 = 40;
+    p.AnnCalcBens.fill(2);
+    p.d2ndMedAllowContr = 60000;
+    p.d2ndMedAllow4020Contr = 20000;
+    p.NewEstAnnTaxInc2nd = 400000;
+    p.RevisedTaxInc3d = 400000;
+    p.tp3 = 10000;
+    p.tp4 = 5000;
+    CalculateEstimates(p);
+    ASSERT_EQ(p.LessMedCredits3rd, 8736 + 3764);
+    p.LessMedCredits3rd = 10000; // typed over
+    const auto f = CalculateEstimates(p);
+    EXPECT_EQ(p.LessMedCredits3rd, 10000);
+    EXPECT_EQ(f.TotTaxDue3rd, 59272);
+    EXPECT_EQ(f.TopTaxDue3rd, 44272);
+    // Fees of 70 000 for the year: the additional credit (s6B(3)(c), under 65) is
+    // 25% x (70 000 - 4 x 8 736 + 20 000 - 7.5% x 400 000) = 25% x 25 056 = 6 264, and the
+    // full year's credits are formed again: 8 736 + 6 264 = 15 000.
+    p.d2ndMedAllowContr = 70000;
+    CalculateEstimates(p);
+    EXPECT_EQ(p.LessMedAddCreds2nd, 6264);
+    EXPECT_EQ(p.LessMedCredits3rd, 15000);
+}
+
 // The estimates' additional credit is the assessment's s6B rule (MedCalc), figure for
 // figure: the same fees, expenses, fees credit (two persons all year, 8 736) and taxable
 // income give the same parts in both; only the rounding differs as each figure has it

@@ -57,26 +57,47 @@ QWidget* WindowOf(QWidget& w) {
     return nullptr;
 }
 
-// The widget of w's window over w's middle, where that is not w or a part of it: a panel
-// raised over w. A middle outside its container's bounds is out of view, not covered.
+// A panel: a container of other controls, or a frame painted over what lies beneath it
+// (the print choices, extra detail and information frames a window raises are opaque).
+bool IsPanel(const QWidget& x) {
+    if (!x.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) return true;
+    return qobject_cast<const QGroupBox*>(&x) && (x.autoFillBackground() || IsOverlay(x));
+}
+
+// The widget of w's window over w, where that is not w or a part of it: any widget over
+// w's middle, or a panel over any part of w that is in view (drawn after w, or after the
+// container of w that it lies beside). A part outside its container's bounds is out of
+// view, not covered.
 QWidget* Over(QWidget& w) {
     QWidget* top = WindowOf(w);
     if (!top) return nullptr;
     QWidget* hit = top->childAt(w.mapTo(top, Middle(w)));
-    if (!hit || hit == &w || w.isAncestorOf(hit) || hit->isAncestorOf(&w)) return nullptr;
-    return hit;
+    if (hit && hit != &w && !w.isAncestorOf(hit) && !hit->isAncestorOf(&w)) return hit;
+    QRect part = w.rect();
+    for (QWidget* level = &w; level != top && level->parentWidget(); level = level->parentWidget()) {
+        QWidget* parent = level->parentWidget();
+        part = QRect(level->mapToParent(part.topLeft()), part.size()).intersected(parent->rect());
+        if (part.isEmpty()) return nullptr;
+        const QObjectList& order = parent->children();
+        for (qsizetype i = order.indexOf(level) + 1; i < order.size(); ++i) {
+            auto* above = qobject_cast<QWidget*>(order[i]);
+            if (!above || above->isWindow() || !above->isVisible()) continue;
+            if (above->geometry().intersects(part) && IsPanel(*above)) return above;
+        }
+    }
+    return nullptr;
 }
 
 // A window kept over w's window by the window system (a window of its own that the program
-// shows over the main window) and lying over w's middle.
+// shows over the main window) and lying over any part of w.
 bool UnderAnotherWindow(QWidget& w) {
     QWidget* own = w.window();
-    const QPoint at = w.mapToGlobal(Middle(w));
+    const QRect at(w.mapToGlobal(QPoint(0, 0)), w.size());
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other == own || !other->isVisible() || !other->parentWidget()) continue;
         const Qt::WindowType type = other->windowType();
         if (type == Qt::ToolTip || type == Qt::Popup || type == Qt::SplashScreen) continue;
-        if (other->parentWidget()->window() == own && other->frameGeometry().contains(at)) return true;
+        if (other->parentWidget()->window() == own && other->frameGeometry().intersects(at)) return true;
     }
     return false;
 }

@@ -7,8 +7,9 @@
 //
 // As Qt's own mnemonics do: a letter that one reachable control holds acts on it; a letter
 // that two or more hold only moves the focus among them, in turn, and presses nothing. A
-// control is reachable when it is shown, enabled and not covered (a click at its middle
-// would land on it, not on a panel or window over it). Where a panel is up (a frame over
+// control is reachable when it is shown, enabled and not covered: no part of it in view
+// lies under a panel raised over it (a container of controls, an opaque frame) or a window
+// kept over it, and nothing lies over its middle. Where a panel is up (a frame over
 // other controls of the window: print choices, extra detail, information), the letters of
 // its own controls come first; the topmost panel's first of all.
 
@@ -44,8 +45,8 @@ struct AccessKeyHit {
 AccessKeyHit AccessKeyTarget(Form& window, const QKeyEvent& key);
 AccessKeyHit AccessKeyTarget(Form& window, QChar letter);
 
-// Whether a click at the middle of w would land on w: shown, enabled, and neither a panel
-// of its window nor another window over it.
+// Whether w is in reach: shown, enabled, no panel of its window and no other window over
+// any part of it in view, and nothing over its middle.
 bool Reachable(QWidget& w);
 
 // Acts on the control as its access key does. A letter held by one control: a button or

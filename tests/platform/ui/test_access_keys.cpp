@@ -198,3 +198,32 @@ TEST_F(AccessKeyTest, AWindowOverTheControlCoversIt) {
     over.hide();
     EXPECT_EQ(ui::AccessKeyTarget(*sheet, QChar(u'X')).target, sheet->Button("extra"));
 }
+
+// A control half under a raised panel or another window is out of reach, though its middle
+// is in sight: Alt+M pressed Provisional Estimates' 2nd "&MTC Calculator" under the print
+// panel, which covered the button's left part only.
+TEST_F(AccessKeyTest, AControlPartlyUnderAPanelOrAWindowIsOutOfReach) {
+    QPushButton* extra = sheet->Button("extra"); // x 400..480, y 10..40: its middle at x 440
+    Open(sheet->print);
+    sheet->print->setGeometry(0, 0, 420, 100); // over the button's first 20 pixels
+    ASSERT_FALSE(sheet->print->geometry().contains(sheet->print->parentWidget()->mapFromGlobal(
+        extra->mapToGlobal(extra->rect().center()))));
+    EXPECT_FALSE(ui::Reachable(*extra));
+    ASSERT_TRUE(ui_test::Focus(sheet->Button("forward")));
+    Alt('X');
+    EXPECT_EQ(Clicks(), 0);
+    EXPECT_EQ(Focused(), "forward");
+    // The panel back beside it: in reach again.
+    sheet->print->setGeometry(0, 0, 185, 100);
+    EXPECT_TRUE(ui::Reachable(*extra));
+
+    // A window over its right end.
+    QWidget over(sheet.get(), Qt::Tool);
+    const QPoint at = extra->mapToGlobal(QPoint(extra->width() - 10, 0));
+    over.setGeometry(at.x(), at.y(), 120, 50);
+    over.show();
+    EXPECT_FALSE(ui::Reachable(*extra));
+    EXPECT_FALSE(ui::AccessKeyTarget(*sheet, QChar(u'X')));
+    over.hide();
+    EXPECT_TRUE(ui::Reachable(*extra));
+}
