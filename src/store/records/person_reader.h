@@ -157,11 +157,4 @@ class PersonWalk : public RecordWalk {
     std::unique_ptr<Impl> d_;
 };
 
-// The readers by their old names, over the working copy the open has just filled.
-bool ReadPersonRow(db::Database& conn, double key, data::Person& p, ReadReport& report);
-bool ReadPersonContRow(db::Database& conn, double key, data::Person& p, ReadReport& report);
-bool ReadMedicalMonthRow(db::Database& conn, double key, data::Person& p, ReadReport& report);
-size_t ReadVehicleRows(db::Database& conn, double key, data::Person& p, ReadReport& report);
-size_t ReadBusinessStatements(db::Database& conn, double key, data::Person& p, ReadReport& report);
-
 } // namespace store

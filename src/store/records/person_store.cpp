@@ -181,7 +181,6 @@ bool g_lockToTake = false;
 } // namespace
 
 void SetLockToTake(bool on) { g_lockToTake = on; }
-bool LockToTake() { return g_lockToTake; }
 
 EditSaveResult EDITSAVE() {
     auto& cd = data::CD();
