@@ -24,7 +24,7 @@
 #include "store/records/company_bindings.h"
 #include "store/records/company_store.h"
 #include "store/records/person_bindings.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 #include "store/records/trust_bindings.h"
 #include "store/records/trust_store.h"

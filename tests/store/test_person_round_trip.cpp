@@ -12,7 +12,7 @@
 #include "platform/db/db.h"
 #include "store/records/person_bindings.h"
 #include "store/records/person_open.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 
 #include <gtest/gtest.h>

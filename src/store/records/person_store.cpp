@@ -1,6 +1,6 @@
 #include "store/records/file_state.h"
 #include "store/records/person_store.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"

@@ -1,4 +1,4 @@
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"

@@ -1,6 +1,8 @@
 #pragma once
-// The reading side of the person record: every table the save writes field by field is
-// read back through the same bindings (store/records/person_bindings.h) into a fresh data::Person,
+// The reading side of the stored clients: the rule of every value read and the report of
+// what a read met serve the individual's, the trust's and the company's readers alike.
+// Of the person record, every table the save writes field by field is read back through
+// the same bindings (store/records/person_bindings.h) into a fresh data::Person,
 // so a field can never be saved by one path and forgotten by another. The open from the
 // file list, the open by surname and the recovery of an off-line save all read here.
 //
