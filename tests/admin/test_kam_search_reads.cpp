@@ -23,7 +23,7 @@
 #include "platform/db/db.h"
 #include "store/records/company_bindings.h"
 #include "store/records/company_store.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 #include "store/records/trust_bindings.h"

@@ -7,7 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 #include "store/network_session.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/sysadmin.h"
 
 #include <QDate>
