@@ -15,7 +15,7 @@
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Modal.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 
 #include <QApplication>

@@ -12,9 +12,9 @@
 #include "data/worktables/WorkTables.h"
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/person_open.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 #include "bench_store_common.h"
 

@@ -178,8 +178,6 @@ const CaptureTextNames& TextNames(CaptureText t) { return kTextNames[t]; }
 
 int EntryCount(const CaptureCardKind& kind) { return kind.financialsSigned ? kCaptureEntries : FinancialsSigned; }
 
-bool HasText(const CaptureCardKind& kind, CaptureText t) { return t != FinancialsWhy || kind.financialsSigned; }
-
 StoredTick ShownTick(const CaptureCardKind& kind, CaptureEntry e, int16_t flag) {
     if (e == FinancialsSigned && kind.financialsOnlyZeroOrMinusOne) {
         if (flag == 0) return StoredTick::Unticked;

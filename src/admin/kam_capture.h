@@ -113,7 +113,6 @@ struct CaptureTextNames {
 const CaptureEntryNames& EntryNames(CaptureEntry e);
 const CaptureTextNames& TextNames(CaptureText t);
 int EntryCount(const CaptureCardKind& kind);
-bool HasText(const CaptureCardKind& kind, CaptureText t);
 
 // How filling shows a stored tick: ticked, unticked, or (a trust's odd financials value)
 // left as the card shows it.

@@ -11,7 +11,7 @@
 #include "platform/db/db.h"
 #include "platform/db/statement.h"
 #include "platform/vb/vb.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 
 #include <QHash>
 #include <QStringList>

@@ -12,7 +12,7 @@
 
 #include "admin/kam_person_search.h"
 
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 
 namespace admin {
 

@@ -55,9 +55,4 @@ double TypedDateInYear(const QString& text) {
 
 QString birthDateMessage() { return QStringLiteral("The date entered is not valid.  Please enter a valid date."); }
 
-QString closingDatesMessage() {
-    return QStringLiteral("The dates entered are not correct please enter a dates between "
-                          "01/03/2025  and 28/02/2026");
-}
-
 } // namespace individual

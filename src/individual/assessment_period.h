@@ -42,7 +42,5 @@ QString endBeforeStartMessage(double typed, double start);
 double TypedDateInYear(const QString& text);
 // The date of birth's message (two blanks after "valid.").
 QString birthDateMessage();
-// Closing with the dates marked invalid.
-QString closingDatesMessage();
 
 } // namespace individual

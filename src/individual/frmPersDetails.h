@@ -164,7 +164,6 @@ class frmPersDetails : public ui::Form {
     void buildAddressPage(QWidget* page);
     void buildBankingPage(QWidget* page);
     void buildPanels();
-    void connectFields();
     void connectDates();
     void connectPanels();
 

@@ -5,6 +5,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/Modal.h"
 #include "store/records/person_store.h"
+#include "support/SettledClients.h"
 #include "support/PdfText.h"
 
 #include <QCryptographicHash>
@@ -29,6 +30,7 @@ void KAMSearchTest::SetUp() {
     for (const QString& f : QDir(TemplatesDir()).entryList({"kam*.rpt"}, QDir::Files))
         QFile::copy(QDir(TemplatesDir()).filePath(f), folder.file(f));
     admin::SetOpenClientRelease(&release);
+    SettleClients();
     ui::script::Begin();
 }
 

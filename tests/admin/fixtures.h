@@ -1,7 +1,8 @@
 #pragma once
 // The admin manager's search tests: a program folder with the print database and the
 // search templates, a master person database in a server folder of its own, and
-// taxpayers written into the master through the person store's bindings.
+// taxpayers written into the master through the person store's bindings; the open
+// clients start settled as they stand.
 
 #include "admin/kam_search_frame.h"
 #include "support/TempProgramFolder.h"

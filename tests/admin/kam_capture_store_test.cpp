@@ -7,7 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/vb/vb.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 #include "support/TempProgramFolder.h"
 #include "store/records/file_state.h"

@@ -21,7 +21,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Progress.h"
 #include "platform/vb/vb.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "support/PdfText.h"
 
 #include <QCryptographicHash>

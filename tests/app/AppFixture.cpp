@@ -3,7 +3,10 @@
 #include "app/main/frmDisclaimerYesNo.h"
 #include "platform/ui/Controls.h"
 #include "engine/Assessment.h"
+#include "store/records/company_store.h"
 #include "store/records/file_state.h"
+#include "store/records/person_store.h"
+#include "store/records/trust_store.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,9 +40,14 @@ void AppTest::SetUp() {
 }
 
 void AppTest::FreshClients() {
-    // As the start-up leaves them: the assessment worked out for the empty individual, and
-    // each client settled as it stands, so only what a test changes makes it changed.
+    // As the start-up leaves them: the assessment worked out for the empty individual, no
+    // client's next save taking a hold (a log-on of an earlier test with a client open leaves
+    // that behind), and each client settled as it stands, so only what a test changes makes
+    // it changed.
     engine::CalcAssessment();
+    store::SetLockToTake(false);
+    store::SetTrustLockToTake(false);
+    store::SetCompanyLockToTake(false);
     SettleClients();
 }
 

@@ -23,7 +23,7 @@
 #include "store/records/company_bindings.h"
 #include "store/network_paths.h"
 #include "store/network_session.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/person_open.h"
 #include "store/folder/server_folder.h"
 #include "store/records/trust_bindings.h"

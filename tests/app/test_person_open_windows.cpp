@@ -14,8 +14,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
 #include "store/records/file_commands.h"
-#include "store/records/person_bindings.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_bindings.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 #include "store/records/file_state.h"
 

@@ -8,6 +8,7 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/Modal.h"
+#include "support/SettledClients.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@ void PrintFolderTest::SetUp() {
                              "AssLiaTAP.rpt", "caeprk.rpt", "caaprk.rpt", "caepnrk.rpt", "caapnrk.rpt"})
         QFile::copy(templates.filePath(name), folder.file(name));
     QDir(folder.path()).mkpath("Printing");
+    testing_support::SettleClients();
     ui::script::Begin();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Fixtures of the individual's screens and printouts: a program folder with a freshly
 // built print database (the personal details and assets and liabilities tables among
-// its tables), the templates beside the program, and a clean client data module.
+// its tables), the templates beside the program, and a clean client data module whose
+// clients are settled as they stand.
 
 #include "data/ClientData.h"
 #include "platform/ui/Modal.h"

@@ -24,6 +24,7 @@
 #include "support/TempProgramFolder.h"
 #include "../platform/ui/ui_keys.h"
 #include "store/records/file_state.h"
+#include "support/SettledClients.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,7 @@ class Trends : public testing_support::ProgramFolderTest {
         p.Surname = "Mokoena";
         p.pers3 = "0123456789";
         p.PERS5 = 48;
+        testing_support::SettleClients();
     }
     void TearDown() override {
         for (auto* w : report::rptMainReport().OpenPreviews()) delete w;
@@ -163,6 +165,7 @@ TEST_F(Trends, AFigureTypedForAnEarlierYearIsKeptAndUsedAndTheRestIsReadOnly) {
     auto& p = data::CD().person;
     p.MCode3699 = 300000;
     engine::assess(p);
+    testing_support::SettleClients(); // the taxpayer as opened
     auto& w = ui::Get<reports::frmAnnualTrend>();
     w.Show();
     EXPECT_FALSE(store::PersonFile().changed()); // showing it changes nothing

@@ -4,7 +4,7 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "store/records/file_commands.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/person_open.h"
 #include "store/records/person_store.h"
 #include "store/records/file_state.h"

@@ -3,7 +3,7 @@
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 
 #include "store/records/company_bindings.h"
 #include "store/records/kept_members.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/trust_bindings.h"
 #include "support/TempProgramFolder.h"
 

@@ -8,11 +8,13 @@
 #include "store/network_session.h"
 #include "store/sysadmin.h"
 #include "store/records/file_state.h"
+#include "support/SettledClients.h"
 
 #include <gtest/gtest.h>
 
 using namespace store;
 using testing_support::NetworkTest;
+using testing_support::SettleClients;
 
 namespace {
 
@@ -56,14 +58,12 @@ class LogOffTest : public NetworkTest {
         auto t = db::Database::Open(app.DbPathTrustWork);
         t->Execute("INSERT INTO TRUSTDetails (TDCLNO) VALUES (1)");
         t->Close();
+        // The clients as opened: only what a test changes is the log-off's to save.
+        SettleClients();
     }
     void TearDown() override {
         Saves() = {};
-        auto& app = data::CD().app;
-        store::PersonFile().settle();
-        store::TrustFile().settle();
-        store::CompanyFile().settle();
-        app.PersonTempSave = false;
+        data::CD().app.PersonTempSave = false;
         NetworkTest::TearDown();
     }
 };

@@ -9,7 +9,7 @@
 #include "platform/vb/vb.h"
 #include "store/records/file_commands.h"
 #include "store/records/person_open.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 #include "store/sysadmin.h"
 #include "support/OtherProcess.h"

@@ -10,9 +10,9 @@
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/person_open.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 
 #include <gtest/gtest.h>

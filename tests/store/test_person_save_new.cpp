@@ -10,7 +10,7 @@
 #include "platform/vb/vb.h"
 #include "store/network_session.h"
 #include "store/records/file_commands.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/person_store.h"
 
 #include <QDate>

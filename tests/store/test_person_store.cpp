@@ -7,7 +7,7 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/person_store.h"
 #include "store/sysadmin.h"
 #include "store/records/file_state.h"

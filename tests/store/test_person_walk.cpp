@@ -5,7 +5,7 @@
 #include "data/schema/schema.h"
 #include "engine/Assessment.h"
 #include "platform/db/db.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 #include "support/TempProgramFolder.h"
 

@@ -6,7 +6,7 @@
 
 #include "data/ClientData.h"
 #include "platform/db/db.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/person_store.h"
 
 #include <gtest/gtest.h>

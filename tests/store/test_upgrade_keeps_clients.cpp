@@ -8,7 +8,7 @@
 #include "data/schema/schema.h"
 #include "platform/db/db.h"
 #include "store/records/company_store.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/trust_store.h"
 #include "support/TempProgramFolder.h"
 

@@ -1,6 +1,5 @@
 #include "app/files/ClientSession.h"
 
-#include "app/files/ClientKind.h"
 #include "admin/frmKAMCaptureCards.h"
 #include "calculators/frmCompCar.h"
 #include "calculators/frmDDLivAnn.h"
@@ -71,24 +70,6 @@ ClientSession& ClientSession::Of(Client client) {
     case Client::Person: break;
     }
     return person;
-}
-
-const ClientKind& ClientSession::kind() const {
-    switch (client_) {
-    case Client::Trust: return TrustKind();
-    case Client::Company: return CompanyKind();
-    case Client::Person: break;
-    }
-    return PersonKind();
-}
-
-WorkLists ClientSession::workLists() const {
-    switch (client_) {
-    case Client::Trust: return WorkLists::Trust;
-    case Client::Company: return WorkLists::Company;
-    case Client::Person: break;
-    }
-    return WorkLists::Person;
 }
 
 bool ClientSession::changed() const { return FileOf(client_).changed(); }

@@ -10,8 +10,6 @@
 // it decides nothing. The file commands' shut held while a file window (or the log-on
 // window) is loaded has its one owner too (FileCommandsShut, counted).
 
-#include "app/main/UnloadForms.h"
-
 #include <optional>
 #include <typeinfo>
 #include <vector>
@@ -22,18 +20,11 @@ class Form;
 
 namespace app {
 
-struct ClientKind;
-
 enum class Client { Person, Trust, Company };
 
 class ClientSession {
   public:
     static ClientSession& Of(Client client);
-
-    Client client() const { return client_; }
-    // The descriptor of the kind (its file windows' texts and the store's calls).
-    const ClientKind& kind() const;
-    WorkLists workLists() const;
 
     // The open client has unsaved changes.
     bool changed() const;

@@ -52,10 +52,6 @@ store::CompanySaveResult SaveCompany() {
     return store::SAVECOMPANYSUB();
 }
 
-void ReportCompanySaveFailed(const store::CompanySaveResult& r) {
-    ReportClientSaveFailed(CompanyKind(), {r.saved, r.noName, r.failure, r.step.number == db::err::RecordDeleted});
-}
-
 void mnuCompFile_Click(int index) {
     switch (index) {
     case 1: InitialiseClient(CompanyKind()); break;

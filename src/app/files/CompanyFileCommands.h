@@ -42,8 +42,6 @@ void GET_TEMP_COMPANY_DATA();
 // The save the commands choose: over the stored record once the company has one, else
 // as a new company.
 store::CompanySaveResult SaveCompany();
-// A save's failure in its message: the no-name refusal, or "The File has NOT been saved!".
-void ReportCompanySaveFailed(const store::CompanySaveResult& r);
 
 // The network message of the company list and delete windows (OK only).
 void ShowCompanyNetworkMessage();

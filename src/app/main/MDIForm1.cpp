@@ -626,7 +626,6 @@ void MDIForm1::OpenChildWindow(QWidget* window, bool topLeft) {
 
 void MDIForm1::OpenPersDetails() { RunItem("Page1"); }
 void MDIForm1::OpenIncome() { RunItem("Page2"); }
-void MDIForm1::OpenDeduct() { RunItem("Page3"); }
 
 void MDIForm1::Exit_Click() { close(); }
 

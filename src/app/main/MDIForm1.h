@@ -118,7 +118,6 @@ class MDIForm1 : public QMainWindow {
     // Routines that run the commands of the same name.
     void OpenPersDetails();
     void OpenIncome();
-    void OpenDeduct();
     void Calculator_Click();
     // File, Re-sort Data (a hidden item): applies the open calculation windows, then
     // compacts the working person database keeping the previous file as the backup.

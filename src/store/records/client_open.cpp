@@ -2,7 +2,7 @@
 
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "data/worktables/WorkingCopy.h"
 
 namespace store {

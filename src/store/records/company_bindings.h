@@ -8,7 +8,7 @@
 // The head columns (CDCLNO, UserName, LastUserName, TempSave, DateLastSaved) are the
 // saves' own and are not in the list.
 
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 
 #include <QVariant>
 #include <optional>

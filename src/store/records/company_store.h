@@ -10,7 +10,7 @@
 // old company or the new one whole, and a retry stores it once.
 
 #include "store/records/client_store.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/record_walk.h"
 
 #include <QString>

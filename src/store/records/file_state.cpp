@@ -4,7 +4,7 @@
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "store/records/company_bindings.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/trust_bindings.h"
 #include "data/worktables/WorkingCopy.h"
 

@@ -7,7 +7,7 @@
 // KVCGTTotal from TACapGain; the statement's Depreciation add-back from StmtDepreciation. Monthly counts NoDepBen1..12
 // sit in elements 0..11.
 
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 
 #include <stdexcept>
 #include <string>

@@ -8,7 +8,7 @@
 #include "engine/Reset.h"
 #include "platform/db/db.h"
 #include "store/records/file_commands.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 #include "store/sysadmin.h"
 

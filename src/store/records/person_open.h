@@ -7,7 +7,7 @@
 //     else happens.
 //  2. One transaction writing the working copy alone, the master only read: the person's tables
 //     emptied, the copier's copies of every keyed table, the practice's intermediaries
-//     replaced, the reader (store/records/person_reader.h) into a fresh person, and the working
+//     replaced, the reader (store/records/client_reader.h) into a fresh person, and the working
 //     list twins loaded. Any failure rolls the whole step back and frees the lock, so the
 //     master keeps its rows, the working copy its old contents and the program its old
 //     person: no file is left open to be saved over the stored rows.

@@ -31,11 +31,6 @@ PendingNumber gPendingNumber;
 
 double AllocateFileNumber(const QString& masterPath) { return AllocateClientNumber(PersonDescriptor(), masterPath); }
 
-void CopyNewPersonToMaster(const QString& masterPath, const QString& workPath, double key, const LockHolder& lock,
-                           double releaseKey) {
-    CopyNewClientToMaster(PersonDescriptor(), masterPath, workPath, key, lock, releaseKey);
-}
-
 SaveNewResult SAVESUB() {
     auto& cd = data::CD();
     auto& p = cd.person;

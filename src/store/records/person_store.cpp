@@ -1,13 +1,13 @@
 #include "store/records/file_state.h"
 #include "store/records/person_store.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
 #include "store/network_session.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/sysadmin.h"
 
 #include <QDate>
@@ -181,7 +181,6 @@ bool g_lockToTake = false;
 } // namespace
 
 void SetLockToTake(bool on) { g_lockToTake = on; }
-bool LockToTake() { return g_lockToTake; }
 
 EditSaveResult EDITSAVE() {
     auto& cd = data::CD();

@@ -81,14 +81,6 @@ EditSaveResult EDITSAVE();
 // and nothing is written.
 double AllocateFileNumber(const QString& masterPath);
 
-// Copies the person `key` of the working copy at `workPath` into the master, one
-// transaction on the master: rows of the number there are deleted (only a row this
-// log-on holds, left by an earlier try; another is refused with 3022), the person's rows
-// copied, the new row held by the log-on, and `releaseKey` (a Save As source, 0 = none)
-// released by its number and the log-on's token.
-void CopyNewPersonToMaster(const QString& masterPath, const QString& workPath, double key, const LockHolder& lock,
-                           double releaseKey);
-
 struct SaveNewResult {
     bool saved = false;
     double number = 0; // the file number given (kept for a retry after a failure)
@@ -106,6 +98,5 @@ SaveNewResult SAVESUB();
 // save over the file takes the lock (free, or this log-on's) instead of checking it. Set
 // by the recovery; cleared by that save, by an open and by an unload.
 void SetLockToTake(bool on);
-bool LockToTake();
 
 } // namespace store

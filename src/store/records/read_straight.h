@@ -6,7 +6,7 @@
 // by number gives.
 
 #include "platform/db/db.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 // empty date.
 
 #include "data/TrustData.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 
 #include <QVariant>
 #include <cstddef>

@@ -11,7 +11,7 @@
 
 #include "store/records/client_store.h"
 #include "store/records/file_commands.h"
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 #include "store/records/record_walk.h"
 

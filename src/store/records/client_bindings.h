@@ -1,8 +1,12 @@
 #pragma once
-// Row bindings of the individual's stored tables: for each table written field by field,
-// one list of column <-> client-data member with the conversion the row needs. The save
-// writes through these lists and the open reads back through the same lists, so a field
-// can never be written by one path and forgotten by another.
+// Row bindings of the stored clients: the binding of a column to its member (BindingOf:
+// the conversion the row needs, the value on a Null, the member kept), of which the
+// individual's and the trust's (trust_bindings.h) bindings are made and on which the
+// reader of every client (client_reader.h) stands; and the individual's own tables
+// (person_bindings.cpp): for each table written field by field, one list of column <->
+// client-data member with the conversion the row needs. The save writes through these
+// lists and the open reads back through the same lists, so a field can never be written
+// by one path and forgotten by another.
 //
 // A column of a stored table that no binding names keeps what its working row holds (the
 // carried and retired columns); a value missing on a read gives the member the value of

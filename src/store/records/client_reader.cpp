@@ -1,4 +1,4 @@
-#include "store/records/person_reader.h"
+#include "store/records/client_reader.h"
 
 #include "platform/db/db.h"
 #include "platform/vb/vb.h"
@@ -628,35 +628,6 @@ data::Person ReadPersonAtRow(db::Database& conn, const QString& alias, qint64 ro
         return data::Person{};
     }
     return readFrom(conn, alias, key.toDouble(), report);
-}
-
-namespace {
-const OneRowTable& oneRow(const char* name) {
-    for (const OneRowTable& t : OneRowTables())
-        if (qstrcmp(t.table, name) == 0) return t;
-    throw db::Error(db::err::TableNotFound, QStringLiteral("No bindings for %1.").arg(QLatin1String(name)));
-}
-const RepeatingTable& repeating(const char* name) {
-    for (const RepeatingTable& t : RepeatingTables())
-        if (qstrcmp(t.table, name) == 0) return t;
-    throw db::Error(db::err::TableNotFound, QStringLiteral("No bindings for %1.").arg(QLatin1String(name)));
-}
-} // namespace
-
-bool ReadPersonRow(db::Database& conn, double key, data::Person& p, ReadReport& report) {
-    return ReadOneRowTable(conn, QStringLiteral("main"), oneRow("Kelv2026"), key, p, report);
-}
-bool ReadPersonContRow(db::Database& conn, double key, data::Person& p, ReadReport& report) {
-    return ReadOneRowTable(conn, QStringLiteral("main"), oneRow("Kelv2026Cont"), key, p, report);
-}
-bool ReadMedicalMonthRow(db::Database& conn, double key, data::Person& p, ReadReport& report) {
-    return ReadOneRowTable(conn, QStringLiteral("main"), oneRow("IRP5CodeChecker"), key, p, report);
-}
-size_t ReadVehicleRows(db::Database& conn, double key, data::Person& p, ReadReport& report) {
-    return ReadRepeatingTable(conn, QStringLiteral("main"), repeating("CARALL"), key, p, report);
-}
-size_t ReadBusinessStatements(db::Database& conn, double key, data::Person& p, ReadReport& report) {
-    return ReadRepeatingTable(conn, QStringLiteral("main"), repeating("PropRentDetails"), key, p, report);
 }
 
 } // namespace store

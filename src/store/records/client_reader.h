@@ -1,6 +1,8 @@
 #pragma once
-// The reading side of the person record: every table the save writes field by field is
-// read back through the same bindings (store/records/person_bindings.h) into a fresh data::Person,
+// The reading side of the stored clients: the rule of every value read and the report of
+// what a read met serve the individual's, the trust's and the company's readers alike.
+// Of the person record, every table the save writes field by field is read back through
+// the same bindings (store/records/client_bindings.h) into a fresh data::Person,
 // so a field can never be saved by one path and forgotten by another. The open from the
 // file list, the open by surname and the recovery of an off-line save all read here.
 //
@@ -17,7 +19,7 @@
 // then the row order), into fresh records; the count stored on the first row is an upper
 // bound, so no other file's rows and no invented records come in.
 
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/record_walk.h"
 
 #include <QString>
@@ -156,12 +158,5 @@ class PersonWalk : public RecordWalk {
     struct Impl;
     std::unique_ptr<Impl> d_;
 };
-
-// The readers by their old names, over the working copy the open has just filled.
-bool ReadPersonRow(db::Database& conn, double key, data::Person& p, ReadReport& report);
-bool ReadPersonContRow(db::Database& conn, double key, data::Person& p, ReadReport& report);
-bool ReadMedicalMonthRow(db::Database& conn, double key, data::Person& p, ReadReport& report);
-size_t ReadVehicleRows(db::Database& conn, double key, data::Person& p, ReadReport& report);
-size_t ReadBusinessStatements(db::Database& conn, double key, data::Person& p, ReadReport& report);
 
 } // namespace store
