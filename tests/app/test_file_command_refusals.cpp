@@ -34,7 +34,7 @@
 #include "platform/ui/Timer.h"
 #include "store/network_session.h"
 #include "store/records/file_state.h"
-#include "store/records/person_bindings.h"
+#include "store/records/client_bindings.h"
 #include "store/records/trust_bindings.h"
 
 #include <QAbstractItemView>
