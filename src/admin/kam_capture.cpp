@@ -2,7 +2,6 @@
 
 #include "company/company_tax.h"
 #include "data/ClientData.h"
-#include "store/records/file_state.h"
 
 namespace admin {
 
@@ -65,7 +64,6 @@ CaptureRegister personRegister() {
     r.refund = &p.RefundPayRec;
     r.name = p.Surname;
     r.owner = owner(p.pers2.trimmed() + QLatin1Char(' ') + p.Surname.trimmed(), p.CurrentDclno);
-    r.file = &store::PersonFile();
     return r;
 }
 
@@ -91,7 +89,6 @@ CaptureRegister trustRegister() {
     r.refund = &t.RefundTrustsPayRec;
     r.name = t.TrustName;
     r.owner = owner(t.TrustName, t.CurTDCLNO);
-    r.file = &store::TrustFile();
     return r;
 }
 
@@ -117,7 +114,6 @@ CaptureRegister companyRegister() {
     r.refund = &c.RefundCompanyPayRec;
     r.name = c.CompanyRegName;
     r.owner = owner(c.CompanyRegName, c.CurCDCLNO);
-    r.file = &store::CompanyFile();
     r.noThirdPayment = company::MicroBusiness(c);
     return r;
 }

@@ -9,7 +9,6 @@
 // with its date), the texts, and for each kind the client's fields behind them. The card
 // itself is kam_capture_card.h.
 
-#include "store/records/file_state.h"
 
 #include <QString>
 
@@ -66,7 +65,6 @@ struct CaptureRegister {
     double* refund = nullptr; // the refund received, rand
     QString name;             // surname, trust name or registered name
     QString owner;            // the client as the card's caption names it, with the file number
-    store::FileState* file = nullptr; // the kind's file state, marked by an edit
     // A micro business makes no third provisional payment (Sixth Schedule par 11): its
     // "3rd P" of the IRP6 submitted is closed, unless one was recorded before it became one.
     bool noThirdPayment = false;

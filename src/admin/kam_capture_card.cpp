@@ -296,7 +296,6 @@ void KamCaptureCard::fill(const CaptureRegister& r) {
 
 // ---------------------------------------------------------------- the rules
 
-void KamCaptureCard::markChanged(const CaptureRegister& r) { r.file->markChanged(); }
 
 void KamCaptureCard::tickClicked(CaptureEntry e) {
     if (FillingControls_) return;
@@ -321,14 +320,12 @@ void KamCaptureCard::tickClicked(CaptureEntry e) {
     // The date edit stored its new value if it changed; this stores it when the edit
     // already showed it.
     *r.dates[e] = date->Value();
-    markChanged(r);
 }
 
 void KamCaptureCard::dateChanged(CaptureEntry e) {
     if (FillingControls_) return;
     const CaptureRegister r = kind_.open();
     *r.dates[e] = dates_[e]->Value();
-    markChanged(r);
 }
 
 void KamCaptureCard::dateLeft(CaptureEntry e) {
@@ -346,7 +343,6 @@ void KamCaptureCard::amountChanged() {
     const CaptureRegister r = kind_.open();
     *r.refund = numRefundPayRec->Value();
     colourAmount(*r.refund);
-    markChanged(r);
 }
 
 void KamCaptureCard::colourAmount(double amount) {
@@ -357,7 +353,6 @@ void KamCaptureCard::textChanged(CaptureText t) {
     if (FillingControls_) return;
     const CaptureRegister r = kind_.open();
     *r.texts[t] = Text(t);
-    markChanged(r);
 }
 
 void ShowCaptureCard(KamCaptureCard& card) {

@@ -76,7 +76,6 @@ class KamCaptureCard : public ui::Form {
     void amountChanged();
     void textChanged(CaptureText t);
     void colourAmount(double amount);
-    void markChanged(const CaptureRegister& r);
 
     const CaptureCardKind& kind_;
     bool FillingControls_ = false;

@@ -17,7 +17,6 @@
 #include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
-#include "store/records/file_state.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -29,14 +28,11 @@ namespace individual {
 namespace {
 
 using data::P;
-// An entry typed into the window: the person is changed until his next save.
-void markPersonChanged() { store::PersonFile().markChanged(); }
 
-// A text box and the variable it shows; `marks` when a change marks the person changed.
+// A text box and the variable it shows.
 struct TextField {
     ui::TextBox* box;
     QString data::Person::*member;
-    bool marks;
 };
 
 // An option group and the text variable holding the chosen caption.
@@ -88,61 +84,59 @@ frmPersDetails::frmPersDetails() {
 
     // Text boxes: each stores its text the moment it changes.
     const TextField texts[] = {
-        {txtLastName, &data::Person::Surname, true},
-        {txtInitials, &data::Person::pers2, true},
-        {txtFirst2Names, &data::Person::First2Names, false},
-        {txtIDNumSelf, &data::Person::IDNumSelf, false},
-        {txtPassportNoSelf, &data::Person::PassportNoSelf, false},
-        {txtDescription, &data::Person::desc, true},
-        {txtFNameSelf, &data::Person::FNameSelf, false},
-        {txtFNameSpouse, &data::Person::FNameSpouse, false},
-        {txtIDNumSpouse, &data::Person::IDNumSpouse, false},
-        {txtSelfPAYE, &data::Person::SelfPAYE, false},
-        {Text9, &data::Person::TaxRetOffice, false},
-        {txtSARSOffice, &data::Person::SARSOfficeCode, false},
-        {Text24, &data::Person::TPAssociatedWith, false},
-        {Text22, &data::Person::CelPhone, false},
-        {txtFaxNoDialCode, &data::Person::FaxNoDialCode, false},
-        {txtFaxNo, &data::Person::FaxNo, false},
-        {txtTelHomeDialCode, &data::Person::TelHomeDialCode, false},
-        {Text7, &data::Person::TelHome, false},
-        {txtTelBussDialCode, &data::Person::TelBussDialCode, false},
-        {Text8, &data::Person::TelWork, false},
-        {Text23, &data::Person::Email75, false},
-        {Text14, &data::Person::PostAdd1, false},
-        {Text15, &data::Person::PostAdd2, false},
-        {Text16, &data::Person::PostAdd3, false},
-        {Text6, &data::Person::PostAdd3Half, false},
-        {Text17, &data::Person::PostAdd4, false},
-        {Text10, &data::Person::ResAdd1, false},
-        {Text11, &data::Person::ResAdd2, false},
-        {Text12, &data::Person::ResAdd3, false},
-        {Text25, &data::Person::ResAdd3Half, false},
-        {Text13, &data::Person::ResAdd4, false},
-        {Text5, &data::Person::WorkAdd1, false},
-        {Text3, &data::Person::WorkAdd2, false},
-        {Text2, &data::Person::WorkAdd3, false},
-        {Text26, &data::Person::WorkAdd3Half, false},
-        {Text1, &data::Person::WorkAdd4, false},
-        {Text20, &data::Person::AccNumber, false},
-        {Text18, &data::Person::BranchNumber, false},
-        {Text19, &data::Person::AccHolderName, false},
-        {Text21, &data::Person::BankName, false},
-        {txtPractNo, &data::Person::PractNo, false},
-        {txtPracTelNoDialCode, &data::Person::PracTelNoDialCode, false},
-        {txtPracTelNo, &data::Person::txtPracTelNo, false},
+        {txtLastName, &data::Person::Surname},
+        {txtInitials, &data::Person::pers2},
+        {txtFirst2Names, &data::Person::First2Names},
+        {txtIDNumSelf, &data::Person::IDNumSelf},
+        {txtPassportNoSelf, &data::Person::PassportNoSelf},
+        {txtDescription, &data::Person::desc},
+        {txtFNameSelf, &data::Person::FNameSelf},
+        {txtFNameSpouse, &data::Person::FNameSpouse},
+        {txtIDNumSpouse, &data::Person::IDNumSpouse},
+        {txtSelfPAYE, &data::Person::SelfPAYE},
+        {Text9, &data::Person::TaxRetOffice},
+        {txtSARSOffice, &data::Person::SARSOfficeCode},
+        {Text24, &data::Person::TPAssociatedWith},
+        {Text22, &data::Person::CelPhone},
+        {txtFaxNoDialCode, &data::Person::FaxNoDialCode},
+        {txtFaxNo, &data::Person::FaxNo},
+        {txtTelHomeDialCode, &data::Person::TelHomeDialCode},
+        {Text7, &data::Person::TelHome},
+        {txtTelBussDialCode, &data::Person::TelBussDialCode},
+        {Text8, &data::Person::TelWork},
+        {Text23, &data::Person::Email75},
+        {Text14, &data::Person::PostAdd1},
+        {Text15, &data::Person::PostAdd2},
+        {Text16, &data::Person::PostAdd3},
+        {Text6, &data::Person::PostAdd3Half},
+        {Text17, &data::Person::PostAdd4},
+        {Text10, &data::Person::ResAdd1},
+        {Text11, &data::Person::ResAdd2},
+        {Text12, &data::Person::ResAdd3},
+        {Text25, &data::Person::ResAdd3Half},
+        {Text13, &data::Person::ResAdd4},
+        {Text5, &data::Person::WorkAdd1},
+        {Text3, &data::Person::WorkAdd2},
+        {Text2, &data::Person::WorkAdd3},
+        {Text26, &data::Person::WorkAdd3Half},
+        {Text1, &data::Person::WorkAdd4},
+        {Text20, &data::Person::AccNumber},
+        {Text18, &data::Person::BranchNumber},
+        {Text19, &data::Person::AccHolderName},
+        {Text21, &data::Person::BankName},
+        {txtPractNo, &data::Person::PractNo},
+        {txtPracTelNoDialCode, &data::Person::PracTelNoDialCode},
+        {txtPracTelNo, &data::Person::txtPracTelNo},
     };
     for (const TextField& t : texts) {
         connect(t.box, &ui::TextBox::Change, this, [this, t] {
             if (filling_) return;
             P().*t.member = t.box->Text();
-            if (t.marks) markPersonChanged();
         });
     }
     connect(txtNote, &ui::MultiLineTextBox::Change, this, [this] {
         if (filling_) return;
         P().Note = txtNote->Text();
-        markPersonChanged();
     });
 
     // The four tax-reference boxes and the single box: one number of ten digits.
@@ -356,7 +350,6 @@ void WriteTaxReference(data::Person& p, const QString& digits) {
 // The reference typed in the window taken into the client. Only an entry taken comes here.
 void frmPersDetails::takeReference(const QString& digits) {
     WriteTaxReference(P(), digits);
-    markPersonChanged();
     taxRefEdited_ = false;
 }
 
@@ -380,7 +373,6 @@ void frmPersDetails::showReferenceInBoxes(const QString& digits) {
 void frmPersDetails::txtTaxRefNew_Change(int index) {
     (void)index;
     if (filling_) return;
-    markPersonChanged();
     taxRefEdited_ = true;
 }
 

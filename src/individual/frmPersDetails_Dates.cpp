@@ -11,7 +11,6 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
-#include "store/records/file_state.h"
 
 #include <cmath>
 
@@ -19,8 +18,6 @@ namespace individual {
 
 namespace {
 using data::P;
-// An entry typed into the window: the person is changed until his next save.
-void markPersonChanged() { store::PersonFile().markChanged(); }
 } // namespace
 
 void frmPersDetails::connectDates() {
@@ -58,7 +55,6 @@ void frmPersDetails::dtAssStartDate_Change() {
     if (filling_ || dtAssStartDate->IsBlank()) return;
     P().AssStartDateEntered = 1;
     P().pers9 = std::round(dtAssStartDate->Value());
-    markPersonChanged();
     txtDateChange->setVisible(true);
 }
 
@@ -66,7 +62,6 @@ void frmPersDetails::dtAssEndDate_Change() {
     if (filling_ || dtAssEndDate->IsBlank()) return;
     P().AssEndDateEntered = 1;
     P().pers10 = std::round(dtAssEndDate->Value());
-    markPersonChanged();
     txtDateChange->setVisible(true);
 }
 
@@ -150,7 +145,6 @@ void frmPersDetails::chkDeceasedYes_Click() {
         chkDeceasedNo->setValue(1);
         P().MPERSDECEASED = 0;
     }
-    markPersonChanged();
 }
 
 void frmPersDetails::chkDeceasedNo_Click() {
@@ -162,7 +156,6 @@ void frmPersDetails::chkDeceasedNo_Click() {
         chkDeceasedYes->setValue(1);
         P().MPERSDECEASED = 1;
     }
-    markPersonChanged();
     ageFromBirth(numTaxPayerAge);
     cmdCalculate_Click();
 }
@@ -206,7 +199,6 @@ void frmPersDetails::tellBirthDisagreement() {
 void frmPersDetails::numTaxPayerAge_Change() {
     if (filling_) return;
     P().PERS5 = static_cast<int16_t>(numTaxPayerAge->Value());
-    markPersonChanged();
 }
 
 } // namespace individual

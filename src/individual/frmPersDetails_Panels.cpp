@@ -11,7 +11,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
-#include "store/records/file_state.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -75,7 +74,6 @@ void frmPersDetails::connectPanels() {
     optPractCompleteYESNO.Connect(&ui::OptionButton::Click, this, [this](int i) {
         if (filling_) return;
         P().PractCompleteYESNO = static_cast<int16_t>(i == 0 ? 0 : 1);
-        store::PersonFile().markChanged();
     });
     auto& practice = data::CD().practice;
     connect(txtDefPractNo, &ui::TextBox::Change, this, [this, &practice] {

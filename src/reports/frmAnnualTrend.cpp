@@ -5,7 +5,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "reports/heading_printout.h"
-#include "store/records/file_state.h"
 
 namespace reports {
 
@@ -78,7 +77,6 @@ frmAnnualTrend::frmAnnualTrend() {
                 connect(e, &ui::NumberEdit::Change, this, [this, e, year, member = item.year[year], name = item.item] {
                     if (filling_) return;
                     data::CD().person.*member = e->Value();
-                    store::PersonFile().markChanged();
                     typed_[year] = true;
                     typedItems_[year].insert(QLatin1String(name));
                     CalcTrendDifferences();

@@ -73,7 +73,6 @@ ClientSession& ClientSession::Of(Client client) {
 }
 
 bool ClientSession::changed() const { return FileOf(client_).changed(); }
-void ClientSession::markChanged() { FileOf(client_).markChanged(); }
 void ClientSession::markUnchanged() { FileOf(client_).settle(); }
 
 const std::vector<ClientWindow>& ClientWindows() {

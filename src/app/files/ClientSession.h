@@ -28,8 +28,6 @@ class ClientSession {
 
     // The open client has unsaved changes.
     bool changed() const;
-    // Changed until the next settle, whatever the client holds.
-    void markChanged();
     // A client just opened, brought back, saved or left holds no change of the user's.
     void markUnchanged();
 

@@ -3,10 +3,10 @@
 // whether it holds anything the user entered that its file does not. The client is changed
 // when what the store would write for it (every bound column of its rows, and the rows of
 // its working lists) differs from what it held when it was last settled (opened, made new,
-// saved, left), or when it was marked changed (an edit in Personal Details, the annual
-// trends or the admin manager's cards, which mark their client as they always did). So no
-// window, and no road to one, has to be listed for what is typed there to be asked about;
-// figures a window or the assessment works out again from the entries settle with them.
+// saved, left). No window marks its client: the content decides, so no window, and no road
+// to one, has to be listed for what is typed there to be asked about, and a window only
+// looked at asks nothing; figures a window or the assessment works out again from the
+// entries settle with them.
 //
 // The state is private: it is read and written through these calls only. app::ClientSession
 // is the windows' face of it; the store's own opens, saves and leaves settle it here.
@@ -25,7 +25,8 @@ class FileState {
 
     // Something the user entered differs from what the client held when settled.
     bool changed() const;
-    // Changed until the next settle, whatever the client holds.
+    // Changed until the next settle, whatever the client holds. No window calls it (the
+    // content decides); the tests use it for a client with unsaved changes of any kind.
     void markChanged();
     // What the client holds now is what its file holds: opened, made new, saved or left.
     void settle();
