@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -29,6 +30,33 @@ void Keys(const QStringList& keys) {
 }
 
 void Key(const QString& key) { Xdo({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key}); }
+
+namespace {
+class ReleaseSeen : public QObject {
+  public:
+    explicit ReleaseSeen(int key) : key_(key) {}
+    bool seen = false;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == key_) seen = true;
+        return QObject::eventFilter(o, e);
+    }
+
+  private:
+    int key_;
+};
+} // namespace
+
+bool KeyTaken(const QString& key, int qtKey) {
+    ReleaseSeen filter(qtKey);
+    qApp->installEventFilter(&filter);
+    Key(key);
+    const bool ok = WaitUntil([&filter] { return filter.seen; }, "the key to reach the program");
+    qApp->removeEventFilter(&filter);
+    Settle();
+    return ok;
+}
 
 void Type(const QString& text) { Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}); }
 

@@ -23,6 +23,9 @@ bool Xdo(const QStringList& args);
 // Keys as xdotool names them ("ctrl+s", "alt+f", "Return", "Tab"), pressed in turn.
 void Keys(const QStringList& keys);
 void Key(const QString& key);
+// `key` pressed (xdotool's name) and waited for until the program has taken the release of
+// `qtKey`: for a key after which nothing is meant to happen, the sign that it came.
+bool KeyTaken(const QString& key, int qtKey);
 // Text typed into whatever has the keyboard.
 void Type(const QString& text);
 // The pointer moved over `w` at `at` (its middle when not given) and the left button

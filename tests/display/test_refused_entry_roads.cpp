@@ -15,6 +15,7 @@
 #include "company/frmCompanyDetails.h"
 #include "data/schema/schema.h"
 #include "individual/frmPersDetails.h"
+#include "individual/frmProvTaxPaid.h"
 #include "individual/identity_numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -428,5 +429,78 @@ TEST_P(FileListOk, AsksAboutWhatWasTypedBehindTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FileListOk, testing::Values(0, 1, 2),
                          [](const testing::TestParamInfo<int>& i) { return std::string(kKinds[i.param].name); });
+
+} // namespace
+
+namespace {
+
+// A refused entry corrected where it stands, then saved: the first save stops on the
+// field's message, the second stores the corrected reference.
+class CorrectedEntry : public RealDisplayRoads, public testing::WithParamInterface<int> {};
+
+TEST_P(CorrectedEntry, IsSavedOnceCorrected) {
+    const KindCase& k = kKinds[GetParam()];
+    QWidget* f = openAndType(k, k.refused);
+    boxes.Clear();
+    letters(k, k.saveLetter);
+    ASSERT_TRUE(display::WaitUntil([&] { return !boxes.Record().empty() && boxes.Idle(); }, "the field's message"));
+    EXPECT_TRUE(boxes.Titles().value(0).contains(individual::kTaxReferenceTitle));
+    ASSERT_TRUE(display::WaitUntil([f] { return QApplication::focusWidget() == f; }, "the focus back"));
+    EXPECT_EQ(stored(k), k.stored);
+    // Corrected in the field, with the keyboard still there, and saved again.
+    display::Key("ctrl+a");
+    display::Type(k.accepted);
+    ASSERT_TRUE(display::WaitUntil([&] { return shownText(f) == QString(k.accepted); }, "the correction"));
+    boxes.Clear();
+    boxes.Answer("The File has been saved!!!", QMessageBox::Yes);
+    letters(k, k.saveLetter);
+    ASSERT_TRUE(display::WaitUntil([&] { return boxes.Showed("The File has been saved!!!") && boxes.Idle(); },
+                                   "the save"));
+    EXPECT_EQ(boxes.Titles().size(), 1) << boxes.Texts().join(" | ").toStdString();
+    EXPECT_EQ(stored(k), k.acceptedStored);
+    EXPECT_EQ(held(k), k.acceptedStored);
+    EXPECT_FALSE(changed(k));
+    closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CorrectedEntry, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& i) { return std::string(kKinds[i.param].name); });
+
+// The access letters with a raised panel, pressed on the keyboard: Provisional Estimates'
+// print panel raised by a click on Print lies over part of the 2nd period's "MTC
+// Calculator", whose letter M is under it. Alt+M then presses nothing of the window: the
+// period's MTC calculator panel does not come up, and the print panel stays raised.
+TEST_F(RealDisplayRoads, ALetterUnderARaisedPanelPressesNothing) {
+    ASSERT_TRUE(store::OpenPerson(1).ok());
+    SettleClients();
+    Window().RunItem("PerEst1"); // Reports, Provisional Estimates
+    auto& w = ui::Get<individual::frmProvTaxPaid>();
+    ASSERT_TRUE(display::WaitUntil([&w] { return w.cmdPrint->isVisible(); }, "Provisional Estimates"));
+    // The 2nd period's page, as a click on its tab shows it.
+    for (QWidget* p = w.cmdMTC2ndCalculator; p; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(p) >= 0) tabs->setCurrentWidget(p);
+    ASSERT_TRUE(display::WaitUntil([&w] { return w.cmdMTC2ndCalculator->isVisible(); }, "the 2nd period"));
+    ASSERT_TRUE(display::Activate(&w));
+    display::Click(w.cmdPrint);
+    ASSERT_TRUE(display::WaitUntil([&w] { return w.Frame1->isVisible(); }, "the print panel raised"));
+    // Part of the button is under the panel, its letter with it.
+    const QRect button(w.cmdMTC2ndCalculator->mapTo(&w, QPoint(0, 0)), w.cmdMTC2ndCalculator->size());
+    const QRect panel(w.Frame1->mapTo(&w, QPoint(0, 0)), w.Frame1->size());
+    ASSERT_TRUE(button.intersects(panel));
+    boxes.Clear();
+    ASSERT_TRUE(display::KeyTaken("alt+m", Qt::Key_M));
+    // Whatever the letter reached instead (the menu bar's KAM menu), it is let go again.
+    display::WaitUntil(
+        [] {
+            if (QApplication::activePopupWidget()) display::Key("Escape");
+            return !QApplication::activePopupWidget();
+        },
+        "the menus to close");
+    EXPECT_FALSE(w.fra2nd6MTC.frame->isVisible());
+    EXPECT_TRUE(w.Frame1->isVisible());
+    EXPECT_TRUE(boxes.Record().empty()) << boxes.Texts().join(" | ").toStdString();
+    closeAll();
+}
 
 } // namespace
