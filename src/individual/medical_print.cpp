@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "engine/Assessment.h"
+#include "engine/PeriodAssessed.h"
 #include "individual/medical_credits.h"
 #include "platform/db/db.h"
 #include "platform/report/Catalogue.h"
@@ -23,21 +24,6 @@ QString rand(double v) { return vb::Format(v, kWholeRand); }
 
 QString dateText(double serial) {
     return serial > vb::EmptyDate ? vb::FormatDate(serial, QStringLiteral("dd/mm/yyyy")) : QString();
-}
-
-// The heading's period in the words of the assessment printouts: "Year of assessment 1
-// March 2025 to 28 February 2026", or for a shorter period (a death, an emigration) "Period
-// assessed 1 March 2025 to 10 October 2025"; the credits count only its months (s6A(2)(b)).
-QString periodHeading(const data::Person& p, int language) {
-    const double first = engine::periodFirstDay(p), last = engine::periodLastDay(p);
-    const bool whole = last - first + 1 >= 365; // the twelve months from 1 March
-    const QLocale locale(language == 1 ? QLocale::Afrikaans : QLocale::English, QLocale::SouthAfrica);
-    auto day = [&locale](double serial) { return locale.toString(vb::ToQDate(serial), QStringLiteral("d MMMM yyyy")); };
-    if (language == 1)
-        return (whole ? QStringLiteral("Jaar van aanslag ") : QStringLiteral("Tydperk aangeslaan ")) + day(first) +
-               QStringLiteral(" tot ") + day(last);
-    return (whole ? QStringLiteral("Year of assessment ") : QStringLiteral("Period assessed ")) + day(first) +
-           QStringLiteral(" to ") + day(last);
 }
 
 // The captions of the seven credit lines: [language][regime A, B][line 0..6].
@@ -133,7 +119,7 @@ report::Fields MedAidCalculatorFields(const data::Person& p, int language, const
     f.emplace_back(QStringLiteral("TotContRelation"), p.TotContRelation);
     f.emplace_back(QStringLiteral("TotContRelation4034"), p.TotContRelation4034);
     f.emplace_back(QStringLiteral("TaxYear"), taxYear);
-    f.emplace_back(QStringLiteral("PeriodHead"), periodHeading(p, language));
+    f.emplace_back(QStringLiteral("PeriodHead"), engine::PeriodAssessedHeading(p, language));
     return f;
 }
 

@@ -12,7 +12,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/vb/vb.h"
 #include "reports/assessment.h"
-#include "reports/return/period_assessed.h"
+#include "engine/PeriodAssessed.h"
 #include "reports/short_summary_print.h"
 
 namespace reports {
@@ -160,7 +160,7 @@ report::Fields FullAssFields(const data::Person& p, int language, const QString&
     put("SiteT2", site2);
     put("SiteT3", site3);
     put("TaxYear", taxYear);
-    put("PeriodHead", PeriodAssessedHeading(p, language));
+    put("PeriodHead", engine::PeriodAssessedHeading(p, language));
     return f;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/vb/vb.h"
 #include "reports/assessment.h"
-#include "reports/return/period_assessed.h"
+#include "engine/PeriodAssessed.h"
 
 #include <cmath>
 
@@ -207,7 +207,7 @@ report::Fields ShortSumFields(const data::Person& p, int language, const QString
     put("sQuatYesNo", p.ForeignTaxCreditLimited == 1 ? QStringLiteral("s6quat") : QString());
     put("RemOffShoreAddInc4220N", p.RemOffShoreAddInc4220);
     put("TaxYear", taxYear);
-    put("PeriodHead", PeriodAssessedHeading(p, language));
+    put("PeriodHead", engine::PeriodAssessedHeading(p, language));
     for (auto& field : CapitalGainFields(a, language)) f.push_back(std::move(field));
     return f;
 }

@@ -6,7 +6,7 @@
 #include "platform/report/PrintFailure.h"
 #include "platform/report/ReportControl.h"
 #include "reports/return/company_car.h"
-#include "reports/return/period_assessed.h"
+#include "engine/PeriodAssessed.h"
 
 #include <cmath>
 
@@ -262,7 +262,7 @@ schema::ReturnInputs InputsFor(const data::Person& person, int16_t noDepBenTotal
                                std::vector<schema::DividendEntry> dividends) {
     schema::ReturnInputs in;
     in.person = &person;
-    in.periodHeading = reports::PeriodAssessedHeading(person, 0); // the return is SARS's English form
+    in.periodHeading = engine::PeriodAssessedHeading(person, 0); // the return is SARS's English form
     in.monthsCounted = engine::MonthsInPeriod(person);
     // Only the months of the period assessed have persons on the scheme for the return.
     int outside = 0;

@@ -1,14 +1,14 @@
-#include "reports/return/period_assessed.h"
+#include "engine/PeriodAssessed.h"
 
 #include "engine/Assessment.h"
 #include "platform/vb/vb.h"
 
 #include <QLocale>
 
-namespace reports {
+namespace engine {
 
 QString PeriodAssessedHeading(const data::Person& p, int language) {
-    const double first = engine::periodFirstDay(p), last = engine::periodLastDay(p);
+    const double first = periodFirstDay(p), last = periodLastDay(p);
     const bool whole = last - first + 1 >= 365; // the twelve months from 1 March
     const QLocale locale(language == 1 ? QLocale::Afrikaans : QLocale::English, QLocale::SouthAfrica);
     auto day = [&locale](double serial) { return locale.toString(vb::ToQDate(serial), QStringLiteral("d MMMM yyyy")); };
@@ -19,4 +19,4 @@ QString PeriodAssessedHeading(const data::Person& p, int language) {
            QStringLiteral(" to ") + day(last);
 }
 
-} // namespace reports
+} // namespace engine
