@@ -70,13 +70,8 @@ double methodGain(data::CGTAssetRec& a, int16_t& code) {
         a.DeemVal = 0;
     }
     if (a.AppVal <= 0 && (a.DateAquired == kNoDate || a.OrigPurPrice == 0)) {
-        // Eighth Schedule par 26(1)(b): the valuation date value is 20% of the proceeds
-        // after the expenditure incurred on or after 1 October 2001 (the improvements then
-        // and the costs of the sale); the base cost is that value and the same expenditure
-        // (par 25), so the gain is 80% of what the proceeds leave. What was spent before
-        // the valuation date (the acquisition costs, the earlier improvements) is inside
-        // the 20%, never deducted beside it.
-        gain = 0.8 * (a.SellPrice - improveAfter - a.SaleCost);
+        // Par 26(1)(b): only what was spent on or after 1 October 2001 comes off.
+        gain = TwentyPercentMethodGain(a.SellPrice, improveAfter, a.SaleCost);
         code = MethodEightyRule;
         limited = false;
     }
@@ -90,6 +85,10 @@ double methodGain(data::CGTAssetRec& a, int16_t& code) {
 }
 
 } // namespace
+
+double TwentyPercentMethodGain(double proceeds, double improvementsAfter, double saleCosts) {
+    return 0.8 * (proceeds - improvementsAfter - saleCosts);
+}
 
 CGTBaseCost CGTPrintCALC(const data::CGTAssetRec& asset) {
     data::CGTAssetRec a = asset; // the record itself is never changed by a printout

@@ -41,6 +41,15 @@ struct CGTCalcShown {
     std::optional<QString> methodCaption; // unset: leave the label as it is
 };
 
+// Eighth Schedule par 26(1)(b) with par 25, for an asset held on 1 October 2001 with
+// neither its market value on that day nor its cost known: the valuation date value is 20%
+// of the proceeds after the expenditure incurred on or after 1 October 2001 (the later
+// improvements and the costs of the sale), and the base cost is that value with the same
+// expenditure, so the gain is 80% of what the proceeds leave. What was spent before the
+// valuation date (the acquisition costs, the earlier improvements) is inside the 20%,
+// never deducted beside it. The individual's and the trust's calculators both take it.
+double TwentyPercentMethodGain(double proceeds, double improvementsAfter, double saleCosts);
+
 // The caption that names the method used ("" for codes 0, 4 and 5).
 QString CGTMethodCaption(int16_t code);
 

@@ -1,6 +1,7 @@
 #include "trust/trust_cgt.h"
 
 #include "data/TrustData.h"
+#include "individual/cgt.h"
 #include "platform/vb/vb.h"
 #include "trust/trust_records.h"
 #include "trust/trust_tax.h"
@@ -47,7 +48,7 @@ bool IsCGTDate(double serial) { return serial > vb::EmptyDate; }
 TrustCGTResult ComputeTrustCGTAsset(const data::TrustCGTAsset& a, double userGain) {
     TrustCGTResult r;
     if (!IsCGTDate(a.TDateSale)) return r; // not disposed of: nothing to work out
-    const double O = a.TOrigPurPrice, AC = a.TAcquiCost, AV = a.TAppVal, IB = a.TImproveMadeBefore;
+    const double O = a.TOrigPurPrice, AC = a.TAcquiCost, AV = a.TAppVal;
     const double IA = a.TImproveMade, S = a.TSellPrice, SC = a.TSaleCost;
     const bool ut = isUT(a);
     const bool dated = IsCGTDate(a.TDateAquired);
@@ -67,7 +68,11 @@ TrustCGTResult ComputeTrustCGTAsset(const data::TrustCGTAsset& a, double userGai
     r.deemVal = 0;
     if (dated && before && AV <= 0 && O > 0) timeApportioned(a, r);
     if (AV <= 0 && (!dated || O == 0)) {
-        r.gain80 = (S - AC - IA - IB - SC) * kCGTEightyRule;
+        // Eighth Schedule par 26(1)(b) with par 25: 80% of the proceeds after what was
+        // spent on or after 1 October 2001; the acquisition costs and the improvements
+        // before it are inside the 20% valuation date value. Unit trusts have no
+        // improvements, as in the other methods.
+        r.gain80 = individual::TwentyPercentMethodGain(S, ut ? 0 : IA, SC);
         r.method = CGTEightyPercent;
     }
     if (after) {

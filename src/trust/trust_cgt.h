@@ -1,7 +1,8 @@
 #pragma once
 // The trust's capital gains, asset by asset, with the base-cost methods of the valuation
-// date of 1 October 2001: the appraised value, time apportionment, the 80% rule and plain
-// cost after the valuation date, with the loss-limitation test. No exclusion and no
+// date of 1 October 2001: the appraised value, time apportionment, the 20% method (the
+// individual's, individual/cgt.h) and plain cost after the valuation date, with the
+// loss-limitation test. No exclusion and no
 // inclusion rate apply here: the totals go to the income and expenditure window, and the
 // trust computation (trust_tax.h) takes 80% of the net gain.
 //
@@ -28,7 +29,6 @@ namespace trust {
 inline constexpr double kCGTDayBeforeValuation = 37164; // 30/09/2001
 inline constexpr double kCGTValuationDay = 37165;       // 01/10/2001
 inline constexpr double kCGTEarliestStart = 29859;      // 30/09/1981
-inline constexpr double kCGTEightyRule = 0.8;
 
 // The base-cost method of an asset's last computation.
 enum TrustCGTMethod : int16_t {

@@ -277,6 +277,13 @@ TEST_F(FringeWindows, CompanyCarPrintsEveryCarInBothLanguages) {
         EXPECT_TRUE(text.contains(language == 0 ? "SARS's results used." : "SARS se resultate gebruik."));
         EXPECT_TRUE(text.contains(language == 0 ? "Yes" : "Ja"));
         EXPECT_TRUE(text.contains("01/03/2025"));
+        // The refund line holds what the window's field holds: private fuel the employer
+        // paid back (Seventh Schedule par 7(8)(b)), not fuel refunded for business travel.
+        EXPECT_TRUE(text.contains(language == 0 ? "Private fuel refunded by employer R0"
+                                                : "Privaat brandstof deur werkgewer terugbetaal R0"))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(language == 0 ? "Fuel expenses reimbursement" : "Brandstofuitgawes deur werkgewer"))
+            << text.toStdString();
     }
 }
 

@@ -58,7 +58,8 @@ TEST(TrustCGT, MethodsDeemedValuesAndGains) {
          0, 1, 0, -10000},
         {"proceeds above the cost", "OA", day(1995, 3, 1), day(2025, 7, 1), 200000, 0, 100000, 0, 0, 250000, 0, 0, 1, 0,
          150000},
-        {"80% rule", "OA", none, day(2025, 7, 1), 0, 1000, 0, 0, 0, 100000, 4000, 0, 3, 0, 76000},
+        // Par 26(1)(b): the acquisition costs are inside the 20% value: 0.8 x (100 000 - 4 000).
+        {"80% rule", "OA", none, day(2025, 7, 1), 0, 1000, 0, 0, 0, 100000, 4000, 0, 3, 0, 76800},
         {"after the valuation date", "OA", day(2010, 3, 1), day(2025, 7, 1), 200000, 10000, 0, 0, 20000, 400000, 5000,
          0, 4, 0, 165000},
         {"after the valuation date, unit trusts", "UT", day(2010, 3, 1), day(2025, 7, 1), 200000, 10000, 0, 0, 20000,
@@ -85,6 +86,48 @@ TEST(TrustCGT, MethodsDeemedValuesAndGains) {
         } else {
             EXPECT_FALSE(r.deemVal.has_value()) << c.name;
         }
+    }
+}
+
+// Eighth Schedule par 26(1)(b) with par 25: acquired 1 May 1988 at a price not known (no
+// market value on 1 October 2001 either), sold on 30 June 2025 for 600 000 with 20 000 of
+// sale costs. The valuation date value is 20% of the proceeds after the expenditure incurred
+// on or after 1 October 2001 (the later improvements and the sale costs); the base cost is
+// that value with the same expenditure, so the gain is 80% of what the proceeds leave. What
+// was spent before the valuation date is inside the value, never deducted beside it:
+//   100 000 of improvements after the date:     0.8 x (600 000 - 100 000 - 20 000) = 384 000
+//   and 50 000 before it as well:               the same 384 000
+//   only 50 000 before it:                      0.8 x (600 000 - 20 000) = 464 000
+//   15 000 of acquisition costs in 1988:        0.8 x (600 000 - 20 000) = 464 000
+//   no date acquired, 100 000 after, 15 000 of acquisition costs: 384 000
+//   unit trusts (no improvements), amounts left from another kind: 464 000
+// The other methods are unchanged. Par 26(1)(a), the market value on 1 October 2001 of
+// 300 000 (50 000 spent before, 100 000 after): 600 000 - 300 000 - 100 000 - 20 000 =
+// 180 000. Time apportionment (par 30) with the price of 100 000 known: B = 100 000 +
+// 50 000 = 150 000; P = 580 000 x 150 000 / 250 000 = 348 000; N = 14 (13.4 years to
+// 30 September 2001), T = 24 (23.7 years after); deemed value 150 000 + 198 000 x 14 / 38
+// = 222 947.37; gain 600 000 - 222 947.37 - 100 000 - 20 000 = 257 052.63.
+TEST(TrustCGT, TheValuationDateValueHoldsWhatWasSpentBeforeIt) {
+    const double bought = day(1988, 5, 1), sold = day(2025, 6, 30), none = vb::NoDate;
+    const AssetCase cases[] = {
+        {"20% method, costs after the date", "OA", bought, sold, 0, 0, 0, 0, 100000, 600000, 20000, 0, 3, 0, 384000},
+        {"20% method, costs before and after", "OA", bought, sold, 0, 0, 0, 50000, 100000, 600000, 20000, 0, 3, 0,
+         384000},
+        {"20% method, costs before only", "OA", bought, sold, 0, 0, 0, 50000, 0, 600000, 20000, 0, 3, 0, 464000},
+        {"20% method, acquisition costs", "OA", bought, sold, 0, 15000, 0, 0, 0, 600000, 20000, 0, 3, 0, 464000},
+        {"20% method, no date acquired", "OA", none, sold, 0, 15000, 0, 0, 100000, 600000, 20000, 0, 3, 0, 384000},
+        {"20% method, unit trusts", "UT", bought, sold, 0, 0, 0, 50000, 100000, 600000, 20000, 0, 3, 0, 464000},
+        {"market value method", "OA", bought, sold, 0, 0, 300000, 50000, 100000, 600000, 20000, 0, 1, 0, 180000},
+        {"time apportioned", "OA", bought, sold, 100000, 0, 0, 50000, 100000, 600000, 20000, 0, 2, 222947.3684,
+         257052.6316},
+    };
+    for (const AssetCase& c : cases) {
+        const trust::TrustCGTResult r = trust::ComputeTrustCGTAsset(assetOf(c), c.user);
+        EXPECT_EQ(r.method, c.method) << c.name;
+        EXPECT_NEAR(r.gain, c.gain, 0.01) << c.name;
+        ASSERT_TRUE(r.deemVal.has_value()) << c.name;
+        EXPECT_NEAR(*r.deemVal, c.deemed, 0.01) << c.name;
+        EXPECT_FALSE(trust::TrustCGTMethodCaption(r.method).isEmpty()) << c.name;
     }
 }
 

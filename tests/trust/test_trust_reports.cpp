@@ -115,6 +115,56 @@ TEST_F(TrustFolderTest, CapitalGainsPrintoutShowsTheCalculatorsFigures) {
         EXPECT_TRUE(afrikaans.contains(QString::fromUtf8(s))) << s << "\n" << afrikaans.toStdString();
 }
 
+// The trust report's capital gains attachment prints the 20% method's gain of par 26(1)(b):
+// acquired 1 May 1988 at a price not known, 15 000 of acquisition costs, 50 000 of
+// improvements before and 100 000 after 1 October 2001, 20 000 of sale costs, sold on 30 June
+// 2025 for 600 000: 0.8 x (600 000 - 100 000 - 20 000) = 384 000, what was spent before the
+// valuation date inside the 20% value (deducting it beside the value gave 0.8 x 415 000 =
+// 332 000). A second asset bought in 2010 for 200 000 and sold for 260 000 keeps its cost:
+// 60 000.
+TEST_F(TrustFolderTest, CapitalGainsAttachmentPrintsTheTwentyPerCentMethodsGain) {
+    data::Trust& t = data::CD().trust;
+    trust::AddTrustCGTAsset(t);
+    auto& a = t.CGTAssets.back();
+    a.TCGTAsset = QStringLiteral("OA");
+    a.TAssetDesc = QStringLiteral("Plot Doornkloof");
+    a.TDateAquired = day(1988, 5, 1);
+    a.TDateSale = day(2025, 6, 30);
+    a.TAcquiCost = 15000;
+    a.TImproveMadeBefore = 50000;
+    a.TImproveMade = 100000;
+    a.TSaleCost = 20000;
+    a.TSellPrice = 600000;
+    trust::AddTrustCGTAsset(t);
+    auto& b = t.CGTAssets.back();
+    b.TCGTAsset = QStringLiteral("OA");
+    b.TAssetDesc = QStringLiteral("Flat");
+    b.TDateAquired = day(2010, 3, 1);
+    b.TDateSale = day(2025, 6, 30);
+    b.TOrigPurPrice = 200000;
+    b.TSellPrice = 260000;
+    auto& print = data::CD().print;
+    const struct {
+        int language;
+        const char *method, *name;
+    } languages[] = {{0, "(Using 80% rule method)", "cgt20E"}, {1, "(80% bepaling gebruik)", "cgt20A"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.name);
+        print.PrintDestination = 0;
+        print.PrintLanguage = l.language;
+        ASSERT_TRUE(trust::TrustReportPrint({false, false, true}));
+        const db::QueryResult details = table(QStringLiteral("CGTDetails"));
+        ASSERT_EQ(details.rows.size(), 2u);
+        EXPECT_DOUBLE_EQ(details.value(0, QStringLiteral("CapGain")).toDouble(), 384000);
+        EXPECT_EQ(details.value(0, QStringLiteral("DBProfitType")).toString(), QString::fromUtf8(l.method));
+        EXPECT_DOUBLE_EQ(details.value(1, QStringLiteral("CapGain")).toDouble(), 60000);
+        const QString text = printedText(QString::fromLatin1(l.name));
+        for (const char* s : {"Plot Doornkloof", "384 000.00", l.method, "60 000.00"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("332 000"))) << text.toStdString();
+    }
+}
+
 TEST_F(TrustFolderTest, CapitalGainsPrintoutWithoutAssetsOrLines) {
     data::Trust& t = data::CD().trust;
     auto& print = data::CD().print;
