@@ -69,6 +69,20 @@ void Click(QWidget* w, QPoint at) {
          QStringLiteral("1")});
 }
 
+bool ClickUntil(QWidget* w, const std::function<bool()>& done, const char* what, QPoint at) {
+    QElapsedTimer sinceClick;
+    return WaitUntil(
+        [&] {
+            if (done()) return true;
+            if (!sinceClick.isValid() || sinceClick.elapsed() > 2000) {
+                Click(w, at);
+                sinceClick.start();
+            }
+            return false;
+        },
+        what);
+}
+
 namespace {
 // Waits for what comes next (an event, or a short while), then handles it.
 void waitForEvents() {
@@ -165,7 +179,15 @@ bool BoxAnswerer::Idle() const {
 }
 
 void BoxAnswerer::poll() {
-    if (answering_ && answering_->isVisible()) return; // the click is on its way
+    if (answering_ && answering_->isVisible()) {
+        // The click is on its way; one that landed while the window manager was still
+        // placing the box is given again, as a user clicks again.
+        if (sinceClick_.elapsed() > 2000 && answeringButton_) {
+            Click(answeringButton_);
+            sinceClick_.start();
+        }
+        return;
+    }
     answering_ = nullptr;
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !qobject_cast<QMessageBox*>(modal)) {
@@ -194,7 +216,9 @@ void BoxAnswerer::poll() {
     if (!button && !box->buttons().isEmpty()) button = box->buttons().front();
     if (!button) return;
     answering_ = box;
+    answeringButton_ = button;
     Click(button);
+    sinceClick_.start();
 }
 
 } // namespace display

@@ -6,6 +6,8 @@
 // fixed time: every wait is for something the program shows, bounded only so that a hung
 // test ends.
 
+#include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -31,6 +33,10 @@ void Type(const QString& text);
 // The pointer moved over `w` at `at` (its middle when not given) and the left button
 // clicked there.
 void Click(QWidget* w, QPoint at = QPoint(-1, -1));
+
+// Clicks `w` until `done` holds, as a user clicks again when his click was not taken (it
+// landed while the window was still being placed): for a click whose effect shows.
+bool ClickUntil(QWidget* w, const std::function<bool()>& done, const char* what, QPoint at = QPoint(-1, -1));
 
 // Processes events until `done` holds: true then, false (with `what` in a test failure)
 // only when the bound is reached, which a loaded machine never comes near.
@@ -78,6 +84,8 @@ class BoxAnswerer : public QObject {
     std::vector<Rule> rules_;
     std::vector<Shown> shown_;
     QPointer<QMessageBox> answering_;
+    QPointer<QAbstractButton> answeringButton_;
+    QElapsedTimer sinceClick_;
     QPointer<QWidget> closing_;
     QTimer timer_;
 };

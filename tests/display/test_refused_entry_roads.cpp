@@ -200,7 +200,9 @@ class RealDisplayRoads : public apptest::AppTest {
             chain.push_back(m);
         }
         QMenuBar* bar = Window().menuBar();
-        display::Click(bar, bar->actionGeometry(chain.front()->menuAction()).center());
+        QMenu* top = chain.front();
+        ASSERT_TRUE(display::ClickUntil(bar, [top] { return top->isVisible(); }, "the menu to open",
+                                        bar->actionGeometry(top->menuAction()).center()));
         for (size_t i = 0; i < chain.size(); ++i) {
             QMenu* m = chain[i];
             ASSERT_TRUE(display::WaitUntil([m] { return m->isVisible(); }, "the menu to open"));
@@ -377,8 +379,10 @@ class FileListOk : public RealDisplayRoads, public testing::WithParamInterface<i
         for (int i = 0; i < l->List1->ListCount(); ++i)
             if (l->List1->List(i).contains(other)) line = i;
         EXPECT_GE(line, 0) << other.toStdString();
-        display::Click(l->List1, l->List1->visualItemRect(l->List1->item(line)).center());
-        EXPECT_TRUE(display::WaitUntil([l, line] { return l->List1->ListIndex() == line; }, "the other line chosen"));
+        QWidget* lines = l->List1->viewport();
+        const QPoint at = l->List1->visualItemRect(l->List1->item(line)).center();
+        EXPECT_TRUE(display::ClickUntil(
+            lines, [l, line] { return l->List1->ListIndex() == line; }, "the other line chosen", at));
         typeInto(field(k), text);
         return l;
     }
@@ -482,8 +486,7 @@ TEST_F(RealDisplayRoads, ALetterUnderARaisedPanelPressesNothing) {
             if (tabs->indexOf(p) >= 0) tabs->setCurrentWidget(p);
     ASSERT_TRUE(display::WaitUntil([&w] { return w.cmdMTC2ndCalculator->isVisible(); }, "the 2nd period"));
     ASSERT_TRUE(display::Activate(&w));
-    display::Click(w.cmdPrint);
-    ASSERT_TRUE(display::WaitUntil([&w] { return w.Frame1->isVisible(); }, "the print panel raised"));
+    ASSERT_TRUE(display::ClickUntil(w.cmdPrint, [&w] { return w.Frame1->isVisible(); }, "the print panel raised"));
     // Part of the button is under the panel, its letter with it.
     const QRect button(w.cmdMTC2ndCalculator->mapTo(&w, QPoint(0, 0)), w.cmdMTC2ndCalculator->size());
     const QRect panel(w.Frame1->mapTo(&w, QPoint(0, 0)), w.Frame1->size());
