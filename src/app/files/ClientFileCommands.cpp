@@ -115,7 +115,7 @@ bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window, const Q
         return false;
     }
     // The open emptied the working lists before it filled them with this client's.
-    NoteWorkListsEmpty(k.workLists);
+    NoteWorkListsEmpty(k.kind);
     window.Unload();
     k.showDetails();
     // Opening a client and showing it is no change of the user's: the next command that

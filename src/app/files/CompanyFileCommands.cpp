@@ -77,7 +77,7 @@ bool NEWUNLOADCOMPANY() {
     UnloadCompanyForms();
     const store::CompanyUnloadResult r = store::NEWUNLOADCOMPANY();
     ui::NormalPointer();
-    return NoteWorkListsCleared(WorkLists::Company, r.empty.ok(), r.empty.description);
+    return NoteWorkListsCleared(data::Kind::Company, r.empty.ok(), r.empty.description);
 }
 
 void NEW_Company_SUB() {

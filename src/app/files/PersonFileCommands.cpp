@@ -58,7 +58,7 @@ bool NEWUNLOAD() {
             if (QLabel* l = main->StatusPanel(panel)) l->setVisible(false);
     }
     ui::NormalPointer();
-    return NoteWorkListsCleared(WorkLists::Person, r.empty.ok(), r.empty.description);
+    return NoteWorkListsCleared(data::Kind::Person, r.empty.ok(), r.empty.description);
 }
 
 void NEW_SUB() {

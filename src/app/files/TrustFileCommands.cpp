@@ -49,7 +49,7 @@ bool NEWUNLOADTRUST() {
     UnloadTrustForms();
     const store::UnloadResult r = store::NEWUNLOADTRUST();
     ui::NormalPointer();
-    return NoteWorkListsCleared(WorkLists::Trust, r.empty.ok(), r.empty.description);
+    return NoteWorkListsCleared(data::Kind::Trust, r.empty.ok(), r.empty.description);
 }
 
 namespace {

@@ -59,15 +59,15 @@ bool MDIForm1::AskBeforeClosing(bool exitConfirmed) {
     // Every kind of client with unsaved changes has its own question, in the order
     // individual, trust, company: a No lets that kind go and asks about the next.
     const struct {
-        Client client;
+        data::Kind kind;
         const char* question;
     } kinds[] = {
-        {Client::Person, "Current Personal Tax changes have not been saved. Do you want to save them. ?"},
-        {Client::Trust, "Current Trust Tax changes have not been saved. Do you want to save them. ?"},
-        {Client::Company, "Current Company Tax changes have not been saved. Do you want to save them. ?"},
+        {data::Kind::Person, "Current Personal Tax changes have not been saved. Do you want to save them. ?"},
+        {data::Kind::Trust, "Current Trust Tax changes have not been saved. Do you want to save them. ?"},
+        {data::Kind::Company, "Current Company Tax changes have not been saved. Do you want to save them. ?"},
     };
     for (const auto& kind : kinds) {
-        if (!ClientSession::Of(kind.client).changed()) continue;
+        if (!ClientSession::Of(kind.kind).changed()) continue;
         const int answer = ui::MsgBox(kind.question, ui::vbYesNoCancel | ui::vbQuestion, "CLOSE ?");
         if (answer == ui::vbNo) continue;      // this kind's changes are let go
         if (answer != ui::vbYes) return false; // Cancel (or the box closed): stay
