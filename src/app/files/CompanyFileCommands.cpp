@@ -82,7 +82,8 @@ bool NEWUNLOADCOMPANY() {
 
 void NEW_Company_SUB() {
     closeGrid();
-    LeaveClient(CompanyKind(), "Current Company Tax changes have not been saved. Do you want to save them. ?", false);
+    LeaveClient(CompanyKind(),
+                LeaveRoad::ForSearch("Current Company Tax changes have not been saved. Do you want to save them. ?"));
 }
 
 void GET_TEMP_COMPANY_DATA() {

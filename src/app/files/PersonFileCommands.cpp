@@ -63,7 +63,7 @@ bool NEWUNLOAD() {
 
 void NEW_SUB() {
     CloseSubWindows();
-    LeaveClient(PersonKind(), PersonKind().initialiseQuestion, true);
+    LeaveClient(PersonKind(), LeaveRoad::ForInitialise(PersonKind().initialiseQuestion));
 }
 
 void New_Click() { InitialiseClient(PersonKind()); }

@@ -94,7 +94,7 @@ void PromptOnly() {
 
 void SaveTrustUnsaved() {
     CloseTrustCalculators();
-    LeaveClient(TrustKind(), "Current changes have not been saved. Do you want to save them. ?", false);
+    LeaveClient(TrustKind(), LeaveRoad::ForSearch("Current changes have not been saved. Do you want to save them. ?"));
 }
 
 void mnuTrustFile_Click(int index) {
