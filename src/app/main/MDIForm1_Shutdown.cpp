@@ -59,7 +59,7 @@ bool MDIForm1::AskBeforeClosing(bool exitConfirmed) {
     // Every kind of client with unsaved changes has its own question, in the order
     // individual, trust, company: a No lets that kind go and asks about the next.
     const struct {
-        data::Kind kind;
+        data::Kind client;
         const char* question;
     } kinds[] = {
         {data::Kind::Person, "Current Personal Tax changes have not been saved. Do you want to save them. ?"},
@@ -67,7 +67,7 @@ bool MDIForm1::AskBeforeClosing(bool exitConfirmed) {
         {data::Kind::Company, "Current Company Tax changes have not been saved. Do you want to save them. ?"},
     };
     for (const auto& kind : kinds) {
-        if (!ClientSession::Of(kind.kind).changed()) continue;
+        if (!ClientSession::Of(kind.client).changed()) continue;
         const int answer = ui::MsgBox(kind.question, ui::vbYesNoCancel | ui::vbQuestion, "CLOSE ?");
         if (answer == ui::vbNo) continue;      // this kind's changes are let go
         if (answer != ui::vbYes) return false; // Cancel (or the box closed): stay
