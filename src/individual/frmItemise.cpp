@@ -221,7 +221,7 @@ void frmItemise::beforeColEdit(int col, bool& cancel) {
     (void)cancel;
     const itemise::List* l = Data1.List;
     // Every row touched in the trust's PAYE list carries code 4102.
-    if (l && l->client == itemise::Client::Trust && l->index == 6 && !l->columns.empty() &&
+    if (l && l->client == data::Kind::Trust && l->index == 6 && !l->columns.empty() &&
         l->columns.front().rule.kind == itemise::RuleKind::FixedCode)
         dbgItemise->SetColumnValue(1, 4102.0);
 }
@@ -312,7 +312,7 @@ void frmItemise::singleListTotals() {
         reportUnread();
         return;
     }
-    if (l.client == itemise::Client::Company) {
+    if (l.client == data::Kind::Company) {
         data::Company& c = CD().company;
         const bool gains = QLatin1String(l.tag) == QLatin1String("CompanyCapGains");
         if (auto t = itemise::CompanyLines(*Data1.Database, QString::fromLatin1(l.table), Data1.Key)) {
@@ -322,12 +322,12 @@ void frmItemise::singleListTotals() {
             reportUnread();
         }
     }
-    if (l.client == itemise::Client::Person && l.numberColumn)
+    if (l.client == data::Kind::Person && l.numberColumn)
         cgtCostTotal();
     else if (QLatin1String(l.tag) == QLatin1String("CGTAdditCapGain"))
         cgtAdditionalGains();
     // The trust's rental property: the sum of its maintenance rows and its flag.
-    if (l.client == itemise::Client::Trust && QLatin1String(l.tag) == QLatin1String("TrustPropRentInc")) {
+    if (l.client == data::Kind::Trust && QLatin1String(l.tag) == QLatin1String("TrustPropRentInc")) {
         data::Trust& t = CD().trust;
         const auto total = itemise::CostTotal(*Data1.Database, QString::fromLatin1(l.table), QStringLiteral("TDCLNO"),
                                               Data1.Key, QStringLiteral("Property Number"), Data1.Number);
@@ -341,7 +341,7 @@ void frmItemise::singleListTotals() {
     }
     // A capital-gains asset of the trust: the sum of the cost's rows and its flag (a
     // negative sum leaves the flag as it was).
-    if (l.client == itemise::Client::Trust && QLatin1String(l.tag).startsWith(QLatin1String("TrustCGT")))
+    if (l.client == data::Kind::Trust && QLatin1String(l.tag).startsWith(QLatin1String("TrustCGT")))
         trustCGTCostTotal();
 }
 

@@ -50,8 +50,8 @@ constexpr const char* kExclPrompt = "Exclude from COP Split No or Yes?";
 
 std::vector<List> build() {
     std::vector<List> v;
-    const auto P = Client::Person;
-    const auto T = Client::Trust;
+    const auto P = data::Kind::Person;
+    const auto T = data::Kind::Trust;
     // ---- the income screen
     const char* I = "IncomeScreen";
     v.push_back({I,
@@ -331,7 +331,7 @@ std::vector<List> build() {
 
     // ---- the single lists: costs of one asset, maintenance of one property, gains from
     // trusts and other sources, company adjustments
-    auto cost = [&](const char* tag, const char* caption, Client client, const char* table, const char* details,
+    auto cost = [&](const char* tag, const char* caption, data::Kind client, const char* table, const char* details,
                     const char* p1, const char* p2, const char* number = "CGTAsset Number") {
         v.push_back({tag,
                      -1,
@@ -395,7 +395,7 @@ std::vector<List> build() {
     v.push_back({"CompanyIncExp",
                  -1,
                  "Itemising of Company - Adjustments",
-                 Client::Company,
+                 data::Kind::Company,
                  "TempAdjustments",
                  nullptr,
                  {col("Source", 7400, "Source/Details of Adjustment", text()),
@@ -406,7 +406,7 @@ std::vector<List> build() {
     v.push_back({"CompanyCapGains",
                  -1,
                  "Itemising of Company - Capital Gains",
-                 Client::Company,
+                 data::Kind::Company,
                  "TempCompanyCapGains",
                  nullptr,
                  {col("Source", 7400, "Asset disposed of", text()),
@@ -444,31 +444,31 @@ const List* Current() {
     return Find(p.ItemiseCaller, index);
 }
 
-const char* KeyColumn(Client client) {
+const char* KeyColumn(data::Kind client) {
     switch (client) {
-    case Client::Person: return "DCLNO";
-    case Client::Trust: return "TDCLNO";
-    case Client::Company: return "CDCLNO";
+    case data::Kind::Person: return "DCLNO";
+    case data::Kind::Trust: return "TDCLNO";
+    case data::Kind::Company: return "CDCLNO";
     }
     return "DCLNO";
 }
 
-double ClientKey(Client client) {
+double ClientKey(data::Kind client) {
     const auto& cd = data::CD();
     switch (client) {
-    case Client::Person: return cd.person.TempRowsDclno;
-    case Client::Trust: return cd.trust.TrustItemiseKey;
-    case Client::Company: return cd.company.CompanyItemiseKey;
+    case data::Kind::Person: return cd.person.TempRowsDclno;
+    case data::Kind::Trust: return cd.trust.TrustItemiseKey;
+    case data::Kind::Company: return cd.company.CompanyItemiseKey;
     }
     return 0;
 }
 
-QString DatabasePath(Client client) {
+QString DatabasePath(data::Kind client) {
     const auto& app = data::CD().app;
     switch (client) {
-    case Client::Person: return app.DbPathPersonWork;
-    case Client::Trust: return app.DbPathTrustWork;
-    case Client::Company: return app.DbPathCompanyWork;
+    case data::Kind::Person: return app.DbPathPersonWork;
+    case data::Kind::Trust: return app.DbPathTrustWork;
+    case data::Kind::Company: return app.DbPathCompanyWork;
     }
     return {};
 }

@@ -6,14 +6,14 @@
 // field, layout, prompt line and the check that a typed value must pass. The grid, the
 // column checks and the totals all read this one table.
 
+#include "data/ClientKind.h"
+
 #include <QString>
 #include <initializer_list>
 #include <span>
 #include <vector>
 
 namespace itemise {
-
-enum class Client { Person, Trust, Company };
 
 // The check of one grid column.
 enum class RuleKind {
@@ -50,7 +50,7 @@ struct List {
     const char* tag;     // ItemiseCaller
     int index;           // the list index; -1 for the single-list tags
     const char* caption; // the grid window's caption
-    Client client;
+    data::Kind client;   // whose working lists hold it
     const char* table;                  // the working table
     const char* numberColumn = nullptr; // "CGTAsset Number" / "Property Number" filter
     std::vector<Column> columns;        // from column 1 on; column 0 is the client key
@@ -68,12 +68,12 @@ const List* Find(const QString& tag, int index);
 const List* Current();
 
 // "DCLNO", "TDCLNO" or "CDCLNO".
-const char* KeyColumn(Client client);
+const char* KeyColumn(data::Kind client);
 // The key the open client's working rows carry (TempRowsDclno, TrustItemiseKey,
 // CompanyItemiseKey).
-double ClientKey(Client client);
+double ClientKey(data::Kind client);
 // The working database's path from the client data.
-QString DatabasePath(Client client);
+QString DatabasePath(data::Kind client);
 // The asset or property number handed over for a filtered list (0 for the others).
 int HandedNumber(const List& list);
 

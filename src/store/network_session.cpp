@@ -229,22 +229,22 @@ ClientSaves& Saves() {
 
 QString SaveChangedClients(const SaveGuard& refused) {
     const ClientSaves& s = Saves();
-    auto refusal = [&refused](SavedKind kind) { return refused ? refused(kind) : QString(); };
+    auto refusal = [&refused](data::Kind kind) { return refused ? refused(kind) : QString(); };
     if (PersonFile().changed()) {
         const bool stored = data::CD().person.PersonFileOpen == 1;
         const SaveResult r =
-            RunSave(stored ? s.EDITSAVE : s.SAVESUB, "individual taxpayer", refusal(SavedKind::Person));
+            RunSave(stored ? s.EDITSAVE : s.SAVESUB, "individual taxpayer", refusal(data::Kind::Person));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The individual taxpayer was not saved.") : r.failure;
     }
     if (TrustFile().changed()) {
         const bool stored = data::CD().trust.TrustFromStore == 1;
-        const SaveResult r = RunSave(stored ? s.EDITSAVETRUST : s.SAVETRUSTSUB, "trust", refusal(SavedKind::Trust));
+        const SaveResult r = RunSave(stored ? s.EDITSAVETRUST : s.SAVETRUSTSUB, "trust", refusal(data::Kind::Trust));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The trust was not saved.") : r.failure;
     }
     if (CompanyFile().changed()) {
         const bool stored = data::CD().company.CompanyFromStore == 1;
         const SaveResult r =
-            RunSave(stored ? s.EDITSAVECOMPANY : s.SAVECOMPANYSUB, "company", refusal(SavedKind::Company));
+            RunSave(stored ? s.EDITSAVECOMPANY : s.SAVECOMPANYSUB, "company", refusal(data::Kind::Company));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The company was not saved.") : r.failure;
     }
     return QString();
@@ -379,9 +379,7 @@ LogOffResult FinishLogOff() {
     out.keptWorkingCopies = out.working.kept;
     // The clients are left as an unload leaves them: nothing of the last client's file (its
     // number, its "saved as new" state) passes to the next log-on's clients.
-    ForgetPersonFile();
-    ForgetTrustFile();
-    ForgetCompanyFile();
+    for (data::Kind kind : {data::Kind::Person, data::Kind::Trust, data::Kind::Company}) ForgetClientFile(kind);
     return out;
 }
 

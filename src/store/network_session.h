@@ -4,6 +4,7 @@
 // log-off, and the end of a log-off (the user marked off, the locks released, the working
 // copies emptied). Nothing here shows a message; each step says how it ended.
 
+#include "data/ClientKind.h"
 #include "store/folder/master_db.h"
 #include "store/network_paths.h"
 #include "store/sysadmin.h"
@@ -47,8 +48,7 @@ ClientSaves& Saves();
 // Why a save of the kind may not run now ("" when it may): the caller's guards, such as the
 // last client's working lists left behind by a failed clear, which a save would file under
 // the client open now.
-enum class SavedKind { Person, Trust, Company };
-using SaveGuard = std::function<QString(SavedKind)>;
+using SaveGuard = std::function<QString(data::Kind)>;
 
 // Saves every changed client (individual, then trust, then company) through its routine;
 // stops at the first that fails or is refused and returns its reason ("" when all are saved).

@@ -61,7 +61,7 @@ using apptest::AppTest;
 
 namespace {
 
-enum class Kind { Person, Trust, Company };
+using Kind = data::Kind;
 
 const char* const kFileWindows[] = {
     "frmBrowse",
@@ -130,13 +130,8 @@ class FileCommandRefusalTest : public AppTest {
     }
     void TearDown() override {
         store::Saves() = {};
-        for (Kind k : {Kind::Person, Kind::Trust, Kind::Company}) app::NoteWorkListsEmpty(lists(k));
+        for (Kind k : {Kind::Person, Kind::Trust, Kind::Company}) app::NoteWorkListsEmpty(k);
         AppTest::TearDown();
-    }
-    static app::WorkLists lists(Kind k) {
-        return k == Kind::Person  ? app::WorkLists::Person
-               : k == Kind::Trust ? app::WorkLists::Trust
-                                  : app::WorkLists::Company;
     }
     // Every menu item and toolbar button of the main window, by name and state.
     std::map<QString, bool> ActionStates() {
@@ -905,7 +900,7 @@ TEST_F(FileCommandRefusalTest, AFailedClearIsToldAndTheNextClientCannotBeSaved) 
         ui::script::QueueAnswer(ui::vbNo); // the new client's changes (if any) dropped
         Window().RunItem(k.initialise);
         EXPECT_FALSE(Titles().contains("Working Lists Not Emptied"));
-        EXPECT_EQ(app::WorkListsRefusal(lists(k.kind)), QString());
+        EXPECT_EQ(app::WorkListsRefusal(k.kind), QString());
     }
 }
 
@@ -1070,14 +1065,14 @@ ui::Form* LoadedClientWindow(const app::ClientWindow& row) {
 // candidate is tried, its entry taken as a command takes it, until what the store would
 // write for `kind` differs. False when nothing the window takes reaches the client (a window
 // whose figures belong to no client).
-bool RoadTestUserEdit(ui::Form& f, store::FileKind kind) {
-    const QByteArray before = store::ClientContent(kind);
+bool RoadTestUserEdit(ui::Form& f, data::Kind kind) {
+    const QByteArray before = store::ClientDigest(kind);
     // As a command sees it: the field's entry taken, an open grid through its OK (every
     // command that leaves a client runs it first).
     auto reached = [&] {
         if (!ui::TakeFocusedEntry()) return false; // refused: the field goes back below
         if (data::CD().app.ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
-        return store::ClientContent(kind) != before;
+        return store::ClientDigest(kind) != before;
     };
     if (dynamic_cast<individual::frmItemise*>(&f)) {
         auto* grid = f.findChild<ui::DataGrid*>();
@@ -1120,7 +1115,7 @@ bool RoadTestUserEdit(ui::Form& f, store::FileKind kind) {
                 auto* calculate = f.findChild<ui::CommandButton*>("cmdCalculate");
                 if (!calculate || !calculate->isEnabled()) return true;
                 calculate->DoClick();
-                if (store::ClientContent(kind) != before) return true;
+                if (store::ClientDigest(kind) != before) return true;
             }
             // Not the client's, or refused (a tax reference box takes no single digit): what
             // the field held goes back before the next one is tried.
@@ -1169,8 +1164,8 @@ TEST_F(FileCommandRefusalTest, EveryClientWindowMarksItsClientWhateverRoadShowed
                           "frmTrustDetails", "TRUSTDetails",    &app::GET_TEMP_TRUST_DATA};
     const KindSteps company{Kind::Company,       "mnuCompFile(2)", "frmBrowseCompany",         "mnuCompFile(1)",
                             "frmCompanyDetails", "CompanyDetails", &app::GET_TEMP_COMPANY_DATA};
-    auto stepsOf = [&](app::Client c) -> const KindSteps& {
-        return c == app::Client::Trust ? trust : c == app::Client::Company ? company : person;
+    auto stepsOf = [&](Kind c) -> const KindSteps& {
+        return c == Kind::Trust ? trust : c == Kind::Company ? company : person;
     };
     auto unloadClientWindows = [] {
         for (const app::ClientWindow& w : app::ClientWindows())
@@ -1216,30 +1211,30 @@ TEST_F(FileCommandRefusalTest, EveryClientWindowMarksItsClientWhateverRoadShowed
         const char* window;
         const char* opener; // the menu item of the window holding the button
         const char* button;
-        app::Client client; // whose window holds it
+        Kind client; // whose window holds it
     };
     const std::multimap<QString, Button> buttons = {
-        {"frmCGTCalcIncome", {"frmIncome", "Page2", "cmdItemise(10)", app::Client::Person}},
-        {"frmMTC", {"frmDeduct", "Page3", "cmdSundryIRP5Codes", app::Client::Person}},
-        {"frmItemise", {"frmIncome", "Page2", "cmdItemise(0)", app::Client::Person}},
-        {"frmItemise", {"frmTrustIncExp", "mnuTrustIncExp", "cmdItemise(0)", app::Client::Trust}},
-        {"frmItemise", {"frmCompanyIncExp", "mnuCompIncExp", "cmdItemise", app::Client::Company}},
-        {"frmCGTCalcTrust", {"frmTrustIncExp", "mnuTrustIncExp", "cmdItemise(5)", app::Client::Trust}},
-        {"frmPRICalcTrust", {"frmTrustIncExp", "mnuTrustIncExp", "cmdItemise(4)", app::Client::Trust}},
-        {"frmAssLiab", {"frmTrustDetails", "mnuTrustTrustDetails", "cmdAssLiabilities", app::Client::Trust}},
+        {"frmCGTCalcIncome", {"frmIncome", "Page2", "cmdItemise(10)", Kind::Person}},
+        {"frmMTC", {"frmDeduct", "Page3", "cmdSundryIRP5Codes", Kind::Person}},
+        {"frmItemise", {"frmIncome", "Page2", "cmdItemise(0)", Kind::Person}},
+        {"frmItemise", {"frmTrustIncExp", "mnuTrustIncExp", "cmdItemise(0)", Kind::Trust}},
+        {"frmItemise", {"frmCompanyIncExp", "mnuCompIncExp", "cmdItemise", Kind::Company}},
+        {"frmCGTCalcTrust", {"frmTrustIncExp", "mnuTrustIncExp", "cmdItemise(5)", Kind::Trust}},
+        {"frmPRICalcTrust", {"frmTrustIncExp", "mnuTrustIncExp", "cmdItemise(4)", Kind::Trust}},
+        {"frmAssLiab", {"frmTrustDetails", "mnuTrustTrustDetails", "cmdAssLiabilities", Kind::Trust}},
     };
 
     struct Road {
         QString what;
         const char* window;
-        app::Client client;
+        Kind client;
         std::function<void()> show;
     };
     std::vector<Road> roads;
     for (const app::ClientWindow& w : app::ClientWindows()) {
         const QString name = QLatin1String(w.name);
         if (*w.menuItem) {
-            const std::optional<app::Client> c = w.marks();
+            const std::optional<Kind> c = w.marks();
             ASSERT_TRUE(c) << w.name;
             const KindSteps& k = stepsOf(*c);
             const char* item = w.menuItem;
@@ -1261,7 +1256,7 @@ TEST_F(FileCommandRefusalTest, EveryClientWindowMarksItsClientWhateverRoadShowed
             roads.push_back(
                 {QStringLiteral("a button of ") + button.window, w.name, button.client, [&, button, &k = k] {
                      browseOk(k);
-                     if (button.client == app::Client::Trust) data::CD().trust.TrustName = "Family Trust";
+                     if (button.client == Kind::Trust) data::CD().trust.TrustName = "Family Trust";
                      Window().RunItem(button.opener);
                      press(button.window, button.button);
                  }});
@@ -1269,13 +1264,11 @@ TEST_F(FileCommandRefusalTest, EveryClientWindowMarksItsClientWhateverRoadShowed
         EXPECT_TRUE(*w.menuItem || from != to) << w.name << ": name the road that shows it in this test";
     }
     for (const KindSteps* k : {&person, &trust, &company}) {
-        const app::Client c = k == &person  ? app::Client::Person
-                              : k == &trust ? app::Client::Trust
-                                            : app::Client::Company;
+        const Kind c = k->kind;
         roads.push_back({"Browse's OK", k->details, c, [&, k] { browseOk(*k); }});
         roads.push_back({"the recovery at the start", k->details, c, [&, k] { recovery(*k); }});
     }
-    roads.push_back({"Retrieve's OK", "frmPersDetails", app::Client::Person, retrieveOk});
+    roads.push_back({"Retrieve's OK", "frmPersDetails", Kind::Person, retrieveOk});
 
     store::FileState* const flags[] = {&store::PersonFile(), &store::TrustFile(), &store::CompanyFile()};
     // Each road on its own: a failure on one is told and the next is still tried.
@@ -1295,7 +1288,7 @@ TEST_F(FileCommandRefusalTest, EveryClientWindowMarksItsClientWhateverRoadShowed
         const int index = static_cast<int>(road.client);
         // The car comparison's figures belong to no client: its typing is nobody's to save.
         const bool holdsNone = road.window == QLatin1String("frmCarComparison");
-        EXPECT_EQ(RoadTestUserEdit(*shown, static_cast<store::FileKind>(index)), !holdsNone);
+        EXPECT_EQ(RoadTestUserEdit(*shown, road.client), !holdsNone);
         if (holdsNone) return;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(flags[i]->changed(), i == index) << "client " << i;
         // Unmarked, the Exit below would end the program under the next roads.
@@ -1303,7 +1296,7 @@ TEST_F(FileCommandRefusalTest, EveryClientWindowMarksItsClientWhateverRoadShowed
         // The next Initialise, Browse (and Retrieve), Log Off and Exit ask; Cancel keeps it all.
         const KindSteps& k = stepsOf(road.client);
         std::vector<const char*> asking{k.initialise, k.browse};
-        if (road.client == app::Client::Person) asking.push_back("Retrieve");
+        if (road.client == Kind::Person) asking.push_back("Retrieve");
         for (const char* item : asking) {
             ui::script::ClearRecord();
             ui::script::QueueAnswer(ui::vbCancel);
@@ -1346,7 +1339,7 @@ TEST_F(FileCommandRefusalTest, EveryClientWindowMarksItsClientWhateverRoadShowed
         browseOk(k);
         int next = 1;
         for (const app::ClientWindow& w : app::ClientWindows()) {
-            const std::optional<app::Client> c = w.marks();
+            const std::optional<Kind> c = w.marks();
             // The admin manager's cards and the living annuity (whose figures typed in
             // turn refuse one another) are shown by their roads below, not typed.
             if (!filled || !*w.menuItem || !c || &stepsOf(*c) != &k ||
@@ -1640,11 +1633,11 @@ TEST_F(FileCommandRefusalTest, EveryWindowWhoseTypingReachesAClientsFileIsAClien
             store::PersonFile().settle();
             store::TrustFile().settle();
             store::CompanyFile().settle();
-            const QByteArray trust = store::ClientContent(store::FileKind::Trust);
-            const QByteArray company = store::ClientContent(store::FileKind::Company);
-            const bool person = RoadTestUserEdit(*shown, store::FileKind::Person);
-            if (person || store::ClientContent(store::FileKind::Trust) != trust ||
-                store::ClientContent(store::FileKind::Company) != company)
+            const QByteArray trust = store::ClientDigest(data::Kind::Trust);
+            const QByteArray company = store::ClientDigest(data::Kind::Company);
+            const bool person = RoadTestUserEdit(*shown, data::Kind::Person);
+            if (person || store::ClientDigest(data::Kind::Trust) != trust ||
+                store::ClientDigest(data::Kind::Company) != company)
                 unlisted << QStringLiteral("%1 (shown by %2)").arg(shown->objectName(), name);
         }
         ui::UnloadAllForms(ui::vbFormCode);

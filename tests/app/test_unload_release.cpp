@@ -298,13 +298,13 @@ TEST_P(UnloadReleaseTest, TheLogOffRefusesTheSaveOfAKindWhoseWorkingListsCouldNo
         const ClientCase& client;
         QString work;
         const char* table; // a working list table of the kind
-        app::WorkLists lists;
+        data::Kind lists;
         std::function<void()> name;
-    } kinds[] = {{kClients[0], app.DbPathPersonWork, "TempDonation", app::WorkLists::Person,
+    } kinds[] = {{kClients[0], app.DbPathPersonWork, "TempDonation", data::Kind::Person,
                   [] { data::CD().person.Surname = "Next"; }},
-                 {kClients[1], app.DbPathTrustWork, "TempTrustDonations", app::WorkLists::Trust,
+                 {kClients[1], app.DbPathTrustWork, "TempTrustDonations", data::Kind::Trust,
                   [] { data::CD().trust.TrustName = "Next Trust"; }},
-                 {kClients[2], app.DbPathCompanyWork, "TempAdjustments", app::WorkLists::Company,
+                 {kClients[2], app.DbPathCompanyWork, "TempAdjustments", data::Kind::Company,
                   [] { data::CD().company.CompanyRegName = "Next Company"; }}};
     auto work = [](const QString& path, const QString& sql) {
         auto d = db::Database::Open(path);

@@ -133,8 +133,8 @@ TEST_F(LogOffTest, AFailingSaveKeepsTheUserHisLocksAndTheWorkingCopies) {
                  return SaveResult{true, {}};
              };
          },
-         [](SavedKind kind) {
-             return kind == SavedKind::Trust ? QString("The working lists are still there.") : QString();
+         [](data::Kind kind) {
+             return kind == data::Kind::Trust ? QString("The working lists are still there.") : QString();
          },
          "The working lists are still there."},
         {"the company's own save refuses a company without a name",

@@ -73,7 +73,7 @@ void SaveClient(const ClientKind& k, const QString& logOnText, const QString& ti
 }
 
 bool LeaveForAnother(const ClientKind& k, const QString& question, const QString& title) {
-    return LeaveClient(k, {question, title, false, true}) != LeaveOutcome::Kept;
+    return LeaveClient(k, LeaveRoad::ForOpen(question, title)) != LeaveOutcome::Kept;
 }
 
 void ShowClientList(const ClientKind& k, const MakeWindow& list, SubWindowsClosed order, const QString& logOnText,
@@ -115,7 +115,7 @@ bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window, const Q
         return false;
     }
     // The open emptied the working lists before it filled them with this client's.
-    NoteWorkListsEmpty(k.workLists);
+    NoteWorkListsEmpty(k.kind);
     window.Unload();
     k.showDetails();
     // Opening a client and showing it is no change of the user's: the next command that
@@ -124,8 +124,27 @@ bool OpenChosenClient(const ClientKind& k, double key, ui::Form& window, const Q
     return true;
 }
 
-LeaveOutcome LeaveClient(const ClientKind& k, const QString& question, bool askLogOn) {
-    return LeaveClient(k, {question, QStringLiteral("NEW ?"), askLogOn, false});
+LeaveRoad LeaveRoad::ForInitialise(const QString& question) {
+    LeaveRoad r;
+    r.question = question;
+    r.title = QStringLiteral("NEW ?");
+    r.askLogOn = true;
+    return r;
+}
+
+LeaveRoad LeaveRoad::ForSearch(const QString& question) {
+    LeaveRoad r;
+    r.question = question;
+    r.title = QStringLiteral("NEW ?");
+    return r;
+}
+
+LeaveRoad LeaveRoad::ForOpen(const QString& question, const QString& title) {
+    LeaveRoad r;
+    r.question = question;
+    r.title = title;
+    r.forOpen = true;
+    return r;
 }
 
 LeaveOutcome LeaveClient(const ClientKind& k, const LeaveRoad& road) {
@@ -177,7 +196,7 @@ LeaveOutcome LeaveClient(const ClientKind& k, const LeaveRoad& road) {
 void InitialiseClient(const ClientKind& k) {
     if (RefusedWhileOfflineHeld(k)) return;
     k.closeSubWindows();
-    const LeaveOutcome out = LeaveClient(k, k.initialiseQuestion, true);
+    const LeaveOutcome out = LeaveClient(k, LeaveRoad::ForInitialise(k.initialiseQuestion));
     const bool dropped = out == LeaveOutcome::Dropped || out == LeaveOutcome::Left;
     if (k.closeSearch && (dropped || k.searchClosedAfterAnyAnswer)) k.closeSearch();
     if (k.afterInitialise) k.afterInitialise();

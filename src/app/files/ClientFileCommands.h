@@ -77,15 +77,27 @@ enum class LeaveOutcome {
 // saving with the road's question (Yes saves, No drops, Cancel keeps everything), then the
 // client left (its windows closed, the store's unload, its working lists emptied; before
 // another client is opened, the open empties them).
+// Each road is made by its name, so no call spells out what the road does.
 struct LeaveRoad {
+    // Initialise (the Personal File menu's, which the admin manager's person search runs
+    // too): "NEW ?", and the log-on and the master proved before the save.
+    static LeaveRoad ForInitialise(const QString& question);
+    // The admin manager's trust and company searches: "NEW ?", the save without the log-on
+    // asked first.
+    static LeaveRoad ForSearch(const QString& question);
+    // Before another client of the kind is opened (Browse, Retrieve, the list's OK): the
+    // open replaces the client, so nothing of it is unloaded here.
+    static LeaveRoad ForOpen(const QString& question, const QString& title);
+
     QString question;
     QString title;
-    bool askLogOn = false; // the log-on and the master proved before the save (Initialise)
-    bool forOpen = false;  // another client is opened next (Browse, Retrieve, the list's OK)
+    bool askLogOn = false; // the log-on and the master proved before the save
+    bool forOpen = false;  // another client is opened next
+
+  private:
+    LeaveRoad() = default;
 };
 LeaveOutcome LeaveClient(const ClientKind& k, const LeaveRoad& road);
-// The leave of Initialise and of the admin manager's searches ("NEW ?").
-LeaveOutcome LeaveClient(const ClientKind& k, const QString& question, bool askLogOn);
 
 // Initialise of the kind: refused while an off-line save is held; else the sub-windows
 // closed, the leave step, the admin manager's search of the kind closed as the kind

@@ -8,6 +8,7 @@
 // (ClientFileCommands) are written once over it.
 
 #include "app/main/UnloadForms.h"
+#include "data/ClientKind.h"
 #include "store/records/client_open.h"
 #include "store/folder/master_db.h"
 
@@ -179,7 +180,7 @@ struct ClientSaveOutcome {
 };
 
 struct ClientKind {
-    WorkLists workLists; // the kind's working list tables
+    data::Kind kind;     // which of the three: its session, its working list tables
     const char* whose;   // "taxpayer's", "Trust", "Company": the saved question's word
     QString noNameText;  // "To save a file a surname is required !"
     QString noNameTitle; // "No Surname !"

@@ -141,7 +141,7 @@ template <class Result> ClientSaveOutcome outcomeOf(const Result& r) {
 // Every save of a kind refuses while the last client's working lists are still there, so
 // they are never filed under the client open now.
 ClientKind withListsGuard(ClientKind k) {
-    const WorkLists kind = k.workLists;
+    const data::Kind kind = k.kind;
     auto guard = [kind](auto save) {
         return [kind, save](auto... args) {
             const QString refusal = WorkListsRefusal(kind);
@@ -183,7 +183,7 @@ template <class Save> ClientSaveOutcome saveOffline(int16_t& requested, Save sav
 
 ClientKind makePerson() {
     ClientKind k;
-    k.workLists = WorkLists::Person;
+    k.kind = data::Kind::Person;
     k.whose = "taxpayer's";
     k.noNameText = "To save a file a surname is required !";
     k.noNameTitle = "No Surname !";
@@ -196,8 +196,8 @@ ClientKind makePerson() {
     k.closeSubWindows = [] { CloseSubWindows(); };
     k.masterPath = [] { return A().DbPathPersonMain; };
     k.hintOnDialogs = false;
-    k.changed = [] { return ClientSession::Of(Client::Person).changed(); };
-    k.markUnchanged = [] { ClientSession::Of(Client::Person).markUnchanged(); };
+    k.changed = [] { return ClientSession::Of(data::Kind::Person).changed(); };
+    k.markUnchanged = [] { ClientSession::Of(data::Kind::Person).markUnchanged(); };
     k.offlineHeld = [] { return A().PersonTempSave; };
     k.offlineHeldText = kOfflineHeldNoInitialise;
     k.name = [] { return data::CD().person.Surname; };
@@ -430,7 +430,7 @@ ClientKind makePerson() {
 
 ClientKind makeTrust() {
     ClientKind k;
-    k.workLists = WorkLists::Trust;
+    k.kind = data::Kind::Trust;
     k.whose = "Trust";
     k.noNameText = "To save a file a Trust Name is required !";
     k.noNameTitle = "No Trust Name !";
@@ -440,8 +440,8 @@ ClientKind makeTrust() {
     k.select = [](double key) { data::CD().trust.TrustSelKey = key; };
     k.closeSubWindows = [] { CloseTrustCalculators(); };
     k.masterPath = [] { return A().DbPathTrustMain; };
-    k.changed = [] { return ClientSession::Of(Client::Trust).changed(); };
-    k.markUnchanged = [] { ClientSession::Of(Client::Trust).markUnchanged(); };
+    k.changed = [] { return ClientSession::Of(data::Kind::Trust).changed(); };
+    k.markUnchanged = [] { ClientSession::Of(data::Kind::Trust).markUnchanged(); };
     k.offlineHeld = [] { return A().TrustTempSave; };
     k.offlineHeldText = "There is a Temporary Off-Line Save Trust assessment saved in the database the program cannot "
                         "Initialise now.";
@@ -580,7 +580,7 @@ ClientKind makeTrust() {
 
 ClientKind makeCompany() {
     ClientKind k;
-    k.workLists = WorkLists::Company;
+    k.kind = data::Kind::Company;
     k.whose = "Company";
     k.noNameText = "To save a file a Company Name is required !";
     k.noNameTitle = "No Company Name !";
@@ -592,8 +592,8 @@ ClientKind makeCompany() {
         if (A().ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
     };
     k.masterPath = [] { return A().DbPathCompanyMain; };
-    k.changed = [] { return ClientSession::Of(Client::Company).changed(); };
-    k.markUnchanged = [] { ClientSession::Of(Client::Company).markUnchanged(); };
+    k.changed = [] { return ClientSession::Of(data::Kind::Company).changed(); };
+    k.markUnchanged = [] { ClientSession::Of(data::Kind::Company).markUnchanged(); };
     k.offlineHeld = [] { return A().CompanyTempSave; };
     k.offlineHeldText = kOfflineHeldNoInitialise;
     k.name = [] { return data::CD().company.CompanyRegName; };

@@ -34,87 +34,79 @@ namespace app {
 
 namespace {
 
-store::FileState& FileOf(Client c) {
-    switch (c) {
-    case Client::Trust: return store::TrustFile();
-    case Client::Company: return store::CompanyFile();
-    case Client::Person: break;
-    }
-    return store::PersonFile();
-}
-
 template <class W> ui::Form& GetClientWindow() { return ui::Get<W>(); }
 
-template <Client C> std::optional<Client> Always() { return C; }
+template <data::Kind C> std::optional<data::Kind> Always() { return C; }
 
 // The itemisation grid is the trust's, the company's or the individual's by the list its
 // caller handed it ("TrustIncExp", "CompanyCapGains", "IncomeScreen", ...).
-std::optional<Client> GridsCaller() {
+std::optional<data::Kind> GridsCaller() {
     const QString& caller = data::CD().person.ItemiseCaller;
-    if (caller.startsWith(QLatin1String("Trust"))) return Client::Trust;
-    if (caller.startsWith(QLatin1String("Company"))) return Client::Company;
-    return Client::Person;
+    if (caller.startsWith(QLatin1String("Trust"))) return data::Kind::Trust;
+    if (caller.startsWith(QLatin1String("Company"))) return data::Kind::Company;
+    return data::Kind::Person;
 }
 
-template <class W> ClientWindow Row(const char* name, std::optional<Client> (*marks)(), const char* menuItem = "") {
+template <class W> ClientWindow Row(const char* name, std::optional<data::Kind> (*marks)(), const char* menuItem = "") {
     return {name, &typeid(W), &GetClientWindow<W>, marks, menuItem};
 }
 
 } // namespace
 
-ClientSession& ClientSession::Of(Client client) {
-    static ClientSession person(Client::Person), trust(Client::Trust), company(Client::Company);
-    switch (client) {
-    case Client::Trust: return trust;
-    case Client::Company: return company;
-    case Client::Person: break;
+ClientSession& ClientSession::Of(data::Kind kind) {
+    static ClientSession person(data::Kind::Person), trust(data::Kind::Trust), company(data::Kind::Company);
+    switch (kind) {
+    case data::Kind::Trust: return trust;
+    case data::Kind::Company: return company;
+    case data::Kind::Person: break;
     }
     return person;
 }
 
-bool ClientSession::changed() const { return FileOf(client_).changed(); }
-void ClientSession::markUnchanged() { FileOf(client_).settle(); }
+bool ClientSession::changed() const { return store::FileState::Of(kind_).changed(); }
+void ClientSession::markUnchanged() { store::FileState::Of(kind_).settle(); }
 
 const std::vector<ClientWindow>& ClientWindows() {
     using namespace individual;
     using namespace calculators;
     static const std::vector<ClientWindow> rows = {
         // The individual's input windows and the calculators that write into him.
-        Row<frmPersDetails>("frmPersDetails", &Always<Client::Person>, "Page1"),
-        Row<frmIncome>("frmIncome", &Always<Client::Person>, "Page2"),
-        Row<frmDeduct>("frmDeduct", &Always<Client::Person>, "Page3"),
-        Row<frmProvTaxPaid>("frmProvTaxPaid", &Always<Client::Person>, "PerEst1"),
-        Row<frmProvTax>("frmProvTax", &Always<Client::Person>, "ProvTaxPaid"),
-        Row<frmCompCar>("frmCompCar", &Always<Client::Person>, "mnuCompCar"),
-        Row<frmCarComparison>("frmCarComparison", &Always<Client::Person>, "mnuCarComparison"),
-        Row<frmInvestComp>("frmInvestComp", &Always<Client::Person>, "InvestOpt"),
-        Row<frmLowLoan>("frmLowLoan", &Always<Client::Person>, "LowIntLoan"),
-        Row<frmCompHouse>("frmCompHouse", &Always<Client::Person>, "CompHouse"),
-        Row<frmLumpSum>("frmLumpSum", &Always<Client::Person>, "Lumpsums"),
-        Row<frmEstateDutyEst>("frmEstateDutyEst", &Always<Client::Person>, "mnuEstateDutyEstimator"),
-        Row<frmDDLivAnn>("frmDDLivAnn", &Always<Client::Person>, "mnuDDLivAnn"),
+        Row<frmPersDetails>("frmPersDetails", &Always<data::Kind::Person>, "Page1"),
+        Row<frmIncome>("frmIncome", &Always<data::Kind::Person>, "Page2"),
+        Row<frmDeduct>("frmDeduct", &Always<data::Kind::Person>, "Page3"),
+        Row<frmProvTaxPaid>("frmProvTaxPaid", &Always<data::Kind::Person>, "PerEst1"),
+        Row<frmProvTax>("frmProvTax", &Always<data::Kind::Person>, "ProvTaxPaid"),
+        Row<frmCompCar>("frmCompCar", &Always<data::Kind::Person>, "mnuCompCar"),
+        Row<frmCarComparison>("frmCarComparison", &Always<data::Kind::Person>, "mnuCarComparison"),
+        Row<frmInvestComp>("frmInvestComp", &Always<data::Kind::Person>, "InvestOpt"),
+        Row<frmLowLoan>("frmLowLoan", &Always<data::Kind::Person>, "LowIntLoan"),
+        Row<frmCompHouse>("frmCompHouse", &Always<data::Kind::Person>, "CompHouse"),
+        Row<frmLumpSum>("frmLumpSum", &Always<data::Kind::Person>, "Lumpsums"),
+        Row<frmEstateDutyEst>("frmEstateDutyEst", &Always<data::Kind::Person>, "mnuEstateDutyEstimator"),
+        Row<frmDDLivAnn>("frmDDLivAnn", &Always<data::Kind::Person>, "mnuDDLivAnn"),
         // The earlier years' figures of the annual trends, kept with the individual.
-        Row<reports::frmAnnualTrend>("frmAnnualTrend", &Always<Client::Person>, "AnnualTrend"),
-        Row<frmCGTCalcIncome>("frmCGTCalcIncome", &Always<Client::Person>),
-        Row<frmMTC>("frmMTC", &Always<Client::Person>),
+        Row<reports::frmAnnualTrend>("frmAnnualTrend", &Always<data::Kind::Person>, "AnnualTrend"),
+        Row<frmCGTCalcIncome>("frmCGTCalcIncome", &Always<data::Kind::Person>),
+        Row<frmMTC>("frmMTC", &Always<data::Kind::Person>),
         // The grid of every kind's lists.
         Row<frmItemise>("frmItemise", &GridsCaller),
         // The admin manager's register cards, kept with each kind's client.
-        Row<admin::frmKAMPersonalCapture>("frmKAMPersonalCapture", &Always<Client::Person>, "mnuKAMCaptureData"),
-        Row<admin::frmKAMTrustsCapture>("frmKAMTrustsCapture", &Always<Client::Trust>, "mnuKAMTrustsCaptureData"),
-        Row<admin::frmKAMCompCapture>("frmKAMCompCapture", &Always<Client::Company>, "mnuKAMCompCaptureData"),
+        Row<admin::frmKAMPersonalCapture>("frmKAMPersonalCapture", &Always<data::Kind::Person>, "mnuKAMCaptureData"),
+        Row<admin::frmKAMTrustsCapture>("frmKAMTrustsCapture", &Always<data::Kind::Trust>, "mnuKAMTrustsCaptureData"),
+        Row<admin::frmKAMCompCapture>("frmKAMCompCapture", &Always<data::Kind::Company>, "mnuKAMCompCaptureData"),
         // The trust's windows.
-        Row<trust::frmTrustDetails>("frmTrustDetails", &Always<Client::Trust>, "mnuTrustTrustDetails"),
-        Row<trust::frmTrusteeBenef>("frmTrusteeBenef", &Always<Client::Trust>, "mnuTrustTrusBen"),
-        Row<trust::frmTrustIncExp>("frmTrustIncExp", &Always<Client::Trust>, "mnuTrustIncExp"),
-        Row<trust::frmProvTaxPaidTrusts>("frmProvTaxPaidTrusts", &Always<Client::Trust>, "mnuTrustProvTaxPaid"),
-        Row<trust::frmCGTCalcTrust>("frmCGTCalcTrust", &Always<Client::Trust>),
-        Row<trust::frmPRICalcTrust>("frmPRICalcTrust", &Always<Client::Trust>),
-        Row<frmAssLiab>("frmAssLiab", &Always<Client::Trust>), // the trust's statement of assets
+        Row<trust::frmTrustDetails>("frmTrustDetails", &Always<data::Kind::Trust>, "mnuTrustTrustDetails"),
+        Row<trust::frmTrusteeBenef>("frmTrusteeBenef", &Always<data::Kind::Trust>, "mnuTrustTrusBen"),
+        Row<trust::frmTrustIncExp>("frmTrustIncExp", &Always<data::Kind::Trust>, "mnuTrustIncExp"),
+        Row<trust::frmProvTaxPaidTrusts>("frmProvTaxPaidTrusts", &Always<data::Kind::Trust>, "mnuTrustProvTaxPaid"),
+        Row<trust::frmCGTCalcTrust>("frmCGTCalcTrust", &Always<data::Kind::Trust>),
+        Row<trust::frmPRICalcTrust>("frmPRICalcTrust", &Always<data::Kind::Trust>),
+        Row<frmAssLiab>("frmAssLiab", &Always<data::Kind::Trust>), // the trust's statement of assets
         // The company's windows.
-        Row<company::frmCompanyDetails>("frmCompanyDetails", &Always<Client::Company>, "mnuCompDetails"),
-        Row<company::frmCompanyIncExp>("frmCompanyIncExp", &Always<Client::Company>, "mnuCompIncExp"),
-        Row<company::frmCompanyProvTaxPaid>("frmCompanyProvTaxPaid", &Always<Client::Company>, "mnuCompProvTaxPaid"),
+        Row<company::frmCompanyDetails>("frmCompanyDetails", &Always<data::Kind::Company>, "mnuCompDetails"),
+        Row<company::frmCompanyIncExp>("frmCompanyIncExp", &Always<data::Kind::Company>, "mnuCompIncExp"),
+        Row<company::frmCompanyProvTaxPaid>("frmCompanyProvTaxPaid", &Always<data::Kind::Company>,
+                                            "mnuCompProvTaxPaid"),
     };
     return rows;
 }

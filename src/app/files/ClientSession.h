@@ -10,6 +10,8 @@
 // it decides nothing. The file commands' shut held while a file window (or the log-on
 // window) is loaded has its one owner too (FileCommandsShut, counted).
 
+#include "data/ClientKind.h"
+
 #include <optional>
 #include <typeinfo>
 #include <vector>
@@ -20,11 +22,9 @@ class Form;
 
 namespace app {
 
-enum class Client { Person, Trust, Company };
-
 class ClientSession {
   public:
-    static ClientSession& Of(Client client);
+    static ClientSession& Of(data::Kind kind);
 
     // The open client has unsaved changes.
     bool changed() const;
@@ -37,8 +37,8 @@ class ClientSession {
     void setListsLeftOver(bool left) { listsLeftOver_ = left; }
 
   private:
-    explicit ClientSession(Client client) : client_(client) {}
-    Client client_;
+    explicit ClientSession(data::Kind kind) : kind_(kind) {}
+    data::Kind kind_;
     bool listsLeftOver_ = false;
 };
 
@@ -48,7 +48,7 @@ struct ClientWindow {
     const std::type_info* type;
     ui::Form& (*get)(); // the window, made and loaded on first use
     // The client whose figures it holds now (the itemisation grid: its caller's).
-    std::optional<Client> (*marks)();
+    std::optional<data::Kind> (*marks)();
     // The menu item that shows it; "" when only another window (or an open) shows it.
     const char* menuItem;
 };

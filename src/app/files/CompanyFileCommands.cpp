@@ -77,12 +77,13 @@ bool NEWUNLOADCOMPANY() {
     UnloadCompanyForms();
     const store::CompanyUnloadResult r = store::NEWUNLOADCOMPANY();
     ui::NormalPointer();
-    return NoteWorkListsCleared(WorkLists::Company, r.empty.ok(), r.empty.description);
+    return NoteWorkListsCleared(data::Kind::Company, r.empty.ok(), r.empty.description);
 }
 
 void NEW_Company_SUB() {
     closeGrid();
-    LeaveClient(CompanyKind(), "Current Company Tax changes have not been saved. Do you want to save them. ?", false);
+    LeaveClient(CompanyKind(),
+                LeaveRoad::ForSearch("Current Company Tax changes have not been saved. Do you want to save them. ?"));
 }
 
 void GET_TEMP_COMPANY_DATA() {

@@ -58,12 +58,12 @@ bool NEWUNLOAD() {
             if (QLabel* l = main->StatusPanel(panel)) l->setVisible(false);
     }
     ui::NormalPointer();
-    return NoteWorkListsCleared(WorkLists::Person, r.empty.ok(), r.empty.description);
+    return NoteWorkListsCleared(data::Kind::Person, r.empty.ok(), r.empty.description);
 }
 
 void NEW_SUB() {
     CloseSubWindows();
-    LeaveClient(PersonKind(), PersonKind().initialiseQuestion, true);
+    LeaveClient(PersonKind(), LeaveRoad::ForInitialise(PersonKind().initialiseQuestion));
 }
 
 void New_Click() { InitialiseClient(PersonKind()); }

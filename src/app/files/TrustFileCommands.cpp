@@ -49,7 +49,7 @@ bool NEWUNLOADTRUST() {
     UnloadTrustForms();
     const store::UnloadResult r = store::NEWUNLOADTRUST();
     ui::NormalPointer();
-    return NoteWorkListsCleared(WorkLists::Trust, r.empty.ok(), r.empty.description);
+    return NoteWorkListsCleared(data::Kind::Trust, r.empty.ok(), r.empty.description);
 }
 
 namespace {
@@ -94,7 +94,7 @@ void PromptOnly() {
 
 void SaveTrustUnsaved() {
     CloseTrustCalculators();
-    LeaveClient(TrustKind(), "Current changes have not been saved. Do you want to save them. ?", false);
+    LeaveClient(TrustKind(), LeaveRoad::ForSearch("Current changes have not been saved. Do you want to save them. ?"));
 }
 
 void mnuTrustFile_Click(int index) {

@@ -59,12 +59,12 @@ bool MDIForm1::AskBeforeClosing(bool exitConfirmed) {
     // Every kind of client with unsaved changes has its own question, in the order
     // individual, trust, company: a No lets that kind go and asks about the next.
     const struct {
-        Client client;
+        data::Kind client;
         const char* question;
     } kinds[] = {
-        {Client::Person, "Current Personal Tax changes have not been saved. Do you want to save them. ?"},
-        {Client::Trust, "Current Trust Tax changes have not been saved. Do you want to save them. ?"},
-        {Client::Company, "Current Company Tax changes have not been saved. Do you want to save them. ?"},
+        {data::Kind::Person, "Current Personal Tax changes have not been saved. Do you want to save them. ?"},
+        {data::Kind::Trust, "Current Trust Tax changes have not been saved. Do you want to save them. ?"},
+        {data::Kind::Company, "Current Company Tax changes have not been saved. Do you want to save them. ?"},
     };
     for (const auto& kind : kinds) {
         if (!ClientSession::Of(kind.client).changed()) continue;

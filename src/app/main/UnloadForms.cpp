@@ -90,27 +90,17 @@ void unloadAll(std::span<const char* const> names) {
     for (const char* n : names) unloadByName(n);
 }
 
-// The kind's session, which holds whether a clear left its working lists behind.
-ClientSession& sessionOf(WorkLists kind) {
-    switch (kind) {
-    case WorkLists::Trust: return ClientSession::Of(Client::Trust);
-    case WorkLists::Company: return ClientSession::Of(Client::Company);
-    case WorkLists::Person: break;
-    }
-    return ClientSession::Of(Client::Person);
-}
-
-QString workPath(WorkLists kind) {
+QString workPath(data::Kind kind) {
     const auto& a = data::CD().app;
     switch (kind) {
-    case WorkLists::Person: return a.DbPathPersonWork;
-    case WorkLists::Trust: return a.DbPathTrustWork;
-    case WorkLists::Company: return a.DbPathCompanyWork;
+    case data::Kind::Person: return a.DbPathPersonWork;
+    case data::Kind::Trust: return a.DbPathTrustWork;
+    case data::Kind::Company: return a.DbPathCompanyWork;
     }
     return {};
 }
 
-bool clearOrTell(WorkLists kind, void (*clear)()) {
+bool clearOrTell(data::Kind kind, void (*clear)()) {
     // A working database that is not there holds no list of anybody.
     if (!QFileInfo::exists(workPath(kind))) return NoteWorkListsCleared(kind, true, {});
     try {
@@ -154,12 +144,12 @@ void FinishCalculationWindows() {
     if (a.CGTCalcTrustOpen == 1) trust::OkOpenCGTCalculator();
 }
 
-bool EmptyTempListTables() { return clearOrTell(WorkLists::Person, &worktables::ClearTempListTables); }
-bool EmptyTempTrustItemise() { return clearOrTell(WorkLists::Trust, &worktables::ClearTempTrustItemise); }
-bool EmptyTempAdjustments() { return clearOrTell(WorkLists::Company, &worktables::ClearTempAdjustments); }
+bool EmptyTempListTables() { return clearOrTell(data::Kind::Person, &worktables::ClearTempListTables); }
+bool EmptyTempTrustItemise() { return clearOrTell(data::Kind::Trust, &worktables::ClearTempTrustItemise); }
+bool EmptyTempAdjustments() { return clearOrTell(data::Kind::Company, &worktables::ClearTempAdjustments); }
 
-bool NoteWorkListsCleared(WorkLists kind, bool ok, const QString& reason) {
-    sessionOf(kind).setListsLeftOver(!ok);
+bool NoteWorkListsCleared(data::Kind kind, bool ok, const QString& reason) {
+    ClientSession::Of(kind).setListsLeftOver(!ok);
     if (ok) return true;
     ui::MsgBox("The working lists of the last client could not be emptied in " +
                    QDir::toNativeSeparators(workPath(kind)) + ":\r\n" + reason +
@@ -169,10 +159,10 @@ bool NoteWorkListsCleared(WorkLists kind, bool ok, const QString& reason) {
     return false;
 }
 
-void NoteWorkListsEmpty(WorkLists kind) { sessionOf(kind).setListsLeftOver(false); }
+void NoteWorkListsEmpty(data::Kind kind) { ClientSession::Of(kind).setListsLeftOver(false); }
 
-QString WorkListsRefusal(WorkLists kind) {
-    if (!sessionOf(kind).listsLeftOver()) return {};
+QString WorkListsRefusal(data::Kind kind) {
+    if (!ClientSession::Of(kind).listsLeftOver()) return {};
     return "The working lists of the last client are still in " + QDir::toNativeSeparators(workPath(kind)) +
            ": saving now would file them under this client. Make room on the disk, then choose Initialise again.";
 }

@@ -9,6 +9,8 @@
 // raised by a closing handler ends the routine there and passes to the caller. The
 // hourglass is the caller's, for its whole sequence.
 
+#include "data/ClientKind.h"
+
 #include <QString>
 
 #include <span>
@@ -47,13 +49,12 @@ bool EmptyTempListTables();
 bool EmptyTempTrustItemise();
 bool EmptyTempAdjustments();
 
-enum class WorkLists { Person, Trust, Company };
 // An unload's own clear of the kind's working tables, told and remembered as above;
 // true when it emptied them (or left an off-line save whole on purpose).
-bool NoteWorkListsCleared(WorkLists kind, bool ok, const QString& reason);
+bool NoteWorkListsCleared(data::Kind kind, bool ok, const QString& reason);
 // The lists were emptied by a load of a stored client.
-void NoteWorkListsEmpty(WorkLists kind);
+void NoteWorkListsEmpty(data::Kind kind);
 // Empty while the lists are empty; else why a save of the kind is refused.
-QString WorkListsRefusal(WorkLists kind);
+QString WorkListsRefusal(data::Kind kind);
 
 } // namespace app

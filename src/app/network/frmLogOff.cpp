@@ -99,11 +99,7 @@ bool RunLogOff() {
     if (save) ui::Hourglass();
     // A kind whose last client's working lists a failed clear left behind is not saved
     // under the client open now: the log-off stops as for any failed save.
-    const store::LogOffOutcome out = store::LogOff(save, [](store::SavedKind kind) {
-        return WorkListsRefusal(kind == store::SavedKind::Person  ? WorkLists::Person
-                                : kind == store::SavedKind::Trust ? WorkLists::Trust
-                                                                  : WorkLists::Company);
-    });
+    const store::LogOffOutcome out = store::LogOff(save, &WorkListsRefusal);
     if (save) ui::NormalPointer();
 
     if (!out.saveFailure.isEmpty() && store::LogonEnded()) {
@@ -140,10 +136,10 @@ bool RunLogOff() {
     ShowLoggedOffState();
     // A kind whose working lists the log-off could not empty refuses its saves until a
     // clear succeeds, as after an unload: the next log-on's new client files none of them.
-    NoteWorkListsCleared(WorkLists::Person, out.finish.working.personFailure.isEmpty(),
+    NoteWorkListsCleared(data::Kind::Person, out.finish.working.personFailure.isEmpty(),
                          out.finish.working.personFailure);
-    NoteWorkListsCleared(WorkLists::Trust, out.finish.working.trustFailure.isEmpty(), out.finish.working.trustFailure);
-    NoteWorkListsCleared(WorkLists::Company, out.finish.working.companyFailure.isEmpty(),
+    NoteWorkListsCleared(data::Kind::Trust, out.finish.working.trustFailure.isEmpty(), out.finish.working.trustFailure);
+    NoteWorkListsCleared(data::Kind::Company, out.finish.working.companyFailure.isEmpty(),
                          out.finish.working.companyFailure);
     if (!out.finish.release.ok()) ShowFilesNotReleased(out.finish.release);
     if (out.finish.notLoggedOn) {

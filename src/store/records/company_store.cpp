@@ -369,7 +369,7 @@ CompanyUnloadResult NEWUNLOADCOMPANY() {
             worktables::Clear(*work, worktables::CompanyCatalogue());
             t.commit();
         });
-    ForgetCompanyFile();
+    ForgetClientFile(data::Kind::Company);
     // Emptied, no off-line save is held.
     if (!r.keptOffline && r.empty.ok()) app.CompanyTempSave = false;
     return r;

@@ -36,45 +36,43 @@ UnloadResult NEWUNLOAD() {
             work->Close();
         });
     }
-    ForgetPersonFile();
+    ForgetClientFile(data::Kind::Person);
     return r;
 }
 
-void ForgetPersonFile() {
+void ForgetClientFile(data::Kind kind) {
     auto& cd = data::CD();
-    engine::ResetPersonGlobals();
-    SetLockToTake(false);
-    // The reset keeps the file number; a person left has none.
-    cd.person.CurrentDclno = 0;
-    cd.person.TempRowsDclno = worktables::PlaceholderKey;
-    cd.person.PersonFileOpen = 0;
-    // No file is open: the next save of a new person is a save as a new file again.
-    cd.app.NewDclnoInt = 0;
-    cd.app.PersonSavedAsNew = 0;
-    // Left: a new person, nothing of the user's in it.
-    PersonFile().settle();
-}
-
-void ForgetTrustFile() {
-    auto& cd = data::CD();
-    engine::ResetTrustGlobals();
-    SetTrustLockToTake(false);
-    cd.trust.CurTDCLNO = 0;
-    cd.trust.TempSaveRequested = 0;
-    cd.app.NewTdclnoInt = 0;
-    cd.app.TrustSavedAsNew = 0;
-    TrustFile().settle();
-}
-
-void ForgetCompanyFile() {
-    auto& cd = data::CD();
-    engine::ResetCompanyGlobals();
-    SetCompanyLockToTake(false);
-    cd.company.CurCDCLNO = 0;
-    cd.company.CompanyItemiseKey = worktables::PlaceholderKey;
-    cd.app.NewCdclnoInt = 0;
-    cd.app.CompanySavedAsNew = 0;
-    CompanyFile().settle();
+    switch (kind) {
+    case data::Kind::Person:
+        engine::ResetPersonGlobals();
+        SetLockToTake(false);
+        // The reset keeps the file number; a person left has none.
+        cd.person.CurrentDclno = 0;
+        cd.person.TempRowsDclno = worktables::PlaceholderKey;
+        cd.person.PersonFileOpen = 0;
+        // No file is open: the next save of a new person is a save as a new file again.
+        cd.app.NewDclnoInt = 0;
+        cd.app.PersonSavedAsNew = 0;
+        break;
+    case data::Kind::Trust:
+        engine::ResetTrustGlobals();
+        SetTrustLockToTake(false);
+        cd.trust.CurTDCLNO = 0;
+        cd.trust.TempSaveRequested = 0;
+        cd.app.NewTdclnoInt = 0;
+        cd.app.TrustSavedAsNew = 0;
+        break;
+    case data::Kind::Company:
+        engine::ResetCompanyGlobals();
+        SetCompanyLockToTake(false);
+        cd.company.CurCDCLNO = 0;
+        cd.company.CompanyItemiseKey = worktables::PlaceholderKey;
+        cd.app.NewCdclnoInt = 0;
+        cd.app.CompanySavedAsNew = 0;
+        break;
+    }
+    // Left: a new client of the kind, nothing of the user's in it.
+    FileState::Of(kind).settle();
 }
 
 } // namespace store

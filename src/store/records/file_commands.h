@@ -2,6 +2,7 @@
 // The headless step of the individual's File commands that leaves the open person. Nothing
 // here shows a message (a release the master refuses goes to WindowSide::ReleaseFailed).
 
+#include "data/ClientKind.h"
 #include "store/folder/master_db.h"
 
 namespace store {
@@ -21,8 +22,6 @@ UnloadResult NEWUNLOAD();
 // its file number, its "saved as new" state, the lock an off-line recovery was to take and
 // its changed mark go with it, so the next save of the kind files a new client under a new
 // number and nothing of the last one.
-void ForgetPersonFile();
-void ForgetTrustFile();
-void ForgetCompanyFile();
+void ForgetClientFile(data::Kind kind);
 
 } // namespace store

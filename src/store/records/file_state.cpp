@@ -49,7 +49,7 @@ class Content {
     QDataStream out_;
 };
 
-QByteArray personContent() {
+QByteArray personDigest() {
     const auto& cd = data::CD();
     const data::Person& p = cd.person;
     Content c;
@@ -69,7 +69,7 @@ QByteArray personContent() {
     return c.hash();
 }
 
-QByteArray trustContent() {
+QByteArray trustDigest() {
     const auto& cd = data::CD();
     const data::Trust& t = cd.trust;
     Content c;
@@ -86,7 +86,7 @@ QByteArray trustContent() {
     return c.hash();
 }
 
-QByteArray companyContent() {
+QByteArray companyDigest() {
     const auto& cd = data::CD();
     Content c;
     for (const CompanyBinding& b : CompanyRowBindings()) c.add(StoredCompanyValue(b, cd.company));
@@ -96,21 +96,21 @@ QByteArray companyContent() {
 
 } // namespace
 
-QByteArray ClientContent(FileKind kind) {
+QByteArray ClientDigest(data::Kind kind) {
     switch (kind) {
-    case FileKind::Trust: return trustContent();
-    case FileKind::Company: return companyContent();
-    case FileKind::Person: break;
+    case data::Kind::Trust: return trustDigest();
+    case data::Kind::Company: return companyDigest();
+    case data::Kind::Person: break;
     }
-    return personContent();
+    return personDigest();
 }
 
-FileState& FileState::Of(FileKind kind) {
-    static FileState person(FileKind::Person), trust(FileKind::Trust), company(FileKind::Company);
+FileState& FileState::Of(data::Kind kind) {
+    static FileState person(data::Kind::Person), trust(data::Kind::Trust), company(data::Kind::Company);
     switch (kind) {
-    case FileKind::Trust: return trust;
-    case FileKind::Company: return company;
-    case FileKind::Person: break;
+    case data::Kind::Trust: return trust;
+    case data::Kind::Company: return company;
+    case data::Kind::Person: break;
     }
     return person;
 }
@@ -118,14 +118,14 @@ FileState& FileState::Of(FileKind kind) {
 bool FileState::changed() const {
     if (marked_) return true;
     if (!settled_) return false;
-    return ClientContent(kind_) != *settled_;
+    return ClientDigest(kind_) != *settled_;
 }
 
 void FileState::markChanged() { marked_ = true; }
 
 void FileState::settle() {
     marked_ = false;
-    settled_ = ClientContent(kind_);
+    settled_ = ClientDigest(kind_);
 }
 
 } // namespace store

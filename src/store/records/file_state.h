@@ -11,17 +11,17 @@
 // The state is private: it is read and written through these calls only. app::ClientSession
 // is the windows' face of it; the store's own opens, saves and leaves settle it here.
 
+#include "data/ClientKind.h"
+
 #include <QByteArray>
 
 #include <optional>
 
 namespace store {
 
-enum class FileKind { Person, Trust, Company };
-
 class FileState {
   public:
-    static FileState& Of(FileKind kind);
+    static FileState& Of(data::Kind kind);
 
     // Something the user entered differs from what the client held when settled.
     bool changed() const;
@@ -35,20 +35,20 @@ class FileState {
     FileState& operator=(const FileState&) = delete;
 
   private:
-    explicit FileState(FileKind kind) : kind_(kind) {}
-    FileKind kind_;
+    explicit FileState(data::Kind kind) : kind_(kind) {}
+    data::Kind kind_;
     bool marked_ = false;
     std::optional<QByteArray> settled_; // none: nothing settled yet (a start before the reset)
 };
 
-inline FileState& PersonFile() { return FileState::Of(FileKind::Person); }
-inline FileState& TrustFile() { return FileState::Of(FileKind::Trust); }
-inline FileState& CompanyFile() { return FileState::Of(FileKind::Company); }
+inline FileState& PersonFile() { return FileState::Of(data::Kind::Person); }
+inline FileState& TrustFile() { return FileState::Of(data::Kind::Trust); }
+inline FileState& CompanyFile() { return FileState::Of(data::Kind::Company); }
 
-// What the store would write for the open client of the kind, as bytes that are equal
+// The SHA-256 digest of what the store would write for the open client of the kind, equal
 // exactly when those rows are: the bound values of its one-row and repeating tables
 // (converted as the save stores them) and the rows of its working lists in the working
 // database (a working database that cannot be read adds what it says).
-QByteArray ClientContent(FileKind kind);
+QByteArray ClientDigest(data::Kind kind);
 
 } // namespace store

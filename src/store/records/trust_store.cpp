@@ -555,7 +555,7 @@ UnloadResult NEWUNLOADTRUST() {
         });
     }
     // The trust is a new, empty one.
-    ForgetTrustFile();
+    ForgetClientFile(data::Kind::Trust);
     return r;
 }
 
