@@ -29,11 +29,13 @@ bool leave(QPointer<QWidget>& field) {
     if (!field->isVisible()) return true;
     if (refusedAnswer) return false; // no command runs while a field's entry is being judged
     bool refused = false;
-    refusedAnswer = &refused;
+    struct Answering { // the answer's place is given back whichever way the leave ends
+        explicit Answering(bool* at) { refusedAnswer = at; }
+        ~Answering() { refusedAnswer = nullptr; }
+    } answering(&refused);
     // The focus-out the window system gives a field the user leaves (OtherFocusReason): the
     // field judges its entry and the window's LostFocus handlers run, as on Tab.
     field->clearFocus();
-    refusedAnswer = nullptr;
     return !refused;
 }
 
