@@ -58,8 +58,6 @@ std::pair<double, double> beside(int runs, const std::function<void()>& f, const
 void fillFull(const QString& work) {
     auto& p = data::CD().person;
     p = data::Person{};
-    p.CurrentDclno = kFull;
-    p.TempRowsDclno = kFull;
     p.Surname = "Full";
     for (const auto& t : store::OneRowTables())
         for (const auto& b : t.fields)
@@ -69,7 +67,7 @@ void fillFull(const QString& work) {
     auto w = db::Database::Open(work);
     for (int i = 0; i < 40; ++i)
         w->Execute("INSERT INTO TempSITEPAYE (DCLNO, Source, Amount) VALUES (?, 'Employer', ?)", {kFull, i});
-    store::WritePersonWorking(*w, p, {"Anna", 46000, false});
+    store::WritePersonWorking(*w, p, {"Anna", 46000, false}, kFull);
     w->Close();
 }
 

@@ -14,6 +14,7 @@
 #include "store/records/person_store.h"
 #include "bench_store_common.h"
 
+#include "support/ClientFiles.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,9 +32,7 @@ const int kRuns = bench::Size(20, 3);
 
 void fullPerson(data::Person& p, double key, const QString& work) {
     p = data::Person{};
-    p.CurrentDclno = key;
-    p.TempRowsDclno = key == 0 ? worktables::PlaceholderKey : key;
-    p.PersonFileOpen = key == 0 ? 0 : 1;
+    testing_support::FileIs(data::Kind::Person, {key, key != 0, false});
     p.Surname = "Mokoena";
     p.pers2 = "T.J.";
     p.Certificates.assign(4, data::TaxCertificate{});
@@ -52,7 +51,7 @@ void fullPerson(data::Person& p, double key, const QString& work) {
     for (const auto& l : worktables::PersonCatalogue().tables) {
         d->Execute(QString("DELETE FROM %1").arg(db::Quote(l.twin)));
         for (int i = 0; i < 5; ++i)
-            d->Execute(QString("INSERT INTO %1 (DCLNO) VALUES (?)").arg(db::Quote(l.twin)), {p.TempRowsDclno});
+            d->Execute(QString("INSERT INTO %1 (DCLNO) VALUES (?)").arg(db::Quote(l.twin)), {data::FileOf(data::Kind::Person).listsKey()});
     }
     t.commit();
     d->Close();

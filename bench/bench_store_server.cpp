@@ -58,9 +58,6 @@ double timed(const std::function<void()>& f) {
 void fillFull(const QString& work) {
     auto& p = data::CD().person;
     p = data::Person{};
-    p.CurrentDclno = kFull;
-    p.TempRowsDclno = kFull;
-    p.PersonFileOpen = 1;
     p.Surname = "Full";
     p.Vehicles.assign(4, data::Vehicle{});
     p.LBT.assign(6, data::BusinessStatement{});
@@ -69,7 +66,7 @@ void fillFull(const QString& work) {
     auto w = db::Database::Open(work);
     for (int i = 0; i < 40; ++i)
         w->Execute("INSERT INTO TempSITEPAYE (DCLNO, Source, Amount) VALUES (?, 'Employer', ?)", {kFull, i + 0.1});
-    store::WritePersonWorking(*w, p, {"Anna", 46000.5, false});
+    store::WritePersonWorking(*w, p, {"Anna", 46000.5, false}, kFull);
     w->Close();
 }
 

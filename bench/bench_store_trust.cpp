@@ -13,6 +13,7 @@
 
 #include "bench_store_common.h"
 
+#include "support/ClientFiles.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,9 +29,7 @@ const int kRuns = bench::Size(20, 3);
 
 void bench::FullTrust(data::Trust& t, double key, const QString& work) {
     t = data::Trust{};
-    t.CurTDCLNO = key == 0 ? 0 : key;
-    t.TrustItemiseKey = key == 0 ? worktables::PlaceholderKey : key;
-    t.TrustFromStore = key == 0 ? 0 : 1;
+    testing_support::FileIs(data::Kind::Trust, {key, key != 0, false});
     t.TrustName = "Mokoena Family Trust";
     t.TrustTaxNo = "9012345678";
     t.Beneficiaries.assign(6, data::TrustBeneficiary{});
@@ -42,7 +41,7 @@ void bench::FullTrust(data::Trust& t, double key, const QString& work) {
     for (const auto& l : worktables::TrustCatalogue().tables) {
         d->Execute(QString("DELETE FROM %1").arg(db::Quote(l.twin)));
         for (int i = 0; i < 5; ++i)
-            d->Execute(QString("INSERT INTO %1 (TDCLNO) VALUES (?)").arg(db::Quote(l.twin)), {t.TrustItemiseKey});
+            d->Execute(QString("INSERT INTO %1 (TDCLNO) VALUES (?)").arg(db::Quote(l.twin)), {data::FileOf(data::Kind::Trust).listsKey()});
     }
     tr.commit();
     d->Close();
@@ -131,7 +130,6 @@ int benchStoreTrust() {
         overBare.push_back(t.nsecsElapsed() / 1e6);
 
         bench::FullTrust(cd.trust, 0, work);
-        cd.app.TrustSavedAsNew = 0;
         t.start();
         const auto n = store::SAVETRUSTSUB();
         asNew.push_back(t.nsecsElapsed() / 1e6);

@@ -240,10 +240,10 @@ void frmKAMEntitySearch::cmdSearch_Click() {
         // The search leaves a new, empty client of the kind.
         if (trust) {
             engine::ResetTrustGlobals();
-            store::TrustFile().settle();
+            store::TrustFile().settle(data::ClientFile{});
         } else {
             engine::ResetCompanyGlobals();
-            store::CompanyFile().settle();
+            store::CompanyFile().settle(data::ClientFile{});
         }
     };
     RunSearch(SearchKindOf(kind_), run);

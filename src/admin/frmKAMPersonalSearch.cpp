@@ -210,7 +210,7 @@ void frmKAMPersonalSearch::cmdSearch_Click() {
     run.end = [] {
         data::CD().person.PersonFromKamSearch = 0;
         engine::ResetPersonGlobals();
-        store::PersonFile().settle();
+        store::PersonFile().settle(data::ClientFile{});
     };
     const SearchResult r = RunSearch(PersonSearchKind(), run);
     if (r.outcome == SearchOutcome::CopyFailed) cd.person.PersonFromKamSearch = 0;

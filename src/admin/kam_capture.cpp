@@ -63,7 +63,7 @@ CaptureRegister personRegister() {
                &p.RecObjectLodged, &p.ObjectResolved, nullptr,         &p.KAMNote};
     r.refund = &p.RefundPayRec;
     r.name = p.Surname;
-    r.owner = owner(p.pers2.trimmed() + QLatin1Char(' ') + p.Surname.trimmed(), p.CurrentDclno);
+    r.owner = owner(p.pers2.trimmed() + QLatin1Char(' ') + p.Surname.trimmed(), data::FileOf(data::Kind::Person).number);
     return r;
 }
 
@@ -88,7 +88,7 @@ CaptureRegister trustRegister() {
                &t.RecObjectTrustsLodged, &t.ObjectTrustsResolved, &t.TrustsFinsSigned,   &t.KAMTrustsNote};
     r.refund = &t.RefundTrustsPayRec;
     r.name = t.TrustName;
-    r.owner = owner(t.TrustName, t.CurTDCLNO);
+    r.owner = owner(t.TrustName, data::FileOf(data::Kind::Trust).number);
     return r;
 }
 
@@ -113,7 +113,7 @@ CaptureRegister companyRegister() {
                &c.RecObjectCompanyLodged, &c.ObjectCompanyResolved, &c.CompanyFinsSigned,   &c.KAMCompanyNote};
     r.refund = &c.RefundCompanyPayRec;
     r.name = c.CompanyRegName;
-    r.owner = owner(c.CompanyRegName, c.CurCDCLNO);
+    r.owner = owner(c.CompanyRegName, data::FileOf(data::Kind::Company).number);
     r.noThirdPayment = company::MicroBusiness(c);
     return r;
 }

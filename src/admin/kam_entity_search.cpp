@@ -527,8 +527,7 @@ EntityFigures TrustEntityFigures(data::Trust& t) {
 
 EntityFigures CompanyEntityFigures(data::Company& c) {
     company::ComputeCompanyTax(c);
-    EntityFigures x;
-    x.key = c.CurCDCLNO;
+    EntityFigures x; // its key is the caller's: the walk's row
     x.income = c.CompTaxableIncome;
     for (int p = 1; p <= 3; ++p) x.due[static_cast<size_t>(p - 1)] = company::ProvisionalEstimate(c, p).PaymentDue;
     x.thirdSubmitted = c.IRP6CompanySubmittedCHK3 != 0;

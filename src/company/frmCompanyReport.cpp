@@ -152,10 +152,9 @@ report::Outcome frmCompanyReport::CompanyReportPrint() {
 
 report::Outcome frmCompanyReport::TempCompanyPrint() {
     data::Company& c = C();
-    c.CompanyItemiseKey = c.CompanyFromStore != 0 ? c.CurCDCLNO : 999999;
     if (c.ItemiseAdjustments == 1) {
         auto work = db::Database::Open(data::CD().app.DbPathCompanyWork);
-        const std::vector<AdjustmentLine> lines = ReadAdjustmentLines(*work, c.CompanyItemiseKey);
+        const std::vector<AdjustmentLine> lines = ReadAdjustmentLines(*work, data::FileOf(data::Kind::Company).listsKey());
         work->Close();
         CompAdjCount = static_cast<int>(lines.size());
         CompAdjSource.clear();
@@ -171,7 +170,7 @@ report::Outcome frmCompanyReport::TempCompanyPrint() {
     if (c.ItemiseAdjustments == 1 || !itemisedGains()) out = PrintCompanyItemise();
     if (out && itemisedGains()) {
         auto work = db::Database::Open(data::CD().app.DbPathCompanyWork);
-        std::vector<AdjustmentLine> gains = ReadCapitalGainLines(*work, c.CompanyItemiseKey);
+        std::vector<AdjustmentLine> gains = ReadCapitalGainLines(*work, data::FileOf(data::Kind::Company).listsKey());
         work->Close();
         out = PrintAdjustmentSchedule(
             MakeCapitalGainsSchedule(c.CompanyRegName, std::move(gains), data::CD().print.PrintLanguage));

@@ -21,19 +21,9 @@ struct AppState {
     // disclaimer).
     int ExitWithoutPrompt = 0;
 
-    // Save flags of the three kinds of client, cleared by the start-up.
-    int PersonWasSaved = 0;
-    int NewDclnoInt = 0;
-    int PersonSavedAsNew = 0;
-    int TrustSavedFlag = 0;
-    int NewTdclnoInt = 0;
-    int TrustSavedAsNew = 0;
-    int CompanySavedFlag = 0;
-    int NewCdclnoInt = 0;
-    int CompanySavedAsNew = 0;
-
-    // Whether the open individual, trust or company holds unsaved changes is no flag here:
-    // it is the client's file state (store/records/file_state.h), decided from the client.
+    // Whether the open individual, trust or company holds unsaved changes, and which file of
+    // the master it is, are no flags here: they are the client's file state
+    // (store/records/file_state.h, data/ClientFile.h).
 
     // Calculation windows that the shut-down finishes through their OK buttons (1 = open).
     int ItemiseWindowOpen = 0;

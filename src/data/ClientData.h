@@ -8,6 +8,7 @@
 // its trust and company counterparts for what a reset does besides).
 
 #include "data/AppData.h"
+#include "data/ClientFile.h"
 #include "data/CompanyData.h"
 #include "data/PersonData.h"
 #include "data/PrintData.h"
@@ -22,6 +23,8 @@ struct ClientData {
     AppState app;      // paths, start-up flags, year texts, current user
     Practice practice; // practice settings: survive every client reset
     PrintSettings print;
+    // Which file of its master each open client is: the client sessions' (ClientFile.h).
+    ClientFiles files;
 };
 
 // The program-wide instance.

@@ -2,8 +2,9 @@
 // Values of the open company, under the names the screens and stores use, with the
 // defaults of a new file as initialisers.
 //
-// The company's save flags (CompanySavedFlag, CompanyTempSave) and its changed flag live
-// in data::AppState beside the other program flags.
+// Which file of the master the company is (its number, stored or new) is its session's:
+// data::FileOf(Kind::Company) (ClientFile.h). Its off-line save flag (CompanyTempSave)
+// lives in data::AppState beside the other program flags.
 
 #include "platform/vb/vb.h"
 
@@ -23,20 +24,12 @@ struct CompanyMember {
 
 struct Company {
     // ---------------------------------------------------------------- keys
-    // CurCDCLNO is the open company's number (0 never stored, 999999 restored from an
-    // off-line save made before it had a number); the store sets it, the reset keeps it.
-    // The company's working adjustment lines carry CompanyItemiseKey (999999 until it has
-    // a number).
-    double CurCDCLNO = 0;
-    double CompanyItemiseKey = 999999;
     double CompanySelKey = 0; // number chosen in the company list (kept by the reset)
 
     // ---------------------------------------------------------------- state of the open company
-    double NewCdclno = 0;
     QString CompanyLastUserName;
     double CompanyDateLastSaved = vb::EmptyDate;
     int16_t CompanySaveAsFlag = 0;
-    int16_t CompanyFromStore = 0; // 1 when opened from the store
     int16_t CompanyUnloadAfterSave = 0;
     // The company's off-line save window asked for a temporary off-line save: the next
     // EDITSAVECOMPANY writes the working copy only, and clears the request when it is done.

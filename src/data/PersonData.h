@@ -16,14 +16,9 @@ namespace data {
 
 struct Person {
     // ---------------------------------------------------------------- file and keys
-    // CurrentDclno is the open person's file number: 0 for a new person never stored,
-    // 999999 for one off-line saved before it had a number. The person's working list rows
-    // carry TempRowsDclno: CurrentDclno while a stored file is open, else 999999.
-    double CurrentDclno = 0;
-    double TempRowsDclno = 999999;
+    // Which file of the master the person is (its number, stored or new) is his session's:
+    // data::FileOf(Kind::Person) (ClientFile.h).
     double SelectedDclno = 0;   // file number chosen in a file list
-    double NewDclno = 0;        // number allocated by a first save or save-as
-    int16_t PersonFileOpen = 0; // 1 while a stored file is open
     int16_t PersonLoaded = 0;
     int16_t NewPersonFile = 0;       // 1 while the Initialise command runs a save
     int16_t SaveAsRequested = 0;     // 1 after OK in the save-as window

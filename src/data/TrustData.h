@@ -2,8 +2,9 @@
 // Values of the open trust, under the names the screens and stores use, with the
 // defaults of a new file as initialisers.
 //
-// The trust's save flags (TrustSavedFlag, TrustTempSave), its changed flag and the open
-// flags of its calculators live in data::AppState beside the other program flags.
+// Which file of the master the trust is (its number, stored or new) is its session's:
+// data::FileOf(Kind::Trust) (ClientFile.h). Its off-line save flag (TrustTempSave) and the
+// open flags of its calculators live in data::AppState beside the other program flags.
 
 #include "platform/vb/vb.h"
 
@@ -51,23 +52,16 @@ struct TrustRentalProperty {
 
 struct Trust {
     // ---------------------------------------------------------------- keys
-    // CurTDCLNO is the open trust's number (0 never stored, 999999 restored from an
-    // off-line save made before it had a number); the store sets it, the reset keeps it.
-    // The trust's working itemise rows carry TrustItemiseKey (999999 until it has a number).
-    double CurTDCLNO = 0;
-    double TrustItemiseKey = 999999;
     double TrustSelKey = 0; // number chosen in the trust list (kept by the reset)
     QString AssLiabCaller;  // "Trust" when the trust opened the assets window (kept)
     double TrustDateLastSaved = vb::EmptyDate;
 
     // ---------------------------------------------------------------- state of the open trust
     int16_t TrustSaveAsFlag = 0;
-    int16_t TrustFromStore = 0; // 1 when opened from the store
     int16_t TrustUnloadAfterSave = 0;
     // A temporary off-line save was asked for: the next save over the record writes the
     // working copy only. Cleared when that save is done.
     int16_t TempSaveRequested = 0;
-    double NewTdclno = 0; // the master's highest trust number plus one
     QString TrustLastUserName;
 
     // ---------------------------------------------------------------- trustees and beneficiaries

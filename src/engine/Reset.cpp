@@ -17,7 +17,6 @@ void ResetPersonGlobals() {
     const data::Person old = std::move(cd.person);
     cd.person = data::Person{};
     data::Person& p = cd.person;
-    p.CurrentDclno = old.CurrentDclno;
     p.SelectedDclno = old.SelectedDclno;
     p.PersonFromKamSearch = old.PersonFromKamSearch;
     p.ItemiseCaller = old.ItemiseCaller;
@@ -50,7 +49,6 @@ void ResetPersonGlobals() {
 void ResetTrustGlobals() {
     auto& cd = data::CD();
     data::Trust fresh;
-    fresh.CurTDCLNO = cd.trust.CurTDCLNO;
     fresh.TrustSelKey = cd.trust.TrustSelKey;
     fresh.AssLiabCaller = cd.trust.AssLiabCaller;
     cd.trust = std::move(fresh);
@@ -62,7 +60,6 @@ void ResetTrustGlobals() {
 void ResetCompanyGlobals() {
     auto& cd = data::CD();
     data::Company fresh;
-    fresh.CurCDCLNO = cd.company.CurCDCLNO;
     fresh.CompanySelKey = cd.company.CompanySelKey;
     cd.company = std::move(fresh);
 }

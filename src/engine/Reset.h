@@ -4,10 +4,12 @@
 // A reset assigns a fresh default value of the kind (data::Person{}, data::Trust{},
 // data::Company{}), so nothing of the previous client survives it: no amount, list, trend,
 // total or per-row column of a repeating record. Only these are carried over:
-//   individual: CurrentDclno, SelectedDclno, PersonFromKamSearch, ItemiseCaller and
-//               ControlNum (the file commands' own bookkeeping);
-//   trust:      CurTDCLNO, TrustSelKey and AssLiabCaller;
-//   company:    CurCDCLNO and CompanySelKey.
+//   individual: SelectedDclno, PersonFromKamSearch, ItemiseCaller and ControlNum (the
+//               file commands' own bookkeeping);
+//   trust:      TrustSelKey and AssLiabCaller;
+//   company:    CompanySelKey.
+// Which file of the master the client is (data::ClientFile) is no part of its record: a
+// reset leaves it to the client's session.
 // Program state (paths, the current user, the save and off-line flags, print settings and
 // data::Practice with the loan threshold, official interest rate and practitioner
 // defaults) is not part of a client and is never touched, except the open client's

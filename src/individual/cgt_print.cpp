@@ -80,7 +80,8 @@ void put(report::Fields& f, const char* column, const QVariant& value) {
     f.push_back({QString::fromLatin1(column), value});
 }
 
-double key(const data::Person& p) { return p.PersonFileOpen != 0 ? p.CurrentDclno : worktables::PlaceholderKey; }
+// The key the person's itemised rows carry in the working copy.
+double listsKey() { return data::FileOf(data::Kind::Person).listsKey(); }
 
 } // namespace
 
@@ -306,8 +307,7 @@ bool CGTPrintSharesTrustOtherInc() {
     return report::RunPrintout(name, [&]() -> report::Outcome {
         std::vector<report::Fields> lines;
         if (p.ItemiseAdditCapGain == 1) {
-            p.TempRowsDclno = key(p);
-            lines = CGTTrustOtherItemiseRows(*db::Database::Open(cd.app.DbPathPersonWork), p.TempRowsDclno, language);
+            lines = CGTTrustOtherItemiseRows(*db::Database::Open(cd.app.DbPathPersonWork), listsKey(), language);
         }
         auto database = report::OpenPrintDatabase();
         db::Transaction write(*database);
@@ -338,8 +338,7 @@ bool CGTPrint(const CGTPrintChoice& choice) {
                 scheduleRows.push_back(CGTScheduleRow(p, k, static_cast<int>(scheduleRows.size()) + 1, cost, sums));
         }
         if (details && p.InclCGTItemised == 1 && CheckCGTItemise(p) == 1) {
-            p.TempRowsDclno = key(p);
-            itemised = CGTItemiseRows(*db::Database::Open(cd.app.DbPathPersonWork), p, p.TempRowsDclno, language);
+            itemised = CGTItemiseRows(*db::Database::Open(cd.app.DbPathPersonWork), p, listsKey(), language);
         }
         auto database = report::OpenPrintDatabase();
         db::Transaction write(*database);

@@ -47,7 +47,7 @@ void DeleteCGTAsset(data::Person& p, db::Database& work, double dclno, int n) {
 void DeleteCGTAsset(int n) {
     auto& cd = data::CD();
     auto work = db::Database::Open(cd.app.DbPathPersonWork);
-    DeleteCGTAsset(cd.person, *work, cd.person.TempRowsDclno, n);
+    DeleteCGTAsset(cd.person, *work, data::FileOf(data::Kind::Person).listsKey(), n);
 }
 
 } // namespace individual

@@ -152,8 +152,6 @@ void frmItemise::Form_Activate() {
     // Rows written before this activation are already stored; a pending row goes first.
     if (Data1.List) dbgItemise->CommitEdit();
     setWindowOpen(1);
-    data::Person& p = CD().person;
-    p.TempRowsDclno = p.PersonFileOpen != 0 ? p.CurrentDclno : 999999;
     Data1.Bind();
     dbgItemise->setFocus(Qt::OtherFocusReason);
     applyLayout();

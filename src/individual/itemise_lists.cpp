@@ -453,15 +453,7 @@ const char* KeyColumn(data::Kind client) {
     return "DCLNO";
 }
 
-double ClientKey(data::Kind client) {
-    const auto& cd = data::CD();
-    switch (client) {
-    case data::Kind::Person: return cd.person.TempRowsDclno;
-    case data::Kind::Trust: return cd.trust.TrustItemiseKey;
-    case data::Kind::Company: return cd.company.CompanyItemiseKey;
-    }
-    return 0;
-}
+double ClientKey(data::Kind client) { return data::FileOf(client).listsKey(); }
 
 QString DatabasePath(data::Kind client) {
     const auto& app = data::CD().app;

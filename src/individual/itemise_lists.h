@@ -69,8 +69,7 @@ const List* Current();
 
 // "DCLNO", "TDCLNO" or "CDCLNO".
 const char* KeyColumn(data::Kind client);
-// The key the open client's working rows carry (TempRowsDclno, TrustItemiseKey,
-// CompanyItemiseKey).
+// The key the open client's working rows carry (data::ClientFile::listsKey).
 double ClientKey(data::Kind client);
 // The working database's path from the client data.
 QString DatabasePath(data::Kind client);

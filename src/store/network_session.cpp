@@ -231,18 +231,18 @@ QString SaveChangedClients(const SaveGuard& refused) {
     const ClientSaves& s = Saves();
     auto refusal = [&refused](data::Kind kind) { return refused ? refused(kind) : QString(); };
     if (PersonFile().changed()) {
-        const bool stored = data::CD().person.PersonFileOpen == 1;
+        const bool stored = PersonFile().file().stored;
         const SaveResult r =
             RunSave(stored ? s.EDITSAVE : s.SAVESUB, "individual taxpayer", refusal(data::Kind::Person));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The individual taxpayer was not saved.") : r.failure;
     }
     if (TrustFile().changed()) {
-        const bool stored = data::CD().trust.TrustFromStore == 1;
+        const bool stored = TrustFile().file().stored;
         const SaveResult r = RunSave(stored ? s.EDITSAVETRUST : s.SAVETRUSTSUB, "trust", refusal(data::Kind::Trust));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The trust was not saved.") : r.failure;
     }
     if (CompanyFile().changed()) {
-        const bool stored = data::CD().company.CompanyFromStore == 1;
+        const bool stored = CompanyFile().file().stored;
         const SaveResult r =
             RunSave(stored ? s.EDITSAVECOMPANY : s.SAVECOMPANYSUB, "company", refusal(data::Kind::Company));
         if (!r.saved) return r.failure.isEmpty() ? QStringLiteral("The company was not saved.") : r.failure;

@@ -627,7 +627,7 @@ void frmCGTCalcTrust::cmdDelete_Click() {
     // RenumberTrustCGTItemise: the cost lines and the assets change together or not at all.
     try {
         auto work = db::Database::Open(data::CD().app.DbPathTrustWork);
-        DeleteTrustCGTAsset(t, *work, t.TrustItemiseKey, TCGTDeletedAsset);
+        DeleteTrustCGTAsset(t, *work, data::FileOf(data::Kind::Trust).listsKey(), TCGTDeletedAsset);
         work->Close();
     } catch (const db::Error& e) {
         ui::MsgBox(QStringLiteral("The asset could not be deleted, because its itemised costs could not be "

@@ -420,7 +420,7 @@ void frmPRICalcTrust::cmdDelete_Click() {
     // The rows and the properties change together or not at all (PRITrustRenumber).
     try {
         auto work = db::Database::Open(data::CD().app.DbPathTrustWork);
-        DeleteRentalProperty(t, *work, t.TrustItemiseKey, TPropDeleteNum);
+        DeleteRentalProperty(t, *work, data::FileOf(data::Kind::Trust).listsKey(), TPropDeleteNum);
         work->Close();
     } catch (const db::Error& e) {
         ui::MsgBox(QStringLiteral("The property could not be deleted, because its itemised expenses could not be "

@@ -151,9 +151,8 @@ bool TrustCGTPrint() {
         data::Trust& t = cd.trust;
         std::vector<report::Fields> itemised;
         if (t.TInclCGTItemised == 1 && AnyTrustCGTItemised(t)) {
-            t.TrustItemiseKey = t.TrustFromStore != 0 ? t.CurTDCLNO : 999999;
             auto work = db::Database::Open(cd.app.DbPathTrustWork);
-            itemised = TrustCGTItemiseRows(*work, t, t.TrustItemiseKey, cd.print.PrintLanguage);
+            itemised = TrustCGTItemiseRows(*work, t, data::FileOf(data::Kind::Trust).listsKey(), cd.print.PrintLanguage);
             work->Close();
         }
         auto database = report::OpenPrintDatabase();

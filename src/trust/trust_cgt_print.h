@@ -26,8 +26,8 @@ std::vector<report::Fields> TrustCGTDetailsRows(const data::Trust& t, int langua
 std::vector<report::Fields> TrustCGTItemiseRows(db::Database& work, const data::Trust& t, double key, int language);
 
 // Fills both print tables and runs the template to the print destination; the itemised
-// lines are printed when TInclCGTItemised is 1 and an asset has an itemised amount (the
-// key TrustItemiseKey is then set). A failure is shown in one message; returns false then.
+// lines are printed when TInclCGTItemised is 1 and an asset has an itemised amount (read
+// under the trust's working key, data::ClientFile::listsKey). A failure is shown in one message; returns false then.
 bool TrustCGTPrint();
 
 } // namespace trust

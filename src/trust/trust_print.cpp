@@ -142,9 +142,8 @@ bool PRITrustPrint() {
         data::Trust& t = cd.trust;
         std::vector<report::Fields> itemised;
         if (t.TInclPRIItemised == 1 && AnyPropertyItemised(t)) {
-            t.TrustItemiseKey = t.TrustFromStore != 0 ? t.CurTDCLNO : 999999;
             auto work = db::Database::Open(cd.app.DbPathTrustWork);
-            itemised = PRIItemiseRows(*work, t.TrustItemiseKey, cd.print.PrintLanguage);
+            itemised = PRIItemiseRows(*work, data::FileOf(data::Kind::Trust).listsKey(), cd.print.PrintLanguage);
             work->Close();
         }
         auto database = report::OpenPrintDatabase();

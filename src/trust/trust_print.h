@@ -43,8 +43,8 @@ std::vector<report::Fields> PRIItemiseRows(db::Database& work, double key, int l
 // Fills the print tables and runs the templates through the report control; a failure
 // is shown in one message naming the printout. Return false when it failed.
 bool TrusteeBenPrint();
-// Sets TrustItemiseKey to the open trust's number (999999 before it is stored) when it
-// prints itemised lines.
+// Its itemised lines are read under the open trust's working key (its number once stored,
+// 999999 before).
 bool PRITrustPrint();
 
 } // namespace trust

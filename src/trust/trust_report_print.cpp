@@ -209,13 +209,12 @@ bool TempTrustPrint() {
     return report::RunPrintout(QStringLiteral("Itemised List of Income and Deductions"), []() -> report::Outcome {
         auto& cd = data::CD();
         data::Trust& t = cd.trust;
-        t.TrustItemiseKey = t.TrustFromStore != 0 ? t.CurTDCLNO : 999999;
         std::vector<report::Fields> rows;
         bool any = false;
         for (const TrustList& list : trustLists()) any = any || t.*list.flag == 1;
         if (any) {
             auto work = db::Database::Open(cd.app.DbPathTrustWork);
-            rows = TrustItemiseRows(*work, t, t.TrustItemiseKey, cd.print.PrintLanguage);
+            rows = TrustItemiseRows(*work, t, data::FileOf(data::Kind::Trust).listsKey(), cd.print.PrintLanguage);
             work->Close();
         }
         auto database = report::OpenPrintDatabase();

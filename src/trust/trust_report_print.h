@@ -45,7 +45,7 @@ struct TrustReportAttachments {
 // false when a printout failed (its message has been shown); the others still run.
 bool TrustReportPrint(const TrustReportAttachments& with);
 bool TrustDetailsPrint(bool withNotes);
-// TempTrustPrint: sets TrustItemiseKey, reads the flagged lists and prints the schedule.
+// TempTrustPrint: reads the flagged lists under the trust's working key and prints the schedule.
 bool TempTrustPrint();
 
 } // namespace trust

@@ -30,7 +30,7 @@ class KamCaptureStore : public testing_support::ProgramFolderTest {
     void TearDown() override {
         if (ui::IsLoaded<frmKAMPersonalCapture>()) ui::Get<frmKAMPersonalCapture>().Unload();
         data::CD().person = data::Person{};
-        store::PersonFile().settle();
+        store::PersonFile().settle(data::ClientFile{});
     }
     // Saves the open person as record `key` of the working file and reads it back.
     data::Person saveAndRead(double key) {

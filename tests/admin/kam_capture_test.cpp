@@ -9,6 +9,7 @@
 #include "platform/vb/vb.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QApplication>
 #include <QDate>
 #include <gtest/gtest.h>
@@ -52,9 +53,9 @@ class KamCapture : public ::testing::Test {
         data::CD().person = data::Person{};
         data::CD().trust = data::Trust{};
         data::CD().company = data::Company{};
-        store::PersonFile().settle();
-        store::TrustFile().settle();
-        store::CompanyFile().settle();
+        store::PersonFile().settle(data::ClientFile{});
+        store::TrustFile().settle(data::ClientFile{});
+        store::CompanyFile().settle(data::ClientFile{});
     }
     static void closeAll() {
         if (ui::IsLoaded<frmKAMPersonalCapture>()) ui::Get<frmKAMPersonalCapture>().Unload();
@@ -123,7 +124,7 @@ TEST_F(KamCapture, TheCaptionNamesTheClientItBelongsTo) {
          [] {
              data::CD().person.pers2 = "T";
              data::CD().person.Surname = "Dlamini";
-             data::CD().person.CurrentDclno = 12;
+             testing_support::NumberIs(data::Kind::Person, 12);
          },
          "Kelvor Admin Manager (Personal/Provisional):- Capture - T Dlamini (file 12)"},
         {0, [] { data::CD().person.Surname = "Naidoo"; }, // a new client, not saved yet
@@ -132,7 +133,7 @@ TEST_F(KamCapture, TheCaptionNamesTheClientItBelongsTo) {
         {1,
          [] {
              data::CD().trust.TrustName = "Dube Family Trust";
-             data::CD().trust.CurTDCLNO = 3;
+             testing_support::NumberIs(data::Kind::Trust, 3);
          },
          "Kelvor Admin Manager (Trusts):- Capture - Dube Family Trust (file 3)"},
         {2, [] {}, "Kelvor Admin Manager (Company):- Capture - no client open"},
@@ -148,7 +149,7 @@ TEST_F(KamCapture, TheCaptionNamesTheClientItBelongsTo) {
 
 TEST_F(KamCapture, TheControlsCarryTheirKindsNamesAndCaptions) {
     data::CD().company.CompanyRegName = "Kgosi Holdings (Pty) Ltd";
-    data::CD().company.CurCDCLNO = 5;
+    testing_support::NumberIs(data::Kind::Company, 5);
     KamCaptureCard& c = opened(kKinds[2]);
     EXPECT_EQ(c.objectName(), "frmKAMCompCapture");
     EXPECT_EQ(c.Caption(), "Kelvor Admin Manager (Company):- Capture - Kgosi Holdings (Pty) Ltd (file 5)");

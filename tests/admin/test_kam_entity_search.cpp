@@ -99,12 +99,12 @@ TEST(EntityResultRow, ProvisionalAmountsDueByPeriod) {
             x = admin::TrustEntityFigures(t);
         } else {
             data::Company c;
-            c.CurCDCLNO = 7;
             c.TypeOfCompany = QString::fromLatin1(company::kTypeTexts[company::Basic]);
             c.CompNetIncome = k.income;
             c.CompanyProvTaxPaid1 = k.paid1;
             c.CompanyProvTaxPaid2 = k.paid2;
             x = admin::CompanyEntityFigures(c);
+            x.key = 7;
         }
         EntitySearchChoice c;
         c.list = admin::EntityIRP6;

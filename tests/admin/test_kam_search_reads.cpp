@@ -1084,7 +1084,7 @@ TEST_F(ManyClientsTest, EveryCompanyRowReadThroughTheListIsTheRowOfTheWholeCompa
         const data::Company whole = store::ReadCompany(*conn, QStringLiteral("main"), key, wholeReport);
         ASSERT_TRUE(listedReport.ok()) << key << ": " << listedReport.failure().toStdString();
         ASSERT_TRUE(wholeReport.ok()) << key << ": " << wholeReport.failure().toStdString();
-        EXPECT_EQ(listed.CurCDCLNO, key);
+        EXPECT_EQ(listedReport.key, key);
         const TrustRows got = CompanyRowsOf(listed, stored), want = CompanyRowsOf(whole, stored);
         for (const auto& r : want.rows) rows += r ? 1 : 0;
         const QString d = TrustRowsDifference(got, want);

@@ -8,6 +8,7 @@
 #include "store/records/person_store.h"
 #include "store/records/trust_store.h"
 
+#include "support/ClientFiles.h"
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -45,9 +46,9 @@ void AppTest::FreshClients() {
     // that behind), and each client settled as it stands, so only what a test changes makes
     // it changed.
     engine::CalcAssessment();
-    store::SetLockToTake(false);
-    store::SetTrustLockToTake(false);
-    store::SetCompanyLockToTake(false);
+    testing_support::LockToTakeIs(data::Kind::Person, false);
+    testing_support::LockToTakeIs(data::Kind::Trust, false);
+    testing_support::LockToTakeIs(data::Kind::Company, false);
     SettleClients();
 }
 

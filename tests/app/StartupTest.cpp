@@ -16,6 +16,7 @@
 #include "support/TempProgramFolder.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -46,7 +47,7 @@ QStringList RecoveredKinds() {
     const auto& cd = data::CD();
     QStringList out;
     for (ui::Form* f : ui::LoadedForms()) {
-        if (f->objectName() == "frmPersDetails" && cd.person.PersonFileOpen == 1) out << "person";
+        if (f->objectName() == "frmPersDetails" && int(data::FileOf(data::Kind::Person).stored) == 1) out << "person";
         if (f->objectName() == "frmTrustDetails" && !cd.trust.TrustName.isEmpty()) out << "trust";
         if (f->objectName() == "frmCompanyDetails" && !cd.company.CompanyRegName.isEmpty()) out << "company";
     }
@@ -223,7 +224,7 @@ TEST_F(AppTest, RefusedDisclaimerEndsTheProgramWithoutAnyQuestion) {
         EXPECT_EQ(Texts(), QStringList{kMissingFiles});    // no "Are you sure you want to exit ?"
         EXPECT_FALSE(ui::IsLoaded<app::frmHelpBrowser>()); // the help window's unload ran
         EXPECT_FALSE(ui::IsLoaded<app::frmLogon>());       // the log-on did not
-        EXPECT_EQ(data::CD().person.PersonFileOpen, 0);    // nor an off-line loader
+        EXPECT_FALSE(data::FileOf(data::Kind::Person).stored);    // nor an off-line loader
         EXPECT_FALSE(ui::IsLoaded<app::frmAbout>());
         EXPECT_NE(main_->StatusPanel(5)->text(), "User Not Logged On  ");
         EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "DefInvOpt", "DisclaimerYesNo").toInt(), 0);
@@ -357,8 +358,8 @@ TEST_F(AppTest, TheOffLinePersonIsRecoveredAndShownEvenAfterASaveAs) {
     EXPECT_TRUE(Texts()[1].contains("Username : P\r\n"));
     const auto& person = data::CD().person;
     EXPECT_EQ(person.Surname, "Offline");
-    EXPECT_EQ(person.CurrentDclno, 17);
-    EXPECT_EQ(person.PersonFileOpen, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 17);
+    EXPECT_TRUE(data::FileOf(data::Kind::Person).stored);
     EXPECT_FALSE(store::PersonFile().changed()); // brought back and shown: no change of the user's
     EXPECT_EQ(data::CD().app.CurrentUserName, "");
     EXPECT_EQ(FirstRowValue("Kelv2026.mdb", "Kelv2026", "Surname").toString(), "Saved"); // rows untouched

@@ -17,6 +17,7 @@
 #include "store/records/file_state.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -56,9 +57,8 @@ class CommandsSeeTheScreen : public AppTest {
     // Person 1, Smith, as the program holds him after an open.
     static void openSmith() {
         auto& p = data::CD().person;
-        p.CurrentDclno = 1;
-        p.TempRowsDclno = 1;
-        p.PersonFileOpen = 1;
+        testing_support::NumberIs(data::Kind::Person, 1);
+        testing_support::StoredIs(data::Kind::Person, true);
         p.Surname = "Smith";
     }
     void TearDown() override {
@@ -161,7 +161,7 @@ TEST_F(CommandsSeeTheScreen, InitialiseLeavesTheNextClientNothingOfTheBoxes) {
             EXPECT_EQ(Titles().value(0), "NEW ?");
             EXPECT_EQ(storedReference(), answer == ui::vbYes ? "0123999789" : "0123456789");
             EXPECT_TRUE(data::CD().person.pers3.isEmpty()) << data::CD().person.pers3.toStdString();
-            EXPECT_EQ(data::CD().person.CurrentDclno, 0);
+            EXPECT_EQ(data::FileOf(data::Kind::Person).number, 0);
             // The focus left, nothing is written into the new client later.
             QApplication::setActiveWindow(nullptr);
             if (ui::IsLoaded<individual::frmPersDetails>()) ui::Get<individual::frmPersDetails>().Unload();
@@ -201,11 +201,11 @@ TEST_F(CommandsSeeTheScreen, TheDrawDownAnnuitysFiguresAreAskedAboutBeforeTheyGo
         EXPECT_EQ(Titles().value(0), "NEW ?");
         EXPECT_EQ(Value(master, "SELECT LSAmt FROM DDLivAnn WHERE DCLNO = 1").toString(), a.stored);
         if (a.left) {
-            EXPECT_EQ(data::CD().person.CurrentDclno, 0);
+            EXPECT_EQ(data::FileOf(data::Kind::Person).number, 0);
             EXPECT_EQ(data::CD().person.LSAmt, 0);
             EXPECT_FALSE(store::PersonFile().changed());
         } else {
-            EXPECT_EQ(data::CD().person.CurrentDclno, 1);
+            EXPECT_EQ(data::FileOf(data::Kind::Person).number, 1);
             EXPECT_EQ(data::CD().person.LSAmt, 250000);
             EXPECT_TRUE(store::PersonFile().changed());
         }

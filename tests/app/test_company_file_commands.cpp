@@ -14,6 +14,7 @@
 #include "store/network_session.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -46,9 +47,8 @@ class CompanyFileCommandTest : public AppTest {
         app.MasterBusyTimeoutMs = 1000;
         store::CompanyFile().markChanged();
         auto& c = data::CD().company;
-        c.CurCDCLNO = 1;
-        c.CompanyItemiseKey = 1;
-        c.CompanyFromStore = 1;
+        testing_support::NumberIs(data::Kind::Company, 1);
+        testing_support::StoredIs(data::Kind::Company, true);
         c.CompanyRegName = "Acme Holdings";
         Window();
     }
@@ -71,7 +71,7 @@ TEST_F(CompanyFileCommandTest, SaveKeepsOrReleasesTheCompany) {
     Window().RunItem("mnuCompFile(3)");
     EXPECT_EQ(Value(master, "SELECT COALESCE(UserName, '') FROM CompanyDetails WHERE CDCLNO = 1").toString(), "");
     EXPECT_EQ(Value(work, "SELECT count(*) FROM CompanyDetails").toInt(), 0);
-    EXPECT_EQ(data::CD().company.CurCDCLNO, 0);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 0);
 }
 
 TEST_F(CompanyFileCommandTest, AFailedSaveIsReportedAndNothingIsUnloaded) {
@@ -86,7 +86,7 @@ TEST_F(CompanyFileCommandTest, AFailedSaveIsReportedAndNothingIsUnloaded) {
     ui::script::QueueAnswer(ui::vbYes);
     app::NEW_Company_SUB();
     EXPECT_EQ(Titles(), (QStringList{"File Not Saved!", "NEW ?", "File Not Saved!", "NEW ?", "File Not Saved!"}));
-    EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 1);
     EXPECT_EQ(data::CD().company.CompanyRegName, "Acme Holdings");
     EXPECT_EQ(data::CD().company.CompanyUnloadAfterSave, 0);
     EXPECT_EQ(Value(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1").toInt(), 1);
@@ -120,7 +120,7 @@ TEST_F(CompanyFileCommandTest, SaveAsStoresACopyAndNoUnloadsIt) {
     EXPECT_EQ(Value(master, "SELECT CompanyRegName FROM CompanyDetails WHERE CDCLNO = 2").toString(), "Acme Copy");
     EXPECT_EQ(Value(master, "SELECT count(*) FROM CompanyDetails WHERE COALESCE(UserName, '') <> ''").toInt(), 0);
     EXPECT_EQ(Value(master, "SELECT CompanyRegName FROM CompanyDetails WHERE CDCLNO = 1").toString(), "Acme");
-    EXPECT_EQ(data::CD().company.CurCDCLNO, 0);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 0);
     EXPECT_FALSE(ui::IsLoaded<app::frmSaveCompanyAs>());
     EXPECT_TRUE(Window().Item("mnuCompanyTax")->isEnabled());
 }
@@ -152,7 +152,7 @@ TEST_F(CompanyFileCommandTest, TheListOpensOnlyAChosenCompany) {
     list.List1_Click();
     list.cmdOk_Click();
     EXPECT_FALSE(ui::IsLoaded<app::frmBrowseCompany>());
-    EXPECT_EQ(data::CD().company.CurCDCLNO, 2);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 2);
     EXPECT_EQ(Value(master, "SELECT UserName FROM CompanyDetails WHERE CDCLNO = 2").toString(), "Anna");
     EXPECT_TRUE(Window().Item("FileMnu")->isEnabled());
 }
@@ -203,15 +203,15 @@ TEST_F(CompanyFileCommandTest, InitialiseClosesTheCompanySearchUnlessItSaved) {
         if (c.answer) ui::script::QueueAnswer(c.answer);
         if (c.answer == ui::vbYes) ui::script::QueueAnswer(ui::vbNo); // the saved question
         Window().RunItem("mnuCompFile(1)");
-        EXPECT_EQ(data::CD().company.CurCDCLNO, 0);
+        EXPECT_EQ(data::FileOf(data::Kind::Company).number, 0);
         EXPECT_EQ(ui::IsLoaded<admin::frmKAMCompSearch>(), c.searchOpenAfter);
         if (ui::IsLoaded<admin::frmKAMCompSearch>()) ui::Get<admin::frmKAMCompSearch>().Unload();
         // the next case starts from the stored company again
         Exec(work, "DELETE FROM CompanyDetails");
         Exec(work, "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName) VALUES (1, 'Acme')");
         Exec(master, "UPDATE CompanyDetails SET UserName = 'Anna', LockToken = 'tok-a' WHERE CDCLNO = 1");
-        data::CD().company.CurCDCLNO = 1;
-        data::CD().company.CompanyFromStore = 1;
+        testing_support::NumberIs(data::Kind::Company, 1);
+        testing_support::StoredIs(data::Kind::Company, true);
         data::CD().company.CompanyRegName = "Acme Holdings";
     }
 }

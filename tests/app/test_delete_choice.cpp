@@ -13,6 +13,7 @@
 
 #include "platform/ui/ui_keys.h"
 
+#include "support/ClientFiles.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -171,16 +172,16 @@ TEST_F(DeleteChoiceTest, TheEntryShownIsTheOneDeletedAndNamed) {
 TEST_F(DeleteChoiceTest, TheClientYouHaveOpenIsNotDeleted) {
     const std::function<void(double)> opens[] = {
         [](double key) {
-            data::CD().person.CurrentDclno = key;
-            data::CD().person.PersonFileOpen = key ? 1 : 0;
+            testing_support::NumberIs(data::Kind::Person, key);
+            testing_support::StoredIs(data::Kind::Person, key != 0);
         },
         [](double key) {
-            data::CD().trust.CurTDCLNO = key;
-            data::CD().trust.TrustFromStore = key ? 1 : 0;
+            testing_support::NumberIs(data::Kind::Trust, key);
+            testing_support::StoredIs(data::Kind::Trust, key != 0);
         },
         [](double key) {
-            data::CD().company.CurCDCLNO = key;
-            data::CD().company.CompanyFromStore = key ? 1 : 0;
+            testing_support::NumberIs(data::Kind::Company, key);
+            testing_support::StoredIs(data::Kind::Company, key != 0);
         },
     };
     for (size_t i = 0; i < std::size(kKinds); ++i) {

@@ -37,6 +37,7 @@
 #include "store/records/client_bindings.h"
 #include "store/records/trust_bindings.h"
 
+#include "support/ClientFiles.h"
 #include <QAbstractItemView>
 #include <QAction>
 #include <QMenu>
@@ -113,17 +114,14 @@ class FileCommandRefusalTest : public AppTest {
         app.LogonToken = "tok-a";
         app.MasterBusyTimeoutMs = 1000;
         auto& cd = data::CD();
-        cd.person.CurrentDclno = 1;
-        cd.person.TempRowsDclno = 1;
-        cd.person.PersonFileOpen = 1;
+        testing_support::NumberIs(data::Kind::Person, 1);
+        testing_support::StoredIs(data::Kind::Person, true);
         cd.person.Surname = "Smith-Jones";
-        cd.trust.CurTDCLNO = 3;
-        cd.trust.TrustItemiseKey = 3;
-        cd.trust.TrustFromStore = 1;
+        testing_support::NumberIs(data::Kind::Trust, 3);
+        testing_support::StoredIs(data::Kind::Trust, true);
         cd.trust.TrustName = "Family Trust (renamed)";
-        cd.company.CurCDCLNO = 1;
-        cd.company.CompanyItemiseKey = 1;
-        cd.company.CompanyFromStore = 1;
+        testing_support::NumberIs(data::Kind::Company, 1);
+        testing_support::StoredIs(data::Kind::Company, true);
         cd.company.CompanyRegName = "Acme Holdings";
         Window();
         SettleClients(); // the clients as they were opened
@@ -152,11 +150,11 @@ class FileCommandRefusalTest : public AppTest {
     // What the open client of each kind is.
     QStringList Clients() {
         const auto& cd = data::CD();
-        return {cd.person.Surname + "/" + QString::number(cd.person.CurrentDclno) + "/" +
+        return {cd.person.Surname + "/" + QString::number(data::FileOf(data::Kind::Person).number) + "/" +
                     QString::number(store::PersonFile().changed() ? 1 : 0),
-                cd.trust.TrustName + "/" + QString::number(cd.trust.CurTDCLNO) + "/" +
+                cd.trust.TrustName + "/" + QString::number(data::FileOf(data::Kind::Trust).number) + "/" +
                     QString::number(store::TrustFile().changed() ? 1 : 0),
-                cd.company.CompanyRegName + "/" + QString::number(cd.company.CurCDCLNO) + "/" +
+                cd.company.CompanyRegName + "/" + QString::number(data::FileOf(data::Kind::Company).number) + "/" +
                     QString::number(store::CompanyFile().changed() ? 1 : 0)};
     }
     std::map<Kind, QString> masters, works;
@@ -484,7 +482,7 @@ TEST_F(FileCommandRefusalTest, BrowseAndRetrieveLeaveThePersonWithPersonalDetail
         SCOPED_TRACE(item);
         store::PersonFile().markChanged();
         data::CD().person.Surname = "Smith-Jones";
-        data::CD().person.CurrentDclno = 1;
+        testing_support::NumberIs(data::Kind::Person, 1);
         ui::script::ClearRecord();
         ui::script::QueueAnswer(ui::vbNo);
         Window().RunItem(item);
@@ -513,19 +511,19 @@ TEST_F(FileCommandRefusalTest, BrowsesOkOpensTheClientShownBelowTheList) {
     ASSERT_EQ(w.Text1->Text(), "Ms A Adams"); // the first line shown, not clicked
     w.cmdOk->DoClick();
     EXPECT_FALSE(ui::IsLoaded<app::frmBrowse>());
-    EXPECT_EQ(data::CD().person.CurrentDclno, 2);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 2);
 
     Window().RunItem("mnuTrustFile(2)");
     auto& t = ui::Get<app::frmBrowseTrust>();
     t.cmdOk->DoClick();
     EXPECT_FALSE(ui::IsLoaded<app::frmBrowseTrust>());
-    EXPECT_EQ(data::CD().trust.CurTDCLNO, 4); // "Bee Trust" comes first
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 4); // "Bee Trust" comes first
 
     Window().RunItem("mnuCompFile(2)");
     auto& c = ui::Get<app::frmBrowseCompany>();
     c.cmdOk->DoClick();
     EXPECT_FALSE(ui::IsLoaded<app::frmBrowseCompany>());
-    EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 1);
     EXPECT_EQ(Titles(), QStringList{});
 }
 

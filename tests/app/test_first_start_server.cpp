@@ -176,7 +176,7 @@ TEST_F(FirstStartServerTest, APersonWithCertificatesAndAVehicleComesBackWithEver
     main_->RunItem("Save");
     ASSERT_TRUE(Texts().value(0).contains("The File has been saved!!!")) << Texts().join(" | ").toStdString();
     const data::Person saved = p;
-    const double key = p.CurrentDclno;
+    const double key = data::FileOf(data::Kind::Person).number;
     ASSERT_GT(key, 0);
 
     // Initialise: the person is emptied and his file given back.
@@ -191,7 +191,7 @@ TEST_F(FirstStartServerTest, APersonWithCertificatesAndAVehicleComesBackWithEver
     ASSERT_EQ(list.List1->ListCount(), 1);
     list.List1->setListIndex(0);
     list.cmdOk->DoClick();
-    ASSERT_EQ(data::CD().person.CurrentDclno, key) << Texts().join(" | ").toStdString();
+    ASSERT_EQ(data::FileOf(data::Kind::Person).number, key) << Texts().join(" | ").toStdString();
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" | ").toStdString(); // nothing asked on the way
 
     const data::Person& back = data::CD().person;
@@ -230,7 +230,7 @@ TEST_F(FirstStartServerTest, ATrustComesBackWithEveryFigure) {
     main_->RunItem("mnuTrustFile(4)");
     ASSERT_TRUE(Texts().value(0).contains("continue working with this Trust")) << Texts().join(" | ").toStdString();
     const data::Trust saved = t;
-    const double key = t.CurTDCLNO;
+    const double key = data::FileOf(data::Kind::Trust).number;
     ASSERT_GT(key, 0);
 
     ui::script::ClearRecord();
@@ -242,7 +242,7 @@ TEST_F(FirstStartServerTest, ATrustComesBackWithEveryFigure) {
     list.List1->setListIndex(0);
     list.List1_Click();
     list.cmdOk_Click();
-    ASSERT_EQ(data::CD().trust.CurTDCLNO, key) << Texts().join(" | ").toStdString();
+    ASSERT_EQ(data::FileOf(data::Kind::Trust).number, key) << Texts().join(" | ").toStdString();
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" | ").toStdString();
 
     const data::Trust& back = data::CD().trust;
@@ -269,7 +269,7 @@ TEST_F(FirstStartServerTest, ACompanyComesBackWithEveryFigure) {
     main_->RunItem("mnuCompFile(3)");
     ASSERT_FALSE(Texts().isEmpty());
     const data::Company saved = c;
-    const double key = c.CurCDCLNO;
+    const double key = data::FileOf(data::Kind::Company).number;
     ASSERT_GT(key, 0) << Texts().join(" | ").toStdString();
 
     ui::script::ClearRecord();
@@ -281,7 +281,7 @@ TEST_F(FirstStartServerTest, ACompanyComesBackWithEveryFigure) {
     list.List1->setListIndex(0);
     list.List1_Click();
     list.cmdOk_Click();
-    ASSERT_EQ(data::CD().company.CurCDCLNO, key) << Texts().join(" | ").toStdString();
+    ASSERT_EQ(data::FileOf(data::Kind::Company).number, key) << Texts().join(" | ").toStdString();
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" | ").toStdString();
 
     const data::Company& back = data::CD().company;
@@ -344,7 +344,7 @@ TEST_F(FirstStartServerTest, AFolderOfTheVersionBeforeIsBroughtUpToDateItsOfflin
     // The off-line save came back with its figures.
     const auto& p = data::CD().person;
     ASSERT_EQ(p.Surname, "Offline") << Texts().join(" | ").toStdString();
-    EXPECT_EQ(p.CurrentDclno, 17);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 17);
     EXPECT_EQ(p.ExcessRAPremsPrevYear, 1234.5);
     EXPECT_EQ(p.ForCGTTaxCred4114, 1500);
     EXPECT_EQ(p.DonationsBroughtForward, 0);

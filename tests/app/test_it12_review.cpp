@@ -25,6 +25,7 @@
 #include "support/PdfText.h"
 #include "support/TempProgramFolder.h"
 
+#include "support/ClientFiles.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -347,7 +348,7 @@ TEST_F(ReviewWindow, AssetsAndLiabilitiesShowTheStatementThatHoldsSomething) {
 
 TEST_F(ReviewWindow, DividendsNoneOneThreeAndItemisedWithoutRows) {
     auto& p = person();
-    p.TempRowsDclno = 7;
+    testing_support::FileIs(data::Kind::Person, {7, true, false}); // the stored file 7: its working rows carry 7
     p.TaxFreeDivsTotal = 1500;
     auto& w = activate(); // not itemised: the total is the one entry
     EXPECT_EQ(caption(w, "Label1(302)"), "  Dividend 1 of 1");
@@ -389,7 +390,7 @@ TEST_F(ReviewWindow, PrintButtonsRunWhatTheLastPrintFilled) {
     p.ICGT = 1;
     p.AdditCapGainLocal = 100;
     p.LBT.resize(4);
-    p.TempRowsDclno = 7;
+    testing_support::FileIs(data::Kind::Person, {7, true, false}); // the stored file 7: its working rows carry 7
     p.ItemiseTaxFreeDivs = 1;
     addDividend(7, "Alpha", 100);
     addDividend(7, "Beta", 200);

@@ -17,6 +17,7 @@
 #include "support/NotAPlainFile.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -594,27 +595,24 @@ TEST_F(NetworkWindowTest, AfterASupervisorsLogOffEveryCommandSaysTheLogOnEndedAn
         {"individual", "Save", "Kelv2026", "DCLNO", 1, "Surname",
          [](double k) {
              auto& p = data::CD().person;
-             p.CurrentDclno = k;
-             p.TempRowsDclno = k;
-             p.PersonFileOpen = 1;
+             testing_support::NumberIs(data::Kind::Person, k);
+             testing_support::StoredIs(data::Kind::Person, true);
              p.Surname = "Smith";
          },
          [](const QString& n) { data::CD().person.Surname = n; }},
         {"trust", "mnuTrustFile(4)", "TRUSTDetails", "TDCLNO", 3, "TrustName",
          [](double k) {
              auto& t = data::CD().trust;
-             t.CurTDCLNO = k;
-             t.TrustItemiseKey = k;
-             t.TrustFromStore = 1;
+             testing_support::NumberIs(data::Kind::Trust, k);
+             testing_support::StoredIs(data::Kind::Trust, true);
              t.TrustName = "Family Trust";
          },
          [](const QString& n) { data::CD().trust.TrustName = n; }},
         {"company", "mnuCompFile(3)", "CompanyDetails", "CDCLNO", 4, "CompanyRegName",
          [](double k) {
              auto& c = data::CD().company;
-             c.CurCDCLNO = k;
-             c.CompanyItemiseKey = k;
-             c.CompanyFromStore = 1;
+             testing_support::NumberIs(data::Kind::Company, k);
+             testing_support::StoredIs(data::Kind::Company, true);
              c.CompanyRegName = "Acme";
          },
          [](const QString& n) { data::CD().company.CompanyRegName = n; }},

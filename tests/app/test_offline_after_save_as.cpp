@@ -21,6 +21,7 @@
 #include "store/records/person_open.h"
 #include "store/records/trust_open.h"
 
+#include "support/ClientFiles.h"
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -55,9 +56,8 @@ const Kind kKinds[] = {
          app.DbPathPersonMain = master;
          app.DbPathPersonWork = work;
          auto& p = data::CD().person;
-         p.CurrentDclno = 1;
-         p.TempRowsDclno = 1;
-         p.PersonFileOpen = 1;
+         testing_support::NumberIs(data::Kind::Person, 1);
+         testing_support::StoredIs(data::Kind::Person, true);
          p.Surname = "Smith";
          p.pers2 = "A.";
      },
@@ -71,7 +71,7 @@ const Kind kKinds[] = {
      [] {
          const store::RecoverResult r = store::RecoverOfflinePerson();
          const auto& p = data::CD().person;
-         return r.loaded ? std::pair{p.CurrentDclno, p.Surname} : std::pair{0.0, QString()};
+         return r.loaded ? std::pair{data::FileOf(data::Kind::Person).number, p.Surname} : std::pair{0.0, QString()};
      }},
     {"trust", "KelvTrust2026Lan.Mdb", "KelvTrust2026.Mdb",
      "INSERT INTO TRUSTDetails (TDCLNO, TrustName, UserName, LockToken) VALUES (1, 'Family Trust', 'Anna', 'tok-a')",
@@ -80,12 +80,10 @@ const Kind kKinds[] = {
          auto& app = data::CD().app;
          app.DbPathTrustMain = master;
          app.DbPathTrustWork = work;
-         app.TrustSavedAsNew = 0;
          auto& t = data::CD().trust;
          t = data::Trust{};
-         t.CurTDCLNO = 1;
-         t.TrustItemiseKey = 1;
-         t.TrustFromStore = 1;
+         testing_support::NumberIs(data::Kind::Trust, 1);
+         testing_support::StoredIs(data::Kind::Trust, true);
          t.TrustName = "Family Trust";
      },
      [](const QString& name) {
@@ -98,7 +96,7 @@ const Kind kKinds[] = {
      [] {
          const store::RecoverResult r = store::RecoverOfflineTrust();
          const auto& t = data::CD().trust;
-         return r.loaded ? std::pair{t.CurTDCLNO, t.TrustName} : std::pair{0.0, QString()};
+         return r.loaded ? std::pair{data::FileOf(data::Kind::Trust).number, t.TrustName} : std::pair{0.0, QString()};
      }},
     {"company", "KelvCompany2026Lan.Mdb", "KelvCompany2026.Mdb",
      "INSERT INTO CompanyDetails (CDCLNO, CompanyRegName, UserName, LockToken) VALUES (1, 'Acme', 'Anna', 'tok-a')",
@@ -108,9 +106,8 @@ const Kind kKinds[] = {
          app.DbPathCompanyMain = master;
          app.DbPathCompanyWork = work;
          auto& c = data::CD().company;
-         c.CurCDCLNO = 1;
-         c.CompanyItemiseKey = 1;
-         c.CompanyFromStore = 1;
+         testing_support::NumberIs(data::Kind::Company, 1);
+         testing_support::StoredIs(data::Kind::Company, true);
          c.CompanyRegName = "Acme";
      },
      [](const QString& name) {
@@ -123,7 +120,7 @@ const Kind kKinds[] = {
      [] {
          const store::CompanyRecoverResult r = store::RecoverOfflineCompany();
          const auto& c = data::CD().company;
-         return r.loaded ? std::pair{c.CurCDCLNO, c.CompanyRegName} : std::pair{0.0, QString()};
+         return r.loaded ? std::pair{data::FileOf(data::Kind::Company).number, c.CompanyRegName} : std::pair{0.0, QString()};
      }},
 };
 

@@ -12,6 +12,7 @@
 #include "store/network_session.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -43,9 +44,8 @@ class PersonFileCommandTest : public AppTest {
         app.LogonToken = "tok-a";
         app.MasterBusyTimeoutMs = 1000;
         auto& p = data::CD().person;
-        p.CurrentDclno = 1;
-        p.TempRowsDclno = 1;
-        p.PersonFileOpen = 1;
+        testing_support::NumberIs(data::Kind::Person, 1);
+        testing_support::StoredIs(data::Kind::Person, true);
         p.Surname = "Smith-Jones";
         Window();
     }
@@ -63,13 +63,13 @@ TEST_F(PersonFileCommandTest, SaveKeepsOrReleasesTheFile) {
     EXPECT_TRUE(Texts()[0].contains("The File has been saved!!!"));
     EXPECT_EQ(Titles(), QStringList{"File Saved Successfully?"});
     EXPECT_EQ(Value(master, "SELECT Surname FROM Kelv2026 WHERE DCLNO = 1").toString(), "Smith-Jones");
-    EXPECT_EQ(data::CD().person.CurrentDclno, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 1);
 
     ui::script::QueueAnswer(ui::vbNo); // release the file
     Window().RunItem("Save");
     EXPECT_EQ(Value(master, "SELECT COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = 1").toString(), "");
     EXPECT_EQ(Value(work, "SELECT count(*) FROM Kelv2026").toInt(), 0);
-    EXPECT_EQ(data::CD().person.CurrentDclno, 0);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 0);
     EXPECT_EQ(Value(master, "SELECT Surname FROM Kelv2026 WHERE DCLNO = 1").toString(), "Smith-Jones");
 }
 
@@ -79,7 +79,7 @@ TEST_F(PersonFileCommandTest, AFailedSaveSaysSoAndUnloadsNothing) {
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts()[0].startsWith("The File has NOT been saved!"));
     EXPECT_EQ(data::CD().person.Surname, "Smith-Jones");
-    EXPECT_EQ(data::CD().person.PersonFileOpen, 1);
+    EXPECT_TRUE(data::FileOf(data::Kind::Person).stored);
     EXPECT_EQ(Value(master, "SELECT Surname || UserName FROM Kelv2026 WHERE DCLNO = 1").toString(), "SmithBen");
 
     data::CD().person.Surname = " ";
@@ -103,7 +103,7 @@ TEST_F(PersonFileCommandTest, ASaveOfAFileDeletedSinceItWasOpenedSaysSoAndOffers
             << Texts()[0].toStdString();
         EXPECT_TRUE(Texts()[0].endsWith("Do you want to save it as a new file (Save As)?")) << Texts()[0].toStdString();
         EXPECT_EQ(data::CD().person.Surname, "Smith-Jones");
-        EXPECT_EQ(data::CD().person.PersonFileOpen, 1);
+        EXPECT_TRUE(data::FileOf(data::Kind::Person).stored);
         EXPECT_EQ(Value(master, "SELECT count(*) FROM Kelv2026").toInt(), 0);
         EXPECT_EQ(ui::IsLoaded<app::frmSaveFileAs>(), answer == ui::vbYes);
     }
@@ -114,7 +114,7 @@ TEST_F(PersonFileCommandTest, ASaveOfAFileDeletedSinceItWasOpenedSaysSoAndOffers
     EXPECT_TRUE(Texts().value(0).contains("The File has been saved!!!")) << Texts().join(" | ").toStdString();
     EXPECT_EQ(Value(master, "SELECT Surname || UserName FROM Kelv2026").toString(), "Smith-JonesAnna")
         << Texts().join(" | ").toStdString();
-    EXPECT_EQ(data::CD().person.CurrentDclno, Value(master, "SELECT DCLNO FROM Kelv2026").toDouble());
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, Value(master, "SELECT DCLNO FROM Kelv2026").toDouble());
 }
 
 // The file open on this workstation is not deleted from the delete list: it says so, asks
@@ -131,7 +131,7 @@ TEST_F(PersonFileCommandTest, TheDeleteListRefusesTheFileYouHaveOpen) {
     EXPECT_TRUE(Texts()[0].startsWith("This is the client you have open (File 1: ")) << Texts()[0].toStdString();
     EXPECT_TRUE(Texts()[0].endsWith("Initialise first, then delete it.")) << Texts()[0].toStdString();
     EXPECT_EQ(Value(master, "SELECT count(*) FROM Kelv2026 WHERE DCLNO = 1").toInt(), 1);
-    EXPECT_EQ(data::CD().person.PersonFileOpen, 1);
+    EXPECT_TRUE(data::FileOf(data::Kind::Person).stored);
     ui::script::ClearRecord();
     w.List1->setListIndex(0);
     ui::script::QueueAnswer(ui::vbNo);
@@ -160,14 +160,11 @@ TEST_F(PersonFileCommandTest, OfflineSaveKeepsThePersonOnThisWorkstation) {
 }
 
 TEST_F(PersonFileCommandTest, SaveOfAPersonWithoutAFileGivesItTheNextNumber) {
-    auto& p = data::CD().person;
-    p.CurrentDclno = 0;
-    p.TempRowsDclno = 999999;
-    p.PersonFileOpen = 0;
+    testing_support::FileIs(data::Kind::Person, {}); // a person never stored
     ui::script::QueueAnswer(ui::vbYes); // keep working
     Window().RunItem("Save");
     EXPECT_TRUE(Texts().value(0).contains("The File has been saved!!!"));
-    EXPECT_EQ(p.CurrentDclno, 2);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 2);
     EXPECT_EQ(Value(master, "SELECT Surname || UserName FROM Kelv2026 WHERE DCLNO = 2").toString(), "Smith-JonesAnna");
     // The next save goes over the new record.
     ui::script::QueueAnswer(ui::vbYes);
@@ -199,7 +196,7 @@ TEST_F(PersonFileCommandTest, SaveAsStoresACopyUnderTheNextNumber) {
     EXPECT_FALSE(ui::IsLoaded<app::frmSaveFileAs>());
     EXPECT_TRUE(Window().Item("Save")->isEnabled());
     auto& p = data::CD().person;
-    EXPECT_EQ(p.CurrentDclno, 2);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 2);
     EXPECT_EQ(p.Surname, "Copy");
     EXPECT_EQ(Value(master, "SELECT Surname || \"DESC\" || UserName FROM Kelv2026 WHERE DCLNO = 2").toString(),
               "CopySecond yearAnna");
@@ -322,7 +319,7 @@ TEST_F(PersonFileCommandTest, AFailedSaveAsKeepsThePersonAsItWas) {
     EXPECT_TRUE(Texts().value(0).startsWith("The File has NOT been saved!"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(data::CD().person.Surname, "Smith-Jones");
-    EXPECT_EQ(data::CD().person.CurrentDclno, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 1);
     EXPECT_EQ(Value(master, "SELECT count(*) FROM Kelv2026").toInt(), 1);
     w.cmdCancel->DoClick();
     EXPECT_FALSE(ui::IsLoaded<app::frmSaveFileAs>());
@@ -385,7 +382,7 @@ TEST_F(PersonFileCommandTest, InitialiseSavesTheChangesAndEmptiesThePerson) {
     EXPECT_EQ(Value(master, "SELECT Surname || COALESCE(UserName, '') FROM Kelv2026 WHERE DCLNO = 1").toString(),
               "Smith-Jones");
     EXPECT_TRUE(data::CD().person.Surname.isEmpty());
-    EXPECT_EQ(data::CD().person.CurrentDclno, 0);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 0);
     EXPECT_EQ(Value(work, "SELECT count(*) FROM Kelv2026").toInt(), 0);
 }
 

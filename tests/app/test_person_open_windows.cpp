@@ -19,6 +19,7 @@
 #include "store/records/person_store.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -123,8 +124,8 @@ TEST_F(PersonOpenWindowTest, TheListShowsEveryPersonInSurnameOrderAndAClickResta
     EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
     const auto& p = data::CD().person;
     EXPECT_EQ(p.Surname, "Snyman");
-    EXPECT_EQ(p.CurrentDclno, 4);
-    EXPECT_EQ(p.PersonFileOpen, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 4);
+    EXPECT_TRUE(data::FileOf(data::Kind::Person).stored);
     EXPECT_FALSE(store::PersonFile().changed()); // opened and shown: nothing changed yet
     EXPECT_FALSE(AllShut(FileCommandStates()));
 }
@@ -146,7 +147,7 @@ TEST_F(PersonOpenWindowTest, AHeldFileIsRefusedAndTheListStaysWithItsCountdown) 
         EXPECT_TRUE(texts[0].contains(how)) << how;
     ASSERT_TRUE(ui::IsLoaded<app::frmBrowse>());
     EXPECT_TRUE(w.Timer1->Enabled());
-    EXPECT_EQ(data::CD().person.PersonFileOpen, 0);
+    EXPECT_FALSE(data::FileOf(data::Kind::Person).stored);
 }
 
 TEST_F(PersonOpenWindowTest, SearchFindsTheFirstSurnameAtOrAfterTheText) {
@@ -221,14 +222,14 @@ TEST_F(PersonOpenWindowTest, AfterAFailedSearchOkOpensNobody) {
     w.cmdSearch->DoClick();
     w.cmdOk->DoClick();
     EXPECT_TRUE(ui::IsLoaded<app::frmRetrieve>());
-    EXPECT_EQ(data::CD().person.PersonFileOpen, 0);
+    EXPECT_FALSE(data::FileOf(data::Kind::Person).stored);
 
     w.Text1->setText("adams");
     w.cmdSearch->DoClick();
     w.cmdOk->DoClick();
     EXPECT_FALSE(ui::IsLoaded<app::frmRetrieve>());
     EXPECT_EQ(data::CD().person.Surname, "Adams");
-    EXPECT_EQ(data::CD().person.CurrentDclno, 3);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 3);
 }
 
 // Enter does what OK does: in the list it opens the line chosen; in the search by surname
@@ -259,7 +260,7 @@ TEST_F(PersonOpenWindowTest, EnterSearchesAndOpensAsTheButtonsDo) {
     ui_test::Enter();
     EXPECT_FALSE(ui::IsLoaded<app::frmRetrieve>());
     EXPECT_EQ(data::CD().person.Surname, "Adams");
-    EXPECT_EQ(data::CD().person.CurrentDclno, 3);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 3);
 }
 
 // ---- The newly bound tables through every door: the file list, the surname search and the
@@ -273,8 +274,7 @@ class ThreeDoorsTest : public PersonOpenWindowTest {
     // stored as file 5 ("Quayle") of the master; the working copy is left empty.
     void StoreBasePerson() {
         data::Person p;
-        p.CurrentDclno = Key;
-        p.TempRowsDclno = Key;
+        testing_support::NumberIs(data::Kind::Person, Key);
         p.Surname = "Quayle";
         p.Certificates.assign(2, data::TaxCertificate{});
         p.Certificates[0].CertIncomeRecCode[2] = 3802;
@@ -294,7 +294,7 @@ class ThreeDoorsTest : public PersonOpenWindowTest {
         p.AT2024DUETO = 0;
         {
             auto w = db::Database::Open(work);
-            store::WritePersonWorking(*w, p, {"Anna", 46000, false});
+            store::WritePersonWorking(*w, p, {"Anna", 46000, false}, Key);
             w->Close();
         }
         Exec(master, "DELETE FROM Kelv2026 WHERE DCLNO = ?", {Key});

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_keys.h"
 #include "store/network_session.h"
 
+#include "support/ClientFiles.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -56,9 +57,8 @@ std::vector<SaveAsTaxWindow> saveAsTaxWindows() {
              app.DbPathPersonMain = master;
              app.DbPathPersonWork = work;
              auto& p = data::CD().person;
-             p.CurrentDclno = 1;
-             p.TempRowsDclno = 1;
-             p.PersonFileOpen = 1;
+             testing_support::NumberIs(data::Kind::Person, 1);
+             testing_support::StoredIs(data::Kind::Person, true);
              p.Surname = "Smith";
              p.pers3 = kKeptNumber;
              p.TaxRefNo_1 = "0123";
@@ -81,12 +81,10 @@ std::vector<SaveAsTaxWindow> saveAsTaxWindows() {
              auto& app = data::CD().app;
              app.DbPathTrustMain = master;
              app.DbPathTrustWork = work;
-             app.TrustSavedAsNew = 0;
              auto& t = data::CD().trust;
              t = data::Trust{};
-             t.CurTDCLNO = 1;
-             t.TrustItemiseKey = 1;
-             t.TrustFromStore = 1;
+             testing_support::NumberIs(data::Kind::Trust, 1);
+             testing_support::StoredIs(data::Kind::Trust, true);
              t.TrustName = "Family Trust";
              t.TrustTaxNo = kKeptNumber;
          },
@@ -103,9 +101,8 @@ std::vector<SaveAsTaxWindow> saveAsTaxWindows() {
              app.DbPathCompanyMain = master;
              app.DbPathCompanyWork = work;
              auto& c = data::CD().company;
-             c.CurCDCLNO = 1;
-             c.CompanyItemiseKey = 1;
-             c.CompanyFromStore = 1;
+             testing_support::NumberIs(data::Kind::Company, 1);
+             testing_support::StoredIs(data::Kind::Company, true);
              c.CompanyRegName = "Acme";
              c.CompanyRegNo = kKeptNumber;
          },

@@ -18,6 +18,7 @@
 #include "trust/frmPRICalcTrust.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -48,12 +49,10 @@ class TrustMenuTest : public AppTest {
         app.LogonToken = "tok-a";
         app.MasterBusyTimeoutMs = 1000;
         app.TrustTempSave = false;
-        app.TrustSavedAsNew = 0;
         auto& t = data::CD().trust;
         t = data::Trust{};
-        t.CurTDCLNO = 3;
-        t.TrustItemiseKey = 3;
-        t.TrustFromStore = 1;
+        testing_support::NumberIs(data::Kind::Trust, 3);
+        testing_support::StoredIs(data::Kind::Trust, true);
         t.TrustName = "Family Trust (renamed)";
         Window();
         SettleClients(); // the clients as they were opened
@@ -85,7 +84,7 @@ TEST_F(TrustMenuTest, SaveClosesTheCalculatorsSavesOverTheRecordAndKeepsOrReleas
     Window().Toolbar2_ButtonClick("savetrustfile");
     EXPECT_EQ(Value(master, "SELECT COALESCE(UserName, '') FROM TRUSTDetails WHERE TDCLNO = 3").toString(), "");
     EXPECT_EQ(Value(work, "SELECT count(*) FROM TRUSTDetails").toInt(), 0);
-    EXPECT_EQ(data::CD().trust.CurTDCLNO, 0);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 0);
 }
 
 TEST_F(TrustMenuTest, TheLossCarriedForwardStandsRightAfterAnOpen) {
@@ -110,7 +109,7 @@ TEST_F(TrustMenuTest, TheLossCarriedForwardStandsRightAfterAnOpen) {
     t = data::Trust{};
     data::CD().app.TrustTempSave = true;
     app::GET_TEMP_TRUST_DATA();
-    EXPECT_EQ(t.CurTDCLNO, 3);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 3);
     EXPECT_EQ(t.CGLossNextYear, -30000);
     data::CD().app.TrustTempSave = false;
 }
@@ -118,11 +117,12 @@ TEST_F(TrustMenuTest, TheLossCarriedForwardStandsRightAfterAnOpen) {
 TEST_F(TrustMenuTest, ANewTrustIsSavedAsNewAndItsSecondSaveGoesOverTheRecord) {
     auto& t = data::CD().trust;
     t = data::Trust{};
+    testing_support::FileIs(data::Kind::Trust, {}); // a new trust: no file of the master
     t.TrustName = "New Trust";
     ui::script::QueueAnswer(ui::vbYes);
     Window().RunItem("mnuTrustFile(4)");
-    EXPECT_EQ(t.CurTDCLNO, 4);
-    EXPECT_EQ(data::CD().app.TrustSavedAsNew, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 4);
+    EXPECT_TRUE(data::FileOf(data::Kind::Trust).stored);
     t.TrustName = "New Trust, renamed";
     ui::script::QueueAnswer(ui::vbYes);
     Window().RunItem("mnuTrustFile(4)");
@@ -171,7 +171,7 @@ TEST_F(TrustMenuTest, InitialiseAsksAboutChangesAndUnloadsOnlyAfterASave) {
     ui::script::QueueAnswer(ui::vbCancel);
     Window().RunItem("mnuTrustFile(1)");
     EXPECT_EQ(Titles(), QStringList{"NEW ?"});
-    EXPECT_EQ(data::CD().trust.CurTDCLNO, 3);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 3);
     // Yes, and the save is refused (the lock taken over): the trust stays loaded.
     Exec(master, "UPDATE TRUSTDetails SET UserName = 'Ben', LockToken = 'tok-b'");
     ui::script::ClearRecord();
@@ -179,12 +179,12 @@ TEST_F(TrustMenuTest, InitialiseAsksAboutChangesAndUnloadsOnlyAfterASave) {
     Window().RunItem("mnuTrustFile(1)");
     ASSERT_EQ(Texts().size(), 2);
     EXPECT_TRUE(Texts()[1].startsWith("The File has NOT been saved!"));
-    EXPECT_EQ(data::CD().trust.CurTDCLNO, 3);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 3);
     EXPECT_EQ(data::CD().trust.TrustUnloadAfterSave, 0);
     // No: dropped and unloaded.
     ui::script::QueueAnswer(ui::vbNo);
     Window().RunItem("mnuTrustFile(1)");
-    EXPECT_EQ(data::CD().trust.CurTDCLNO, 0);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 0);
     EXPECT_FALSE(store::TrustFile().changed());
 }
 
@@ -218,7 +218,7 @@ TEST_F(TrustMenuTest, TheDialogsOpenAtTheLeftAndShutTheTrustCommands) {
     browse.cmdOk_Click();
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" | ").toStdString();
     EXPECT_FALSE(ui::IsLoaded<app::frmBrowseTrust>());
-    EXPECT_EQ(data::CD().trust.CurTDCLNO, 3);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 3);
     EXPECT_EQ(data::CD().trust.TrustName, "Family Trust");
     EXPECT_EQ(Value(master, "SELECT UserName || LockToken FROM TRUSTDetails WHERE TDCLNO = 3").toString(), "Annatok-a");
     EXPECT_TRUE(Window().Item("FileMnu")->isEnabled());

@@ -203,9 +203,9 @@ class UnloadReleaseTest : public AppTest, public testing::WithParamInterface<Ser
     }
     double OpenNumber(const ClientCase& k) const {
         const QString kind = k.what;
-        if (kind == "person") return data::CD().person.CurrentDclno;
-        if (kind == "trust") return data::CD().trust.CurTDCLNO;
-        return data::CD().company.CurCDCLNO;
+        if (kind == "person") return data::FileOf(data::Kind::Person).number;
+        if (kind == "trust") return data::FileOf(data::Kind::Trust).number;
+        return data::FileOf(data::Kind::Company).number;
     }
     void SetChanged(const ClientCase& k, int16_t changed) {
         const QString kind = k.what;

@@ -97,7 +97,7 @@ std::vector<Kind> Kinds() {
          [](double n) { chooseFromList(ui::Get<app::frmBrowse>(), n, [](const auto& l) { return l.dclno; }); },
          [] { ui::Get<app::frmSaveFileAs>().cmdOk->DoClick(); },
          [] { ui::Get<app::frmTempOfflineSaveNatPerson>().cmdOk->DoClick(); },
-         [] { return data::CD().person.CurrentDclno; },
+         [] { return data::FileOf(data::Kind::Person).number; },
          [] {
              data::CD().person = data::Person{};
              engine::ResetPersonGlobals();
@@ -118,7 +118,6 @@ std::vector<Kind> Kinds() {
              a.DbPathTrustMain = m;
              a.DbPathTrustWork = w;
              a.TrustTempSave = false;
-             a.TrustSavedAsNew = 0;
          },
          "mnuTrustFile(2)",
          "mnuTrustFile(4)",
@@ -127,7 +126,7 @@ std::vector<Kind> Kinds() {
          [](double n) { chooseFromList(ui::Get<app::frmBrowseTrust>(), n, [](const auto& l) { return l.tdclno; }); },
          [] { ui::Get<app::frmSaveTrustAs>().cmdOk->DoClick(); },
          [] { ui::Get<app::frmTempOfflineSaveTrust>().cmdOk->DoClick(); },
-         [] { return data::CD().trust.CurTDCLNO; },
+         [] { return data::FileOf(data::Kind::Trust).number; },
          [] {
              data::CD().trust = data::Trust{};
              engine::ResetTrustGlobals();
@@ -155,7 +154,7 @@ std::vector<Kind> Kinds() {
          [](double n) { chooseFromList(ui::Get<app::frmBrowseCompany>(), n, [](const auto& l) { return l.key; }); },
          [] { ui::Get<app::frmSaveCompanyAs>().cmdOk->DoClick(); },
          [] { ui::Get<app::frmTempOfflineSaveCompany>().cmdOk->DoClick(); },
-         [] { return data::CD().company.CurCDCLNO; },
+         [] { return data::FileOf(data::Kind::Company).number; },
          [] {
              data::CD().company = data::Company{};
              engine::ResetCompanyGlobals();

@@ -86,7 +86,7 @@ class WindowsOnServerTest : public AppTest {
         ui::script::QueueAnswer(ui::vbYes); // keep working with the file
         main_->RunItem("Save");
         EXPECT_TRUE(Texts().value(0).contains("The File has been saved!!!")) << Texts().join(" | ").toStdString();
-        return p.CurrentDclno;
+        return data::FileOf(data::Kind::Person).number;
     }
 
     pg::Address database;
@@ -113,7 +113,7 @@ TEST_F(WindowsOnServerTest, APersonIsSavedListedOpenedEditedRetrievedAndAnotherD
     EXPECT_TRUE(list.List1->List(1).contains("Mokoena")) << list.List1->List(1).toStdString();
     list.List1->setListIndex(1);
     list.cmdOk->DoClick();
-    ASSERT_EQ(data::CD().person.CurrentDclno, mokoena) << Texts().join(" | ").toStdString();
+    ASSERT_EQ(data::FileOf(data::Kind::Person).number, mokoena) << Texts().join(" | ").toStdString();
     EXPECT_EQ(data::CD().person.Surname, "Mokoena");
     // Opened: the server's row is held by this log-on.
     EXPECT_EQ(OnDatabase("SELECT \"UserName\" FROM \"Kelv2026Lan\".\"Kelv2026\" WHERE \"DCLNO\" = $1", {mokoena})
@@ -150,7 +150,7 @@ TEST_F(WindowsOnServerTest, APersonIsSavedListedOpenedEditedRetrievedAndAnotherD
     r.cmdNext->DoClick();
     EXPECT_EQ(r.Text1->Text(), "Mokoena");
     r.cmdOk->DoClick();
-    ASSERT_EQ(data::CD().person.CurrentDclno, mokoena) << Texts().join(" | ").toStdString();
+    ASSERT_EQ(data::FileOf(data::Kind::Person).number, mokoena) << Texts().join(" | ").toStdString();
     EXPECT_EQ(data::CD().person.pers2, "Ms T J");
     if (ui::IsLoaded<app::frmRetrieve>()) ui::Get<app::frmRetrieve>().Unload();
 
@@ -176,13 +176,13 @@ TEST_F(WindowsOnServerTest, ATrustAndACompanyAreListedAndOpened) {
     store::TrustFile().markChanged();
     ui::script::QueueAnswer(ui::vbYes); // keep working
     main_->RunItem("mnuTrustFile(4)");
-    const double trust = data::CD().trust.CurTDCLNO;
+    const double trust = data::FileOf(data::Kind::Trust).number;
     ASSERT_GT(trust, 0) << Texts().join(" | ").toStdString();
     data::CD().company.CompanyRegName = "Zo\u00eb's Bakery (Pty) Ltd";
     store::CompanyFile().markChanged();
     ui::script::QueueAnswer(ui::vbYes);
     main_->RunItem("mnuCompFile(3)");
-    const double company = data::CD().company.CurCDCLNO;
+    const double company = data::FileOf(data::Kind::Company).number;
     ASSERT_GT(company, 0) << Texts().join(" | ").toStdString();
 
     ui::script::ClearRecord();
@@ -194,7 +194,7 @@ TEST_F(WindowsOnServerTest, ATrustAndACompanyAreListedAndOpened) {
     trusts.List1->setListIndex(0);
     trusts.List1_Click();
     trusts.cmdOk_Click();
-    EXPECT_EQ(data::CD().trust.CurTDCLNO, trust) << Texts().join(" | ").toStdString();
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, trust) << Texts().join(" | ").toStdString();
     EXPECT_EQ(data::CD().trust.TrustName, "Ndlovu Family Trust");
 
     main_->RunItem("mnuCompFile(1)");
@@ -205,7 +205,7 @@ TEST_F(WindowsOnServerTest, ATrustAndACompanyAreListedAndOpened) {
     companies.List1->setListIndex(0);
     companies.List1_Click();
     companies.cmdOk_Click();
-    EXPECT_EQ(data::CD().company.CurCDCLNO, company) << Texts().join(" | ").toStdString();
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, company) << Texts().join(" | ").toStdString();
     EXPECT_EQ(data::CD().company.CompanyRegName, QString::fromUtf8("Zo\u00eb's Bakery (Pty) Ltd"));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(" | ").toStdString();
 }

@@ -163,7 +163,6 @@ TEST_F(CompanyFolderTest, ReviewTakesTheCapitalGainAndTheForeignTaxCredit) {
 TEST_F(CompanyFolderTest, CapitalGainsItemisedInTheGrid) {
     C().TypeOfCompany = "Basic type of company";
     C().CompNetIncome = 1000000;
-    C().CompanyItemiseKey = 999999;
     auto& w = ui::Get<company::frmCompanyIncExp>();
     w.Show();
     ASSERT_TRUE(w.cmdItemiseCapGains->isEnabled());

@@ -415,9 +415,9 @@ TEST_P(FileListOk, AsksAboutWhatWasTypedBehindTheList) {
         } else {
             EXPECT_TRUE(boxes.Showed("have not been saved")) << boxes.Texts().join(" | ").toStdString();
         }
-        const double open = index(k) == 0   ? data::CD().person.CurrentDclno
-                            : index(k) == 1 ? data::CD().trust.CurTDCLNO
-                                            : data::CD().company.CurCDCLNO;
+        const double open = index(k) == 0   ? data::FileOf(data::Kind::Person).number
+                            : index(k) == 1 ? data::FileOf(data::Kind::Trust).number
+                                            : data::FileOf(data::Kind::Company).number;
         if (yes) {
             EXPECT_EQ(stored(k), k.acceptedStored); // saved before the other client came
             EXPECT_EQ(open, chosenKey);

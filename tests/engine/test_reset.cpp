@@ -25,8 +25,6 @@ class Reset : public ::testing::Test {
 
 // Members of the individual, inputs and results, filled with a previous client's values.
 const std::vector<double Person::*> kPersonDoubles = {
-    &Person::TempRowsDclno,
-    &Person::NewDclno,
     &Person::PersonDateLastSaved,
     &Person::FBCC2,
     &Person::IRP6Received1Date,
@@ -84,7 +82,6 @@ const std::vector<double Person::*> kPersonDoubles = {
     &Person::AT2026AllowTaxPaid,
 };
 const std::vector<int16_t Person::*> kPersonInts = {
-    &Person::PersonFileOpen,
     &Person::PersonLoaded,
     &Person::NewPersonFile,
     &Person::SaveAsRequested,
@@ -146,7 +143,6 @@ void fillAsAPreviousClient(Person& p) {
     p.CGTMaxNum = 2;
     p.CGTAssets[2].ItemiseSaleCost = 1;
     // The file commands' own bookkeeping.
-    p.CurrentDclno = 17;
     p.SelectedDclno = 17;
     p.PersonFromKamSearch = 1;
     p.ItemiseCaller = "IncomeScreen";
@@ -193,7 +189,6 @@ TEST_F(Reset, NothingOfAFullyFilledIndividualSurvives) {
     EXPECT_EQ(cd.app.CGTCalcOpen, 0);
 
     // Kept: the file commands' own keys.
-    EXPECT_EQ(p.CurrentDclno, 17);
     EXPECT_EQ(p.SelectedDclno, 17);
     EXPECT_EQ(p.PersonFromKamSearch, 1);
     EXPECT_EQ(p.ItemiseCaller, "IncomeScreen");
@@ -203,7 +198,6 @@ TEST_F(Reset, NothingOfAFullyFilledIndividualSurvives) {
 TEST_F(Reset, IndividualStartsWithTheNewFileDefaults) {
     engine::ResetPersonGlobals();
     const Person& p = data::CD().person;
-    EXPECT_EQ(p.TempRowsDclno, 999999);
     EXPECT_EQ(p.MarriageDet, "Married out of c.o.p.");
     EXPECT_EQ(p.TPStatus, "Active");
     EXPECT_EQ(p.IT12Value, "S");
@@ -273,10 +267,8 @@ TEST_F(Reset, PracticeAndProgramSettingsSurviveEveryReset) {
     cd.practice.DefaultPractNo = "PR-1234";
     cd.app.DbPathPersonWork = "/data/Kelv2026.mdb";
     cd.app.PersonTempSave = true;
-    cd.app.NewDclnoInt = 41;
-    cd.app.PersonSavedAsNew = 1;
-    cd.app.TrustSavedFlag = 1;
-    cd.app.CompanySavedFlag = 1;
+    cd.app.TrustTempSave = true;
+    cd.app.CompanyTempSave = true;
     engine::ResetPersonGlobals();
     engine::ResetTrustGlobals();
     engine::ResetCompanyGlobals();
@@ -285,10 +277,8 @@ TEST_F(Reset, PracticeAndProgramSettingsSurviveEveryReset) {
     EXPECT_EQ(cd.practice.DefaultPractNo, "PR-1234");
     EXPECT_EQ(cd.app.DbPathPersonWork, "/data/Kelv2026.mdb");
     EXPECT_TRUE(cd.app.PersonTempSave);
-    EXPECT_EQ(cd.app.NewDclnoInt, 41);
-    EXPECT_EQ(cd.app.PersonSavedAsNew, 1);
-    EXPECT_EQ(cd.app.TrustSavedFlag, 1);
-    EXPECT_EQ(cd.app.CompanySavedFlag, 1);
+    EXPECT_TRUE(cd.app.TrustTempSave);
+    EXPECT_TRUE(cd.app.CompanyTempSave);
 }
 
 TEST_F(Reset, IndividualResetLeavesTrustAndCompanyAlone) {
@@ -303,10 +293,8 @@ TEST_F(Reset, IndividualResetLeavesTrustAndCompanyAlone) {
 TEST_F(Reset, TrustStartsAfreshAndKeepsItsNumber) {
     auto& cd = data::CD();
     auto& t = cd.trust;
-    t.CurTDCLNO = 23;
     t.TrustSelKey = 23;
     t.AssLiabCaller = "Trust";
-    t.TrustItemiseKey = 23;
     t.TrustName = "Family Trust";
     t.TDRAddress1 = "12 Oak Street";
     t.TrustIntTest = "Testamentary";
@@ -333,11 +321,9 @@ TEST_F(Reset, TrustStartsAfreshAndKeepsItsNumber) {
 
     engine::ResetTrustGlobals();
 
-    EXPECT_EQ(t.CurTDCLNO, 23);
     EXPECT_EQ(t.TrustSelKey, 23);
     EXPECT_EQ(t.AssLiabCaller, "Trust");
     EXPECT_TRUE(cd.app.TrustTempSave);
-    EXPECT_EQ(t.TrustItemiseKey, 999999);
     EXPECT_EQ(t.TrustDateLastSaved, vb::EmptyDate);
     EXPECT_EQ(t.TDRAddress1, "The Trustee");
     EXPECT_EQ(t.TrustIntTest, "Intervivos");
@@ -365,9 +351,7 @@ TEST_F(Reset, TrustStartsAfreshAndKeepsItsNumber) {
 TEST_F(Reset, CompanyStartsAfreshAndKeepsItsNumber) {
     auto& cd = data::CD();
     auto& c = cd.company;
-    c.CurCDCLNO = 31;
     c.CompanySelKey = 31;
-    c.CompanyItemiseKey = 31;
     c.TypeOfCompany = "Small business corporation";
     c.POYN = 3;
     c.Members[3].CompMemberName = "J. Director";
@@ -384,10 +368,8 @@ TEST_F(Reset, CompanyStartsAfreshAndKeepsItsNumber) {
 
     engine::ResetCompanyGlobals();
 
-    EXPECT_EQ(c.CurCDCLNO, 31);
     EXPECT_EQ(c.CompanySelKey, 31);
     EXPECT_TRUE(cd.app.CompanyTempSave);
-    EXPECT_EQ(c.CompanyItemiseKey, 999999);
     EXPECT_EQ(c.TypeOfCompany, "Basic type of company");
     EXPECT_EQ(c.POYN, 10);
     EXPECT_EQ(c.Members[3].CompMemberName, "");

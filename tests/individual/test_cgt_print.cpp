@@ -241,7 +241,6 @@ TEST_F(CGTPrintout, NoItemisedCostsHeadingOrEmptyLineWhereNothingIsItemised) {
     withAssets({sold("OA", "One", 40000, 1000, 5000), sold("OA", "Two", 40000, 1000, 5000)});
     P().CGTAssets[2].ItemiseAcqCost = 1;
     P().InclCGTItemised = 1;
-    P().TempRowsDclno = 999999;
     const QString acq = "DCLNO, \"Acquisition costs Details\", Cost, \"CGTAsset Number\"";
     add("TempCGTAcqCost", acq, {999999.0, "Transfer duty", 20.0, 2});
     add("TempCGTAcqCost", acq, {999999.0, "", 0.0, 2}); // the grid's empty row

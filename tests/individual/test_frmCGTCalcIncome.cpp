@@ -18,6 +18,7 @@
 #include "platform/vb/vb.h"
 #include "support/WindowSideStandIn.h"
 
+#include "support/ClientFiles.h"
 #include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
@@ -448,7 +449,7 @@ TEST_F(CGTCalculator, TheWindowsKindOptionAndDeleteKeepTheClientsRemainder) {
         costRows();
         P() = data::Person{};
         P().MarriageDet = QStringLiteral("Not married");
-        P().TempRowsDclno = 7;
+        testing_support::FileIs(data::Kind::Person, {7, true, false}); // the stored file 7: its working rows carry 7
         for (double gain : {1200000.0, 1000000.0}) {
             individual::AddCGTAsset(P());
             auto& a = P().cgtAsset();
@@ -494,7 +495,7 @@ TEST_F(CGTCalculator, DeleteAsksFirstAndOnlyYesDeletes) {
         SCOPED_TRACE(c.name);
         auto work = costRows();
         P() = data::Person{};
-        P().TempRowsDclno = 7;
+        testing_support::FileIs(data::Kind::Person, {7, true, false}); // the stored file 7: its working rows carry 7
         threeAssets();
         P().CGTAssets[2].SellPrice = 250000;
         auto& w = ui::Get<frmCGTCalcIncome>();
@@ -534,7 +535,7 @@ TEST_F(CGTCalculator, DeleteAsksFirstAndOnlyYesDeletes) {
 // description (Add pressed) is named by its number alone.
 TEST_F(CGTCalculator, EscOnTheDeleteQuestionKeepsTheAsset) {
     auto work = costRows();
-    P().TempRowsDclno = 7;
+    testing_support::FileIs(data::Kind::Person, {7, true, false}); // the stored file 7: its working rows carry 7
     threeAssets();
     auto& w = ui::Get<frmCGTCalcIncome>();
     w.Show();

@@ -13,6 +13,7 @@
 #include "platform/ui/ui_keys.h"
 #include "support/KeyOnBox.h"
 
+#include "support/ClientFiles.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -32,8 +33,8 @@ class Itemise : public individual_tests::PrintFolderTest {
         app.DbPathTrustWork = folder.file("KelvTrust2026.Mdb");
         app.DbPathCompanyWork = folder.file("KelvCompany2026.Mdb");
         ASSERT_TRUE(schema::MAKENEWDB(schema::WorkingDatabasePaths()).ok);
-        P().PersonFileOpen = 1;
-        P().CurrentDclno = kClientKey;
+        testing_support::StoredIs(data::Kind::Person, true);
+        testing_support::NumberIs(data::Kind::Person, kClientKey);
     }
     void TearDown() override {
         if (ui::IsLoaded<frmItemise>()) ui::Get<frmItemise>().Unload();

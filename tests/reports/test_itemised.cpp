@@ -15,6 +15,7 @@
 #include "support/PdfText.h"
 #include "support/TempProgramFolder.h"
 
+#include "support/ClientFiles.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -110,11 +111,10 @@ TEST_F(Itemised, OnlyAFlagOfOneGathersAndTheKeyFollowsTheOpenFile) {
     for (const Case& c : cases) {
         GatheredLists()[other] = {{"Other deductions"}, {{"left from before"}}};
         p.doded = c.flag;
-        p.PersonFileOpen = c.fileOpen;
-        p.CurrentDclno = 42;
-        p.TempRowsDclno = 42;
+        testing_support::StoredIs(data::Kind::Person, c.fileOpen != 0);
+        testing_support::NumberIs(data::Kind::Person, 42);
         itemised::GatherItemisedLists(data::CD().app.DbPathPersonWork, p, 0);
-        EXPECT_EQ(p.TempRowsDclno, c.fileOpen ? 42 : 999999);
+        EXPECT_EQ(data::FileOf(data::Kind::Person).listsKey(), c.fileOpen ? 42 : 999999);
         const auto& list = GatheredLists()[other];
         ASSERT_EQ(list.count(), 1) << c.flag;
         EXPECT_EQ(list.value(0, "Other deductions").toString(), c.expected ? c.expected : "left from before");
@@ -277,8 +277,8 @@ TEST_F(Itemised, TheSecondClientPrintsNoneOfTheFirst) {
     EXPECT_TRUE(exported(&data::Person::FinalPartItemised).contains("First client's item"));
     // The next client, saved as file 5, with an empty list of its own.
     add("TempOtherDed", "DCLNO, \"Other deductions\", Amount", {5.0, "Second client's item", 222.0});
-    p.PersonFileOpen = 1;
-    p.CurrentDclno = 5;
+    testing_support::StoredIs(data::Kind::Person, true);
+    testing_support::NumberIs(data::Kind::Person, 5);
     p.Surname = "Botha";
     const QString second = exported(&data::Person::FinalPartItemised);
     EXPECT_TRUE(second.contains("Second client's item"));

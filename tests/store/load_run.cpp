@@ -9,6 +9,7 @@
 #include "store/records/person_store.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,9 +49,8 @@ double LoadNow() {
 void FreshPerson(const QString& work, int g) {
     auto& p = data::CD().person;
     p = data::Person{};
-    p.CurrentDclno = 0;
-    p.TempRowsDclno = worktables::PlaceholderKey;
-    p.PersonFileOpen = 0;
+    testing_support::NumberIs(data::Kind::Person, 0);
+    testing_support::StoredIs(data::Kind::Person, false);
     p.Surname = QStringLiteral("New %1").arg(g);
     CounterBinding().set(p, QStringLiteral("0"));
     auto d = db::Database::Open(work);

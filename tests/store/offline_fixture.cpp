@@ -17,6 +17,7 @@
 #include "store/trust_store_fixture.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -79,7 +80,7 @@ const std::vector<ClientKind>& ClientKinds() {
                 FillGeneration(data::CD().person, key, g, A().DbPathPersonWork);
         };
         person.save = [] {
-            if (data::CD().person.PersonFileOpen == 1 || A().PersonSavedAsNew == 1)
+            if (data::FileOf(data::Kind::Person).stored)
                 return outcomeOfEdit(store::EDITSAVE());
             return outcome(store::SAVESUB());
         };
@@ -95,7 +96,7 @@ const std::vector<ClientKind>& ClientKinds() {
         };
         person.offered = [] { return A().PersonTempSave; };
         person.recover = [] { return store::RecoverOfflinePerson().loaded; };
-        person.openKey = [] { return data::CD().person.CurrentDclno; };
+        person.openKey = [] { return data::FileOf(data::Kind::Person).number; };
         person.generation = [](const QString& path, double key) { return StoredGeneration(path, key); };
         person.unload = [] { store::NEWUNLOAD(); };
         k.push_back(person);
@@ -111,14 +112,13 @@ const std::vector<ClientKind>& ClientKinds() {
             auto& t = data::CD().trust;
             if (key == 0) {
                 FillTrustGeneration(t, worktables::PlaceholderKey, g, A().DbPathTrustWork);
-                t.CurTDCLNO = 0;
-                A().TrustSavedAsNew = 0;
+                testing_support::NumberIs(data::Kind::Trust, 0);
             } else {
                 FillTrustGeneration(t, key, g, A().DbPathTrustWork);
             }
         };
         trust.save = [] {
-            if (data::CD().trust.TrustFromStore == 1) return outcomeOfEdit(store::EDITSAVETRUST());
+            if (int(data::FileOf(data::Kind::Trust).stored) == 1) return outcomeOfEdit(store::EDITSAVETRUST());
             return outcome(store::SAVETRUSTSUB());
         };
         trust.saveAs = [] {
@@ -133,7 +133,7 @@ const std::vector<ClientKind>& ClientKinds() {
         };
         trust.offered = [] { return A().TrustTempSave; };
         trust.recover = [] { return store::RecoverOfflineTrust().loaded; };
-        trust.openKey = [] { return data::CD().trust.CurTDCLNO; };
+        trust.openKey = [] { return data::FileOf(data::Kind::Trust).number; };
         trust.generation = [](const QString& path, double key) { return StoredTrustGeneration(path, key); };
         trust.unload = [] { store::NEWUNLOADTRUST(); };
         k.push_back(trust);
@@ -149,7 +149,7 @@ const std::vector<ClientKind>& ClientKinds() {
             FillCompanyGeneration(data::CD().company, key, g, A().DbPathCompanyWork);
         };
         company.save = [] {
-            if (data::CD().company.CompanyFromStore == 1 || A().CompanySavedAsNew == 1)
+            if (data::FileOf(data::Kind::Company).stored)
                 return outcome(store::EDITSAVECOMPANY());
             return outcome(store::SAVECOMPANYSUB());
         };
@@ -165,7 +165,7 @@ const std::vector<ClientKind>& ClientKinds() {
         };
         company.offered = [] { return A().CompanyTempSave; };
         company.recover = [] { return store::RecoverOfflineCompany().loaded; };
-        company.openKey = [] { return data::CD().company.CurCDCLNO; };
+        company.openKey = [] { return data::FileOf(data::Kind::Company).number; };
         company.generation = [](const QString& path, double key) { return StoredCompanyGeneration(path, key); };
         company.unload = [] { store::NEWUNLOADCOMPANY(); };
         k.push_back(company);
@@ -204,10 +204,9 @@ void OfflineTest::FreshMemory() {
     cd.company = data::Company{};
     auto& app = cd.app;
     app.PersonTempSave = app.TrustTempSave = app.CompanyTempSave = false;
-    store::PersonFile().settle();
-        store::TrustFile().settle();
-        store::CompanyFile().settle();
-    app.PersonSavedAsNew = app.TrustSavedAsNew = app.CompanySavedAsNew = 0;
+    store::PersonFile().settle(data::ClientFile{});
+        store::TrustFile().settle(data::ClientFile{});
+        store::CompanyFile().settle(data::ClientFile{});
     app.NetworkLoggedOn = false;
     app.CurrentUserName.clear();
     app.LogonToken.clear();

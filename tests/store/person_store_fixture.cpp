@@ -5,6 +5,7 @@
 #include "platform/db/db.h"
 #include "store/records/client_bindings.h"
 
+#include "support/ClientFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,9 +43,8 @@ void PersonStoreTest::MakeWorking(const QString& path) {
 
 void FillGeneration(data::Person& p, double key, int g, const QString& workPath) {
     p = data::Person{};
-    p.CurrentDclno = key;
-    p.TempRowsDclno = key;
-    p.PersonFileOpen = 1;
+    testing_support::NumberIs(data::Kind::Person, key);
+    testing_support::StoredIs(data::Kind::Person, true);
     p.Surname = QString::number(g);
     store::ReadValue(contMarker(), p, double(g));
     p.Vehicles.assign(g % 3, data::Vehicle{});
@@ -63,9 +63,8 @@ void FillGeneration(data::Person& p, double key, int g, const QString& workPath)
 void NewPerson(int g, const QString& workPath) {
     auto& p = data::CD().person;
     FillGeneration(p, worktables::PlaceholderKey, g, workPath);
-    p.CurrentDclno = 0;
-    p.PersonFileOpen = 0;
-    data::CD().app.PersonSavedAsNew = 0;
+    testing_support::NumberIs(data::Kind::Person, 0);
+    testing_support::StoredIs(data::Kind::Person, false);
 }
 
 int StoredGeneration(const QString& path, double key, QString* why) {

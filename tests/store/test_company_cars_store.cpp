@@ -10,6 +10,7 @@
 #include "store/records/client_bindings.h"
 #include "store/records/person_store.h"
 
+#include "support/ClientFiles.h"
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -43,7 +44,6 @@ TEST(CompanyCarBindings, EveryColumnIsACMVDetailsColumn) {
 
 TEST_F(CompanyCarStore, SavedCarsReopenToTheSameAdjustmentAndTaxableIncome) {
     auto& p = data::CD().person;
-    p.CurrentDclno = 7;
     p.Surname = "Dlamini";
     p.CompanyCars.push_back(Car("CA 1", 300000, 40000, 8000));
     p.CompanyCars.push_back(Car("CA 2", 0, 10000, 2000));
@@ -70,14 +70,13 @@ TEST_F(CompanyCarStore, SavedCarsReopenToTheSameAdjustmentAndTaxableIncome) {
 
     {
         auto d = db::Database::Open(work);
-        store::WritePersonWorking(*d, p, {"Anna", 46000, false});
+        store::WritePersonWorking(*d, p, {"Anna", 46000, false}, 7);
         EXPECT_EQ(d->Scalar("SELECT count(*) FROM CMVDetails WHERE DCLNO = 7 AND CMVMaxNum = 2").toInt(), 2);
         EXPECT_EQ(d->Scalar("SELECT RACC2 FROM Kelv2026 WHERE DCLNO = 7").toInt(), 2);
         d->Close();
     }
 
     data::Person read;
-    read.CurrentDclno = 7;
     read.RoyalOther = 600000;
     {
         auto d = db::Database::Open(work);
@@ -100,7 +99,7 @@ TEST_F(CompanyCarStore, SavedCarsReopenToTheSameAdjustmentAndTaxableIncome) {
     p.CompanyCars.resize(1);
     {
         auto d = db::Database::Open(work);
-        store::WritePersonWorking(*d, p, {"Anna", 46000, false});
+        store::WritePersonWorking(*d, p, {"Anna", 46000, false}, 7);
         EXPECT_EQ(d->Scalar("SELECT count(*) FROM CMVDetails WHERE DCLNO = 7").toInt(), 0);
         store::ReadCompanyCars(*d, 7, read);
         d->Close();

@@ -6,6 +6,7 @@
 #include "store/records/company_store.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,10 +16,8 @@ void CompanyStoreTest::SetUp() {
     NetworkTest::SetUp();
     data::CD().company = data::Company{};
     auto& app = data::CD().app;
-    store::CompanyFile().settle();
+    store::CompanyFile().settle(data::ClientFile{});
     app.CompanyTempSave = false;
-    app.CompanySavedAsNew = 0;
-    app.CompanySavedFlag = 0;
     workDir = folder.file("cwork");
     work = workDir + "/KelvCompany2026.Mdb";
     MakeCompanyWorking(work);
@@ -58,10 +57,9 @@ void CompanyStoreTest::AddCompany(double key, const QString& name, int lines, co
 
 void FillCompanyGeneration(data::Company& c, double key, int g, const QString& workPath) {
     c = data::Company{};
-    c.CurCDCLNO = key;
+    testing_support::NumberIs(data::Kind::Company, key);
     const bool stored = key != 0 && key != worktables::PlaceholderKey;
-    c.CompanyFromStore = stored ? 1 : 0;
-    c.CompanyItemiseKey = stored ? key : worktables::PlaceholderKey;
+    testing_support::StoredIs(data::Kind::Company, stored);
     c.CompanyRegName = QString::number(g);
     c.CompNetIncome = g;
     c.ItemiseAdjustments = g % 4 ? 1 : 0;
@@ -72,11 +70,11 @@ void FillCompanyGeneration(data::Company& c, double key, int g, const QString& w
     d->Execute("DELETE FROM TempAdjustments");
     for (int i = 0; i < g % 4; ++i)
         d->Execute("INSERT INTO TempAdjustments (CDCLNO, Source, Amount) VALUES (?, 'Adjustment', ?)",
-                   {c.CompanyItemiseKey, g});
+                   {data::FileOf(data::Kind::Company).listsKey(), g});
     d->Execute("DELETE FROM TempCompanyCapGains");
     for (int i = 0; i < g % 3; ++i)
         d->Execute("INSERT INTO TempCompanyCapGains (CDCLNO, Source, Amount) VALUES (?, 'Shares', ?)",
-                   {c.CompanyItemiseKey, g});
+                   {data::FileOf(data::Kind::Company).listsKey(), g});
     d->Close();
 }
 
@@ -122,7 +120,6 @@ double CheckNewCompanies(const QString& master, double from, int& partial) {
 
 void NewCompany(int g, const QString& work) {
     FillCompanyGeneration(data::CD().company, 0, g, work);
-    data::CD().app.CompanySavedAsNew = 0;
 }
 
 } // namespace testing_support

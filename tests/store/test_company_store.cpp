@@ -14,6 +14,7 @@
 #include "store/network_session.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -58,9 +59,8 @@ TEST_F(CompanyStore, EveryBoundColumnComesBackThroughTheSaveAndTheOpen) {
     EXPECT_STREQ(bindings.back().column, "CompCapitalReceipts");
     AddCompany(3, "Old name", 0, "Anna", "tok-a");
     auto& c = data::CD().company;
-    c.CurCDCLNO = 3;
-    c.CompanyFromStore = 1;
-    c.CompanyItemiseKey = 3;
+    testing_support::NumberIs(data::Kind::Company, 3);
+    testing_support::StoredIs(data::Kind::Company, true);
     int i = 0;
     for (const auto& b : bindings) b.set(c, sample(b, ++i));
     c.CompanyRegName = QString(60, QChar('N')); // the full column width
@@ -103,8 +103,8 @@ TEST_F(CompanyStore, ANullColumnReadsAsTheNewCompanysValue) {
     EXPECT_EQ(c.TypeOfCompany, "Basic type of company");
     EXPECT_EQ(c.ObjectCompanyLodgedDate, vb::EmptyDate);
     EXPECT_FALSE(store::CompanyFile().changed());  // opened or brought back: what its file holds
-    EXPECT_EQ(c.CompanyItemiseKey, 4);
-    EXPECT_EQ(c.NewCdclno, 4);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).listsKey(), 4);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 4);
 }
 
 // A stored value its member cannot hold (text in a number column of a file written by
@@ -194,7 +194,6 @@ TEST_F(CompanyStore, NewCompaniesAreNumberedOneAboveEveryNumberEverGiven) {
             d->Close();
         }
         data::CD().company = data::Company{};
-        data::CD().app.CompanySavedAsNew = 0;
         for (double k : t.stored) AddCompany(k, QString("Stored %1").arg(k));
         // A number given once is counted even when its company is deleted later.
         if (t.counted) {
@@ -210,12 +209,12 @@ TEST_F(CompanyStore, NewCompaniesAreNumberedOneAboveEveryNumberEverGiven) {
             EXPECT_EQ(r.step.number, db::err::Overflow);
             EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails"), 0);
             EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails"), 1);
-            EXPECT_EQ(data::CD().company.CompanyFromStore, 0);
+            EXPECT_FALSE(data::FileOf(data::Kind::Company).stored);
             continue;
         }
         ASSERT_TRUE(r.saved) << r.failure.toStdString();
         EXPECT_EQ(r.number, t.expected);
-        EXPECT_EQ(data::CD().company.CurCDCLNO, t.expected);
+        EXPECT_EQ(data::FileOf(data::Kind::Company).number, t.expected);
         EXPECT_EQ(StoredCompanyGeneration(masters.company, t.expected), 5);
         EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", t.expected), (QStringList{"Anna", "tok-a"}));
         // The placeholder lines went under the new number.
@@ -244,9 +243,9 @@ TEST_F(CompanyStore, SaveAsOfAStoredCompanyCopiesItUnderANewNumberAndLeavesItUnt
     // The source is given back; the copy is held.
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 5), (QStringList{"", ""}));
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 10), (QStringList{"Anna", "tok-a"}));
-    EXPECT_EQ(c.CurCDCLNO, 10);
-    EXPECT_EQ(c.CompanyItemiseKey, 10);
-    EXPECT_EQ(data::CD().app.CompanySavedAsNew, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 10);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).listsKey(), 10);
+    EXPECT_TRUE(data::FileOf(data::Kind::Company).stored);
     // The next Save replaces the new record, not the source.
     c.CompNetIncome = 77;
     ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
@@ -297,7 +296,7 @@ TEST_F(CompanyStore, AnOpenOfAHeldCompanyNamesTheHolderAndChangesNothing) {
     const store::CompanyOpenResult r = store::OpenCompany(2);
     EXPECT_EQ(r.outcome, store::CompanyOpenOutcome::Locked);
     EXPECT_EQ(r.failure, "This Company Assessment has already been opened by: Ben");
-    EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 1);
     EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1"), 1);
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 2), (QStringList{"Ben", "tok-b"}));
 }
@@ -312,7 +311,7 @@ TEST_F(CompanyStore, AnOpenThatFailsAfterTheLockFreesItAndOpensNothing) {
     const store::CompanyOpenResult r = store::OpenCompany(2);
     EXPECT_EQ(r.outcome, store::CompanyOpenOutcome::Failed);
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 2), (QStringList{"", ""}));
-    EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 1);
     EXPECT_EQ(data::CD().company.CompanyRegName, "Mine");
     EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1"), 1);
 }
@@ -344,8 +343,8 @@ TEST_F(CompanyStore, TheUnloadFreesTheOpenCompanyByItsNumberAndToken) {
                   count(work, "SELECT count(*) FROM TempCompanyCapGains"),
               0);
     EXPECT_FALSE(data::CD().app.CompanyTempSave);
-    EXPECT_EQ(data::CD().company.CurCDCLNO, 0);
-    EXPECT_EQ(data::CD().company.CompanyItemiseKey, 999999);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 0);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).listsKey(), 999999);
     // A second unload finds nothing to do.
     store::NEWUNLOADCOMPANY();
     EXPECT_EQ(LockOf(masters.company, "CompanyDetails", "CDCLNO", 1), (QStringList{"Anna", "tok-old"}));
@@ -391,7 +390,7 @@ TEST_F(CompanyStore, AnOfflineSaveOfANewCompanyIsKeptAs999999AndNumberedAtTheNex
     const store::CompanySaveResult r = store::EDITSAVECOMPANY();
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_TRUE(r.offline);
-    EXPECT_EQ(c.CurCDCLNO, 999999);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).number, 999999);
     EXPECT_EQ(c.TempSaveRequested, 0);
     EXPECT_TRUE(app.CompanyTempSave);
     EXPECT_EQ(StoredCompanyGeneration(work, 999999), 7);
@@ -402,8 +401,8 @@ TEST_F(CompanyStore, AnOfflineSaveOfANewCompanyIsKeptAs999999AndNumberedAtTheNex
     c = data::Company{};
     const store::CompanyRecoverResult back = store::RecoverOfflineCompany();
     ASSERT_TRUE(back.loaded);
-    EXPECT_EQ(c.CompanyFromStore, 0);
-    EXPECT_EQ(c.CompanyItemiseKey, 999999);
+    EXPECT_FALSE(data::FileOf(data::Kind::Company).stored);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).listsKey(), 999999);
     EXPECT_EQ(c.CompanyRegName, "7");
     EXPECT_FALSE(store::CompanyFile().changed());  // opened or brought back: what its file holds
     EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments WHERE CDCLNO = 999999"), 7 % 4);
@@ -444,8 +443,8 @@ TEST_F(CompanyStore, AnOfflineSaveOfAStoredCompanyLeavesTheMasterUntilTheNextSav
     LogOnAsInRegister("Anna", "tok-a2");
     const store::CompanyRecoverResult back = store::RecoverOfflineCompany();
     ASSERT_TRUE(back.loaded);
-    EXPECT_EQ(c.CompanyFromStore, 1);
-    EXPECT_EQ(c.CompanyItemiseKey, 12);
+    EXPECT_TRUE(data::FileOf(data::Kind::Company).stored);
+    EXPECT_EQ(data::FileOf(data::Kind::Company).listsKey(), 12);
     EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments WHERE CDCLNO = 12"), 1);
     EXPECT_EQ(count(work, "SELECT count(*) FROM TempCompanyCapGains WHERE CDCLNO = 12"), 1);
     const store::CompanySaveResult r = store::EDITSAVECOMPANY();
@@ -527,7 +526,7 @@ TEST_F(CompanyStore, ALostNetworkInEachCommandChangesNothing) {
                         {before}),
                   1);
         EXPECT_EQ(count(masters.company, "SELECT count(*) FROM CompanyDetails"), 1);
-        EXPECT_EQ(data::CD().company.CurCDCLNO, 1);
+        EXPECT_EQ(data::FileOf(data::Kind::Company).number, 1);
     }
 }
 
@@ -535,7 +534,6 @@ TEST_F(CompanyStore, ALostNetworkInEachCommandChangesNothing) {
 // the next new company is a new file under a new number, with none of the last company's
 // adjustment lines, whether the last one was saved as new or dropped at the log-off.
 TEST_F(CompanyStore, ALogOffLeavesTheNextLogOnsNewCompanyNothingOfTheLast) {
-    auto& app = data::CD().app;
     for (const bool savedAsNew : {true, false}) {
         SCOPED_TRACE(savedAsNew ? "the last company saved as new" : "the last company dropped");
         LogOnAsInRegister("Anna", "tok-a");
@@ -545,12 +543,11 @@ TEST_F(CompanyStore, ALogOffLeavesTheNextLogOnsNewCompanyNothingOfTheLast) {
             const auto r = store::SAVECOMPANYSUB();
             ASSERT_TRUE(r.saved) << r.failure.toStdString();
             last = r.number;
-            ASSERT_EQ(app.CompanySavedAsNew, 1);
+            ASSERT_TRUE(data::FileOf(data::Kind::Company).stored);
         }
         ASSERT_TRUE(store::FinishLogOff().step.ok());
-        EXPECT_EQ(app.CompanySavedAsNew, 0);
-        EXPECT_EQ(app.NewCdclnoInt, 0);
-        EXPECT_EQ(data::CD().company.CurCDCLNO, 0);
+        EXPECT_FALSE(data::FileOf(data::Kind::Company).stored);
+        EXPECT_EQ(data::FileOf(data::Kind::Company).number, 0);
         EXPECT_EQ(count(work, "SELECT count(*) FROM TempAdjustments"), 0);
 
         LogOnAsInRegister("Anna", "tok-b");

@@ -9,6 +9,7 @@
 #include "store/records/company_store.h"
 #include "store/folder/master_db.h"
 
+#include "support/ClientFiles.h"
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -191,12 +192,7 @@ TEST_F(CompanyStoreKill, TwoWorkstationsLoseNoUpdateAndGiveNoNumberTwice) {
             double held = 0, highest = 3;
             // The company in memory is the one this workstation holds (a save of another
             // one only tries its number), as it is in the program.
-            auto backToHeld = [&] {
-                auto& c = data::CD().company;
-                c.CurCDCLNO = held;
-                c.CompanyFromStore = held != 0 ? 1 : 0;
-                data::CD().app.CompanySavedAsNew = 0;
-            };
+            auto backToHeld = [&] { testing_support::FileIs(data::Kind::Company, {held, held != 0, false}); };
             for (int seq = 1; seq <= steps; ++seq) {
                 const int action = rng() % 10;
                 const int g = proc * 100000 + seq;

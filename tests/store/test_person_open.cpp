@@ -15,6 +15,7 @@
 #include "support/OtherProcess.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -89,12 +90,10 @@ class PersonOpenTest : public PersonStoreTest {
     }
     // Saves `p` as file `key` of the master (the working copy is emptied afterwards).
     void Store(data::Person p, double key) {
-        p.CurrentDclno = key;
-        p.TempRowsDclno = key;
         p.Surname = p.Surname.isEmpty() ? QStringLiteral("Person%1").arg(key) : p.Surname;
         {
             auto w = db::Database::Open(work);
-            store::WritePersonWorking(*w, p, {"Anna", 46000, false});
+            store::WritePersonWorking(*w, p, {"Anna", 46000, false}, key);
             w->Close();
         }
         Lock(masters.person, "Kelv2026", "DCLNO", key, "Anna", "tok-a");
@@ -166,11 +165,11 @@ TEST_F(PersonOpenTest, EveryBindingComesBackAsSaved) {
     EXPECT_EQ(p.Surname, saved.Surname);
     EXPECT_EQ(p.ded5, saved.ded5); // read, not zeroed
     EXPECT_EQ(p.ded7, saved.ded7);
-    EXPECT_EQ(p.CurrentDclno, 2);
-    EXPECT_EQ(p.TempRowsDclno, 2);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 2);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).listsKey(), 2);
     EXPECT_EQ(p.SelectedDclno, 2);
-    EXPECT_EQ(p.NewDclno, 2);
-    EXPECT_EQ(p.PersonFileOpen, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 2);
+    EXPECT_TRUE(data::FileOf(data::Kind::Person).stored);
     EXPECT_EQ(p.PersonLoaded, 1);
     EXPECT_FALSE(store::PersonFile().changed());  // opened or brought back: what its file holds
     EXPECT_EQ(p.AssStartDateEntered, 1);
@@ -335,7 +334,7 @@ TEST_F(PersonOpenTest, TheOffLineRowIsEnteredByItsRow) {
     m->Close();
     EXPECT_TRUE(report.ok());
     EXPECT_EQ(back.Surname, "Offline");
-    EXPECT_EQ(back.CurrentDclno, 3);
+    EXPECT_EQ(report.key, 3);
 }
 
 TEST_F(PersonOpenTest, AFileHeldElsewhereIsRefusedAndNothingChanges) {
@@ -353,7 +352,7 @@ TEST_F(PersonOpenTest, AFileHeldElsewhereIsRefusedAndNothingChanges) {
     EXPECT_EQ(r.holder, "Ben");
     EXPECT_EQ(r.failure, "This Assessment has already been opened by: Ben");
     EXPECT_EQ(data::CD().person.Surname, before);
-    EXPECT_EQ(data::CD().person.CurrentDclno, 2);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 2);
     EXPECT_EQ(Value(work, "SELECT group_concat(CAST(DCLNO AS INTEGER)) FROM Kelv2026").toString(), "2");
     EXPECT_EQ(LockOf(masters.person, "Kelv2026", "DCLNO", 1), (QStringList{"Ben", "tok-b"}));
 
@@ -365,7 +364,7 @@ TEST_F(PersonOpenTest, AFileHeldElsewhereIsRefusedAndNothingChanges) {
     // A file gone from the master.
     const store::OpenResult gone = store::OpenPerson(77);
     EXPECT_EQ(gone.outcome, store::OpenOutcome::NoSuchFile);
-    EXPECT_EQ(data::CD().person.CurrentDclno, 2);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 2);
 }
 
 TEST_F(PersonOpenTest, OpeningAnotherFileGivesTheUnchangedOnesLockBack) {
@@ -386,7 +385,7 @@ TEST_F(PersonOpenTest, AFailedCopyRollsBackAndFreesTheLock) {
     Store(second, 2);
     ASSERT_TRUE(store::OpenPerson(1).ok());
     store::PersonFile().settle();
-    const double before = data::CD().person.CurrentDclno;
+    const double before = data::FileOf(data::Kind::Person).number;
     // A failure injected at each copied table: a trigger refuses its rows.
     for (const char* table : {"Kelv2026Cont", "CARALL", "GDIntermediarySetup"}) {
         Exec(masters.person, "INSERT INTO GDIntermediarySetup (\"Intermediary Initials\") VALUES ('X')");
@@ -396,7 +395,7 @@ TEST_F(PersonOpenTest, AFailedCopyRollsBackAndFreesTheLock) {
         EXPECT_EQ(r.outcome, store::OpenOutcome::Failed) << table;
         EXPECT_EQ(LockOf(masters.person, "Kelv2026", "DCLNO", 2), (QStringList{"", ""})) << table;
         EXPECT_EQ(Value(work, "SELECT group_concat(Surname) FROM Kelv2026").toString(), "First") << table;
-        EXPECT_EQ(data::CD().person.CurrentDclno, before);
+        EXPECT_EQ(data::FileOf(data::Kind::Person).number, before);
         EXPECT_EQ(data::CD().person.Surname, "First");
         Exec(work, "DROP TRIGGER refuse");
     }
@@ -416,9 +415,8 @@ TEST_F(PersonOpenTest, AWorkingCopyHoldingAnOffLineSaveIsNeverEmptied) {
     {
         data::Person off;
         off.Surname = "Kept";
-        off.CurrentDclno = worktables::PlaceholderKey;
         auto w = db::Database::Open(work);
-        store::WritePersonWorking(*w, off, {"Anna", 46000, true});
+        store::WritePersonWorking(*w, off, {"Anna", 46000, true}, worktables::PlaceholderKey);
         w->Close();
     }
     EXPECT_EQ(store::OpenPerson(1).outcome, store::OpenOutcome::OfflineSaveHeld);
@@ -528,10 +526,8 @@ class OfflineRecoveryTest : public PersonOpenTest {
   protected:
     // Leaves `p` in the working copy as an off-line save under `key`.
     void LeaveOffline(data::Person p, double key) {
-        p.CurrentDclno = key;
-        p.TempRowsDclno = key;
         auto w = db::Database::Open(work);
-        store::WritePersonWorking(*w, p, {"Anna", 46000, true});
+        store::WritePersonWorking(*w, p, {"Anna", 46000, true}, key);
         w->Close();
     }
 };
@@ -545,17 +541,17 @@ TEST_F(OfflineRecoveryTest, TheFlagsSayWhetherTheFileIsStored) {
         for (const auto& t : store::PersonDescriptor().keyed)
             Exec(work, QString("DELETE FROM %1").arg(db::Quote(t.table)));
         data::CD().person = data::Person{};
-        store::PersonFile().settle();
+        store::PersonFile().settle(data::ClientFile{});
         LeaveOffline(data::Person{}, c.key);
         const store::RecoverResult r = store::RecoverOfflinePerson();
         ASSERT_TRUE(r.loaded) << r.failures.join("; ").toStdString();
         const auto& p = data::CD().person;
-        EXPECT_EQ(p.PersonFileOpen, c.fileOpen) << c.key;
+        EXPECT_EQ(int(data::FileOf(data::Kind::Person).stored), c.fileOpen) << c.key;
         EXPECT_EQ(p.SelectedDclno, 0);
         EXPECT_FALSE(store::PersonFile().changed());  // opened or brought back: what its file holds
         EXPECT_EQ(p.PersonLoaded, 1);
-        EXPECT_EQ(p.NewDclno, 0);
-        EXPECT_EQ(p.TempRowsDclno, c.key);
+        EXPECT_EQ(data::FileOf(data::Kind::Person).number, c.key);
+        EXPECT_EQ(data::FileOf(data::Kind::Person).listsKey(), c.key);
         EXPECT_EQ(Value(work, "SELECT TempSave FROM Kelv2026").toInt(), -1); // the rows stay as they are
     }
 }
@@ -565,9 +561,8 @@ TEST_F(OfflineRecoveryTest, TheFlaggedPersonIsRecoveredWithOnlyItsOwnRecords) {
     savedAs.Surname = "Saved as";
     savedAs.Vehicles.assign(2, data::Vehicle{});
     {
-        savedAs.CurrentDclno = 2;
         auto w = db::Database::Open(work);
-        store::WritePersonWorking(*w, savedAs, {"Anna", 46000, false});
+        store::WritePersonWorking(*w, savedAs, {"Anna", 46000, false}, 2);
         w->Close();
     }
     data::Person off;

@@ -15,6 +15,7 @@
 #include "store/records/client_reader.h"
 #include "store/records/person_store.h"
 
+#include "support/ClientFiles.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -162,7 +163,6 @@ class PersonRoundTrip : public PersonStoreTest {
         AddClients(3);
         LogOnAsInRegister("Anna", "tok-a");
         data::CD().app.MasterBusyTimeoutMs = 60000;
-        data::CD().app.PersonSavedAsNew = 0;
         data::CD().app.PersonTempSave = false;
         auto w = db::Database::Open(work);
         saved = everyBinding(*w);
@@ -177,8 +177,9 @@ class PersonRoundTrip : public PersonStoreTest {
     void SaveOverFile(double key) {
         Open(key);
         data::Person p = saved;
-        p.CurrentDclno = p.TempRowsDclno = p.SelectedDclno = p.NewDclno = key;
-        p.PersonFileOpen = 1;
+        p.SelectedDclno = key;
+        testing_support::NumberIs(data::Kind::Person, key);
+        testing_support::StoredIs(data::Kind::Person, true);
         data::CD().person = p;
         const store::EditSaveResult r = store::EDITSAVE();
         ASSERT_TRUE(r.saved) << r.failure.toStdString();
@@ -199,8 +200,9 @@ class PersonRoundTrip : public PersonStoreTest {
     static data::Person OfFile(double key, const char* surname) {
         data::Person p;
         p.Surname = QString::fromLatin1(surname);
-        p.CurrentDclno = p.TempRowsDclno = p.SelectedDclno = p.NewDclno = key;
-        p.PersonFileOpen = 1;
+        p.SelectedDclno = key;
+        testing_support::NumberIs(data::Kind::Person, key);
+        testing_support::StoredIs(data::Kind::Person, true);
         return p;
     }
     // The person `key` as the walk over the whole master reads him.
@@ -224,7 +226,7 @@ class PersonRoundTrip : public PersonStoreTest {
     // `p` saved off-line over its open file, `between` run on the working file, and the
     // next start's recovery; returns the person as the off-line save left him.
     data::Person SavedOffLineAndRecovered(data::Person p, const std::function<void()>& between = {}) {
-        Open(p.CurrentDclno);
+        Open(data::FileOf(data::Kind::Person).number);
         p.TempSaveRequested = 1;
         data::CD().person = p;
         const store::EditSaveResult s = store::EDITSAVE();
@@ -306,14 +308,15 @@ TEST_F(PersonRoundTrip, StoredByASaveAsUnderANewNumber) {
             << c.table << "." << c.column;
     // The source file keeps its own row, and the new file is the open one.
     EXPECT_EQ(Value(masters.person, "SELECT count(*) FROM Kelv2026 WHERE DCLNO = 2").toInt(), 1);
-    EXPECT_EQ(data::CD().person.CurrentDclno, key);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, key);
 }
 
 TEST_F(PersonRoundTrip, LeftOffLineAndRecoveredAtTheNextStart) {
     Open(2);
     data::Person p = saved;
-    p.CurrentDclno = p.TempRowsDclno = p.SelectedDclno = p.NewDclno = 2;
-    p.PersonFileOpen = 1;
+    p.SelectedDclno = 2;
+    testing_support::NumberIs(data::Kind::Person, 2);
+    testing_support::StoredIs(data::Kind::Person, true);
     p.TempSaveRequested = 1;
     data::CD().person = p;
     const store::EditSaveResult s = store::EDITSAVE();
@@ -354,8 +357,9 @@ TEST_F(PersonRoundTrip, TheKnownCapitalGainsTotalIsWrittenByEverySave) {
     auto person = [](double key, double local, double foreign) {
         data::Person p;
         p.Surname = QStringLiteral("Gains");
-        p.CurrentDclno = p.TempRowsDclno = p.SelectedDclno = p.NewDclno = key;
-        p.PersonFileOpen = 1;
+        p.SelectedDclno = key;
+        testing_support::NumberIs(data::Kind::Person, key);
+        testing_support::StoredIs(data::Kind::Person, true);
         p.AdditCapGainLocal = local;
         p.AdditCapGainForeign = foreign;
         return p;

@@ -13,6 +13,7 @@
 #include "store/records/client_bindings.h"
 #include "store/records/person_store.h"
 
+#include "support/ClientFiles.h"
 #include <QDate>
 #include <gtest/gtest.h>
 
@@ -29,8 +30,6 @@ class SaveNew : public PersonStoreTest {
         app.CurrentUserName = "Anna";
         app.LogonToken = "tok-a";
         RegisterLogOn("Anna", "tok-a");
-        app.PersonSavedAsNew = 0;
-        app.PersonWasSaved = 0;
     }
     QVariant Value(const QString& path, const QString& sql, const QVariantList& params = {}) {
         auto d = db::Database::Open(path);
@@ -66,28 +65,24 @@ TEST_F(SaveNew, TheNextFileNumber) {
         Run(masters.person, QString("DELETE FROM %1").arg(schema::FileNumberTable));
         for (int k : c.stored) Run(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (?, 'Stored')", {k});
         Run(work, "DELETE FROM Kelv2026");
-        data::CD().app.PersonWasSaved = 0;
         NewPerson(5);
         const auto r = store::SAVESUB();
-        auto& p = data::CD().person;
         if (c.expected == 0) {
             EXPECT_FALSE(r.saved);
             EXPECT_EQ(r.step.number, db::err::Overflow);
             EXPECT_FALSE(r.failure.isEmpty());
             EXPECT_EQ(Value(masters.person, "SELECT count(*) FROM Kelv2026").toInt(), 1);
             EXPECT_EQ(Value(work, "SELECT count(*) FROM Kelv2026").toInt(), 0);
-            EXPECT_EQ(p.PersonFileOpen, 0);
-            EXPECT_EQ(p.CurrentDclno, 0);
-            EXPECT_EQ(data::CD().app.PersonWasSaved, 0);
+            EXPECT_FALSE(data::FileOf(data::Kind::Person).stored);
+            EXPECT_EQ(data::FileOf(data::Kind::Person).number, 0);
             continue;
         }
         ASSERT_TRUE(r.saved) << r.failure.toStdString();
         EXPECT_EQ(r.number, c.expected);
-        EXPECT_EQ(p.CurrentDclno, c.expected);
-        EXPECT_EQ(p.TempRowsDclno, c.expected);
-        EXPECT_EQ(p.PersonFileOpen, 1);
-        EXPECT_EQ(data::CD().app.PersonSavedAsNew, 1);
-        EXPECT_EQ(data::CD().app.NewDclnoInt, c.expected);
+        EXPECT_EQ(data::FileOf(data::Kind::Person).number, c.expected);
+        EXPECT_EQ(data::FileOf(data::Kind::Person).listsKey(), c.expected);
+        EXPECT_TRUE(data::FileOf(data::Kind::Person).stored);
+        EXPECT_TRUE(data::FileOf(data::Kind::Person).stored);
         EXPECT_EQ(StoredGeneration(masters.person, c.expected), 5);
         EXPECT_EQ(StoredGeneration(work, c.expected), 5);
         // Held by this log-on; the first save's own working row is not an off-line save.
@@ -101,11 +96,11 @@ TEST_F(SaveNew, ADeletedFilesNumberIsNeverGivenAgain) {
     ASSERT_TRUE(store::SAVESUB().saved);
     NewPerson(6);
     ASSERT_TRUE(store::SAVESUB().saved);
-    ASSERT_EQ(data::CD().person.CurrentDclno, 2);
+    ASSERT_EQ(data::FileOf(data::Kind::Person).number, 2);
     store::DeletePersonFromMaster(masters.person, 2, {"Anna", "tok-a"});
     NewPerson(7);
     ASSERT_TRUE(store::SAVESUB().saved);
-    EXPECT_EQ(data::CD().person.CurrentDclno, 3);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 3);
     // A second row of a number is refused by the index.
     EXPECT_THROW(Run(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (3, 'Twin')"), db::Error);
 }
@@ -114,7 +109,7 @@ TEST_F(SaveNew, ASecondSaveGoesOverTheNewRecord) {
     NewPerson(5);
     ASSERT_TRUE(store::SAVESUB().saved);
     auto& p = data::CD().person;
-    const double key = p.CurrentDclno;
+    const double key = data::FileOf(data::Kind::Person).number;
     p.Surname = "9";
     const auto r = store::EDITSAVE();
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
@@ -134,7 +129,7 @@ TEST_F(SaveNew, TheNewRecordsOwnColumnsAndEveryColumnTravels) {
     p.lumps(2026).RetrenchmentLumps = 5000;
     p.LSAmt = 750000;
     ASSERT_TRUE(store::SAVESUB().saved);
-    const double key = p.CurrentDclno;
+    const double key = data::FileOf(data::Kind::Person).number;
     EXPECT_EQ(Value(masters.person, "SELECT SB750PortDed FROM CGTDetails WHERE DCLNO = ? AND CGTAssetNum = 1", {key})
                   .toDouble(),
               1234);
@@ -177,7 +172,7 @@ TEST_F(SaveNew, SaveAsOfAStoredFile) {
     const auto r = store::SAVESUB();
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_EQ(r.number, 57);
-    EXPECT_EQ(p.CurrentDclno, 57);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 57);
     EXPECT_EQ(Value(work, "SELECT count(*) FROM TempSITEPAYE WHERE DCLNO = 12").toInt(), 0);
     EXPECT_EQ(Value(work, "SELECT count(*) FROM TempSITEPAYE WHERE DCLNO = 57").toInt(), 3);
     EXPECT_EQ(StoredGeneration(work, 57), 7);
@@ -206,7 +201,7 @@ TEST_F(SaveNew, AnOfflineSaveStoredAsNewLeavesTheWorkingCopy) {
     auto& p = data::CD().person;
     p.TempSaveRequested = -1;
     ASSERT_TRUE(store::EDITSAVE().saved);
-    ASSERT_EQ(p.CurrentDclno, worktables::PlaceholderKey);
+    ASSERT_EQ(data::FileOf(data::Kind::Person).number, worktables::PlaceholderKey);
     const auto r = store::SAVESUB();
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_FALSE(data::CD().app.PersonTempSave);
@@ -246,9 +241,9 @@ TEST_F(SaveNew, AFailedCopyLeavesNothingAndTheRetryKeepsItsNumber) {
         const bool fired = !failed.saved;
         if (fired) {
             EXPECT_FALSE(failed.failure.isEmpty());
-            EXPECT_EQ(p.PersonFileOpen, 0);
-            EXPECT_EQ(p.CurrentDclno, 0);
-            EXPECT_EQ(p.TempRowsDclno, worktables::PlaceholderKey);
+            EXPECT_FALSE(data::FileOf(data::Kind::Person).stored);
+            EXPECT_EQ(data::FileOf(data::Kind::Person).number, 0);
+            EXPECT_EQ(data::FileOf(data::Kind::Person).listsKey(), worktables::PlaceholderKey);
             EXPECT_EQ(RowsOf(masters.person, failed.number), 0);
             // The screens still find the list rows where they were.
             EXPECT_EQ(Value(work, "SELECT count(*) FROM TempPFCC WHERE DCLNO = 999999").toInt(), 1);
@@ -256,7 +251,7 @@ TEST_F(SaveNew, AFailedCopyLeavesNothingAndTheRetryKeepsItsNumber) {
             ASSERT_TRUE(retry.saved) << retry.failure.toStdString();
             EXPECT_EQ(retry.number, failed.number);
         }
-        const double key = p.CurrentDclno;
+        const double key = data::FileOf(data::Kind::Person).number;
         EXPECT_EQ(StoredGeneration(masters.person, key), g);
         auto m = db::Database::Open(masters.person);
         for (const auto& t : worktables::PersonCatalogue().tables)
@@ -283,10 +278,9 @@ TEST_F(SaveNew, InitialisesSaveUnloadsThePerson) {
     p.NewPersonFile = 1;
     const auto r = store::SAVESUB();
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
-    EXPECT_EQ(p.CurrentDclno, 0);
-    EXPECT_EQ(p.PersonFileOpen, 0);
-    EXPECT_EQ(data::CD().app.PersonSavedAsNew, 0);
-    EXPECT_EQ(data::CD().app.PersonWasSaved, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 0);
+    EXPECT_FALSE(data::FileOf(data::Kind::Person).stored);
+    EXPECT_FALSE(data::FileOf(data::Kind::Person).stored);
     EXPECT_EQ(StoredGeneration(masters.person, r.number), 5);
     EXPECT_EQ(LockOf(masters.person, "Kelv2026", "DCLNO", r.number), (QStringList{"", ""}));
     EXPECT_EQ(Value(work, "SELECT count(*) FROM Kelv2026").toInt(), 0);
@@ -297,7 +291,6 @@ TEST_F(SaveNew, InitialisesSaveUnloadsThePerson) {
 // person's rows (his itemised lines under the placeholder included), whether the last one
 // was saved as new or dropped at the log-off; the master's earlier client is unchanged.
 TEST_F(SaveNew, ALogOffLeavesTheNextLogOnsNewPersonNothingOfTheLast) {
-    auto& app = data::CD().app;
     for (const bool savedAsNew : {true, false}) {
         SCOPED_TRACE(savedAsNew ? "the last person saved as new" : "the last person dropped");
         LogOnAsInRegister("Anna", "tok-a");
@@ -307,13 +300,12 @@ TEST_F(SaveNew, ALogOffLeavesTheNextLogOnsNewPersonNothingOfTheLast) {
             const auto r = store::SAVESUB();
             ASSERT_TRUE(r.saved) << r.failure.toStdString();
             last = r.number;
-            ASSERT_EQ(app.PersonSavedAsNew, 1);
+            ASSERT_TRUE(data::FileOf(data::Kind::Person).stored);
         }
         ASSERT_TRUE(store::FinishLogOff().step.ok());
-        EXPECT_EQ(app.PersonSavedAsNew, 0);
-        EXPECT_EQ(app.NewDclnoInt, 0);
-        EXPECT_EQ(data::CD().person.CurrentDclno, 0);
-        EXPECT_EQ(data::CD().person.PersonFileOpen, 0);
+        EXPECT_FALSE(data::FileOf(data::Kind::Person).stored);
+        EXPECT_EQ(data::FileOf(data::Kind::Person).number, 0);
+        EXPECT_FALSE(data::FileOf(data::Kind::Person).stored);
         EXPECT_EQ(Value(work, "SELECT count(*) FROM TempSITEPAYE").toInt(), 0);
 
         LogOnAsInRegister("Anna", "tok-b");

@@ -12,6 +12,7 @@
 #include "store/sysadmin.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -187,12 +188,12 @@ TEST_F(PersonSave, OfflineSaveWritesOnlyTheWorkingCopy) {
     LogOn("Anna", "tok-a");
     auto& p = data::CD().person;
     FillGeneration(p, worktables::PlaceholderKey, 5, work);
-    p.CurrentDclno = 0; // a new person without a number
+    testing_support::NumberIs(data::Kind::Person, 0);
     p.TempSaveRequested = -1;
     auto r = store::EDITSAVE();
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_TRUE(r.offline);
-    EXPECT_EQ(p.CurrentDclno, worktables::PlaceholderKey);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, worktables::PlaceholderKey);
     EXPECT_EQ(p.TempSaveRequested, 0);
     EXPECT_TRUE(data::CD().app.PersonTempSave);
     auto d = db::Database::Open(work);

@@ -19,6 +19,7 @@
 #include "store/server/server_master.h"
 #include "support/PgServer.h"
 
+#include "support/ClientFiles.h"
 #include <QDate>
 #include <QFile>
 #include <cfloat>
@@ -355,8 +356,8 @@ TEST_P(PersonOnServer, TheServerStoppedMidSaveFailsTheSaveAndTheNextSucceeds) {
     EXPECT_FALSE(r.saved);
     EXPECT_EQ(r.step.outcome, store::StepOutcome::NetworkLost) << r.failure.toStdString();
     EXPECT_TRUE(r.failure.contains("server")) << r.failure.toStdString();
-    EXPECT_EQ(p.CurrentDclno, 2);
-    EXPECT_EQ(p.PersonFileOpen, 1);
+    EXPECT_EQ(data::FileOf(data::Kind::Person).number, 2);
+    EXPECT_TRUE(data::FileOf(data::Kind::Person).stored);
     PgServer::Shared(); // started again
     EXPECT_EQ(StoredGeneration(Snapshot(), 2), 5);
     EXPECT_EQ(LockOfRow(2), (QStringList{"Anna", "tok-a"}));

@@ -469,7 +469,7 @@ TEST_F(RecordWalks, AListedCompanyWalkReadsItsColumnsAsTheReaderByNumberDoes) {
         store::ReadReport listedReport, wholeReport;
         const data::Company listed = walk.Read(listedReport);
         const data::Company whole = store::ReadCompany(*d, "main", key, wholeReport);
-        EXPECT_EQ(listed.CurCDCLNO, key);
+        EXPECT_EQ(listedReport.key, key);
         EXPECT_EQ(listed.CompNetIncome, whole.CompNetIncome);
         EXPECT_EQ(listed.CompanyProvTaxPaid1, whole.CompanyProvTaxPaid1);
         EXPECT_EQ(listedReport.unreadable, wholeReport.unreadable);

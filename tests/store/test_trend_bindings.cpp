@@ -9,6 +9,7 @@
 #include "store/records/client_bindings.h"
 #include "store/records/person_store.h"
 
+#include "support/ClientFiles.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,13 +18,12 @@ class TrendSave : public testing_support::PersonStoreTest {};
 
 TEST_F(TrendSave, FiveYearBlocksAreWrittenUnderTheirStoredNames) {
     data::Person& p = data::CD().person;
-    p.CurrentDclno = 7;
     p.AT2022SalRem = 310000;
     p.AT2023LocIntTaxFree = 500;
     p.AT2025DUETO = 1;
     p.AT2026AllowTaxPaid = 64000.5;
     for (int run = 0; run < 2; ++run) {
-        store::WritePersonWorking(*db::Database::Open(work), p, {"Anna", 46000, false});
+        store::WritePersonWorking(*db::Database::Open(work), p, {"Anna", 46000, false}, 7);
         if (run == 0) db::Database::Open(work)->Execute("UPDATE AnnualTrends SET AT2022Extra1 = 5, AT2026Extra3 = 6");
     }
 

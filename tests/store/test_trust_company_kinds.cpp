@@ -554,12 +554,10 @@ TEST_P(CompanyOnBothKinds, TwoWorkstationsNeverLoseAnUpdateNorGiveANumberTwice) 
                      [](const QString& w) { data::CD().app.DbPathCompanyWork = w; },
                      [](double key, int g, const QString& w) {
                          FillCompanyGeneration(data::CD().company, key, g, w);
-                         data::CD().app.CompanySavedAsNew = 0;
                      },
                      [] { return store::EDITSAVECOMPANY().saved; },
                      [](int g, const QString& w) {
                          FillCompanyGeneration(data::CD().company, 0, g, w);
-                         data::CD().app.CompanySavedAsNew = 0;
                      },
                      [] {
                          const auto r = store::SAVECOMPANYSUB();

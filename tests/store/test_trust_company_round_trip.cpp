@@ -18,6 +18,7 @@
 #include "store/records/trust_open.h"
 #include "store/records/trust_store.h"
 
+#include "support/ClientFiles.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -181,8 +182,9 @@ class TrustRoundTrip : public TrustStoreTest {
     void TypeAndSave(bool offline) {
         auto& t = data::CD().trust;
         t = typed;
-        t.CurTDCLNO = t.TrustSelKey = t.TrustItemiseKey = t.NewTdclno = 7;
-        t.TrustFromStore = 1;
+        t.TrustSelKey = 7;
+        testing_support::NumberIs(data::Kind::Trust, 7);
+        testing_support::StoredIs(data::Kind::Trust, true);
         int i = 5000;
         typeItemisedLines(work, worktables::TrustCatalogue(), 7, i);
         lines = linesOf(work, worktables::TrustCatalogue(), 7, true);
@@ -294,8 +296,9 @@ class CompanyRoundTrip : public CompanyStoreTest {
     void TypeAndSave(bool offline) {
         auto& c = data::CD().company;
         c = typed;
-        c.CurCDCLNO = c.CompanySelKey = c.CompanyItemiseKey = c.NewCdclno = 5;
-        c.CompanyFromStore = 1;
+        c.CompanySelKey = 5;
+        testing_support::NumberIs(data::Kind::Company, 5);
+        testing_support::StoredIs(data::Kind::Company, true);
         int i = 5000;
         typeItemisedLines(work, worktables::CompanyCatalogue(), 5, i);
         lines = linesOf(work, worktables::CompanyCatalogue(), 5, true);

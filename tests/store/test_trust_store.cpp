@@ -15,6 +15,7 @@
 #include "store/records/trust_store.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <QFile>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -234,11 +235,10 @@ TEST_F(TrustStore, TheNextTrustNumber) {
         }
         ASSERT_TRUE(r.saved) << r.failure.toStdString();
         EXPECT_EQ(r.number, expected);
-        const auto& t = data::CD().trust;
-        EXPECT_EQ(t.CurTDCLNO, expected);
-        EXPECT_EQ(t.TrustItemiseKey, expected);
-        EXPECT_EQ(t.TrustFromStore, 1);
-        EXPECT_EQ(data::CD().app.TrustSavedAsNew, 1);
+        EXPECT_EQ(data::FileOf(data::Kind::Trust).number, expected);
+        EXPECT_EQ(data::FileOf(data::Kind::Trust).listsKey(), expected);
+        EXPECT_TRUE(data::FileOf(data::Kind::Trust).stored);
+        EXPECT_TRUE(data::FileOf(data::Kind::Trust).stored);
         EXPECT_EQ(StoredTrustGeneration(masters.trust, expected), 5);
         EXPECT_EQ(LockOf(masters.trust, "TRUSTDetails", "TDCLNO", expected), (QStringList{"Anna", "tok-a"}));
         // The off-line placeholder rows are gone from the working copy.
@@ -288,9 +288,9 @@ TEST_F(TrustStore, AnOfflineSaveKeepsTheMasterAndIsRecoveredByItsFlag) {
     app.NetworkLoggedOn = false;
     const auto rec = store::RecoverOfflineTrust();
     ASSERT_TRUE(rec.loaded) << rec.failures.join("; ").toStdString();
-    EXPECT_EQ(t.CurTDCLNO, 7);
-    EXPECT_EQ(t.TrustFromStore, 1);
-    EXPECT_EQ(t.TrustItemiseKey, 7);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 7);
+    EXPECT_TRUE(data::FileOf(data::Kind::Trust).stored);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).listsKey(), 7);
     EXPECT_EQ(t.TrustName, "6");
     EXPECT_FALSE(store::TrustFile().changed());  // opened or brought back: what its file holds
     // Logged on again under a new log-on: the save takes the lock and reaches the master.
@@ -306,16 +306,16 @@ TEST_F(TrustStore, ANewTrustSavedOfflineIsNumberedAtTheNextSave) {
     auto& t = data::CD().trust;
     auto& app = data::CD().app;
     FillTrustGeneration(t, 999999, 5, work);
-    t.CurTDCLNO = 0;
+    testing_support::NumberIs(data::Kind::Trust, 0);
     t.TempSaveRequested = -1;
     ASSERT_TRUE(store::EDITSAVETRUST().saved);
     EXPECT_EQ(StoredTrustGeneration(work, 999999), 5);
     t = data::Trust{};
     const auto rec = store::RecoverOfflineTrust();
     ASSERT_TRUE(rec.loaded);
-    EXPECT_EQ(t.CurTDCLNO, 999999);
-    EXPECT_EQ(t.TrustFromStore, 0);
-    EXPECT_EQ(t.TrustItemiseKey, 999999);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 999999);
+    EXPECT_FALSE(data::FileOf(data::Kind::Trust).stored);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).listsKey(), 999999);
     const auto r = store::SAVETRUSTSUB();
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_EQ(r.number, 1);
@@ -329,6 +329,7 @@ TEST_F(TrustStore, OpenLocksFirstAndIsAllOrNothing) {
     OpenedTrust(4);
     Run(masters.trust, "UPDATE TRUSTDetails SET UserName = '', LockToken = NULL");
     data::CD().trust = data::Trust{};
+    testing_support::FileIs(data::Kind::Trust, {}); // a new trust: no file of the master
     Run(work, "DELETE FROM TRUSTDetails");
 
     // Held by another log-on: the holder is named and nothing changes.
@@ -336,7 +337,7 @@ TEST_F(TrustStore, OpenLocksFirstAndIsAllOrNothing) {
     auto r = store::OpenTrust(7);
     EXPECT_EQ(r.outcome, store::OpenOutcome::Locked);
     EXPECT_EQ(r.failure, "This Trust Assessment has already been opened by: Ben");
-    EXPECT_EQ(data::CD().trust.CurTDCLNO, 0);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 0);
 
     // A working copy that cannot take the rows: the lock is given back, nothing opens.
     Run(masters.trust, "UPDATE TRUSTDetails SET UserName = '', LockToken = NULL");
@@ -344,7 +345,7 @@ TEST_F(TrustStore, OpenLocksFirstAndIsAllOrNothing) {
     r = store::OpenTrust(7);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(LockOf(masters.trust, "TRUSTDetails", "TDCLNO", 7), (QStringList{"", ""}));
-    EXPECT_EQ(data::CD().trust.CurTDCLNO, 0);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 0);
     EXPECT_EQ(Value(work, "SELECT count(*) FROM TRUSTDetails").toInt(), 0);
     MakeWorkingCopy(masters.trust, workDir + "/fresh.Mdb", "TRUSTDetails");
     ASSERT_TRUE(QFile::remove(work));
@@ -356,8 +357,8 @@ TEST_F(TrustStore, OpenLocksFirstAndIsAllOrNothing) {
     const auto& t = data::CD().trust;
     EXPECT_EQ(t.TrustName, "4");
     EXPECT_EQ(t.TBMaxNum(), 1);
-    EXPECT_EQ(t.TrustFromStore, 1);
-    EXPECT_EQ(t.TrustItemiseKey, 7);
+    EXPECT_TRUE(data::FileOf(data::Kind::Trust).stored);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).listsKey(), 7);
     EXPECT_FALSE(store::TrustFile().changed());  // opened or brought back: what its file holds
     EXPECT_EQ(Value(work, "SELECT count(*) FROM TempCapExempt WHERE TDCLNO = 7").toInt(), 0);
     EXPECT_EQ(LockOf(masters.trust, "TRUSTDetails", "TDCLNO", 7), (QStringList{"Anna", "tok-a"}));
@@ -393,14 +394,14 @@ TEST_F(TrustStore, UnloadAndSaveAsReleaseByNumberAndToken) {
     EXPECT_EQ(LockOf(masters.trust, "TRUSTDetails", "TDCLNO", 8), (QStringList{"", ""}));
     EXPECT_EQ(LockOf(masters.trust, "TRUSTDetails", "TDCLNO", 2), (QStringList{"Anna", "tok-x"}));
     EXPECT_EQ(Value(work, "SELECT count(*) FROM TRUSTDetails").toInt(), 0);
-    EXPECT_EQ(t.CurTDCLNO, 0);
-    EXPECT_EQ(t.TrustFromStore, 0);
+    EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 0);
+    EXPECT_FALSE(data::FileOf(data::Kind::Trust).stored);
 }
 
 TEST_F(TrustStore, AnUnloadKeepsAnOfflineSaveNotYetStored) {
     auto& t = data::CD().trust;
     FillTrustGeneration(t, 999999, 5, work);
-    t.CurTDCLNO = 0;
+    testing_support::NumberIs(data::Kind::Trust, 0);
     t.TempSaveRequested = -1;
     ASSERT_TRUE(store::EDITSAVETRUST().saved);
     EXPECT_TRUE(store::NEWUNLOADTRUST().keptOffline);
@@ -426,7 +427,6 @@ TEST_F(TrustStore, DeleteRefusesAHeldTrustAndReportsOneGone) {
 // (its exempt capital income itemised under the placeholder included), whether the last
 // one was saved as new or dropped at the log-off; the master's earlier trust unchanged.
 TEST_F(TrustStore, ALogOffLeavesTheNextLogOnsNewTrustNothingOfTheLast) {
-    auto& app = data::CD().app;
     for (const bool savedAsNew : {true, false}) {
         SCOPED_TRACE(savedAsNew ? "the last trust saved as new" : "the last trust dropped");
         LogOnAsInRegister("Anna", "tok-a");
@@ -436,12 +436,11 @@ TEST_F(TrustStore, ALogOffLeavesTheNextLogOnsNewTrustNothingOfTheLast) {
             const auto r = store::SAVETRUSTSUB();
             ASSERT_TRUE(r.saved) << r.failure.toStdString();
             last = r.number;
-            ASSERT_EQ(app.TrustSavedAsNew, 1);
+            ASSERT_TRUE(data::FileOf(data::Kind::Trust).stored);
         }
         ASSERT_TRUE(store::FinishLogOff().step.ok());
-        EXPECT_EQ(app.TrustSavedAsNew, 0);
-        EXPECT_EQ(app.NewTdclnoInt, 0);
-        EXPECT_EQ(data::CD().trust.CurTDCLNO, 0);
+        EXPECT_FALSE(data::FileOf(data::Kind::Trust).stored);
+        EXPECT_EQ(data::FileOf(data::Kind::Trust).number, 0);
         EXPECT_EQ(Value(work, "SELECT count(*) FROM TempCapExempt").toInt(), 0);
 
         LogOnAsInRegister("Anna", "tok-b");

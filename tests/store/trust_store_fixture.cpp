@@ -5,6 +5,7 @@
 #include "store/records/trust_store.h"
 #include "store/records/file_state.h"
 
+#include "support/ClientFiles.h"
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -14,8 +15,7 @@ void TrustStoreTest::SetUp() {
     data::CD().trust = data::Trust{};
     auto& app = data::CD().app;
     app.TrustTempSave = false;
-    store::TrustFile().settle();
-    app.TrustSavedAsNew = 0;
+    store::TrustFile().settle(data::ClientFile{});
     workDir = folder.file("work");
     work = workDir + "/KelvTrust2026.Mdb";
     MakeWorkingCopy(masters.trust, work, "TRUSTDetails");
@@ -27,16 +27,14 @@ void TrustStoreTest::TearDown() {
     app.DbPathTrustWork.clear();
     app.TrustTempSave = false;
     store::TrustFile().settle();
-    app.TrustSavedAsNew = 0;
     data::CD().trust = data::Trust{};
     NetworkTest::TearDown();
 }
 
 void FillTrustGeneration(data::Trust& t, double key, int g, const QString& workPath) {
     t = data::Trust{};
-    t.CurTDCLNO = key;
-    t.TrustItemiseKey = key;
-    t.TrustFromStore = key == 999999 ? 0 : 1;
+    testing_support::NumberIs(data::Kind::Trust, key);
+    testing_support::StoredIs(data::Kind::Trust, key != 999999);
     t.TrustName = QString::number(g);
     t.CapExmInc = g;
     t.Beneficiaries.assign(g % 3, data::TrustBeneficiary{});
@@ -85,8 +83,7 @@ int StoredTrustGeneration(const QString& path, double key, QString* why) {
 // A trust never stored, as generation g, its itemised lines under the placeholder.
 void NewTrust(int g, const QString& work) {
     FillTrustGeneration(data::CD().trust, 999999, g, work);
-    data::CD().trust.CurTDCLNO = 0;
-    data::CD().app.TrustSavedAsNew = 0;
+    testing_support::NumberIs(data::Kind::Trust, 0);
 }
 
 double CheckNewTrusts(const QString& master, double from, int& partial) {

@@ -9,6 +9,7 @@
 #include "trust/trust_print.h"
 #include "trust/trust_records.h"
 
+#include "support/ClientFiles.h"
 #include <gtest/gtest.h>
 
 using trust_tests::TrustFolderTest;
@@ -93,7 +94,7 @@ TEST_F(TrustFolderTest, RentalPrintoutWithItemisedLines) {
     print.PrintDestination = 0;
     print.PrintLanguage = 0;
     ASSERT_TRUE(trust::PRITrustPrint());
-    EXPECT_DOUBLE_EQ(t.TrustItemiseKey, 999999);
+    EXPECT_DOUBLE_EQ(data::FileOf(data::Kind::Trust).listsKey(), 999999);
     EXPECT_EQ(count("PropRentDetails"), 3);
     EXPECT_EQ(column("PropRentDetails", 0, "DateStart").toString(), QStringLiteral("01/03/2025"));
     EXPECT_EQ(column("PropRentDetails", 1, "DateStart").toString(), QStringLiteral("__/__/____"));
@@ -122,14 +123,14 @@ TEST_F(TrustFolderTest, AfrikaansHeadingsAndTheStoredTrustsKey) {
     trust::AddRentalProperty(t);
     t.TItemiseProp[1][0] = 1;
     t.TInclPRIItemised = 1;
-    t.TrustFromStore = 1;
-    t.CurTDCLNO = 12;
+    testing_support::StoredIs(data::Kind::Trust, true);
+    testing_support::NumberIs(data::Kind::Trust, 12);
     addRow(12, 1, "gate", 800);
     data::CD().print.PrintLanguage = 1;
     data::CD().print.PrintDestination = 1; // the printer: the title stays
     report::rptMainReport().WindowTitle = QStringLiteral("earlier");
     trust::PRITrustPrint();
-    EXPECT_DOUBLE_EQ(t.TrustItemiseKey, 12);
+    EXPECT_DOUBLE_EQ(data::FileOf(data::Kind::Trust).listsKey(), 12);
     EXPECT_EQ(report::rptMainReport().WindowTitle, QStringLiteral("earlier"));
     EXPECT_EQ(column("PRIItemise", 0, "Source").toString(), QStringLiteral("Besonderhede"));
     EXPECT_EQ(column("PRIItemise", 0, "Amount").toString(), QStringLiteral("Bedrag"));

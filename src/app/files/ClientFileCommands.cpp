@@ -60,7 +60,7 @@ void SaveClient(const ClientKind& k, const QString& logOnText, const QString& ti
         return;
     }
     if (!MasterReady(k, logOnText, title, true)) return;
-    const ClientSaveOutcome r = k.save(true);
+    const ClientSaveOutcome r = k.save();
     ui::NormalPointer();
     if (!r.saved) {
         // Nothing is unloaded: the client, its lock and its working copy stay as they are.
@@ -165,7 +165,7 @@ LeaveOutcome LeaveClient(const ClientKind& k, const LeaveRoad& road) {
             return LeaveOutcome::Kept;
         }
         if (!road.forOpen) k.unloadAfterSave(true);
-        const ClientSaveOutcome r = k.save(false);
+        const ClientSaveOutcome r = k.save();
         if (!r.saved) {
             // Nothing is unloaded: the client, its lock and its working copy stay as they are.
             if (!road.forOpen) k.unloadAfterSave(false);

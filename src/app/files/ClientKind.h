@@ -224,9 +224,9 @@ struct ClientKind {
     std::function<bool()> offlineHeld;   // an off-line save of the kind is held
     QString offlineHeldText;             // Initialise refused while it is
     std::function<QString()> name;       // the open client's name, required by Save
-    // The save over the record once the client has one (with `alsoSavedAsNew`, Save alone:
-    // one saved as new this session too), else as new.
-    std::function<ClientSaveOutcome(bool alsoSavedAsNew)> save;
+    // The save over the record once the client has one (opened, or saved as new since),
+    // else as new.
+    std::function<ClientSaveOutcome()> save;
     std::function<void()> leaveForOpen; // leaves the client before another one is opened
     std::function<store::OpenResult(double key)> openStored;
     std::function<QString(const QString& holder)> alreadyOpened;

@@ -202,8 +202,8 @@ ClientKind makePerson() {
     k.offlineHeldText = kOfflineHeldNoInitialise;
     k.name = [] { return data::CD().person.Surname; };
     // Over its record once it has one, else as a new file.
-    k.save = [](bool) {
-        if (data::CD().person.PersonFileOpen == 1 || A().PersonSavedAsNew == 1) return outcomeOf(store::EDITSAVE());
+    k.save = [] {
+        if (ClientSession::Of(data::Kind::Person).file().stored) return outcomeOf(store::EDITSAVE());
         return outcomeOf(store::SAVESUB());
     };
     // Personal Details stands empty behind the list.
@@ -214,10 +214,7 @@ ClientKind makePerson() {
     k.showDetails = [] {
         if (MDIForm1* main = MDIForm1::Instance()) main->OpenPersDetails();
     };
-    k.openKey = [] {
-        const auto& p = data::CD().person;
-        return p.PersonFileOpen == 1 || A().PersonSavedAsNew == 1 ? p.CurrentDclno : 0.0;
-    };
+    k.openKey = [] { return ClientSession::Of(data::Kind::Person).file().storedNumber(); };
     k.saveAsItem = "SavefileAs";
     k.remove = [](double key) {
         const auto& app = A();
@@ -446,10 +443,10 @@ ClientKind makeTrust() {
     k.offlineHeldText = "There is a Temporary Off-Line Save Trust assessment saved in the database the program cannot "
                         "Initialise now.";
     k.name = [] { return data::CD().trust.TrustName; };
-    k.save = [](bool alsoSavedAsNew) {
+    k.save = [] {
         auto& t = data::CD().trust;
         ClientSaveOutcome r;
-        if (t.TrustFromStore == 1 || (alsoSavedAsNew && A().TrustSavedAsNew == 1))
+        if (ClientSession::Of(data::Kind::Trust).file().stored)
             r = outcomeOf(store::EDITSAVETRUST());
         else
             r = outcomeOf(store::SAVETRUSTSUB());
@@ -471,10 +468,7 @@ ClientKind makeTrust() {
         else
             details.Show();
     };
-    k.openKey = [] {
-        const auto& t = data::CD().trust;
-        return t.TrustFromStore == 1 || A().TrustSavedAsNew == 1 ? t.CurTDCLNO : 0.0;
-    };
+    k.openKey = [] { return ClientSession::Of(data::Kind::Trust).file().storedNumber(); };
     k.saveAsItem = "mnuTrustFile(5)";
     k.remove = [](double key) {
         const auto& app = A();
@@ -598,7 +592,7 @@ ClientKind makeCompany() {
     k.offlineHeldText = kOfflineHeldNoInitialise;
     k.name = [] { return data::CD().company.CompanyRegName; };
     // Over the stored record once the company has one, else as a new company.
-    k.save = [](bool) {
+    k.save = [] {
         const store::CompanySaveResult r = SaveCompany();
         return ClientSaveOutcome{r.saved, r.noName, r.failure, r.step.number == db::err::RecordDeleted};
     };
@@ -621,10 +615,7 @@ ClientKind makeCompany() {
     k.showDetails = [] {
         if (MDIForm1* main = MDIForm1::Instance()) main->PlaceAndShow(&ui::Get<company::frmCompanyDetails>(), 0, 0);
     };
-    k.openKey = [] {
-        const auto& c = data::CD().company;
-        return c.CompanyFromStore == 1 || A().CompanySavedAsNew == 1 ? c.CurCDCLNO : 0.0;
-    };
+    k.openKey = [] { return ClientSession::Of(data::Kind::Company).file().storedNumber(); };
     k.saveAsItem = "mnuCompFile(4)";
     k.remove = [](double key) {
         const auto& app = A();

@@ -65,6 +65,8 @@ ClientSession& ClientSession::Of(data::Kind kind) {
 
 bool ClientSession::changed() const { return store::FileState::Of(kind_).changed(); }
 void ClientSession::markUnchanged() { store::FileState::Of(kind_).settle(); }
+const data::ClientFile& ClientSession::file() const { return store::FileState::Of(kind_).file(); }
+void ClientSession::takeLockAtNextSave() { store::FileState::Of(kind_).takeLockAtNextSave(); }
 
 const std::vector<ClientWindow>& ClientWindows() {
     using namespace individual;

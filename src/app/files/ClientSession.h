@@ -10,6 +10,7 @@
 // it decides nothing. The file commands' shut held while a file window (or the log-on
 // window) is loaded has its one owner too (FileCommandsShut, counted).
 
+#include "data/ClientFile.h"
 #include "data/ClientKind.h"
 
 #include <optional>
@@ -30,6 +31,13 @@ class ClientSession {
     bool changed() const;
     // A client just opened, brought back, saved or left holds no change of the user's.
     void markUnchanged();
+
+    // Which file of the master the client is: its number, stored or new, the lock its next
+    // save takes. The store's opens, saves, recoveries and leaves settle it with the file
+    // they leave the client as (store::FileState::settle).
+    const data::ClientFile& file() const;
+    // A log-on while a stored client stays open: its next save takes the master's lock.
+    void takeLockAtNextSave();
 
     // The working lists of the kind's last client could not be emptied (a full disk): the
     // kind's saves refuse until a clear, or the open of a stored client, empties them.

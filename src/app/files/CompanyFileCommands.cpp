@@ -1,5 +1,6 @@
 #include "app/files/CompanyFileCommands.h"
 
+#include "app/files/ClientSession.h"
 #include "admin/frmKAMEntitySearch.h"
 #include "app/files/ClientFileCommands.h"
 #include "app/main/MDIForm1.h"
@@ -48,7 +49,7 @@ void showDialog(const MakeWindow& dialog, const QString& logOnText) {
 } // namespace
 
 store::CompanySaveResult SaveCompany() {
-    if (C().CompanyFromStore == 1 || A().CompanySavedAsNew == 1) return store::EDITSAVECOMPANY();
+    if (ClientSession::Of(data::Kind::Company).file().stored) return store::EDITSAVECOMPANY();
     return store::SAVECOMPANYSUB();
 }
 

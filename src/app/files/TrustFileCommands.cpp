@@ -35,8 +35,8 @@ void CloseTrustCalculators() {
     if (A().CGTCalcTrustOpen == 1) trust::OkOpenCGTCalculator();
 }
 
-bool SaveOpenTrust(bool alsoSavedAsNew) {
-    const ClientSaveOutcome r = TrustKind().save(alsoSavedAsNew);
+bool SaveOpenTrust() {
+    const ClientSaveOutcome r = TrustKind().save();
     if (r.saved) return true;
     ui::NormalPointer();
     ReportClientSaveFailed(TrustKind(), r);
@@ -88,7 +88,7 @@ void PromptOnly() {
                    ui::vbYesNoCancel | ui::vbQuestion, "Import Data ?") != ui::vbYes)
         return;
     ui::Hourglass();
-    if (SaveOpenTrust(false)) ui::NormalPointer();
+    if (SaveOpenTrust()) ui::NormalPointer();
 }
 } // namespace
 

@@ -18,9 +18,9 @@ class MDIForm1;
 // Step A: the itemisation grid, the rental-income and the capital-gains calculators of
 // the trust closed through their OK.
 void CloseTrustCalculators();
-// The save of the open trust: over its record when it has one (TrustFromStore, or for
-// Save alone TrustSavedAsNew), else as a new trust. A failure is shown; true when saved.
-bool SaveOpenTrust(bool alsoSavedAsNew);
+// The save of the open trust: over its record when it has one (opened, or saved as new
+// since), else as a new trust. A failure is shown; true when saved.
+bool SaveOpenTrust();
 // Leaves the open trust: its windows closed, the store's NEWUNLOADTRUST, the normal
 // pointer; false (told in a message) when the working trust tables could not be emptied.
 bool NEWUNLOADTRUST();

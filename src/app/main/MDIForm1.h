@@ -211,7 +211,7 @@ class MDIForm1 : public QMainWindow {
     void Step13ResetTrustAndCompany();
     void Step14HeaderAndFooterLines();
     void Step15And16EstateDutyRatesAndPractitionerDefaults();
-    void Step17WorkingTablesAndSaveFlags();
+    void Step17WorkingTables();
     void Step18DisplaySettings();
     bool Step19Disclaimer();
     void Step20About();

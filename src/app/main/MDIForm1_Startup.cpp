@@ -87,7 +87,7 @@ StartupResult MDIForm1::Form_Load() {
     Step13ResetTrustAndCompany();
     Step14HeaderAndFooterLines();
     Step15And16EstateDutyRatesAndPractitionerDefaults();
-    Step17WorkingTablesAndSaveFlags();
+    Step17WorkingTables();
     Step18DisplaySettings();
     if (!Step19Disclaimer()) return StartupResult::DisclaimerRefused;
     Step20About();
@@ -215,7 +215,7 @@ void MDIForm1::Step8To10SettingsSchemaVersionAndLoanValues() {
 // A new, empty individual: nothing of the user's in him yet.
 void MDIForm1::Step11ResetIndividual() {
     engine::ResetPersonGlobals();
-    store::PersonFile().settle();
+    store::PersonFile().settle(data::ClientFile{});
 }
 
 // 12. The auto-summary window, at the top right, at every start.
@@ -225,8 +225,8 @@ void MDIForm1::Step12AutoSummaryTopRight() { ShowAutoSummaryTopRight(); }
 void MDIForm1::Step13ResetTrustAndCompany() {
     engine::ResetTrustGlobals();
     engine::ResetCompanyGlobals();
-    store::TrustFile().settle();
-    store::CompanyFile().settle();
+    store::TrustFile().settle(data::ClientFile{});
+    store::CompanyFile().settle(data::ClientFile{});
 }
 
 // 14. The printout header and footer lines.
@@ -246,20 +246,11 @@ void MDIForm1::Step15And16EstateDutyRatesAndPractitionerDefaults() {
     startup::ReadPractitionerDefaults();
 }
 
-// 17. The working tables and the save flags, the individual's, the trust's, the company's.
-void MDIForm1::Step17WorkingTablesAndSaveFlags() {
+// 17. The working tables, the individual's, the trust's, the company's.
+void MDIForm1::Step17WorkingTables() {
     EmptyTempListTables();
-    A().PersonWasSaved = 0;
-    A().NewDclnoInt = 0;
-    A().PersonSavedAsNew = 0;
     EmptyTempTrustItemise();
-    A().TrustSavedFlag = 0;
-    A().NewTdclnoInt = 0;
-    A().TrustSavedAsNew = 0;
     EmptyTempAdjustments();
-    A().CompanySavedFlag = 0;
-    A().NewCdclnoInt = 0;
-    A().CompanySavedAsNew = 0;
 }
 
 // 18. The display settings.

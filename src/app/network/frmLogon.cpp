@@ -1,5 +1,6 @@
 #include "app/network/frmLogon.h"
 
+#include "app/files/ClientSession.h"
 #include "app/main/MDIForm1.h"
 #include "app/network/NetworkCommands.h"
 #include "app/main/frmAutoSummary.h"
@@ -457,9 +458,8 @@ void frmLogon::cmdOK_Click() {
     // A client still open from a log-on that ended (a supervisor logged it off) lost its
     // hold with it: its next save takes the hold under this log-on, unless another log-on
     // holds the client by then (the save then names him).
-    if (data::CD().person.PersonFileOpen == 1) store::SetLockToTake(true);
-    if (data::CD().trust.TrustFromStore == 1) store::SetTrustLockToTake(true);
-    if (data::CD().company.CompanyFromStore == 1) store::SetCompanyLockToTake(true);
+    for (const data::Kind kind : {data::Kind::Person, data::Kind::Trust, data::Kind::Company})
+        ClientSession::Of(kind).takeLockAtNextSave();
     Finish();
 }
 

@@ -614,7 +614,7 @@ void frmIT12Report::LoadTaxFreeDivs() {
     const data::Person& p = P();
     Dividends.clear();
     if (p.ItemiseTaxFreeDivs == 1)
-        if (auto work = OpenWork()) Dividends = itr12::LoadTaxFreeDivs(*work, p);
+        if (auto work = OpenWork()) Dividends = itr12::LoadTaxFreeDivs(*work, p, data::FileOf(data::Kind::Person).listsKey());
     LDTFMaxNum = static_cast<int16_t>(Dividends.size());
     LDTFCurrent = 0;
     const QString previous = QStringLiteral("cmdDivPrevNex(0)");
@@ -676,7 +676,7 @@ void frmIT12Report::Form_Activate() {
     if (p.ICGT >= 1) {
         std::vector<itr12::KnownGainRow> known;
         if (p.ItemiseAdditCapGain == 1)
-            if (auto work = OpenWork()) known = itr12::ReadKnownGains(*work, p.TempRowsDclno);
+            if (auto work = OpenWork()) known = itr12::ReadKnownGains(*work, data::FileOf(data::Kind::Person).listsKey());
         CGTLines = itr12::CGTLines(p, known);
         CGTLineCount = static_cast<int16_t>(CGTLines.size());
         CGTAssetsListed = p.CGTMaxNum > 0 ? 1 : 0;

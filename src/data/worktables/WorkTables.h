@@ -12,6 +12,8 @@
 // whole store back, leaves the list tables as they were and is raised as db::Error for
 // the save to report. Nothing is ever half-replaced.
 
+#include "data/ClientFile.h"
+
 #include <QString>
 #include <span>
 
@@ -22,7 +24,7 @@ class Database;
 namespace worktables {
 
 // Rows of a client that has no file number yet carry this key.
-constexpr double PlaceholderKey = 999999;
+constexpr double PlaceholderKey = data::PlaceholderFileKey;
 
 struct ListTable {
     const char* table; // the list table, e.g. "SITEPAYE"

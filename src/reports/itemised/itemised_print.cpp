@@ -27,10 +27,6 @@ std::array<GatheredList, kListCount>& GatheredLists() {
     return lists;
 }
 
-double ItemisedRowsKey(const data::Person& person) {
-    return person.PersonFileOpen != 0 ? person.CurrentDclno : worktables::PlaceholderKey;
-}
-
 QVariant YesNoWord(const QVariant& stored, int language) {
     if (stored.isNull() || (language != 0 && language != 1)) return {};
     bool ok = false;
@@ -78,7 +74,7 @@ GatheredList GatherList(db::Database& work, const PrintedItemiseList& list, doub
 }
 
 void GatherItemisedLists(const QString& workPath, data::Person& person, int language) {
-    person.TempRowsDclno = ItemisedRowsKey(person);
+    const double key = data::FileOf(data::Kind::Person).listsKey();
     std::shared_ptr<db::Database> work;
     const auto& lists = PrintedItemiseLists();
     for (size_t i = 0; i < lists.size(); ++i) {
@@ -86,7 +82,7 @@ void GatherItemisedLists(const QString& workPath, data::Person& person, int lang
         if (!work) work = db::Database::Open(workPath);
         // A list with no rows under the key gathers a count of 0; the schedules print its
         // title and captions and the run goes on.
-        GatheredLists()[i] = GatherList(*work, lists[i], person.TempRowsDclno, language);
+        GatheredLists()[i] = GatherList(*work, lists[i], key, language);
     }
 }
 

@@ -33,10 +33,6 @@ struct GatheredList {
 // exit; a run replaces only the lists whose flag is 1.
 std::array<GatheredList, kListCount>& GatheredLists();
 
-// The key of the open individual's working rows: the file number while a stored file is
-// open, else the placeholder key 999999.
-double ItemisedRowsKey(const data::Person& person);
-
 // The yes/no word of a stored 0/1 in the print language ("Yes"/"No", "Ja"/"Nee"); null
 // for any other value, a null or another language.
 QVariant YesNoWord(const QVariant& stored, int language);
@@ -45,8 +41,8 @@ QVariant YesNoWord(const QVariant& stored, int language);
 // A table or gathered column missing from the working database raises db::Error.
 GatheredList GatherList(db::Database& work, const PrintedItemiseList& list, double key, int language);
 
-// Sets TempRowsDclno by the key rule and gathers every list whose flag is 1 from the
-// working database at `workPath` (opened only when a flag is 1). Raises db::Error.
+// Gathers every list whose flag is 1 from the working database at `workPath` (opened only
+// when a flag is 1), under the key the person's working rows carry. Raises db::Error.
 void GatherItemisedLists(const QString& workPath, data::Person& person, int language);
 
 // The rows of one section: the title row, the caption row and one item row per gathered

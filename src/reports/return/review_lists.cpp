@@ -147,13 +147,13 @@ std::vector<schema::CGTLine> CGTLines(const data::Person& p, const std::vector<K
     return lines;
 }
 
-std::vector<schema::DividendEntry> LoadTaxFreeDivs(db::Database& work, const data::Person& p) {
+std::vector<schema::DividendEntry> LoadTaxFreeDivs(db::Database& work, const data::Person& p, double key) {
     std::vector<schema::DividendEntry> list;
     if (p.ItemiseTaxFreeDivs != 1) return list;
     const db::QueryResult q =
         work.Query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid")
                        .arg(db::Quote(QStringLiteral("TempTaxFreeDivs")), db::Quote(QStringLiteral("DCLNO"))),
-                   {p.TempRowsDclno});
+                   {key});
     auto text = [](const QVariant& v) { return v.isNull() ? QStringLiteral(" ") : v.toString(); };
     for (size_t r = 0; r < q.rows.size(); ++r) {
         schema::DividendEntry d;

@@ -44,6 +44,6 @@ std::vector<schema::CGTLine> CGTLines(const data::Person& person, const std::vec
 // The itemised local tax-free dividends of the person's key, in the table's order; a
 // missing source or reference reads as " ", a missing amount as 0. None unless the
 // dividends are itemised (ItemiseTaxFreeDivs 1).
-std::vector<schema::DividendEntry> LoadTaxFreeDivs(db::Database& work, const data::Person& person);
+std::vector<schema::DividendEntry> LoadTaxFreeDivs(db::Database& work, const data::Person& person, double key);
 
 } // namespace itr12

@@ -291,7 +291,6 @@ data::Person readFrom(db::Database& conn, const QString& alias, double key, Read
         guarded(t.table, [&] { ReadOneRowTable(conn, alias, t, key, p, report); });
     for (const RepeatingTable& t : RepeatingTables())
         guarded(t.table, [&] { ReadRepeatingTable(conn, alias, t, key, p, report); });
-    p.CurrentDclno = key;
     p.SelectedDclno = key;
     return p;
 }
@@ -580,7 +579,6 @@ data::Person PersonWalk::Read(ReadReport& report) {
             readRepeatingRows(*t.repeating, t.layout, mine, p, report);
         }
     }
-    p.CurrentDclno = key;
     p.SelectedDclno = key;
     Next();
     return p;
@@ -610,7 +608,6 @@ data::Person PersonWalk::readListed(ReadReport& report) {
         readListedRecords(*t.repeating, t.fields, t.perPerson, t.count, firsts > 0 ? t.firstValues.data() : nullptr,
                           t.values, rows, width, p, report);
     }
-    p.CurrentDclno = key;
     p.SelectedDclno = key;
     Next();
     return p;

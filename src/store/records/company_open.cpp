@@ -54,7 +54,7 @@ CompanyOpenResult OpenCompany(double key, const std::function<void()>& closeOldW
                                      CompanyAlreadyOpenedMessage(QString()),
                                      QStringLiteral("The company %1 is no longer in the database."),
                                      // A stored company still open without changes gives its lock back.
-                                     c.CompanyFromStore == 1 || app.CompanySavedAsNew == 1 ? c.CurCDCLNO : 0,
+                                     CompanyFile().file().storedNumber(),
                                      [&](db::Database& work) {
                                          ReadReport report;
                                          opened = ReadCompany(work, QStringLiteral("main"), key, report);
@@ -71,14 +71,9 @@ CompanyOpenResult OpenCompany(double key, const std::function<void()>& closeOldW
     if (closeOldWindows) closeOldWindows();
     engine::ResetCompanyGlobals();
     c = std::move(opened);
-    c.CurCDCLNO = key;
     c.CompanySelKey = key;
-    c.CompanyItemiseKey = key;
-    c.NewCdclno = key;
-    c.CompanyFromStore = 1;
-    SetCompanyLockToTake(false);
-    app.CompanySavedAsNew = 0;
-    CompanyFile().settle();
+    // Opened: the company is its file of the master, locked for this workstation.
+    CompanyFile().settle({key, true, false});
     return r;
 }
 
@@ -96,23 +91,20 @@ CompanyRecoverResult RecoverOfflineCompany() {
                         nullptr, QString(), report, read, lines, [&](db::Database& work, qint64 row) {
                             fresh = ReadCompanyAtRow(work, row, report);
                             if (report.personRow)
-                                worktables::Load(work, worktables::CompanyCatalogue(), fresh.CurCDCLNO);
-                            return fresh.CurCDCLNO;
+                                worktables::Load(work, worktables::CompanyCatalogue(), report.key);
+                            return report.key;
                         });
     r.found = read.found;
     r.failures = read.failures;
     if (!ok) return r;
     r.unreadable = report.unreadable;
     auto& c = cd.company;
-    const double key = fresh.CurCDCLNO;
+    const double key = report.key;
     c = std::move(fresh);
     // Any number but the placeholder is a stored company: the next Save writes over it,
     // taking its lock under this log-on.
     const bool stored = key != worktables::PlaceholderKey && key != 0;
-    c.CompanyFromStore = stored ? 1 : 0;
-    c.CompanyItemiseKey = stored ? key : worktables::PlaceholderKey;
-    SetCompanyLockToTake(stored);
-    CompanyFile().settle();
+    CompanyFile().settle({key, stored, stored});
     r.loaded = true;
     return r;
 }

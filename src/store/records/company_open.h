@@ -46,8 +46,8 @@ struct CompanyOpenResult {
 };
 
 // Opens the company `key` of DbPathCompanyMain into DbPathCompanyWork and the client data
-// module under the current log-on. Opened, the company is marked changed and stored, with
-// CurCDCLNO = CompanySelKey = CompanyItemiseKey = NewCdclno = key. Once the read has
+// module under the current log-on. Opened, the company is loaded with CompanySelKey = key, and
+// settled as the stored file `key` (its session's data::ClientFile). Once the read has
 // succeeded, and before the fresh company takes the old one's place, closeOldWindows runs
 // (the window layer closes the old company's windows); a headless caller has none.
 CompanyOpenResult OpenCompany(double key, const std::function<void()>& closeOldWindows = {});

@@ -36,7 +36,6 @@ namespace {
 
 using Closer = ConnectionCloser;
 
-bool gLockToTake = false;
 // The number a save as a new company was given and has not stored yet: its retry stores
 // the company under the same number, so no number is used up by a failed try.
 PendingNumber gPendingNumber;
@@ -74,7 +73,7 @@ void readLaidOut(const RowLayout& at, Field&& field, Value&& value, data::Compan
     for (size_t i = 0; i < bindings.size(); ++i)
         if (at.fields[i] != kUnread)
             NoteRead(report, field(bindings[i], at.fields[i]), "CompanyDetails", bindings[i].column, at.fields[i] >= 0);
-    if (const std::optional<QVariant> k = value(at.key); k && !k->isNull()) c.CurCDCLNO = k->toDouble();
+    if (const std::optional<QVariant> k = value(at.key); k && !k->isNull()) report.key = k->toDouble();
     if (const std::optional<QVariant> u = value(at.lastUser); u && !u->isNull()) c.CompanyLastUserName = u->toString();
     if (const std::optional<QVariant> d = value(at.lastSaved); d && !d->isNull())
         c.CompanyDateLastSaved = d->toDouble();
@@ -183,7 +182,6 @@ data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, ReadReport& rep
     const db::QueryResult r = conn.Query(QStringLiteral("SELECT * FROM CompanyDetails WHERE rowid = ?"), {rowid});
     report.personRow = !r.rows.empty();
     if (report.personRow) readRow(RowLayout(r.columns), r.rows[0], c, report);
-    report.key = c.CurCDCLNO;
     return c;
 }
 
@@ -231,8 +229,6 @@ QString CompanySaveRefusal(const data::Company& c) {
     return {};
 }
 
-void SetCompanyLockToTake(bool on) { gLockToTake = on; }
-
 namespace {
 
 CompanySaveResult refused(const QString& why, bool noName) {
@@ -263,17 +259,16 @@ CompanySaveResult EDITSAVECOMPANY() {
     CompanySaveResult r;
     const LockHolder lock = CurrentLockHolder();
     // A company off-line saved before it has a number is kept under the placeholder.
-    const double key = offline && c.CurCDCLNO == 0 ? worktables::PlaceholderKey : c.CurCDCLNO;
+    const data::ClientFile file = CompanyFile().file();
+    const double key = offline && file.number == 0 ? worktables::PlaceholderKey : file.number;
     const CompanyHead head{app.CurrentUserName, today(), offline};
     // The lock is checked before the working write in stand-alone work too (the row must
     // then be free).
     r.step = RunEditSave({CompanyDescriptor(), app.DbPathCompanyWork, app.DbPathCompanyMain, key, offline, true,
-                          gLockToTake, lock, [&](db::Database& work) {
+                          file.lockToTake, lock, [&](db::Database& work) {
                               db::Transaction t(work);
                               WriteCompanyRow(work, c, head, key);
-                              worktables::Store(
-                                  work, worktables::CompanyCatalogue(), key,
-                                  c.CompanyItemiseKey == worktables::PlaceholderKey ? key : c.CompanyItemiseKey);
+                              worktables::Store(work, worktables::CompanyCatalogue(), key, key);
                               t.commit();
                           }});
     if (!r.step.ok()) {
@@ -283,20 +278,18 @@ CompanySaveResult EDITSAVECOMPANY() {
     r.saved = true;
     r.offline = offline;
     r.number = key;
-    c.CurCDCLNO = key;
-    if (c.CompanyItemiseKey == worktables::PlaceholderKey) c.CompanyItemiseKey = key;
-    app.CompanySavedFlag = 1;
     if (offline) {
         // Kept on this workstation only: what the master holds is still what the company
         // was settled at, so it stays changed until a save reaches the master.
         // The working copy now holds the off-line save: the next start brings it back.
         app.CompanyTempSave = true;
         c.TempSaveRequested = 0;
+        CompanyFile().refile({key, file.stored, file.lockToTake});
         return r;
     }
     app.CompanyTempSave = false;
-    gLockToTake = false;
-    CompanyFile().settle();
+    // Saved over its file, whose lock this workstation now holds.
+    CompanyFile().settle({key, file.stored, false});
     if (c.CompanyUnloadAfterSave == 1) NEWUNLOADCOMPANY();
     return r;
 }
@@ -309,15 +302,16 @@ CompanySaveResult SAVECOMPANYSUB() {
     CompanySaveResult r;
     const LockHolder lock = CurrentLockHolder();
     const bool saveAs = c.CompanySaveAsFlag == 1;
-    const bool storedOpen = c.CompanyFromStore == 1 || app.CompanySavedAsNew == 1;
+    const data::ClientFile file = CompanyFile().file();
+    const bool storedOpen = file.stored;
     // Where the company's working adjustment lines are now, and the stored company a Save
     // As copies (its lock is given back in the same master transaction).
-    const double twinKey = saveAs && storedOpen ? c.CurCDCLNO : worktables::PlaceholderKey;
-    const double releaseKey = saveAs && storedOpen ? c.CurCDCLNO : 0;
+    const double twinKey = saveAs && storedOpen ? file.number : worktables::PlaceholderKey;
+    const double releaseKey = saveAs && storedOpen ? file.number : 0;
     const CompanyHead head{app.CurrentUserName, today(), false};
     const SaveNewOutcome o = RunSaveNew({CompanyDescriptor(), worktables::CompanyCatalogue(), app.DbPathCompanyWork,
                                          app.DbPathCompanyMain, lock, saveAs, twinKey, releaseKey,
-                                         !(saveAs && storedOpen) && c.CurCDCLNO == worktables::PlaceholderKey,
+                                         !(saveAs && storedOpen) && file.number == worktables::PlaceholderKey,
                                          [&](db::Database& work, double key) { WriteCompanyRow(work, c, head, key); }},
                                         gPendingNumber);
     r.step = o.step;
@@ -328,20 +322,13 @@ CompanySaveResult SAVECOMPANYSUB() {
     }
     const double key = o.number;
     r.saved = true;
-    c.NewCdclno = key;
     c.CompanySelKey = key;
-    c.CompanyItemiseKey = key;
     c.CompanyLastUserName = head.userName;
     c.CompanyDateLastSaved = head.dateSaved;
-    app.NewCdclnoInt = static_cast<int>(key);
     app.CompanyTempSave = false;
-    c.CompanyFromStore = 1;
-    app.CompanySavedAsNew = 1;
-    c.CurCDCLNO = key;
-    gLockToTake = false;
-    CompanyFile().settle();
+    // Saved as the new company `key` of the master, whose lock this workstation holds.
+    CompanyFile().settle({key, true, false});
     if (c.CompanyUnloadAfterSave == 1) NEWUNLOADCOMPANY();
-    app.CompanySavedFlag = 1;
     return r;
 }
 
@@ -349,7 +336,7 @@ CompanyUnloadResult NEWUNLOADCOMPANY() {
     auto& cd = data::CD();
     auto& app = cd.app;
     CompanyUnloadResult r;
-    const double key = cd.company.CurCDCLNO;
+    const double key = CompanyFile().file().number;
     // An off-line save in the working copy keeps the copy and its company's lock (the
     // admin manager's search unloads the company too, with nothing changed).
     const KeptOffline offline = OfflineSaveKept(app.DbPathCompanyWork, CompanyDescriptor(), app.CompanyTempSave);

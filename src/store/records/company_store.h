@@ -51,7 +51,7 @@ void WriteCompanyRow(db::Database& work, const data::Company& c, const CompanyHe
 data::Company ReadCompany(db::Database& conn, const QString& alias, double key, ReadReport& report);
 
 // The same, entered at a row of the working CompanyDetails (the off-line row found by its
-// flag): its CDCLNO comes back in CurCDCLNO.
+// flag): its CDCLNO comes back in report.key.
 data::Company ReadCompanyAtRow(db::Database& conn, qint64 rowid, ReadReport& report);
 
 // Every company of the file `alias` of `conn` in company-number order, read through the
@@ -125,9 +125,5 @@ CompanyUnloadResult NEWUNLOADCOMPANY();
 // Deletes the company `key` and its adjustment lines from the master, one transaction: a
 // company another log-on holds is refused with 3260 naming him; one not there raises 3021.
 void DeleteCompanyFromMaster(const QString& masterPath, double key, const LockHolder& lock);
-
-// A company recovered from an off-line save holds no lock of its row yet: its next save
-// over the record takes it. Set by the recovery; cleared by that save, an open and an unload.
-void SetCompanyLockToTake(bool on);
 
 } // namespace store

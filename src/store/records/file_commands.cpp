@@ -16,7 +16,7 @@ UnloadResult NEWUNLOAD() {
     auto& cd = data::CD();
     auto& app = cd.app;
     UnloadResult r;
-    const double key = cd.person.CurrentDclno;
+    const double key = PersonFile().file().number;
     // An off-line save in the working copy keeps the copy and its client's lock: nobody
     // else saves the client before the off-line save is brought back.
     const KeptOffline offline = OfflineSaveKept(app.DbPathPersonWork, PersonDescriptor(), app.PersonTempSave);
@@ -41,38 +41,14 @@ UnloadResult NEWUNLOAD() {
 }
 
 void ForgetClientFile(data::Kind kind) {
-    auto& cd = data::CD();
     switch (kind) {
-    case data::Kind::Person:
-        engine::ResetPersonGlobals();
-        SetLockToTake(false);
-        // The reset keeps the file number; a person left has none.
-        cd.person.CurrentDclno = 0;
-        cd.person.TempRowsDclno = worktables::PlaceholderKey;
-        cd.person.PersonFileOpen = 0;
-        // No file is open: the next save of a new person is a save as a new file again.
-        cd.app.NewDclnoInt = 0;
-        cd.app.PersonSavedAsNew = 0;
-        break;
-    case data::Kind::Trust:
-        engine::ResetTrustGlobals();
-        SetTrustLockToTake(false);
-        cd.trust.CurTDCLNO = 0;
-        cd.trust.TempSaveRequested = 0;
-        cd.app.NewTdclnoInt = 0;
-        cd.app.TrustSavedAsNew = 0;
-        break;
-    case data::Kind::Company:
-        engine::ResetCompanyGlobals();
-        SetCompanyLockToTake(false);
-        cd.company.CurCDCLNO = 0;
-        cd.company.CompanyItemiseKey = worktables::PlaceholderKey;
-        cd.app.NewCdclnoInt = 0;
-        cd.app.CompanySavedAsNew = 0;
-        break;
+    case data::Kind::Person: engine::ResetPersonGlobals(); break;
+    case data::Kind::Trust: engine::ResetTrustGlobals(); break;
+    case data::Kind::Company: engine::ResetCompanyGlobals(); break;
     }
-    // Left: a new client of the kind, nothing of the user's in it.
-    FileState::Of(kind).settle();
+    // Left: a new client of the kind, of no file of the master (the next save is a save as
+    // a new file again), nothing of the user's in it.
+    FileState::Of(kind).settle(data::ClientFile{});
 }
 
 } // namespace store

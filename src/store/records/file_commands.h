@@ -18,10 +18,10 @@ struct UnloadResult {
 UnloadResult NEWUNLOAD();
 
 // What every leave of a client forgets of it once its row is released and its working
-// copy emptied (an unload of any kind, a log-off): the client is reset to a new one, and
-// its file number, its "saved as new" state, the lock an off-line recovery was to take and
-// its changed mark go with it, so the next save of the kind files a new client under a new
-// number and nothing of the last one.
+// copy emptied (an unload of any kind, a log-off): the client is reset to a new one and
+// settled as a new file (data::ClientFile{}: no number, not stored, no lock to take), so
+// the next save of the kind files a new client under a new number and nothing of the last
+// one.
 void ForgetClientFile(data::Kind kind);
 
 } // namespace store

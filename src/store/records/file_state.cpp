@@ -128,4 +128,16 @@ void FileState::settle() {
     settled_ = ClientDigest(kind_);
 }
 
+void FileState::settle(const data::ClientFile& file) {
+    data::CD().files.slot(kind_) = file;
+    settle();
+}
+
+void FileState::refile(const data::ClientFile& file) { data::CD().files.slot(kind_) = file; }
+
+void FileState::takeLockAtNextSave() {
+    data::ClientFile& f = data::CD().files.slot(kind_);
+    if (f.stored) f.lockToTake = true;
+}
+
 } // namespace store

@@ -8,9 +8,13 @@
 // looked at asks nothing; figures a window or the assessment works out again from the
 // entries settle with them.
 //
-// The state is private: it is read and written through these calls only. app::ClientSession
-// is the windows' face of it; the store's own opens, saves and leaves settle it here.
+// The state is the client session's and private: it is read and written through these
+// calls only. It holds too which file of the master the client is (data::ClientFile: the
+// number, stored or new, the lock to take): the store's opens, saves, recoveries and
+// leaves do not write it, they give the file they leave the client with to settle(file).
+// app::ClientSession is the windows' face of it.
 
+#include "data/ClientFile.h"
 #include "data/ClientKind.h"
 
 #include <QByteArray>
@@ -28,8 +32,22 @@ class FileState {
     // Changed until the next settle, whatever the client holds. No window calls it (the
     // content decides); the tests use it for a client with unsaved changes of any kind.
     void markChanged();
-    // What the client holds now is what its file holds: opened, made new, saved or left.
+    // What the client holds now is what its file holds (saved over its record, brought back
+    // as it was): the file is the same.
     void settle();
+    // The client is now `file`, and holds what that file holds: opened, saved as new,
+    // brought back from an off-line save, or left (a new client: data::ClientFile{}).
+    void settle(const data::ClientFile& file);
+
+    // The client is now `file`, and holds what it held, changed or not: an off-line save
+    // keeps a client never stored under the placeholder, and is no save over its file.
+    void refile(const data::ClientFile& file);
+
+    // Which file of the master the client is.
+    const data::ClientFile& file() const { return data::FileOf(kind_); }
+    // A log-on while a stored client stays open: its next save takes the master's lock
+    // again (the log-off gave it back).
+    void takeLockAtNextSave();
 
     FileState(const FileState&) = delete;
     FileState& operator=(const FileState&) = delete;

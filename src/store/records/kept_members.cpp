@@ -14,8 +14,8 @@ QStringList names(const char* spaced) {
 }
 
 const NotKept kPerson[] = {
-    {B::OpenFile, "the open file's number and the file commands' flags, set by the open, the saves and the unload",
-     names("CurrentDclno TempRowsDclno SelectedDclno NewDclno PersonFileOpen PersonLoaded NewPersonFile "
+    {B::OpenFile, "the file commands' flags and the line chosen in a list, set by the open, the saves and the unload",
+     names("SelectedDclno PersonLoaded NewPersonFile "
            "SaveAsRequested TempSaveRequested PersonFromKamSearch TempListsLoadFailed")},
     {B::OpenFile, "the head columns LastUserName and DateLastSaved: every save writes them, every reader reads them",
      names("PersonLastUserName PersonDateLastSaved")},
@@ -106,8 +106,8 @@ const NotKept kPerson[] = {
 };
 
 const NotKept kTrust[] = {
-    {B::OpenFile, "the open trust's number, the itemise key of its working lines and the file commands' flags",
-     names("CurTDCLNO TrustItemiseKey TrustSelKey NewTdclno TrustSaveAsFlag TrustFromStore TrustUnloadAfterSave "
+    {B::OpenFile, "the line chosen in the trust list and the file commands' flags",
+     names("TrustSelKey TrustSaveAsFlag TrustUnloadAfterSave "
            "TempSaveRequested")},
     {B::OpenFile, "the head columns LastUserName and DateLastSaved: every save writes them, every reader reads them",
      names("TrustLastUserName TrustDateLastSaved")},
@@ -129,8 +129,8 @@ const NotKept kTrust[] = {
 };
 
 const NotKept kCompany[] = {
-    {B::OpenFile, "the open company's number, the itemise key of its adjustment lines and the file commands' flags",
-     names("CurCDCLNO CompanyItemiseKey CompanySelKey NewCdclno CompanySaveAsFlag CompanyFromStore "
+    {B::OpenFile, "the line chosen in the company list and the file commands' flags",
+     names("CompanySelKey CompanySaveAsFlag "
            "CompanyUnloadAfterSave TempSaveRequested")},
     {B::OpenFile, "the head columns LastUserName and DateLastSaved: every save writes them, every reader reads them",
      names("CompanyLastUserName CompanyDateLastSaved")},

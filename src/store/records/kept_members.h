@@ -20,7 +20,7 @@
 namespace store {
 
 enum class NotKeptBecause {
-    OpenFile,   // the file commands' state of the open file (its number, the save flags)
+    OpenFile,   // the file commands' state of the open file (the flags, the line chosen)
     WorkedOut,  // worked out again from the stored values: by the read, the open's chain of
                 // calculations or every assessment
     Passing,    // a window's passing state: what it shows, a choice for one printout

@@ -53,7 +53,7 @@ OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows) 
          kAlreadyOpened,
          QStringLiteral("The file %1 is no longer in the database."),
          // A file still open without changes gives its lock back.
-         cd.person.PersonFileOpen == 1 ? cd.person.CurrentDclno : 0,
+         PersonFile().file().storedNumber(),
          [&](db::Database& work) {
              for (const char* table : kExclCOPSplitTables)
                  if (work.ColumnExists(table, QStringLiteral("ExclCOPSplit")))
@@ -73,19 +73,14 @@ OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows) 
     p = std::move(w.person);
     if (w.lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
     if (w.lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
-    p.CurrentDclno = key;
     p.SelectedDclno = key;
-    p.TempRowsDclno = key;
     p.PersonLoaded = 1;
-    p.PersonFileOpen = 1;
     p.TempListsLoadFailed = 0;
-    SetLockToTake(false);
     engine::SumIRP5Codes();
     engine::CalcAssessment();
-    // Opened: what the person holds is what his file holds.
-    PersonFile().settle();
-    app.PersonSavedAsNew = 0;
-    p.NewDclno = key;
+    // Opened: the person is his file of the master, locked for this workstation, and holds
+    // what it holds.
+    PersonFile().settle({key, true, false});
     return r;
 }
 
@@ -100,12 +95,12 @@ RecoverResult RecoverOfflinePerson() {
                          &worktables::PersonCatalogue(), QStringLiteral("the itemised lists"), report, r, lists,
                          [&](db::Database& work, qint64 row) {
                              fresh = ReadPersonAtRow(work, QStringLiteral("main"), row, report);
-                             return fresh.CurrentDclno;
+                             return report.key;
                          }))
         return r;
 
     auto& p = cd.person;
-    const double key = fresh.CurrentDclno;
+    const double key = report.key;
     p = std::move(fresh);
     if (lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
     if (lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
@@ -114,14 +109,11 @@ RecoverResult RecoverOfflinePerson() {
     engine::CalcAssessment();
     // Any number but the placeholder is a stored file: the next Save writes over it.
     const bool stored = key != worktables::PlaceholderKey && key != 0;
-    p.PersonFileOpen = stored ? 1 : 0;
     p.SelectedDclno = 0;
     p.PersonLoaded = 1;
-    p.NewDclno = 0;
-    p.TempRowsDclno = key;
-    SetLockToTake(true);
-    // Brought back as the off-line save kept him, which stays until he is saved.
-    PersonFile().settle();
+    // Brought back as the off-line save kept him, which stays until he is saved; his next
+    // save over his file takes the master's lock again.
+    PersonFile().settle({key, stored, true});
     r.loaded = true;
     return r;
 }

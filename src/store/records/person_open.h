@@ -38,8 +38,8 @@ namespace store {
 
 // Opens the person `key` of the master DbPathPersonMain into the working copy
 // DbPathPersonWork and the client data module, under the current log-on. Opened, the
-// person is loaded and marked changed, with CurrentDclno = TempRowsDclno = SelectedDclno =
-// NewDclno = key. Once the read has succeeded, and before the fresh person takes the old
+// person is loaded with SelectedDclno = key, and settled as the stored file `key` (his
+// session's data::ClientFile). Once the read has succeeded, and before the fresh person takes the old
 // one's place, closeOldWindows runs (the window layer closes the old person's windows, whose
 // closing still works on the old person); a headless caller has none.
 OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows = {});

@@ -44,17 +44,17 @@ SaveNewResult SAVESUB() {
         return refuse(QStringLiteral("This workstation holds no log-on for the file."));
 
     const bool saveAs = p.SaveAsRequested == 1;
-    const bool storedOpen = p.PersonFileOpen == 1 || app.PersonSavedAsNew == 1;
+    const data::ClientFile file = PersonFile().file();
     // Where the person's working list rows are now: a Save As of a stored file takes them
     // over from its number, any other save from the placeholder.
-    const double twinKey = saveAs && storedOpen ? p.CurrentDclno : worktables::PlaceholderKey;
-    const double releaseKey = saveAs && storedOpen ? p.CurrentDclno : 0;
+    const double twinKey = saveAs && file.stored ? file.number : worktables::PlaceholderKey;
+    const double releaseKey = saveAs && file.stored ? file.number : 0;
 
     const SaveHead head{user, vb::FromQDate(QDate::currentDate()), false};
     const SaveNewOutcome o = RunSaveNew(
         {PersonDescriptor(), worktables::PersonCatalogue(), app.DbPathPersonWork, app.DbPathPersonMain, lock, saveAs,
-         twinKey, releaseKey, !(saveAs && storedOpen) && p.CurrentDclno == worktables::PlaceholderKey,
-         [&](db::Database& work, double key) { WritePersonRows(work, p, head, key, true); }},
+         twinKey, releaseKey, !(saveAs && file.stored) && file.number == worktables::PlaceholderKey,
+         [&](db::Database& work, double key) { WritePersonRows(work, p, head, key, true, file.number); }},
         gPendingNumber);
     r.step = o.step;
     r.number = o.number;
@@ -65,19 +65,13 @@ SaveNewResult SAVESUB() {
     const double key = o.number;
 
     r.saved = true;
-    p.NewDclno = key;
     p.SelectedDclno = key;
-    p.TempRowsDclno = key;
     p.PersonLastUserName = user;
     p.PersonDateLastSaved = head.dateSaved;
-    app.NewDclnoInt = static_cast<int>(key);
     app.PersonTempSave = false;
-    p.PersonFileOpen = 1;
-    app.PersonSavedAsNew = 1;
-    p.CurrentDclno = key;
-    PersonFile().settle();
+    // Saved as the new file `key` of the master, whose lock this workstation holds.
+    PersonFile().settle({key, true, false});
     if (p.NewPersonFile == 1) NEWUNLOAD();
-    app.PersonWasSaved = 1;
     return r;
 }
 

@@ -105,7 +105,8 @@ void writeRepeated(db::Database& work, const RepeatedTable& t, const data::Perso
 
 } // namespace
 
-void WritePersonRows(db::Database& work, const data::Person& p, const SaveHead& head, double key, bool newRecord) {
+void WritePersonRows(db::Database& work, const data::Person& p, const SaveHead& head, double key, bool newRecord,
+                     double fromKey) {
     for (const auto& table : OneRowTables()) {
         QStringList cols;
         QVariantList values;
@@ -126,20 +127,18 @@ void WritePersonRows(db::Database& work, const data::Person& p, const SaveHead& 
             // A new record takes the row over from the number the person had; an off-line
             // save (the placeholder) keeps its rows until the master holds the person, so
             // a save that fails or is killed before then leaves it whole for the next try.
-            if (newRecord && p.CurrentDclno != key && p.CurrentDclno != worktables::PlaceholderKey)
-                deleteRows(work, table.table, p.CurrentDclno);
+            if (newRecord && fromKey != key && fromKey != worktables::PlaceholderKey)
+                deleteRows(work, table.table, fromKey);
         }
-        writeOneRow(work, table.table, key, cols, values, newRecord && !table.replaced ? p.CurrentDclno : key);
+        writeOneRow(work, table.table, key, cols, values, newRecord && !table.replaced ? fromKey : key);
     }
     for (const auto& t : RepeatedTables()) writeRepeated(work, t, p, key);
 }
 
-void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHead& head) {
+void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHead& head, double key) {
     db::Transaction t(work);
-    const double key = p.CurrentDclno;
     WritePersonRows(work, p, head, key, false);
-    worktables::Store(work, worktables::PersonCatalogue(), key,
-                      p.TempRowsDclno == worktables::PlaceholderKey ? key : p.TempRowsDclno);
+    worktables::Store(work, worktables::PersonCatalogue(), key, key);
     t.commit();
 }
 
@@ -176,12 +175,6 @@ LockHolder CurrentLockHolder() {
     if (!app.NetworkLoggedOn) return {};
     return {app.CurrentUserName, app.LogonToken, app.DbPathSysAdmin};
 }
-namespace {
-bool g_lockToTake = false;
-} // namespace
-
-void SetLockToTake(bool on) { g_lockToTake = on; }
-
 EditSaveResult EDITSAVE() {
     auto& cd = data::CD();
     auto& p = cd.person;
@@ -195,15 +188,14 @@ EditSaveResult EDITSAVE() {
     if (app.NetworkLoggedOn && !offline && app.LogonToken.isEmpty())
         return refuse(QStringLiteral("This workstation holds no log-on for the file."));
 
-    const double previousKey = p.CurrentDclno;
+    const data::ClientFile file = PersonFile().file();
     const SaveHead head{user, vb::FromQDate(QDate::currentDate()), offline};
     // A person off-line saved before it has a number is kept under the placeholder.
-    if (offline && p.CurrentDclno == 0) p.CurrentDclno = worktables::PlaceholderKey;
-    r.step = RunEditSave({PersonDescriptor(), app.DbPathPersonWork, app.DbPathPersonMain, p.CurrentDclno, offline,
-                          app.NetworkLoggedOn, g_lockToTake, lock,
-                          [&](db::Database& work) { WritePersonWorking(work, p, head); }});
+    const double key = offline && file.number == 0 ? worktables::PlaceholderKey : file.number;
+    r.step = RunEditSave({PersonDescriptor(), app.DbPathPersonWork, app.DbPathPersonMain, key, offline,
+                          app.NetworkLoggedOn, file.lockToTake, lock,
+                          [&](db::Database& work) { WritePersonWorking(work, p, head, key); }});
     if (!r.step.ok()) {
-        if (offline) p.CurrentDclno = previousKey;
         r.failure = r.step.description;
         return r;
     }
@@ -211,14 +203,14 @@ EditSaveResult EDITSAVE() {
     r.offline = offline;
     p.PersonLastUserName = user;
     p.PersonDateLastSaved = head.dateSaved;
-    app.PersonWasSaved = 1;
     if (offline) {
         app.PersonTempSave = true;
         p.TempSaveRequested = 0;
+        PersonFile().refile({key, file.stored, file.lockToTake});
     } else {
         app.PersonTempSave = false;
-        g_lockToTake = false;
-        PersonFile().settle();
+        // Saved over his file, whose lock this workstation now holds.
+        PersonFile().settle({file.number, file.stored, false});
     }
     return r;
 }

@@ -31,13 +31,16 @@ const StoreDescriptor& PersonDescriptor();
 
 // The person's rows of the ten tables written field by field under `key`, inside the
 // caller's transaction: the one-row tables edited (added when missing), the repeating
-// tables replaced. A new record's row also receives the columns only a new record gets.
-void WritePersonRows(db::Database& work, const data::Person& p, const SaveHead& head, double key, bool newRecord);
+// tables replaced. A new record's row also receives the columns only a new record gets, and
+// takes over the working rows of `fromKey`, the number the person had (0: none; the
+// placeholder: an off-line save, whose rows stay until the master holds the person).
+void WritePersonRows(db::Database& work, const data::Person& p, const SaveHead& head, double key, bool newRecord,
+                     double fromKey = 0);
 
-// Writes the person into the working database, one transaction: the person row (edited,
-// or added under CurrentDclno), the continuation and code-checker rows, the vehicles, the
+// Writes the person into the working database under `key`, one transaction: the person
+// row (edited, or added), the continuation and code-checker rows, the vehicles, the
 // company cars and the statements (replaced), the list tables from their working twins.
-void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHead& head);
+void WritePersonWorking(db::Database& work, const data::Person& p, const SaveHead& head, double key);
 
 // Reads the person's company cars from CMVDetails of `conn` (rows in stored order): the
 // cars into 1..CMVMaxNum of a fresh list, the person-level values from the rows. A person
@@ -93,10 +96,5 @@ struct SaveNewResult {
 // master's in another; the person's file state changes only once the master committed,
 // and a failed try keeps its number for the next.
 SaveNewResult SAVESUB();
-
-// A person recovered from a temporary off-line save holds no lock of its file: the next
-// save over the file takes the lock (free, or this log-on's) instead of checking it. Set
-// by the recovery; cleared by that save, by an open and by an unload.
-void SetLockToTake(bool on);
 
 } // namespace store

@@ -33,7 +33,7 @@ OpenResult OpenTrust(double key, const std::function<void()>& closeOldWindows) {
          kTrustAlreadyOpened,
          QStringLiteral("The file %1 is no longer in the database."),
          // A stored trust still open gives its lock back.
-         cd.trust.CurTDCLNO,
+         TrustFile().file().number,
          [&](db::Database& work) {
              ReadReport report;
              fresh = ReadTrust(work, QStringLiteral("main"), key, report);
@@ -46,14 +46,9 @@ OpenResult OpenTrust(double key, const std::function<void()>& closeOldWindows) {
     engine::ResetTrustGlobals();
     auto& t = cd.trust;
     t = std::move(fresh);
-    t.CurTDCLNO = key;
     t.TrustSelKey = key;
-    t.NewTdclno = key;
-    t.TrustItemiseKey = key;
-    t.TrustFromStore = 1;
-    SetTrustLockToTake(false);
-    app.TrustSavedAsNew = 0;
-    TrustFile().settle();
+    // Opened: the trust is its file of the master, locked for this workstation.
+    TrustFile().settle({key, true, false});
     return r;
 }
 
@@ -68,22 +63,18 @@ RecoverResult RecoverOfflineTrust() {
                          &worktables::TrustCatalogue(), QStringLiteral("the itemised lines"), report, r, lists,
                          [&](db::Database& work, qint64 row) {
                              fresh = ReadTrustAtRow(work, QStringLiteral("main"), row, report);
-                             return fresh.CurTDCLNO;
+                             return report.key;
                          }))
         return r;
     auto& t = cd.trust;
-    const double key = fresh.CurTDCLNO;
+    const double key = report.key;
     t = std::move(fresh);
-    t.CurTDCLNO = key;
     t.TrustSelKey = 0;
-    // Any number but the placeholder is a stored trust: the next Save writes over it.
+    // Any number but the placeholder is a stored trust: the next Save writes over it, and
+    // takes the master's lock first.
     const bool stored = key != worktables::PlaceholderKey && key != 0;
-    t.TrustFromStore = stored ? 1 : 0;
-    t.TrustItemiseKey = stored ? key : worktables::PlaceholderKey;
-    t.NewTdclno = 0;
-    SetTrustLockToTake(stored);
     app.TrustTempSave = true;
-    TrustFile().settle();
+    TrustFile().settle({key, stored, stored});
     r.loaded = true;
     return r;
 }

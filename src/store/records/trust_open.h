@@ -21,8 +21,8 @@ QString TrustAlreadyOpenedMessage(const QString& holder);
 
 // Opens the trust `key` of the master DbPathTrustMain into the working copy
 // DbPathTrustWork and the client data module, under the current log-on. Opened, the trust
-// is marked changed and stored (TrustFromStore 1), with CurTDCLNO = TrustSelKey =
-// NewTdclno = TrustItemiseKey = key. Once the read has succeeded, and before the fresh trust
+// is loaded with TrustSelKey = key, and settled as the stored file `key` (its session's
+// data::ClientFile). Once the read has succeeded, and before the fresh trust
 // takes the old one's place, closeOldWindows runs (the window layer closes the old trust's
 // windows); a headless caller has none. The figures the trust's screens form from the
 // stored rows the caller forms after the open returns (app::RecalcOpenedTrust), as after a

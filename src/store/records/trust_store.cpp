@@ -184,12 +184,10 @@ data::Trust readFrom(db::Database& conn, const QString& alias, double key, ReadR
     guarded("TRUSTIncExpend",
             [&] { readOneRow(conn, alias, "TRUSTIncExpend", key, TrustIncExpendBindings(), t, report); });
     for (const TrustList& l : TrustLists()) guarded(l.table, [&] { readList(conn, alias, l, key, t, report); });
-    t.CurTDCLNO = key;
     t.TrustSelKey = key;
     return t;
 }
 
-bool g_lockToTake = false;
 // The trust number a save as a new trust was given and has not stored yet (its retry
 // stores the trust under the same number).
 PendingNumber gPendingNumber;
@@ -368,7 +366,6 @@ data::Trust TrustWalk::readListed(ReadReport& report) {
                 r.fields, [&](int column) { return column < 0 ? nullptr : &r.values[static_cast<size_t>(column)]; },
                 r.rows.Table(), TrustIncExpendBindings(), t, report);
     }
-    t.CurTDCLNO = key;
     t.TrustSelKey = key;
     Next();
     return t;
@@ -409,7 +406,6 @@ data::Trust TrustWalk::Read(ReadReport& report) {
         else if (!rows.empty())
             readOneRowOf(r.rowLayout, rows.front(), r.rows.Table(), TrustIncExpendBindings(), t, report);
     }
-    t.CurTDCLNO = key;
     t.TrustSelKey = key;
     Next();
     return t;
@@ -421,8 +417,6 @@ QString TrustSaveRefusal(const data::Trust& t) {
     if (t.TrustName.trimmed().isEmpty()) return QStringLiteral("To save a file a Trust Name is required !");
     return {};
 }
-
-void SetTrustLockToTake(bool on) { g_lockToTake = on; }
 
 namespace {
 // After a save: the trust is unloaded when its caller asked for it.
@@ -440,43 +434,39 @@ EditSaveResult EDITSAVETRUST() {
     if (const QString why = TrustSaveRefusal(t); !why.isEmpty()) return refuse(why);
     const bool offline = t.TempSaveRequested != 0;
     const LockHolder lock = CurrentLockHolder();
-    if (!offline && (t.CurTDCLNO == 0 || t.CurTDCLNO == worktables::PlaceholderKey))
+    const data::ClientFile file = TrustFile().file();
+    if (!offline && (file.number == 0 || file.number == worktables::PlaceholderKey))
         return refuse(QStringLiteral("This trust has no trust number yet: it is saved as a new trust."));
     if (app.NetworkLoggedOn && !offline && app.LogonToken.isEmpty())
         return refuse(QStringLiteral("This workstation holds no log-on for the trust."));
 
-    const double previousKey = t.CurTDCLNO;
     // A trust off-line saved before it has a number is kept under the placeholder.
-    if (offline && t.CurTDCLNO == 0) t.CurTDCLNO = worktables::PlaceholderKey;
-    const double key = t.CurTDCLNO;
+    const double key = offline && file.number == 0 ? worktables::PlaceholderKey : file.number;
     const SaveHead head{app.CurrentUserName, vb::FromQDate(QDate::currentDate()), offline};
-    const double twinKey = t.TrustItemiseKey == worktables::PlaceholderKey ? key : t.TrustItemiseKey;
     r.step = RunEditSave({TrustDescriptor(), app.DbPathTrustWork, app.DbPathTrustMain, key, offline,
-                          app.NetworkLoggedOn, g_lockToTake, lock, [&](db::Database& work) {
+                          app.NetworkLoggedOn, file.lockToTake, lock, [&](db::Database& work) {
                               db::Transaction tr(work);
                               WriteTrustRows(work, t, head, key);
-                              worktables::Store(work, worktables::TrustCatalogue(), key, twinKey);
+                              worktables::Store(work, worktables::TrustCatalogue(), key, key);
                               tr.commit();
                           }});
     if (!r.step.ok()) {
-        t.CurTDCLNO = previousKey;
         r.failure = r.step.description;
         return r;
     }
     r.saved = true;
     r.offline = offline;
-    t.TrustItemiseKey = twinKey;
     t.TrustLastUserName = head.userName;
     t.TrustDateLastSaved = head.dateSaved;
-    app.TrustSavedFlag = 1;
     if (offline) {
         // The off-line save is held until a save reaches the master.
         app.TrustTempSave = true;
         t.TempSaveRequested = 0;
+        TrustFile().refile({key, file.stored, file.lockToTake});
     } else {
         app.TrustTempSave = false;
-        g_lockToTake = false;
-        TrustFile().settle();
+        // Saved over its file, whose lock this workstation now holds.
+        TrustFile().settle({file.number, file.stored, false});
         unloadWhenAsked();
     }
     return r;
@@ -494,15 +484,16 @@ SaveNewResult SAVETRUSTSUB() {
         return refuse(QStringLiteral("This workstation holds no log-on for the trust."));
 
     const bool saveAs = t.TrustSaveAsFlag == 1;
-    const bool stored = t.TrustFromStore == 1 || app.TrustSavedAsNew == 1;
+    const data::ClientFile file = TrustFile().file();
+    const bool stored = file.stored;
     // Where the trust's working itemise rows are now: a Save As of a stored trust takes
     // them over from its number, any other save from the placeholder.
-    const double twinKey = saveAs && stored ? t.CurTDCLNO : worktables::PlaceholderKey;
-    const double releaseKey = saveAs && stored ? t.CurTDCLNO : 0;
+    const double twinKey = saveAs && stored ? file.number : worktables::PlaceholderKey;
+    const double releaseKey = saveAs && stored ? file.number : 0;
     const SaveHead head{app.CurrentUserName, vb::FromQDate(QDate::currentDate()), false};
     const SaveNewOutcome o =
         RunSaveNew({TrustDescriptor(), worktables::TrustCatalogue(), app.DbPathTrustWork, app.DbPathTrustMain, lock,
-                    saveAs, twinKey, releaseKey, !(saveAs && stored) && t.CurTDCLNO == worktables::PlaceholderKey,
+                    saveAs, twinKey, releaseKey, !(saveAs && stored) && file.number == worktables::PlaceholderKey,
                     [&](db::Database& work, double key) { WriteTrustRows(work, t, head, key); }},
                    gPendingNumber);
     r.step = o.step;
@@ -513,19 +504,12 @@ SaveNewResult SAVETRUSTSUB() {
     }
     r.saved = true;
     const double key = o.number;
-    t.NewTdclno = key;
-    app.NewTdclnoInt = static_cast<int>(key);
-    t.TrustItemiseKey = key;
     t.TrustSelKey = key;
-    t.CurTDCLNO = key;
     t.TrustLastUserName = head.userName;
     t.TrustDateLastSaved = head.dateSaved;
     app.TrustTempSave = false;
-    t.TrustFromStore = 1;
-    app.TrustSavedAsNew = 1;
-    app.TrustSavedFlag = 1;
-    g_lockToTake = false;
-    TrustFile().settle();
+    // Saved as the new trust `key` of the master, whose lock this workstation holds.
+    TrustFile().settle({key, true, false});
     unloadWhenAsked();
     return r;
 }
@@ -536,7 +520,7 @@ UnloadResult NEWUNLOADTRUST() {
     auto& cd = data::CD();
     auto& app = cd.app;
     UnloadResult r;
-    const double key = cd.trust.CurTDCLNO;
+    const double key = TrustFile().file().number;
     // An off-line save in the working copy keeps the copy and its trust's lock.
     const KeptOffline offline = OfflineSaveKept(app.DbPathTrustWork, TrustDescriptor(), app.TrustTempSave);
     if (app.NetworkLoggedOn && key != 0 && key != worktables::PlaceholderKey && !offline.holds(key))

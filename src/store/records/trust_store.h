@@ -97,9 +97,4 @@ UnloadResult NEWUNLOADTRUST();
 // log-on holds is refused with 3260, one that is gone raises 3021.
 void DeleteTrustFromMaster(const QString& masterPath, double key, const LockHolder& lock);
 
-// A trust recovered from an off-line save holds no lock of its master row: the next save
-// over it takes the lock instead of checking it. Set by the recovery; cleared by that
-// save, by an open and by an unload.
-void SetTrustLockToTake(bool on);
-
 } // namespace store

@@ -243,10 +243,9 @@ TEST_F(KnownGainRows, OnlyTheTaxpayersRowsAfterTheAssets) {
     EXPECT_DOUBLE_EQ(lines[2].LineGain4250, 1200);
     EXPECT_DOUBLE_EQ(lines[2].LineBaseCost, 800);
 
-    p.TempRowsDclno = 7;
-    EXPECT_TRUE(itr12::LoadTaxFreeDivs(*work, p).empty()); // not itemised
+    EXPECT_TRUE(itr12::LoadTaxFreeDivs(*work, p, 7).empty()); // not itemised
     p.ItemiseTaxFreeDivs = 1;
-    const auto dividends = itr12::LoadTaxFreeDivs(*work, p);
+    const auto dividends = itr12::LoadTaxFreeDivs(*work, p, 7);
     ASSERT_EQ(dividends.size(), 1u);
     EXPECT_EQ(dividends[0].SourceCompany, "Alpha Ltd");
     EXPECT_EQ(dividends[0].CertificateRef, " ");
