@@ -1,5 +1,6 @@
 #include "support/PgServer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -158,12 +159,13 @@ void PgServer::init() {
         if (::chown(tmpl.constData(), pw->pw_uid, pw->pw_gid) != 0)
             Refuse(QStringLiteral("The server's folder %1 could not be given to the postgres user.").arg(folder_));
     }
+    // initdb makes the same cluster every time and is the dearest part of a server's start:
+    // it runs once per temporary folder (scripts/test gives each run of the tests its own)
+    // into a template cluster, which every server of the run copies as its own.
     QString out;
-    const int rc = run({bin("initdb"), QStringLiteral("-D"), folder_ + QStringLiteral("/data"), QStringLiteral("-U"),
-                        superuser(), QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
-                        QStringLiteral("--locale=C"), QStringLiteral("--no-sync")},
-                       &out);
-    if (rc != 0) Refuse(QStringLiteral("initdb failed: ") + out);
+    const QString cluster = templateCluster();
+    if (run({QStringLiteral("cp"), QStringLiteral("-a"), cluster, folder_ + QStringLiteral("/data")}, &out) != 0)
+        Refuse(QStringLiteral("The server's cluster could not be copied from %1: %2").arg(cluster, out));
     // The superuser is trusted on the loopback and the socket; every other role logs on
     // with its password, so the tests see a wrong one refused as a practice would.
     QFile hba(folder_ + QStringLiteral("/data/pg_hba.conf"));
@@ -174,6 +176,29 @@ void PgServer::init() {
                              "host all all 127.0.0.1/32 scram-sha-256\n")
                   .arg(superuser())
                   .toUtf8());
+}
+
+QString PgServer::templateCluster() const {
+    const QStringList initdb{bin("initdb"),          QStringLiteral("-U"),     superuser(),
+                             QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                             QStringLiteral("--locale=C"),   QStringLiteral("--no-sync")};
+    // Named by what makes it: another server version or other options make another.
+    const QByteArray made = QCryptographicHash::hash((initdb.join(QLatin1Char(' ')) + user_).toUtf8(),
+                                                     QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(16);
+    const QString cluster = QDir::tempPath() + QStringLiteral("/kelvor-pg-cluster-") + QString::fromLatin1(made);
+    // Whole or absent: a cluster comes into its place by one rename, once initdb ended.
+    if (QFile::exists(cluster + QStringLiteral("/PG_VERSION"))) return cluster;
+    const QString mine = folder_ + QStringLiteral("/cluster");
+    QString out;
+    if (run(QStringList{initdb.first(), QStringLiteral("-D"), mine} + initdb.mid(1), &out) != 0)
+        Refuse(QStringLiteral("initdb failed: ") + out);
+    // Another test process may have put its own in place meanwhile: either serves.
+    if (::rename(mine.toLocal8Bit().constData(), cluster.toLocal8Bit().constData()) != 0 &&
+        !QFile::exists(cluster + QStringLiteral("/PG_VERSION")))
+        Refuse(QStringLiteral("The template cluster %1 could not be put in place.").arg(cluster));
+    return cluster;
 }
 
 void PgServer::start() {

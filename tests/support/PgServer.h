@@ -4,7 +4,8 @@
 // package's "postgres" when the tests run as root, as CI does; the test's own user
 // otherwise), listening on a free port of 127.0.0.1 only, its socket in the temporary
 // folder. Started at the first Shared() of a test executable and stopped at its end,
-// also when a test failed or the run ended in std::terminate.
+// also when a test failed or the run ended in std::terminate. Each server has a cluster of
+// its own, copied from one initdb made once per temporary folder (one run of the tests).
 //
 // No test is skipped when the server's programs are missing: Shared() fails the test
 // saying so (CI installs the package: scripts/setup).
@@ -48,6 +49,8 @@ class PgServer {
   private:
     PgServer() = default;
     void init();
+    // The folder of a cluster initdb made for this run's servers, made on first use.
+    QString templateCluster() const;
     void stop() noexcept;
     QString bin(const char* program) const;
     int run(const QStringList& args, QString* output = nullptr) const; // as the server's user
