@@ -16,7 +16,6 @@
 #include "support/TempProgramFolder.h"
 #include "store/records/file_state.h"
 
-#include "support/ClientFiles.h"
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -47,7 +46,7 @@ QStringList RecoveredKinds() {
     const auto& cd = data::CD();
     QStringList out;
     for (ui::Form* f : ui::LoadedForms()) {
-        if (f->objectName() == "frmPersDetails" && int(data::FileOf(data::Kind::Person).stored) == 1) out << "person";
+        if (f->objectName() == "frmPersDetails" && data::FileOf(data::Kind::Person).stored) out << "person";
         if (f->objectName() == "frmTrustDetails" && !cd.trust.TrustName.isEmpty()) out << "trust";
         if (f->objectName() == "frmCompanyDetails" && !cd.company.CompanyRegName.isEmpty()) out << "company";
     }

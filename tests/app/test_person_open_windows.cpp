@@ -19,7 +19,6 @@
 #include "store/records/person_store.h"
 #include "store/records/file_state.h"
 
-#include "support/ClientFiles.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -274,7 +273,6 @@ class ThreeDoorsTest : public PersonOpenWindowTest {
     // stored as file 5 ("Quayle") of the master; the working copy is left empty.
     void StoreBasePerson() {
         data::Person p;
-        testing_support::NumberIs(data::Kind::Person, Key);
         p.Surname = "Quayle";
         p.Certificates.assign(2, data::TaxCertificate{});
         p.Certificates[0].CertIncomeRecCode[2] = 3802;

@@ -118,7 +118,7 @@ const std::vector<ClientKind>& ClientKinds() {
             }
         };
         trust.save = [] {
-            if (int(data::FileOf(data::Kind::Trust).stored) == 1) return outcomeOfEdit(store::EDITSAVETRUST());
+            if (data::FileOf(data::Kind::Trust).stored) return outcomeOfEdit(store::EDITSAVETRUST());
             return outcome(store::SAVETRUSTSUB());
         };
         trust.saveAs = [] {

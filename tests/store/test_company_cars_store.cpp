@@ -10,7 +10,6 @@
 #include "store/records/client_bindings.h"
 #include "store/records/person_store.h"
 
-#include "support/ClientFiles.h"
 #include <gtest/gtest.h>
 
 using namespace testing_support;

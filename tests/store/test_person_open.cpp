@@ -15,7 +15,6 @@
 #include "support/OtherProcess.h"
 #include "store/records/file_state.h"
 
-#include "support/ClientFiles.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>

@@ -13,7 +13,6 @@
 #include "store/records/client_bindings.h"
 #include "store/records/person_store.h"
 
-#include "support/ClientFiles.h"
 #include <QDate>
 #include <gtest/gtest.h>
 

@@ -19,7 +19,6 @@
 #include "store/server/server_master.h"
 #include "support/PgServer.h"
 
-#include "support/ClientFiles.h"
 #include <QDate>
 #include <QFile>
 #include <cfloat>

@@ -9,7 +9,6 @@
 #include "store/records/client_bindings.h"
 #include "store/records/person_store.h"
 
-#include "support/ClientFiles.h"
 #include <gtest/gtest.h>
 
 namespace {

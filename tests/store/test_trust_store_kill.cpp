@@ -183,7 +183,7 @@ TEST_F(TrustStoreKill, TwoWorkstationsLoseNoUpdateAndGiveNoNumberTwice) {
             for (int seq = 1; seq <= steps; ++seq) {
                 const int action = rng() % 10;
                 const int g = proc * 100000 + seq;
-                const double open = int(data::FileOf(data::Kind::Trust).stored) == 1 ? data::FileOf(data::Kind::Trust).number : 0;
+                const double open = data::FileOf(data::Kind::Trust).storedNumber();
                 if (action < 3) {
                     // Open one of the three shared trusts (the open one is left first).
                     if (open) store::NEWUNLOADTRUST();
