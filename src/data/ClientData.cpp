@@ -7,16 +7,9 @@ ClientData& CD() {
     return instance;
 }
 
-const ClientFile& ClientFiles::of(Kind kind) const { return const_cast<ClientFiles*>(this)->slot(kind); }
+const ClientFile& ClientFiles::of(Kind kind) const { return OfKind(kind, person_, trust_, company_); }
 
-ClientFile& ClientFiles::slot(Kind kind) {
-    switch (kind) {
-    case Kind::Trust: return trust_;
-    case Kind::Company: return company_;
-    case Kind::Person: break;
-    }
-    return person_;
-}
+ClientFile& ClientFiles::slot(Kind kind) { return OfKind(kind, person_, trust_, company_); }
 
 const ClientFile& FileOf(Kind kind) { return CD().files.of(kind); }
 

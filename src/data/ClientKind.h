@@ -7,4 +7,14 @@ namespace data {
 
 enum class Kind { Person, Trust, Company };
 
+// The one of three things that belongs to the kind (each kind's session, file state, file).
+template <class T> T& OfKind(Kind kind, T& person, T& trust, T& company) {
+    switch (kind) {
+    case Kind::Trust: return trust;
+    case Kind::Company: return company;
+    case Kind::Person: break;
+    }
+    return person;
+}
+
 } // namespace data

@@ -55,12 +55,7 @@ template <class W> ClientWindow Row(const char* name, std::optional<data::Kind> 
 
 ClientSession& ClientSession::Of(data::Kind kind) {
     static ClientSession person(data::Kind::Person), trust(data::Kind::Trust), company(data::Kind::Company);
-    switch (kind) {
-    case data::Kind::Trust: return trust;
-    case data::Kind::Company: return company;
-    case data::Kind::Person: break;
-    }
-    return person;
+    return data::OfKind(kind, person, trust, company);
 }
 
 bool ClientSession::changed() const { return store::FileState::Of(kind_).changed(); }

@@ -107,12 +107,7 @@ QByteArray ClientDigest(data::Kind kind) {
 
 FileState& FileState::Of(data::Kind kind) {
     static FileState person(data::Kind::Person), trust(data::Kind::Trust), company(data::Kind::Company);
-    switch (kind) {
-    case data::Kind::Trust: return trust;
-    case data::Kind::Company: return company;
-    case data::Kind::Person: break;
-    }
-    return person;
+    return data::OfKind(kind, person, trust, company);
 }
 
 bool FileState::changed() const {
