@@ -6,11 +6,13 @@
 #include "AppFixture.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/PictureFile.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMdiArea>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +44,41 @@ TEST_F(BackgroundPicture, FillsTheAreaAtEverySize) {
                                   {shown.width() - 1, shown.height() - 1},
                                   {shown.width() / 2, shown.height() / 2}};
         for (const QPoint& p : corners) EXPECT_EQ(QColor(shown.pixel(p)), QColor(Qt::red)) << p.x() << "," << p.y();
+    }
+}
+
+// The program's own picture is a file, decoded at the first paint at the size that covers
+// the area and again when a larger area needs more of it: still no margin at any size, and
+// the picture's own colour at the corners (a JPEG's red is a step or two from pure red).
+TEST_F(BackgroundPicture, AFileFillsTheAreaAtEverySize) {
+    auto& w = Window();
+    QMdiArea* area = ui::MdiArea();
+    ASSERT_TRUE(area);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kelvorbv.jpg");
+    QImage red(1280, 800, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path, "JPG", 95));
+    area->setProperty("kelvorPictureFile", QVariant::fromValue(ui::PictureFile::Open(path)));
+    w.show();
+    // Smaller than half the picture first, then larger than it: the second needs more of it.
+    const QSize sizes[] = {{500, 400}, {1900, 1100}, {900, 700}};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        w.resize(size);
+        QApplication::processEvents();
+        const QImage shown = area->viewport()->grab().toImage();
+        ASSERT_FALSE(shown.isNull());
+        const QPoint corners[] = {{0, 0},
+                                  {shown.width() - 1, 0},
+                                  {0, shown.height() - 1},
+                                  {shown.width() - 1, shown.height() - 1},
+                                  {shown.width() / 2, shown.height() / 2}};
+        for (const QPoint& p : corners) {
+            const QRgb c = shown.pixel(p);
+            EXPECT_GE(qRed(c), 240) << p.x() << "," << p.y();
+            EXPECT_LE(std::max(qGreen(c), qBlue(c)), 16) << p.x() << "," << p.y();
+        }
     }
 }
 

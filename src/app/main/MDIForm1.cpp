@@ -11,6 +11,7 @@
 #include "app/main/KAMSearchCommands.h"
 #include "app/main/UnloadForms.h"
 #include "app/main/MDIForm1_States.h"
+#include "platform/ui/PictureFile.h"
 #include "app/network/NetworkCommands.h"
 #include "app/network/frmLogOff.h"
 #include "app/files/PersonFileCommands.h"
@@ -185,7 +186,9 @@ const std::map<QString, OpenerRow>& Openers() {
 // The multiple-document area with the background picture filling it: scaled to cover the
 // whole area at every size (the part past the longer side cut off evenly), so a maximised
 // or enlarged main window shows no grey margin and no picture left at its old size.
-// The picture is the area's property "kelvorPicture", set by the start-up.
+// The picture is the area's property "kelvorPictureFile" (a ui::PictureFile), set by the
+// start-up and decoded at the first paint at the size that covers the area (a larger area
+// later decodes it again, larger); a picture given whole is the property "kelvorPicture".
 class BackgroundArea : public QMdiArea {
   public:
     using QMdiArea::QMdiArea;
@@ -199,9 +202,9 @@ class BackgroundArea : public QMdiArea {
     // bilinear pass would skip: its copy is made once per size.
     void paintEvent(QPaintEvent* e) override {
         QMdiArea::paintEvent(e);
-        const QPixmap picture = property("kelvorPicture").value<QPixmap>();
-        if (picture.isNull()) return;
         const QSize room = viewport()->size();
+        const QPixmap picture = pictureCovering(room);
+        if (picture.isNull()) return;
         const QSize cover = picture.size().scaled(room, Qt::KeepAspectRatioByExpanding);
         if (cover.isEmpty()) return;
         const QRect place(QPoint((room.width() - cover.width()) / 2, (room.height() - cover.height()) / 2), cover);
@@ -224,8 +227,31 @@ class BackgroundArea : public QMdiArea {
     }
 
   private:
+    // The picture given whole, else the file's decoded to cover `room` (once per size it
+    // needs: a smaller area keeps the larger decoding). A file that no longer decodes shows
+    // the plain background, and is not read again at every paint.
+    QPixmap pictureCovering(QSize room) {
+        const QPixmap whole = property("kelvorPicture").value<QPixmap>();
+        if (!whole.isNull()) return whole;
+        const auto file = property("kelvorPictureFile").value<ui::PictureFile>();
+        if (file.isNull()) return {};
+        const QSize cover = file.size().scaled(room, Qt::KeepAspectRatioByExpanding);
+        const bool covers = decoded_.width() >= std::min(cover.width(), file.size().width()) &&
+                            decoded_.height() >= std::min(cover.height(), file.size().height());
+        if (decodedFrom_ != file.path() || (!covers && !decodeFailed_)) {
+            const QImage image = file.Covering(cover);
+            decodeFailed_ = image.isNull();
+            decoded_ = QPixmap::fromImage(image);
+            decodedFrom_ = file.path();
+        }
+        return decoded_;
+    }
+
     QPixmap shrunk_; // the picture at less than half its size, smoothly scaled
     qint64 shrunkFrom_ = 0;
+    QPixmap decoded_; // the picture file at the size it was last decoded to
+    QString decodedFrom_;
+    bool decodeFailed_ = false;
 };
 
 // A status bar panel that reports its clicks.

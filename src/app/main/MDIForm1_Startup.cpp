@@ -10,6 +10,7 @@
 #include "app/main/SchemaCalls.h"
 #include "app/main/StartupClock.h"
 #include "app/main/StartupDatabases.h"
+#include "platform/ui/PictureFile.h"
 #include "app/main/YearTexts.h"
 #include "app/help/frmAbout.h"
 #include "app/main/frmDisclaimerYesNo.h"
@@ -42,10 +43,12 @@ const char* const kProgramTitle = "Kelvor2026";
 
 // The background area's picture setter (the area is ours: see MDIForm1.cpp).
 bool LoadPicture(QMdiArea* area, const QString& path) {
-    QPixmap pm;
-    if (path.isEmpty() || !pm.load(path)) return false;
+    // Only its header is read here: the area decodes it at its first paint, at the size
+    // that covers it.
+    const ui::PictureFile picture = ui::PictureFile::Open(path);
+    if (picture.isNull()) return false;
     // The area draws it in its middle, over the plain background.
-    area->setProperty("kelvorPicture", pm);
+    area->setProperty("kelvorPictureFile", QVariant::fromValue(picture));
     area->viewport()->update();
     return true;
 }
