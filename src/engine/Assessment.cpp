@@ -60,11 +60,6 @@ double currentYearLumpSums(const data::Person& p) {
     return s < 0 ? 0 : s;
 }
 
-double farmingIncome(const data::Person& p) {
-    // A farming loss counts only when it is not ring-fenced.
-    if (p.FarmProfitLoss > 0 || p.FarmRingFenceYesNo == 2) return p.FarmProfitLoss;
-    return 0;
-}
 
 // Taxable income with the capital gain, before flooring: the gain is added back to a
 // negative figure only when the income without it already exceeds the deductions.
@@ -88,7 +83,9 @@ void stage::ringFence(data::Person& p) {
     // rate; below it s20(1)(b) sets it off against the other income whatever the answer.
     p.LBTRingFenceTestIncome = RingFenceTestIncome(p);
     const bool applies = p.LBTRingFenceTestIncome >= MaximumMarginalRateFrom();
-    SumStatementTotals(p, applies);
+    // The statements are summed again when one of them is ring-fenced, or was at the last
+    // run; a farming or royalty loss alone leaves their totals as they are.
+    if (HasRingFencedStatementLoss(p) || p.LBTRingFence != 0) SumStatementTotals(p, applies);
     p.LBTRingFence = applies ? 1 : 2;
 }
 
@@ -103,7 +100,7 @@ void stage::annualTrends(data::Person& p) {
                      p.ProfFarm0192 - p.LossFarm0193 + p.ProfOther4228 - p.LossOther4229 + p.ProfCFC4230;
     p.AT2026LBTrade =
         p.Other4214 + p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698 + copShare(cop, p.RET4238, p.ExclCOPREITS4238);
-    p.AT2026OtherRec = farmingIncome(p) + p.RoyalOther - (p.RolatyRingFenceYesNo == 2 ? p.Royal4213 : 0);
+    p.AT2026OtherRec = FarmingForIncome(p) + p.RoyalOther - RoyaltyLossForIncome(p);
     p.AT2026NonTaxInc = p.mincTaxFree + p.LocDivTaxFree;
     p.AT2026TaxFreeLocDivs = p.TaxFreeDivsTotal;
     p.AT2026TotIncForTax = p.TotalIncome + p.IRP5TOT3906;
@@ -276,10 +273,10 @@ void totalIncome(data::Person& p, const Run& run) {
                    run.capGainIncluded + p.RoyalOther + p.Other4214 + reitShare(p) - p.IRP5TOT3906 - p.ExemptBFRF +
                    p.ForDivShare;
     gross += p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698;
-    gross += farmingIncome(p);
+    gross += FarmingForIncome(p);
     // A foreign trade loss reduces the other foreign income, never the South African.
     gross -= foreignLossSetOff(p);
-    if (p.RolatyRingFenceYesNo == 2) gross -= p.Royal4213;
+    gross -= RoyaltyLossForIncome(p);
     p.GrossIncomeTotal = gross;
     p.TotalIncome = std::max(0.0, vb::Round(gross - p.InterestExemption));
     p.TotalIncomeWithLumpSums = p.TotalIncome + p.LumpSumTotal;
@@ -502,8 +499,7 @@ ForeignCreditInput foreignCreditInput(const data::Person& p, const stage::Run& r
     fc.ForeignLossSetOff = foreignLossSetOff(p);
     fc.ForTaxCredBF = p.ForTaxCredBF;
     fc.LBTCalcedTotal3697 = p.LBTCalcedTotal3697;
-    fc.FarmProfitLoss = p.FarmProfitLoss;
-    fc.FarmRingFenceYesNo = p.FarmRingFenceYesNo;
+    fc.Farming = FarmingForIncome(p);
     return fc;
 }
 

@@ -45,8 +45,7 @@ ForeignCreditResult foreignTaxCredits(const ForeignCreditInput& in) {
 
     // The overall limit.
     if (in.TaxableIncome > 0) {
-        double farming = 0;
-        if (in.FarmProfitLoss > 0 || in.FarmRingFenceYesNo == 2) farming = in.FarmProfitLoss;
+        const double farming = in.Farming;
         const double base = in.TaxableIncome + in.LBTCalcedTotal3697 + farming;
         const bool nothingForeign = in.TaxableBusinessProfit == 0 && in.ForDivShare == 0 && in.ForInterestShare == 0 &&
                                     in.TaxableIncome + in.InterestTaxable + in.LBTCalcedTotal3697 + in.TACapGain +

@@ -30,8 +30,7 @@ struct ForeignCreditInput {
     // Foreign taxes beyond earlier years' limits, brought forward (s6quat(1B)(b)).
     double ForTaxCredBF = 0;
     double LBTCalcedTotal3697 = 0;
-    double FarmProfitLoss = 0;
-    int FarmRingFenceYesNo = 2;
+    double Farming = 0; // the farming profit or loss income counts (FarmingForIncome)
 };
 
 struct ForeignCreditResult {

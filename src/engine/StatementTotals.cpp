@@ -11,6 +11,11 @@ namespace {
 
 bool marriedInCop(const data::Person& p) { return p.MarriageDet == QLatin1String("Married in c.o.p."); }
 bool answeredRingFenced(const data::BusinessStatement& s) { return s.COPSplit == QLatin1String("Yes"); }
+// Any answer but No (2) leaves the farming or royalty loss to s20A, as it always has.
+bool farmingLossRingFenced(const data::Person& p) { return p.FarmProfitLoss < 0 && p.FarmRingFenceYesNo != 2; }
+bool royaltyLossRingFenced(const data::Person& p) { return p.Royal4213 > 0 && p.RolatyRingFenceYesNo != 2; }
+// LBTRingFence 1: the s20A(2) figure reaches the maximum marginal rate's start.
+bool ringFenceApplies(const data::Person& p) { return p.LBTRingFence == 1; }
 
 } // namespace
 
@@ -43,12 +48,25 @@ void SumStatementTotals(data::Person& p, bool ringFenceApplies) {
 }
 
 bool HasRingFencedLoss(const data::Person& p) {
+    return HasRingFencedStatementLoss(p) || farmingLossRingFenced(p) || royaltyLossRingFenced(p);
+}
+
+bool HasRingFencedStatementLoss(const data::Person& p) {
     const bool cop = marriedInCop(p);
     for (int i = 1; i <= p.LBTMaxNum(); ++i) {
         const auto& s = p.LBT[static_cast<size_t>(i)];
         if (answeredRingFenced(s) && StatementTotalForTaxation(s, cop) < 0) return true;
     }
     return false;
+}
+
+double FarmingForIncome(const data::Person& p) {
+    return farmingLossRingFenced(p) && ringFenceApplies(p) ? 0 : p.FarmProfitLoss;
+}
+
+double RoyaltyLossForIncome(const data::Person& p) {
+    if (p.RolatyRingFenceYesNo == 2) return p.Royal4213;
+    return royaltyLossRingFenced(p) && !ringFenceApplies(p) ? p.Royal4213 : 0;
 }
 
 double RingFenceTestIncome(const data::Person& p) {

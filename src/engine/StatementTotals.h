@@ -5,7 +5,9 @@
 // answered "ring-fenced" is kept out only where the taxable income, with every assessed
 // loss and balance of assessed loss set off under s20 added back, is at least the amount at
 // which the maximum marginal rate starts (s20A(2), R1 817 000 in 2026); below it s20 sets
-// the loss off against the other income whatever the answer.
+// the loss off against the other income whatever the answer. The same holds for a farming
+// loss (s20A(2)(b)(ii): farming otherwise than on a full-time basis) and a royalty loss
+// answered "ring-fenced".
 
 namespace data {
 struct BusinessStatement;
@@ -23,8 +25,18 @@ double StatementTotalForTaxation(const data::BusinessStatement& s, bool marriedI
 // for taxation 0, when `ringFenceApplies`; otherwise it counts as one answered "No".
 void SumStatementTotals(data::Person& p, bool ringFenceApplies);
 
-// A statement answered "Yes" whose total for taxation is a loss: what s20A may keep out.
+// A statement answered "Yes" whose total for taxation is a loss, or a farming or royalty
+// loss not answered "No": what s20A may keep out.
 bool HasRingFencedLoss(const data::Person& p);
+// Of those, a statement's: what decides whether the statements' totals are summed again.
+bool HasRingFencedStatementLoss(const data::Person& p);
+
+// The farming profit or loss (FarmProfitLoss) and the royalty loss (Royal4213, a positive
+// amount) that income counts once the assessment has weighed s20A (`LBTRingFence`): a loss
+// answered "ring-fenced" is kept out (nil) only where s20A applies; a profit, a loss answered
+// "No" and a loss below the maximum marginal rate's start count whole.
+double FarmingForIncome(const data::Person& p);
+double RoyaltyLossForIncome(const data::Person& p);
 
 // The s20A(2) figure: the taxable income (the taxable capital gain in it) with the year's
 // business, farming and royalty losses and the balances of assessed loss brought forward

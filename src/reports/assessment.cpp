@@ -3,6 +3,7 @@
 #include "data/PersonData.h"
 #include "engine/Assessment.h"
 #include "engine/RetirementFund.h"
+#include "engine/StatementTotals.h"
 #include "engine/TaxTable.h"
 #include "engine/medical_credits.h"
 #include "platform/vb/vb.h"
@@ -106,9 +107,10 @@ AssessmentFigures Figures(const data::Person& p) {
     AssessmentFigures f;
     f.cop = p.MarriageDet == QStringLiteral("Married in c.o.p.");
     f.reitShare = f.cop ? p.ExclCOPREITS4238 + (p.RET4238 - p.ExclCOPREITS4238) / 2 : p.RET4238;
-    // A farming profit always counts; a loss only when it is not ring-fenced (answer No).
-    if (p.FarmProfitLoss > 0 || p.FarmRingFenceYesNo == 2) f.farming = p.FarmProfitLoss;
-    if (p.RolatyRingFenceYesNo == 2) f.royaltyReduction = p.Royal4213;
+    // A farming profit always counts; a loss and a royalty loss as the assessment counted
+    // them (kept out only where s20A applied).
+    f.farming = engine::FarmingForIncome(p);
+    f.royaltyReduction = engine::RoyaltyLossForIncome(p);
 
     f.otherIncome = p.RoyalOther + p.Other4214 + p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698 + f.reitShare + f.farming -
                     f.royaltyReduction;

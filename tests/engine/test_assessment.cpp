@@ -588,13 +588,61 @@ TEST_F(Assessment, IncomeStageRules) {
              p.FarmRingFenceYesNo = 2;
          },
          40000},
-        {"farming loss ring-fenced",
+        // s20A keeps a loss answered "ring-fenced" out only where the taxable income with
+        // the loss added back reaches R1 817 000 (s20A(1)(a), (2)); below it s20 sets it off.
+        {"farming loss answered ring-fenced, below s20A's start: set off",
          [](data::Person& p) {
              p.MCode3699 = 50000;
              p.FarmProfitLoss = -10000;
              p.FarmRingFenceYesNo = 1;
          },
-         50000},
+         40000},
+        {"farming loss answered ring-fenced, one rand below s20A's start: set off",
+         [](data::Person& p) {
+             p.MCode3699 = 1816999;
+             p.FarmProfitLoss = -10000;
+             p.FarmRingFenceYesNo = 1;
+         },
+         1806999},
+        {"farming loss answered ring-fenced, at s20A's start: kept out",
+         [](data::Person& p) {
+             p.MCode3699 = 1817000;
+             p.FarmProfitLoss = -10000;
+             p.FarmRingFenceYesNo = 1;
+         },
+         1817000},
+        {"farming loss answered No, above s20A's start: set off",
+         [](data::Person& p) {
+             p.MCode3699 = 2000000;
+             p.FarmProfitLoss = -10000;
+             p.FarmRingFenceYesNo = 2;
+         },
+         1990000},
+        {"royalty loss answered ring-fenced, below s20A's start: set off",
+         [](data::Person& p) {
+             p.MCode3699 = 50000;
+             p.Royal4213 = 5000;
+             p.RolatyRingFenceYesNo = 1;
+         },
+         45000},
+        {"royalty loss answered ring-fenced, above s20A's start: kept out",
+         [](data::Person& p) {
+             p.MCode3699 = 2000000;
+             p.Royal4213 = 5000;
+             p.RolatyRingFenceYesNo = 1;
+         },
+         2000000},
+        // The s20A(2) figure adds the losses back: 1 820 000 of salary reaches the start,
+        // though with the farming and royalty losses set off it would be 1 805 000, below it.
+        {"farming and royalty losses answered ring-fenced, added back for s20A's figure: kept out",
+         [](data::Person& p) {
+             p.MCode3699 = 1820000;
+             p.FarmProfitLoss = -10000;
+             p.FarmRingFenceYesNo = 1;
+             p.Royal4213 = 5000;
+             p.RolatyRingFenceYesNo = 1;
+         },
+         1820000},
         {"farming profit",
          [](data::Person& p) {
              p.FarmProfitLoss = 10000;

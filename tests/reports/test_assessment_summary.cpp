@@ -45,26 +45,36 @@ data::Person salaried() {
     return p;
 }
 
-// Community of property × ring-fencing: the REIT share and the other income.
+// Community of property × ring-fencing: the REIT share and the other income. A farming or
+// royalty loss answered ring-fenced (or not answered) is kept out only where s20A applies:
+// the taxable income with the losses added back at least R1 817 000 (s20A(1)(a), (2));
+// below it, as for the salary of 420 000, s20 sets it off like a loss answered No.
 TEST(AssessmentFigures, OtherIncomeByMarriageAndRingFences) {
     struct Case {
         const char* marriage;
+        double salary;
         double farm;
         int farmFence;
         int royaltyFence;
         double reit;
         double other;
     } cases[] = {
-        {"Married in c.o.p.", 0, 1, 1, 600, 600}, // 200 excluded + half of 800
-        {"Married out of c.o.p.", 0, 1, 1, 1000, 1000},
-        {"Married out of c.o.p.", -300, 1, 1, 1000, 1000}, // ring-fenced farming loss left out
-        {"Married out of c.o.p.", -300, 0, 1, 1000, 1000}, // not answered: left out too
-        {"Married out of c.o.p.", -300, 2, 1, 1000, 700},  // not ring-fenced: it counts
-        {"Married out of c.o.p.", 300, 1, 1, 1000, 1300},  // a profit always counts
-        {"Married out of c.o.p.", 0, 1, 2, 1000, 950},     // royalties not ring-fenced: 4213 off
+        {"Married in c.o.p.", 420000, 0, 1, 1, 600, 550}, // 200 excluded + half of 800, less 4213's 50
+        {"Married out of c.o.p.", 420000, 0, 1, 1, 1000, 950},
+        {"Married out of c.o.p.", 420000, -300, 1, 1, 1000, 650}, // below s20A: both losses set off
+        {"Married out of c.o.p.", 420000, -300, 0, 1, 1000, 650}, // not answered: the same
+        {"Married out of c.o.p.", 420000, -300, 2, 1, 1000, 650},
+        {"Married out of c.o.p.", 420000, 300, 1, 1, 1000, 1250}, // a profit always counts
+        {"Married out of c.o.p.", 420000, 0, 1, 2, 1000, 950},
+        {"Married out of c.o.p.", 2000000, -300, 1, 1, 1000, 1000}, // s20A applies: both kept out
+        {"Married out of c.o.p.", 2000000, -300, 0, 1, 1000, 1000}, // not answered: kept out too
+        {"Married out of c.o.p.", 2000000, -300, 2, 1, 1000, 700},  // farming answered No: it counts
+        {"Married out of c.o.p.", 2000000, 300, 1, 1, 1000, 1300},
+        {"Married out of c.o.p.", 2000000, 0, 1, 2, 1000, 950}, // royalties answered No: 4213 off
     };
     for (const Case& c : cases) {
         data::Person p = salaried();
+        p.MCode3699 = c.salary;
         p.MarriageDet = c.marriage;
         p.RET4238 = 1000;
         p.ExclCOPREITS4238 = 200;
@@ -75,7 +85,8 @@ TEST(AssessmentFigures, OtherIncomeByMarriageAndRingFences) {
         engine::assess(p);
         const auto f = Figures(p);
         EXPECT_DOUBLE_EQ(f.reitShare, c.reit) << c.marriage << ' ' << c.farm;
-        EXPECT_DOUBLE_EQ(f.otherIncome, c.other) << c.marriage << ' ' << c.farm << ' ' << c.farmFence;
+        EXPECT_DOUBLE_EQ(f.otherIncome, c.other)
+            << c.marriage << ' ' << c.salary << ' ' << c.farm << ' ' << c.farmFence << ' ' << c.royaltyFence;
     }
 }
 
