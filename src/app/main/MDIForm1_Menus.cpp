@@ -350,46 +350,10 @@ void MDIForm1::SaveKey_Press() {
     RunItem(item);
 }
 
-namespace {
-
-// The toolbar's pictures: a small tile with a short mark, one colour per group of buttons.
-QIcon ButtonPicture(const QString& mark, QColor colour) {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(colour);
-    p.setPen(colour.darker(160));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
-    QFont f("Liberation Sans");
-    f.setPixelSize(mark.size() > 2 ? 8 : 10);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, mark);
-    return QIcon(pm);
-}
-
-} // namespace
-
-void MDIForm1::BuildToolbar() {
-    toolbar_ = new QToolBar("Toolbar2", this);
-    toolbar_->setObjectName("Toolbar2");
-    toolbar_->setMovable(false);
-    toolbar_->setFloatable(false);
-    toolbar_->setIconSize(QSize(24, 24));
-    toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, toolbar_);
-
-    struct Button {
-        const char* key; // "" for the gap, "-" for a separator
-        const char* tip;
-        const char* mark;
-        QColor colour;
-    };
+const std::vector<ToolbarItem>& ToolbarItems() {
     const QColor person(198, 222, 255), tools(255, 236, 179), reports(214, 240, 200), trust(235, 214, 255),
         company(255, 214, 214), video(220, 220, 220);
-    const Button row[] = {
+    static const std::vector<ToolbarItem> row = {
         {"new", "Initialise", "N", person},
         {"browse", "Browse Files", "B", person},
         {"save", "Save Assessment", "S", person},
@@ -418,7 +382,59 @@ void MDIForm1::BuildToolbar() {
         {"-", "", "", {}},
         {"Video Lectures", "Video Lectures", "VL", video},
     };
-    for (const Button& b : row) {
+    return row;
+}
+
+// The toolbar's pictures: a small tile with a short mark, one colour per group of buttons.
+QPixmap ButtonPicture(const QString& mark, QColor colour) {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(colour);
+    p.setPen(colour.darker(160));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
+    QFont f("Liberation Sans");
+    f.setPixelSize(mark.size() > 2 ? 8 : 10);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, mark);
+    p.end();
+    return pm;
+}
+
+namespace {
+
+// The same pictures drawn once and shipped beside the program (ToolbarPicturesFile, a row of
+// 24 by 24 tiles in the buttons' order): a start reads one small picture instead of loading
+// a bold font and drawing twenty marks. A picture missing, or with another number of tiles
+// than there are buttons, leaves the marks to be drawn as above.
+QImage ShippedButtonPictures(int buttons) {
+    const QString path = os::FindResource(QString::fromLatin1(ToolbarPicturesFile));
+    if (path.isEmpty()) return {};
+    QImage row(path);
+    if (row.size() != QSize(24 * buttons, 24)) return {};
+    return row;
+}
+
+} // namespace
+
+void MDIForm1::BuildToolbar() {
+    toolbar_ = new QToolBar("Toolbar2", this);
+    toolbar_->setObjectName("Toolbar2");
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+
+    const std::vector<ToolbarItem>& row = ToolbarItems();
+    int buttons = 0;
+    for (const ToolbarItem& b : row) buttons += b.HasPicture() ? 1 : 0;
+    const QImage shipped = ShippedButtonPictures(buttons);
+    int tile = 0;
+    for (const ToolbarItem& b : row) {
         const QString key = b.key;
         QAction* a = nullptr;
         if (key.isEmpty()) {
@@ -429,7 +445,10 @@ void MDIForm1::BuildToolbar() {
         } else if (key == "-") {
             a = toolbar_->addSeparator();
         } else {
-            a = toolbar_->addAction(ButtonPicture(b.mark, b.colour), QString());
+            const QPixmap picture = shipped.isNull() ? ButtonPicture(b.mark, b.colour)
+                                                     : QPixmap::fromImage(shipped.copy(24 * tile, 0, 24, 24));
+            ++tile;
+            a = toolbar_->addAction(QIcon(picture), QString());
             a->setToolTip(b.tip); // as typed: a tool tip has no access keys
             a->setObjectName(key);
             // A button that pops up a menu is usable at once; one that runs a menu item is
