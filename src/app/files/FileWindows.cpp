@@ -50,6 +50,7 @@ std::map<const QAction*, ShutCount>& ShutCounts() {
 FileCommandsShut::FileCommandsShut(const std::vector<QString>& menus, const std::vector<int>& toolbarPositions) {
     MDIForm1* main = MDIForm1::Instance();
     if (!main) return;
+    const MDIForm1::MenuBarChanges together; // the menus shut at once, not one by one
     auto shut = [this](QAction* a) {
         if (!a || std::find(held_.begin(), held_.end(), a) != held_.end()) return;
         ShutCount& c = ShutCounts()[a];
@@ -65,6 +66,7 @@ FileCommandsShut::FileCommandsShut(const std::vector<QString>& menus, const std:
 }
 
 FileCommandsShut::~FileCommandsShut() {
+    const MDIForm1::MenuBarChanges together; // the menus given back at once
     auto& counts = ShutCounts();
     for (QAction* a : held_) {
         auto it = counts.find(a);

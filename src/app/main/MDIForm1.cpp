@@ -95,6 +95,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <QActionEvent>
+#include <QMenuBar>
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -254,6 +257,36 @@ class BackgroundArea : public QMdiArea {
     bool decodeFailed_ = false;
 };
 
+// The menu bar's changes held while a MDIForm1::MenuBarChanges lives: the bar's own actions'
+// changes are kept from it, and the last one is given it once the last holder goes.
+class HeldMenuBarChanges : public QObject {
+  public:
+    explicit HeldMenuBarChanges(QMenuBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+    void hold() { ++holders_; }
+    void release() {
+        if (--holders_ > 0 || !changed_) return;
+        const QPointer<QAction> last = changed_;
+        changed_ = nullptr;
+        if (!last || !bar_) return;
+        QActionEvent e(QEvent::ActionChanged, last);
+        QCoreApplication::sendEvent(bar_, &e);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (holders_ > 0 && watched == bar_ && e->type() == QEvent::ActionChanged && !bar_->isNativeMenuBar()) {
+            changed_ = static_cast<QActionEvent*>(e)->action();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QMenuBar> bar_;
+    QPointer<QAction> changed_;
+    int holders_ = 0;
+};
+
 // A status bar panel that reports its clicks.
 class Panel : public QLabel {
   public:
@@ -313,6 +346,17 @@ class MainWindowSide final : public store::WindowSide {
 
 MDIForm1* MDIForm1::Instance() { return TheMainWindow(); }
 
+MDIForm1::MenuBarChanges::MenuBarChanges() {
+    MDIForm1* main = Instance();
+    if (!main || !main->heldMenuBarChanges_) return;
+    held_ = main->heldMenuBarChanges_;
+    static_cast<HeldMenuBarChanges*>(held_.data())->hold();
+}
+
+MDIForm1::MenuBarChanges::~MenuBarChanges() {
+    if (auto* changes = static_cast<HeldMenuBarChanges*>(held_.data())) changes->release();
+}
+
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     TheMainWindow() = this;
     setObjectName("MDIForm1");
@@ -327,6 +371,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     ui::SetMdiArea(mdi_); // child windows live in this area
+    heldMenuBarChanges_ = new HeldMenuBarChanges(menuBar());
     BuildMenus();
     BuildSaveKey();
     BuildToolbar();

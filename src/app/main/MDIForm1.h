@@ -180,6 +180,21 @@ class MDIForm1 : public QMainWindow {
     // True after an accepted close (the program ends).
     bool Unloaded() const { return unloaded_; }
 
+    // For as long as one lives, the menu bar's own menus may change one after another (a
+    // window shutting the file commands, or giving them back) and the bar works out their
+    // places once, when the last one goes, not once per menu changed. A bar the desktop
+    // shows itself (a global menu) is told of every change as it comes.
+    class MenuBarChanges {
+      public:
+        MenuBarChanges();
+        ~MenuBarChanges();
+        MenuBarChanges(const MenuBarChanges&) = delete;
+        MenuBarChanges& operator=(const MenuBarChanges&) = delete;
+
+      private:
+        QPointer<QObject> held_; // the bar's holder of the changes, while the bar lives
+    };
+
   signals:
     // Raised once when the main window has been unloaded: the program ends.
     void ProgramEnds();
@@ -188,6 +203,7 @@ class MDIForm1 : public QMainWindow {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    QPointer<QObject> heldMenuBarChanges_; // what MenuBarChanges hold (MDIForm1.cpp)
     void BuildMenus();
     void BuildToolbar();
     void BuildStatusBar();
