@@ -221,6 +221,9 @@ struct DeclaredTables {
 const DeclaredTables& DeclaredTablesOf(DatabaseKind kind);
 // The tables of one database of that kind, on the builder's current database.
 void BuildDatabaseTables(MDBFunction& builder, DatabaseKind kind);
+// The database of that kind made at `path` from its declared tables alone, stamped, as
+// every build makes it before the rows of its own (never from a template: db_templates.h).
+BuildResult BuildEmptyDatabase(const QString& path, DatabaseKind kind);
 
 // ---- A newer program on an older file ----
 // Each database the program builds keeps in its header (SQLite's user version) the stamp

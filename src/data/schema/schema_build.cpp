@@ -1,4 +1,5 @@
 #include "data/schema/schema.h"
+#include "data/schema/db_templates.h"
 #include "data/schema/formgen_documents.h"
 
 #include "data/ClientData.h"
@@ -87,9 +88,15 @@ DeclaredTables MakeDeclaredTables(DatabaseKind kind) {
 
 // The file at `path` made the builder's current database, stamped at its commit with the
 // stamp of its kind and given its kind's tables: the stamp and the build read one list.
+// A missing file begins as the kind's template when one is whole and carries that stamp:
+// it then has every table, and only `alsoAtCommit` writes its rows.
 void MakeStampedDatabase(MDBFunction& builder, const QString& path, DatabaseKind kind,
-                         const MDBFunction::BeforeCommit& alsoAtCommit = {}) {
-    builder.MakeDatabase(path);
+                         const MDBFunction::BeforeCommit& alsoAtCommit = {}, bool fromTemplate = true) {
+    const auto copy = [kind](const QString& to) { return CopyTemplate(kind, to); };
+    if (builder.MakeDatabase(path, fromTemplate ? MDBFunction::CopyInto(copy) : MDBFunction::CopyInto())) {
+        if (alsoAtCommit) builder.SetBeforeCommit(alsoAtCommit);
+        return;
+    }
     StampAtCommit(builder, DeclaredStamp(kind), alsoAtCommit);
     BuildDatabaseTables(builder, kind);
 }
@@ -172,6 +179,9 @@ BuildResult MAKENEWDB_EXTENDED(const DatabasePaths& paths) {
     });
 }
 
+BuildResult BuildEmptyDatabase(const QString& path, DatabaseKind kind) {
+    return Run([&](MDBFunction& builder) { MakeStampedDatabase(builder, path, kind, {}, false); });
+}
 
 BuildResult MAKESETUPUT(const QString& settingsPath) {
     return Run([&](MDBFunction& builder) { MakeStampedDatabase(builder, settingsPath, DatabaseKind::Settings); });
@@ -381,12 +391,15 @@ BuildResult BringUpToDate(const QString& path, DatabaseKind kind) { return Bring
 
 BuildResult BringUpToDate(const QString& path, DatabaseKind kind, const MDBFunction::BeforeCommit& alsoAtCommit) {
     if (CarriesStamp(path, DeclaredStamp(kind))) return BuildResult{};
-    return Run([&](MDBFunction& builder) {
-        MakeStampedDatabase(builder, path, kind, alsoAtCommit);
-        // A form-generator database built gets the standard documents' lines.
-        if (kind == DatabaseKind::FormGen)
-            if (db::Database* database = builder.CurrentDatabase()) FillFormGenDocuments(*database);
-    });
+    // A form-generator database built gets the standard documents' lines, in its build's
+    // transaction (a template holds its tables alone).
+    MDBFunction::BeforeCommit rows = alsoAtCommit;
+    if (kind == DatabaseKind::FormGen)
+        rows = [alsoAtCommit](db::Database& database) {
+            FillFormGenDocuments(database);
+            if (alsoAtCommit) alsoAtCommit(database);
+        };
+    return Run([&](MDBFunction& builder) { MakeStampedDatabase(builder, path, kind, rows); });
 }
 
 BuildResult UpgradeWorkingDatabases(const DatabasePaths& paths, const QString& settingsPath, QStringList* upgraded) {
