@@ -11,9 +11,11 @@
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace schema;
@@ -68,8 +70,16 @@ TEST_P(BuildKill, AStartKilledAnywhereLeavesOnlyWholeDatabases) {
         SetUp();
     }
     std::mt19937 random(54);
-    // A build from the templates is quicker: its kills fall in a shorter time.
-    const int latest = GetParam() ? 60000 : 400000;
+    // Kills until some time after a whole build here (three times its time, from nothing at
+    // least 0.4 s as before), so some fall after the last file took its name.
+    int latest = 0;
+    {
+        TempProgramFolder timed;
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(buildAll(QDir(timed.path())));
+        latest = std::max(GetParam() ? 60000 : 400000, int(clock.nsecsElapsed() / 1000 * 3));
+    }
     for (int round = 0; round < 12; ++round) {
         TempProgramFolder folder;
         const QDir dir(folder.path());
