@@ -96,7 +96,7 @@ TEST_P(FirstStartKill, KilledAtEveryCommitLeavesOnlyWholeFilesAndTheNextStartCom
     const int commits = testing_support::KillAtEveryCommit([&] { Clear(); }, [&] { return Builds(QDir(folder.path())); },
                                                            [&](int k) { CheckWhole(k); });
     // Two commits a file built from nothing (its header's first write, its build); from the
-    // templates only the three files that get rows of their own, one each (the person's
-    // rows, the print database's lines, the form generator's documents).
-    EXPECT_EQ(commits, GetParam() ? 3 : 12);
+    // templates only the two files that get rows of their own, one each (the person's rows,
+    // the print database's lines).
+    EXPECT_EQ(commits, GetParam() ? 2 : 12);
 }

@@ -81,15 +81,20 @@ DeclaredTables MakeDeclaredTables(DatabaseKind kind) {
         t.startingRows = true;
         break;
     case DatabaseKind::Print: t.print = AllPrintTables(); break;
-    case DatabaseKind::FormGen: t.print = FormGenTables(); break;
+    case DatabaseKind::FormGen:
+        t.print = FormGenTables();
+        t.documents = true;
+        break;
     }
     return t;
 }
 
 // The file at `path` made the builder's current database, stamped at its commit with the
 // stamp of its kind and given its kind's tables: the stamp and the build read one list.
-// A missing file begins as the kind's template when one is whole and carries that stamp:
-// it then has every table, and only `alsoAtCommit` writes its rows.
+// A form-generator database gets the standard documents' lines in the same transaction
+// (its stamp describes them). A missing file begins as the kind's template when one is
+// whole and carries that stamp: it then has every table and those lines, and only
+// `alsoAtCommit` writes its rows.
 void MakeStampedDatabase(MDBFunction& builder, const QString& path, DatabaseKind kind,
                          const MDBFunction::BeforeCommit& alsoAtCommit = {}, bool fromTemplate = true) {
     const auto copy = [kind](const QString& to) { return CopyTemplate(kind, to); };
@@ -97,7 +102,13 @@ void MakeStampedDatabase(MDBFunction& builder, const QString& path, DatabaseKind
         if (alsoAtCommit) builder.SetBeforeCommit(alsoAtCommit);
         return;
     }
-    StampAtCommit(builder, DeclaredStamp(kind), alsoAtCommit);
+    MDBFunction::BeforeCommit rows = alsoAtCommit;
+    if (DeclaredTablesOf(kind).documents)
+        rows = [alsoAtCommit](db::Database& database) {
+            FillFormGenDocuments(database);
+            if (alsoAtCommit) alsoAtCommit(database);
+        };
+    StampAtCommit(builder, DeclaredStamp(kind), rows);
     BuildDatabaseTables(builder, kind);
 }
 
@@ -213,7 +224,9 @@ qint32 HashStamp(QByteArrayView all) {
 // The stamp of a set of print tables: their names, heading flags and columns. A print
 // database built completely keeps it as its user version, so a start that finds the stamp
 // of this program's tables neither walks the whole schema again nor writes the file.
-qint32 TablesStamp(const std::vector<PrintTableDef>& tables) {
+// With `documents`, the form generator's standard documents follow: each table's name and
+// its lines, so a change of their wording gives another stamp as a column would.
+qint32 TablesStamp(const std::vector<PrintTableDef>& tables, bool documents = false) {
     // "|name|type|size|required|default|automatic" for each column, the numbers in decimal
     // and the ticks as 1 or 0, after the table's name and a byte 1 for a heading table,
     // "\n" after its columns: the bytes the files built so far were stamped with, put
@@ -256,6 +269,16 @@ qint32 TablesStamp(const std::vector<PrintTableDef>& tables) {
         }
         all.push_back('\n');
     }
+    if (documents)
+        for (const FormGenDocument& doc : FormGenDocuments()) {
+            all.push_back('\2');
+            text(doc.table);
+            for (const QString& line : doc.lines) {
+                all.push_back('|');
+                text(line);
+            }
+            all.push_back('\n');
+        }
     return HashStamp(QByteArrayView(all.data(), qsizetype(all.size())));
 }
 
@@ -300,7 +323,7 @@ namespace {
 // The stamp of the tables BuildDatabaseTables makes of the kind, read from the same list.
 qint32 DeclaredTablesStamp(DatabaseKind kind) {
     const DeclaredTables& t = DeclaredTablesOf(kind);
-    if (!t.print.empty()) return TablesStamp(t.print);
+    if (!t.print.empty()) return TablesStamp(t.print, t.documents);
     QByteArray all;
     all.reserve(96 * 1024);
     for (const auto list : t.lists) DescribeTables(all, list);
@@ -391,15 +414,7 @@ BuildResult BringUpToDate(const QString& path, DatabaseKind kind) { return Bring
 
 BuildResult BringUpToDate(const QString& path, DatabaseKind kind, const MDBFunction::BeforeCommit& alsoAtCommit) {
     if (CarriesStamp(path, DeclaredStamp(kind))) return BuildResult{};
-    // A form-generator database built gets the standard documents' lines, in its build's
-    // transaction (a template holds its tables alone).
-    MDBFunction::BeforeCommit rows = alsoAtCommit;
-    if (kind == DatabaseKind::FormGen)
-        rows = [alsoAtCommit](db::Database& database) {
-            FillFormGenDocuments(database);
-            if (alsoAtCommit) alsoAtCommit(database);
-        };
-    return Run([&](MDBFunction& builder) { MakeStampedDatabase(builder, path, kind, rows); });
+    return Run([&](MDBFunction& builder) { MakeStampedDatabase(builder, path, kind, alsoAtCommit); });
 }
 
 BuildResult UpgradeWorkingDatabases(const DatabasePaths& paths, const QString& settingsPath, QStringList* upgraded) {
