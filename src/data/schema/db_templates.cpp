@@ -162,8 +162,11 @@ bool CopyTemplate(DatabaseKind kind, const QString& to) {
     const QByteArray bytes = in.readAll();
     if (bytes.size() != sum->size || !WholeWithStamp(bytes, DeclaredStamp(kind)) || SumOf(bytes) != sum->sum)
         return false;
+    // With the permissions SQLite gives a database file it creates (0644 under the umask).
     QFile out(to);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                 QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        return false;
     const bool written = out.write(bytes) == bytes.size() && out.flush();
     out.close();
     if (!written || out.error() != QFileDevice::NoError) {
