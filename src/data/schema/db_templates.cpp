@@ -80,7 +80,7 @@ Templates& Looked() {
     Templates& t = T();
     if (!t.looked) {
         t.looked = true;
-        const QString sums = os::FindResource(QStringLiteral("dbtemplates/") + QString::fromLatin1(SumsFile));
+        const QString sums = os::FindInstalledResource(QStringLiteral("dbtemplates/") + QString::fromLatin1(SumsFile));
         if (!sums.isEmpty()) t.folder = QFileInfo(sums).absolutePath();
         if (!t.folder.isEmpty()) t.sums = ReadSums(t.folder);
     }

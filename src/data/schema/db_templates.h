@@ -21,7 +21,8 @@ namespace schema {
 const char* FileNameOf(DatabaseKind kind);
 
 // The folder the templates are taken from: by default the "dbtemplates" folder beside the
-// program (os::FindResource), looked up once. Set empty, no template is ever taken.
+// program or in its installed share folder (os::FindInstalledResource; never one in the
+// practice's program folder), looked up once. Set empty, no template is ever taken.
 void SetTemplateFolder(const QString& folder);
 
 // Makes the empty database of every kind in `folder` (made anew, never from a template)
