@@ -119,6 +119,7 @@ struct MDBFunction::State {
     QString path;      // the database's own file name
     QString buildPath; // where a new database is built until it is complete
     bool created = false;
+    bool copied = false; // begun as a copy, not opened yet
     bool failed = false;
     bool inTransaction = false;
 
@@ -203,8 +204,40 @@ struct MDBFunction::State {
         pendingColumns.clear();
     }
 
+    // A copy is opened for its step before the commit alone; without one it is never opened.
+    void openCopy() {
+        copied = false;
+        if (!beforeCommit) return;
+        try {
+            database = db::Database::OpenScratch(buildPath);
+            database->BeginTrans();
+            inTransaction = true;
+        } catch (const db::Error& e) {
+            fail(e);
+        }
+    }
+
     void finishDatabase() {
-        if (!database) return;
+        const bool wasCopied = copied;
+        if (copied) openCopy();
+        if (database) closeDatabase();
+        else if (!wasCopied)
+            return;
+        if (created) {
+            if (failed) {
+                QFile::remove(buildPath);
+            } else if (!syncFile(buildPath) || !QFile::rename(buildPath, path)) {
+                QFile::remove(buildPath);
+                recordFailure(db::err::GeneralFailure, CannotUpdateText(path), path);
+            }
+        }
+        created = false;
+        failed = false;
+        buildPath.clear();
+    }
+
+    // The current database's last steps, its commit (or its rollback after a failure), closed.
+    void closeDatabase() {
         flushPending();
         clearTable();
         if (beforeCommit && !failed && inTransaction) {
@@ -237,23 +270,13 @@ struct MDBFunction::State {
         } catch (const db::Error&) {
         }
         database.reset();
-        if (created) {
-            if (failed) {
-                QFile::remove(buildPath);
-            } else if (!syncFile(buildPath) || !QFile::rename(buildPath, path)) {
-                QFile::remove(buildPath);
-                recordFailure(db::err::GeneralFailure, CannotUpdateText(path), path);
-            }
-        }
-        created = false;
-        failed = false;
-        buildPath.clear();
     }
 
     void abandonDatabase() {
-        if (!database) return;
+        if (!database && !copied) return;
         failed = true;
         pending = false;
+        beforeCommit = nullptr;
         finishDatabase();
     }
 };
@@ -267,12 +290,14 @@ MDBFunction::~MDBFunction() {
     }
 }
 
-void MDBFunction::MakeDatabase(const QString& path) {
+void MDBFunction::MakeDatabase(const QString& path) { MakeDatabase(path, CopyInto()); }
+
+bool MDBFunction::MakeDatabase(const QString& path, const CopyInto& copy) {
     d_->finishDatabase();
     if (path.isEmpty()) {
         d_->path.clear();
         d_->recordFailure(db::err::NetworkLost3044, CannotUpdateText(path), QString());
-        return;
+        return false;
     }
     QFileInfo info(path);
     const QString real = os::FindFileNoCase(info.absolutePath(), info.fileName());
@@ -289,6 +314,12 @@ void MDBFunction::MakeDatabase(const QString& path) {
         // that looks like a finished database.
         d_->buildPath = real + QStringLiteral(".building");
         QFile::remove(d_->buildPath);
+        if (copy && copy(d_->buildPath)) {
+            d_->created = true;
+            d_->copied = true;
+            return true;
+        }
+        QFile::remove(d_->buildPath); // what a copy that failed half-way left
         try {
             // Nothing else reads the file under construction and a build cut short leaves it
             // to be removed by the next one: its writes need no journal on disk and no sync
@@ -300,7 +331,7 @@ void MDBFunction::MakeDatabase(const QString& path) {
             QFile::remove(d_->buildPath);
             d_->buildPath.clear();
             d_->recordFailure(e.number(), CannotUpdateText(path), real);
-            return;
+            return false;
         }
     }
     try {
@@ -309,6 +340,7 @@ void MDBFunction::MakeDatabase(const QString& path) {
     } catch (const db::Error& e) {
         d_->fail(e);
     }
+    return false;
 }
 
 void MDBFunction::MakeTable(const QString& name) {

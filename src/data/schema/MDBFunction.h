@@ -64,6 +64,15 @@ class MDBFunction {
     // A file that can be neither created nor opened leaves no current database, so the
     // calls that follow change nothing; the run then reports the failure.
     void MakeDatabase(const QString& path);
+    // Puts a whole database at the build name of a file that does not exist (the empty
+    // database of its kind made when the program was built); true when it did.
+    using CopyInto = std::function<bool(const QString& buildPath)>;
+    // As MakeDatabase, but a missing file begins as what `copy` puts at its build name, when
+    // it puts one there: true then, and its tables are there already (MakeTable and the
+    // primitives after it change nothing). The copy is opened only to run the step before
+    // the commit (SetBeforeCommit) in one transaction, and is synced once and takes its name
+    // at the finish as a file built here does.
+    bool MakeDatabase(const QString& path, const CopyInto& copy);
     // Makes the table current, creating it with its first column `In Use` when missing.
     // An existing table is taken unchanged, whatever columns it has.
     void MakeTable(const QString& name);

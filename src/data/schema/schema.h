@@ -217,15 +217,20 @@ struct DeclaredTables {
     std::vector<std::span<const TableDef>> lists; // the person kind: its tables, then their extension tables
     bool startingRows = false;                    // the settings kind: each empty table gets its starting row
     std::vector<PrintTableDef> print;             // the print and form-generator kinds
+    bool documents = false; // the form-generator kind: its standard documents' lines (FillFormGenDocuments)
 };
 const DeclaredTables& DeclaredTablesOf(DatabaseKind kind);
 // The tables of one database of that kind, on the builder's current database.
 void BuildDatabaseTables(MDBFunction& builder, DatabaseKind kind);
+// The database of that kind made at `path` from its declared tables alone, stamped, as
+// every build makes it before the rows of its own (never from a template: db_templates.h).
+BuildResult BuildEmptyDatabase(const QString& path, DatabaseKind kind);
 
 // ---- A newer program on an older file ----
 // Each database the program builds keeps in its header (SQLite's user version) the stamp
 // of the declared tables it was last built completely with: every table, column (name,
-// type, size, option code) and index of its kind, and the settings' starting rows. A file
+// type, size, option code) and index of its kind, the settings' starting rows and the form
+// generator's standard documents. A file
 // that carries this program's stamp has every declared table, column and index; one that
 // does not (built by an earlier version, or before the stamp was kept) is built again, which
 // adds what it lacks and keeps every row. So a declared change needs nothing else to reach

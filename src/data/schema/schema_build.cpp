@@ -1,4 +1,5 @@
 #include "data/schema/schema.h"
+#include "data/schema/db_templates.h"
 #include "data/schema/formgen_documents.h"
 
 #include "data/ClientData.h"
@@ -80,17 +81,34 @@ DeclaredTables MakeDeclaredTables(DatabaseKind kind) {
         t.startingRows = true;
         break;
     case DatabaseKind::Print: t.print = AllPrintTables(); break;
-    case DatabaseKind::FormGen: t.print = FormGenTables(); break;
+    case DatabaseKind::FormGen:
+        t.print = FormGenTables();
+        t.documents = true;
+        break;
     }
     return t;
 }
 
 // The file at `path` made the builder's current database, stamped at its commit with the
 // stamp of its kind and given its kind's tables: the stamp and the build read one list.
+// A form-generator database gets the standard documents' lines in the same transaction
+// (its stamp describes them). A missing file begins as the kind's template when one is
+// whole and carries that stamp: it then has every table and those lines, and only
+// `alsoAtCommit` writes its rows.
 void MakeStampedDatabase(MDBFunction& builder, const QString& path, DatabaseKind kind,
-                         const MDBFunction::BeforeCommit& alsoAtCommit = {}) {
-    builder.MakeDatabase(path);
-    StampAtCommit(builder, DeclaredStamp(kind), alsoAtCommit);
+                         const MDBFunction::BeforeCommit& alsoAtCommit = {}, bool fromTemplate = true) {
+    const auto copy = [kind](const QString& to) { return CopyTemplate(kind, to); };
+    if (builder.MakeDatabase(path, fromTemplate ? MDBFunction::CopyInto(copy) : MDBFunction::CopyInto())) {
+        if (alsoAtCommit) builder.SetBeforeCommit(alsoAtCommit);
+        return;
+    }
+    MDBFunction::BeforeCommit rows = alsoAtCommit;
+    if (DeclaredTablesOf(kind).documents)
+        rows = [alsoAtCommit](db::Database& database) {
+            FillFormGenDocuments(database);
+            if (alsoAtCommit) alsoAtCommit(database);
+        };
+    StampAtCommit(builder, DeclaredStamp(kind), rows);
     BuildDatabaseTables(builder, kind);
 }
 
@@ -172,6 +190,9 @@ BuildResult MAKENEWDB_EXTENDED(const DatabasePaths& paths) {
     });
 }
 
+BuildResult BuildEmptyDatabase(const QString& path, DatabaseKind kind) {
+    return Run([&](MDBFunction& builder) { MakeStampedDatabase(builder, path, kind, {}, false); });
+}
 
 BuildResult MAKESETUPUT(const QString& settingsPath) {
     return Run([&](MDBFunction& builder) { MakeStampedDatabase(builder, settingsPath, DatabaseKind::Settings); });
@@ -203,7 +224,9 @@ qint32 HashStamp(QByteArrayView all) {
 // The stamp of a set of print tables: their names, heading flags and columns. A print
 // database built completely keeps it as its user version, so a start that finds the stamp
 // of this program's tables neither walks the whole schema again nor writes the file.
-qint32 TablesStamp(const std::vector<PrintTableDef>& tables) {
+// With `documents`, the form generator's standard documents follow: each table's name and
+// its lines, so a change of their wording gives another stamp as a column would.
+qint32 TablesStamp(const std::vector<PrintTableDef>& tables, bool documents = false) {
     // "|name|type|size|required|default|automatic" for each column, the numbers in decimal
     // and the ticks as 1 or 0, after the table's name and a byte 1 for a heading table,
     // "\n" after its columns: the bytes the files built so far were stamped with, put
@@ -246,6 +269,16 @@ qint32 TablesStamp(const std::vector<PrintTableDef>& tables) {
         }
         all.push_back('\n');
     }
+    if (documents)
+        for (const FormGenDocument& doc : FormGenDocuments()) {
+            all.push_back('\2');
+            text(doc.table);
+            for (const QString& line : doc.lines) {
+                all.push_back('|');
+                text(line);
+            }
+            all.push_back('\n');
+        }
     return HashStamp(QByteArrayView(all.data(), qsizetype(all.size())));
 }
 
@@ -290,7 +323,7 @@ namespace {
 // The stamp of the tables BuildDatabaseTables makes of the kind, read from the same list.
 qint32 DeclaredTablesStamp(DatabaseKind kind) {
     const DeclaredTables& t = DeclaredTablesOf(kind);
-    if (!t.print.empty()) return TablesStamp(t.print);
+    if (!t.print.empty()) return TablesStamp(t.print, t.documents);
     QByteArray all;
     all.reserve(96 * 1024);
     for (const auto list : t.lists) DescribeTables(all, list);
@@ -381,12 +414,7 @@ BuildResult BringUpToDate(const QString& path, DatabaseKind kind) { return Bring
 
 BuildResult BringUpToDate(const QString& path, DatabaseKind kind, const MDBFunction::BeforeCommit& alsoAtCommit) {
     if (CarriesStamp(path, DeclaredStamp(kind))) return BuildResult{};
-    return Run([&](MDBFunction& builder) {
-        MakeStampedDatabase(builder, path, kind, alsoAtCommit);
-        // A form-generator database built gets the standard documents' lines.
-        if (kind == DatabaseKind::FormGen)
-            if (db::Database* database = builder.CurrentDatabase()) FillFormGenDocuments(*database);
-    });
+    return Run([&](MDBFunction& builder) { MakeStampedDatabase(builder, path, kind, alsoAtCommit); });
 }
 
 BuildResult UpgradeWorkingDatabases(const DatabasePaths& paths, const QString& settingsPath, QStringList* upgraded) {

@@ -62,9 +62,9 @@ void configureEngine() {
 
 std::shared_ptr<Database> Database::openFile(const QString& path, Made made, bool readOnly, int busyTimeoutMs) {
     configureEngine();
-    const bool create = made != Made::Opened;
+    const bool create = made == Made::Created || made == Made::Scratch;
     const int busyMs = busyTimeoutMs < 0 ? BusyTimeoutMs : busyTimeoutMs;
-    if (!create)
+    if (made == Made::Opened)
         if (std::shared_ptr<Database> kept = unpark(path, readOnly)) {
             sqlite3_busy_timeout(kept->db_, busyMs);
             return kept;
@@ -98,7 +98,7 @@ std::shared_ptr<Database> Database::openFile(const QString& path, Made made, boo
     // Whatever rolls a transaction back (a guard, the engine after a failure, SQL) makes
     // open recordsets read their rows again.
     d->hookRollback();
-    if (made == Made::Scratch) {
+    if (made == Made::Scratch || made == Made::ScratchOpened) {
         // Set before the header is written: the header's own transaction would otherwise
         // make a journal file on disk and sync it, the file and the folder.
         d->run(QStringLiteral("PRAGMA journal_mode = MEMORY"));
@@ -162,6 +162,10 @@ std::shared_ptr<Database> Database::create(const QString& path, Made made) {
 std::shared_ptr<Database> Database::Create(const QString& path) { return create(path, Made::Created); }
 
 std::shared_ptr<Database> Database::CreateScratch(const QString& path) { return create(path, Made::Scratch); }
+
+std::shared_ptr<Database> Database::OpenScratch(const QString& path) {
+    return openFile(existingDatabaseFile(path), Made::ScratchOpened);
+}
 
 std::shared_ptr<Database> Database::OpenOrCreate(const QString& path) {
     return QFileInfo::exists(ResolveNoCase(path)) ? Open(path) : Create(path);

@@ -125,6 +125,10 @@ class Database : public std::enable_shared_from_this<Database> {
     // byte on. A build cut short leaves a file the next build removes, never a half-made
     // database under the real name. 3204 when a file is already at `path`.
     static std::shared_ptr<Database> CreateScratch(const QString& path);
+    // Opens a file under construction that a build put at such a name of its own (a copy of
+    // an empty database): its writes, as a scratch database's, keep their journal in memory
+    // and no commit syncs. A missing file raises 3024, one that is no database 3343.
+    static std::shared_ptr<Database> OpenScratch(const QString& path);
     // Opens `path`, creating it when it does not exist.
     static std::shared_ptr<Database> OpenOrCreate(const QString& path);
     // Opens an existing file that nothing through this connection can change (a copy of
@@ -227,7 +231,7 @@ class Database : public std::enable_shared_from_this<Database> {
   private:
     Database();
     // busyTimeoutMs < 0: the layer's 5 s.
-    enum class Made { Opened, Created, Scratch };
+    enum class Made { Opened, Created, Scratch, ScratchOpened };
     static std::shared_ptr<Database> openFile(const QString& path, Made made, bool readOnly = false,
                                               int busyTimeoutMs = -1);
     static std::shared_ptr<Database> create(const QString& path, Made made);

@@ -88,8 +88,8 @@ QString FindFileNoCase(const QString& dir, const QString& name) {
 
 bool FileExistsNoCase(const QString& dir, const QString& name) { return QFileInfo(FindFileNoCase(dir, name)).isFile(); }
 
-QString FindResource(const QString& relativePath) {
-    QStringList roots{ProgramFolder()};
+namespace {
+QString FindIn(QStringList roots, const QString& relativePath) {
     QString exe = exeFolder();
     if (exe.isEmpty() && QCoreApplication::instance()) exe = QCoreApplication::applicationDirPath();
     if (!exe.isEmpty()) roots << exe << QDir(exe).filePath("../share/kelvor");
@@ -102,6 +102,11 @@ QString FindResource(const QString& relativePath) {
     }
     return QString();
 }
+} // namespace
+
+QString FindResource(const QString& relativePath) { return FindIn({ProgramFolder()}, relativePath); }
+
+QString FindInstalledResource(const QString& relativePath) { return FindIn({}, relativePath); }
 
 bool SingleInstance::take(int fd) {
     if (fd < 0) return false;

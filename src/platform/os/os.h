@@ -40,6 +40,9 @@ bool FileExistsNoCase(const QString& dir, const QString& name);
 // Where templates, pictures and help documents are looked for: the program folder, then
 // beside the executable, then the installed share folder. Returns "" when none has it.
 QString FindResource(const QString& relativePath);
+// The same beside the executable and in the installed share folder alone: what only the
+// installation gives (the empty databases a first start copies), never the practice's folder.
+QString FindInstalledResource(const QString& relativePath);
 void SetExecutableFolder(const QString& dir);
 
 // A hold on the program folder for as long as the object lives: an flock on the folder

@@ -39,6 +39,21 @@ TEST_F(ProgramFolderTest, ExactNameWinsOverOtherCases) {
     EXPECT_EQ(os::FindFileNoCase(folder.path(), "KELV2026.MDB"), folder.file("KELV2026.MDB"));
 }
 
+// What only the installation gives is never taken from the practice's folder; beside the
+// executable it is found as every resource is.
+TEST_F(ProgramFolderTest, AnInstalledResourceIsNotTakenFromTheProgramFolder) {
+    QTemporaryDir exe;
+    os::SetExecutableFolder(exe.path());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("dbtemplates"));
+    touch(folder.file("dbtemplates/SUMS"));
+    EXPECT_EQ(os::FindResource("dbtemplates/SUMS"), folder.file("dbtemplates/SUMS"));
+    EXPECT_EQ(os::FindInstalledResource("dbtemplates/SUMS"), QString());
+    ASSERT_TRUE(QDir(exe.path()).mkpath("dbtemplates"));
+    touch(QDir(exe.path()).filePath("dbtemplates/SUMS"));
+    EXPECT_EQ(os::FindInstalledResource("dbtemplates/SUMS"), QDir(exe.path()).filePath("dbtemplates/SUMS"));
+    os::SetExecutableFolder(QString());
+}
+
 // Each case in a home of its own, with the environment as a user's desktop would set it.
 TEST(ProgramFolder, ArgumentThenEnvironmentThenInstallationThenDataFolder) {
     QTemporaryDir home;
