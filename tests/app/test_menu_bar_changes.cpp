@@ -56,8 +56,11 @@ TEST_F(MenuBarChanges, TheFileCommandsShutAndGivenBackShowOnTheBar) {
     QApplication::processEvents();
     const QImage shutLook = bar->grab().toImage();
     EXPECT_NE(shutLook, open) << "the shut menus are drawn as they were";
-    for (const QString& m : app::FileCommandsShut::Menus())
-        if (QAction* a = w.Item(m)) EXPECT_FALSE(a->isEnabled()) << m.toStdString();
+    for (const QString& m : app::FileCommandsShut::Menus()) {
+        if (QAction* a = w.Item(m)) {
+            EXPECT_FALSE(a->isEnabled()) << m.toStdString();
+        }
+    }
     shut.reset();
     QApplication::processEvents();
     EXPECT_EQ(bar->grab().toImage(), open) << "the menus given back are drawn as before";

@@ -33,7 +33,9 @@ TEST(ToolbarPictures, TheShippedPictureIsWhatTheButtonsDraw) {
     const QString shipped = QDir(testing_support::SourceDir()).filePath(QStringLiteral("pictures/") +
                                                                          QString::fromLatin1(app::ToolbarPicturesFile));
     const QImage drawn = DrawnRow();
-    if (qEnvironmentVariableIsSet("KELVOR_WRITE_TOOLBAR_PICTURES")) ASSERT_TRUE(drawn.save(shipped, "PNG"));
+    if (qEnvironmentVariableIsSet("KELVOR_WRITE_TOOLBAR_PICTURES")) {
+        ASSERT_TRUE(drawn.save(shipped, "PNG"));
+    }
     const QImage read = QImage(shipped).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(read.size(), drawn.size()) << "a button added or taken away: write the picture again";
     // The same font on another machine may place an edge a step or two apart; another mark
