@@ -22,47 +22,10 @@ namespace {
 
 class BackgroundPicture : public apptest::AppTest {};
 
-TEST_F(BackgroundPicture, FillsTheAreaAtEverySize) {
-    auto& w = Window();
-    QMdiArea* area = ui::MdiArea();
-    ASSERT_TRUE(area);
-    // A picture of the program's proportions (1280 by 800), red, so a grey margin shows.
-    QPixmap picture(160, 100);
-    picture.fill(Qt::red);
-    area->setProperty("kelvorPicture", picture);
-    w.show();
-    const QSize sizes[] = {{640, 480}, {1500, 1000}, {900, 700}, {1900, 1100}};
-    for (const QSize& size : sizes) {
-        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
-        w.resize(size);
-        QApplication::processEvents();
-        const QImage shown = area->viewport()->grab().toImage();
-        ASSERT_FALSE(shown.isNull());
-        const QPoint corners[] = {{0, 0},
-                                  {shown.width() - 1, 0},
-                                  {0, shown.height() - 1},
-                                  {shown.width() - 1, shown.height() - 1},
-                                  {shown.width() / 2, shown.height() / 2}};
-        for (const QPoint& p : corners) EXPECT_EQ(QColor(shown.pixel(p)), QColor(Qt::red)) << p.x() << "," << p.y();
-    }
-}
-
-// The program's own picture is a file, decoded at the first paint at the size that covers
-// the area and again when a larger area needs more of it: still no margin at any size, and
-// the picture's own colour at the corners (a JPEG's red is a step or two from pure red).
-TEST_F(BackgroundPicture, AFileFillsTheAreaAtEverySize) {
-    auto& w = Window();
-    QMdiArea* area = ui::MdiArea();
-    ASSERT_TRUE(area);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("kelvorbv.jpg");
-    QImage red(1280, 800, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(path, "JPG", 95));
-    area->setProperty("kelvorPictureFile", QVariant::fromValue(ui::PictureFile::Open(path)));
-    w.show();
-    // Smaller than half the picture first, then larger than it: the second needs more of it.
-    const QSize sizes[] = {{500, 400}, {1900, 1100}, {900, 700}};
+// At each size of the main window the area shows the picture's red at its four corners and
+// its middle (no grey margin, no picture left at its old size), each channel within `steps`
+// of pure red.
+void ExpectRedAtEverySize(app::MDIForm1& w, QMdiArea* area, std::initializer_list<QSize> sizes, int steps) {
     for (const QSize& size : sizes) {
         SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         w.resize(size);
@@ -76,10 +39,40 @@ TEST_F(BackgroundPicture, AFileFillsTheAreaAtEverySize) {
                                   {shown.width() / 2, shown.height() / 2}};
         for (const QPoint& p : corners) {
             const QRgb c = shown.pixel(p);
-            EXPECT_GE(qRed(c), 240) << p.x() << "," << p.y();
-            EXPECT_LE(std::max(qGreen(c), qBlue(c)), 16) << p.x() << "," << p.y();
+            EXPECT_GE(qRed(c), 255 - steps) << p.x() << "," << p.y();
+            EXPECT_LE(std::max(qGreen(c), qBlue(c)), steps) << p.x() << "," << p.y();
         }
     }
+}
+
+TEST_F(BackgroundPicture, FillsTheAreaAtEverySize) {
+    auto& w = Window();
+    QMdiArea* area = ui::MdiArea();
+    ASSERT_TRUE(area);
+    // A picture of the program's proportions (1280 by 800), red, so a grey margin shows.
+    QPixmap picture(160, 100);
+    picture.fill(Qt::red);
+    area->setProperty("kelvorPicture", picture);
+    w.show();
+    ExpectRedAtEverySize(w, area, {{640, 480}, {1500, 1000}, {900, 700}, {1900, 1100}}, 0);
+}
+
+// The program's own picture is a file, decoded at the first paint at the size that covers
+// the area and again when a larger area needs more of it: still no margin at any size (a
+// JPEG's red is a step or two from pure red).
+TEST_F(BackgroundPicture, AFileFillsTheAreaAtEverySize) {
+    auto& w = Window();
+    QMdiArea* area = ui::MdiArea();
+    ASSERT_TRUE(area);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kelvorbv.jpg");
+    QImage red(1280, 800, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path, "JPG", 95));
+    area->setProperty("kelvorPictureFile", QVariant::fromValue(ui::PictureFile::Open(path)));
+    w.show();
+    // Smaller than half the picture first, then larger than it: the second needs more of it.
+    ExpectRedAtEverySize(w, area, {{500, 400}, {1900, 1100}, {900, 700}}, 16);
 }
 
 // A picture with detail in both directions (soft stripes and a gradient), so a scaling
