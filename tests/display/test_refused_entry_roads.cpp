@@ -32,6 +32,7 @@
 #include "store/records/company_open.h"
 #include "store/records/file_state.h"
 #include "store/records/person_open.h"
+#include "store/records/trust_bindings.h"
 #include "store/records/trust_open.h"
 #include "store/sysadmin.h"
 #include "trust/frmTrustDetails.h"
@@ -165,6 +166,7 @@ class RealDisplayRoads : public display::UsersRegisterTest {
         else opened = store::OpenCompany(1).ok();
         EXPECT_TRUE(opened) << k.name;
         SettleClients();
+        settledTrust_ = trustColumns();
         Window().RunItem(k.details);
         QPointer<QWidget> f = fieldOf();
         if (!f) return f;
@@ -216,6 +218,30 @@ class RealDisplayRoads : public display::UsersRegisterTest {
         case 1: return data::CD().trust.TrustTaxNo;
         default: return data::CD().company.CompanyRegNo;
         }
+    }
+    // The trust's stored columns as they stand, to tell which of them a change that should
+    // not have been made touched.
+    static std::vector<QVariant> trustColumns() {
+        std::vector<QVariant> v;
+        for (const auto& b : store::TrustDetailsBindings()) v.push_back(store::StoredValue(b, data::CD().trust));
+        for (const auto& b : store::TrustIncExpendBindings()) v.push_back(store::StoredValue(b, data::CD().trust));
+        return v;
+    }
+    // Which of the trust's columns differ from what it held when it was opened and settled
+    // (none named: the change is in its lists or in a column of another kind), and where the
+    // keyboard is.
+    std::string trustChanges() const {
+        const std::vector<QVariant> now = trustColumns();
+        std::vector<const char*> names;
+        for (const auto& b : store::TrustDetailsBindings()) names.push_back(b.column);
+        for (const auto& b : store::TrustIncExpendBindings()) names.push_back(b.column);
+        QStringList out;
+        for (size_t i = 0; i < now.size() && i < settledTrust_.size(); ++i)
+            if (now[i] != settledTrust_[i])
+                out << QString("%1: %2 -> %3").arg(names[i], settledTrust_[i].toString(), now[i].toString());
+        const QWidget* focus = QApplication::focusWidget();
+        out << QString("the keyboard in %1").arg(focus ? focus->objectName() : QStringLiteral("nothing"));
+        return out.join(QStringLiteral("; ")).toStdString();
     }
     bool changed(const KindCase& k) const {
         switch (index(k)) {
@@ -328,6 +354,7 @@ class RealDisplayRoads : public display::UsersRegisterTest {
         return boxes.Titles();
     }
     QStringList masters;
+    std::vector<QVariant> settledTrust_; // the trust's columns as the last open settled them
     BoxAnswerer boxes; // answers whatever the program asks while the test runs
 };
 
@@ -998,7 +1025,7 @@ TEST_P(LeavingOverARefusedEntry, AsksBeforeTheTypingGoes) {
             } else {
                 f = standing(k);
             }
-            ASSERT_FALSE(changed(k)); // the client holds nothing of the typing
+            ASSERT_FALSE(changed(k)) << trustChanges(); // the client holds nothing of the typing
             boxes.Clear();
             boxes.Answer("have not been saved", answer.button);
             switch (road.road) {
