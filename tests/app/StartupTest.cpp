@@ -117,6 +117,35 @@ TEST_F(AppTest, FirstCalculationOfTheResetFillsTheAutoSummary) {
     EXPECT_EQ(main_->StatusPanel(5)->text(), "User Not Logged On  ");
 }
 
+// A run that ended with a client open, or was killed, leaves that client's lines in the
+// working lists. The start empties them before the resets settle the new clients: settled
+// over those lines, a new client would hold a change nobody made once they were emptied,
+// and every leave would ask to save it. The new clients' settled lists are the ones a read
+// of the emptied twins gives.
+TEST_F(AppTest, TheLastRunsWorkingListsAreEmptiedBeforeTheNewClientsAreSettled) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    const struct {
+        data::Kind kind;
+        const char* file;
+        const char* twin;
+        const char* key;
+    } kinds[] = {{data::Kind::Person, "Kelv2026.mdb", "TempSITEPAYE", "DCLNO"},
+                 {data::Kind::Trust, "KelvTrust2026.Mdb", "TempTrustDonations", "TDCLNO"},
+                 {data::Kind::Company, "KelvCompany2026.Mdb", "TempAdjustments", "CDCLNO"}};
+    for (const auto& k : kinds)
+        Exec(Path(k.file), QString("INSERT INTO %1 (%2) VALUES (7)").arg(k.twin, k.key));
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.twin);
+        EXPECT_EQ(RowCount(k.file, k.twin), 0);
+        EXPECT_FALSE(store::FileState::Of(k.kind).changed());
+        EXPECT_EQ(store::ClientDigest(k.kind, store::ListRows::JustEmptied), store::ClientDigest(k.kind));
+    }
+    EXPECT_FALSE(Titles().contains("Working Lists Not Emptied")) << Texts().join(" | ").toStdString();
+}
+
 TEST_F(AppTest, YearOfAssessmentTextsAreSetCharacterForCharacter) {
     ui::script::QueueModal(&apptest::AcceptDisclaimer);
     ASSERT_EQ(Start(), StartupResult::Completed);

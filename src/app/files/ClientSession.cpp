@@ -67,7 +67,7 @@ ClientSession& ClientSession::Of(data::Kind kind) {
 }
 
 const ClientKind& ClientSession::client() const { return KindOf(kind_); }
-void ClientSession::forget() const { store::ForgetClientFile(kind_); }
+void ClientSession::forget(store::ListRows lists) const { store::ForgetClientFile(kind_, lists); }
 
 bool ClientSession::changed() const { return store::FileState::Of(kind_).changed(); }
 const data::ClientFile& ClientSession::file() const { return store::FileState::Of(kind_).file(); }

@@ -19,6 +19,7 @@
 #include "data/ClientKind.h"
 #include "store/records/client_open.h"
 #include "store/records/client_store.h"
+#include "store/records/file_state.h"
 
 #include <QStringList>
 
@@ -98,8 +99,9 @@ class ClientSession {
     void unload() const;
 
     // A new, empty client of the kind, without a word to the master: the kind's figures
-    // reset and its file settled as new (store::ForgetClientFile).
-    void forget() const;
+    // reset and its file settled as new (store::ForgetClientFile); `lists` says whether
+    // the kind's working lists were emptied just before.
+    void forget(store::ListRows lists = store::ListRows::AsStored) const;
 
     // The open client has unsaved changes.
     bool changed() const;

@@ -225,9 +225,9 @@ class MDIForm1 : public QMainWindow {
     // The end of the constructor: each upward interface the window layer sets for the
     // layers below it is set (each getter throws naming its setter when it is not).
     static void CheckUpwardInterfacesSet();
-    // The start-up's steps, by their numbers, each called once by Form_Load in this order.
-    // Steps 2 and 19 return false when they end the start (a second copy, the disclaimer
-    // refused).
+    // The start-up's steps, by their numbers, each called once by Form_Load in this order,
+    // but for 17, which comes before 11. Steps 2 and 19 return false when they end the start
+    // (a second copy, the disclaimer refused).
     void Step1Hourglass();
     bool Step2RefuseASecondCopy();
     void Step3YearTexts();
@@ -237,12 +237,16 @@ class MDIForm1 : public QMainWindow {
     startup::ProbeResult Step6ProbeWorkingDatabases(bool writable, const schema::CleanEnd& clean);
     void Step7PrintDatabases(bool writable, const schema::CleanEnd& clean, const startup::ProbeResult& probe);
     void Step8To10SettingsSchemaVersionAndLoanValues();
-    void Step11ResetIndividual();
+    // Which kinds' working lists step 17 emptied (a failed clear was told there).
+    struct WorkListsEmptied {
+        bool person = false, trust = false, company = false;
+    };
+    WorkListsEmptied Step17WorkingTables();
+    void Step11ResetIndividual(const WorkListsEmptied& emptied);
     void Step12AutoSummaryTopRight();
-    void Step13ResetTrustAndCompany();
+    void Step13ResetTrustAndCompany(const WorkListsEmptied& emptied);
     void Step14HeaderAndFooterLines(const schema::CleanEnd& clean);
     void Step15And16EstateDutyRatesAndPractitionerDefaults();
-    void Step17WorkingTables();
     void Step18DisplaySettings();
     bool Step19Disclaimer();
     void Step20About();

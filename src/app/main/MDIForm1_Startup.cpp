@@ -95,18 +95,22 @@ StartupResult MDIForm1::Form_Load() {
     Mark("7 print and form-generator databases");
     Step8To10SettingsSchemaVersionAndLoanValues();
     Mark("8 to 10 settings row, schema version, loan values");
-    Step11ResetIndividual();
+    // The working lists are emptied ahead of the resets (17 before 11): a new client settled
+    // over the lines a run left there (one ended with a client open, or killed) would show a
+    // change nobody made once they were emptied, and every leave would ask about it.
+    const WorkListsEmptied emptied = Step17WorkingTables();
+    Mark("17 working tables");
+    Step11ResetIndividual(emptied);
     Mark("11 the individual's reset");
     Step12AutoSummaryTopRight();
     Mark("12 auto-summary window");
-    Step13ResetTrustAndCompany();
+    Step13ResetTrustAndCompany(emptied);
     Mark("13 the trust's and the company's reset");
     Step14HeaderAndFooterLines(clean);
     Mark("14 header and footer lines");
     Step15And16EstateDutyRatesAndPractitionerDefaults();
-    Step17WorkingTables();
     Step18DisplaySettings();
-    Mark("15 to 18 estate duty, practitioner defaults, working tables, display settings");
+    Mark("15, 16 and 18 estate duty, practitioner defaults, display settings");
     const bool accepted = Step19Disclaimer();
     Mark("19 disclaimer");
     if (!accepted) return StartupResult::DisclaimerRefused;
@@ -238,17 +242,26 @@ void MDIForm1::Step8To10SettingsSchemaVersionAndLoanValues() {
     startup::ReadLoanValues();
 }
 
+namespace {
+// The lists a kind's reset settles over: none when its clear just succeeded (they need not
+// be read back), else as they stand (a clear that failed left the last client's lines, and
+// the saves refuse until they are emptied).
+store::ListRows Settled(bool emptied) { return emptied ? store::ListRows::JustEmptied : store::ListRows::AsStored; }
+} // namespace
+
 // 11. The individual's reset, which runs the first calculation.
 // A new, empty individual: nothing of the user's in him yet.
-void MDIForm1::Step11ResetIndividual() { ClientSession::Of(data::Kind::Person).forget(); }
+void MDIForm1::Step11ResetIndividual(const WorkListsEmptied& emptied) {
+    ClientSession::Of(data::Kind::Person).forget(Settled(emptied.person));
+}
 
 // 12. The auto-summary window, at the top right, at every start.
 void MDIForm1::Step12AutoSummaryTopRight() { ShowAutoSummaryTopRight(); }
 
 // 13. The trust's and the company's reset.
-void MDIForm1::Step13ResetTrustAndCompany() {
-    ClientSession::Of(data::Kind::Trust).forget();
-    ClientSession::Of(data::Kind::Company).forget();
+void MDIForm1::Step13ResetTrustAndCompany(const WorkListsEmptied& emptied) {
+    ClientSession::Of(data::Kind::Trust).forget(Settled(emptied.trust));
+    ClientSession::Of(data::Kind::Company).forget(Settled(emptied.company));
 }
 
 // 14. The printout header and footer lines: the person database's copied into the print
@@ -270,11 +283,14 @@ void MDIForm1::Step15And16EstateDutyRatesAndPractitionerDefaults() {
     startup::ReadPractitionerDefaults();
 }
 
-// 17. The working tables, the individual's, the trust's, the company's.
-void MDIForm1::Step17WorkingTables() {
-    EmptyTempListTables();
-    EmptyTempTrustItemise();
-    EmptyTempAdjustments();
+// 17. The working tables, the individual's, the trust's, the company's (each failure told
+// by its clear, which also keeps the kind's saves refused).
+MDIForm1::WorkListsEmptied MDIForm1::Step17WorkingTables() {
+    WorkListsEmptied emptied;
+    emptied.person = EmptyTempListTables();
+    emptied.trust = EmptyTempTrustItemise();
+    emptied.company = EmptyTempAdjustments();
+    return emptied;
 }
 
 // 18. The display settings.

@@ -64,7 +64,7 @@ UnloadResult UnloadClient(data::Kind kind) {
 
 UnloadResult NEWUNLOAD() { return UnloadClient(data::Kind::Person); }
 
-void ForgetClientFile(data::Kind kind) {
+void ForgetClientFile(data::Kind kind, ListRows lists) {
     switch (kind) {
     case data::Kind::Person: engine::ResetPersonGlobals(); break;
     case data::Kind::Trust: engine::ResetTrustGlobals(); break;
@@ -72,7 +72,7 @@ void ForgetClientFile(data::Kind kind) {
     }
     // Left: a new client of the kind, of no file of the master (the next save is a save as
     // a new file again), nothing of the user's in it.
-    FileState::Of(kind).settle(data::ClientFile{});
+    FileState::Of(kind).settle(data::ClientFile{}, lists);
 }
 
 KindSave SaveOf(data::Kind kind) {

@@ -7,6 +7,7 @@
 #include "data/ClientKind.h"
 #include "store/folder/master_db.h"
 #include "store/records/client_store.h"
+#include "store/records/file_state.h"
 
 #include <QString>
 #include <cstdint>
@@ -48,8 +49,8 @@ UnloadResult NEWUNLOAD();
 // copy emptied (an unload of any kind, a log-off): the client is reset to a new one and
 // settled as a new file (data::ClientFile{}: no number, not stored, no lock to take), so
 // the next save of the kind files a new client under a new number and nothing of the last
-// one.
-void ForgetClientFile(data::Kind kind);
+// one. `lists` says whether the kind's working lists were emptied just before.
+void ForgetClientFile(data::Kind kind, ListRows lists = ListRows::AsStored);
 
 // ---- The saves, one of each for every kind ----
 // What a kind's saves need of the client open now, given as data (SaveOf): every save of

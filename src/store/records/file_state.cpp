@@ -36,8 +36,17 @@ class Content {
     QByteArray hash() const { return QCryptographicHash::hash(bytes_, QCryptographicHash::Sha256); }
 
     // Every row of each working twin of the catalogue, in the order stored.
-    void addLists(const QString& workPath, const worktables::Catalogue& cat) {
+    void addLists(const QString& workPath, const worktables::Catalogue& cat, ListRows lists) {
         if (workPath.isEmpty() || !QFileInfo::exists(workPath)) return;
+        if (lists == ListRows::JustEmptied) {
+            // What the read below gives for twins that are there and hold no row (the clear
+            // that emptied them fails on a twin that is not there).
+            for (const worktables::ListTable& t : cat.tables) {
+                add(t.twin);
+                add(QVariant(qlonglong(0)));
+            }
+            return;
+        }
         try {
             auto work = worktables::OpenWorkingCopy(workPath);
             for (const worktables::ListTable& t : cat.tables) {
@@ -60,7 +69,7 @@ class Content {
     QDataStream out_;
 };
 
-QByteArray personDigest() {
+QByteArray personDigest(ListRows lists) {
     const auto& cd = data::CD();
     const data::Person& p = cd.person;
     Content c;
@@ -76,11 +85,11 @@ QByteArray personDigest() {
         for (int i = 1; i <= n; ++i)
             for (const QVariant& v : t.values(p, i)) c.add(v);
     }
-    c.addLists(cd.app.DbPathPersonWork, worktables::PersonCatalogue());
+    c.addLists(cd.app.DbPathPersonWork, worktables::PersonCatalogue(), lists);
     return c.hash();
 }
 
-QByteArray trustDigest() {
+QByteArray trustDigest(ListRows lists) {
     const auto& cd = data::CD();
     const data::Trust& t = cd.trust;
     Content c;
@@ -93,27 +102,27 @@ QByteArray trustDigest() {
         for (size_t k = 0; k < n; ++k)
             for (const TrustListField& f : l.fields) c.add(f.get(t, k));
     }
-    c.addLists(cd.app.DbPathTrustWork, worktables::TrustCatalogue());
+    c.addLists(cd.app.DbPathTrustWork, worktables::TrustCatalogue(), lists);
     return c.hash();
 }
 
-QByteArray companyDigest() {
+QByteArray companyDigest(ListRows lists) {
     const auto& cd = data::CD();
     Content c;
     for (const CompanyBinding& b : CompanyRowBindings()) c.add(StoredCompanyValue(b, cd.company));
-    c.addLists(cd.app.DbPathCompanyWork, worktables::CompanyCatalogue());
+    c.addLists(cd.app.DbPathCompanyWork, worktables::CompanyCatalogue(), lists);
     return c.hash();
 }
 
 } // namespace
 
-QByteArray ClientDigest(data::Kind kind) {
+QByteArray ClientDigest(data::Kind kind, ListRows lists) {
     switch (kind) {
-    case data::Kind::Trust: return trustDigest();
-    case data::Kind::Company: return companyDigest();
+    case data::Kind::Trust: return trustDigest(lists);
+    case data::Kind::Company: return companyDigest(lists);
     case data::Kind::Person: break;
     }
-    return personDigest();
+    return personDigest(lists);
 }
 
 FileState& FileState::Of(data::Kind kind) {
@@ -134,9 +143,10 @@ void FileState::settle() {
     settled_ = ClientDigest(kind_);
 }
 
-void FileState::settle(const data::ClientFile& file) {
+void FileState::settle(const data::ClientFile& file, ListRows lists) {
     data::CD().files.slot(kind_) = file;
-    settle();
+    marked_ = false;
+    settled_ = ClientDigest(kind_, lists);
 }
 
 void FileState::refile(const data::ClientFile& file) { data::CD().files.slot(kind_) = file; }

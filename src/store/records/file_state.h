@@ -23,6 +23,11 @@
 
 namespace store {
 
+// The rows of the kind's working lists, for a digest: read from the working database, or
+// known to be none because their twins were emptied just before (a start's reset follows
+// its own clear of them, and need not read back what it has just deleted).
+enum class ListRows { AsStored, JustEmptied };
+
 class FileState {
   public:
     static FileState& Of(data::Kind kind);
@@ -37,7 +42,7 @@ class FileState {
     void settle();
     // The client is now `file`, and holds what that file holds: opened, saved as new,
     // brought back from an off-line save, or left (a new client: data::ClientFile{}).
-    void settle(const data::ClientFile& file);
+    void settle(const data::ClientFile& file, ListRows lists = ListRows::AsStored);
 
     // The client is now `file`, and holds what it held, changed or not: an off-line save
     // keeps a client never stored under the placeholder, and is no save over its file.
@@ -66,7 +71,9 @@ inline FileState& CompanyFile() { return FileState::Of(data::Kind::Company); }
 // The SHA-256 digest of what the store would write for the open client of the kind, equal
 // exactly when those rows are: the bound values of its one-row and repeating tables
 // (converted as the save stores them) and the rows of its working lists in the working
-// database (a working database that cannot be read adds what it says).
-QByteArray ClientDigest(data::Kind kind);
+// database (a working database that cannot be read adds what it says). With
+// ListRows::JustEmptied the lists are taken as empty twins without being read: the digest
+// is the one a read of them would give.
+QByteArray ClientDigest(data::Kind kind, ListRows lists = ListRows::AsStored);
 
 } // namespace store
