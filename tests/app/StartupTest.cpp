@@ -557,15 +557,25 @@ TEST_F(AppTest, TheFinalReportsMailboxIsReadFromTheSettings) {
 }
 
 // The program's own icon, not the toolkit's, on the main window and its child windows.
+// The windows' small picture when it is there, else the icon theme's 256-pixel one.
 TEST_F(AppTest, WindowsCarryTheProgramsIcon) {
-    ASSERT_TRUE(QFile::copy(QDir(testing_support::SourceDir()).filePath("pictures/kelvor.png"), Path("kelvor.png")));
-    ui::script::QueueModal(&apptest::AcceptDisclaimer);
-    ASSERT_EQ(Start(), StartupResult::Completed);
-    const QIcon icon = QApplication::windowIcon();
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes().value(0), QSize(256, 256)); // the program's picture
-    EXPECT_EQ(main_->windowIcon().cacheKey(), icon.cacheKey());
-    ASSERT_TRUE(main_->AutoSummaryLoaded());
-    EXPECT_EQ(main_->AutoSummary()->windowIcon().cacheKey(), icon.cacheKey());
-    QApplication::setWindowIcon(QIcon());
+    const struct {
+        QStringList pictures;
+        QSize read;
+    } cases[] = {{{"kelvor.png", "kelvor-64.png"}, QSize(64, 64)}, {{"kelvor.png"}, QSize(256, 256)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pictures.join(" ").toStdString());
+        for (const char* name : {"kelvor.png", "kelvor-64.png"}) QFile::remove(Path(name));
+        for (const QString& name : c.pictures)
+            ASSERT_TRUE(QFile::copy(QDir(testing_support::SourceDir()).filePath("pictures/" + name), Path(name)));
+        ui::script::QueueModal(&apptest::AcceptDisclaimer);
+        ASSERT_EQ(Start(), StartupResult::Completed);
+        const QIcon icon = QApplication::windowIcon();
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.availableSizes().value(0), c.read); // the program's picture
+        EXPECT_EQ(main_->windowIcon().cacheKey(), icon.cacheKey());
+        ASSERT_TRUE(main_->AutoSummaryLoaded());
+        EXPECT_EQ(main_->AutoSummary()->windowIcon().cacheKey(), icon.cacheKey());
+        QApplication::setWindowIcon(QIcon());
+    }
 }

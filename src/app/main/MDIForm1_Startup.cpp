@@ -56,10 +56,13 @@ bool LoadPicture(QMdiArea* area, const QString& path) {
 // The program's own icon for the main window and every window it opens (the toolkit's
 // would show otherwise): the picture beside the program or in its share folder, else the
 // one the installation put in the desktop's icon theme. The desktop entry is named so a
-// Wayland desktop matches the windows to it.
+// Wayland desktop matches the windows to it. Title bars and window lists show it at 16 to
+// 64 pixels, so the 64-pixel picture is the one read at every start (the 256-pixel one,
+// the icon theme's, took a sixtieth of the start to read and was scaled down anyway).
 void SetProgramIcon() {
     QGuiApplication::setDesktopFileName(QStringLiteral("kelvor"));
-    const QString png = os::FindResource(QStringLiteral("kelvor.png"));
+    QString png = os::FindResource(QStringLiteral("kelvor-64.png"));
+    if (png.isEmpty()) png = os::FindResource(QStringLiteral("kelvor.png"));
     QIcon icon = png.isEmpty() ? QIcon() : QIcon(png);
     if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("kelvor"));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);

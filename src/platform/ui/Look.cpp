@@ -21,7 +21,12 @@ void ApplyApplicationLook() {
         // set (yellow totals, green frames) must read the same everywhere.
         QApplication::setPalette(fusion->standardPalette());
     }
-    QApplication::setFont(SansFont(8));
+    // Latin text is drawn from the font's own glyphs and advances, without the shaping
+    // pass (kerning pairs alone differ, by a pixel here and there): shaping every caption
+    // of the first windows was a twentieth of the start.
+    QFont font = SansFont(8);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
 }
 
 QFont SansFont(int pointSize) {
