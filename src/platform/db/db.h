@@ -178,6 +178,10 @@ class Database : public std::enable_shared_from_this<Database> {
     QStringList TableNames() const;                             // the program's tables, in creation order
     std::vector<ColumnDef> Columns(const QString& table) const; // in stored order
     bool ColumnExists(const QString& table, const QString& column) const;
+    // Whether the table of the file attached as `alias` ("main": the connection's own) has
+    // the column, both without regard to case, found in the engine's own schema: no walk of
+    // a wide table's columns. False when the file, the table or the column is not there.
+    bool HasColumn(const QString& alias, const QString& table, const QString& column) const;
     // Creates a table with the given columns (3010 when it exists).
     void CreateTable(const QString& table, const std::vector<ColumnDef>& columns);
     void AddColumn(const QString& table, const ColumnDef& column); // 3191 when it exists

@@ -212,6 +212,19 @@ bool Database::ColumnExists(const QString& name, const QString& column) const {
     return t->column(column) >= 0;
 }
 
+bool Database::HasColumn(const QString& alias, const QString& table, const QString& column) const {
+    checkOpen();
+    const QByteArray a = alias.toUtf8(), t = table.toUtf8(), c = column.toUtf8();
+    sqlite3* raw = handle(); // a table still being defined is written out first
+    const int rc = sqlite3_table_column_metadata(raw, a.constData(), t.constData(), c.constData(), nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    // The engine's answer for a name it does not know; a schema it could not read (busy,
+    // damaged) is that error, as any statement would have raised it.
+    if (rc == SQLITE_ERROR) return false;
+    Raise(raw, rc, QStringLiteral("the columns of %1").arg(table));
+}
+
 std::vector<IndexInfo> Database::Indexes(const QString& name) const {
     TableInfo& t = table(name);
     loadIndexes(t);

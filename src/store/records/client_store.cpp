@@ -70,10 +70,8 @@ QStringList copiedColumnsOf(db::Database& conn, const QString& targetAlias, cons
 }
 
 bool hasStamps(db::Database& conn, const QString& alias, const char* table) {
-    return conn.Scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?, ?) WHERE lower(name) IN "
-                                      "('savestamp', 'basestamp')"),
-                       {QString::fromLatin1(table), alias})
-               .toInt() == 2;
+    const QString t = QString::fromLatin1(table);
+    return conn.HasColumn(alias, t, QStringLiteral("SaveStamp")) && conn.HasColumn(alias, t, QStringLiteral("BaseStamp"));
 }
 
 [[noreturn]] void refuseNewerSave(const StoreDescriptor& d, const NewerSave& n) {

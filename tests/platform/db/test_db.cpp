@@ -381,6 +381,35 @@ TEST_F(DbTest, OddIdentifiersWorkEverywhere) {
     EXPECT_EQ(d->TableNames(), (QStringList{"SITE (4101)", "Fund/Organisation", "4022PhysDisExp"}));
 }
 
+// A column looked up in the engine's own schema: of the connection's file or an attached
+// one, without regard to case, a table still being defined included; no file, table or
+// column of that name is no column.
+TEST_F(DbTest, HasColumnFindsTheColumnOfEachFileWithoutRegardToCase) {
+    auto master = fresh("Kelv2026Lan.Mdb");
+    master->CreateTable("Kelv2026", {InUse(), Col("DCLNo", FieldType::Long), Col("SaveStamp", FieldType::Text, 40)});
+    master->Close();
+    auto d = fresh();
+    d->CreateTable("Kelv2026", {InUse(), Col("DCLNo", FieldType::Long), Col("SaveStamp", FieldType::Text, 40),
+                                Col("BaseStamp", FieldType::Text, 40)});
+    d->Attach(file("Kelv2026Lan.Mdb"), "master");
+    const struct {
+        const char* alias;
+        const char* table;
+        const char* column;
+        bool has;
+    } cases[] = {{"main", "Kelv2026", "BaseStamp", true},  {"main", "KELV2026", "basestamp", true},
+                 {"main", "Kelv2026", "Stamp", false},     {"main", "Kelv2025", "DCLNo", false},
+                 {"master", "Kelv2026", "savestamp", true}, {"master", "Kelv2026", "BaseStamp", false},
+                 {"nowhere", "Kelv2026", "DCLNo", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(d->HasColumn(c.alias, c.table, c.column), c.has) << c.alias << "." << c.table << "." << c.column;
+    d->BeginTrans();
+    d->CreateTable("Pending", {InUse()});
+    d->AddColumn("Pending", Col("SaveStamp", FieldType::Text, 40));
+    EXPECT_TRUE(d->HasColumn("main", "Pending", "SaveStamp"));
+    d->Rollback();
+}
+
 TEST_F(DbTest, TableAndFieldNamesIgnoreCase) {
     auto d = fresh();
     d->CreateTable("Kelv2026", {InUse(), Col("DCLNo", FieldType::Long)});
