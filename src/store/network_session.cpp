@@ -242,7 +242,7 @@ QString LogOffPromptText() {
            "If you select NO the Log-Off Procedure will continue and all unsaved data will be lost!!!";
 }
 
-OfflineSavesFound SearchOfflineSaves() {
+OfflineSavesFound SearchOfflineSaves(const std::function<bool(const QString& path)>& skip) {
     OfflineSavesFound found;
     auto& app = A();
     // A name is its parts joined; a missing part leaves the whole name empty.
@@ -256,6 +256,7 @@ OfflineSavesFound SearchOfflineSaves() {
     };
     auto probe = [&](const QString& path, const StoreDescriptor& d, const QString& nameColumns, bool& flag,
                      QString& name) {
+        if (skip && skip(path)) return;
         try {
             auto work = worktables::OpenWorkingCopy(path);
             const std::vector<FlaggedRow> rows = FlaggedRows(*work, d);
@@ -264,7 +265,10 @@ OfflineSavesFound SearchOfflineSaves() {
                                                                      .arg(nameColumns, db::Quote(d.clientTable)),
                                                                  {rows[0].rowid});
             work->Close();
-            if (rows.empty()) return;
+            if (rows.empty()) {
+                found.without << path;
+                return;
+            }
             flag = true;
             // The name that saved it, for the message: the user logs on himself.
             found.userName = rows[0].userName;

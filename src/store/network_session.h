@@ -10,6 +10,7 @@
 #include "store/sysadmin.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace store {
@@ -77,12 +78,14 @@ LogOffOutcome LogOff(bool save);
 // The start-up's search for temporary off-line saves: in each working database the client
 // row flagged so (after a Save As the working copy holds two clients, the flagged one not
 // necessarily the first). Sets PersonTempSave, TrustTempSave and CompanyTempSave for the
-// kinds found; a database that cannot be read counts as holding none.
+// kinds found; a database that cannot be read counts as holding none. A database `skip`
+// says holds none (the clean end's note vouches for it) is not opened.
 struct OfflineSavesFound {
     QString taxpayerName, trustName, companyName; // a missing part leaves a name empty
     QString userName;                             // who saved them: the company's, else the trust's, else the person's
+    QStringList without;                          // the databases read and found holding none
 };
-OfflineSavesFound SearchOfflineSaves();
+OfflineSavesFound SearchOfflineSaves(const std::function<bool(const QString& path)>& skip = {});
 
 // Empties the person, trust and company working databases as a log-off does, each in one
 // transaction, the person's working twins with them; a database whose off-line save flag

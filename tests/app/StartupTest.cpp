@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "app/main/ProgramVersion.h"
+#include "app/main/StartupDatabases.h"
 #include "data/schema/schema.h"
 #include "app/main/UnloadForms.h"
 #include "app/help/frmAbout.h"
@@ -21,6 +22,7 @@
 #include <QIcon>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -144,6 +146,64 @@ TEST_F(AppTest, TheLastRunsWorkingListsAreEmptiedBeforeTheNewClientsAreSettled) 
         EXPECT_EQ(store::ClientDigest(k.kind, store::ListRows::JustEmptied), store::ClientDigest(k.kind));
     }
     EXPECT_FALSE(Titles().contains("Working Lists Not Emptied")) << Texts().join(" | ").toStdString();
+}
+
+namespace {
+// The working copies the clean end's note holds clear, by file name.
+QStringList NotedClear(const QString& folder) {
+    QFile f(schema::CleanEndNotePath(folder));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList names;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("clear\t")) names << QFileInfo(QString::fromUtf8(line.mid(6))).fileName();
+    names.sort();
+    return names;
+}
+} // namespace
+
+// A clean end notes the working copies that hold no list row and no off-line save; the next
+// start leaves out their clear and their search while they are untouched, and holds them
+// clear again. Anything written to one after the end (a list row, an off-line save) makes
+// the start empty it and search it as before; a run that writes one after its start's
+// clear notes it no more.
+TEST_F(AppTest, AWorkingCopyNotedClearIsTrustedOnlyWhileNothingWroteIt) {
+    const QStringList all{"Kelv2026.mdb", "KelvCompany2026.Mdb", "KelvTrust2026.Mdb"};
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    app::startup::NoteCleanEnd();
+    // The disclaimer's acceptance wrote the person's database between its clear and its
+    // search: that one is not known clear.
+    ASSERT_EQ(NotedClear(folder.path()), (QStringList{"KelvCompany2026.Mdb", "KelvTrust2026.Mdb"}));
+
+    // The two untouched: trusted and held clear again; the person's emptied and searched.
+    for (int start = 0; start < 2; ++start) {
+        data::CD() = data::ClientData{};
+        ASSERT_EQ(Start(), StartupResult::Completed);
+        EndWindow();
+        app::startup::NoteCleanEnd();
+        EXPECT_EQ(NotedClear(folder.path()), all);
+    }
+
+    // A list row and an off-line save written after the end: both found.
+    Exec(Path("KelvTrust2026.Mdb"), "INSERT INTO TempTrustDonations (TDCLNO) VALUES (7)");
+    Exec(Path("KelvCompany2026.Mdb"),
+         "INSERT INTO CompanyDetails (CDCLNO, TempSave, UserName, CompanyRegName) VALUES (5, -1, 'A', 'Bolt')");
+    data::CD() = data::ClientData{};
+    ui::script::ClearRecord();
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EXPECT_EQ(RowCount("KelvTrust2026.Mdb", "TempTrustDonations"), 0);
+    EXPECT_FALSE(store::TrustFile().changed());
+    EXPECT_TRUE(data::CD().app.CompanyTempSave);
+    EXPECT_TRUE(Texts().join(" ").contains("Company Name : Bolt")) << Texts().join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Path("KelvTrust2026.Mdb")));
+
+    // This run writes the trust's working copy after its clear (an open fills its lists):
+    // its end notes the trust's copy no more. The company's holds its off-line save.
+    Exec(Path("KelvTrust2026.Mdb"), "INSERT INTO TempTrustDonations (TDCLNO) VALUES (8)");
+    EndWindow();
+    app::startup::NoteCleanEnd();
+    EXPECT_EQ(NotedClear(folder.path()), QStringList{"Kelv2026.mdb"});
 }
 
 TEST_F(AppTest, YearOfAssessmentTextsAreSetCharacterForCharacter) {

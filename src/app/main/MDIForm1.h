@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -237,11 +238,14 @@ class MDIForm1 : public QMainWindow {
     startup::ProbeResult Step6ProbeWorkingDatabases(bool writable, const schema::CleanEnd& clean);
     void Step7PrintDatabases(bool writable, const schema::CleanEnd& clean, const startup::ProbeResult& probe);
     void Step8To10SettingsSchemaVersionAndLoanValues();
-    // Which kinds' working lists step 17 emptied (a failed clear was told there).
+    // Which kinds' working lists step 17 emptied (a failed clear was told there), and the
+    // working copies the last clean end noted clear, which it neither emptied nor step 22
+    // searches.
     struct WorkListsEmptied {
         bool person = false, trust = false, company = false;
+        QStringList vouched;
     };
-    WorkListsEmptied Step17WorkingTables();
+    WorkListsEmptied Step17WorkingTables(const schema::CleanEnd& clean);
     void Step11ResetIndividual(const WorkListsEmptied& emptied);
     void Step12AutoSummaryTopRight();
     void Step13ResetTrustAndCompany(const WorkListsEmptied& emptied);
@@ -251,7 +255,7 @@ class MDIForm1 : public QMainWindow {
     bool Step19Disclaimer();
     void Step20About();
     void Step21NormalPointer();
-    void Step22RecoverOfflineSaves();
+    void Step22RecoverOfflineSaves(const WorkListsEmptied& emptied);
     void MakeServerFolderAtFirstStart(bool writable); // after 22
     void Step23StatusBarNotLoggedOn();
     void Step24LogonWindow();

@@ -101,7 +101,7 @@ StartupResult MDIForm1::Form_Load() {
     // The working lists are emptied ahead of the resets (17 before 11): a new client settled
     // over the lines a run left there (one ended with a client open, or killed) would show a
     // change nobody made once they were emptied, and every leave would ask about it.
-    const WorkListsEmptied emptied = Step17WorkingTables();
+    const WorkListsEmptied emptied = Step17WorkingTables(clean);
     Mark("17 working tables");
     Step11ResetIndividual(emptied);
     Mark("11 the individual's reset");
@@ -121,7 +121,7 @@ StartupResult MDIForm1::Form_Load() {
     Step21NormalPointer();
     Mark("20 and 21 About window");
     GD_Intermediary_Setup(); // the intermediary the disclaimer printout names, from the working copy
-    Step22RecoverOfflineSaves();
+    Step22RecoverOfflineSaves(emptied);
     Mark("22 intermediary, off-line saves");
     MakeServerFolderAtFirstStart(writable);
     Mark("server folder at the first start");
@@ -287,12 +287,24 @@ void MDIForm1::Step15And16EstateDutyRatesAndPractitionerDefaults() {
 }
 
 // 17. The working tables, the individual's, the trust's, the company's (each failure told
-// by its clear, which also keeps the kind's saves refused).
-MDIForm1::WorkListsEmptied MDIForm1::Step17WorkingTables() {
+// by its clear, which also keeps the kind's saves refused). A working copy the last clean
+// end noted clear, untouched since, holds no list row: it is not opened.
+MDIForm1::WorkListsEmptied MDIForm1::Step17WorkingTables(const schema::CleanEnd& clean) {
     WorkListsEmptied emptied;
-    emptied.person = EmptyTempListTables();
-    emptied.trust = EmptyTempTrustItemise();
-    emptied.company = EmptyTempAdjustments();
+    const auto one = [&](data::Kind kind, const QString& path, bool (*clear)()) {
+        if (clean.Clear(path)) {
+            schema::HoldClear(path);
+            NoteWorkListsEmpty(kind);
+            emptied.vouched << path;
+            return true;
+        }
+        const bool ok = clear();
+        if (ok) schema::HoldListsEmpty(path);
+        return ok;
+    };
+    emptied.person = one(data::Kind::Person, A().DbPathPersonWork, &EmptyTempListTables);
+    emptied.trust = one(data::Kind::Trust, A().DbPathTrustWork, &EmptyTempTrustItemise);
+    emptied.company = one(data::Kind::Company, A().DbPathCompanyWork, &EmptyTempAdjustments);
     return emptied;
 }
 
@@ -321,9 +333,10 @@ void MDIForm1::Step20About() {
 // 21. The normal pointer.
 void MDIForm1::Step21NormalPointer() { ui::NormalPointer(); }
 
-// 22. Temporary off-line saves: announced and loaded back.
-void MDIForm1::Step22RecoverOfflineSaves() {
-    const startup::OfflineSaves found = startup::FindOfflineSaves();
+// 22. Temporary off-line saves: announced and loaded back (none in a working copy the
+// clean end noted clear).
+void MDIForm1::Step22RecoverOfflineSaves(const WorkListsEmptied& emptied) {
+    const startup::OfflineSaves found = startup::FindOfflineSaves(emptied.vouched);
     if (!found.any()) return;
     ui::MsgBox(found.Message(found.userName), ui::vbOKOnly, kProgramTitle);
     if (A().PersonTempSave) GET_TEMP_PERS_DATA();

@@ -236,11 +236,13 @@ std::vector<schema::RebuildResult> RebuildDamagedPrintDatabases(bool writable, c
 
 void NoteCleanEnd() {
     // With the lines the start's copy left in the print database, while nothing wrote it
-    // since, and the stamps of the declared tables this build made or took.
+    // since, the stamps of the declared tables this build made or took, and the working
+    // copies still as clear as the start found or left them.
     schema::NoteCleanEnd(os::ProgramFolder(),
                          {A().DbPathPersonWork, A().DbPathTrustWork, A().DbPathCompanyWork, A().DbPathSettings,
                           A().DbPathPrint, A().DbPathFormGen},
-                         schema::PrintLinesToNote(), {os::ProgramBuildId(), schema::KnownDeclaredStamps()});
+                         schema::PrintLinesToNote(), {os::ProgramBuildId(), schema::KnownDeclaredStamps()},
+                         schema::HeldClear());
 }
 
 QString RebuiltMessage(const std::vector<schema::RebuildResult>& rebuilt) {
@@ -512,8 +514,11 @@ QString OfflineSaves::Message(const QString& userName) const {
            "assessment/s to the Master Database.";
 }
 
-OfflineSaves FindOfflineSaves() {
-    const store::OfflineSavesFound f = store::SearchOfflineSaves();
+OfflineSaves FindOfflineSaves(const QStringList& vouched) {
+    const store::OfflineSavesFound f =
+        store::SearchOfflineSaves([&vouched](const QString& path) { return vouched.contains(path); });
+    // A copy emptied at the start and found holding none, both at one stamp, is clear.
+    for (const QString& path : f.without) schema::HoldNoOfflineSave(path);
     OfflineSaves found;
     found.taxpayerName = f.taxpayerName;
     found.trustName = f.trustName;

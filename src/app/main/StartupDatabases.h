@@ -89,8 +89,9 @@ struct OfflineSaves {
     bool any() const;
     QString Message(const QString& userName) const;
 };
-// Step 22, the search: sets PersonTempSave, TrustTempSave and CompanyTempSave.
-OfflineSaves FindOfflineSaves();
+// Step 22, the search: sets PersonTempSave, TrustTempSave and CompanyTempSave. The working
+// copies `vouched` (the clean end noted them clear) hold none and are not opened.
+OfflineSaves FindOfflineSaves(const QStringList& vouched = {});
 
 // Step 26.
 void ReadDbVersionLocal();

@@ -20,6 +20,7 @@ const char* const kFirstLine = "kelvor clean end 1";
 const char* const kLastLine = "end";
 const char* const kLinesWord = "lines";
 const char* const kStampsWord = "stamps";
+const char* const kClearWord = "clear";
 
 QString Absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
@@ -70,7 +71,7 @@ QString CleanEndNotePath(const QString& programFolder) {
 }
 
 bool NoteCleanEnd(const QString& programFolder, const QStringList& paths, const NotedLines& printLines,
-                  const NotedStamps& declared) {
+                  const NotedStamps& declared, const QStringList& clear) {
     QByteArray text = QByteArray(kFirstLine) + '\n';
     for (const QString& p : paths) {
         if (p.isEmpty()) continue;
@@ -97,6 +98,10 @@ bool NoteCleanEnd(const QString& programFolder, const QStringList& paths, const 
             text += ' ' + QByteArray::number(kind) + '=' + QByteArray::number(declared.stamps.value(kind));
         text += '\t' + declared.build.toUtf8() + '\n';
     }
+    // "clear" and the file, for each working copy clear: read as the lines' line is. A
+    // file the note does not also vouch for is never taken as clear.
+    for (const QString& p : clear)
+        if (!p.isEmpty()) text += QByteArray(kClearWord) + '\t' + Absolute(p).toUtf8() + '\n';
     text += QByteArray(kLastLine) + '\n';
     // Written whole under a name of its own and renamed into place: a note cut short is
     // never read as one. Its loss only costs the next start its full checks, so it is not
@@ -129,6 +134,7 @@ CleanEnd CleanEnd::Take(const QString& programFolder) {
     QHash<QString, FileStamp> stamps;
     QHash<QString, QByteArray> noted;
     NotedStamps declared;
+    QStringList clear;
     for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
         const QByteArray& line = lines[i];
         const qsizetype tab = line.indexOf('\t');
@@ -144,6 +150,10 @@ CleanEnd CleanEnd::Take(const QString& programFolder) {
                 if (!kindOk || !stampOk || declared.build.isEmpty()) return clean;
                 declared.stamps.insert(kind, stamp);
             }
+            continue;
+        }
+        if (n.size() == 1 && n[0] == kClearWord) {
+            clear << QString::fromUtf8(line.mid(tab + 1));
             continue;
         }
         if (n.size() == 2 && n[0] == kLinesWord) {
@@ -170,7 +180,60 @@ CleanEnd CleanEnd::Take(const QString& programFolder) {
     clean.stamps_ = std::move(stamps);
     clean.lines_ = std::move(noted);
     clean.declared_ = std::move(declared);
+    clean.clear_ = std::move(clear);
     return clean;
+}
+
+bool CleanEnd::Clear(const QString& p) const {
+    return !p.isEmpty() && clear_.contains(Absolute(p)) && Untouched(p);
+}
+
+namespace {
+
+// The working copies' stamps when their lists were emptied, and when they were found clear.
+struct HeldCopies {
+    QHash<QString, FileStamp> listsEmpty, clear;
+};
+HeldCopies& Held() {
+    static HeldCopies held;
+    return held;
+}
+
+} // namespace
+
+void HoldListsEmpty(const QString& p) {
+    if (p.isEmpty()) return;
+    const QString path = Absolute(p);
+    Held().clear.remove(path);
+    const FileStamp s = StampOf(path);
+    if (s.valid && !HasJournal(path))
+        Held().listsEmpty.insert(path, s);
+    else
+        Held().listsEmpty.remove(path);
+}
+
+void HoldNoOfflineSave(const QString& p) {
+    if (p.isEmpty()) return;
+    const QString path = Absolute(p);
+    const auto it = Held().listsEmpty.constFind(path);
+    // Emptied and searched at one stamp: nothing was written between the two.
+    if (it != Held().listsEmpty.constEnd() && !HasJournal(path) && StampOf(path) == it.value())
+        Held().clear.insert(path, it.value());
+}
+
+void HoldClear(const QString& p) {
+    if (p.isEmpty()) return;
+    const QString path = Absolute(p);
+    const FileStamp s = StampOf(path);
+    if (s.valid && !HasJournal(path)) Held().clear.insert(path, s);
+}
+
+QStringList HeldClear() {
+    QStringList out;
+    for (auto it = Held().clear.constBegin(); it != Held().clear.constEnd(); ++it)
+        if (!HasJournal(it.key()) && StampOf(it.key()) == it.value()) out << it.key();
+    out.sort();
+    return out;
 }
 
 QHash<int, qint32> CleanEnd::DeclaredStampsOf(const QString& build) const {

@@ -60,11 +60,25 @@ struct NotedStamps {
 };
 
 // Writes the note for `paths` (each as it is now; a file with a journal beside it, or one
-// that cannot be read, is left out), the lines `printLines` says its print database holds
-// and the declared stamps `declared`. Returns false when the note could not be written,
+// that cannot be read, is left out), the lines `printLines` says its print database holds,
+// the declared stamps `declared` and the working copies `clear` that hold no working list
+// row and no off-line save (HeldClear). Returns false when the note could not be written,
 // which only costs the next start its full checks.
 bool NoteCleanEnd(const QString& programFolder, const QStringList& paths, const NotedLines& printLines = {},
-                  const NotedStamps& declared = {});
+                  const NotedStamps& declared = {}, const QStringList& clear = {});
+
+// What this run knows of a working copy for the note. The start empties the working lists
+// (HoldListsEmpty once the clear is done) and then looks for an off-line save in the file
+// (HoldNoOfflineSave once it found none): a file of which both were said while it showed
+// one stamp is clear, and is noted so at the end while it still shows that stamp (any
+// commit since, a client opened, a save, an off-line save, changes it). A file the note
+// vouched for as clear is held clear again as it stands (HoldClear), and its start needs
+// neither the clear nor the search: nothing can have written it since it was clear.
+void HoldListsEmpty(const QString& path);
+void HoldNoOfflineSave(const QString& path);
+void HoldClear(const QString& path);
+// The files held clear that still show the stamp they were held at, with no journal.
+QStringList HeldClear();
 
 // The files a clean end noted, taken away from the folder: the note is read and removed
 // at once, and trusted only when both succeed.
@@ -81,10 +95,14 @@ class CleanEnd {
     // The declared stamps the clean end noted, when the program that noted them is the
     // build `build` (a build of no id is none); none otherwise.
     QHash<int, qint32> DeclaredStampsOf(const QString& build) const;
+    // True when the clean end noted the working copy at `path` clear (no working list row,
+    // no off-line save) and it is as the clean end left it (Untouched).
+    bool Clear(const QString& path) const;
 
   private:
     QHash<QString, FileStamp> stamps_; // by absolute path
     QHash<QString, QByteArray> lines_; // the noted lines' digests, by absolute path
+    QStringList clear_;                // the working copies noted clear, absolute paths
     NotedStamps declared_;
 };
 

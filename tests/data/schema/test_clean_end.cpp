@@ -174,3 +174,41 @@ TEST_F(CleanEndTest, TheNotedStampsComeBackOnlyToTheBuildThatNotedThem) {
     ASSERT_TRUE(n.open(QIODevice::ReadOnly));
     EXPECT_FALSE(n.readAll().contains("stamps"));
 }
+
+// A working copy is clear only when its lists were emptied and it was then searched for an
+// off-line save at one stamp, and stays clear only while nothing writes it; the note carries
+// it as clear only beside its own stamp.
+TEST_F(CleanEndTest, AWorkingCopyIsHeldClearOnlyWhileNothingWroteItSinceItWasEmptiedAndSearched) {
+    const auto write = [this] {
+        auto d = db::Database::Open(file());
+        d->Execute("INSERT INTO A VALUES (1)");
+        d->Close();
+    };
+    const struct {
+        const char* what;
+        bool emptied, writtenBetween, searched, writtenAfter;
+        bool clear;
+    } cases[] = {
+        {"emptied, then searched", true, false, true, false, true},
+        {"searched, never emptied", false, false, true, false, false},
+        {"emptied, never searched", true, false, false, false, false},
+        {"written between the two", true, true, true, false, false},
+        {"written after both", true, false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFile();
+        if (c.emptied) HoldListsEmpty(file());
+        if (c.writtenBetween) write();
+        if (c.searched) HoldNoOfflineSave(file());
+        if (c.writtenAfter) write();
+        EXPECT_EQ(HeldClear().contains(QFileInfo(file()).absoluteFilePath()), c.clear);
+        ASSERT_TRUE(NoteCleanEnd(root(), {file()}, {}, {}, HeldClear()));
+        EXPECT_EQ(CleanEnd::Take(root()).Clear(file()), c.clear);
+    }
+    // Noted clear, but not among the files the note vouches for: not clear.
+    MakeFile();
+    HoldClear(file());
+    ASSERT_TRUE(NoteCleanEnd(root(), {}, {}, {}, HeldClear()));
+    EXPECT_FALSE(CleanEnd::Take(root()).Clear(file()));
+}
