@@ -5,6 +5,11 @@
 #include <QFont>
 #include <QWidget>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QPalette>
 #include <QRect>
 #include <QScreen>
@@ -14,18 +19,92 @@
 
 namespace ui {
 
+namespace {
+
+// An icon of the style's own pictures, read the first time it is drawn or measured. The
+// menu bar's overflow arrow, the toolbar's and the system-menu items of every child window
+// are made with the bar and each window, but shown only when the bar overflows or the menu
+// is opened; reading their pictures (several sizes each) at once cost the start more than
+// making any one window.
+class DeferredStyleIcon : public QIconEngine {
+  public:
+    DeferredStyleIcon(const QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option)
+        : style_(style), which_(which), hasOption_(option != nullptr), option_(option ? *option : QStyleOption()) {}
+    void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(p, r, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    // The style has a picture for each of these: asking need not read it.
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("DeferredStyleIcon"); }
+    QIconEngine* clone() const override { return new DeferredStyleIcon(*this); }
+
+  private:
+    const QIcon& icon() {
+        if (!read_) {
+            // The option says only the widget's state and direction (the arrow's way).
+            icon_ = style_->standardIcon(which_, hasOption_ ? &option_ : nullptr);
+            read_ = true;
+        }
+        return icon_;
+    }
+    const QStyle* style_;
+    QStyle::StandardPixmap which_;
+    bool hasOption_;
+    QStyleOption option_;
+    QIcon icon_;
+    bool read_ = false;
+};
+
+// Fusion, with the icons above deferred.
+class ApplicationStyle : public QProxyStyle {
+  public:
+    explicit ApplicationStyle(QStyle* fusion) : QProxyStyle(fusion) {}
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        switch (which) {
+        case SP_ToolBarHorizontalExtensionButton:
+        case SP_ToolBarVerticalExtensionButton:
+        case SP_TitleBarMinButton:
+        case SP_TitleBarMaxButton:
+        case SP_TitleBarNormalButton:
+        case SP_TitleBarCloseButton:
+        case SP_TitleBarShadeButton:
+        case SP_TitleBarUnshadeButton:
+        case SP_TitleBarContextHelpButton: return QIcon(new DeferredStyleIcon(baseStyle(), which, option));
+        default: return QProxyStyle::standardIcon(which, option, widget);
+        }
+    }
+};
+
+} // namespace
+
 void ApplyApplicationLook() {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(new ApplicationStyle(fusion));
         // The style's own palette, not the desktop's theme: the back colours the windows
         // set (yellow totals, green frames) must read the same everywhere.
         QApplication::setPalette(fusion->standardPalette());
     }
     // Latin text is drawn from the font's own glyphs and advances, without the shaping
-    // pass (kerning pairs alone differ, by a pixel here and there): shaping every caption
-    // of the first windows was a twentieth of the start.
+    // pass (kerning pairs alone differ, by a pixel here and there), and the glyphs from
+    // their outlines without the auto-hinter's fitting (the desktop's slight hinting moves
+    // stems vertically by less than a pixel; at 8 point the two look the same): shaping
+    // every caption of the first windows, and fitting each of their glyphs, was a tenth of
+    // the start.
     QFont font = SansFont(8);
     font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
 }
 

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -249,7 +250,13 @@ TEST(Form, ChildWindowOfTheMainWindow) {
 
 TEST(Look, FusionAndLiberationSansEightPoint) {
     ApplyApplicationLook();
-    EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+    // Fusion, under the program's own icons of the style's (read when first shown).
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->baseStyle()->name().toLower(), "fusion");
+    const QIcon arrow = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    EXPECT_FALSE(arrow.isNull());
+    EXPECT_FALSE(arrow.pixmap(16, 16).isNull()); // the style's picture, read now
     EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
     EXPECT_EQ(QApplication::font().pointSize(), 8);
     EXPECT_TRUE(FixedFont(10).fixedPitch());
