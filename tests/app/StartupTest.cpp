@@ -155,7 +155,7 @@ QStringList NotedClear(const QString& folder) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     QStringList names;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("clear\t")) names << QFileInfo(QString::fromUtf8(line.mid(6))).fileName();
+        if (line.startsWith("fact clear\t")) names << QFileInfo(QString::fromUtf8(line.mid(11))).fileName();
     names.sort();
     return names;
 }
@@ -204,6 +204,64 @@ TEST_F(AppTest, AWorkingCopyNotedClearIsTrustedOnlyWhileNothingWroteIt) {
     EndWindow();
     app::startup::NoteCleanEnd();
     EXPECT_EQ(NotedClear(folder.path()), QStringList{"Kelv2026.mdb"});
+}
+
+// The first rows a start reads of the person database (its settings row, the header and
+// footer lines, the intermediary) are noted at a clean end and taken by the next start
+// while the file is untouched; anything written to it after the end is read.
+TEST_F(AppTest, TheNotedSettingsRowIsTakenOnlyWhileThePersonDatabaseIsUntouched) {
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    app::startup::NoteCleanEnd();
+    for (int start = 0; start < 2; ++start) {
+        // Untouched: the same values, and the disclaimer accepted.
+        data::CD() = data::ClientData{};
+        ui::script::ClearRecord();
+        ASSERT_EQ(Start(), StartupResult::Completed);
+        EXPECT_EQ(ModalCount(), 0);
+        EXPECT_DOUBLE_EQ(data::CD().practice.LoanThreshold, 3000);
+        EXPECT_EQ(data::CD().print.HeaderLines[0], "");
+        EndWindow();
+        app::startup::NoteCleanEnd();
+    }
+    // Written after the end: the threshold, the acceptance and the first header line as
+    // the file holds them now.
+    Exec(Path("Kelv2026.mdb"), "UPDATE DefInvOpt SET LoanThreshold = 4500, DisclaimerYesNo = 0");
+    Exec(Path("Kelv2026.mdb"), "UPDATE HeadFoot SET HEADERV0 = 'Smith & Co'");
+    data::CD() = data::ClientData{};
+    ui::script::ClearRecord();
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EXPECT_EQ(ModalCount(), 1); // the disclaimer asked again
+    EXPECT_DOUBLE_EQ(data::CD().practice.LoanThreshold, 4500);
+    EXPECT_EQ(data::CD().print.HeaderLines[0], "Smith & Co");
+}
+
+// A settings database the start's build left whole is noted so at a clean end, and the
+// next start builds it again only once something wrote it: a starting row deleted after the
+// end is back.
+TEST_F(AppTest, TheSettingsDatabaseIsBuiltAgainOnlyOnceSomethingWroteIt) {
+    const auto notedBuilt = [this] {
+        QFile f(schema::CleanEndNotePath(folder.path()));
+        return f.open(QIODevice::ReadOnly) &&
+               f.readAll().contains("fact built\t" + QFileInfo(Path("SETTINGS.Mdb")).absoluteFilePath().toUtf8());
+    };
+    ui::script::QueueModal(&apptest::AcceptDisclaimer);
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    app::startup::NoteCleanEnd();
+    EXPECT_TRUE(notedBuilt());
+    data::CD() = data::ClientData{};
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EndWindow();
+    app::startup::NoteCleanEnd();
+    EXPECT_TRUE(notedBuilt()) << "untouched: held whole again";
+
+    Exec(Path("SETTINGS.Mdb"), "DELETE FROM EstateDutyEst");
+    data::CD() = data::ClientData{};
+    ASSERT_EQ(Start(), StartupResult::Completed);
+    EXPECT_EQ(RowCount("SETTINGS.Mdb", "EstateDutyEst"), 1);
 }
 
 TEST_F(AppTest, YearOfAssessmentTextsAreSetCharacterForCharacter) {

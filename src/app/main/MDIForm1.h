@@ -250,7 +250,7 @@ class MDIForm1 : public QMainWindow {
     void Step12AutoSummaryTopRight();
     void Step13ResetTrustAndCompany(const WorkListsEmptied& emptied);
     void Step14HeaderAndFooterLines(const schema::CleanEnd& clean);
-    void Step15And16EstateDutyRatesAndPractitionerDefaults();
+    void Step15And16EstateDutyRatesAndPractitionerDefaults(const schema::CleanEnd& clean);
     void Step18DisplaySettings();
     bool Step19Disclaimer();
     void Step20About();

@@ -16,6 +16,7 @@
 #include "app/main/frmDisclaimerYesNo.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
+#include "data/schema/first_rows.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Modal.h"
@@ -91,6 +92,8 @@ StartupResult MDIForm1::Form_Load() {
     // The stamps of the declared tables, when the note is this very program's: they depend
     // on nothing else, and making them walks every declared table.
     schema::TakeDeclaredStamps(clean.DeclaredStampsOf(os::ProgramBuildId()));
+    // The first rows it read of files still as they were, each given while its file is so.
+    schema::KeepNotedRows(clean.Rows());
     Mark("5 working paths, note of the last clean end");
     const startup::ProbeResult probe = Step6ProbeWorkingDatabases(writable, clean);
     Mark("6 probe of the working databases");
@@ -111,7 +114,7 @@ StartupResult MDIForm1::Form_Load() {
     Mark("13 the trust's and the company's reset");
     Step14HeaderAndFooterLines(clean);
     Mark("14 header and footer lines");
-    Step15And16EstateDutyRatesAndPractitionerDefaults();
+    Step15And16EstateDutyRatesAndPractitionerDefaults(clean);
     Step18DisplaySettings();
     Mark("15, 16 and 18 estate duty, practitioner defaults, display settings");
     const bool accepted = Step19Disclaimer();
@@ -281,8 +284,8 @@ void MDIForm1::Step14HeaderAndFooterLines(const schema::CleanEnd& clean) {
 }
 
 // 15. and 16. Estate-duty rates and the practitioner defaults (errors ignored).
-void MDIForm1::Step15And16EstateDutyRatesAndPractitionerDefaults() {
-    startup::EstateDutyRates();
+void MDIForm1::Step15And16EstateDutyRatesAndPractitionerDefaults(const schema::CleanEnd& clean) {
+    startup::EstateDutyRates(clean);
     startup::ReadPractitionerDefaults();
 }
 
@@ -292,8 +295,8 @@ void MDIForm1::Step15And16EstateDutyRatesAndPractitionerDefaults() {
 MDIForm1::WorkListsEmptied MDIForm1::Step17WorkingTables(const schema::CleanEnd& clean) {
     WorkListsEmptied emptied;
     const auto one = [&](data::Kind kind, const QString& path, bool (*clear)()) {
-        if (clean.Clear(path)) {
-            schema::HoldClear(path);
+        if (clean.Holds(path, schema::Fact::Clear)) {
+            schema::HoldFact(path, schema::Fact::Clear);
             NoteWorkListsEmpty(kind);
             emptied.vouched << path;
             return true;

@@ -3,6 +3,7 @@
 #include "app/main/ProgramVersion.h"
 #include "app/main/SchemaCalls.h"
 #include "data/ClientData.h"
+#include "data/schema/first_rows.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "store/network_session.h"
@@ -63,19 +64,14 @@ bool ToBool(const QVariant& v, bool& out) {
     return true;
 }
 
-// The first row of `table` as a table-type recordset reads it.
+// The first row of `table` as a table-type recordset reads it: read once while the file
+// is unchanged (first_rows.h), so the start's five reads of the settings row open the
+// person database once, and none at all when the last clean end noted the row.
 struct FirstRow {
-    std::shared_ptr<db::Database> database;
-    std::unique_ptr<db::Recordset> rs;
-    FirstRow(const QString& path, const QString& table) {
-        database = db::Database::Open(path);
-        rs = std::make_unique<db::Recordset>(database->OpenRecordset(table));
-    }
-    ~FirstRow() {
-        rs.reset();
-        if (database) database->Close();
-    }
-    bool empty() const { return rs->AtEOF() && rs->AtBOF(); }
+    schema::FirstRowValues values;
+    FirstRow(const QString& path, const QString& table) : values(schema::FirstRowOf(path, table)) {}
+    bool empty() const { return values.empty(); }
+    QVariant field(const QString& column) const { return values.field(column); }
 };
 
 } // namespace
@@ -237,12 +233,13 @@ std::vector<schema::RebuildResult> RebuildDamagedPrintDatabases(bool writable, c
 void NoteCleanEnd() {
     // With the lines the start's copy left in the print database, while nothing wrote it
     // since, the stamps of the declared tables this build made or took, and the working
-    // copies still as clear as the start found or left them.
+    // copies still as clear as the start found or left them, and the first rows read of
+    // files still as they were at the read.
     schema::NoteCleanEnd(os::ProgramFolder(),
                          {A().DbPathPersonWork, A().DbPathTrustWork, A().DbPathCompanyWork, A().DbPathSettings,
                           A().DbPathPrint, A().DbPathFormGen},
                          schema::PrintLinesToNote(), {os::ProgramBuildId(), schema::KnownDeclaredStamps()},
-                         schema::HeldClear());
+                         schema::HeldFacts(), schema::KeptRowsToNote());
 }
 
 QString RebuiltMessage(const std::vector<schema::RebuildResult>& rebuilt) {
@@ -295,7 +292,7 @@ bool ReadSettingsRow() {
     // row with its defaults; the reads then go on after the one that failed.
     auto read = [&](const char* column, auto&& assign) {
         try {
-            assign(row->rs->Field(column));
+            assign(row->field(column));
         } catch (const db::Error& e) {
             if (e.number() != db::err::IndexNotFound || rewritten) return;
             rewritten = true;
@@ -326,7 +323,7 @@ SchemaCheck CheckSchemaVersion() {
     SchemaCheck result;
     try {
         FirstRow row(A().DbPathPersonWork, "DefInvOpt");
-        ToInt16(row.rs->Field("UpDateDB"), A().SchemaVersion);
+        ToInt16(row.field("UpDateDB"), A().SchemaVersion);
     } catch (const db::Error&) {
     }
     if (A().SchemaVersion >= schema::CurrentSchemaVersion) return result;
@@ -385,33 +382,44 @@ void ReadLoanValues() {
     try {
         FirstRow row(A().DbPathPersonWork, "DefInvOpt");
         if (row.empty()) return;
-        ToDouble(row.rs->Field("LoanThreshold"), P().LoanThreshold);
-        ToDouble(row.rs->Field("OffIntRate"), P().OffIntRate);
+        ToDouble(row.field("LoanThreshold"), P().LoanThreshold);
+        ToDouble(row.field("OffIntRate"), P().OffIntRate);
     } catch (const db::Error&) {
     }
 }
 
 void ReadHeaderFooterLines() { schemacalls::ReadHeadFootLines(A().DbPathPrint); }
 
-void EstateDutyRates() {
-    try {
-        schemacalls::MAKESETUPUT();
-    } catch (const std::exception&) {
+void EstateDutyRates(const schema::CleanEnd& clean) {
+    // The settings database as a build at an earlier start left it whole, and nothing wrote
+    // it since: every table, column and starting row the build would make is there.
+    const QString settings = A().DbPathSettings;
+    if (clean.Holds(settings, schema::Fact::Built)) {
+        schema::HoldFact(settings, schema::Fact::Built);
+    } else {
+        try {
+            schemacalls::MAKESETUPUT();
+            schema::HoldFact(settings, schema::Fact::Built);
+        } catch (const std::exception&) {
+        }
     }
     try {
-        auto d = db::Database::Open(A().DbPathSettings);
-        {
-            db::Recordset rs = d->OpenRecordset("EstateDutyEst");
-            try {
-                ToDouble(rs.Field("EstateDutyRebate"), P().EstateDutyRebate);
-            } catch (const db::Error&) {
-            }
-            double rate2 = 0;
-            try {
-                ToDouble(rs.Field("RateofTax2"), rate2);
-            } catch (const db::Error&) {
-            }
-            if (rate2 == 0 && !(rs.AtEOF() && rs.AtBOF())) {
+        // Read as every first row of the start is (first_rows.h); written below only when
+        // the second bracket is missing.
+        const FirstRow row(settings, "EstateDutyEst");
+        try {
+            ToDouble(row.field("EstateDutyRebate"), P().EstateDutyRebate);
+        } catch (const db::Error&) {
+        }
+        double rate2 = 0;
+        try {
+            ToDouble(row.field("RateofTax2"), rate2);
+        } catch (const db::Error&) {
+        }
+        if (rate2 == 0 && !row.empty()) {
+            auto d = db::Database::Open(settings);
+            {
+                db::Recordset rs = d->OpenRecordset("EstateDutyEst");
                 try {
                     rs.Edit();
                     rs.SetField("RateofTax2", 25.0);
@@ -424,8 +432,8 @@ void EstateDutyRates() {
                     }
                 }
             }
+            d->Close();
         }
-        d->Close();
     } catch (const db::Error&) {
     }
 }
@@ -436,7 +444,7 @@ void ReadPractitionerDefaults() {
         if (row.empty()) return;
         auto text = [&](const char* column, QString& out) {
             try {
-                const QVariant v = row.rs->Field(column);
+                const QVariant v = row.field(column);
                 out = v.isNull() ? QString() : v.toString();
             } catch (const db::Error&) {
             }
@@ -454,20 +462,20 @@ void ReadDisplaySettings() {
         if (row.empty()) return;
         try {
             bool b = false;
-            if (ToBool(row.rs->Field("ViewAbout"), b))
+            if (ToBool(row.field("ViewAbout"), b))
                 A().ViewAbout = b;
             else
                 A().ViewAbout.reset();
         } catch (const db::Error&) {
         }
         try {
-            const QVariant v = row.rs->Field("Drive");
+            const QVariant v = row.field("Drive");
             A().Drive = v.isNull() ? QString() : v.toString();
         } catch (const db::Error&) {
             // No drive letter stored: the video lectures come from the web.
         }
         try {
-            const QVariant v = row.rs->Field("ClientReportRecipient");
+            const QVariant v = row.field("ClientReportRecipient");
             A().ClientReportRecipient = v.isNull() ? QString() : v.toString().trimmed();
         } catch (const db::Error&) {
             // A settings database from before the setting: no archive mailbox, the user
@@ -531,7 +539,7 @@ void ReadDbVersionLocal() {
     try {
         FirstRow row(A().DbPathPersonWork, "DefInvOpt");
         if (row.empty()) return;
-        ToInt16(row.rs->Field("UpDateDB"), A().SchemaVersion);
+        ToInt16(row.field("UpDateDB"), A().SchemaVersion);
     } catch (const db::Error&) {
     }
     A().DbVersionLocal = A().SchemaVersion;

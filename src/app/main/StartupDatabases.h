@@ -73,7 +73,9 @@ void ReadLoanValues();
 // and footer lines.
 void ReadHeaderFooterLines();
 // Step 15: the estate-duty rates of the settings database, every error ignored.
-void EstateDutyRates();
+// With `clean`: a settings database the last clean end noted whole (untouched since its
+// build at a start before) is not built again.
+void EstateDutyRates(const schema::CleanEnd& clean = {});
 // Step 16: practitioner defaults, every error ignored, a missing value reads as "".
 void ReadPractitionerDefaults();
 // Step 18: ViewAbout, Drive and ClientReportRecipient (the archive mailbox of the final

@@ -1,6 +1,7 @@
 #include "app/setup/PracticeDetails.h"
 
 #include "data/ClientData.h"
+#include "data/schema/first_rows.h"
 #include "platform/db/db.h"
 #include "platform/ui/Form.h"
 
@@ -69,15 +70,14 @@ namespace {
 std::optional<IntermediaryDetails> readIntermediary(const QString& path) {
     IntermediaryDetails out;
     try {
-        auto d = db::Database::Open(path);
-        const db::QueryResult r = d->Query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
-                                               .arg(columnList(kIntermediaryColumns), db::Quote(kIntermediaryTable)));
-        if (!r.rows.empty()) {
-            out.initials = textOf(r.value(0, kIntermediaryColumns[0]));
-            out.surname = textOf(r.value(0, kIntermediaryColumns[1]));
-            out.code = textOf(r.value(0, kIntermediaryColumns[2]));
+        // The first row, kept while the file is unchanged (first_rows.h): the start reads
+        // it without opening the person database when the last clean end noted it.
+        const schema::FirstRowValues row = schema::FirstRowOf(path, kIntermediaryTable);
+        if (!row.empty()) {
+            out.initials = textOf(row.field(kIntermediaryColumns[0]));
+            out.surname = textOf(row.field(kIntermediaryColumns[1]));
+            out.code = textOf(row.field(kIntermediaryColumns[2]));
         }
-        d->Close();
     } catch (const db::Error&) {
         return std::nullopt;
     }
@@ -130,16 +130,17 @@ AboutContacts ReadAboutContacts(const QString& settingsPath) {
     AboutContacts c;
     std::array<QString*, 5> fields = {&c.telephone, &c.cell, &c.email, &c.postalAddress, &c.webAddress};
     try {
-        auto d = db::Database::Open(settingsPath);
+        // The first row, kept while the file is unchanged (first_rows.h): the About window
+        // of a start reads it without opening the settings database when it can.
+        const schema::FirstRowValues row = schema::FirstRowOf(settingsPath, kOptionsTable);
         for (size_t i = 0; i < kContactColumns.size(); ++i) {
             try {
-                *fields[i] = textOf(d->Scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
-                                                  .arg(db::Quote(kContactColumns[i]), db::Quote(kOptionsTable))));
+                *fields[i] = textOf(row.field(kContactColumns[i]));
             } catch (const db::Error&) {
-                // A settings database from before the contact lines: the line is blank.
+                // A settings database from before the contact lines, or no row: the line
+                // is blank.
             }
         }
-        d->Close();
     } catch (const db::Error&) {
     }
     return c;

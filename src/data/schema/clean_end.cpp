@@ -20,7 +20,10 @@ const char* const kFirstLine = "kelvor clean end 1";
 const char* const kLastLine = "end";
 const char* const kLinesWord = "lines";
 const char* const kStampsWord = "stamps";
-const char* const kClearWord = "clear";
+const char* const kFactWord = "fact";
+// Each fact's word in the note.
+const std::pair<Fact, const char*> kFactWords[] = {{Fact::Clear, "clear"}, {Fact::Built, "built"}};
+const char* const kRowWord = "row";
 
 QString Absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
@@ -66,12 +69,15 @@ FileStamp StampOf(const QString& path) {
     return s;
 }
 
+bool JournalBeside(const QString& path) { return HasJournal(path); }
+
 QString CleanEndNotePath(const QString& programFolder) {
     return QDir(programFolder).filePath(QStringLiteral(".kelvor-clean-end"));
 }
 
 bool NoteCleanEnd(const QString& programFolder, const QStringList& paths, const NotedLines& printLines,
-                  const NotedStamps& declared, const QStringList& clear) {
+                  const NotedStamps& declared, const std::vector<NotedFact>& facts,
+                  const std::vector<NotedRow>& rows) {
     QByteArray text = QByteArray(kFirstLine) + '\n';
     for (const QString& p : paths) {
         if (p.isEmpty()) continue;
@@ -98,10 +104,16 @@ bool NoteCleanEnd(const QString& programFolder, const QStringList& paths, const 
             text += ' ' + QByteArray::number(kind) + '=' + QByteArray::number(declared.stamps.value(kind));
         text += '\t' + declared.build.toUtf8() + '\n';
     }
-    // "clear" and the file, for each working copy clear: read as the lines' line is. A
-    // file the note does not also vouch for is never taken as clear.
-    for (const QString& p : clear)
-        if (!p.isEmpty()) text += QByteArray(kClearWord) + '\t' + Absolute(p).toUtf8() + '\n';
+    // "fact <word>" and the file, for each fact: read as the lines' line is. A fact of a
+    // file the note does not also vouch for is never taken.
+    for (const NotedFact& f : facts)
+        for (const auto& [fact, word] : kFactWords)
+            if (fact == f.fact && !f.path.isEmpty())
+                text += QByteArray(kFactWord) + ' ' + word + '\t' + Absolute(f.path).toUtf8() + '\n';
+    // "row <bytes in hex>" and the file: read as the lines' line is.
+    for (const NotedRow& r : rows)
+        if (!r.path.isEmpty() && !r.row.isEmpty())
+            text += QByteArray(kRowWord) + ' ' + r.row.toHex() + '\t' + Absolute(r.path).toUtf8() + '\n';
     text += QByteArray(kLastLine) + '\n';
     // Written whole under a name of its own and renamed into place: a note cut short is
     // never read as one. Its loss only costs the next start its full checks, so it is not
@@ -134,7 +146,8 @@ CleanEnd CleanEnd::Take(const QString& programFolder) {
     QHash<QString, FileStamp> stamps;
     QHash<QString, QByteArray> noted;
     NotedStamps declared;
-    QStringList clear;
+    std::vector<NotedFact> facts;
+    std::vector<NotedRow> rows;
     for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
         const QByteArray& line = lines[i];
         const qsizetype tab = line.indexOf('\t');
@@ -152,8 +165,20 @@ CleanEnd CleanEnd::Take(const QString& programFolder) {
             }
             continue;
         }
-        if (n.size() == 1 && n[0] == kClearWord) {
-            clear << QString::fromUtf8(line.mid(tab + 1));
+        if (n.size() == 2 && n[0] == kRowWord) {
+            const QByteArray row = QByteArray::fromHex(n[1]);
+            if (row.isEmpty() || row.toHex() != n[1]) return clean;
+            rows.push_back({QString::fromUtf8(line.mid(tab + 1)), row});
+            continue;
+        }
+        if (n.size() == 2 && n[0] == kFactWord) {
+            bool known = false;
+            for (const auto& [fact, word] : kFactWords)
+                if (n[1] == word) {
+                    facts.push_back({fact, QString::fromUtf8(line.mid(tab + 1))});
+                    known = true;
+                }
+            if (!known) return clean;
             continue;
         }
         if (n.size() == 2 && n[0] == kLinesWord) {
@@ -180,31 +205,48 @@ CleanEnd CleanEnd::Take(const QString& programFolder) {
     clean.stamps_ = std::move(stamps);
     clean.lines_ = std::move(noted);
     clean.declared_ = std::move(declared);
-    clean.clear_ = std::move(clear);
+    clean.facts_ = std::move(facts);
+    clean.rows_ = std::move(rows);
     return clean;
 }
 
-bool CleanEnd::Clear(const QString& p) const {
-    return !p.isEmpty() && clear_.contains(Absolute(p)) && Untouched(p);
+bool CleanEnd::Holds(const QString& p, Fact fact) const {
+    if (p.isEmpty()) return false;
+    const NotedFact wanted{fact, Absolute(p)};
+    return std::find(facts_.begin(), facts_.end(), wanted) != facts_.end() && Untouched(p);
 }
 
 namespace {
 
-// The working copies' stamps when their lists were emptied, and when they were found clear.
-struct HeldCopies {
-    QHash<QString, FileStamp> listsEmpty, clear;
+// The stamps the files showed when each fact was found true of them, and, for the working
+// copies, when their lists were emptied.
+struct HeldStamps {
+    QHash<QString, FileStamp> listsEmpty;
+    std::vector<std::pair<NotedFact, FileStamp>> facts;
 };
-HeldCopies& Held() {
-    static HeldCopies held;
+HeldStamps& Held() {
+    static HeldStamps held;
     return held;
+}
+
+void HoldAt(const NotedFact& f, const FileStamp& s) {
+    auto& facts = Held().facts;
+    facts.erase(std::remove_if(facts.begin(), facts.end(), [&](const auto& h) { return h.first == f; }), facts.end());
+    facts.push_back({f, s});
 }
 
 } // namespace
 
+void HoldFact(const QString& p, Fact fact) {
+    if (p.isEmpty()) return;
+    const QString path = Absolute(p);
+    const FileStamp s = StampOf(path);
+    if (s.valid && !HasJournal(path)) HoldAt({fact, path}, s);
+}
+
 void HoldListsEmpty(const QString& p) {
     if (p.isEmpty()) return;
     const QString path = Absolute(p);
-    Held().clear.remove(path);
     const FileStamp s = StampOf(path);
     if (s.valid && !HasJournal(path))
         Held().listsEmpty.insert(path, s);
@@ -218,21 +260,16 @@ void HoldNoOfflineSave(const QString& p) {
     const auto it = Held().listsEmpty.constFind(path);
     // Emptied and searched at one stamp: nothing was written between the two.
     if (it != Held().listsEmpty.constEnd() && !HasJournal(path) && StampOf(path) == it.value())
-        Held().clear.insert(path, it.value());
+        HoldAt({Fact::Clear, path}, it.value());
 }
 
-void HoldClear(const QString& p) {
-    if (p.isEmpty()) return;
-    const QString path = Absolute(p);
-    const FileStamp s = StampOf(path);
-    if (s.valid && !HasJournal(path)) Held().clear.insert(path, s);
-}
-
-QStringList HeldClear() {
-    QStringList out;
-    for (auto it = Held().clear.constBegin(); it != Held().clear.constEnd(); ++it)
-        if (!HasJournal(it.key()) && StampOf(it.key()) == it.value()) out << it.key();
-    out.sort();
+std::vector<NotedFact> HeldFacts() {
+    std::vector<NotedFact> out;
+    for (const auto& [f, s] : Held().facts)
+        if (!HasJournal(f.path) && StampOf(f.path) == s) out.push_back(f);
+    std::sort(out.begin(), out.end(), [](const NotedFact& a, const NotedFact& b) {
+        return a.path != b.path ? a.path < b.path : int(a.fact) < int(b.fact);
+    });
     return out;
 }
 

@@ -22,6 +22,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace schema {
 
 // The values of a database file the note keeps; `valid` false when the file cannot be
@@ -39,6 +41,8 @@ struct FileStamp {
 };
 
 FileStamp StampOf(const QString& path);
+// A journal lies beside the file (a transaction under way, or one cut off).
+bool JournalBeside(const QString& path);
 
 // The note's file in the program folder.
 QString CleanEndNotePath(const QString& programFolder);
@@ -50,6 +54,13 @@ struct NotedLines {
     QByteArray digest;
 };
 
+// A first row of a table a run read (first_rows.h: the table, the file's stamp at the read
+// and the row, as bytes that module writes and reads), for the note.
+struct NotedRow {
+    QString path;
+    QByteArray row;
+};
+
 // The stamps of the program's declared tables (schema::DeclaredStamp, by the number of
 // their kind) and the build of the program that made them (os::ProgramBuildId): they
 // depend on that program alone, so the next start of the same build takes them from the
@@ -59,26 +70,37 @@ struct NotedStamps {
     QHash<int, qint32> stamps;
 };
 
+// What a run found true of a file's content, held with the file's stamp at that moment:
+// it stays true while the file shows that stamp (any commit since, a client opened, a save,
+// an off-line save, a setting changed, changes it). Clear: a working copy holding no working
+// list row and no off-line save. Built: a settings database its build left whole, every
+// table, column and starting row there.
+enum class Fact { Clear, Built };
+struct NotedFact {
+    Fact fact;
+    QString path;
+    bool operator==(const NotedFact&) const = default;
+};
+
 // Writes the note for `paths` (each as it is now; a file with a journal beside it, or one
 // that cannot be read, is left out), the lines `printLines` says its print database holds,
-// the declared stamps `declared` and the working copies `clear` that hold no working list
-// row and no off-line save (HeldClear). Returns false when the note could not be written,
-// which only costs the next start its full checks.
+// the declared stamps `declared`, the facts `facts` (HeldFacts) and the first rows `rows`
+// (first_rows.h) of files still as they were when the rows were read. Returns false when
+// the note could not be written, which only costs the next start its full checks.
 bool NoteCleanEnd(const QString& programFolder, const QStringList& paths, const NotedLines& printLines = {},
-                  const NotedStamps& declared = {}, const QStringList& clear = {});
+                  const NotedStamps& declared = {}, const std::vector<NotedFact>& facts = {},
+                  const std::vector<NotedRow>& rows = {});
 
-// What this run knows of a working copy for the note. The start empties the working lists
-// (HoldListsEmpty once the clear is done) and then looks for an off-line save in the file
-// (HoldNoOfflineSave once it found none): a file of which both were said while it showed
-// one stamp is clear, and is noted so at the end while it still shows that stamp (any
-// commit since, a client opened, a save, an off-line save, changes it). A file the note
-// vouched for as clear is held clear again as it stands (HoldClear), and its start needs
-// neither the clear nor the search: nothing can have written it since it was clear.
+// The fact is true of the file as it stands now.
+void HoldFact(const QString& path, Fact fact);
+// A working copy is clear once the start has emptied its working lists (HoldListsEmpty once
+// the clear is done) and then found no off-line save in it (HoldNoOfflineSave), both while
+// it showed one stamp. A file the note vouched for is held again as it stands (HoldFact),
+// and its start needs neither the clear nor the search: nothing can have written it since.
 void HoldListsEmpty(const QString& path);
 void HoldNoOfflineSave(const QString& path);
-void HoldClear(const QString& path);
-// The files held clear that still show the stamp they were held at, with no journal.
-QStringList HeldClear();
+// The facts held of files that still show the stamp they were held at, with no journal.
+std::vector<NotedFact> HeldFacts();
 
 // The files a clean end noted, taken away from the folder: the note is read and removed
 // at once, and trusted only when both succeed.
@@ -95,14 +117,17 @@ class CleanEnd {
     // The declared stamps the clean end noted, when the program that noted them is the
     // build `build` (a build of no id is none); none otherwise.
     QHash<int, qint32> DeclaredStampsOf(const QString& build) const;
-    // True when the clean end noted the working copy at `path` clear (no working list row,
-    // no off-line save) and it is as the clean end left it (Untouched).
-    bool Clear(const QString& path) const;
+    // True when the clean end noted the fact of the file at `path` and the file is as the
+    // clean end left it (Untouched).
+    bool Holds(const QString& path, Fact fact) const;
+    // The first rows the clean end noted (each carries its own file's stamp).
+    const std::vector<NotedRow>& Rows() const { return rows_; }
 
   private:
     QHash<QString, FileStamp> stamps_; // by absolute path
     QHash<QString, QByteArray> lines_; // the noted lines' digests, by absolute path
-    QStringList clear_;                // the working copies noted clear, absolute paths
+    std::vector<NotedFact> facts_;     // absolute paths
+    std::vector<NotedRow> rows_;
     NotedStamps declared_;
 };
 

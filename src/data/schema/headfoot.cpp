@@ -1,6 +1,7 @@
 // The practice's header and footer lines: their own row lives in HeadFoot of the person
 // working database; the report templates read the copy in the print database.
 
+#include "data/schema/first_rows.h"
 #include "data/schema/schema.h"
 
 #include "platform/db/db.h"
@@ -87,12 +88,15 @@ LastCopy& Copied() {
 }
 
 HeadFootLines PersonLines(const QString& personWorkPath) {
-    auto person = db::Database::Open(personWorkPath);
+    // Read as ReadHeadFootLines reads it, kept while the file is unchanged (first_rows.h).
+    const FirstRowValues row = FirstRowOf(personWorkPath, QStringLiteral("HEADFOOT"));
     // A person table without its row is the caller's to mend (CheckHeadFootTable);
     // copying nothing would wipe the print database's lines.
-    std::optional<HeadFootLines> read = ReadHeadFootLines(*person);
-    if (!read) throw db::Error(db::err::NoCurrentRecord, QStringLiteral("No current record."));
-    return *read;
+    if (row.empty()) throw db::Error(db::err::NoCurrentRecord, QStringLiteral("No current record."));
+    HeadFootLines lines;
+    for (int i = 0; i < 4; ++i) lines.header[i] = row.field(QString::fromLatin1(kHeaderColumns[i]));
+    for (int i = 0; i < 4; ++i) lines.footer[i] = row.field(QString::fromLatin1(kFooterColumns[i]));
+    return lines;
 }
 
 // The print database holds `lines` now.

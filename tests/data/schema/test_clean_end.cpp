@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 #include <fcntl.h>
@@ -202,13 +203,15 @@ TEST_F(CleanEndTest, AWorkingCopyIsHeldClearOnlyWhileNothingWroteItSinceItWasEmp
         if (c.writtenBetween) write();
         if (c.searched) HoldNoOfflineSave(file());
         if (c.writtenAfter) write();
-        EXPECT_EQ(HeldClear().contains(QFileInfo(file()).absoluteFilePath()), c.clear);
-        ASSERT_TRUE(NoteCleanEnd(root(), {file()}, {}, {}, HeldClear()));
-        EXPECT_EQ(CleanEnd::Take(root()).Clear(file()), c.clear);
+        const NotedFact clear{Fact::Clear, QFileInfo(file()).absoluteFilePath()};
+        const std::vector<NotedFact> held = HeldFacts();
+        EXPECT_EQ(std::find(held.begin(), held.end(), clear) != held.end(), c.clear);
+        ASSERT_TRUE(NoteCleanEnd(root(), {file()}, {}, {}, held));
+        EXPECT_EQ(CleanEnd::Take(root()).Holds(file(), Fact::Clear), c.clear);
     }
     // Noted clear, but not among the files the note vouches for: not clear.
     MakeFile();
-    HoldClear(file());
-    ASSERT_TRUE(NoteCleanEnd(root(), {}, {}, {}, HeldClear()));
-    EXPECT_FALSE(CleanEnd::Take(root()).Clear(file()));
+    HoldFact(file(), Fact::Clear);
+    ASSERT_TRUE(NoteCleanEnd(root(), {}, {}, {}, HeldFacts()));
+    EXPECT_FALSE(CleanEnd::Take(root()).Holds(file(), Fact::Clear));
 }
