@@ -5,6 +5,7 @@
 #include "data/schema/clean_end.h"
 #include "data/schema/first_rows.h"
 #include "platform/db/db.h"
+#include "platform/db/db_test_helpers.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <functional>
 
 using namespace schema;
+using db_test::Col;
+using db_test::ErrorOf;
 using testing_support::ProgramFolderTest;
 
 namespace {
@@ -27,10 +30,10 @@ class FirstRowsTest : public ProgramFolderTest {
     void MakeFile() {
         QFile::remove(file());
         auto d = db::Database::Create(file());
-        d->CreateTable("DefInvOpt", {Column("In Use", db::FieldType::Boolean), Column("UpDateDB", db::FieldType::Integer),
-                                     Column("LoanThreshold", db::FieldType::Double),
-                                     Column("PractNo", db::FieldType::Text, 20)});
-        d->CreateTable("Empty", {Column("A", db::FieldType::Long)});
+        d->CreateTable("DefInvOpt", {Col("In Use", db::FieldType::Boolean), Col("UpDateDB", db::FieldType::Integer),
+                                     Col("LoanThreshold", db::FieldType::Double),
+                                     Col("PractNo", db::FieldType::Text, 20)});
+        d->CreateTable("Empty", {Col("A", db::FieldType::Long)});
         d->Execute("INSERT INTO DefInvOpt (UpDateDB, LoanThreshold, PractNo) VALUES (12, 3000, 'PR 1')");
         d->Execute("INSERT INTO DefInvOpt (UpDateDB, LoanThreshold, PractNo) VALUES (13, 4000, 'PR 2')");
         d->Close();
@@ -51,23 +54,7 @@ class FirstRowsTest : public ProgramFolderTest {
         d->Close();
         return v;
     }
-    static db::ColumnDef Column(const char* name, db::FieldType type, int size = 0) {
-        db::ColumnDef c;
-        c.name = name;
-        c.type = type;
-        c.size = size;
-        return c;
-    }
 };
-
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const db::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 
