@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QPalette>
@@ -53,13 +54,15 @@ class DeferredStyleIcon : public QIconEngine {
   private:
     const QIcon& icon() {
         if (!read_) {
-            // The option says only the widget's state and direction (the arrow's way).
-            icon_ = style_->standardIcon(which_, hasOption_ ? &option_ : nullptr);
+            // The option says only the widget's state and direction (the arrow's way). A
+            // style put in place since (the look applied again) draws it instead.
+            const QStyle* style = style_ ? style_.data() : QApplication::style();
+            icon_ = style->standardIcon(which_, hasOption_ ? &option_ : nullptr);
             read_ = true;
         }
         return icon_;
     }
-    const QStyle* style_;
+    QPointer<const QStyle> style_;
     QStyle::StandardPixmap which_;
     bool hasOption_;
     QStyleOption option_;

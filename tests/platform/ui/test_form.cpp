@@ -256,7 +256,11 @@ TEST(Look, FusionAndLiberationSansEightPoint) {
     EXPECT_EQ(style->baseStyle()->name().toLower(), "fusion");
     const QIcon arrow = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     EXPECT_FALSE(arrow.isNull());
+    // Made under one style, drawn after the look was applied again (the first style gone).
+    const QIcon close = style->standardIcon(QStyle::SP_TitleBarCloseButton);
+    ApplyApplicationLook();
     EXPECT_FALSE(arrow.pixmap(16, 16).isNull()); // the style's picture, read now
+    EXPECT_FALSE(close.pixmap(16, 16).isNull());
     EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
     EXPECT_EQ(QApplication::font().pointSize(), 8);
     EXPECT_TRUE(FixedFont(10).fixedPitch());
