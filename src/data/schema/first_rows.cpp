@@ -12,6 +12,8 @@ namespace schema {
 namespace {
 
 struct Kept {
+    QString path; // absolute
+    QString table;
     FileStamp stamp;
     FirstRowValues row;
 };
@@ -21,19 +23,13 @@ QString Absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(
 // By the file's absolute path and the table's name folded: one row a table.
 QString KeyOf(const QString& path, const QString& table) { return Absolute(path) + QLatin1Char('\n') + table.toLower(); }
 
-QHash<QString, std::pair<QString, QString>>& Names() { // key -> (absolute path, table)
-    static QHash<QString, std::pair<QString, QString>> names;
-    return names;
-}
 QHash<QString, Kept>& KeptRows() {
     static QHash<QString, Kept> kept;
     return kept;
 }
 
 void Keep(const QString& path, const QString& table, const FileStamp& stamp, const FirstRowValues& row) {
-    const QString key = KeyOf(path, table);
-    KeptRows().insert(key, {stamp, row});
-    Names().insert(key, {Absolute(path), table});
+    KeptRows().insert(KeyOf(path, table), {Absolute(path), table, stamp, row});
 }
 
 void WriteStamp(QDataStream& out, const FileStamp& s) {
@@ -106,18 +102,17 @@ FirstRowValues FirstRowOf(const QString& path, const QString& table) {
 
 std::vector<NotedRow> KeptRowsToNote() {
     std::vector<NotedRow> out;
-    for (auto it = KeptRows().constBegin(); it != KeptRows().constEnd(); ++it) {
-        const auto& [path, table] = Names().value(it.key());
-        if (JournalBeside(path) || StampOf(path) != it->stamp) continue;
+    for (const Kept& k : KeptRows()) {
+        if (JournalBeside(k.path) || StampOf(k.path) != k.stamp) continue;
         QByteArray bytes;
         {
             QDataStream o(&bytes, QIODevice::WriteOnly);
             o.setVersion(QDataStream::Qt_6_0);
-            o << table;
-            WriteStamp(o, it->stamp);
-            o << it->row.toBytes();
+            o << k.table;
+            WriteStamp(o, k.stamp);
+            o << k.row.toBytes();
         }
-        out.push_back({path, bytes});
+        out.push_back({k.path, bytes});
     }
     return out;
 }

@@ -51,13 +51,20 @@ bool CheckHeadFootTable(db::Database& personWork) {
     }
 }
 
+namespace {
+// The eight lines of a row, each read by its column's name.
+template <class Field> HeadFootLines LinesOfRow(const Field& field) {
+    HeadFootLines lines;
+    for (int i = 0; i < 4; ++i) lines.header[i] = field(QString::fromLatin1(kHeaderColumns[i]));
+    for (int i = 0; i < 4; ++i) lines.footer[i] = field(QString::fromLatin1(kFooterColumns[i]));
+    return lines;
+}
+} // namespace
+
 std::optional<HeadFootLines> ReadHeadFootLines(db::Database& database) {
     auto rs = database.OpenRecordset(QStringLiteral("HEADFOOT"));
     if (rs.AtEOF()) return std::nullopt;
-    HeadFootLines lines;
-    for (int i = 0; i < 4; ++i) lines.header[i] = rs.Field(QString::fromLatin1(kHeaderColumns[i]));
-    for (int i = 0; i < 4; ++i) lines.footer[i] = rs.Field(QString::fromLatin1(kFooterColumns[i]));
-    return lines;
+    return LinesOfRow([&rs](const QString& column) { return rs.Field(column); });
 }
 
 namespace {
@@ -93,10 +100,7 @@ HeadFootLines PersonLines(const QString& personWorkPath) {
     // A person table without its row is the caller's to mend (CheckHeadFootTable);
     // copying nothing would wipe the print database's lines.
     if (row.empty()) throw db::Error(db::err::NoCurrentRecord, QStringLiteral("No current record."));
-    HeadFootLines lines;
-    for (int i = 0; i < 4; ++i) lines.header[i] = row.field(QString::fromLatin1(kHeaderColumns[i]));
-    for (int i = 0; i < 4; ++i) lines.footer[i] = row.field(QString::fromLatin1(kFooterColumns[i]));
-    return lines;
+    return LinesOfRow([&row](const QString& column) { return row.field(column); });
 }
 
 // The print database holds `lines` now.
