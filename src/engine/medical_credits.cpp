@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -84,26 +85,44 @@ MedicalRegime Regime(const data::Person& p) {
 }
 
 AdditionalCredit AdditionalMedicalCredit(const AdditionalCreditFigures& f) {
-    // s6B(3) makes the credit a percentage of amounts and SARS assesses it to the cent:
-    // each figure is taken to the cent as it is worked out, so the credit is the sum of the
-    // figures shown and printed above it, and nothing is rounded to the rand.
-    auto cents = [](double v) { return vb::Round(v, 2); };
+    // s6B(3) makes the credit a percentage of amounts and rounds nothing: the credit is
+    // worked from the unrounded figures and taken to the cent once, half away from zero.
+    // The amounts are held as whole cents, the taxable income as whole hundredths of a cent
+    // (it may carry fractions of a cent from the s11F and s18A limits), so every figure
+    // below is an exact whole number of its unit and the one division gives the exact
+    // decimal that the rounding reads. The threshold and the parts shown beside the credit
+    // are rounded for display only.
+    auto units = [](double v, double perRand) { return static_cast<int64_t>(vb::Round(v * perRand)); };
+    auto rand = [](int64_t n, double perRand) { return vb::RoundHalfAway(static_cast<double>(n) / perRand, 2); };
+    auto atLeast0 = [](int64_t v) { return v < 0 ? int64_t{0} : v; };
+    const int64_t fees = units(f.contributions, 100), feesCredit = units(f.feesCredit, 100);
+    const int64_t expenses = units(f.expenses, 100), disability = units(f.disabilityExpenses, 100);
     AdditionalCredit c;
-    // A negative taxable income never raises the credit: the threshold is at least 0.
-    c.threshold = cents(floor0(kThresholdShare * f.taxableIncome));
+    // 7.5% of taxable income in units of 10^-7 rand: 75 x its hundredths of a cent. A
+    // negative taxable income never raises the credit: the threshold is at least 0.
+    const int64_t threshold = 75 * atLeast0(units(f.taxableIncome, 10000));
+    c.threshold = rand(threshold, 1e7);
     if (f.regime == MedicalRegime::B) {
         // s6B(3)(c): 25% of the fees above four times the fees credit and the expenses,
         // so far as they exceed 7.5% of taxable income.
-        c.contributionsPart = cents(floor0(f.contributions - kMultipleB * f.feesCredit));
-        c.expensesPart = cents(floor0(f.expenses + c.contributionsPart));
-        c.credit = cents(floor0(kShareB * (c.expensesPart - c.threshold)));
+        const int64_t above = atLeast0(fees - 4 * feesCredit);
+        const int64_t sum = atLeast0(expenses + above);
+        c.contributionsPart = rand(above, 100);
+        c.expensesPart = rand(sum, 100);
+        // 25% x (sum - threshold), in 10^-7 rand: sum in cents is 10^5 of those.
+        const int64_t excess = atLeast0(sum * 100000 - threshold);
+        c.credit = rand(excess, 4e7); // a quarter of 10^-7 rand units
     } else {
         // s6B(3)(a) and (b): 33.3% of the fees above three times the fees credit, and of
-        // the expenses.
-        c.contributionsPart = cents(floor0(kShareA * (f.contributions - kMultipleA * f.feesCredit)));
-        c.expensesPart = cents(floor0(kShareA * (f.expenses + f.disabilityExpenses)));
-        c.disabilityPart = cents(floor0(kShareA * f.disabilityExpenses));
-        c.credit = c.contributionsPart + c.expensesPart;
+        // the expenses (the disability's with them).
+        const int64_t above = atLeast0(fees - 3 * feesCredit);
+        const int64_t spent = atLeast0(expenses + disability);
+        c.credit = rand(333 * (above + spent), 1e5);
+        // The two lines shown add to the credit: the fees' line is its own figure to the
+        // cent, the expenses' line the rest of the credit.
+        c.contributionsPart = rand(333 * above, 1e5);
+        c.expensesPart = vb::Round(c.credit - c.contributionsPart, 2);
+        c.disabilityPart = rand(333 * atLeast0(disability), 1e5);
     }
     return c;
 }
@@ -195,7 +214,8 @@ MedCalcOutcome MedCalc(data::Person& p, const MedicalCreditIncome& income) {
     p.TaxableInc75 = c.threshold;
     p.aid = c.contributionsPart;
     p.AllowExpPlusCont33 = c.expensesPart;
-    // Both credits to the cent, the sum of the lines the window and the printouts show.
+    // Both credits to the cent: the fees credit in whole rand and the additional credit
+    // rounded once.
     if (f.regime == MedicalRegime::B) p.AddTaxCreds25Persc = c.credit;
     p.AllowableMedClaim = floor0(vb::Round(fees + c.credit, 2));
     return out;

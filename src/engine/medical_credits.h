@@ -71,9 +71,14 @@ struct AdditionalCredit {
     // (disabilityPart); B: the expenses plus contributionsPart.
     double expensesPart = 0, disabilityPart = 0;
     double threshold = 0; // 7.5% of taxable income, never below 0 (regime B's)
-    // A: contributionsPart + expensesPart; B: 25% of what expensesPart exceeds the
-    // threshold. Never below 0. Every figure is to the cent (SARS assesses the credit to
-    // the cent), so the credit is the sum of its parts as shown.
+    // A: 33.3% of the fees above 3 times the fees credit and of the expenses; B: 25% of
+    // what expensesPart exceeds 7.5% of taxable income. Never below 0. s6B(3) rounds
+    // nothing: the credit is worked from the unrounded figures and taken to the cent once,
+    // half away from zero. The figures above are for display: the threshold is 7.5% of
+    // taxable income to the cent (the credit was measured against the unrounded one); in A
+    // contributionsPart is its own figure to the cent and expensesPart the rest of the
+    // credit, so the two lines shown add to it (33.3% of the expenses to the cent, give or
+    // take the cent the single rounding moved); disabilityPart is its own figure.
     double credit = 0;
 };
 // The one s6B rule: the assessment (MedCalc) and the provisional estimates both work their

@@ -107,6 +107,101 @@ TEST(MedCalc, AHalfRandIsKeptAsCents) {
     }
 }
 
+// s6B(3) rounds nothing: the additional credit is worked from the unrounded figures and
+// taken to the cent once, half away from zero. Each case through MedCalc, the taxable
+// income as the 7.5% base, worked by hand (fees credit: R364 for each of the first two
+// persons, R246 for each further one, each month):
+//   the family: four members all year, fees credit (364 + 364 + 246 + 246) x 12 =
+//     14 640; fees 192 000 - 4 x 14 640 = 133 440; 7.5% of 471 141 = 35 335.575; 25% x
+//     98 104.425 = 24 526.10625 -> 24 526.11 (the threshold first taken to 35 335.58 gave
+//     25% x 98 104.42 = 24 526.105 and, half to even, 24 526.10); claim 39 166.11;
+//   one member all year (4 368), fees 1 (none above 4 x 4 368), 4020 of 50 000 and a
+//     taxable income of 480 106.40: 7.5% = 36 007.98, 25% x 13 992.02 = 3 498.005 exactly
+//     a half cent -> 3 498.01 (half to even it was 3 498.00); claim 7 866.01;
+//   the same at 480 106.41: 7.5% = 36 007.98075, 25% x 13 992.01925 = 3 498.0048125, just
+//     below the half -> 3 498.00; claim 7 866.00;
+//   the same at 480 106.39: 7.5% = 36 007.97925, 25% x 13 992.02075 = 3 498.0051875, just
+//     above the half -> 3 498.01 (the threshold taken to 36 007.98 first gave 3 498.005 and
+//     3 498.00); claim 7 866.01;
+//   from 65 (age 70), four members (14 640), fees 60 001 and 4020 of 32 200.55: 33.3% x
+//     (60 001 - 3 x 14 640) = 33.3% x 16 081 = 5 354.973 and 33.3% x 32 200.55 =
+//     10 722.78315, together 16 077.75615 -> 16 077.76 (each part to the cent first:
+//     5 354.97 + 10 722.78 = 16 077.75); claim 30 717.76;
+//   the same under 65 with a disability (age 40, the 4023 of 12 000 among the 32 200.55:
+//     20 200.55 of 4020): 16 077.76 again; claim 30 717.76;
+//   from 65 (age 66), one member, fees 1, 4020 of 10 005: 33.3% x 10 005 = 3 331.665, a
+//     half cent -> 3 331.67 (half to even 3 331.66); claim 7 699.67;
+//   the same with 10 004.99: 3 331.66167 -> 3 331.66; claim 7 699.66;
+//   the same with 10 005.01: 3 331.66833 -> 3 331.67; claim 7 699.67;
+//   with a disability (age 50), the 10 005 as code 4023: 3 331.665 -> 3 331.67; claim
+//     7 699.67.
+TEST(MedCalc, TheAdditionalCreditIsRoundedOnceToTheCentHalfAwayFromZero) {
+    const struct {
+        const char* what;
+        int age;
+        int members;
+        double fees, expenses4020, disability4023, taxable;
+        double credit, claim;
+    } cases[] = {
+        {"the issue's family", 40, 4, 192000, 0, 0, 471141, 24526.11, 39166.11},
+        {"a half cent, under 65", 40, 1, 1, 50000, 0, 480106.40, 3498.01, 7866.01},
+        {"just below a half cent, under 65", 40, 1, 1, 50000, 0, 480106.41, 3498.00, 7866.00},
+        {"just above a half cent, under 65", 40, 1, 1, 50000, 0, 480106.39, 3498.01, 7866.01},
+        {"two parts each below a half, from 65", 70, 4, 60001, 32200.55, 0, 500000, 16077.76, 30717.76},
+        {"two parts each below a half, a disability", 40, 4, 60001, 20200.55, 12000, 500000, 16077.76, 30717.76},
+        {"a half cent, from 65", 66, 1, 1, 10005, 0, 500000, 3331.67, 7699.67},
+        {"just below a half cent, from 65", 66, 1, 1, 10004.99, 0, 500000, 3331.66, 7699.66},
+        {"just above a half cent, from 65", 66, 1, 1, 10005.01, 0, 500000, 3331.67, 7699.67},
+        {"a half cent, a disability", 50, 1, 1, 0, 10005, 500000, 3331.67, 7699.67},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Person p;
+        p.PERS5 = static_cast<int16_t>(c.age);
+        p.NoDepBen.fill(static_cast<int16_t>(c.members));
+        p.Employee4005 = c.fees;
+        p.con = c.expenses4020;
+        p.Code4023HandiExp = c.disability4023;
+        MedCalc(p, base(c.taxable));
+        EXPECT_DOUBLE_EQ(p.AllowableMedClaim, c.claim);
+        EXPECT_DOUBLE_EQ(p.AllowableMedClaim - p.DedScreMedAidTaxFreeAllow, c.credit);
+        // The 25% line is the credit itself; from 65 the credit is no line of its own.
+        if (c.age < 65 && c.disability4023 == 0) {
+            EXPECT_DOUBLE_EQ(p.AddTaxCreds25Persc, c.credit);
+        }
+    }
+}
+
+// The lines shown beside the credit: the threshold, 7.5% of 471 141 = 35 335.575, shows
+// 35 335.58 (the credit was measured against 35 335.575); from 65 the fees' 33.3% part
+// shows its own 5 354.973 as 5 354.97 and the expenses' line the rest of the credit rounded
+// once, 16 077.76 - 5 354.97 = 10 722.79 (its own 10 722.78315 and the cent the single
+// rounding moved), so the lines add to the credit.
+TEST(MedCalc, TheLinesBesideTheCreditAreRoundedForDisplay) {
+    engine::AdditionalCreditFigures b;
+    b.regime = engine::MedicalRegime::B;
+    b.contributions = 192000;
+    b.feesCredit = 14640;
+    b.taxableIncome = 471141;
+    const engine::AdditionalCredit under65 = engine::AdditionalMedicalCredit(b);
+    EXPECT_DOUBLE_EQ(under65.threshold, 35335.58);
+    EXPECT_DOUBLE_EQ(under65.contributionsPart, 133440);
+    EXPECT_DOUBLE_EQ(under65.expensesPart, 133440);
+    EXPECT_DOUBLE_EQ(under65.credit, 24526.11);
+
+    engine::AdditionalCreditFigures a;
+    a.regime = engine::MedicalRegime::A;
+    a.contributions = 60001;
+    a.feesCredit = 14640;
+    a.expenses = 20200.55;
+    a.disabilityExpenses = 12000;
+    const engine::AdditionalCredit from65 = engine::AdditionalMedicalCredit(a);
+    EXPECT_DOUBLE_EQ(from65.contributionsPart, 5354.97);
+    EXPECT_DOUBLE_EQ(from65.expensesPart, 10722.79);
+    EXPECT_DOUBLE_EQ(from65.disabilityPart, 3996); // 33.3% x 12 000
+    EXPECT_DOUBLE_EQ(from65.credit, 16077.76);
+}
+
 TEST(MedCalc, RelativesOnlyGetTheirCredits) {
     data::Person p;
     p.PERS5 = 40;

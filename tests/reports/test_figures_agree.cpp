@@ -122,14 +122,15 @@ struct Client {
 // company car's 45 000; a home office of 14 000.25 and other deductions (4016) of 2 500.50,
 // deducted in whole rands together: 16 500.
 //   s6A: (364 + 364 + 246 + 246) x 12 = 14 640
-//   s6B(3)(b)(i): 33.3% x (60 001 - 3 x 14 640) = 33.3% x 16 081 = 5 354.973, to the cent
-//     5 354.97
+//   s6B(3)(b)(i): 33.3% x (60 001 - 3 x 14 640) = 33.3% x 16 081 = 5 354.973
 //   s6B(3)(b)(ii): 33.3% x (18 000 + 1 500 + 12 000 + 700.55) = 33.3% x 32 200.55
-//     = 10 722.783, to the cent 10 722.78
-//   the credits: 14 640 + 5 354.97 + 10 722.78 = 30 717.75
+//     = 10 722.78315
+//   s6B(3) rounds nothing: the additional credit 16 077.75615 is taken to the cent once,
+//     16 077.76; the fees' line shows 5 354.97 and the expenses' line the rest, 10 722.79
+//   the credits: 14 640 + 16 077.76 = 30 717.76
 //   total income for tax 720 000 + 120 000 = 840 000; taxable income 840 000 - 16 500 +
 //   45 000 for the car = 868 500; tax 251 258 + 41% x (868 500 - 857 900) = 255 604;
-//   less 17 235 and 30 717.75: 207 651.25, less the 160 000 withheld: 47 651.25 due by him.
+//   less 17 235 and 30 717.76: 207 651.24, less the 160 000 withheld: 47 651.24 due by him.
 void radebe(data::Person& p) {
     p.pers2 = "SM";
     p.Surname = "Radebe";
@@ -206,10 +207,10 @@ TEST_F(FiguresAgree, EveryAmountIsOneFigureOnEveryScreenAndPrintout) {
         EXPECT_NEAR(sum, p.AllowableMedClaim, 0.001);
         if (c.type == radebe) { // the figures worked above
             EXPECT_DOUBLE_EQ(p.aid, 5354.97);
-            EXPECT_DOUBLE_EQ(p.AllowExpPlusCont33, 10722.78);
-            EXPECT_DOUBLE_EQ(p.AllowableMedClaim, 30717.75);
-            EXPECT_NEAR(p.TaxAfterRebates, 207651.25, 0.001);
-            EXPECT_NEAR(p.AmountDue, 47651.25, 0.001);
+            EXPECT_DOUBLE_EQ(p.AllowExpPlusCont33, 10722.79);
+            EXPECT_DOUBLE_EQ(p.AllowableMedClaim, 30717.76);
+            EXPECT_NEAR(p.TaxAfterRebates, 207651.24, 0.001);
+            EXPECT_NEAR(p.AmountDue, 47651.24, 0.001);
             EXPECT_NEAR(a.totalIncomeForTax, 840000, 0.001);
         }
         const double commitment = a.commitment;

@@ -196,9 +196,11 @@ double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
 double IntCents(double x) { return std::isfinite(x) ? std::floor(Round(x, 2)) : x; }
 
-double Round(double x, int digits) {
+namespace {
+
+double roundAt(double x, int digits, Half mode, const char* name) {
     if (!std::isfinite(x)) return x;
-    if (digits < 0 || digits > 15) throw std::invalid_argument("Round: digits out of range");
+    if (digits < 0 || digits > 15) throw std::invalid_argument(name);
     // Clear of a half, the units divided by the power of ten are the double nearest the
     // rounded decimal, as reading that decimal's text would give (both correctly rounded).
     if (uint64_t units = 0; quickUnits(std::fabs(x), digits, units)) {
@@ -207,9 +209,17 @@ double Round(double x, int digits) {
         return x < 0 ? -r : r;
     }
     Decimal d;
-    roundDecimal(x, digits, Half::Even, d);
+    roundDecimal(x, digits, mode, d);
     const double r = fromDecimal(d, x < 0);
     return r == 0 ? 0.0 : r; // no negative zero
+}
+
+} // namespace
+
+double Round(double x, int digits) { return roundAt(x, digits, Half::Even, "Round: digits out of range"); }
+
+double RoundHalfAway(double x, int digits) {
+    return roundAt(x, digits, Half::AwayFromZero, "RoundHalfAway: digits out of range");
 }
 
 int16_t CInt(double x) {

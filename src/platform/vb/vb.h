@@ -38,6 +38,11 @@ int32_t CLng(double x);
 // Round half to even at the given number of decimals (0 to 15). The halfway test is made
 // on the shortest decimal form of x, so 2.675 counts as a half as the user typed it.
 double Round(double x, int digits = 0);
+// Round half away from zero at the given number of decimals (0 to 15), the halfway test
+// made on the shortest decimal form of x as Round makes it: 2.675 gives 2.68 and -2.675
+// gives -2.68. The rounding of an amount the Act leaves unrounded and that is taken to the
+// cent once (the s6B medical credit).
+double RoundHalfAway(double x, int digits = 0);
 
 // The leading number of a text: blanks, tabs and line breaks are skipped anywhere
 // ("1 234" reads 1234), reading stops at the first character that cannot continue a

@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,30 @@ TEST(VbNumbers, RoundHalfToEvenOnTheTypedDecimals) {
         EXPECT_DOUBLE_EQ(vb::Round(c.x, c.digits), c.want);
     }
     EXPECT_FALSE(std::signbit(vb::Round(-0.004, 2))); // never a negative zero
+}
+
+// Half away from zero: a figure on a half goes up in size, either sign, whatever the last
+// digit kept; the halfway test is made on the decimals as written (24 526.105 is a half
+// though its double lies a hair below it), and a figure a hair either side of a half
+// rounds by which side it lies.
+TEST(VbNumbers, RoundHalfAwayFromZeroOnTheTypedDecimals) {
+    struct {
+        double x;
+        int digits;
+        double want;
+    } cases[] = {
+        {2.5, 0, 3},           {3.5, 0, 4},           {-2.5, 0, -3},           {2.675, 2, 2.68},
+        {2.665, 2, 2.67},      {-2.665, 2, -2.67},    {1.005, 2, 1.01},        {0.125, 2, 0.13},
+        {24526.105, 2, 24526.11}, {24526.1049999, 2, 24526.1}, {24526.1050001, 2, 24526.11},
+        {24526.10625, 2, 24526.11}, {99.995, 2, 100.0}, {0.005, 2, 0.01},      {-0.004, 2, 0},
+        {0.0049, 2, 0},        {1234.5675, 3, 1234.568}, {7, 2, 7},            {1e20, 2, 1e20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " @" << c.digits);
+        EXPECT_DOUBLE_EQ(vb::RoundHalfAway(c.x, c.digits), c.want);
+    }
+    EXPECT_FALSE(std::signbit(vb::RoundHalfAway(-0.004, 2))); // never a negative zero
+    EXPECT_THROW(vb::RoundHalfAway(1, 16), std::invalid_argument);
 }
 
 TEST(VbNumbers, ValReadsTheLeadingNumber) {
