@@ -321,7 +321,42 @@ TEST_F(ReviewWindow, SingleEntryPanelsAndTheirQuestions) {
     EXPECT_TRUE(on(w, "optMarried(1)"));         // an unknown status leaves the buttons
     EXPECT_EQ(text(w, "txtMainIncSourceCode"), "");
     EXPECT_TRUE(enabled(w, "optFarmRingFenceNo"));
+    // No member months, but the 4023 expenses are medical expenditure all the same.
+    EXPECT_TRUE(on(w, "optYesNoDepChanged(1)"));
+    p.Code4023HandiExp = 0;
+    activate();
     EXPECT_TRUE(on(w, "optYesNoDepChanged(0)"));
+}
+
+// The medical expenditure question on the review window answers as the printed return
+// does: Yes for expenses without scheme months (the 29 581.80 of 4020, 4022, 4023
+// and 4034), for scheme months without expenses and for both; No only for neither.
+TEST_F(ReviewWindow, TheMedicalExpenditureQuestionAnswersYesForAnyMedicalFigure) {
+    struct Case {
+        const char* what;
+        double expenses4020, expenses4022, expenses4023, notSubmitted4034, fees4005;
+        int16_t members;
+        bool yes;
+    } cases[] = {
+        {"expenses without scheme months", 20000, 4000, 3581.80, 2000, 0, 0, true},
+        {"scheme months without expenses", 0, 0, 0, 0, 0, 2, true},
+        {"both", 1500, 0, 0, 0, 36000, 2, true},
+        {"fees typed without months", 0, 0, 0, 0, 36000, 0, true},
+        {"neither", 0, 0, 0, 0, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& p = person();
+        p.con = c.expenses4020;
+        p.Code4022PhysDisExp = c.expenses4022;
+        p.Code4023HandiExp = c.expenses4023;
+        p.NotSub4034 = c.notSubmitted4034;
+        p.Employee4005 = c.fees4005;
+        p.NoDepBen.fill(c.members);
+        auto& w = activate();
+        EXPECT_EQ(on(w, "optYesNoDepChanged(1)"), c.yes);
+        EXPECT_EQ(on(w, "optYesNoDepChanged(0)"), !c.yes);
+    }
 }
 
 TEST_F(ReviewWindow, AssetsAndLiabilitiesShowTheStatementThatHoldsSomething) {

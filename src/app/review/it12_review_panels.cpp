@@ -223,16 +223,15 @@ std::vector<Panel<data::Person>> Page4() {
                                "Total of all non-reimbursed medical expenses you paid for these people (Including code "
                                "4034 amounts not submitted to any medical aid).",
                                Show::Amount, &P::TotContRelation4034));
-    // The expenditure question: yes when there are principal members or member months.
+    // The expenditure question: yes when any scheme contribution, member month or medical
+    // expense of the year is typed, the printed return's answer.
     medical.choices.push_back(
         {QStringLiteral(
              "Did you incur any medical expenditure (including medical scheme contributions made by you or your "
              "employer)? "),
          L({"optYesNoDepChanged(1)", "optYesNoDepChanged(0)"}), L({"Yes", "No"}), [](const P& p) {
-             const int16_t months = MemberMonths(p);
-             if (p.PrincipalMembers > 0 || months > 0) return 0;
-             if (p.PrincipalMembers == 0 && months == 0) return 1;
-             return Leave;
+             const std::optional<bool> incurred = schema::IncurredMedicalExpenditure(p, MemberMonths(p));
+             return !incurred ? Leave : *incurred ? 0 : 1;
          }});
     medical.choices.push_back(
         {QStringLiteral("Are you, your spouse or any of your qualifying children considered to be handicapped?"),

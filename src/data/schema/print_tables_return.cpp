@@ -237,12 +237,12 @@ const ReturnColumns<ReturnInputs>& ReturnDeductionColumns() {
         c.push_back(M::of(L("MainIncSourceCode"), K::Whole, [](const I& in) { return int(P(in).MainIncSourceCode); }));
         c.push_back(
             M::of(L("PrincipalMembers"), K::Number, [](const I& in) { return double(PrincipalMembersOf(P(in))); }));
-        // Dependants on the medical scheme: anyone covered in any month answers yes.
+        // "Did you incur any medical expenditure ...": any contribution, member month or
+        // medical expense of the year answers yes.
         AddYesNo<I>(c, L("YesDepChanged"), L("NoDepChanged"), [](const I& in) -> std::optional<int> {
-            const int members = PrincipalMembersOf(P(in));
-            if (members > 0 || in.NoDepBenTotal > 0) return Yes;
-            if (members == 0 && in.NoDepBenTotal == 0) return No;
-            return std::nullopt;
+            const std::optional<bool> incurred = IncurredMedicalExpenditure(P(in), in.NoDepBenTotal);
+            if (!incurred) return std::nullopt;
+            return *incurred ? Yes : No;
         });
         // "Dependants per month" beside the principal member: the month's persons on the
         // scheme less the taxpayer himself, who is the principal member.
@@ -693,6 +693,27 @@ int PrincipalMembersOf(const data::Person& p) {
     for (int16_t n : p.NoDepBen)
         if (n > 0) return 1;
     return p.PrincipalMembers;
+}
+
+std::optional<bool> IncurredMedicalExpenditure(const data::Person& p, int memberMonths) {
+    int additionalMonths = 0;
+    for (int16_t n : p.NoRelation) additionalMonths += n;
+    const double figures[] = {
+        double(p.PrincipalMembers), double(memberMonths), double(additionalMonths),
+        // Scheme contributions, the taxpayer's and his employer's, typed and on the certificates.
+        p.Employee4005, p.Employee4040, p.IRP5Employee4005, p.IRP5TOT4493, p.Employer4474,
+        p.IRP5TOTEmployerContributions, p.TOTEmployerContributions, p.IRP5Taxable3810User,
+        p.IRP5TOT4486Contributions, p.TotContRelation,
+        // Medical expenses, typed and on the certificates.
+        p.con, p.Code4022PhysDisExp, p.Code4023HandiExp, p.FamMedBills4024, p.IRP5FamMedBills4024,
+        p.IRP5EmpCont4025, p.IRP5Relative4485, p.NotSub4034, p.TotContRelation4034};
+    bool negative = false;
+    for (double v : figures) {
+        if (v > 0) return true;
+        if (v < 0) negative = true;
+    }
+    if (negative) return std::nullopt;
+    return false;
 }
 
 int DependantsOf(const data::Person& p, size_t month) {

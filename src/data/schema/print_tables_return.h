@@ -140,6 +140,16 @@ int PrincipalMembersOf(const data::Person& p);
 // (himself among them) less himself, never below 0.
 int DependantsOf(const data::Person& p, size_t month);
 double ContributionsBeyondCertificates(const data::Person& p);
+// The return's question "Did you incur any medical expenditure (including medical scheme
+// contributions made by you or your employer)?": Yes (true) when any medical figure of the
+// year is typed or carried by the certificates: a principal member or a month counting a
+// person on the scheme (`memberMonths`, the monthly counts as the caller sums them, or the
+// additional persons' months), a scheme contribution (4005 with the 'no value' 4493, the
+// employer's 4474 and 3810, the capped 4486, those paid for the additional persons) or a
+// medical expense (4020, 4022, 4023, 4024, 4025, 4034, 4485, the additional persons');
+// No (false) only when every one is nil; neither (nullopt) when none is above nil and one
+// is negative.
+std::optional<bool> IncurredMedicalExpenditure(const data::Person& p, int memberMonths);
 
 // The logbook answer of a vehicle: its business kilometres (the claim's only ground, from
 // the logbook) are typed.

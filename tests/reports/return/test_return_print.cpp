@@ -127,6 +127,58 @@ TEST_F(ReturnFields, DependantsPerMonthLeaveThePrincipalMemberOut) {
     EXPECT_DOUBLE_EQ(Number(r.IT12, "PrincipalMembers"), 1);
 }
 
+// "Did you incur any medical expenditure (including medical scheme contributions made by
+// you or your employer)?": Yes whenever a scheme contribution, a member month or a medical
+// expense of the year is typed or on the certificates, No only when none is, neither box
+// when nothing is above nil and a figure is negative.
+TEST_F(ReturnFields, TheMedicalExpenditureQuestionAnswersYesForAnyMedicalFigure) {
+    struct Case {
+        const char* what;
+        void (*type)(data::Person&);
+        int16_t members; // persons on the scheme each month, all year
+        const char* yes;
+        const char* no;
+    };
+    const Case cases[] = {
+        {"neither", [](data::Person&) {}, 0, "", "X"},
+        {"the issue's expenses without scheme months (29 581.80 of 4020, 4022, 4023, 4034)",
+         [](data::Person& q) {
+             q.con = 20000;
+             q.Code4022PhysDisExp = 4000;
+             q.Code4023HandiExp = 3581.80;
+             q.NotSub4034 = 2000;
+         },
+         0, "X", ""},
+        {"scheme months without expenses", [](data::Person&) {}, 2, "X", ""},
+        {"both", [](data::Person& q) { q.con = 1500; }, 2, "X", ""},
+        {"4020 alone", [](data::Person& q) { q.con = 0.01; }, 0, "X", ""},
+        {"4022 alone", [](data::Person& q) { q.Code4022PhysDisExp = 100; }, 0, "X", ""},
+        {"4023 alone", [](data::Person& q) { q.Code4023HandiExp = 100; }, 0, "X", ""},
+        {"4034 alone", [](data::Person& q) { q.NotSub4034 = 100; }, 0, "X", ""},
+        {"4005 typed alone", [](data::Person& q) { q.Employee4005 = 100; }, 0, "X", ""},
+        {"4005 on a certificate", [](data::Person& q) { q.IRP5Employee4005 = 100; }, 0, "X", ""},
+        {"the employer's 4474 on a certificate", [](data::Person& q) { q.IRP5TOTEmployerContributions = 100; }, 0,
+         "X", ""},
+        {"4024 on a certificate", [](data::Person& q) { q.IRP5FamMedBills4024 = 100; }, 0, "X", ""},
+        {"4025 on a certificate", [](data::Person& q) { q.IRP5EmpCont4025 = 100; }, 0, "X", ""},
+        {"an additional person's months", [](data::Person& q) { q.NoRelation.fill(1); }, 0, "X", ""},
+        {"an additional person's expenses", [](data::Person& q) { q.TotContRelation4034 = 100; }, 0, "X", ""},
+        {"a principal member typed", [](data::Person& q) { q.PrincipalMembers = 1; }, 0, "X", ""},
+        {"a negative expense alone", [](data::Person& q) { q.con = -100; }, 0, "<unwritten>", "<unwritten>"},
+        {"a negative expense beside an expense", [](data::Person& q) { q.con = -100; q.NotSub4034 = 5; }, 0, "X",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p = data::Person{};
+        c.type(p);
+        p.NoDepBen.fill(c.members);
+        const auto r = itr12::ReturnFields(itr12::InputsFor(p, static_cast<int16_t>(12 * c.members), {}, {}));
+        EXPECT_EQ(Text(r.IT12, "YesDepChanged"), c.yes);
+        EXPECT_EQ(Text(r.IT12, "NoDepChanged"), c.no);
+    }
+}
+
 TEST_F(ReturnFields, AssetsAndLiabilitiesTotalsAndCaptions) {
     p.ASSFOR[0] = 100;
     p.LIABFOR[4] = 250;
