@@ -299,9 +299,12 @@ struct Person {
     double LBTCalcedTotalPenCon4049 = 0; // retirement-fund contributions of the statements
     // What the last assessment made of the losses answered "ring-fenced" (s20A): 0 none
     // answered so, 1 kept out, 2 set off all the same, the s20A(2) figure being below the
-    // start of the maximum marginal rate; and that figure (engine/StatementTotals.h).
+    // start of the maximum marginal rate; that figure (the taxable income with every loss
+    // set off, plus the losses set off) and the losses set off in it
+    // (engine/StatementTotals.h).
     int16_t LBTRingFence = 0;
     double LBTRingFenceTestIncome = 0;
+    double LBTRingFenceLossesSetOff = 0;
 
     // Capital gains (capital gains calculator totals).
     double TACapGain = 0;           // taxable capital gain

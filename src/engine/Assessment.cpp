@@ -76,12 +76,15 @@ void stage::ringFence(data::Person& p) {
         // An answer changed back to "No" since the last run: every statement counts again.
         if (p.LBTRingFence != 0) SumStatementTotals(p, true);
         p.LBTRingFence = 0;
-        p.LBTRingFenceTestIncome = 0;
+        p.LBTRingFenceTestIncome = p.LBTRingFenceLossesSetOff = 0;
         return;
     }
     // s20A(1) and (2): the loss is kept out only from the start of the maximum marginal
     // rate; below it s20(1)(b) sets it off against the other income whatever the answer.
-    p.LBTRingFenceTestIncome = RingFenceTestIncome(p);
+    // The figure is worked once, on the income with every loss set off, and decides.
+    const RingFenceFigure figure = RingFenceTestFigure(p);
+    p.LBTRingFenceTestIncome = figure.sum;
+    p.LBTRingFenceLossesSetOff = figure.lossesSetOff;
     const bool applies = p.LBTRingFenceTestIncome >= MaximumMarginalRateFrom();
     // The statements are summed again when one of them is ring-fenced, or was at the last
     // run; a farming or royalty loss alone leaves their totals as they are.

@@ -35,10 +35,12 @@ struct Run {
 };
 
 // The business statements answered "ring-fenced" with a loss (s20A): kept out of every total
-// when the s20A(2) figure (RingFenceTestIncome, engine/StatementTotals.h) reaches the start
-// of the maximum marginal rate, counted as any other below it. Reads the statements and
-// the whole assessment's inputs. Writes LBTRingFence, LBTRingFenceTestIncome and, when a
-// statement is so answered or was at the last run, the statement totals.
+// when the s20A(2) figure (RingFenceTestFigure, engine/StatementTotals.h: the taxable income
+// with every loss set off, plus the losses set off) reaches the start of the maximum
+// marginal rate, counted as any other below it. Reads the statements and the whole
+// assessment's inputs. Writes LBTRingFence, LBTRingFenceTestIncome,
+// LBTRingFenceLossesSetOff and, when a statement is so answered or was at the last run,
+// the statement totals.
 void ringFence(data::Person& p);
 
 // Results of the run start from nothing. Reads MarriageDet, MPERSDECEASED, TaxExemptPreRet.

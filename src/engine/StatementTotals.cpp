@@ -2,6 +2,7 @@
 
 #include "data/PersonData.h"
 #include "engine/Assessment.h"
+#include "engine/AssessmentStages.h"
 
 #include <algorithm>
 
@@ -69,24 +70,53 @@ double RoyaltyLossForIncome(const data::Person& p) {
     return royaltyLossRingFenced(p) && !ringFenceApplies(p) ? p.Royal4213 : 0;
 }
 
-double RingFenceTestIncome(const data::Person& p) {
-    data::Person whole = p;
-    // s20A(2): the taxable income "and any assessed loss and balance of assessed loss which
-    // were set off in terms of section 20 in determining that taxable income". Worked as
-    // the income with no loss set off at all: a loss larger than the other income adds back
-    // only what it was set off against.
-    for (int i = 1; i <= whole.LBTMaxNum(); ++i) {
-        auto& s = whole.LBT[static_cast<size_t>(i)];
+RingFenceFigure RingFenceTestFigure(const data::Person& p) {
+    // s20A(2), as the Revenue Laws Amendment Act of 2005 worded it: "the sum of the taxable
+    // income of a person for a year of assessment (determined without having regard to this
+    // section) and any assessed loss and balance of assessed loss which were set off in
+    // terms of section 20 in determining that taxable income". First that taxable income:
+    // every loss answered "ring-fenced" counted as one answered "No", so that the s11F and
+    // s18A limits are taken of the income after the losses. Nothing in the copy is left
+    // ring-fenced, so its own run weighs no s20A and the figure is worked once.
+    data::Person withLosses = p;
+    for (int i = 1; i <= withLosses.LBTMaxNum(); ++i) {
+        auto& s = withLosses.LBT[static_cast<size_t>(i)];
+        if (answeredRingFenced(s)) s.COPSplit = QStringLiteral("No");
+    }
+    if (farmingLossRingFenced(withLosses)) withLosses.FarmRingFenceYesNo = 2;
+    if (royaltyLossRingFenced(withLosses)) withLosses.RolatyRingFenceYesNo = 2;
+    withLosses.LBTRingFence = 1; // the statements are summed again as they now count
+    assess(withLosses);
+
+    // Then the losses set off: what they took off the income, the income the same
+    // statements, farming and royalties give with no loss and no balance brought forward
+    // less the income with them. A loss larger than the other income was set off only as
+    // far as that income went; the rest is carried forward, not set off.
+    data::Person noLosses = withLosses;
+    for (int i = 1; i <= noLosses.LBTMaxNum(); ++i) {
+        auto& s = noLosses.LBT[static_cast<size_t>(i)];
         s.TaxableProfLoss = std::max(0.0, s.TaxableProfLoss);
         s.AssLossBF = 0;
-        s.COPSplit = QStringLiteral("No");
     }
-    SumStatementTotals(whole, true);
-    whole.LBTRingFence = 0;
-    whole.FarmProfitLoss = std::max(0.0, whole.FarmProfitLoss);
-    whole.Royal4213 = 0; // the royalty loss taken off income when it is not ring-fenced
-    assess(whole);
-    return whole.TaxableIncome;
+    SumStatementTotals(noLosses, false);
+    noLosses.FarmProfitLoss = std::max(0.0, noLosses.FarmProfitLoss);
+    noLosses.Royal4213 = 0; // the royalty loss taken off income
+    stage::Run run = stage::start(noLosses);
+    stage::period(noLosses);
+    stage::income(noLosses, run);
+    stage::exemptions(noLosses);
+    stage::totalIncome(noLosses, run);
+
+    RingFenceFigure f;
+    // The taxable income as s20 leaves it: below nil an assessed loss, which the figure
+    // takes as it stands (the losses set off then include what made it).
+    f.taxableIncome = withLosses.TaxableIncome > 0
+                          ? withLosses.TaxableIncome
+                          : std::min(0.0, withLosses.TotalIncome - withLosses.TotalDeductions +
+                                              withLosses.TotAdjustTaxableInc);
+    f.lossesSetOff = std::max(0.0, noLosses.TotalIncome - withLosses.TotalIncome);
+    f.sum = f.taxableIncome + f.lossesSetOff;
+    return f;
 }
 
 } // namespace engine

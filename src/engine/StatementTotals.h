@@ -2,11 +2,11 @@
 // The business, trade, professional and rental statements as the assessment counts them:
 // each statement's total for taxation and the three totals added to income (3697 with
 // code-4049 contributions, 3698 without, and the 4049 contributions), and s20A: a loss
-// answered "ring-fenced" is kept out only where the taxable income, with every assessed
-// loss and balance of assessed loss set off under s20 added back, is at least the amount at
-// which the maximum marginal rate starts (s20A(2), R1 817 000 in 2026); below it s20 sets
-// the loss off against the other income whatever the answer. The same holds for a farming
-// loss (s20A(2)(b)(ii): farming otherwise than on a full-time basis) and a royalty loss
+// answered "ring-fenced" is kept out only where the taxable income worked with every loss
+// set off, plus the assessed losses and balances of assessed loss set off under s20, is at
+// least the amount at which the maximum marginal rate starts (s20A(2), R1 817 000 in
+// 2026); below it s20 sets the loss off against the other income whatever the answer.
+// The same holds for a farming loss (s20A(2)(b)(ii): farming otherwise than on a full-time basis) and a royalty loss
 // answered "ring-fenced".
 
 namespace data {
@@ -38,10 +38,19 @@ bool HasRingFencedStatementLoss(const data::Person& p);
 double FarmingForIncome(const data::Person& p);
 double RoyaltyLossForIncome(const data::Person& p);
 
-// The s20A(2) figure: the taxable income (the taxable capital gain in it) with the year's
-// business, farming and royalty losses and the balances of assessed loss brought forward
-// not set off, so that nothing is set off beyond the income there was. The person is a
-// copy, worked out whole. Each statement counts with its profit, never below nil.
-double RingFenceTestIncome(const data::Person& p);
+// The s20A(2) figure: "the sum of the taxable income ... (determined without having regard
+// to this section) and any assessed loss and balance of assessed loss which were set off in
+// terms of section 20 in determining that taxable income". The taxable income is worked
+// with every loss set off, whatever its answer (so the s11F and s18A limits are taken of
+// the income after the losses; the taxable capital gain in it), and the losses set off are
+// what the year's business, farming and royalty losses and the statements' balances of
+// assessed loss brought forward took off the income: no more than the income there was.
+// The person is a copy, worked out whole once: no s20A is weighed in it.
+struct RingFenceFigure {
+    double taxableIncome = 0; // with the losses set off; below nil an assessed loss
+    double lossesSetOff = 0;
+    double sum = 0; // what s20A(2) compares with the start of the maximum marginal rate
+};
+RingFenceFigure RingFenceTestFigure(const data::Person& p);
 
 } // namespace engine

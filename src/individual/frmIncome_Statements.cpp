@@ -152,11 +152,15 @@ void frmIncome::showRingFenceNote() {
         QString text = QStringLiteral("R ") + vb::Format(v, QStringLiteral("# ### ##0"));
         return text.replace(QLatin1Char(' '), QChar::Nbsp);
     };
+    // The s20A(2) figure as it was compared: the taxable income with the losses set off and
+    // those losses.
     if (setOff)
         lblRingFenceNote->setCaption(
-            QStringLiteral("Not ring-fenced: the taxable income with the losses added back, %1, is below %2, "
-                           "where s20A(2) starts; s20 sets this loss off against the other income.")
-                .arg(rand(p.LBTRingFenceTestIncome), rand(engine::MaximumMarginalRateFrom())));
+            QStringLiteral("Not ring-fenced: the taxable income with the losses set off (%1) plus the losses set "
+                           "off (%2) is %3, below %4, where s20A(2) starts; s20 sets this loss off against the "
+                           "other income.")
+                .arg(rand(p.LBTRingFenceTestIncome - p.LBTRingFenceLossesSetOff), rand(p.LBTRingFenceLossesSetOff),
+                     rand(p.LBTRingFenceTestIncome), rand(engine::MaximumMarginalRateFrom())));
     lblRingFenceNote->setVisible(setOff);
 }
 

@@ -730,6 +730,10 @@ TEST_F(IncomeScreen, AYesBelowTheRingFenceThresholdSaysWhyTheLossIsSetOff) {
         EXPECT_EQ(w.lblRingFenceNote->isVisible(), c.note);
         if (c.note) {
             // Each amount held together on one line (no-break spaces).
+            // The figure compared: the taxable income with the loss set off, 1 120 000, plus
+            // the loss set off, 80 000: 1 200 000.
+            EXPECT_TRUE(w.lblRingFenceNote->text().contains(QStringLiteral("(R\u00A01\u00A0120\u00A0000)")));
+            EXPECT_TRUE(w.lblRingFenceNote->text().contains(QStringLiteral("(R\u00A080\u00A0000)")));
             EXPECT_TRUE(w.lblRingFenceNote->text().contains(QStringLiteral("R\u00A01\u00A0200\u00A0000")));
             EXPECT_TRUE(w.lblRingFenceNote->text().contains(QStringLiteral("R\u00A01\u00A0817\u00A0000")));
         }

@@ -47,7 +47,7 @@ data::Person salaried() {
 
 // Community of property × ring-fencing: the REIT share and the other income. A farming or
 // royalty loss answered ring-fenced (or not answered) is kept out only where s20A applies:
-// the taxable income with the losses added back at least R1 817 000 (s20A(1)(a), (2));
+// the taxable income with the losses set off plus those losses at least R1 817 000 (s20A(1)(a), (2));
 // below it, as for the salary of 420 000, s20 sets it off like a loss answered No.
 TEST(AssessmentFigures, OtherIncomeByMarriageAndRingFences) {
     struct Case {

@@ -29,7 +29,7 @@ const NotKept kPerson[] = {
      names("RetFundRemuneration IRP5AnnuityTotal IRP5PensionIncome IRP5Total3802 IRP5Total3816 IRP5TOT4493 "
            "TaxCertificate::CertMCode3699 TaxCertificate::CertRFundContriTotal")},
     {B::WorkedOut, "the business and rental statements' results and totals, worked out by GLOBAL_LBTCALC at every open",
-     names("NetBusinessProfit ForeignIncomeGross LBTRingFence LBTRingFenceTestIncome "
+     names("NetBusinessProfit ForeignIncomeGross LBTRingFence LBTRingFenceTestIncome LBTRingFenceLossesSetOff "
            "BusinessStatement::GrossProfit BusinessStatement::TotRentExp BusinessStatement::TaxableProfLoss "
            "BusinessStatement::TotalForTaxation")},
     {B::WorkedOut,
