@@ -445,7 +445,10 @@ TEST_F(Windows, LivingAnnuityScheduleWidthAndMessages) {
     EXPECT_EQ(w.grdPayments->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_NEAR(w.grdPayments->Width(), 6200, 15);
 
-    typeValue(w.numInitDraw[0], 20000);
+    ASSERT_TRUE(ui_test::Focus(w.numInitDraw[0]));
+    ui_test::SelectAllText();
+    ui_test::Type(QStringLiteral("20000"));
+    ui_test::Focus(w.numInitDraw[1]);
     ASSERT_FALSE(ui::script::MessageTexts().isEmpty());
     EXPECT_EQ(ui::script::MessageTexts().back(), "The Initial Monthly Income can only be maximum of 14 583");
     EXPECT_EQ(ui::script::Record().back().title, "Initial Monthly Income Drawn");
