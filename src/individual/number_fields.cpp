@@ -50,9 +50,10 @@ int TaxReferenceBoxToCorrect(const QStringList& typed, const std::vector<int>& l
 void CheckTaxReferenceBoxes(const std::vector<ui::TextBox*>& boxes, const QString& where,
                             std::function<void(const QString&)> keep, std::function<QString()> kept) {
     struct Entry {
-        bool typed = false;      // a box typed into since the reference was last taken or shown
-        ui::RefusedEntry refusal; // the reference last told, while it stands (in the box to correct)
-        QString groups;          // the boxes' texts as told, joined by '/'
+        bool typed = false;               // a box typed into since the reference was last taken or shown
+        ui::TextBox* typedIn = nullptr;   // the box typed into last
+        ui::RefusedEntry refusal;         // the reference last told, while it stands (in the box to correct)
+        QString groups;                   // the boxes' texts as told, joined by '/'
     };
     auto entry = std::make_shared<Entry>();
     auto written = [boxes] {
@@ -63,7 +64,10 @@ void CheckTaxReferenceBoxes(const std::vector<ui::TextBox*>& boxes, const QStrin
     for (ui::TextBox* box : boxes) {
         // Only the user's typing (and pasting) marks the boxes: a reference shown in them by
         // the window is no entry, and merely tabbing through them judges nothing.
-        QObject::connect(box, &QLineEdit::textEdited, box, [entry] { entry->typed = true; });
+        QObject::connect(box, &QLineEdit::textEdited, box, [entry, box] {
+            entry->typed = true;
+            entry->typedIn = box;
+        });
         // Changed from what was told, the refused reference ends: what is typed next is a new
         // entry, judged afresh when the boxes are left (the same wrong number typed again is
         // told again and stands again).
@@ -101,11 +105,13 @@ void CheckTaxReferenceBoxes(const std::vector<ui::TextBox*>& boxes, const QStrin
             std::vector<int> lengths;
             for (ui::TextBox* b : boxes) lengths.push_back(b->MaxLength());
             // The box to correct: the first with a character that is no digit, else the first
-            // not full. What was told is the reference as typed, whichever box holds it.
+            // not full. What was typed is the text of the box typed into, which need not be
+            // the box to correct.
             ui::TextBox* again = boxes[static_cast<size_t>(TaxReferenceBoxToCorrect(typed, lengths))];
             entry->groups = text;
+            const QString typedText = (entry->typedIn ? entry->typedIn : again)->Text();
             Entry* told = entry.get(); // the give-back lives in the entry it gives back
-            entry->refusal.Stand(again, TaxReferenceDigits(text), [boxes, kept, told] {
+            entry->refusal.Stand(again, typedText, [boxes, kept, told] {
                 // Esc: the boxes show the number the client holds again.
                 told->typed = false;
                 const QString number = kept ? kept() : QString();
