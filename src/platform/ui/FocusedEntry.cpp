@@ -319,7 +319,8 @@ void RefusedEntry::GiveBack() {
     if (giveBack) giveBack();
 }
 
-bool RefusedEntry::KeptOnLeaving() const { return Stands() && !TakingForSave(); }
+// A save taking the entry asks it again; any other leave leaves it standing.
+bool RefusedEntry::KeptOnLeaving() const { return Stands() && !(refusedAnswer && taking == Taking::Save); }
 
 bool HoldsRefusedEntry(const QWidget* field) { return RefusedEntries::in(field) != nullptr; }
 
@@ -335,12 +336,7 @@ std::vector<QWidget*> RefusedEntryFields() {
     return fields;
 }
 
-QWidget* RefusedEntryField() {
-    const std::vector<QWidget*> fields = RefusedEntryFields();
-    return fields.empty() ? nullptr : fields.front();
-}
-
-bool RefusedEntryStands() { return RefusedEntryField() != nullptr; }
+bool RefusedEntryStands() { return !RefusedEntryFields().empty(); }
 
 void DropRefusedEntries(const std::function<bool(const QWidget*)>& ofClient) {
     std::vector<QPointer<QWidget>> dropped;
@@ -375,7 +371,6 @@ bool FieldsWindowShown(const QWidget* field) {
     return window && window->isVisible();
 }
 
-bool TakingForSave() { return refusedAnswer && taking == Taking::Save; }
 
 bool TakeFocusedEntry(Taking how) {
     if (how == Taking::Save) return TakeEntriesForSave({});

@@ -46,10 +46,6 @@ bool TakeFocusedEntry(Taking how = Taking::Command);
 // it showed was reset, its handler would write into the next client). False when refused.
 bool TakeFocusedEntryAndLeave(Taking how = Taking::Command);
 
-// For a field's check being left: whether a save is taking its entry (RefusedEntry::
-// KeptOnLeaving asks it).
-bool TakingForSave();
-
 // A refused entry of one field, told to the user: what was told, how Esc gives it back, and
 // whether it still stands. Every kind of field that refuses an entry holds one (the number
 // and date edits, a text box judged when left, the boxes of a tax reference, a certificate's
@@ -111,8 +107,6 @@ std::vector<QWidget*> RefusedEntryFields();
 // Whether a refused entry told to the user stands in a field of a window: typing that is in
 // no client, which a command leaving every client (the log-off) asks about before it goes.
 bool RefusedEntryStands();
-// The first field in which a refused entry stands (its window shown), or none.
-QWidget* RefusedEntryField();
 // The refused entries of the fields `ofClient` names (all when none) let go without a word:
 // their client was left without saving, as the user answered.
 void DropRefusedEntries(const std::function<bool(const QWidget*)>& ofClient = {});
@@ -140,10 +134,10 @@ bool HoldsUntakenEntry(const QWidget* field);
 // for a field on a page of a shown window that another page covers (a tab not chosen).
 bool FieldsWindowShown(const QWidget* field);
 
-// Said by a field's check (the edit itself, or its window's LostFocus handler) that refuses
-// the entry it is being left with: the entry stays in the field to be corrected and the
-// client keeps what it had. A command taking the entry then stops. Outside such a taking it
-// does nothing.
+// Said by a field's check that refuses the entry it is being left with (RefusedEntry::Tell
+// says it for the entry that stands; a grid's cell says it before its editor keeps the
+// entry): the entry stays in the field to be corrected and the client keeps what it had. A
+// command taking the entry then stops. Outside such a taking it does nothing.
 void EntryRefused();
 
 } // namespace ui
