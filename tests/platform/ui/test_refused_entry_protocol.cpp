@@ -1,9 +1,7 @@
-// The one protocol every refusing field holds (ui::RefusedEntry), field kind by field kind:
-// an entry refused when the field is left is told once and stands as typed, the text told
-// the one the log-off lists; a refill of the field by code and the focus coming and going
-// leave it standing with nothing told; every save asks it again and stops; Esc in the field
-// gives back what the client holds (the refill's value); typing a correction ends it, and
-// the save then goes on.
+// The one protocol every refusing field holds (ui::RefusedEntry), field kind by field kind
+// of the platform (refused_entry_protocol.h has the steps; Esc gives back the refill's
+// value, what the client holds by then). The windows' own kinds (a tax reference's boxes,
+// a certificate's code) are taken through the same steps in tests/individual.
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/FieldCheck.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/vb.h"
+#include "refused_entry_protocol.h"
 #include "ui_keys.h"
 
 #include <functional>
@@ -80,17 +79,6 @@ const FieldKind kKinds[] = {
      "5678"},
 };
 
-bool takenForSave() {
-    return TakeEntriesForSave([](const QWidget*) { return true; });
-}
-
-int toldWith(const QString& title) {
-    int n = 0;
-    for (const auto& m : script::Record())
-        if (m.title == title) ++n;
-    return n;
-}
-
 class RefusedEntryProtocol : public testing::TestWithParam<int> {};
 
 TEST_P(RefusedEntryProtocol, StandsUntilCorrectedOrGivenBackAndStopsEverySave) {
@@ -102,62 +90,9 @@ TEST_P(RefusedEntryProtocol, StandsUntilCorrectedOrGivenBackAndStopsEverySave) {
     field->Move(0, 0, 1500, 300);
     other->Move(0, 400, 1500, 300);
     form.setClientSize(2000, 1000);
-    const QString refused = QString::fromLatin1(k.refused);
-    const QString title = QString::fromLatin1(k.title);
-
-    // Refused on leaving: told once, standing as typed.
-    ASSERT_TRUE(Focus(field));
-    SelectAllText();
-    Type(refused);
-    Focus(other);
-    ASSERT_EQ(toldWith(title), 1) << script::MessageTexts().join(" | ").toStdString();
-    EXPECT_TRUE(HoldsRefusedEntry(field));
-    EXPECT_EQ(field->Text(), refused);
-    EXPECT_EQ(RefusedEntryText(field), refused);
-
-    // A refill and the focus coming and going leave it as typed, with nothing told.
-    Focus(other);
-    k.refill(field);
-    EXPECT_EQ(field->Text(), refused);
-    Focus(field);
-    Focus(other);
-    EXPECT_EQ(toldWith(title), 1);
-    EXPECT_TRUE(HoldsRefusedEntry(field));
-
-    // Every save asks it again and stops, the keyboard back in the field.
-    for (int again = 2; again <= 3; ++again) {
-        Focus(other);
-        EXPECT_FALSE(takenForSave());
-        EXPECT_EQ(toldWith(title), again);
-        EXPECT_TRUE(HoldsRefusedEntry(field));
-        EXPECT_EQ(field->Text(), refused);
-        EXPECT_EQ(QApplication::focusWidget(), field);
-    }
-
-    // Esc in the field gives back what the client holds: the refill's value.
-    ASSERT_TRUE(Focus(field));
-    Esc();
-    EXPECT_FALSE(HoldsRefusedEntry(field));
-    EXPECT_EQ(field->Text(), QString::fromLatin1(k.refilled));
-    EXPECT_TRUE(RefusedEntryText(field).isEmpty());
-    Focus(other);
-    EXPECT_TRUE(takenForSave());
-
-    // Refused again, then corrected: the typing ends it, and the save goes on.
-    ASSERT_TRUE(Focus(field));
-    SelectAllText();
-    Type(refused);
-    Focus(other);
-    EXPECT_TRUE(HoldsRefusedEntry(field));
-    ASSERT_TRUE(Focus(field));
-    SelectAllText();
-    Type(QString::fromLatin1(k.accepted));
-    EXPECT_FALSE(HoldsRefusedEntry(field));
-    const int told = toldWith(title);
-    Focus(other);
-    EXPECT_TRUE(takenForSave());
-    EXPECT_EQ(toldWith(title), told);
-    EXPECT_FALSE(HoldsRefusedEntry(field));
+    refused_entry_protocol::Run({field, other, [field] { return field; }, QString::fromLatin1(k.refused),
+                                 QString::fromLatin1(k.title), QString::fromLatin1(k.accepted),
+                                 [&k, field] { k.refill(field); }, QString::fromLatin1(k.refilled)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RefusedEntryProtocol, testing::Range(0, static_cast<int>(std::size(kKinds))),
