@@ -5,7 +5,6 @@
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "platform/ui/Look.h"
-#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 #include "platform/report/PrintFailure.h"
 #include "platform/ui/ReadOnlyGrid.h"
