@@ -5,7 +5,6 @@
 #include "data/ClientData.h"
 #include "platform/db/db.h"
 #include "platform/ui/Look.h"
-#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 #include "platform/report/PrintFailure.h"
 #include "platform/ui/ReadOnlyGrid.h"
@@ -181,8 +180,24 @@ frmDDLivAnn::frmDDLivAnn() : CalculatorWindow(QStringLiteral("frmDDLivAnn"), kTi
         numFY[1]->setValue(P().ToYear0 + 1);
         numFY[1]->SetFocus();
     });
-    for (ui::IntegerEdit* e : {numLumpInv, numInitDraw[0], numInitDraw[1]})
-        connect(e, &ui::LineBase::LostFocus, this, [this] { checkInitialIncome(); });
+    // The first row's monthly income lies within the allowed part of the amount invested: a
+    // draw, or an amount invested, typed against the other that breaks it is refused in the
+    // field typed, standing there as typed until corrected or given back with Esc.
+    const QString drawTitle = QStringLiteral("Initial Monthly Income Drawn");
+    numInitDraw[0]->setRule(
+        [this](double draw) {
+            LivAnnInputs in = inputs();
+            in.LAInitDraw0 = draw;
+            return InitialIncomeMessage(in, settings());
+        },
+        drawTitle);
+    numLumpInv->setRule(
+        [this](double amount) {
+            LivAnnInputs in = inputs();
+            in.LSAmt = amount;
+            return InitialIncomeMessage(in, settings());
+        },
+        drawTitle);
     for (ui::IntegerEdit* e : numTY) connect(e, &ui::LineBase::LostFocus, this, [this] { toYearLeft(); });
 
     connect(cmdCalculate, &ui::CommandButton::Click, this, [this] { Calculate(); });
@@ -239,14 +254,6 @@ void frmDDLivAnn::Calculate() {
     else
         LivAnnProjection();
     ui::NormalPointer();
-}
-
-void frmDDLivAnn::checkInitialIncome() {
-    const QString message = InitialIncomeMessage(inputs(), settings());
-    if (message.isEmpty()) return;
-    ui::MsgBox(message, ui::vbOKOnly | ui::vbCritical, QStringLiteral("Initial Monthly Income Drawn"));
-    ui::EntryRefused();
-    numInitDraw[0]->SetFocus();
 }
 
 void frmDDLivAnn::toYearLeft() {

@@ -65,7 +65,6 @@ class frmDDLivAnn : public CalculatorWindow {
     void cancelCosts();
     void saveCosts();
     void enableButtons(bool on);
-    void checkInitialIncome();
     void toYearLeft();
     void run(int destination);
     void writeCostFields(const LivAnnSettings& s);

@@ -9,6 +9,7 @@
 
 #include "engine/WindowSide.h"
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -196,9 +197,8 @@ class frmIncome : public ui::Form, private engine::EnteredTotalsWindow {
     void showCurrentYearLumps();
     std::array<double, 6> lumpRowAnswered_{-1, -1, -1, -1, -1, -1}; // certificates' then typed row
     bool certificateMessage_ = false;                               // a code message is up: leaving another field waits
-    // The code box whose code was last refused, and that code, while it stands.
-    ui::IntegerEdit* codeToldBox_ = nullptr;
-    int codeToldValue_ = 0;
+    // The code last refused, in its box, while it stands (its text the code as a number).
+    ui::RefusedEntry codeRefusal_;
     // The code box being typed into and the line's code when the entry began.
     ui::IntegerEdit* codeEntryBox_ = nullptr;
     int16_t codeAtEntry_ = 0;

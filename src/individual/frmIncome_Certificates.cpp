@@ -303,6 +303,13 @@ void frmIncome::buildCertificateTab() {
             Cur().CertIncomeRecCode[static_cast<size_t>(n - 1)] = static_cast<int16_t>(code);
     });
     numIncomeRecCode.Connect(&ui::IntegerEdit::LostFocus, this, [this](int n) { checkIncomeCode(n); });
+    // Typing in a code box whose code was refused corrects it: the entry is judged afresh
+    // when the box is left.
+    for (auto* codes : {&numIncomeRecCode, &numDedContrCode})
+        for (int n : codes->Indices())
+            connect((*codes)[n], &QLineEdit::textEdited, this, [this, box = (*codes)[n]] {
+                if (codeRefusal_.StandsIn(box)) codeRefusal_.End();
+            });
     // The line's code as the entry starts: a code taken on the way to a refused one (3713
     // of 37130) is put back when the entry is refused.
     numIncomeRecCode.Connect(&ui::IntegerEdit::GotFocus, this, [this](int n) {
@@ -570,36 +577,33 @@ void frmIncome::CertificateTypeSwitch(int index) {
 // leaving a refused box for another refused one shows only the first, so the two never hand
 // the focus back and forth. A save judges it again and is refused as often as asked.
 bool frmIncome::codeLeftAgain(ui::IntegerEdit* box, int) {
-    if (codeToldBox_ != box) return false;
+    if (!codeRefusal_.StandsIn(box)) return false;
     // The told code stands as typed, whatever leaves the box, until it is corrected or
     // given back with Esc; a save judges it again.
-    if (box->Value() == codeToldValue_ && !ui::TakingForSave()) return true;
-    codeToldBox_ = nullptr;
-    ui::NoteRefusedEntryGone(box);
+    if (codeRefusal_.KeptOnLeaving(QString::number(box->Value()))) return true;
+    codeRefusal_.End();
     return false;
 }
 
 void frmIncome::codeEntryStarts(ui::IntegerEdit* box, int16_t code) {
-    if (codeToldBox_ == box) return; // back to a refused code: the entry goes on
+    if (codeRefusal_.StandsIn(box)) return; // back to a refused code: the entry goes on
     codeEntryBox_ = box;
     codeAtEntry_ = code;
 }
 
 void frmIncome::refuseCode(ui::IntegerEdit* box, const QString& message) {
-    codeToldBox_ = box;
-    codeToldValue_ = box->Value();
     const int storedCode = codeAtEntry_;
-    ui::NoteRefusedEntryStands(box, [this, box, storedCode] {
+    codeRefusal_.Stand(box, QString::number(box->Value()), [this, box, storedCode] {
         // Esc: the line's code the certificate holds, shown again.
-        codeToldBox_ = nullptr;
         filling_ = true;
         box->setValue(storedCode);
         filling_ = false;
     });
-    certificateMessage_ = true;
-    ui::MsgBox(message);
-    certificateMessage_ = false;
-    ui::EntryRefused();
+    codeRefusal_.Tell([&] {
+        certificateMessage_ = true;
+        ui::MsgBox(message);
+        certificateMessage_ = false;
+    });
     box->SetFocus();
 }
 

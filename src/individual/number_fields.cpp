@@ -49,12 +49,13 @@ int TaxReferenceBoxToCorrect(const QStringList& typed, const std::vector<int>& l
 
 void CheckTaxReferenceBoxes(const std::vector<ui::TextBox*>& boxes, const QString& where,
                             std::function<void(const QString&)> keep, std::function<QString()> kept) {
-    struct Told {
-        bool typed = false; // a box typed into since the reference was last taken or shown
-        bool told = false;
-        QString text; // the reference last told, while it stands
+    struct Entry {
+        bool typed = false;               // a box typed into since the reference was last taken or shown
+        ui::TextBox* typedIn = nullptr;   // the box typed into last
+        ui::RefusedEntry refusal;         // the reference last told, while it stands (in the box to correct)
+        QString groups;                   // the boxes' texts as told, joined by '/'
     };
-    auto told = std::make_shared<Told>();
+    auto entry = std::make_shared<Entry>();
     auto written = [boxes] {
         QStringList typed;
         for (ui::TextBox* b : boxes) typed << b->Text();
@@ -63,17 +64,17 @@ void CheckTaxReferenceBoxes(const std::vector<ui::TextBox*>& boxes, const QStrin
     for (ui::TextBox* box : boxes) {
         // Only the user's typing (and pasting) marks the boxes: a reference shown in them by
         // the window is no entry, and merely tabbing through them judges nothing.
-        QObject::connect(box, &QLineEdit::textEdited, box, [told] { told->typed = true; });
+        QObject::connect(box, &QLineEdit::textEdited, box, [entry, box] {
+            entry->typed = true;
+            entry->typedIn = box;
+        });
         // Changed from what was told, the refused reference ends: what is typed next is a new
         // entry, judged afresh when the boxes are left (the same wrong number typed again is
         // told again and stands again).
-        QObject::connect(box, &ui::TextBox::Change, box, [boxes, written, told] {
-            if (told->told && written().join(u'/') != told->text) {
-                told->told = false;
-                for (ui::TextBox* b : boxes) ui::NoteRefusedEntryGone(b);
-            }
+        QObject::connect(box, &ui::TextBox::Change, box, [written, entry] {
+            if (entry->refusal.Stands() && written().join(u'/') != entry->groups) entry->refusal.End();
         });
-        QObject::connect(box, &ui::TextBox::LostFocus, box, [boxes, where, keep, kept, told, written] {
+        QObject::connect(box, &ui::TextBox::LostFocus, box, [boxes, where, keep, kept, entry, written] {
             if (ui::FieldMessageShowing()) return;
             QWidget* next = QApplication::focusWidget();
             if (std::find(boxes.begin(), boxes.end(), next) != boxes.end()) return;
@@ -81,10 +82,9 @@ void CheckTaxReferenceBoxes(const std::vector<ui::TextBox*>& boxes, const QStrin
             const QString text = typed.join(u'/');
             // The told reference stands as typed, whatever leaves the boxes, until it is
             // corrected or given back with Esc; a save tells it again (below).
-            if (told->told && text == told->text && !ui::TakingForSave()) return;
-            told->told = false;
-            for (ui::TextBox* b : boxes) ui::NoteRefusedEntryGone(b);
-            if (!told->typed) return;
+            if (entry->refusal.KeptOnLeaving() && text == entry->groups) return;
+            entry->refusal.End();
+            if (!entry->typed) return;
             const QString why = TaxReferenceFault(text, where);
             // Left because their window is being hidden (its unload): a whole reference is
             // taken; a refused one is not told inside the window's hiding, where nothing is
@@ -93,35 +93,35 @@ void CheckTaxReferenceBoxes(const std::vector<ui::TextBox*>& boxes, const QStrin
             // as on any leave: a refused reference is told and stands on its page.
             if (!ui::FieldsWindowShown(boxes.front())) {
                 if (why.isEmpty()) keep(TaxReferenceDigits(text));
-                told->typed = false;
+                entry->typed = false;
                 return;
             }
             if (why.isEmpty()) {
                 // Ten digits, or none: the reference, taken whole as the boxes are left.
-                told->typed = false;
+                entry->typed = false;
                 keep(TaxReferenceDigits(text));
                 return;
             }
-            told->told = true;
-            told->text = text;
             std::vector<int> lengths;
             for (ui::TextBox* b : boxes) lengths.push_back(b->MaxLength());
             // The box to correct: the first with a character that is no digit, else the first
-            // not full.
+            // not full. What was typed is the text of the box typed into, which need not be
+            // the box to correct.
             ui::TextBox* again = boxes[static_cast<size_t>(TaxReferenceBoxToCorrect(typed, lengths))];
-            ui::NoteRefusedEntryStands(again, [boxes, kept, told] {
+            entry->groups = text;
+            const QString typedText = (entry->typedIn ? entry->typedIn : again)->Text();
+            Entry* told = entry.get(); // the give-back lives in the entry it gives back
+            entry->refusal.Stand(again, typedText, [boxes, kept, told] {
                 // Esc: the boxes show the number the client holds again.
-                told->told = false;
                 told->typed = false;
-                for (ui::TextBox* b : boxes) ui::NoteRefusedEntryGone(b);
                 const QString number = kept ? kept() : QString();
                 QStringList groups = ui::SplitIntoGroups(number, {4, 3, 2, 1});
                 if (number.isEmpty()) groups = QStringList{QString(), QString(), QString(), QString()};
                 if (groups.size() == static_cast<qsizetype>(boxes.size()))
                     for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(groups[static_cast<qsizetype>(i)]);
             });
-            ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, QString::fromLatin1(kTaxReferenceTitle));
-            ui::EntryRefused();
+            entry->refusal.Tell(
+                [&] { ui::MsgBox(why, ui::vbExclamation | ui::vbOKOnly, QString::fromLatin1(kTaxReferenceTitle)); });
             if (again->isVisible() && again->isEnabled()) again->SetFocus();
         });
     }

@@ -107,6 +107,11 @@ frmCGTCalcTrust::frmCGTCalcTrust() {
     rand(31, 510);
     numCGLossPrevYear = MakeAmount(this, QStringLiteral("numCGLossPrevYear"), kField, 510);
     numCGLossPrevYear->setToolTip(QStringLiteral("Only negative numbers can be entered here"));
+    // A loss brought forward is the assessed capital loss of the last year: 0 or less. A
+    // figure above 0 is an entry the field refuses, standing as typed until corrected.
+    numCGLossPrevYear->setRule(
+        [](double v) { return v > 0 ? QStringLiteral("Only negative numbers can be entered here.") : QString(); },
+        QStringLiteral("Wrong Value"));
 
     Frame2 = new ui::Frame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -246,7 +251,6 @@ frmCGTCalcTrust::frmCGTCalcTrust() {
     });
     connect(numCGLossPrevYear, &ui::NumberEdit::Change, this,
             [this] { T().CGLossPrevYear = numCGLossPrevYear->Value(); });
-    connect(numCGLossPrevYear, &ui::NumberEdit::LostFocus, this, [this] { lossBroughtForwardLeft(); });
     connect(txtDescription, &ui::TextBox::Change, this, [this] {
         current().TAssetDesc = txtDescription->Text();
         applyEnabling();
@@ -416,14 +420,6 @@ void frmCGTCalcTrust::dateRefused(bool acquired, bool invalid) {
     }
     // Only an entry is refused: the asset keeps the date it has.
     if (Visible()) field->SetFocus();
-}
-
-void frmCGTCalcTrust::lossBroughtForwardLeft() {
-    if (numCGLossPrevYear->Value() <= 0) return;
-    ui::MsgBox(QStringLiteral("Only negative numbers can be entered here."), ui::vbCritical | ui::vbOKOnly,
-               QStringLiteral("Wrong Value"));
-    ui::EntryRefused();
-    if (Visible()) numCGLossPrevYear->SetFocus();
 }
 
 // ---------------------------------------------------------------- display and availability

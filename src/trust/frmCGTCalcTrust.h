@@ -86,7 +86,6 @@ class frmCGTCalcTrust : public ui::Form {
     void acquiredChanged();
     void applyDateRule();
     void dateRefused(bool acquired, bool invalid);
-    void lossBroughtForwardLeft();
     bool filling_ = false; // a date is being shown, not entered
 };
 

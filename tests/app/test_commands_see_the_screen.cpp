@@ -8,9 +8,12 @@
 #include "AppFixture.h"
 
 #include "calculators/frmDDLivAnn.h"
+#include "app/network/NetworkCommands.h"
+#include "app/network/frmLogOff.h"
 #include "individual/frmPersDetails.h"
 #include "individual/identity_numbers.h"
 #include "data/schema/schema.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ui_keys.h"
 #include "store/network_session.h"
@@ -168,6 +171,43 @@ TEST_F(CommandsSeeTheScreen, InitialiseLeavesTheNextClientNothingOfTheBoxes) {
             EXPECT_FALSE(store::PersonFile().changed());
         }
     }
+}
+
+// The log-off's question names each refused entry standing by the text typed in the field
+// that refused it: 99 typed in the second box of the tax reference, refused when the boxes
+// are left for the I.D. number, is listed as "99" whichever box the reference stands in to
+// be corrected (the first, not full, when the reference held nothing; the second when the
+// others hold their groups). Cancel keeps it standing as typed.
+TEST_F(CommandsSeeTheScreen, TheLogOffListsTheTextTypedInTheBoxThatRefusedIt) {
+    const struct {
+        const char* held; // the reference the boxes show, in its groups
+        int toCorrect;    // the box the refusal stands in
+    } cases[] = {{"", 0}, {"0123 456 78 9", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        holdReference(QString::fromLatin1(c.held));
+        auto& w = typeInSecondBox("99");
+        ui::script::ClearRecord();
+        ui_test::Focus(w.txtIDNumSelf); // refused: the focus comes back to the box to correct
+        ASSERT_EQ(Titles(), QStringList{individual::kTaxReferenceTitle});
+        ASSERT_TRUE(ui::HoldsRefusedEntry(w.txtTaxRefNew[c.toCorrect]));
+        ui::script::ClearRecord();
+        ui::script::QueueAnswer(ui::vbCancel); // "Logging-Off ?"
+        app::mnuNetworkLogoff_Click();
+        ASSERT_TRUE(ui::IsLoaded<app::frmLogOff>());
+        ui::Get<app::frmLogOff>().cmdLogOff->DoClick();
+        ASSERT_EQ(Titles().value(0), "Logging-Off ?");
+        const QString question = Texts().value(0);
+        EXPECT_TRUE(question.contains(QStringLiteral("Personal Details: \"99\" typed in a field")))
+            << question.toStdString();
+        EXPECT_TRUE(data::CD().app.NetworkLoggedOn);
+        EXPECT_EQ(w.txtTaxRefNew[1]->Text(), "99");
+        EXPECT_TRUE(ui::HoldsRefusedEntry(w.txtTaxRefNew[c.toCorrect]));
+        ui::Get<app::frmLogOff>().Unload();
+        ui::DropRefusedEntries();
+        w.Unload();
+    }
+    holdReference("0123 456 78 9");
 }
 
 // The draw-down annuity's figures are stored with the individual (his DDLivAnn row): typed

@@ -18,6 +18,7 @@
 #include "engine/Reset.h"
 #include "platform/db/db.h"
 #include "platform/report/ReportControl.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/ReadOnlyGrid.h"
 #include "platform/ui/ui_keys.h"
@@ -445,7 +446,10 @@ TEST_F(Windows, LivingAnnuityScheduleWidthAndMessages) {
     EXPECT_EQ(w.grdPayments->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_NEAR(w.grdPayments->Width(), 6200, 15);
 
-    typeValue(w.numInitDraw[0], 20000);
+    ASSERT_TRUE(ui_test::Focus(w.numInitDraw[0]));
+    ui_test::SelectAllText();
+    ui_test::Type(QStringLiteral("20000"));
+    ui_test::Focus(w.numInitDraw[1]);
     ASSERT_FALSE(ui::script::MessageTexts().isEmpty());
     EXPECT_EQ(ui::script::MessageTexts().back(), "The Initial Monthly Income can only be maximum of 14 583");
     EXPECT_EQ(ui::script::Record().back().title, "Initial Monthly Income Drawn");
@@ -453,6 +457,54 @@ TEST_F(Windows, LivingAnnuityScheduleWidthAndMessages) {
     emit w.numMinIncAllowed->RangeError();
     EXPECT_EQ(ui::script::MessageTexts().back(), "The Minimum income allowed cannot be below 2.5% or exceed 17.5%");
     EXPECT_DOUBLE_EQ(w.numMinIncAllowed->Value(), 2.5);
+}
+
+// A living annuity pays between 2.5% and 17.5% of the amount invested a year. Against
+// 1 000 000 a first draw of 50 000 a month (600 000 a year, 60%) is refused and stands as
+// typed, the taxpayer keeping his 5 000; an amount invested of 100 000 typed against the
+// 5 000 held (60% again) is refused in its own field. A draw of 20 000 (24%) refused against
+// 1 000 000 is 12% of 2 000 000, which the 5 000 held (3%) allows: once that is invested, the
+// close of the window takes the draw that stood, and nothing stands.
+TEST_F(Windows, ALivingAnnuitysDrawAndAmountInvestedAreRefusedAsTypedAndTakenOnceAllowed) {
+    livingAnnuityInputs();
+    P().ToYear1 = 0;
+    auto& w = ui::Get<frmDDLivAnn>();
+    w.Show();
+    auto typeAndLeave = [&w](ui::LineBase* field, const char* text) {
+        ASSERT_TRUE(ui_test::Focus(field));
+        ui_test::SelectAllText();
+        ui_test::Type(QString::fromLatin1(text));
+        ui_test::Focus(w.numInitDraw[1]);
+    };
+    ui::script::ClearRecord();
+    typeAndLeave(w.numInitDraw[0], "50000");
+    EXPECT_EQ(ui::script::MessageTexts(), QStringList{"The Initial Monthly Income can only be maximum of 14 583"});
+    EXPECT_TRUE(ui::HoldsRefusedEntry(w.numInitDraw[0]));
+    EXPECT_EQ(w.numInitDraw[0]->Text(), "50000");
+    EXPECT_DOUBLE_EQ(P().LAInitDraw0, 5000);
+    ASSERT_TRUE(ui_test::Focus(w.numInitDraw[0]));
+    ui_test::Esc();
+    EXPECT_FALSE(ui::HoldsRefusedEntry(w.numInitDraw[0]));
+
+    ui::script::ClearRecord();
+    typeAndLeave(w.numLumpInv, "100000");
+    EXPECT_EQ(ui::script::MessageTexts(), QStringList{"The Initial Monthly Income can only be maximum of 1 458"});
+    EXPECT_TRUE(ui::HoldsRefusedEntry(w.numLumpInv));
+    EXPECT_DOUBLE_EQ(P().LSAmt, 1000000);
+    ASSERT_TRUE(ui_test::Focus(w.numLumpInv));
+    ui_test::Esc();
+
+    typeAndLeave(w.numInitDraw[0], "20000");
+    ASSERT_TRUE(ui::HoldsRefusedEntry(w.numInitDraw[0]));
+    ui::script::ClearRecord();
+    typeAndLeave(w.numLumpInv, "2000000");
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty()) << ui::script::MessageTexts().join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(P().LSAmt, 2000000);
+    EXPECT_TRUE(ui::TakeEntriesOfWindow(&w));
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty()) << ui::script::MessageTexts().join(" | ").toStdString();
+    EXPECT_FALSE(ui::HoldsRefusedEntry(w.numInitDraw[0]));
+    EXPECT_DOUBLE_EQ(P().LAInitDraw0, 20000);
+    w.Unload();
 }
 
 // The chart button is there whenever the projection is, and draws the projection's years

@@ -14,6 +14,7 @@
 #include "app/AppFixture.h"
 #include "app/files/FileListWindow.h"
 #include "app/network/NetworkCommands.h"
+#include "calculators/frmDDLivAnn.h"
 #include "calculators/paye_check_window.h"
 #include "company/frmCompanyDetails.h"
 #include "data/schema/schema.h"
@@ -35,7 +36,9 @@
 #include "store/records/trust_bindings.h"
 #include "store/records/trust_open.h"
 #include "store/sysadmin.h"
+#include "trust/frmCGTCalcTrust.h"
 #include "trust/frmTrustDetails.h"
+#include "trust/frmTrustIncExp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,6 +139,7 @@ class RealDisplayRoads : public display::UsersRegisterTest {
 
   public:
     using apptest::AppTest::Window;
+    using apptest::AppTest::Exec;
     int index(const KindCase& k) const { return static_cast<int>(&k - kKinds); }
     QString masterOf(const KindCase& k) const { return masters[index(k)]; }
     QString stored(const KindCase& k) const {
@@ -1086,6 +1090,9 @@ struct StandingField {
     const char* acceptedHeld;   // and what the client holds then
     std::function<QPointer<QWidget>(RealDisplayRoads&)> show; // the window shown, the field's page chosen
     std::function<QString()> held; // the client's value, as the master writes it
+    // The master's rows the field's window reads made first, when the kind's own rows hold
+    // none of the field's table.
+    std::function<void(RealDisplayRoads&)> prepare = {};
 };
 
 QString plainFigure(double v) { return QString::number(v, 'f', 0); }
@@ -1116,6 +1123,37 @@ const StandingField kStandingFields[] = {
          return t.openShownAt(kKinds[0], [] { return ui::Get<individual::frmPersDetails>().dtDateBirth; });
      },
      [] { return vb::FormatDate(data::CD().person.DateOfBirth, "dd/mm/yyyy"); }},
+    // The trust's capital loss brought forward from last year is 0 or less: +50 000 is refused
+    // by the capital gains calculator, the trust keeping the 0 it had.
+    {"trust_loss_brought_forward", 1, "50000", "-5000", "Wrong Value", "TRUSTIncExpend", "CGLossPrevYear", "0",
+     "-5000", "-5000",
+     [](RealDisplayRoads& t) {
+         return t.openShownAt(kKinds[1], [&t]() -> QWidget* {
+             t.Window().RunItem("mnuTrustIncExp");
+             ui::Get<trust::frmTrustIncExp>().cmdItemise[5]->DoClick();
+             return ui::Get<trust::frmCGTCalcTrust>().numCGLossPrevYear;
+         });
+     },
+     [] { return plainFigure(data::CD().trust.CGLossPrevYear); },
+     [](RealDisplayRoads& t) {
+         t.Exec(t.masters[1], "INSERT INTO TRUSTIncExpend (TDCLNO, CGLossPrevYear) SELECT 1, 0 WHERE NOT EXISTS "
+                              "(SELECT 1 FROM TRUSTIncExpend WHERE TDCLNO = 1)");
+     }},
+    // A living annuity of 1 000 000 pays at most 17.5% a year: 14 583 a month. A first draw of
+    // 50 000 a month is refused, the taxpayer keeping the 0 he had; 10 000 is taken.
+    {"living_annuity_draw", 0, "50000", "10000", "Initial Monthly Income Drawn", "DDLivAnn", "LAInitDraw0", "0",
+     "10000", "10000",
+     [](RealDisplayRoads& t) {
+         return t.openShownAt(kKinds[0], [&t]() -> QWidget* {
+             t.Window().RunItem("mnuDDLivAnn");
+             return ui::Get<calculators::frmDDLivAnn>().numInitDraw[0];
+         });
+     },
+     [] { return plainFigure(data::CD().person.LAInitDraw0); },
+     [](RealDisplayRoads& t) {
+         t.Exec(t.masters[0], "INSERT INTO DDLivAnn (DCLNO, LSAmt, LAInitDraw0) SELECT 1, 1000000, 0 WHERE NOT "
+                              "EXISTS (SELECT 1 FROM DDLivAnn WHERE DCLNO = 1)");
+     }},
 };
 
 // A refused entry is its field's own state. Told once (the save that found it), it stands
@@ -1154,6 +1192,7 @@ class RefusedEntryStands : public RealDisplayRoads, public testing::WithParamInt
     // the keyboard by a click (`before` is what it shows then), the refused entry typed and
     // told by a save's stop.
     QPointer<QWidget> told(const StandingField& s, QString* before = nullptr) {
+        if (s.prepare) s.prepare(*this);
         setMaster(s, s.stored);
         startMaster = master(s);
         QPointer<QWidget> f = s.show(*this);
@@ -1346,8 +1385,14 @@ struct UsersClose {
     std::function<void(ui::Form*)> close;
 };
 
+// The window's OK button (the calculators name it cmdOK).
+QWidget* okOf(ui::Form* w) {
+    QWidget* ok = w->findChild<QWidget*>(QStringLiteral("cmdOk"));
+    return ok ? ok : w->findChild<QWidget*>(QStringLiteral("cmdOK"));
+}
+
 const UsersClose kUsersCloses[] = {
-    {"its OK", [](ui::Form* w) { display::Click(w->findChild<QWidget*>(QStringLiteral("cmdOk"))); }},
+    {"its OK", [](ui::Form* w) { display::Click(okOf(w)); }},
     {"its close box", [](ui::Form* w) { display::Click(w->SubWindow(), closeBoxOf(w->SubWindow())); }},
     {"Tab, then Esc", [](ui::Form*) { display::Keys({"Tab", "Escape"}); }},
 };
@@ -1365,7 +1410,7 @@ TEST_P(RefusedEntryStands, TheUsersCloseOfItsWindowKeepsIt) {
             QPointer<QWidget> f = told(s);
             QPointer<ui::Form> w = formOf(f);
             ASSERT_TRUE(w && w->SubWindow());
-            ASSERT_TRUE(w->findChild<QWidget*>(QStringLiteral("cmdOk")));
+            ASSERT_TRUE(okOf(w));
             if (corrected) {
                 typeInto(f, s.accepted);
                 display::Key("Tab");

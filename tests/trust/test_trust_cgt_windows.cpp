@@ -2,6 +2,8 @@
 // what they show, what OK hands over and the faults they no longer have.
 
 #include "fixtures.h"
+#include "platform/ui/FocusedEntry.h"
+#include "platform/ui/ui_keys.h"
 
 #include "data/ClientData.h"
 #include "individual/frmItemise.h"
@@ -130,10 +132,18 @@ TEST_F(TrustFolderTest, CalculatorRefusesAPositiveLossAndTheFiveHundredAndFirstA
     auto& w = ui::Get<trust::frmCGTCalcTrust>();
     w.Show();
     EXPECT_EQ(w.Caption(), QStringLiteral("Capital Gains Tax Calculator :  Asset number 0 of 0"));
-    w.numCGLossPrevYear->setValue(5000);
-    emit w.numCGLossPrevYear->LostFocus();
+    // Typed and left, a positive loss is refused: told, it stands as typed with the trust
+    // keeping what it had, until Esc gives that back.
+    ASSERT_TRUE(ui_test::Focus(w.numCGLossPrevYear));
+    ui_test::Type(QStringLiteral("5000"));
+    ui_test::Focus(w.cmdOk); // the calculator holds no asset yet: OK and Add are what takes the focus
     ASSERT_FALSE(ui::script::MessageTexts().isEmpty());
     EXPECT_EQ(ui::script::MessageTexts().last(), QStringLiteral("Only negative numbers can be entered here."));
+    EXPECT_TRUE(ui::HoldsRefusedEntry(w.numCGLossPrevYear));
+    EXPECT_DOUBLE_EQ(T().CGLossPrevYear, 0);
+    ASSERT_TRUE(ui_test::Focus(w.numCGLossPrevYear));
+    ui_test::Esc();
+    EXPECT_FALSE(ui::HoldsRefusedEntry(w.numCGLossPrevYear));
     w.cmdAdd_Click();
     w.txtDescription->setText(QStringLiteral("Shares"));
     auto& a = T().CGTAssets[0];

@@ -4,7 +4,6 @@
 #include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Form.h"
 
-#include <QLineEdit>
 #include <QWidget>
 
 namespace app {
@@ -26,9 +25,10 @@ QString RefusedEntriesList() {
         QString window;
         for (QWidget* w = field; w && window.isEmpty(); w = w->parentWidget())
             if (qobject_cast<ui::Form*>(w)) window = w->windowTitle().trimmed();
-        const auto* box = qobject_cast<QLineEdit*>(field);
+        // What was typed and told, as the field that refused it holds it (the four boxes of a
+        // tax reference stand in the box to correct, which need not be the one typed in).
         list += QStringLiteral("    %1: \"%2\" typed in a field, not taken (refused)\r\n")
-                    .arg(window, box ? box->text().left(40) : QString());
+                    .arg(window, ui::RefusedEntryText(field).left(40));
     }
     return list;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The refused entries standing in a kind of client's windows (app::ClientWindows), asked
 // by every save of the kind and let go by every leave of it without saving. A refused entry
-// is its field's own state (ui::HoldsRefusedEntry): the save asks every field, whatever has
+// is its field's own state (ui::RefusedEntry): the save asks every field, whatever has
 // the focus and whichever window is active; another kind's entries are not its concern.
 
 #include "data/ClientData.h"
@@ -19,7 +19,7 @@ bool TakeEntriesForSave(data::Kind kind);
 void DropRefusedEntries(data::Kind kind);
 
 // The refused entries standing in every kind's windows, one line each naming the window and
-// what stands in its field; empty when none stands.
+// the text told of its field's entry; empty when none stands.
 QString RefusedEntriesList();
 
 } // namespace app

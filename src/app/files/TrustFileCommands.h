@@ -16,7 +16,8 @@ namespace app {
 class MDIForm1;
 
 // Step A: the itemisation grid, the rental-income and the capital-gains calculators of
-// the trust closed through their OK.
+// the trust closed through their OK; a calculator holding a refused entry stays open, for
+// the question or the save that follows to ask about it.
 void CloseTrustCalculators();
 // The save of the open trust: over its record when it has one (opened, or saved as new
 // since), else as a new trust. A failure is shown; true when saved.

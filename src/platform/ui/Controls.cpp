@@ -218,7 +218,7 @@ void LineBase::focusOutEvent(QFocusEvent* e) {
     NoteFieldLeft(this, e->reason());
     // A refusal handler may have put the focus straight back: then it never left. So too
     // a refused entry kept, whose focus comes back with the window after the message.
-    if (!hasFocus() && !keepsRefusedEntry()) focusOut(this, hadFocus_, e);
+    if (!hasFocus() && !ownRefusalStands()) focusOut(this, hadFocus_, e);
 }
 
 // ---- TextBox

@@ -191,12 +191,14 @@ class LineBase : public QLineEdit, public Control {
     // arriving: the focus comes from elsewhere (not back from another program or a menu).
     virtual void enteringField(bool arriving) { (void)arriving; }
     virtual void leavingField(Qt::FocusReason reason) { (void)reason; }
-    // Whether the field refused the entry it was left with and keeps it, the focus given
-    // back to it: then it was never left, and LostFocus is not raised, even while the
-    // focus is still on its way back (a message box just closed leaves the window inactive
-    // until the window system gives it back). The window's own LostFocus handlers (a
-    // recalculation, a refill) thus run only on an accepted entry.
-    virtual bool keepsRefusedEntry() const { return false; }
+    // Whether the field's own judging (before LostFocus, the edits') refused the entry it
+    // was left with and keeps it standing, the focus given back to it: then it was never
+    // left, and LostFocus is not raised, even while the focus is still on its way back (a
+    // message box just closed leaves the window inactive until the window system gives it
+    // back). The window's own LostFocus handlers (a recalculation, a refill) thus run only on
+    // an accepted entry. A refusal told by a LostFocus handler (ui::CheckOnLeaving) is no
+    // field's own: that handler is asked again on each leave.
+    virtual bool ownRefusalStands() const { return false; }
 
   private:
     bool hadFocus_ = false;
@@ -205,7 +207,7 @@ class LineBase : public QLineEdit, public Control {
 // A one-line text box. Change is raised for every change of the text, typed or set by
 // code. MaxLength (0: no limit) stops the user's typing and pasting; a longer text set by
 // code is kept whole, as the old box did, so loading a long stored value loses nothing.
-// A text set by code while a refused entry stands in the box (ui::HoldsRefusedEntry) is
+// A text set by code while a refused entry stands in the box (ui::RefusedEntry) is
 // held for Esc to give back, and the box goes on showing the entry as typed.
 class TextBox : public LineBase {
     Q_OBJECT

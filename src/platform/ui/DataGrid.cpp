@@ -331,13 +331,15 @@ class DataGridDelegate : public QStyledItemDelegate {
         // refused whole when the cell is left (setData), never dropped on the way.
         // A refused entry standing in it ends with the user's correction.
         if (auto* line = qobject_cast<QLineEdit*>(w))
-            connect(line, &QLineEdit::textEdited, line, [line] { NoteRefusedEntryGone(line); });
+            connect(line, &QLineEdit::textEdited, line, [this, line] {
+                if (grid_->refusedCell_.StandsIn(line)) grid_->refusedCell_.End();
+            });
         return w;
     }
     // The cell's value shown again in its editor (the view does it when the cell's data is
     // told changed) never writes over a refused entry the editor keeps as typed.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (grid_->cellRefused_ || HoldsRefusedEntry(editor)) return;
+        if (grid_->cellRefused_ || grid_->refusedCell_.StandsIn(editor)) return;
         QStyledItemDelegate::setEditorData(editor, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
@@ -354,7 +356,8 @@ class DataGridDelegate : public QStyledItemDelegate {
         if (e->type() == QEvent::FocusOut) {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
             if (r == Qt::MenuBarFocusReason || r == Qt::PopupFocusReason) return false;
-            if (auto* w = qobject_cast<QWidget*>(o); w && HoldsRefusedEntry(w) && !TakingForSave()) return false;
+            if (auto* w = qobject_cast<QWidget*>(o); grid_->refusedCell_.StandsIn(w) && grid_->refusedCell_.KeptOnLeaving())
+                return false;
         }
         return QStyledItemDelegate::eventFilter(o, e);
     }
@@ -371,7 +374,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataGridMod
     setItemDelegate(delegate);
     // An editor the user closed (Tab, Return, Esc) is no longer the one CommitEdit ends.
     connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* e) {
-        if (editor_ == e && !HoldsRefusedEntry(e)) editor_.clear();
+        if (editor_ == e && !refusedCell_.StandsIn(e)) editor_.clear();
     });
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -506,10 +509,10 @@ bool DataGrid::CommitEdit() {
         QWidget* e = editor_;
         // A refused entry standing in the cell was told: a command stops on it without a
         // second word, a save tells it again.
-        if (HoldsRefusedEntry(e) && !TakingForSave()) return false;
+        if (refusedCell_.StandsIn(e) && refusedCell_.KeptOnLeaving()) return false;
         commitData(e);
         closeEditor(e, QAbstractItemDelegate::NoHint);
-        if (HoldsRefusedEntry(e)) return false; // refused: the editor keeps it as typed
+        if (refusedCell_.StandsIn(e)) return false; // refused: the editor keeps it as typed
         editor_.clear();
     }
     const int r = CurrentRow();
@@ -561,7 +564,7 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     return QTableView::edit(index, trigger, event);
 }
 
-bool DataGrid::HoldsRefusedCell() const { return editor_ && HoldsRefusedEntry(editor_); }
+bool DataGrid::HoldsRefusedCell() const { return editor_ && refusedCell_.StandsIn(editor_); }
 
 void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     if (cellRefused_ && editor && editor == editor_) {
@@ -570,7 +573,8 @@ void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
         // cell's value (the editor closed, the value unchanged).
         cellRefused_ = false;
         QPointer<QWidget> e = editor;
-        NoteRefusedEntryStands(editor, [this, e] {
+        const auto* line = qobject_cast<const QLineEdit*>(editor);
+        refusedCell_.Stand(editor, line ? line->text() : QString(), [this, e] {
             if (!e) return;
             QTableView::closeEditor(e, QAbstractItemDelegate::RevertModelCache);
             if (editor_ == e) editor_.clear();

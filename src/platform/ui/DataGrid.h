@@ -25,6 +25,8 @@
 // "# ### ##0.00" and kin (two decimals), "General Number", "Short Date" (dd/mm/yyyy) and
 // "Yes/No" (0 "No", anything else "Yes").
 
+#include "platform/ui/FocusedEntry.h"
+
 #include <QPointer>
 #include <QTableView>
 #include <QVariant>
@@ -77,7 +79,7 @@ class DataGrid : public QTableView {
     // refused (the row stays pending).
     bool CommitEdit();
     // A refused entry stands in the open cell editor: told, kept as typed until it is
-    // corrected or Esc gives back the cell's value (ui::HoldsRefusedEntry of the editor).
+    // corrected or Esc gives back the cell's value (the grid's RefusedEntry).
     bool HoldsRefusedCell() const;
     // A cell editor is open (an entry typed, not yet ended).
     bool Editing() const { return editor_ && state() == QAbstractItemView::EditingState; }
@@ -121,6 +123,7 @@ class DataGrid : public QTableView {
     QString lastError_;
     bool moving_ = false;
     bool cellRefused_ = false; // the cell's entry just refused: its editor stays open with it
+    RefusedEntry refusedCell_; // the refused entry standing in the open editor, as typed
     bool keepingCell_ = false; // the cursor put back on a cell holding a refused entry
     friend class DataGridDelegate;
 };

@@ -101,24 +101,15 @@ ValueEdit::ValueEdit(QWidget* parent) : LineBase(parent) {
     connect(this, &QLineEdit::textEdited, this, &ValueEdit::userEdited);
 }
 
-void ValueEdit::keepRefused(bool keep) {
-    keptRefused_ = keep;
-    if (keep)
-        NoteRefusedEntryStands(this, [this] { giveBack(); });
-    else
-        NoteRefusedEntryGone(this);
-}
-
 void ValueEdit::giveBack() {
-    // Esc: the value the client holds, shown again (the refusal's end is already told).
-    keptRefused_ = false;
+    // Esc: the value the client holds, shown again (the refusal has ended).
     pending_ = false;
     refusedText_.clear();
     showValue();
 }
 
 void ValueEdit::setRawValue(double v) {
-    if ((keptRefused_ || HoldsUntakenEntry(this)) && !answering_) {
+    if ((refusal_.Stands() || HoldsUntakenEntry(this)) && !answering_) {
         // A window's refill (its activation, a calculation) writes into the value the client
         // holds, never over the refused entry the field shows: that stands until it is
         // corrected or given back with Esc.
@@ -129,8 +120,7 @@ void ValueEdit::setRawValue(double v) {
         return;
     }
     pending_ = false;
-    keepRefused(false);
-    valueGiven_ = true;
+    refusal_.End();
     refusedText_.clear();
     const bool changed = v != value_;
     value_ = v;
@@ -144,7 +134,7 @@ void ValueEdit::showValue() {
 }
 
 void ValueEdit::userEdited() {
-    keepRefused(false);
+    refusal_.End();
     if (!pending_) {
         pending_ = true;
         entryStart_ = value_;
@@ -164,6 +154,9 @@ void ValueEdit::Commit() {
     double v = 0;
     const Verdict verdict = judge(text(), v);
     if (verdict == Verdict::Accept) {
+        // Asked again by a save, an entry refused before may be taken now (a limit that
+        // follows another field moved): it no longer stands.
+        refusal_.End();
         const bool changed = v != value_;
         value_ = v;
         showValue();
@@ -171,28 +164,23 @@ void ValueEdit::Commit() {
         return;
     }
     // Refused: back to the value before the entry (typing may have moved it), then tell.
-    // A field that keeps the refused text shows it until it is corrected or left.
+    // The refused text stands in the field until it is corrected or given back.
     refusedText_ = text();
     pending_ = false;
     const bool changed = value_ != entryStart_;
     value_ = entryStart_;
-    if (keepsRefusedText())
-        keepRefused(true);
-    else
-        showValue();
+    refusal_.Stand(this, refusedText_, [this] { giveBack(); });
     if (changed) emit Change();
-    valueGiven_ = false;
-    answering_ = true; // the window's answer to the refusal may set a value of its own
-    refused(verdict);
+    // The window's answer to the refusal may set a value of its own (the limit, say), which
+    // the field then shows: the entry is then not refused to a command taking it.
+    answering_ = true;
+    refusal_.Tell([this, verdict] { refused(verdict); });
     answering_ = false;
-    // The field's answer to a command taking its entry: refused, unless the window answered
-    // the refusal with a value of its own (the limit, say), which the field now shows.
-    if (!valueGiven_) EntryRefused();
 }
 
 void ValueEdit::enteringField(bool arriving) {
     if (arriving) focusValue_ = value_;
-    if (!pending_ && !keptRefused_) {
+    if (!pending_ && !refusal_.Stands()) {
         // The editable form (a number without its mask); hasFocus() is not yet true here.
         const QString t = display(value_, true);
         if (t != text()) QLineEdit::setText(t);
@@ -208,11 +196,11 @@ void ValueEdit::leavingField(Qt::FocusReason reason) {
     // or when the field is left after the menu closes.
     const bool forAWhile = isVisible() && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
                                            reason == Qt::MenuBarFocusReason);
-    if (keptRefused_) {
+    if (refusal_.Stands()) {
         // A save taking the entry tells the refusal again and stops, as often as it is
         // asked for. Any other leave (Tab, a click, another window, a command that stores
         // nothing) leaves the told entry standing as typed: only a correction or Esc ends it.
-        if (TakingForSave() && !forAWhile) {
+        if (!refusal_.KeptOnLeaving() && !forAWhile) {
             pending_ = true;
             entryStart_ = value_;
             Commit();
@@ -220,7 +208,7 @@ void ValueEdit::leavingField(Qt::FocusReason reason) {
         return;
     }
     if (!forAWhile) Commit();
-    if (!pending_ && !keptRefused_) showValue();
+    if (!pending_ && !refusal_.Stands()) showValue();
 }
 
 // ---- NumericEdit
@@ -303,7 +291,13 @@ ValueEdit::Verdict NumericEdit::judge(const QString& text, double& v) const {
     if (whole_ && (v < INT32_MIN || v > INT32_MAX)) return Verdict::OutOfRange;
     v = fit(v);
     if (v < min_ || v > max_) return Verdict::OutOfRange;
+    if (ruleFault_ && !ruleFault_(v).isEmpty()) return Verdict::Ruled;
     return Verdict::Accept;
+}
+
+void NumericEdit::setRule(std::function<QString(double)> fault, const QString& title) {
+    ruleFault_ = std::move(fault);
+    ruleTitle_ = title;
 }
 
 bool NumericEdit::takeWhileTyping(const QString& text, double& v) const {
@@ -319,6 +313,13 @@ void NumericEdit::refused(Verdict why) {
     if (why == Verdict::Invalid) {
         MsgBox(NotANumberMessage(RefusedText(), whole_), vbExclamation | vbOKOnly,
                QString::fromLatin1(kNotANumberTitle));
+        if (isVisible()) SetFocus();
+        return;
+    }
+    if (why == Verdict::Ruled) {
+        double v = 0;
+        ReadFigure(RefusedText(), whole_, v);
+        MsgBox(ruleFault_(fit(v)), vbCritical | vbOKOnly, ruleTitle_);
         if (isVisible()) SetFocus();
         return;
     }

@@ -29,7 +29,10 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/vb/vb.h"
+
+#include <functional>
 
 class QLineEdit;
 
@@ -78,34 +81,31 @@ class ValueEdit : public LineBase {
     // The text the field shows for a value, with and without the focus.
     virtual QString display(double v, bool focused) const = 0;
     // Reads the user's text: the value, or why it is refused.
-    enum class Verdict { Accept, OutOfRange, Invalid, TooLarge };
+    enum class Verdict { Accept, OutOfRange, Invalid, TooLarge, Ruled };
     virtual Verdict judge(const QString& text, double& v) const = 0;
     // While typing: whether the text so far already gives a value to take (numbers: any
     // number within the limits; dates: a whole date d/m/yyyy within the limits).
     virtual bool takeWhileTyping(const QString& text, double& v) const;
     virtual void refused(Verdict why) = 0; // raise the refusal event
-    // A refused entry stays in the field as typed, so that it can be corrected; Esc in the
-    // field shows the value it holds (the one before the entry).
-    virtual bool keepsRefusedText() const { return true; }
     void showValue(); // the text for the current value
     double entryStart() const { return entryStart_; }
 
     void enteringField(bool arriving) override;
     void leavingField(Qt::FocusReason reason) override;
-    bool keepsRefusedEntry() const override { return keptRefused_; }
+    bool ownRefusalStands() const override { return refusal_.Stands(); }
 
   private:
     void userEdited();
-    void keepRefused(bool keep); // keptRefused_, told to the save's check
-    void giveBack();             // Esc over a refused entry: the value held shown again
+    void giveBack(); // Esc over a refused entry: the value held shown again
     double value_ = 0;
     double focusValue_ = 0;
     double entryStart_ = 0; // the value before the pending entry
     bool pending_ = false;
     QString refusedText_;
-    bool keptRefused_ = false; // the field shows a refused entry, told and unchanged since
-    bool valueGiven_ = false;  // a value was set since the refusal was raised
-    bool answering_ = false;   // the refusal is being told: a value set now ends it
+    // The refused entry the field shows as typed, told and unchanged since: it stays there to
+    // be corrected, and Esc shows the value the field holds (the one before the entry).
+    RefusedEntry refusal_;
+    bool answering_ = false; // the refusal is being told: a value set now ends it
 };
 
 // Shared by the numeric and whole-number edits: limits, format mask, RangeError. An
@@ -128,6 +128,11 @@ class NumericEdit : public ValueEdit {
     // number is shown for editing.
     QString Format() const { return format_; }
     void setFormat(const QString& mask);
+    // A rule of the window's own that a figure typed must keep besides the limits (one that
+    // follows other fields): `fault` says what is wrong with a figure (empty: nothing). A
+    // figure it faults is refused as every entry is, told in a message (`title`) and standing
+    // as typed until corrected or given back with Esc; the field keeps its previous figure.
+    void setRule(std::function<QString(double)> fault, const QString& title);
 
   signals:
     // The user completed an entry outside MinValue..MaxValue; the field is back at its
@@ -153,6 +158,8 @@ class NumericEdit : public ValueEdit {
     double min_;
     double max_;
     QString format_;
+    std::function<QString(double)> ruleFault_;
+    QString ruleTitle_;
     QFont designed_;      // the field's own font
     bool shrunk_ = false; // the figure is shown smaller than designed_
     bool fitting_ = false;

@@ -16,34 +16,31 @@ bool FieldMessageShowing() { return showing; }
 
 void CheckOnLeaving(TextBox* box, std::function<QString(const QString&)> fault, const QString& title,
                     std::function<void()> again) {
-    auto told = std::make_shared<QString>(); // the text last told, while it stands
-    auto wasTold = std::make_shared<bool>(false);
-    QObject::connect(box, &TextBox::Change, box, [box, told, wasTold] {
-        if (*wasTold && box->text() != *told) {
-            *wasTold = false;
-            NoteRefusedEntryGone(box);
-        }
+    auto refusal = std::make_shared<RefusedEntry>(); // the text last told, while it stands
+    QObject::connect(box, &TextBox::Change, box, [box, refusal] {
+        if (refusal->Stands() && box->text() != refusal->Text()) refusal->End();
     });
-    QObject::connect(box, &TextBox::LostFocus, box, [box, fault, title, again, told, wasTold] {
+    QObject::connect(box, &TextBox::LostFocus, box, [box, fault, title, again, refusal] {
         if (showing) return;
         const QString text = box->text();
         // The told entry stands as typed, whatever leaves it, until it is corrected or given
         // back with Esc; a save tells it again.
-        if (*wasTold && text == *told && !TakingForSave()) return;
+        if (refusal->KeptOnLeaving(text)) return;
         const QString why = fault(text);
-        if (why.isEmpty()) return;
-        *told = text;
-        *wasTold = true;
-        NoteRefusedEntryStands(box, [box, wasTold, again] {
+        if (why.isEmpty()) {
+            refusal->End(); // asked again by a save, a text its check now takes
+            return;
+        }
+        refusal->Stand(box, text, [box, again] {
             // Esc: the text the client holds, shown again.
-            *wasTold = false;
             box->setText(box->HeldText());
             if (again) again();
         });
-        showing = true;
-        MsgBox(why, vbExclamation | vbOKOnly, title);
-        showing = false;
-        EntryRefused();
+        refusal->Tell([&] {
+            showing = true;
+            MsgBox(why, vbExclamation | vbOKOnly, title);
+            showing = false;
+        });
         if (box->isVisible() && box->isEnabled()) box->SetFocus();
     });
 }

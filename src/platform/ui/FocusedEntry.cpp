@@ -24,17 +24,43 @@ namespace {
 bool* refusedAnswer = nullptr;
 Taking taking = Taking::Command; // what that command is, while it takes the entry
 
-// Every field whose refused entry stands, told: each one's own state, whatever has the
-// focus. `giveBack` shows the value the client holds again (Esc in the field).
-struct Standing {
-    QPointer<QWidget> field;
-    std::function<void()> giveBack;
-    QPalette palette; // the field's own colours, given back with the entry's end
+} // namespace
+
+// Every refused entry standing, told: each one its field's own state, whatever has the focus
+// (a field's RefusedEntry, listed while it stands). Never destroyed: a field's entry may go
+// with its field after the program's statics.
+class RefusedEntries {
+  public:
+    static std::vector<RefusedEntry*>& standing() {
+        static auto* s = new std::vector<RefusedEntry*>;
+        return *s;
+    }
+    static RefusedEntry* in(const QWidget* field) {
+        if (!field) return nullptr;
+        for (RefusedEntry* e : standing())
+            if (e->field_ == field) return e;
+        return nullptr;
+    }
+    static void forget(RefusedEntry* entry) {
+        auto& s = standing();
+        s.erase(std::remove(s.begin(), s.end(), entry), s.end());
+    }
+    // The entries of fields gone (a window closed): nothing of them stands any more.
+    static void forgetClosed() {
+        auto& s = standing();
+        for (RefusedEntry* e : s)
+            if (!e->field_) e->giveBack_ = {};
+        s.erase(std::remove_if(s.begin(), s.end(), [](const RefusedEntry* e) { return !e->field_; }), s.end());
+    }
+    static std::vector<QPointer<QWidget>> fields() {
+        forgetClosed();
+        std::vector<QPointer<QWidget>> f;
+        for (const RefusedEntry* e : standing()) f.push_back(e->field_);
+        return f;
+    }
 };
-std::vector<Standing>& standings() {
-    static std::vector<Standing> s;
-    return s;
-}
+
+namespace {
 
 // The field the user was typing in when the focus went, for a while, to something that is
 // no field of a window (the menu bar after a menu letter, a menu, nothing at all): its
@@ -92,16 +118,6 @@ void choosePagesOf(QWidget* field) {
     }
 }
 
-std::vector<Standing>::iterator find(const QWidget* field) {
-    auto& s = standings();
-    return std::find_if(s.begin(), s.end(), [field](const Standing& e) { return e.field == field; });
-}
-
-void forgetClosed() {
-    auto& s = standings();
-    s.erase(std::remove_if(s.begin(), s.end(), [](const Standing& e) { return !e.field; }), s.end());
-}
-
 // Esc in a field that holds a refused entry gives back the value its client holds; it is
 // the field's own key there, before its window's Esc handling (which may close it).
 class EscWatch : public QObject {
@@ -110,14 +126,12 @@ class EscWatch : public QObject {
         if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape) return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w != QApplication::focusWidget()) return false;
-        auto it = find(w);
-        if (it == standings().end()) return false;
-        std::function<void()> giveBack = it->giveBack;
-        NoteRefusedEntryGone(w);
+        RefusedEntry* entry = RefusedEntries::in(w);
+        if (!entry) return false;
         // The entry given up is no typing left to take either: nothing holds the field's
         // text against what the client holds coming back.
         forgetHeld(w);
-        if (giveBack) giveBack();
+        entry->GiveBack();
         return true;
     }
 };
@@ -222,10 +236,9 @@ void bringBack(QWidget* field) {
 // Each refused entry standing in a field `ofClient` names (every one when none): its window
 // comes to the front, its message is told again, and the save stops; true when none stands.
 bool noneStands(const std::function<bool(const QWidget*)>& ofClient) {
-    forgetClosed();
     std::vector<QPointer<QWidget>> fields;
-    for (const Standing& s : standings())
-        if (standsInShownWindow(s.field) && (!ofClient || ofClient(s.field))) fields.push_back(s.field);
+    for (const QPointer<QWidget>& f : RefusedEntries::fields())
+        if (standsInShownWindow(f) && (!ofClient || ofClient(f))) fields.push_back(f);
     for (const QPointer<QWidget>& f : fields) {
         if (!f || !HoldsRefusedEntry(f)) continue;
         bringBack(f);
@@ -259,60 +272,83 @@ void EntryRefused() {
     if (refusedAnswer) *refusedAnswer = true;
 }
 
-void NoteRefusedEntryStands(QWidget* field, std::function<void()> giveBack) {
+RefusedEntry::~RefusedEntry() { RefusedEntries::forget(this); }
+
+void RefusedEntry::Stand(QWidget* field, const QString& text, std::function<void()> giveBack) {
     if (!field) return;
     WatchRefusedEntryKeys();
-    forgetClosed();
-    if (auto it = find(field); it != standings().end()) {
-        if (giveBack) it->giveBack = std::move(giveBack);
-        return;
+    RefusedEntries::forgetClosed();
+    if (field_ != field) End();
+    text_ = text;
+    giveBack_ = std::move(giveBack);
+    if (field_ == field) return;
+    if (RefusedEntry* other = RefusedEntries::in(field)) {
+        // Told again in a field where another's refusal stood: this one takes its place, the
+        // field's own colours kept for its end.
+        own_ = other->own_;
+        RefusedEntries::forget(other);
+        other->field_ = nullptr;
+        other->giveBack_ = {};
+    } else {
+        own_ = field->palette();
+        // Shown as refused: the box's ground turns the colour of a warning until the entry ends.
+        QPalette p = field->palette();
+        p.setColor(QPalette::Base, QColor(255, 214, 214));
+        field->setPalette(p);
     }
-    standings().push_back({field, std::move(giveBack), field->palette()});
-    // Shown as refused: the box's ground turns the colour of a warning until the entry ends.
-    QPalette p = field->palette();
-    p.setColor(QPalette::Base, QColor(255, 214, 214));
-    field->setPalette(p);
+    field_ = field;
+    RefusedEntries::standing().push_back(this);
 }
 
-void NoteRefusedEntryGone(QWidget* field) {
-    auto it = find(field);
-    if (it == standings().end()) return;
-    const QPalette own = it->palette;
-    standings().erase(it);
-    if (field) field->setPalette(own);
+void RefusedEntry::Tell(const std::function<void()>& message) {
+    if (message) message();
+    if (Stands()) EntryRefused();
 }
 
-bool HoldsRefusedEntry(const QWidget* field) { return field && find(field) != standings().end(); }
+void RefusedEntry::End() {
+    RefusedEntries::forget(this);
+    QPointer<QWidget> field = field_;
+    field_ = nullptr;
+    giveBack_ = {};
+    if (field) field->setPalette(own_);
+}
+
+void RefusedEntry::GiveBack() {
+    std::function<void()> giveBack = std::move(giveBack_);
+    End();
+    if (giveBack) giveBack();
+}
+
+// A save taking the entry asks it again; any other leave leaves it standing.
+bool RefusedEntry::KeptOnLeaving() const { return Stands() && !(refusedAnswer && taking == Taking::Save); }
+
+bool HoldsRefusedEntry(const QWidget* field) { return RefusedEntries::in(field) != nullptr; }
+
+QString RefusedEntryText(const QWidget* field) {
+    const RefusedEntry* e = RefusedEntries::in(field);
+    return e ? e->Text() : QString();
+}
 
 std::vector<QWidget*> RefusedEntryFields() {
-    forgetClosed();
     std::vector<QWidget*> fields;
-    for (const Standing& s : standings())
-        if (standsInShownWindow(s.field)) fields.push_back(s.field);
+    for (const QPointer<QWidget>& f : RefusedEntries::fields())
+        if (standsInShownWindow(f)) fields.push_back(f);
     return fields;
 }
 
-QWidget* RefusedEntryField() {
-    const std::vector<QWidget*> fields = RefusedEntryFields();
-    return fields.empty() ? nullptr : fields.front();
-}
-
-bool RefusedEntryStands() { return RefusedEntryField() != nullptr; }
+bool RefusedEntryStands() { return !RefusedEntryFields().empty(); }
 
 void DropRefusedEntries(const std::function<bool(const QWidget*)>& ofClient) {
-    forgetClosed();
-    std::vector<Standing> dropped;
-    for (const Standing& s : standings())
-        if (!ofClient || ofClient(s.field)) dropped.push_back(s);
+    std::vector<QPointer<QWidget>> dropped;
+    for (const QPointer<QWidget>& f : RefusedEntries::fields())
+        if (!ofClient || ofClient(f)) dropped.push_back(f);
     // The untaken typing let go first, so that what the client holds comes back into a field
     // that held both.
     const std::vector<QPointer<QWidget>> waiting = helds();
     for (const QPointer<QWidget>& away : waiting)
         if (away && (!ofClient || ofClient(away))) forgetHeld(away);
-    for (const Standing& s : dropped) {
-        NoteRefusedEntryGone(s.field);
-        if (s.field && s.giveBack) s.giveBack();
-    }
+    for (const QPointer<QWidget>& f : dropped)
+        if (RefusedEntry* e = RefusedEntries::in(f)) e->GiveBack();
 }
 
 void NoteFieldLeft(QWidget* field, Qt::FocusReason reason) {
@@ -335,7 +371,6 @@ bool FieldsWindowShown(const QWidget* field) {
     return window && window->isVisible();
 }
 
-bool TakingForSave() { return refusedAnswer && taking == Taking::Save; }
 
 bool TakeFocusedEntry(Taking how) {
     if (how == Taking::Save) return TakeEntriesForSave({});

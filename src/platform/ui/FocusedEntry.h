@@ -10,11 +10,13 @@
 // field has the focus) nor from how many messages were shown (a warning that lets the entry
 // through shows one too).
 
+#include <QPalette>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
 #include <QtCore/qnamespace.h>
 #include <functional>
 #include <vector>
-
-class QWidget;
 
 namespace ui {
 
@@ -44,31 +46,67 @@ bool TakeFocusedEntry(Taking how = Taking::Command);
 // it showed was reset, its handler would write into the next client). False when refused.
 bool TakeFocusedEntryAndLeave(Taking how = Taking::Command);
 
-// For a field's check being left: whether a save is taking its entry. A refused entry
-// that stands is the field's own state: only a correction or Esc in the field ends it, so a
-// leave that is no save's (Tab, a click, another window, a command that stores nothing)
-// leaves it standing as typed and tells nothing; a save tells it again and stops.
-bool TakingForSave();
+// A refused entry of one field, told to the user: what was told, how Esc gives it back, and
+// whether it still stands. Every kind of field that refuses an entry holds one (the number
+// and date edits, a text box judged when left, the boxes of a tax reference, a certificate's
+// code, a grid's open cell), and holding it is all a new kind needs: while it stands the
+// field is shown as refused (its ground the colour of a warning), every save of its client
+// asks it again (TakeEntriesForSave), a close its window is given stops on it, a leave that
+// is no save's leaves it as typed, and Esc in the field gives it back. Only the field's own
+// correction or Esc ends it. One field holds at most one standing at a time: a refusal told
+// in a field where another stands takes its place.
+class RefusedEntry {
+  public:
+    RefusedEntry() = default;
+    ~RefusedEntry(); // its field gone with it: nothing stands
+    RefusedEntry(const RefusedEntry&) = delete;
+    RefusedEntry& operator=(const RefusedEntry&) = delete;
 
-// Said by a field's check when the refused entry it told stands in `field` (the box to
-// correct), and when it no longer does (corrected, given back). `giveBack` shows the value
-// the client holds again: what Esc in the field does. While it stands the field is shown
-// as refused (its ground the colour of a warning), and nothing else ends it.
-void NoteRefusedEntryStands(QWidget* field, std::function<void()> giveBack = {});
+    // The entry `text` refused in `field` (the box to correct) stands from now on.
+    // `giveBack` shows the value the client holds again: what Esc in the field does.
+    void Stand(QWidget* field, const QString& text, std::function<void()> giveBack);
+    // Tells the refusal (`message`, the field's own words) and answers a command taking the
+    // entry: refused, unless the message's answer ended the standing (a window that answers
+    // a refusal with a value of its own, the limit say, which the field then shows).
+    void Tell(const std::function<void()>& message);
+    // Corrected, or the client's value shown again: it no longer stands.
+    void End();
+    // Esc: ended, and the value the client holds shown again.
+    void GiveBack();
+
+    bool Stands() const { return field_ != nullptr; }
+    bool StandsIn(const QWidget* field) const { return field && field_ == field; }
+    QWidget* Field() const { return field_; }
+    // What the user typed, as told (the log-off lists it).
+    const QString& Text() const { return text_; }
+    // Whether a leave of the field leaves the told entry standing with nothing told: any
+    // leave but a save's (which tells it again and stops), and, with `now`, only while the
+    // field still holds the text told.
+    bool KeptOnLeaving() const;
+    bool KeptOnLeaving(const QString& now) const { return KeptOnLeaving() && now == text_; }
+
+  private:
+    friend class RefusedEntries;
+    QPointer<QWidget> field_;
+    QString text_;
+    std::function<void()> giveBack_;
+    QPalette own_; // the field's own colours, given back with the standing's end
+};
+
 // Esc in a field holding a refused entry gives it back, before its window's own Esc. Watched
 // from the first window on (ui::Form): a watch first set up while a key is being delivered
 // (the Enter that found the entry refused) would have that key delivered to the windows'
 // key handling twice.
 void WatchRefusedEntryKeys();
-void NoteRefusedEntryGone(QWidget* field);
+// Whether a refused entry stands in `field` (whichever kind holds it).
 bool HoldsRefusedEntry(const QWidget* field);
+// The text told of the refused entry standing in `field`; empty when none stands.
+QString RefusedEntryText(const QWidget* field);
 // Every field of a shown window in which a refused entry stands.
 std::vector<QWidget*> RefusedEntryFields();
 // Whether a refused entry told to the user stands in a field of a window: typing that is in
 // no client, which a command leaving every client (the log-off) asks about before it goes.
 bool RefusedEntryStands();
-// The first field in which a refused entry stands (its window shown), or none.
-QWidget* RefusedEntryField();
 // The refused entries of the fields `ofClient` names (all when none) let go without a word:
 // their client was left without saving, as the user answered.
 void DropRefusedEntries(const std::function<bool(const QWidget*)>& ofClient = {});
@@ -96,10 +134,10 @@ bool HoldsUntakenEntry(const QWidget* field);
 // for a field on a page of a shown window that another page covers (a tab not chosen).
 bool FieldsWindowShown(const QWidget* field);
 
-// Said by a field's check (the edit itself, or its window's LostFocus handler) that refuses
-// the entry it is being left with: the entry stays in the field to be corrected and the
-// client keeps what it had. A command taking the entry then stops. Outside such a taking it
-// does nothing.
+// Said by a field's check that refuses the entry it is being left with (RefusedEntry::Tell
+// says it for the entry that stands; a grid's cell says it before its editor keeps the
+// entry): the entry stays in the field to be corrected and the client keeps what it had. A
+// command taking the entry then stops. Outside such a taking it does nothing.
 void EntryRefused();
 
 } // namespace ui

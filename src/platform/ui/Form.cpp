@@ -398,7 +398,7 @@ int Form::ShowModal() {
 }
 
 void Form::Hide() {
-    if (keepsRefusedEntry(vbFormCode)) return;
+    if (closeStopsOnRefusedEntry(vbFormCode)) return;
     hideNow();
 }
 
@@ -418,7 +418,7 @@ void Form::ZOrder() { outer()->raise(); }
 bool Form::Unload(int unloadMode) {
     if (unloaded_) return true;
     if (unloading_) return false; // already being unloaded further up
-    if (keepsRefusedEntry(unloadMode)) return false;
+    if (closeStopsOnRefusedEntry(unloadMode)) return false;
     unloading_ = true;
     int cancel = 0;
     if (loaded_) Form_QueryUnload(cancel, unloadMode);
@@ -445,7 +445,7 @@ void Form::finishUnload() {
         deleteLater();
 }
 
-bool Form::keepsRefusedEntry(int unloadMode) {
+bool Form::closeStopsOnRefusedEntry(int unloadMode) {
     if (unloaded_ || unloading_) return false;
     const bool users = unloadMode == vbFormControlMenu || (unloadMode == vbFormCode && R().commanding == this);
     if (!users || !refusedEntryIn(this)) return false;

@@ -156,7 +156,9 @@ class Form : public QDialog {
     bool movable() const;
     void finishUnload();
     void hideNow();
-    bool keepsRefusedEntry(int unloadMode);
+    // A close the user asked for (its button, its close box, a key) while a refused entry
+    // stands in the window: the close stops, and the entry is told once the command is over.
+    bool closeStopsOnRefusedEntry(int unloadMode);
     void focusFirstField();
     void pressLater(bool enter); // Enter's button (true) or Esc's
 
