@@ -199,6 +199,7 @@ class frmIncome : public ui::Form, private engine::EnteredTotalsWindow {
     bool certificateMessage_ = false;                               // a code message is up: leaving another field waits
     // The code last refused, in its box, while it stands (its text the code as a number).
     ui::RefusedEntry codeRefusal_;
+    ui::RefusedEntry mainCodeRefusal_; // the main income source code typed that is no number
     // The code box being typed into and the line's code when the entry began.
     ui::IntegerEdit* codeEntryBox_ = nullptr;
     int16_t codeAtEntry_ = 0;

@@ -387,20 +387,39 @@ void frmIncome::buildCertificateTab() {
         if (!filling_) contribution(Cur(), k) = numRFundContri[k]->Value();
     });
     optTypeTaxCert.Connect(&ui::OptionButton::Click, this, [this](int i) { CertificateTypeSwitch(i); });
-    auto mainCodeEdit = [this] {
+    // The main income source code is told as soon as a character makes it no number, and
+    // the text then stands as typed, the code held before kept, until it is corrected or Esc
+    // shows the held code again: a leave that is no save's tells nothing more, and every
+    // save of the individual tells it again and stops, so no save stores a code the box
+    // does not show.
+    auto mainCodeEdit = [this](bool leaving) {
         if (filling_) return;
+        const QString text = txtMainIncSourceCode->text();
         bool notNumber = false;
-        P().MainIncSourceCode = ParseMainSourceCode(txtMainIncSourceCode->text(), P().MainIncSourceCode, notNumber);
-        if (notNumber && !certificateMessage_) {
+        const int16_t code = ParseMainSourceCode(text, P().MainIncSourceCode, notNumber);
+        if (!notNumber) {
+            mainCodeRefusal_.End();
+            P().MainIncSourceCode = code;
+            return;
+        }
+        if (leaving && mainCodeRefusal_.KeptOnLeaving(text)) return;
+        if (certificateMessage_) return;
+        mainCodeRefusal_.Stand(txtMainIncSourceCode, text, [this] {
+            const bool wasFilling = filling_;
+            filling_ = true;
+            const int16_t held = P().MainIncSourceCode;
+            txtMainIncSourceCode->setText(held != 0 ? QString::number(held) : QString());
+            filling_ = wasFilling;
+        });
+        mainCodeRefusal_.Tell([this] {
             certificateMessage_ = true;
             ui::MsgBox(QStringLiteral("Only Numbers Can be entered Here!!!"));
             certificateMessage_ = false;
-            ui::EntryRefused();
-            txtMainIncSourceCode->SetFocus();
-        }
+        });
+        txtMainIncSourceCode->SetFocus();
     };
-    connect(txtMainIncSourceCode, &ui::TextBox::Change, this, mainCodeEdit);
-    connect(txtMainIncSourceCode, &ui::TextBox::LostFocus, this, mainCodeEdit);
+    connect(txtMainIncSourceCode, &ui::TextBox::Change, this, [mainCodeEdit] { mainCodeEdit(false); });
+    connect(txtMainIncSourceCode, &ui::TextBox::LostFocus, this, [mainCodeEdit] { mainCodeEdit(true); });
 
     connect(cmdIRPAdd, &ui::CommandButton::Click, this, [this] { cmdIRPAdd_Click(); });
     connect(cmdIRPBack, &ui::CommandButton::Click, this, [this] { cmdIRPBack_Click(); });

@@ -2,7 +2,8 @@
 // (ui::RefusedEntry), through the steps every kind is taken through
 // (tests/platform/ui/refused_entry_protocol.h): the tax reference's four boxes, whose
 // refusal stands in the box to correct while the text typed is another box's, and a
-// certificate's income code, refused by its window once the box took the figure.
+// certificate's income code, refused by its window once the box took the figure, and the
+// main income source code, judged at every keystroke.
 #include "fixtures.h"
 
 #include "data/ClientData.h"
@@ -85,6 +86,25 @@ TEST_F(WindowsRefusedEntryProtocol, ACertificatesIncomeCode) {
                                  QStringLiteral("3605"), [&w] { w.ShowCurrentCertificate(); },
                                  QStringLiteral("3601")});
     EXPECT_EQ(P().Certificates[0].CertIncomeRecCode[0], 3605);
+}
+
+// The main income source code judged at every keystroke: 35 stored as typed, then the letter
+// told at once and the text standing over the 35 kept. A refill (the window shown again)
+// keeps the text; Esc gives back the 35 the client holds; 3601 typed is stored.
+TEST_F(WindowsRefusedEntryProtocol, TheMainIncomeSourceCode) {
+    data::CD() = data::ClientData{};
+    P().Certificates.assign(1, data::TaxCertificate());
+    P().MainIncSourceCode = 3601;
+    auto& w = ui::Get<frmIncome>();
+    w.Show();
+    refused_entry_protocol::Run({w.txtMainIncSourceCode, w.cmdCalculate, [&w] { return w.txtMainIncSourceCode; },
+                                 QStringLiteral("35a"), QString(), QStringLiteral("3701"),
+                                 [&w] {
+                                     ui::Get<individual::frmAssLiab>().Show();
+                                     w.Show();
+                                 },
+                                 QStringLiteral("35")});
+    EXPECT_EQ(P().MainIncSourceCode, 3701);
 }
 
 } // namespace
