@@ -11,6 +11,9 @@
 #include "admin/frmKAMEntitySearch.h"
 #include "app/files/ClientKind.h"
 #include "app/files/ClientSession.h"
+#include "app/files/CompanyFileCommands.h"
+#include "app/files/PersonFileCommands.h"
+#include "app/files/TrustFileCommands.h"
 #include "app/main/UnloadForms.h"
 #include "data/ClientData.h"
 #include "data/schema/schema.h"
@@ -316,9 +319,9 @@ TEST_F(SessionSeamsTest, TheSearchsFailedClearOfTheWorkingListsIsToldOnce) {
 }
 
 // ---------------------------------------------------------------------------------------
-// One open step for every kind: after reading, each open forms the figures its windows and
-// the assessment work out from what the stored client holds, by the step every save of the
-// kind runs before it writes. The stored rows keep what was typed, not those figures, so
+// One open step for every kind: after reading, each open (and each recovery of an off-line
+// save) forms the figures its windows and the assessment work out from what the stored
+// client holds, by the step every save of the kind runs before it writes. The stored rows keep what was typed, not those figures, so
 // without it a worked-out figure stands at a new client's 0 after the open; with it a
 // Calculate (the same step) changes nothing the open left.
 
@@ -328,6 +331,7 @@ TEST_F(SessionSeamsTest, EveryOpenFormsTheFiguresEverySaveOfItsKindForms) {
         std::function<void()> type;     // what is typed and stored
         std::function<double()> figure; // a figure worked out from it, which no row keeps
         double expected;
+        void (*recover)(); // the start's recovery of the kind's off-line save
     } cases[] = {
         // A salary of R100 000 on one certificate (code 3601) and nothing else: the taxable
         // income is the R100 000.
@@ -338,15 +342,15 @@ TEST_F(SessionSeamsTest, EveryOpenFormsTheFiguresEverySaveOfItsKindForms) {
              p.Certificates[0].CertIncomeRecCode[0] = 3601;
              p.Certificates[0].CertIncomeRec[0] = 100000;
          },
-         [] { return data::CD().person.TaxableIncome; }, 100000},
+         [] { return data::CD().person.TaxableIncome; }, 100000, &app::GET_TEMP_PERS_DATA},
         // Interest of R100 000 kept by an ordinary trust: taxed at the trust's flat 45%,
         // R45 000.
         {Kind::Trust, [] { data::CD().trust.TInterest = 100000; }, [] { return data::CD().trust.TrustTaxDue; },
-         45000},
+         45000, &app::GET_TEMP_TRUST_DATA},
         // A company's net income of R100 000 taxed at 27% (s 5(2), Schedule 1 of the Rates
         // Act for years of assessment ending on or after 31 March 2023): R27 000.
         {Kind::Company, [] { data::CD().company.CompNetIncome = 100000; },
-         [] { return data::CD().company.CompTaxOnIncome; }, 27000},
+         [] { return data::CD().company.CompTaxOnIncome; }, 27000, &app::GET_TEMP_COMPANY_DATA},
     };
     for (const auto& c : cases) {
         const KindRow& k = RowOf(c.kind);
@@ -365,6 +369,18 @@ TEST_F(SessionSeamsTest, EveryOpenFormsTheFiguresEverySaveOfItsKindForms) {
         app::KindOf(c.kind).formFigures();
         EXPECT_EQ(c.figure(), c.expected);
         EXPECT_FALSE(app::ClientSession::Of(c.kind).changed()) << "a Calculate after the open changes nothing";
+
+        // Kept off-line, left (the off-line save stays in the working copy), and brought
+        // back as the next start brings it back: formed the same.
+        ASSERT_TRUE(app::ClientSession::Of(c.kind).saveOffline().saved);
+        app::ClientSession::Of(c.kind).unload();
+        ASSERT_EQ(c.figure(), 0);
+        ui::script::ClearRecord();
+        c.recover();
+        EXPECT_TRUE(Titles().isEmpty()) << Texts().join(" | ").toStdString();
+        EXPECT_EQ(data::FileOf(c.kind).number, k.stored);
+        EXPECT_EQ(c.figure(), c.expected) << "formed by the recovery";
+        EXPECT_FALSE(app::ClientSession::Of(c.kind).changed()) << "the recovery is no change";
     }
 }
 
