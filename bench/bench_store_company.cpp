@@ -173,9 +173,8 @@ int benchStoreCompany() {
         bareSave(bareWork, master, detailCols, key, false);
         saveBare.push_back(t.nsecsElapsed() / 1e6);
 
-        cd.company.CompanySaveAsFlag = 1;
         t.start();
-        const auto n = store::SAVECOMPANYSUB();
+        const auto n = store::SaveAsNew(data::Kind::Company, store::SaveNewMode::SaveAs);
         asNew.push_back(t.nsecsElapsed() / 1e6);
         if (!n.saved) {
             std::fprintf(stderr, "the save as a new company failed: %s\n", qPrintable(n.failure));
@@ -190,7 +189,6 @@ int benchStoreCompany() {
         t.start();
         bareSave(bareWork, master, detailCols, 20000 + i, true);
         asNewBare.push_back(t.nsecsElapsed() / 1e6);
-        cd.company.CompanySaveAsFlag = 0;
         // The next round opens the company again, free.
         auto m = db::Database::Open(master);
         m->Execute("UPDATE CompanyDetails SET UserName = '', LockToken = NULL WHERE CDCLNO = ?", {key});

@@ -192,22 +192,16 @@ void frmKAMEntitySearch::cmdSearch_Click() {
             ui::NormalPointer();
             return;
         }
-        if (trust)
-            ReleaseOfOpenClient().SaveTrustUnsaved();
-        else
-            ReleaseOfOpenClient().SaveCompanyUnsaved();
-        // Cancel in the save question keeps the client and its changes: no search then.
-        if (file.changed()) {
-            ui::NormalPointer();
-            return;
-        }
     }
-    // The search resets the client data: a client still open leaves through its store first,
-    // so its lock on the master is given back.
-    if (trust)
-        ReleaseOfOpenClient().UnloadTrust();
-    else
-        ReleaseOfOpenClient().UnloadCompany();
+    // The search resets the client data: the client open leaves through its session, once
+    // (its save question when changed, its windows closed, its lock on the master given
+    // back and its working lists emptied, each outcome told once). Cancel in the save
+    // question, or a save that failed, keeps the client and its changes: no search then.
+    const bool left = trust ? ReleaseOfOpenClient().LeaveTrust() : ReleaseOfOpenClient().LeaveCompany();
+    if (!left) {
+        ui::NormalPointer();
+        return;
+    }
 
     SearchRun run;
     run.list = &chosen->list;

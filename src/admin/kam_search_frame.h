@@ -42,13 +42,13 @@ class OpenClientRelease {
     // The Personal File menu's Initialise (NEW_SUB): unsaved changes get its save
     // question, the open file is unloaded and its lock released.
     virtual void LeavePerson() = 0;
-    // The unsaved-changes prompt of the open trust (company): saved or dropped and
-    // unloaded, or kept on Cancel.
-    virtual void SaveTrustUnsaved() = 0;
-    virtual void SaveCompanyUnsaved() = 0;
-    // The open trust (company) left through its store, its windows closed.
-    virtual void UnloadTrust() = 0;
-    virtual void UnloadCompany() = 0;
+    // The open trust (company) left through its session's leave for a search: unsaved
+    // changes offered for saving (Yes saves, No drops, Cancel keeps the client and its
+    // changes), then its windows closed and the store's one unload, whose outcome (a
+    // release refused, working lists not emptied) is told once. False when the client
+    // stays (Cancel, a save that failed): the search does not run.
+    virtual bool LeaveTrust() = 0;
+    virtual bool LeaveCompany() = 0;
 };
 void SetOpenClientRelease(OpenClientRelease* release);
 OpenClientRelease& ReleaseOfOpenClient();

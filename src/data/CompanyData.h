@@ -29,10 +29,6 @@ struct Company {
     // ---------------------------------------------------------------- state of the open company
     QString CompanyLastUserName;
     double CompanyDateLastSaved = vb::EmptyDate;
-    int16_t CompanySaveAsFlag = 0;
-    // The company's off-line save window asked for a temporary off-line save: the next
-    // EDITSAVECOMPANY writes the working copy only, and clears the request when it is done.
-    int16_t TempSaveRequested = 0;
 
     // ---------------------------------------------------------------- company details
     QString TypeOfCompany = QStringLiteral("Basic type of company"); // chooses the tax computation

@@ -20,8 +20,6 @@ struct Person {
     // data::FileOf(Kind::Person) (ClientFile.h).
     double SelectedDclno = 0;   // file number chosen in a file list
     int16_t PersonLoaded = 0;
-    int16_t SaveAsRequested = 0;     // 1 after OK in the save-as window
-    int16_t TempSaveRequested = 0;   // a temporary off-line save was asked for
     int16_t PersonFromKamSearch = 0; // 1 while the admin-manager search opens a person
     int16_t HelpDocChoice = 0;
     int16_t ControlNum = 0;

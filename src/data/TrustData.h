@@ -60,10 +60,6 @@ struct Trust {
     double TrustDateLastSaved = vb::EmptyDate;
 
     // ---------------------------------------------------------------- state of the open trust
-    int16_t TrustSaveAsFlag = 0;
-    // A temporary off-line save was asked for: the next save over the record writes the
-    // working copy only. Cleared when that save is done.
-    int16_t TempSaveRequested = 0;
     QString TrustLastUserName;
 
     // ---------------------------------------------------------------- trustees and beneficiaries

@@ -9,6 +9,7 @@
 #include "trust/frmCGTCalcTrust.h"
 #include "trust/frmPRICalcTrust.h"
 #include "trust/frmProvTaxPaidTrusts.h"
+#include "trust/trust_cgt.h"
 #include "trust/trust_estimates.h"
 #include "trust/trust_tax.h"
 #include "trust/trust_window_parts.h"
@@ -369,7 +370,13 @@ void RunTrustIncExpCALC() {
 
 void FormTrustFigures() {
     RunTrustIncExpCALC();
-    FormProvisionalAmountsCalculated(data::CD().trust);
+    // The loss carried to next year as the capital gains calculator's OK leaves it, from the
+    // stored assets and the loss brought forward (par 80(2): after the gains vested in the
+    // beneficiaries are disregarded), which the trust's reports show: after an open, and in
+    // what a save writes, even when the calculator was not run since the assets were typed.
+    auto& t = data::CD().trust;
+    if (const auto carried = CGLossCarriedForward(t)) t.CGLossNextYear = *carried;
+    FormProvisionalAmountsCalculated(t);
     // An open Provisional Taxes Paid shows them at once, not only when next activated.
     if (ui::IsLoaded<frmProvTaxPaidTrusts>()) ui::Get<frmProvTaxPaidTrusts>().ShowAmountsCalculated();
 }

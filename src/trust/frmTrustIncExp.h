@@ -76,10 +76,11 @@ class frmTrustIncExp : public ui::Form {
 void RunTrustIncExpCALC();
 
 // The figures of the open trust that its windows work out from what is typed and the store
-// keeps: the computation (RunTrustIncExpCALC), then the provisional amounts calculated
-// (FormProvisionalAmountsCalculated), shown in Provisional Taxes Paid when it is open.
-// Its Calculate and every save of the trust form them by this one step, so the two never
-// differ.
+// keeps: the computation (RunTrustIncExpCALC), the loss carried to next year as the
+// capital gains calculator's OK leaves it (CGLossCarriedForward), then the provisional
+// amounts calculated (FormProvisionalAmountsCalculated), shown in Provisional Taxes Paid
+// when it is open. Its Calculate, every open and recovery and every save of the trust form
+// them by this one step, so they never differ.
 void FormTrustFigures();
 
 } // namespace trust

@@ -24,17 +24,16 @@ namespace testing_support {
 // The main window's release of the open client, stood in for: each step does what the
 // test gives it (nothing unless told).
 struct ReleaseStandIn final : admin::OpenClientRelease {
-    std::function<void()> leavePerson, saveTrustUnsaved, saveCompanyUnsaved, unloadTrust, unloadCompany;
-    void LeavePerson() override { run(leavePerson); }
-    void SaveTrustUnsaved() override { run(saveTrustUnsaved); }
-    void SaveCompanyUnsaved() override { run(saveCompanyUnsaved); }
-    void UnloadTrust() override { run(unloadTrust); }
-    void UnloadCompany() override { run(unloadCompany); }
+    std::function<void()> leavePerson;
+    std::function<bool()> leaveTrust, leaveCompany; // unset: the client leaves
+    void LeavePerson() override {
+        if (leavePerson) leavePerson();
+    }
+    bool LeaveTrust() override { return run(leaveTrust); }
+    bool LeaveCompany() override { return run(leaveCompany); }
 
   private:
-    static void run(const std::function<void()>& f) {
-        if (f) f();
-    }
+    static bool run(const std::function<bool()>& f) { return f ? f() : true; }
 };
 
 class KAMSearchTest : public ProgramFolderTest {

@@ -578,9 +578,11 @@ TEST_F(EntitySearchTest, CancelAtAClientLeavesNoRowsAndNoReport) {
 
 TEST_F(EntitySearchTest, AnUnsavedTrustIsAskedForAndAnOpenOneLeavesThroughItsStore) {
     AddTrust(1, Trust("Only Trust", "1", 0));
-    int saves = 0, unloads = 0;
-    release.saveTrustUnsaved = [&] { ++saves; }; // the save question cancelled
-    release.unloadTrust = [&] { ++unloads; };
+    int leaves = 0;
+    release.leaveTrust = [&] { // the save question cancelled: the trust stays
+        ++leaves;
+        return false;
+    };
     auto& w = ui::Get<admin::frmKAMTrustsSearch>();
     w.Show();
     w.Option1->setValue(true);
@@ -588,7 +590,7 @@ TEST_F(EntitySearchTest, AnUnsavedTrustIsAskedForAndAnOpenOneLeavesThroughItsSto
     store::TrustFile().markChanged();
     ui::script::QueueAnswer(ui::vbNo);
     w.cmdSearch_Click();
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(leaves, 0);
     EXPECT_TRUE(Rows("KAMSearch").empty());
     ASSERT_FALSE(ui::script::MessageTexts().isEmpty());
     EXPECT_TRUE(ui::script::MessageTexts().last().startsWith(
@@ -597,19 +599,25 @@ TEST_F(EntitySearchTest, AnUnsavedTrustIsAskedForAndAnOpenOneLeavesThroughItsSto
     // Yes, then Cancel in the save question: the trust and its changes stay, no search.
     ui::script::QueueAnswer(ui::vbYes);
     w.cmdSearch_Click();
-    EXPECT_EQ(saves, 1);
-    EXPECT_EQ(unloads, 0);
+    EXPECT_EQ(leaves, 1);
     EXPECT_TRUE(Rows("KAMSearch").empty());
 
-    // Saved (or dropped): the open trust leaves through its store before the search.
-    release.saveTrustUnsaved = [&] {
-        ++saves;
+    // Saved (or dropped): the open trust leaves through its session, once, before the search.
+    release.leaveTrust = [&] {
+        ++leaves;
         store::TrustFile().settle();
+        return true;
     };
     ui::script::QueueAnswer(ui::vbYes);
     w.cmdSearch_Click();
-    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(leaves, 2);
     EXPECT_EQ(Column("KAMSearch", "TrustName"), (std::vector<QString>{"Only Trust"}));
+
+    // Unchanged: no question, and the trust still leaves through its session once.
+    ui::script::ClearRecord();
+    w.cmdSearch_Click();
+    EXPECT_EQ(leaves, 3);
+    EXPECT_TRUE(ui::script::MessageTexts().isEmpty());
 }
 
 TEST_F(EntitySearchTest, WindowsEnableTheConditionsOfTheirListAndSetTheOrder) {

@@ -134,7 +134,6 @@ TEST_F(CompanyFileCommandTest, TheOfflineSaveWorksWithoutTheLogOn) {
     EXPECT_EQ(Value(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 1 AND TempSave <> 0").toInt(), 1);
     EXPECT_EQ(Value(master, "SELECT CompanyRegName FROM CompanyDetails WHERE CDCLNO = 1").toString(), "Acme");
     EXPECT_TRUE(data::CD().app.CompanyTempSave);
-    EXPECT_EQ(data::CD().company.TempSaveRequested, 0);
 }
 
 TEST_F(CompanyFileCommandTest, TheListOpensOnlyAChosenCompany) {

@@ -923,9 +923,9 @@ TEST_F(FileCommandRefusalTest, EveryLeaveTellsAFailedClearAndTheKindsSavesRefuse
     } kinds[] = {{Kind::Person, "New", "Save", "TempDonation", "Kelv2026", &app::NEW_SUB,
                   [] { data::CD().person.Surname = "Named"; }},
                  {Kind::Trust, "mnuTrustFile(1)", "mnuTrustFile(4)", "TempTrustDonations", "TRUSTDetails",
-                  &app::SaveTrustUnsaved, [] { data::CD().trust.TrustName = "Named Trust"; }},
+                  [] { app::SaveTrustUnsaved(); }, [] { data::CD().trust.TrustName = "Named Trust"; }},
                  {Kind::Company, "mnuCompFile(1)", "mnuCompFile(3)", "TempAdjustments", "CompanyDetails",
-                  &app::NEW_Company_SUB, [] { data::CD().company.CompanyRegName = "Named Company"; }}};
+                  [] { app::NEW_Company_SUB(); }, [] { data::CD().company.CompanyRegName = "Named Company"; }}};
     const struct {
         Road road;
         const char* what;

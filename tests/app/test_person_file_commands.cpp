@@ -157,7 +157,6 @@ TEST_F(PersonFileCommandTest, OfflineSaveKeepsThePersonOnThisWorkstation) {
     EXPECT_TRUE(Window().Item("Save")->isEnabled());
     EXPECT_EQ(Value(work, "SELECT TempSave FROM Kelv2026 WHERE DCLNO = 1").toInt(), -1);
     EXPECT_EQ(Value(master, "SELECT Surname FROM Kelv2026 WHERE DCLNO = 1").toString(), "Smith");
-    EXPECT_EQ(data::CD().person.TempSaveRequested, 0);
     EXPECT_TRUE(data::CD().app.PersonTempSave);
 }
 

@@ -226,7 +226,6 @@ TEST_F(TrustMenuTest, TheDialogsOpenAtTheLeftAndShutTheTrustCommands) {
     ASSERT_TRUE(offline.isVisible());
     offline.cmdOk->DoClick();
     EXPECT_EQ(Texts().back(), "The Temporary Trust File has been saved.\r\nSaved: Family Trust"); // named
-    EXPECT_EQ(data::CD().trust.TempSaveRequested, 0);
     EXPECT_TRUE(data::CD().app.TrustTempSave);
     EXPECT_EQ(Value(work, "SELECT TempSave FROM TRUSTDetails WHERE TDCLNO = 3").toInt(), -1);
     EXPECT_EQ(Value(master, "SELECT TrustName FROM TRUSTDetails WHERE TDCLNO = 3").toString(), "Family Trust");

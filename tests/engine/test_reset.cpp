@@ -83,8 +83,6 @@ const std::vector<double Person::*> kPersonDoubles = {
 };
 const std::vector<int16_t Person::*> kPersonInts = {
     &Person::PersonLoaded,
-    &Person::SaveAsRequested,
-    &Person::TempSaveRequested,
     &Person::ItemiseDeductTable,
     &Person::ItemiseForTaxCredit,
     &Person::ItemiseForInvDivInc,

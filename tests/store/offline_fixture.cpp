@@ -85,14 +85,10 @@ const std::vector<ClientKind>& ClientKinds() {
             return outcome(store::SAVESUB());
         };
         person.saveAs = [] {
-            data::CD().person.SaveAsRequested = 1;
-            const store::SaveOutcome r = store::SAVESUB();
-            data::CD().person.SaveAsRequested = 0;
-            return outcome(r);
+            return outcome(store::SaveAsNew(data::Kind::Person, store::SaveNewMode::SaveAs));
         };
         person.offlineSave = [] {
-            data::CD().person.TempSaveRequested = -1;
-            return outcomeOfEdit(store::EDITSAVE());
+            return outcomeOfEdit(store::SaveOverFile(data::Kind::Person, store::SaveOverMode::OffLine));
         };
         person.offered = [] { return A().PersonTempSave; };
         person.recover = [] { return store::RecoverOfflinePerson().loaded; };
@@ -122,14 +118,10 @@ const std::vector<ClientKind>& ClientKinds() {
             return outcome(store::SAVETRUSTSUB());
         };
         trust.saveAs = [] {
-            data::CD().trust.TrustSaveAsFlag = 1;
-            const store::SaveOutcome r = store::SAVETRUSTSUB();
-            data::CD().trust.TrustSaveAsFlag = 0;
-            return outcome(r);
+            return outcome(store::SaveAsNew(data::Kind::Trust, store::SaveNewMode::SaveAs));
         };
         trust.offlineSave = [] {
-            data::CD().trust.TempSaveRequested = -1;
-            return outcomeOfEdit(store::EDITSAVETRUST());
+            return outcomeOfEdit(store::SaveOverFile(data::Kind::Trust, store::SaveOverMode::OffLine));
         };
         trust.offered = [] { return A().TrustTempSave; };
         trust.recover = [] { return store::RecoverOfflineTrust().loaded; };
@@ -154,14 +146,10 @@ const std::vector<ClientKind>& ClientKinds() {
             return outcome(store::SAVECOMPANYSUB());
         };
         company.saveAs = [] {
-            data::CD().company.CompanySaveAsFlag = 1;
-            const store::SaveOutcome r = store::SAVECOMPANYSUB();
-            data::CD().company.CompanySaveAsFlag = 0;
-            return outcome(r);
+            return outcome(store::SaveAsNew(data::Kind::Company, store::SaveNewMode::SaveAs));
         };
         company.offlineSave = [] {
-            data::CD().company.TempSaveRequested = -1;
-            return outcome(store::EDITSAVECOMPANY());
+            return outcome(store::SaveOverFile(data::Kind::Company, store::SaveOverMode::OffLine));
         };
         company.offered = [] { return A().CompanyTempSave; };
         company.recover = [] { return store::RecoverOfflineCompany().loaded; };

@@ -158,8 +158,7 @@ TEST_F(CompanyStore, AStoredValueTheMemberCannotHoldIsNamed) {
         master->Close();
     }
 
-    data::CD().company.TempSaveRequested = -1;
-    ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
+    ASSERT_TRUE(store::SaveOverFile(data::Kind::Company, store::SaveOverMode::OffLine).saved);
     put(work, 5);
     data::CD().company = data::Company{};
     const store::CompanyRecoverResult back = store::RecoverOfflineCompany();
@@ -231,8 +230,7 @@ TEST_F(CompanyStore, SaveAsOfAStoredCompanyCopiesItUnderANewNumberAndLeavesItUnt
     open(5);
     auto& c = data::CD().company;
     c.CompanyRegName = "Five again";
-    c.CompanySaveAsFlag = 1;
-    const store::SaveOutcome r = store::SAVECOMPANYSUB();
+    const store::SaveOutcome r = store::SaveAsNew(data::Kind::Company, store::SaveNewMode::SaveAs);
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_EQ(r.number, 10);
     EXPECT_EQ(count(masters.company, "SELECT count(*) FROM Adjustments WHERE CDCLNO = 10"), 3);
@@ -318,9 +316,9 @@ TEST_F(CompanyStore, TheSaveOverTheFileNamesItsSaverAndRefusesACompanyWithNoNumb
         auto& c = data::CD().company;
         c.CompanyLastUserName.clear();
         c.CompanyDateLastSaved = vb::EmptyDate;
-        c.TempSaveRequested = k.offline ? 1 : 0;
         const double before = vb::FromQDate(QDate::currentDate());
-        const store::SaveOutcome r = store::EDITSAVECOMPANY();
+        const store::SaveOutcome r = store::SaveOverFile(
+            data::Kind::Company, k.offline ? store::SaveOverMode::OffLine : store::SaveOverMode::Master);
         const double after = vb::FromQDate(QDate::currentDate());
         EXPECT_EQ(r.saved, k.saved) << r.failure.toStdString();
         EXPECT_EQ(r.offline, k.saved && k.offline);
@@ -333,7 +331,6 @@ TEST_F(CompanyStore, TheSaveOverTheFileNamesItsSaverAndRefusesACompanyWithNoNumb
         } else {
             EXPECT_EQ(c.CompanyDateLastSaved, vb::EmptyDate);
         }
-        EXPECT_EQ(c.TempSaveRequested, 0); // an off-line request is cleared once it is done
         EXPECT_EQ(data::CD().app.CompanyTempSave, k.saved && k.offline);
         if (!k.saved) {
             EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails"), 0);
@@ -438,12 +435,10 @@ TEST_F(CompanyStore, AnOfflineSaveOfANewCompanyIsKeptAs999999AndNumberedAtTheNex
     auto& c = data::CD().company;
     auto& app = data::CD().app;
     FillCompanyGeneration(c, 0, 7, work);
-    c.TempSaveRequested = -1;
-    const store::SaveOutcome r = store::EDITSAVECOMPANY();
+    const store::SaveOutcome r = store::SaveOverFile(data::Kind::Company, store::SaveOverMode::OffLine);
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_TRUE(r.offline);
     EXPECT_EQ(data::FileOf(data::Kind::Company).number, 999999);
-    EXPECT_EQ(c.TempSaveRequested, 0);
     EXPECT_TRUE(app.CompanyTempSave);
     EXPECT_EQ(StoredCompanyGeneration(work, 999999), 7);
     EXPECT_EQ(count(work, "SELECT count(*) FROM CompanyDetails WHERE CDCLNO = 999999 AND TempSave <> 0"), 1);
@@ -477,9 +472,8 @@ TEST_F(CompanyStore, AnOfflineSaveOfAStoredCompanyLeavesTheMasterUntilTheNextSav
     open(12);
     auto& c = data::CD().company;
     c.CompanyRegName = "Twelve off-line";
-    c.TempSaveRequested = -1;
     ASSERT_TRUE(store::CompanyFile().changed());
-    ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
+    ASSERT_TRUE(store::SaveOverFile(data::Kind::Company, store::SaveOverMode::OffLine).saved);
     // Kept on this workstation only: the master does not hold the change, so the company
     // stays changed (the log-off names it among the unsaved clients).
     EXPECT_TRUE(store::CompanyFile().changed());
@@ -512,8 +506,7 @@ TEST_F(CompanyStore, AnOfflineSaveOfAStoredCompanyLeavesTheMasterUntilTheNextSav
 
 TEST_F(CompanyStore, AnOfflineSaveThatCannotBeReadStaysWhereItIs) {
     FillCompanyGeneration(data::CD().company, 0, 3, work);
-    data::CD().company.TempSaveRequested = -1;
-    ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
+    ASSERT_TRUE(store::SaveOverFile(data::Kind::Company, store::SaveOverMode::OffLine).saved);
     data::CD().company = data::Company{};
     data::CD().app.DbPathCompanyWork = workDir + "/gone/KelvCompany2026.Mdb";
     const store::CompanyRecoverResult r = store::RecoverOfflineCompany();
@@ -526,8 +519,7 @@ TEST_F(CompanyStore, AnOfflineSaveThatCannotBeReadStaysWhereItIs) {
 TEST_F(CompanyStore, AnOpenNeverEmptiesAWorkingCopyThatHoldsAnOfflineSave) {
     AddCompany(1, "Stored");
     FillCompanyGeneration(data::CD().company, 0, 9, work);
-    data::CD().company.TempSaveRequested = -1;
-    ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
+    ASSERT_TRUE(store::SaveOverFile(data::Kind::Company, store::SaveOverMode::OffLine).saved);
     const store::OpenResult r = store::OpenCompany(1);
     EXPECT_EQ(r.outcome, store::OpenOutcome::OfflineSaveHeld);
     EXPECT_EQ(StoredCompanyGeneration(work, 999999), 9);
@@ -550,10 +542,7 @@ TEST_F(CompanyStore, ALostNetworkInEachCommandChangesNothing) {
         {"save", [] { return store::EDITSAVECOMPANY().step; }},
         {"save as new",
          [] {
-             data::CD().company.CompanySaveAsFlag = 1;
-             const auto r = store::SAVECOMPANYSUB();
-             data::CD().company.CompanySaveAsFlag = 0;
-             return r.step;
+             return store::SaveAsNew(data::Kind::Company, store::SaveNewMode::SaveAs).step;
          }},
         {"open", [] { return store::OpenCompany(1).step; }},
         {"delete",

@@ -91,8 +91,7 @@ TEST_F(CompanyStoreKill, ASaveAsKilledAnywhereLeavesTheSourceWhole) {
     ASSERT_TRUE(store::EDITSAVECOMPANY().saved);
     auto saveAs = [&](int g) {
         FillCompanyGeneration(c, 2, g, work);
-        c.CompanySaveAsFlag = 1;
-        return store::SAVECOMPANYSUB().saved;
+        return store::SaveAsNew(data::Kind::Company, store::SaveNewMode::SaveAs).saved;
     };
     const int delay = DelayFor([&] { ASSERT_TRUE(saveAs(1)); });
     int partial = 0;

@@ -620,8 +620,7 @@ TEST_F(OfflineRecoveryTest, RecoveredAsOpenedAndSavedOverItsFileWithoutALock) {
     }
     Store(saved, 1);
     ASSERT_TRUE(store::OpenPerson(1).ok());
-    data::CD().person.TempSaveRequested = 1;
-    ASSERT_TRUE(store::EDITSAVE().saved);
+    ASSERT_TRUE(store::SaveOverFile(data::Kind::Person, store::SaveOverMode::OffLine).saved);
     const data::Person opened = data::CD().person;
     Exec(masters.person, "UPDATE Kelv2026 SET UserName = '', LockToken = NULL"); // as after a log-off
     data::CD().person = data::Person{};

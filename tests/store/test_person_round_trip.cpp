@@ -227,9 +227,8 @@ class PersonRoundTrip : public PersonStoreTest {
     // next start's recovery; returns the person as the off-line save left him.
     data::Person SavedOffLineAndRecovered(data::Person p, const std::function<void()>& between = {}) {
         Open(data::FileOf(data::Kind::Person).number);
-        p.TempSaveRequested = 1;
         data::CD().person = p;
-        const store::SaveOutcome s = store::EDITSAVE();
+        const store::SaveOutcome s = store::SaveOverFile(data::Kind::Person, store::SaveOverMode::OffLine);
         EXPECT_TRUE(s.saved && s.offline) << s.failure.toStdString();
         const data::Person offline = data::CD().person;
         if (between) between();
@@ -268,8 +267,7 @@ TEST_F(PersonRoundTrip, StoredByASaveAsUnderANewNumber) {
     data::CD().person = data::Person{};
     Open(2);
     const data::Person opened = data::CD().person; // what the Save As copies
-    data::CD().person.SaveAsRequested = 1;
-    const store::SaveOutcome r = store::SAVESUB();
+    const store::SaveOutcome r = store::SaveAsNew(data::Kind::Person, store::SaveNewMode::SaveAs);
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     const double key = r.number;
     ASSERT_NE(key, 2);
@@ -317,9 +315,8 @@ TEST_F(PersonRoundTrip, LeftOffLineAndRecoveredAtTheNextStart) {
     p.SelectedDclno = 2;
     testing_support::NumberIs(data::Kind::Person, 2);
     testing_support::StoredIs(data::Kind::Person, true);
-    p.TempSaveRequested = 1;
     data::CD().person = p;
-    const store::SaveOutcome s = store::EDITSAVE();
+    const store::SaveOutcome s = store::SaveOverFile(data::Kind::Person, store::SaveOverMode::OffLine);
     ASSERT_TRUE(s.saved && s.offline) << s.failure.toStdString();
     written = data::CD().person;
     // The next start: nothing of the person in memory.
@@ -376,24 +373,21 @@ TEST_F(PersonRoundTrip, TheKnownCapitalGainsTotalIsWrittenByEverySave) {
 
     // Stored under a new number by Save As, with a loss from abroad.
     data::CD().person.AdditCapGainForeign = -2500;
-    data::CD().person.SaveAsRequested = 1;
-    const store::SaveOutcome n = store::SAVESUB();
+    const store::SaveOutcome n = store::SaveAsNew(data::Kind::Person, store::SaveNewMode::SaveAs);
     ASSERT_TRUE(n.saved) << n.failure.toStdString();
     EXPECT_EQ(Value(masters.person, sql, {n.number}).toDouble(), 27500.0);
 
     // Left off-line in the working file, recovered, and saved to the master again.
     Open(3);
     data::Person off = person(3, 1000, 250);
-    off.TempSaveRequested = 1;
     data::CD().person = off;
-    const store::SaveOutcome s = store::EDITSAVE();
+    const store::SaveOutcome s = store::SaveOverFile(data::Kind::Person, store::SaveOverMode::OffLine);
     ASSERT_TRUE(s.saved && s.offline) << s.failure.toStdString();
     EXPECT_EQ(Value(work, sql, {3}).toDouble(), 1250.0);
     data::CD().person = data::Person{};
     data::CD().app.PersonTempSave = true;
     ASSERT_TRUE(store::RecoverOfflinePerson().loaded);
     data::CD().app.PersonTempSave = false;
-    data::CD().person.TempSaveRequested = 0;
     ASSERT_TRUE(store::EDITSAVE().saved);
     EXPECT_EQ(Value(masters.person, sql, {3}).toDouble(), 1250.0);
 

@@ -167,8 +167,7 @@ TEST_F(SaveNew, SaveAsOfAStoredFile) {
     p.LSAmt = 100;
     ASSERT_TRUE(store::EDITSAVE().saved);
     p.LSAmt = 200;
-    p.SaveAsRequested = 1;
-    const auto r = store::SAVESUB();
+    const auto r = store::SaveAsNew(data::Kind::Person, store::SaveNewMode::SaveAs);
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_EQ(r.number, 57);
     EXPECT_EQ(data::FileOf(data::Kind::Person).number, 57);
@@ -190,16 +189,13 @@ TEST_F(SaveNew, SaveAsOfAnotherLogOnsHoldIsNotReleased) {
     Run(masters.person, "INSERT INTO Kelv2026 (DCLNO, Surname, UserName, LockToken) VALUES (4, 'x', 'Ben', 'tok-b')");
     auto& p = data::CD().person;
     FillGeneration(p, 4, 7, work);
-    p.SaveAsRequested = 1;
-    ASSERT_TRUE(store::SAVESUB().saved);
+    ASSERT_TRUE(store::SaveAsNew(data::Kind::Person, store::SaveNewMode::SaveAs).saved);
     EXPECT_EQ(LockOf(masters.person, "Kelv2026", "DCLNO", 4), (QStringList{"Ben", "tok-b"}));
 }
 
 TEST_F(SaveNew, AnOfflineSaveStoredAsNewLeavesTheWorkingCopy) {
     NewPerson(5);
-    auto& p = data::CD().person;
-    p.TempSaveRequested = -1;
-    ASSERT_TRUE(store::EDITSAVE().saved);
+    ASSERT_TRUE(store::SaveOverFile(data::Kind::Person, store::SaveOverMode::OffLine).saved);
     ASSERT_EQ(data::FileOf(data::Kind::Person).number, worktables::PlaceholderKey);
     const auto r = store::SAVESUB();
     ASSERT_TRUE(r.saved) << r.failure.toStdString();

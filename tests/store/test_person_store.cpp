@@ -189,12 +189,10 @@ TEST_F(PersonSave, OfflineSaveWritesOnlyTheWorkingCopy) {
     auto& p = data::CD().person;
     FillGeneration(p, worktables::PlaceholderKey, 5, work);
     testing_support::NumberIs(data::Kind::Person, 0);
-    p.TempSaveRequested = -1;
-    auto r = store::EDITSAVE();
+    auto r = store::SaveOverFile(data::Kind::Person, store::SaveOverMode::OffLine);
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_TRUE(r.offline);
     EXPECT_EQ(data::FileOf(data::Kind::Person).number, worktables::PlaceholderKey);
-    EXPECT_EQ(p.TempSaveRequested, 0);
     EXPECT_TRUE(data::CD().app.PersonTempSave);
     auto d = db::Database::Open(work);
     EXPECT_EQ(d->Scalar("SELECT TempSave FROM Kelv2026 WHERE DCLNO = 999999").toInt(), -1);

@@ -79,8 +79,7 @@ TEST_F(PersonStoreKill, AnOfflineSaveKilledAnywhereLeavesTheWorkingCopyWhole) {
         100,
         [&](int g) {
             FillGeneration(p, 2, g, work);
-            p.TempSaveRequested = -1;
-            return store::EDITSAVE().saved;
+            return store::SaveOverFile(data::Kind::Person, store::SaveOverMode::OffLine).saved;
         },
         [&] {
             // The master is never touched by an off-line save.
@@ -163,8 +162,7 @@ TEST_F(PersonStoreKill, ASaveAsKilledAnywhereLeavesTheSourceWhole) {
     FillGeneration(p, 2, 1, work);
     ASSERT_TRUE(store::EDITSAVE().saved);
     const int delay = DelayFor([&] {
-        p.SaveAsRequested = 1;
-        ASSERT_TRUE(store::SAVESUB().saved);
+        ASSERT_TRUE(store::SaveAsNew(data::Kind::Person, store::SaveNewMode::SaveAs).saved);
     });
     int partial = 0;
     double checked = 4;
@@ -172,8 +170,7 @@ TEST_F(PersonStoreKill, ASaveAsKilledAnywhereLeavesTheSourceWhole) {
         200,
         [&](int g) {
             FillGeneration(p, 2, g, work);
-            p.SaveAsRequested = 1;
-            return store::SAVESUB().saved;
+            return store::SaveAsNew(data::Kind::Person, store::SaveNewMode::SaveAs).saved;
         },
         [&] {
             EXPECT_EQ(StoredGeneration(masters.person, 2), 1);

@@ -188,8 +188,8 @@ class TrustRoundTrip : public TrustStoreTest {
         int i = 5000;
         typeItemisedLines(work, worktables::TrustCatalogue(), 7, i);
         lines = linesOf(work, worktables::TrustCatalogue(), 7, true);
-        if (offline) t.TempSaveRequested = -1;
-        const store::SaveOutcome r = store::EDITSAVETRUST();
+        const store::SaveOutcome r =
+            store::SaveOverFile(data::Kind::Trust, offline ? store::SaveOverMode::OffLine : store::SaveOverMode::Master);
         ASSERT_TRUE(r.saved) << r.failure.toStdString();
         ASSERT_EQ(r.offline, offline);
         written = t;
@@ -217,8 +217,7 @@ TEST_F(TrustRoundTrip, SavedOverItsRecordAndOpenedAgain) {
 
 TEST_F(TrustRoundTrip, StoredByASaveAsUnderANewNumber) {
     TypeAndSave(false);
-    data::CD().trust.TrustSaveAsFlag = 1;
-    const store::SaveOutcome r = store::SAVETRUSTSUB();
+    const store::SaveOutcome r = store::SaveAsNew(data::Kind::Trust, store::SaveNewMode::SaveAs);
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     ASSERT_NE(r.number, 7);
     auto m = db::Database::Open(masters.trust);
@@ -302,8 +301,8 @@ class CompanyRoundTrip : public CompanyStoreTest {
         int i = 5000;
         typeItemisedLines(work, worktables::CompanyCatalogue(), 5, i);
         lines = linesOf(work, worktables::CompanyCatalogue(), 5, true);
-        if (offline) c.TempSaveRequested = -1;
-        const store::SaveOutcome r = store::EDITSAVECOMPANY();
+        const store::SaveOutcome r =
+            store::SaveOverFile(data::Kind::Company, offline ? store::SaveOverMode::OffLine : store::SaveOverMode::Master);
         ASSERT_TRUE(r.saved) << r.failure.toStdString();
         ASSERT_EQ(r.offline, offline);
         written = c;
@@ -331,8 +330,7 @@ TEST_F(CompanyRoundTrip, SavedOverItsRecordAndOpenedAgain) {
 
 TEST_F(CompanyRoundTrip, StoredByASaveAsUnderANewNumber) {
     TypeAndSave(false);
-    data::CD().company.CompanySaveAsFlag = 1;
-    const store::SaveOutcome r = store::SAVECOMPANYSUB();
+    const store::SaveOutcome r = store::SaveAsNew(data::Kind::Company, store::SaveNewMode::SaveAs);
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     ASSERT_NE(r.number, 5);
     auto m = db::Database::Open(masters.company);

@@ -290,11 +290,9 @@ TEST_F(TrustStore, AnOfflineSaveKeepsTheMasterAndIsRecoveredByItsFlag) {
     auto& t = data::CD().trust;
     auto& app = data::CD().app;
     FillTrustGeneration(t, 7, 6, work);
-    t.TempSaveRequested = -1;
-    const auto r = store::EDITSAVETRUST();
+    const auto r = store::SaveOverFile(data::Kind::Trust, store::SaveOverMode::OffLine);
     ASSERT_TRUE(r.saved);
     EXPECT_TRUE(r.offline);
-    EXPECT_EQ(t.TempSaveRequested, 0);
     EXPECT_TRUE(app.TrustTempSave);
     EXPECT_EQ(StoredTrustGeneration(masters.trust, 7), 4);
     EXPECT_EQ(StoredTrustGeneration(work, 7), 6);
@@ -327,8 +325,7 @@ TEST_F(TrustStore, ANewTrustSavedOfflineIsNumberedAtTheNextSave) {
     auto& app = data::CD().app;
     FillTrustGeneration(t, 999999, 5, work);
     testing_support::NumberIs(data::Kind::Trust, 0);
-    t.TempSaveRequested = -1;
-    ASSERT_TRUE(store::EDITSAVETRUST().saved);
+    ASSERT_TRUE(store::SaveOverFile(data::Kind::Trust, store::SaveOverMode::OffLine).saved);
     EXPECT_EQ(StoredTrustGeneration(work, 999999), 5);
     t = data::Trust{};
     const auto rec = store::RecoverOfflineTrust();
@@ -400,9 +397,8 @@ TEST_F(TrustStore, UnloadAndSaveAsReleaseByNumberAndToken) {
     Run(masters.trust, "INSERT INTO TRUSTDetails (rowid, TDCLNO, TrustName, UserName, LockToken) VALUES (0, 2, 'Two', "
                        "'Anna', 'tok-x')");
     auto& t = data::CD().trust;
-    t.TrustSaveAsFlag = 1;
     t.TrustName = "Copy";
-    const auto r = store::SAVETRUSTSUB();
+    const auto r = store::SaveAsNew(data::Kind::Trust, store::SaveNewMode::SaveAs);
     ASSERT_TRUE(r.saved) << r.failure.toStdString();
     EXPECT_EQ(r.number, 8);
     EXPECT_EQ(LockOf(masters.trust, "TRUSTDetails", "TDCLNO", 7), (QStringList{"", ""}));
@@ -422,8 +418,7 @@ TEST_F(TrustStore, AnUnloadKeepsAnOfflineSaveNotYetStored) {
     auto& t = data::CD().trust;
     FillTrustGeneration(t, 999999, 5, work);
     testing_support::NumberIs(data::Kind::Trust, 0);
-    t.TempSaveRequested = -1;
-    ASSERT_TRUE(store::EDITSAVETRUST().saved);
+    ASSERT_TRUE(store::SaveOverFile(data::Kind::Trust, store::SaveOverMode::OffLine).saved);
     EXPECT_TRUE(store::NEWUNLOADTRUST().keptOffline);
     EXPECT_EQ(StoredTrustGeneration(work, 999999), 5);
 }

@@ -90,8 +90,7 @@ TEST_F(TrustStoreKill, ASaveAsNewOrSaveAsKilledAnywhereStoresTheTrustWholeOrNotA
         40,
         [&](int g) {
             FillTrustGeneration(t, 2, g, work);
-            t.TrustSaveAsFlag = 1;
-            return store::SAVETRUSTSUB().saved;
+            return store::SaveAsNew(data::Kind::Trust, store::SaveNewMode::SaveAs).saved;
         },
         [&] {
             EXPECT_EQ(StoredTrustGeneration(masters.trust, 2), 1);

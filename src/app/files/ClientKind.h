@@ -102,9 +102,6 @@ class ClientKind {
     // and its outcome told: a failed clear of the working lists is remembered so that the
     // kind's saves refuse until one succeeds. True when the lists were emptied.
     virtual bool unload() const = 0;
-    // The Temp lists of the kind emptied after an unload (a failed clear told and
-    // remembered as the unload's is).
-    virtual bool emptyTempLists() const = 0;
 
   protected:
     explicit ClientKind(data::Kind k) : kind(k), face(FaceOf(k)) {}

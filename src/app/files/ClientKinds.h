@@ -41,7 +41,6 @@ class PersonClient final : public ClientKind {
     QString takeSaveAsTyped(const QStringList& typed) const override;
     std::function<void()> keepForSaveAs() const override;
     bool unload() const override;
-    bool emptyTempLists() const override;
 };
 
 class TrustClient final : public ClientKind {
@@ -63,7 +62,6 @@ class TrustClient final : public ClientKind {
     QString takeSaveAsTyped(const QStringList& typed) const override;
     std::function<void()> keepForSaveAs() const override;
     bool unload() const override;
-    bool emptyTempLists() const override;
 };
 
 class CompanyClient final : public ClientKind {
@@ -86,7 +84,6 @@ class CompanyClient final : public ClientKind {
     QString takeSaveAsTyped(const QStringList& typed) const override;
     std::function<void()> keepForSaveAs() const override;
     bool unload() const override;
-    bool emptyTempLists() const override;
 };
 
 } // namespace app

@@ -57,11 +57,12 @@ class ClientSession {
     // Over the record once the client has one (opened, or saved as new since), else as new
     // (store::SaveClientFile): Save, a leave's Yes, the log-off.
     store::SaveOutcome save() const;
-    // The temporary off-line save: the request set for this one save, ended with it (a
-    // failed request ends with the attempt: a later save goes to the master again).
+    // The temporary off-line save (store::SaveOverFile, SaveOverMode::OffLine): the mode is
+    // the call's, so nothing of it stays in the client and the next save goes to the master.
     store::SaveOutcome saveOffline() const;
-    // Save As: the typed values taken into the open client and saved as new
-    // (store::SaveAsNew); a refusal or a failure gives the client back its own values.
+    // Save As: the typed values taken into the open client and saved as a copy
+    // (store::SaveAsNew, SaveNewMode::SaveAs, named at the call and kept nowhere); a
+    // refusal or a failure gives the client back its own values.
     store::SaveOutcome saveAsNew(const QStringList& typed) const;
 
     // ---- the roads of the kind's commands ----
@@ -74,8 +75,8 @@ class ClientSession {
     void initialise() const;
     // The leaves, each by its road: the unsaved changes offered for saving with the road's
     // question (Yes saves, No drops, Cancel keeps everything), then the client left: its
-    // windows closed, the store's one unload, its working lists emptied, in that order,
-    // and every unload's outcome told.
+    // windows closed, then the store's one unload, which empties its working tables and
+    // lists once; its outcome told once.
     // Initialise (the Personal File menu's, which the admin manager's person search runs
     // too): "NEW ?", the log-on and the master proved before the save.
     LeaveOutcome leaveForInitialise() const;
@@ -91,11 +92,9 @@ class ClientSession {
     // shown and leaves `window` open; an open unloads `window`, shows the client's details
     // and leaves the client unchanged.
     bool openChosen(double key, ui::Form& window, const QString& question, const QString& questionTitle) const;
-    // The client left: its windows closed, the store's unload and its outcome told, its
-    // Temp lists emptied once the unload emptied its tables.
-    void leave() const;
-    // Left after Save or Save As when the user does not keep working on it, or before
-    // another client is opened: its windows closed, the store's unload, its outcome told.
+    // The client left (by a leave, after Save or Save As when the user does not keep
+    // working on it, or before another client is opened): its windows closed, the store's
+    // one unload, which empties its working tables and lists once, its outcome told once.
     void unload() const;
 
     // A new, empty client of the kind, without a word to the master: the kind's figures

@@ -42,11 +42,7 @@ store::SaveOutcome ClientSession::save() const {
 
 store::SaveOutcome ClientSession::saveOffline() const {
     if (auto r = refusedForLists(kind_)) return *r;
-    std::int16_t& requested = store::SaveOf(kind_).tempSaveRequested;
-    requested = -1;
-    const store::SaveOutcome r = store::SaveOverFile(kind_);
-    if (!r.saved) requested = 0;
-    return r;
+    return store::SaveOverFile(kind_, store::SaveOverMode::OffLine);
 }
 
 store::SaveOutcome ClientSession::saveAsNew(const QStringList& typed) const {
@@ -59,8 +55,7 @@ store::SaveOutcome ClientSession::saveAsNew(const QStringList& typed) const {
         giveBack();
         return store::Refused<store::SaveOutcome>(fault);
     }
-    store::SaveOf(kind_).saveAsRequested = 1;
-    const store::SaveOutcome r = store::SaveAsNew(kind_);
+    const store::SaveOutcome r = store::SaveAsNew(kind_, store::SaveNewMode::SaveAs);
     if (!r.saved) giveBack();
     return r;
 }
@@ -94,17 +89,11 @@ void ClientSession::saveCommand(const QString& logOnText, const QString& title) 
 
 // ---------------------------------------------------------------- the leaves
 
-// Each first takes the entry of the field being typed in and leaves the focus out of every
+// It first takes the entry of the field being typed in and leaves the focus out of every
 // window, since a window closed after the reset, or left open over the next client, would
-// otherwise store that field into the next client.
-void ClientSession::leave() const {
-    ui::TakeFocusedEntryAndLeave();
-    DropRefusedEntries(kind_);
-    // The Temp lists once the unload emptied the kind's tables; each clear's outcome is
-    // told and remembered by the step itself.
-    if (client().unload()) client().emptyTempLists();
-}
-
+// otherwise store that field into the next client. The kind's unload is the store's one
+// UnloadClient, which empties the client's working tables and its working lists in one
+// transaction: that is the leave's one emptying, and its outcome is told once.
 void ClientSession::unload() const {
     ui::TakeFocusedEntryAndLeave();
     DropRefusedEntries(kind_);
@@ -115,7 +104,7 @@ struct ClientSession::Road {
     QString question;
     QString title;
     bool askLogOn = false; // the log-on and the master proved before the save
-    bool forOpen = false;  // another client is opened next: it empties the working lists
+    bool forOpen = false;  // another client is opened next: an unchanged one is not left first
 };
 
 LeaveOutcome ClientSession::leaveForInitialise() const {
@@ -132,19 +121,11 @@ LeaveOutcome ClientSession::leaveForOpen(const QString& question, const QString&
 
 LeaveOutcome ClientSession::leaveBy(const Road& road) const {
     const ClientKind& k = client();
-    // Left after the answer: the windows closed, the one unload, its outcome told (and
-    // before an open the lists are the open's to empty).
-    auto left = [&] {
-        if (road.forOpen)
-            unload();
-        else
-            leave();
-    };
     // A refused entry standing in one of the client's fields is asked about as a change: No
     // drops it with the client, Yes stops on its message, Cancel keeps it as typed.
     if (!changed() && !RefusedEntryStandsIn(kind_)) {
         // Another client opened next replaces this one itself.
-        if (!road.forOpen) leave();
+        if (!road.forOpen) unload();
         return LeaveOutcome::Left;
     }
     const int answer = ui::MsgBox(road.question, ui::vbYesNoCancel | ui::vbQuestion, road.title);
@@ -169,11 +150,11 @@ LeaveOutcome ClientSession::leaveBy(const Road& road) const {
             ReportClientSaveFailed(k, r);
             return LeaveOutcome::Kept;
         }
-        left();
+        unload();
         return LeaveOutcome::Saved;
     }
     if (answer != ui::vbNo) return LeaveOutcome::Kept; // Cancel, Esc or the box closed
-    left();
+    unload();
     return LeaveOutcome::Dropped;
 }
 

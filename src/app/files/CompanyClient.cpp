@@ -79,6 +79,5 @@ QString CompanyClient::takeSaveAsTyped(const QStringList& typed) const {
 
 // The unload frees the company by its number and token.
 bool CompanyClient::unload() const { return NEWUNLOADCOMPANY(); }
-bool CompanyClient::emptyTempLists() const { return EmptyTempAdjustments(); }
 
 } // namespace app

@@ -78,9 +78,9 @@ bool NEWUNLOADCOMPANY() {
     return NoteWorkListsCleared(data::Kind::Company, r.empty.ok(), r.empty.description);
 }
 
-void NEW_Company_SUB() {
+LeaveOutcome NEW_Company_SUB() {
     closeGrid();
-    ClientSession::Of(data::Kind::Company).leaveForSearch(
+    return ClientSession::Of(data::Kind::Company).leaveForSearch(
         "Current Company Tax changes have not been saved. Do you want to save them. ?");
 }
 

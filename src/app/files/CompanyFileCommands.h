@@ -6,6 +6,7 @@
 // store's (store/records/company_store.h, store/records/company_open.h); here are the questions and
 // messages around it.
 
+#include "app/files/ClientSession.h"
 #include "app/files/FileWindows.h"
 #include "store/records/company_store.h"
 
@@ -31,9 +32,10 @@ void mnuCompFile_Click(int index);
 // its lock freed by number and token, the working company tables emptied, the company
 // reset; false (told in a message) when the working company tables could not be emptied.
 bool NEWUNLOADCOMPANY();
-// Offers to save unsaved changes ("NEW ?"), then leaves the open company; a save that
-// fails or is refused leaves it open.
-void NEW_Company_SUB();
+// Offers to save unsaved changes ("NEW ?"), then leaves the open company (the admin
+// manager's search): the session's one leave for a search; a save that fails or is
+// refused, or Cancel, leaves it open (Kept).
+LeaveOutcome NEW_Company_SUB();
 // The start-up's recovery of a company's temporary off-line save: what could not be read
 // is named in a message and the off-line save stays; a loaded company is shown in its
 // details window.

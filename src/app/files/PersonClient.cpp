@@ -123,6 +123,5 @@ QString PersonClient::takeSaveAsTyped(const QStringList& typed) const {
 }
 
 bool PersonClient::unload() const { return NEWUNLOAD(); }
-bool PersonClient::emptyTempLists() const { return EmptyTempListTables(); }
 
 } // namespace app

@@ -103,7 +103,7 @@ void Retrieve_Click() {
 }
 
 store::OpenResult OpenPersonFromList(double key) {
-    return store::OpenPerson(key, [] { UnloadPersonForms(); }, [] { FormPersonFigures(); });
+    return store::OpenPerson(key, [] { UnloadPersonForms(); });
 }
 
 void FormPersonFigures() {
@@ -142,7 +142,7 @@ void GET_TEMP_PERS_DATA() {
     ui::Hourglass();
     // Bringing it back is no change of the user's (the off-line save stays until it is
     // saved): the store settles it once its figures are formed.
-    const store::RecoverResult r = store::RecoverOfflinePerson([] { FormPersonFigures(); });
+    const store::RecoverResult r = store::RecoverOfflinePerson();
     ui::NormalPointer();
     LoadPersDetailTables(r);
 }

@@ -41,8 +41,8 @@ void SavefileAs_Click();
 void Browse_Click();
 void Retrieve_Click();
 // The open of a stored person from the file lists (frmBrowse, frmRetrieve): store::OpenPerson
-// with the old person's windows closed before the fresh one takes its place, then
-// FormPersonFigures.
+// with the old person's windows closed before the fresh one takes its place; the store then
+// forms his figures (FormPersonFigures, through the window side, as before every save).
 store::OpenResult OpenPersonFromList(double key);
 // The figures an individual's windows and the assessment work out from what is typed, formed after every open and
 // recovery and before every save (so what the master keeps, such as PAYE TP2, the gross remuneration MCode3699 and the
@@ -51,7 +51,7 @@ store::OpenResult OpenPersonFromList(double key);
 // benefit), the capital-gains totals, the certificates' totals, and the assessment once more.
 void FormPersonFigures();
 // The start-up's recovery of a temporary off-line save: store::RecoverOfflinePerson reads
-// the person and FormPersonFigures recalculates it, then LoadPersDetailTables names in a message what could not
+// the person and forms his figures (FormPersonFigures, through the window side), then LoadPersDetailTables names in a message what could not
 // be read and shows the person's details at the top left, in front.
 void GET_TEMP_PERS_DATA();
 void LoadPersDetailTables(const store::RecoverResult& r);

@@ -73,6 +73,5 @@ QString TrustClient::takeSaveAsTyped(const QStringList& typed) const {
 }
 
 bool TrustClient::unload() const { return NEWUNLOADTRUST(); }
-bool TrustClient::emptyTempLists() const { return EmptyTempTrustItemise(); }
 
 } // namespace app

@@ -108,9 +108,9 @@ void PromptOnly() {
 }
 } // namespace
 
-void SaveTrustUnsaved() {
+LeaveOutcome SaveTrustUnsaved() {
     CloseTrustCalculators();
-    ClientSession::Of(data::Kind::Trust).leaveForSearch(
+    return ClientSession::Of(data::Kind::Trust).leaveForSearch(
         "Current changes have not been saved. Do you want to save them. ?");
 }
 
@@ -131,7 +131,7 @@ void GET_TEMP_TRUST_DATA() {
     ui::Hourglass();
     // Bringing it back is no change of the user's (the off-line save stays until it is
     // saved): the store settles it once its figures are formed.
-    const store::RecoverResult r = store::RecoverOfflineTrust([] { RecalcOpenedTrust(); });
+    const store::RecoverResult r = store::RecoverOfflineTrust();
     ui::NormalPointer();
     if (!r.failures.isEmpty())
         ui::MsgBox("The Temporary Off-Line Saved trust could not be read completely. Not read:" + crlf +
@@ -147,14 +147,7 @@ std::unique_ptr<FileCommandsShut> ShutTrustCommands() {
 }
 
 store::OpenResult OpenTrustFromList(double key) {
-    return store::OpenTrust(key, [] { UnloadTrustForms(); }, [] { RecalcOpenedTrust(); });
-}
-
-void RecalcOpenedTrust() {
-    // The loss carried to next year stands right after an open, from the stored assets and
-    // the loss brought forward, not only after the capital gains calculator's OK.
-    auto& t = data::CD().trust;
-    if (const auto carried = trust::CGLossCarriedForward(t)) t.CGLossNextYear = *carried;
+    return store::OpenTrust(key, [] { UnloadTrustForms(); });
 }
 
 void ConnectTrustFileCommands(MDIForm1& main) {

@@ -5,6 +5,7 @@
 // calculators closed through their OK, the log-on asked for, the master trust database
 // proved reachable, all before any window is made), and the leaving of a trust.
 
+#include "app/files/ClientSession.h"
 #include "app/files/FileWindows.h"
 #include "store/records/client_open.h"
 
@@ -25,17 +26,16 @@ bool SaveOpenTrust();
 // Leaves the open trust: its windows closed, the store's NEWUNLOADTRUST, the normal
 // pointer; false (told in a message) when the working trust tables could not be emptied.
 bool NEWUNLOADTRUST();
-// Gives the trust up with the unsaved-changes prompt (the admin manager's searches).
-void SaveTrustUnsaved();
-// The start-up's recovery of a temporary off-line trust save, recalculated
-// (RecalcOpenedTrust) and shown in the trust details.
+// Gives the trust up for the admin manager's search: the calculators closed through their
+// OK, then the session's one leave for a search (the unsaved-changes prompt, the windows
+// closed, the one unload); how it ended (Kept: the trust stays as it was).
+LeaveOutcome SaveTrustUnsaved();
+// The start-up's recovery of a temporary off-line trust save, its figures formed by the
+// store's recovery (trust::FormTrustFigures), shown in the trust details.
 void GET_TEMP_TRUST_DATA();
 // The open of a stored trust from the trust file list: store::OpenTrust with the old
-// trust's windows closed before the fresh one takes its place, then RecalcOpenedTrust.
+// trust's windows closed before the fresh one takes its place; the store forms its figures.
 store::OpenResult OpenTrustFromList(double key);
-// The figures a trust forms from its stored rows after every open and recovery: the
-// capital loss carried to next year.
-void RecalcOpenedTrust();
 // The handler of the item array mnuTrustFile, by item number.
 void mnuTrustFile_Click(int index);
 

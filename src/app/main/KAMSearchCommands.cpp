@@ -42,14 +42,13 @@ void mnuKAMCompSearch_Click() { ShowSearch<admin::frmKAMCompSearch>(data::CD().a
 
 namespace {
 
-// The searches give up the open client through the File menus' own routines.
+// The searches give up the open client through the File menus' own routines: the trust's
+// and the company's through their session's one leave for a search.
 class FileMenuRelease final : public admin::OpenClientRelease {
   public:
     void LeavePerson() override { NEW_SUB(); }
-    void SaveTrustUnsaved() override { app::SaveTrustUnsaved(); }
-    void SaveCompanyUnsaved() override { NEW_Company_SUB(); }
-    void UnloadTrust() override { NEWUNLOADTRUST(); }
-    void UnloadCompany() override { NEWUNLOADCOMPANY(); }
+    bool LeaveTrust() override { return app::SaveTrustUnsaved() != LeaveOutcome::Kept; }
+    bool LeaveCompany() override { return NEW_Company_SUB() != LeaveOutcome::Kept; }
 };
 
 } // namespace

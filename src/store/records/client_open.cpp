@@ -4,6 +4,8 @@
 #include "platform/db/db.h"
 #include "store/records/client_reader.h"
 #include "data/worktables/WorkingCopy.h"
+#include "store/records/file_state.h"
+#include "store/window_side.h"
 
 namespace store {
 
@@ -98,6 +100,11 @@ bool ReadOfflineSave(const QString& workPath, const char* clientTable, const QSt
         return false;
     }
     return true;
+}
+
+void SettleOpenedClient(data::Kind kind, const data::ClientFile& file) {
+    TheWindowSide().FormDerivedFigures(kind);
+    FileState::Of(kind).settle(file);
 }
 
 } // namespace store

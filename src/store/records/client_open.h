@@ -5,6 +5,8 @@
 // recovery of a temporary off-line save. Each kind keeps only the reading of its rows and
 // the putting in place of the client read.
 
+#include "data/ClientFile.h"
+#include "data/ClientKind.h"
 #include "store/records/client_store.h"
 
 #include <QString>
@@ -61,8 +63,22 @@ struct ClientOpenSteps {
 };
 // The checks, RunOpen with the kind's reading, the refusal told; once the open completes,
 // the lock of the client open before is given back (this log-on works on one client of a
-// kind) and Opened is returned: the caller then puts the client read in place.
+// kind) and Opened is returned: the caller then puts the client read in place and ends
+// with SettleOpenedClient.
 OpenResult OpenClient(const ClientOpenSteps& s);
+
+// The one last step of every open and every recovery of an off-line save, the same for the
+// three kinds, once the client read is in place: the kind's figures formed by the very step
+// each save of the kind runs before it writes (WindowSide::FormDerivedFigures: the
+// individual's certificate totals, statements, capital gains, travel claim, company cars
+// and assessment; the trust's computation, its loss carried to next year and provisional
+// amounts; the company's computation and provisional amounts), then the client settled as
+// `file`. The stored rows keep what is typed, not what is worked out from it (the members
+// store/records/kept_members.cpp names as worked out), so without this a window that shows
+// a worked-out figure would show a new client's 0 until a Calculate; formed by the saves'
+// own step, what the windows show after an open is what a save of it writes, and the open
+// is no change of the user's.
+void SettleOpenedClient(data::Kind kind, const data::ClientFile& file);
 
 // How a failed step of an open is told.
 OpenOutcome OpenOutcomeOf(const StepResult& r);

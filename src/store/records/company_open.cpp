@@ -56,8 +56,9 @@ OpenResult OpenCompany(double key, const std::function<void()>& closeOldWindows)
     engine::ResetCompanyGlobals();
     c = std::move(opened);
     c.CompanySelKey = key;
-    // Opened: the company is its file of the master, locked for this workstation.
-    CompanyFile().settle({key, true, false});
+    // Opened: the company is its file of the master, locked for this workstation, its
+    // figures formed.
+    SettleOpenedClient(data::Kind::Company, {key, true, false});
     return r;
 }
 
@@ -88,7 +89,7 @@ CompanyRecoverResult RecoverOfflineCompany() {
     // Any number but the placeholder is a stored company: the next Save writes over it,
     // taking its lock under this log-on.
     const bool stored = key != worktables::PlaceholderKey && key != 0;
-    CompanyFile().settle({key, stored, stored});
+    SettleOpenedClient(data::Kind::Company, {key, stored, stored});
     r.loaded = true;
     return r;
 }

@@ -12,7 +12,8 @@
 //     the step back and frees the lock, so nothing is opened that could be saved over the
 //     stored rows.
 //  3. The old company's windows closed (the caller's closeOldWindows, while they still show
-//     it), then the fresh company swapped in.
+//     it), then the fresh company swapped in, its figures formed and settled
+//     (SettleOpenedClient, client_open.h: the same last step for the three kinds).
 // A working copy that holds a temporary off-line save is never emptied by an open.
 
 #include "store/folder/master_db.h"
@@ -41,8 +42,9 @@ struct CompanyRecoverResult {
     QStringList unreadable; // "CompanyDetails.column" whose stored value no member can hold
 };
 // The company a temporary off-line save left in the working copy, found by its TempSave
-// flag, read through the binding and flagged so that the next Save writes over its
-// stored record (a stored number) or stores it as new (999999). No master is opened, no
+// flag, read through the binding, its figures formed and settled as after an open
+// (SettleOpenedClient), and flagged so that the next Save writes over its stored record (a
+// stored number) or stores it as new (999999). No master is opened, no
 // lock taken and nothing copied; a row that cannot be read stays where it is.
 CompanyRecoverResult RecoverOfflineCompany();
 

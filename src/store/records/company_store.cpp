@@ -225,8 +225,8 @@ QString CompanySaveRefusal(const data::Company& c) {
     return {};
 }
 
-SaveOutcome EDITSAVECOMPANY() { return SaveOverFile(data::Kind::Company); }
-SaveOutcome SAVECOMPANYSUB() { return SaveAsNew(data::Kind::Company); }
+SaveOutcome EDITSAVECOMPANY() { return SaveOverFile(data::Kind::Company, SaveOverMode::Master); }
+SaveOutcome SAVECOMPANYSUB() { return SaveAsNew(data::Kind::Company, SaveNewMode::NewClient); }
 
 UnloadResult NEWUNLOADCOMPANY() { return UnloadClient(data::Kind::Company); }
 

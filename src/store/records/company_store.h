@@ -85,24 +85,24 @@ std::vector<CompanyListLine> ReadCompanyList(const QString& masterPath);
 // "To save a file a Company Name is required !" for a blank registered name, else "".
 QString CompanySaveRefusal(const data::Company& c);
 
-// The open company saved over its stored record (SaveOverFile, store/records/file_commands.h):
-// refused without a name or when the master row no longer holds this log-on's lock (a
-// company recovered from an off-line save takes it). While an off-line save is requested
-// only the working copy is written (under 999999 for a company never stored) and the
-// request is cleared when it is done.
+// The open company saved over its stored record to the master (SaveOverFile with
+// SaveOverMode::Master, store/records/file_commands.h): refused without a name or when the
+// master row no longer holds this log-on's lock (a company recovered from an off-line save
+// takes it). The off-line save (SaveOverMode::OffLine) writes the working copy only (under
+// 999999 for a company never stored).
 SaveOutcome EDITSAVECOMPANY();
 
-// The open company stored as a new company (SaveAsNew, store/records/file_commands.h;
-// CompanySaveAsFlag 1: a copy of the open one, whose own lock is released) under the next
-// company number. The company's state changes only once the master committed; a failed
+// The open company stored as a new company (SaveAsNew with SaveNewMode::NewClient,
+// store/records/file_commands.h; Save As is its SaveNewMode::SaveAs: a copy of the open
+// one, whose own lock is released) under the next company number. The company's state changes only once the master committed; a failed
 // try keeps its number for the next. The company stays open: a leave unloads it afterwards.
 SaveOutcome SAVECOMPANYSUB();
 
 // Leaves the open company (UnloadClient(data::Kind::Company)): frees its master row by its
 // number and this log-on's token, empties CompanyDetails, Adjustments and CompanyCapGains of the
 // working copy and their working twins in one transaction and resets the company. A working
-// copy holding an off-line save is left whole, and the lock of the company kept in it is
-// kept, as for a person or a trust.
+// copy holding an off-line save keeps its company's rows (only the twins are emptied), and
+// the lock of the company kept in it is kept, as for a person or a trust.
 using CompanyUnloadResult = UnloadResult;
 UnloadResult NEWUNLOADCOMPANY();
 

@@ -47,12 +47,16 @@ UnloadResult UnloadClient(data::Kind kind) {
     if (offline.kept) {
         r.keptOffline = true;
         f.tempSave = true;
-    } else if (!f.workPath.isEmpty()) {
+    }
+    // The one emptying of the leave: the working twins always (the off-line save keeps its
+    // list rows under its own number, from which its recovery loads them), the client's
+    // tables unless they hold an off-line save.
+    if (!f.workPath.isEmpty()) {
         r.empty = RunMasterStep([&] {
             auto work = worktables::OpenWorkingCopy(f.workPath);
             ConnectionCloser closer{*work};
             db::Transaction t(*work);
-            EmptyClientTables(*work, QStringLiteral("main"), f.d);
+            if (!offline.kept) EmptyClientTables(*work, QStringLiteral("main"), f.d);
             worktables::Clear(*work, f.lists);
             t.commit();
         });
@@ -82,8 +86,7 @@ KindSave SaveOf(data::Kind kind) {
         data::Person& p = cd.person;
         // The surname, and the lists the open failed to load (a store would replace them
         // by nothing); stand-alone, the person's save writes without a lock to check.
-        return {kind, SaveRefusal(p), p.Surname.trimmed().isEmpty(), false, p.TempSaveRequested, p.SaveAsRequested,
-                p.PersonLastUserName, p.PersonDateLastSaved, p.SelectedDclno,
+        return {kind, SaveRefusal(p), p.Surname.trimmed().isEmpty(), false, p.PersonLastUserName, p.PersonDateLastSaved, p.SelectedDclno,
                 [&p](db::Database& work, const SaveHead& head, double key, bool newRecord, double fromKey) {
                     WritePersonRows(work, p, head, key, newRecord, fromKey);
                 }};
@@ -91,8 +94,7 @@ KindSave SaveOf(data::Kind kind) {
     case data::Kind::Trust: {
         data::Trust& t = cd.trust;
         const QString refusal = TrustSaveRefusal(t);
-        return {kind, refusal, !refusal.isEmpty(), true, t.TempSaveRequested, t.TrustSaveAsFlag,
-                t.TrustLastUserName, t.TrustDateLastSaved, t.TrustSelKey,
+        return {kind, refusal, !refusal.isEmpty(), true, t.TrustLastUserName, t.TrustDateLastSaved, t.TrustSelKey,
                 [&t](db::Database& work, const SaveHead& head, double key, bool, double) {
                     WriteTrustRows(work, t, head, key);
                 }};
@@ -101,8 +103,7 @@ KindSave SaveOf(data::Kind kind) {
     }
     data::Company& c = cd.company;
     const QString refusal = CompanySaveRefusal(c);
-    return {kind, refusal, !refusal.isEmpty(), true, c.TempSaveRequested, c.CompanySaveAsFlag,
-            c.CompanyLastUserName, c.CompanyDateLastSaved, c.CompanySelKey,
+    return {kind, refusal, !refusal.isEmpty(), true, c.CompanyLastUserName, c.CompanyDateLastSaved, c.CompanySelKey,
             [&c](db::Database& work, const SaveHead& head, double key, bool, double) {
                 WriteCompanyRow(work, c, head, key);
             }};
@@ -139,11 +140,11 @@ double today() { return vb::FromQDate(QDate::currentDate()); }
 
 } // namespace
 
-SaveOutcome SaveOverFile(data::Kind kind) {
+SaveOutcome SaveOverFile(data::Kind kind, SaveOverMode mode) {
     const auto& app = data::CD().app;
     const KindFiles f = FilesOf(kind);
     const KindSave c = SaveOf(kind);
-    const bool offline = c.tempSaveRequested != 0;
+    const bool offline = mode == SaveOverMode::OffLine;
     FileState& state = FileState::Of(kind);
     const data::ClientFile file = state.file();
     if (!c.refusal.isEmpty()) return refused(c.refusal, c.noName);
@@ -181,7 +182,6 @@ SaveOutcome SaveOverFile(data::Kind kind) {
         // was settled at, so it stays changed until a save reaches the master; the next
         // start brings the off-line save back.
         f.tempSave = true;
-        c.tempSaveRequested = 0;
         state.refile({key, file.stored, file.lockToTake});
         return r;
     }
@@ -191,7 +191,7 @@ SaveOutcome SaveOverFile(data::Kind kind) {
     return r;
 }
 
-SaveOutcome SaveAsNew(data::Kind kind) {
+SaveOutcome SaveAsNew(data::Kind kind, SaveNewMode mode) {
     const auto& app = data::CD().app;
     const KindFiles f = FilesOf(kind);
     const KindSave c = SaveOf(kind);
@@ -200,7 +200,7 @@ SaveOutcome SaveAsNew(data::Kind kind) {
     // rows written hold it (store/window_side.h).
     TheWindowSide().FormDerivedFigures(kind);
 
-    const bool saveAs = c.saveAsRequested == 1;
+    const bool saveAs = mode == SaveNewMode::SaveAs;
     FileState& state = FileState::Of(kind);
     const data::ClientFile file = state.file();
     // Where the client's working list rows are now, and the stored client a Save As copies
@@ -233,7 +233,8 @@ SaveOutcome SaveAsNew(data::Kind kind) {
 }
 
 SaveOutcome SaveClientFile(data::Kind kind) {
-    return FileState::Of(kind).file().stored ? SaveOverFile(kind) : SaveAsNew(kind);
+    return FileState::Of(kind).file().stored ? SaveOverFile(kind, SaveOverMode::Master)
+                                             : SaveAsNew(kind, SaveNewMode::NewClient);
 }
 
 } // namespace store

@@ -33,14 +33,14 @@ KindFiles FilesOf(data::Kind kind);
 struct UnloadResult {
     StepResult release;       // the lock release (not tried while not logged on)
     StepResult empty;         // the emptying of the working copy
-    bool keptOffline = false; // the working copy holds an off-line save and was left whole
+    bool keptOffline = false; // the working copy holds an off-line save: its rows were kept
 };
 // Leaves the open client of `kind`: frees its master row by its number and this log-on's
 // token (tried whenever logged on, as the open took it under the same name and token; a
 // release that cannot be written is told through WindowSide::ReleaseFailed), empties its
-// working tables and their list twins in one transaction (never while the working copy
-// holds an off-line save, whose client's lock is kept for it) and forgets the client
-// (ForgetClientFile). NEWUNLOAD, NEWUNLOADTRUST and NEWUNLOADCOMPANY are this for their kind.
+// working tables and their list twins in one transaction, the leave's one emptying of them
+// (while the working copy holds an off-line save only the twins: the save's own rows and
+// its client's lock are kept for it), and forgets the client (ForgetClientFile). NEWUNLOAD, NEWUNLOADTRUST and NEWUNLOADCOMPANY are this for their kind.
 UnloadResult UnloadClient(data::Kind kind);
 // Leaves the open person (NEWUNLOAD): UnloadClient(data::Kind::Person).
 UnloadResult NEWUNLOAD();
@@ -61,8 +61,6 @@ struct KindSave {
     QString refusal;                 // the kind's refusal of the client as it stands, "" = none
     bool noName = false;             // the refusal is for the client's blank name
     bool checkLockStandAlone = true; // the master row's lock checked first when not logged on too
-    std::int16_t& tempSaveRequested; // an off-line save asked for; cleared once it is done
-    std::int16_t& saveAsRequested;   // Save As: a copy of the open client as a new one
     QString& lastUserName;           // the client's LastUserName and DateLastSaved, set by a save
     double& dateLastSaved;
     double& selectedKey; // the number chosen in the kind's list: the new number after a save as new
@@ -74,26 +72,40 @@ struct KindSave {
 // The open client of `kind` as its saves see it.
 KindSave SaveOf(data::Kind kind);
 
+// Where a save over the client's file writes; each caller names it, and nothing of it is
+// kept in the client, so the next save is the next caller's own.
+enum class SaveOverMode {
+    Master,  // Save, a leave's Yes, the log-off: the working copy and the master
+    OffLine, // the Temporary Off-Line Save: the working copy alone
+};
+
+// What a save as new stores; each caller names it, and nothing of it is kept in the client.
+enum class SaveNewMode {
+    NewClient, // the first save of a client never stored (SAVESUB, SAVETRUSTSUB, SAVECOMPANYSUB)
+    SaveAs,    // Save As: a copy of the open client, a stored one's own lock released with it
+};
+
 // The open client saved over its stored record (EDITSAVE, EDITSAVETRUST, EDITSAVECOMPANY):
 // refused for the kind's refusal, for a client with no number of the master yet (saved as
 // a new one instead) and, logged on, for a workstation that holds no log-on token; the
 // master row's lock is checked before the working copy is written (RunEditSave), so a
-// refused save writes nothing. While an off-line save is requested only the working copy
-// is written (under 999999 for a client never stored), the request is cleared and the
-// kind's off-line flag set, and the file is refiled as it was; a save that reaches the
-// master clears the flag and settles the file over its number with its lock held.
-SaveOutcome SaveOverFile(data::Kind kind);
+// refused save writes nothing. Off-line, only the working copy is written (under 999999
+// for a client never stored), the kind's off-line flag is set and the file is refiled as
+// it was; a save that reaches the master clears the flag and settles the file over its
+// number with its lock held.
+SaveOutcome SaveOverFile(data::Kind kind, SaveOverMode mode);
 
-// The open client stored as a new one (SAVESUB, SAVETRUSTSUB, SAVECOMPANYSUB; a Save As
-// when the kind's saveAsRequested is 1: a copy of the open one, whose own lock is released
-// in the same master transaction) under the next number of the kind's master (RunSaveNew):
-// the number in one short master transaction, the working rows in one transaction, the
-// master's in another. The client's file state changes only once the master committed; a
-// failed try keeps its number for the next (one pending number a kind).
-SaveOutcome SaveAsNew(data::Kind kind);
+// The open client stored as a new one (SaveNewMode::NewClient; SaveAs: a copy of the open
+// one, whose own lock is released in the same master transaction) under the next number of
+// the kind's master (RunSaveNew): the number in one short master transaction, the working
+// rows in one transaction, the master's in another. The client's file state changes only
+// once the master committed; a failed try keeps its number for the next (one pending
+// number a kind).
+SaveOutcome SaveAsNew(data::Kind kind, SaveNewMode mode);
 
 // The one choice of every save road (Save, the leave's Yes, the log-off): over its record
-// once the client has one (opened, or saved as new since), else as new.
+// to the master once the client has one (opened, or saved as new since), else as a new
+// client.
 SaveOutcome SaveClientFile(data::Kind kind);
 
 } // namespace store

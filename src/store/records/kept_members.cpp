@@ -15,8 +15,7 @@ QStringList names(const char* spaced) {
 
 const NotKept kPerson[] = {
     {B::OpenFile, "the file commands' flags and the line chosen in a list, set by the open, the saves and the unload",
-     names("SelectedDclno PersonLoaded "
-           "SaveAsRequested TempSaveRequested PersonFromKamSearch TempListsLoadFailed")},
+     names("SelectedDclno PersonLoaded PersonFromKamSearch TempListsLoadFailed")},
     {B::OpenFile, "the head columns LastUserName and DateLastSaved: every save writes them, every reader reads them",
      names("PersonLastUserName PersonDateLastSaved")},
     {B::WorkedOut,
@@ -106,8 +105,7 @@ const NotKept kPerson[] = {
 };
 
 const NotKept kTrust[] = {
-    {B::OpenFile, "the line chosen in the trust list and the file commands' flags",
-     names("TrustSelKey TrustSaveAsFlag TempSaveRequested")},
+    {B::OpenFile, "the line chosen in the trust list", names("TrustSelKey")},
     {B::OpenFile, "the head columns LastUserName and DateLastSaved: every save writes them, every reader reads them",
      names("TrustLastUserName TrustDateLastSaved")},
     {B::WorkedOut,
@@ -128,8 +126,7 @@ const NotKept kTrust[] = {
 };
 
 const NotKept kCompany[] = {
-    {B::OpenFile, "the line chosen in the company list and the file commands' flags",
-     names("CompanySelKey CompanySaveAsFlag TempSaveRequested")},
+    {B::OpenFile, "the line chosen in the company list", names("CompanySelKey")},
     {B::OpenFile, "the head columns LastUserName and DateLastSaved: every save writes them, every reader reads them",
      names("CompanyLastUserName CompanyDateLastSaved")},
     {B::WorkedOut, "the company computation's results, worked out from the stored review",

@@ -3,8 +3,6 @@
 
 #include "data/ClientData.h"
 #include "data/worktables/WorkTables.h"
-#include "engine/Assessment.h"
-#include "engine/CertificateTotals.h"
 #include "engine/Reset.h"
 #include "platform/db/db.h"
 #include "store/records/file_commands.h"
@@ -33,8 +31,7 @@ struct WorkingStep {
 
 } // namespace
 
-OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows,
-                      const std::function<void()>& formFigures) {
+OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows) {
     auto& cd = data::CD();
     auto& app = cd.app;
     WorkingStep w;
@@ -77,16 +74,13 @@ OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows,
     p.SelectedDclno = key;
     p.PersonLoaded = 1;
     p.TempListsLoadFailed = 0;
-    engine::SumIRP5Codes();
-    engine::CalcAssessment();
-    if (formFigures) formFigures();
-    // Opened: the person is his file of the master, locked for this workstation, and holds
-    // what it holds.
-    PersonFile().settle({key, true, false});
+    // Opened: the person is his file of the master, locked for this workstation, his
+    // figures formed.
+    SettleOpenedClient(data::Kind::Person, {key, true, false});
     return r;
 }
 
-RecoverResult RecoverOfflinePerson(const std::function<void()>& formFigures) {
+RecoverResult RecoverOfflinePerson() {
     auto& cd = data::CD();
     auto& app = cd.app;
     RecoverResult r;
@@ -107,16 +101,13 @@ RecoverResult RecoverOfflinePerson(const std::function<void()>& formFigures) {
     if (lists.forTaxCreditLines) p.ItemiseForTaxCredit = 1;
     if (lists.forIntDivLines) p.ItemiseForInvDivInc = 1;
     p.TempListsLoadFailed = r.listsFailed ? 1 : 0;
-    engine::SumIRP5Codes();
-    engine::CalcAssessment();
-    if (formFigures) formFigures();
     // Any number but the placeholder is a stored file: the next Save writes over it.
     const bool stored = key != worktables::PlaceholderKey && key != 0;
     p.SelectedDclno = 0;
     p.PersonLoaded = 1;
-    // Brought back as the off-line save kept him, which stays until he is saved; his next
-    // save over his file takes the master's lock again.
-    PersonFile().settle({key, stored, true});
+    // Brought back as the off-line save kept him, which stays until he is saved, his figures
+    // formed; his next save over his file takes the master's lock again.
+    SettleOpenedClient(data::Kind::Person, {key, stored, true});
     r.loaded = true;
     return r;
 }

@@ -12,11 +12,9 @@
 //     master keeps its rows, the working copy its old contents and the program its old
 //     person: no file is left open to be saved over the stored rows.
 //  3. The old person's windows closed (the caller's closeOldWindows), the fresh person put
-//     in place and the engine's figures of it formed (the certificates' codes summed, the
-//     assessment). The figures the screens' libraries form (the travel claim, the
-//     statements, capital gains, the company cars, the certificates' totals) the caller
-//     forms after the open returns (app::FormPersonFigures), so this layer includes no
-//     window and no screen's library.
+//     in place, his figures formed by the step every save of a person runs before it
+//     writes and the person settled (SettleOpenedClient, client_open.h: the same last
+//     step for the three kinds), so this layer includes no window and no screen's library.
 //
 // A working copy that holds a temporary off-line save is never emptied: the open is
 // refused until that person has been saved.
@@ -41,20 +39,18 @@ namespace store {
 // person is loaded with SelectedDclno = key, and settled as the stored file `key` (his
 // session's data::ClientFile). Once the read has succeeded, and before the fresh person takes the old
 // one's place, closeOldWindows runs (the window layer closes the old person's windows, whose
-// closing still works on the old person); a headless caller has none. `formFigures` forms
-// the figures the windows derive from the stored ones (the window layer's, after the
-// engine's), before the person is settled: what the file holds is then what it shows.
-OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows = {},
-                      const std::function<void()>& formFigures = {});
+// closing still works on the old person); a headless caller has none. His figures are
+// then formed and he is settled (SettleOpenedClient): what the file holds is what it shows.
+OpenResult OpenPerson(double key, const std::function<void()>& closeOldWindows = {});
 
 // ---- The recovery of a temporary off-line save at start-up ----
 // The person a temporary off-line save left in the working copy, found by its TempSave
 // flag (after a Save As the copy holds two persons), read through the reader entered at
-// that row, its engine figures formed (and the rest by `formFigures`, as after an open) and
+// that row, his figures formed and settled as after an open (SettleOpenedClient) and
 // flagged so that the next Save writes over the master rows of
 // its file (a stored number) or stores a new file (999999). The master is not opened, no
 // lock is taken, and the off-line rows are left as they are, whatever fails.
-RecoverResult RecoverOfflinePerson(const std::function<void()>& formFigures = {});
+RecoverResult RecoverOfflinePerson();
 
 // A line of the file list: a person of the master as it stands at the reading.
 struct FileListLine {

@@ -1,7 +1,7 @@
-// The save of the open individual as a new file: the first save of a person never stored
-// and Save As. Three steps, each one transaction on a connection whose main file is the
-// file it writes: the number from the master, the rows in the working copy, the copy into
-// the master. The person's file state changes only after the master has committed.
+// The person's names over the shared save as new (store::SaveAsNew, file_commands.cpp, over
+// RunSaveNew in client_store.cpp, which holds its steps for every kind): the next file
+// number of the person master (AllocateFileNumber) and the first save of a person never
+// stored (SAVESUB). Save As is SaveAsNew's SaveNewMode::SaveAs, named by its caller.
 
 #include "store/records/file_state.h"
 #include "store/records/person_store.h"
@@ -23,6 +23,6 @@ namespace store {
 
 double AllocateFileNumber(const QString& masterPath) { return AllocateClientNumber(PersonDescriptor(), masterPath); }
 
-SaveOutcome SAVESUB() { return SaveAsNew(data::Kind::Person); }
+SaveOutcome SAVESUB() { return SaveAsNew(data::Kind::Person, SaveNewMode::NewClient); }
 
 } // namespace store

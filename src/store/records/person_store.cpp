@@ -181,6 +181,6 @@ LockHolder CurrentLockHolder() {
     if (!app.NetworkLoggedOn) return {};
     return {app.CurrentUserName, app.LogonToken, app.DbPathSysAdmin};
 }
-SaveOutcome EDITSAVE() { return SaveOverFile(data::Kind::Person); }
+SaveOutcome EDITSAVE() { return SaveOverFile(data::Kind::Person, SaveOverMode::Master); }
 
 } // namespace store

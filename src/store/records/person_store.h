@@ -64,11 +64,10 @@ QString SaveRefusal(const data::Person& p);
 LockHolder CurrentLockHolder();
 
 // ---- The save over the open record, over the client data module ----
-// The open person, saved over its record (SaveOverFile, store/records/file_commands.h):
-// refused without a surname, when the open's list rows failed to load, or when the master
-// row no longer holds this log-on's lock. While an off-line save is requested only the
-// working copy is written (under 999999 for a person without a number) and the request
-// is cleared when it is done.
+// The open person, saved over its record to the master (SaveOverFile with
+// SaveOverMode::Master, store/records/file_commands.h): refused without a surname, when the
+// open's list rows failed to load, or when the master row no longer holds this log-on's
+// lock. The off-line save is SaveOverFile's SaveOverMode::OffLine.
 SaveOutcome EDITSAVE();
 
 // ---- The save as a new record (first save, Save As), over the client data module ----
@@ -79,9 +78,9 @@ SaveOutcome EDITSAVE();
 // and nothing is written.
 double AllocateFileNumber(const QString& masterPath);
 
-// The open person stored as a new file (SaveAsNew, store/records/file_commands.h;
-// SaveAsRequested: a copy of the open one) under the next file number, which it keeps as
-// a stored file. The working rows of the number are written in one transaction, the
+// The open person stored as a new file (SaveAsNew with SaveNewMode::NewClient,
+// store/records/file_commands.h; Save As is its SaveNewMode::SaveAs) under the next file
+// number, which it keeps as a stored file. The working rows of the number are written in one transaction, the
 // master's in another; the person's file state changes only once the master committed,
 // and a failed try keeps its number for the next. The person stays open: a leave unloads
 // it afterwards.

@@ -15,8 +15,7 @@ constexpr const char* kTrustAlreadyOpened = "This Trust Assessment has already b
 
 QString TrustAlreadyOpenedMessage(const QString& holder) { return QString(kTrustAlreadyOpened) + holder; }
 
-OpenResult OpenTrust(double key, const std::function<void()>& closeOldWindows,
-                     const std::function<void()>& formFigures) {
+OpenResult OpenTrust(double key, const std::function<void()>& closeOldWindows) {
     auto& cd = data::CD();
     auto& app = cd.app;
     data::Trust fresh;
@@ -48,13 +47,13 @@ OpenResult OpenTrust(double key, const std::function<void()>& closeOldWindows,
     auto& t = cd.trust;
     t = std::move(fresh);
     t.TrustSelKey = key;
-    if (formFigures) formFigures();
-    // Opened: the trust is its file of the master, locked for this workstation.
-    TrustFile().settle({key, true, false});
+    // Opened: the trust is its file of the master, locked for this workstation, its figures
+    // formed.
+    SettleOpenedClient(data::Kind::Trust, {key, true, false});
     return r;
 }
 
-RecoverResult RecoverOfflineTrust(const std::function<void()>& formFigures) {
+RecoverResult RecoverOfflineTrust() {
     auto& cd = data::CD();
     auto& app = cd.app;
     RecoverResult r;
@@ -76,8 +75,7 @@ RecoverResult RecoverOfflineTrust(const std::function<void()>& formFigures) {
     // takes the master's lock first.
     const bool stored = key != worktables::PlaceholderKey && key != 0;
     app.TrustTempSave = true;
-    if (formFigures) formFigures();
-    TrustFile().settle({key, stored, stored});
+    SettleOpenedClient(data::Kind::Trust, {key, stored, stored});
     r.loaded = true;
     return r;
 }

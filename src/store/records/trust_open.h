@@ -24,18 +24,17 @@ QString TrustAlreadyOpenedMessage(const QString& holder);
 // is loaded with TrustSelKey = key, and settled as the stored file `key` (its session's
 // data::ClientFile). Once the read has succeeded, and before the fresh trust
 // takes the old one's place, closeOldWindows runs (the window layer closes the old trust's
-// windows); a headless caller has none. The figures the trust's screens form from the
-// stored rows `formFigures` forms (app::RecalcOpenedTrust) before the trust is settled, as
-// at a recovery.
-OpenResult OpenTrust(double key, const std::function<void()>& closeOldWindows = {},
-                     const std::function<void()>& formFigures = {});
+// windows); a headless caller has none. The trust's figures are then formed and it is
+// settled (SettleOpenedClient, client_open.h), as at a recovery.
+OpenResult OpenTrust(double key, const std::function<void()>& closeOldWindows = {});
 
 // The trust a temporary off-line save left in the working copy, found by its TempSave flag
 // (after a Save As the copy holds two trusts), read at that row. A stored number (below
 // 999999) is saved over its master record at the next Save, which takes the lock then;
-// 999999 is stored as a new trust. The master is not opened and the rows are left as
-// they are, whatever fails.
-RecoverResult RecoverOfflineTrust(const std::function<void()>& formFigures = {});
+// 999999 is stored as a new trust. Its figures are formed and it is settled as after an
+// open (SettleOpenedClient). The master is not opened and the rows are left as they are,
+// whatever fails.
+RecoverResult RecoverOfflineTrust();
 
 // A line of the trust file list: a trust of the master as it stands at the reading.
 struct TrustListLine {

@@ -416,8 +416,8 @@ QString TrustSaveRefusal(const data::Trust& t) {
     return {};
 }
 
-SaveOutcome EDITSAVETRUST() { return SaveOverFile(data::Kind::Trust); }
-SaveOutcome SAVETRUSTSUB() { return SaveAsNew(data::Kind::Trust); }
+SaveOutcome EDITSAVETRUST() { return SaveOverFile(data::Kind::Trust, SaveOverMode::Master); }
+SaveOutcome SAVETRUSTSUB() { return SaveAsNew(data::Kind::Trust, SaveNewMode::NewClient); }
 
 // ---------------------------------------------------------------- leaving a trust
 

@@ -74,23 +74,24 @@ class TrustWalk : public RecordWalk {
 // can be stored.
 QString TrustSaveRefusal(const data::Trust& t);
 
-// The open trust saved over its record (EDITSAVETRUST; SaveOverFile, store/records/file_commands.h): refused without a name or when
-// the master row no longer holds this log-on's lock. While an off-line save is requested
-// (data::Trust::TempSaveRequested) only the working copy is written, under 999999 for a
-// trust without a number, and the request is cleared when it is done; TrustTempSave stays
-// set until a save reaches the master.
+// The open trust saved over its record to the master (EDITSAVETRUST; SaveOverFile with
+// SaveOverMode::Master, store/records/file_commands.h): refused without a name or when the
+// master row no longer holds this log-on's lock. The off-line save (SaveOverMode::OffLine)
+// writes the working copy only, under 999999 for a trust without a number; TrustTempSave
+// stays set until a save reaches the master.
 SaveOutcome EDITSAVETRUST();
 
-// The open trust stored as a new trust (SaveAsNew, store/records/file_commands.h;
-// TrustSaveAsFlag: a copy of the open one) under the next trust number, which it keeps as
+// The open trust stored as a new trust (SaveAsNew with SaveNewMode::NewClient,
+// store/records/file_commands.h; Save As is its SaveNewMode::SaveAs) under the next trust
+// number, which it keeps as
 // a stored trust. The trust's state changes only once the master committed; a failed try
 // keeps its number for the next. The trust stays open: a leave unloads it afterwards.
 SaveOutcome SAVETRUSTSUB();
 
 // Leaves the open trust (NEWUNLOADTRUST, UnloadClient(data::Kind::Trust)): frees its master row by its number and this
 // log-on's token (a release that cannot be written is told: WindowSide::ReleaseFailed),
-// empties the working trust tables and their Temp twins in one transaction (never while they hold
-// an off-line save not yet stored) and resets the trust. The window layer closes the trust's
+// empties the working trust tables and their Temp twins in one transaction (the tables kept
+// while they hold an off-line save not yet stored, the twins emptied) and resets the trust. The window layer closes the trust's
 // windows before it calls this (app::NEWUNLOADTRUST), so they close on the trust they show.
 UnloadResult NEWUNLOADTRUST();
 
