@@ -801,3 +801,44 @@ TEST_F(Deduct, SubsistenceClaimAboveItsAllowanceIsCutAndTheScreenSaysSo) {
     ASSERT_TRUE(Focus(w.num4028HomeOffice));
     EXPECT_EQ(w.lblSubsistenceNote->Caption(), "");
 }
+
+// Each Calculate of the window shows every figure the assessment worked out, on every page,
+// whichever page it is pressed on. The retirement funds' page: contributions not deducted
+// in earlier years (brought forward) exempt an annuity up to the lesser of the two (s10C),
+// and the total counted is the claims with the amount brought forward. A client with a
+// 30 000 annuity on his certificates: 10 000 brought forward exempts 10 000 of it; 40 000
+// exempts the whole 30 000; nothing brought forward, nothing (the control row).
+TEST_F(Deduct, EachCalculateShowsTheFundFiguresTheAssessmentWorkedOut) {
+    const struct {
+        const char* road;
+        const char* broughtForward;
+        bool fundsOwnCalculate; // the funds page's Calculate, else the window's on the medical page
+        double exemption, total;
+    } cases[] = {
+        {"the window's Calculate", "10000", false, 10000, 10000},
+        {"the window's Calculate, more than the annuity", "40000", false, 30000, 40000},
+        {"the funds page's Calculate", "10000", true, 10000, 10000},
+        {"nothing brought forward", "0", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        data::CD() = data::ClientData{};
+        P().PERS5 = 70;
+        P().IRP5AnnuityTotal = 30000;
+        auto& w = shown();
+        w.SSIndexTab1->setTab(0);
+        w.SSIndexTab2->setTab(1);
+        typeInto(w.numExcRAPremsPrevYear, QString::fromLatin1(c.broughtForward));
+        if (c.fundsOwnCalculate) {
+            w.cmdCalcRFundContri->DoClick();
+        } else {
+            w.SSIndexTab2->setTab(0);
+            ASSERT_TRUE(w.cmdCalculate->isEnabled());
+            w.cmdCalculate->DoClick();
+        }
+        EXPECT_EQ(P().ExemptBFRF, c.exemption);
+        EXPECT_EQ(w.numExemptBFRF->Value(), c.exemption);
+        EXPECT_EQ(w.numTotRAFunds->Value(), c.total);
+        w.Unload();
+    }
+}
