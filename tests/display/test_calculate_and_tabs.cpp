@@ -158,6 +158,8 @@ TEST_F(CalculateAndTabs, ATabOpensInTheFirstFieldAPractitionerTypesIn) {
          [&] { return static_cast<QLineEdit*>(deduct()->num4001CPFC); }},
         {"back to Medical Deductions", [&](CalculateAndTabs&) { clickTab(deduct()->SSIndexTab2, 0); },
          [&] { return static_cast<QLineEdit*>(deduct()->num4020OMedExp); }},
+        {"Travel Claims", [&](CalculateAndTabs&) { clickTab(deduct()->SSIndexTab1, 1); },
+         [&] { return static_cast<QLineEdit*>(deduct()->numAllowReceived); }},
         {"Other Qualifying Ded.", [&](CalculateAndTabs&) { clickTab(deduct()->SSIndexTab1, 2); },
          [&] { return static_cast<QLineEdit*>(deduct()->num4017SubAllowance); }},
         {"Ass && Liab (Loc)", [&](CalculateAndTabs&) { clickTab(deduct()->SSIndexTab1, 3); },
@@ -200,6 +202,9 @@ TEST_F(CalculateAndTabs, ATabOpensInTheFirstFieldAPractitionerTypesIn) {
         data::BusinessStatement statement; // a statement shown: its pages take typing
         statement.Address = QStringLiteral("Guest house");
         data::CD().person.LBT.push_back(statement);
+        data::Vehicle car; // a vehicle with its records kept: the travel page takes typing
+        car.ta102 = 1;
+        data::CD().person.Vehicles = {car};
         testing_support::SettleClients();
         ui::Form& w = win.open(*this);
         ASSERT_TRUE(display::ClickInto(win.start()));

@@ -807,38 +807,67 @@ TEST_F(Deduct, SubsistenceClaimAboveItsAllowanceIsCutAndTheScreenSaysSo) {
 // in earlier years (brought forward) exempt an annuity up to the lesser of the two (s10C),
 // and the total counted is the claims with the amount brought forward. A client with a
 // 30 000 annuity on his certificates: 10 000 brought forward exempts 10 000 of it; 40 000
-// exempts the whole 30 000; nothing brought forward, nothing (the control row).
-TEST_F(Deduct, EachCalculateShowsTheFundFiguresTheAssessmentWorkedOut) {
+// exempts the whole 30 000. The travel page: remuneration 300 000 and donations of 30 000;
+// the vehicle's costs kept, 10 000 of fuel over 10 000 km, 5 000 of them typed as business
+// travel: 5 000 claimed (s8(1)(b)(ii)), taxable income before the donations 295 000, s18A(1) allows 10 % of it, 29 500, and 500
+// goes to the next year (s18A(3A)(b)). Nothing brought forward, nothing: the control row.
+TEST_F(Deduct, EachCalculateShowsWhatTheAssessmentWorkedOutOnEveryPage) {
+    using Shown = std::vector<std::pair<ui::NumberEdit* frmDeduct::*, double>>;
+    auto broughtForward = [](const char* amount) {
+        return [amount](frmDeduct& w) {
+            w.SSIndexTab1->setTab(0);
+            w.SSIndexTab2->setTab(1);
+            typeInto(w.numExcRAPremsPrevYear, QString::fromLatin1(amount));
+        };
+    };
+    auto windowsCalculate = [](frmDeduct& w) {
+        w.SSIndexTab1->setTab(0);
+        w.SSIndexTab2->setTab(0);
+        ASSERT_TRUE(w.cmdCalculate->isEnabled());
+        w.cmdCalculate->DoClick();
+    };
     const struct {
         const char* road;
-        const char* broughtForward;
-        bool fundsOwnCalculate; // the funds page's Calculate, else the window's on the medical page
-        double exemption, total;
+        std::function<void(frmDeduct&)> enter, press;
+        Shown shown;
     } cases[] = {
-        {"the window's Calculate", "10000", false, 10000, 10000},
-        {"the window's Calculate, more than the annuity", "40000", false, 30000, 40000},
-        {"the funds page's Calculate", "10000", true, 10000, 10000},
-        {"nothing brought forward", "0", false, 0, 0},
+        {"brought forward, the window's Calculate", broughtForward("10000"), windowsCalculate,
+         {{&frmDeduct::numExemptBFRF, 10000}, {&frmDeduct::numTotRAFunds, 10000}}},
+        {"more than the annuity, the window's Calculate", broughtForward("40000"), windowsCalculate,
+         {{&frmDeduct::numExemptBFRF, 30000}, {&frmDeduct::numTotRAFunds, 40000}}},
+        {"brought forward, the funds page's Calculate", broughtForward("10000"),
+         [](frmDeduct& w) { w.cmdCalcRFundContri->DoClick(); },
+         {{&frmDeduct::numExemptBFRF, 10000}, {&frmDeduct::numTotRAFunds, 10000}}},
+        {"business km, the travel page's Calculate",
+         [](frmDeduct& w) {
+             w.SSIndexTab1->setTab(1);
+             w.numBusKm->setValue(5000);
+         },
+         [](frmDeduct& w) { w.cmdCalculateCarAll->DoClick(); },
+         {{&frmDeduct::num4014TravelAllowance, 5000}, {&frmDeduct::numDonationsCF, 500}}},
+        {"nothing brought forward, the window's Calculate", broughtForward("0"), windowsCalculate,
+         {{&frmDeduct::numExemptBFRF, 0}, {&frmDeduct::numTotRAFunds, 0}, {&frmDeduct::numDonationsCF, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road);
         data::CD() = data::ClientData{};
-        P().PERS5 = 70;
+        P().PERS5 = 40;
+        P().MCode3699 = 300000;
         P().IRP5AnnuityTotal = 30000;
+        P().ded3 = 30000;
+        data::Vehicle& v = P().Vehicles.emplace_back();
+        v.ta102 = 1;
+        v.ta104 = 50000;
+        v.ta105 = 10000;
+        v.ta108 = 10000;
         auto& w = shown();
-        w.SSIndexTab1->setTab(0);
-        w.SSIndexTab2->setTab(1);
-        typeInto(w.numExcRAPremsPrevYear, QString::fromLatin1(c.broughtForward));
-        if (c.fundsOwnCalculate) {
-            w.cmdCalcRFundContri->DoClick();
-        } else {
-            w.SSIndexTab2->setTab(0);
-            ASSERT_TRUE(w.cmdCalculate->isEnabled());
-            w.cmdCalculate->DoClick();
+        ASSERT_EQ(w.numDonationsCF->Value(), 0);
+        c.enter(w);
+        c.press(w);
+        for (const auto& [field, expected] : c.shown) {
+            SCOPED_TRACE((w.*field)->objectName().toStdString());
+            EXPECT_EQ((w.*field)->Value(), expected);
         }
-        EXPECT_EQ(P().ExemptBFRF, c.exemption);
-        EXPECT_EQ(w.numExemptBFRF->Value(), c.exemption);
-        EXPECT_EQ(w.numTotRAFunds->Value(), c.total);
         w.Unload();
     }
 }
