@@ -144,7 +144,8 @@ TEST_F(CalculateAndTabs, IncomeDetailsCalculateShowsTheStatementAsTheAssessmentT
 
 // Each tab of the two windows clicked with the keyboard in a field of the page left: the
 // field that must have the keyboard, and a figure typed at once that must land there. The
-// tab first clicked back again is the control row: its page keeps the field it was left in.
+// page the window opened on, chosen again, is the control row: its first field has the
+// keyboard as when the window came up.
 TEST_F(CalculateAndTabs, ATabOpensInTheFirstFieldAPractitionerTypesIn) {
     struct Case {
         const char* road;
@@ -180,15 +181,15 @@ TEST_F(CalculateAndTabs, ATabOpensInTheFirstFieldAPractitionerTypesIn) {
          [&] { return static_cast<QLineEdit*>(income()->txtEmpSource); }},
     };
     const struct {
-        const char* item;
+        const char* window;
         std::function<ui::Form&(CalculateAndTabs&)> open;
         std::function<QLineEdit*()> start; // the field the keyboard is in before the first tab
         const Case* cases;
         size_t count;
     } windows[] = {
-        {"Page3", [](CalculateAndTabs& t) -> ui::Form& { return t.open<frmDeduct>("Page3"); },
+        {"Deductions & Claims", [](CalculateAndTabs& t) -> ui::Form& { return t.open<frmDeduct>("Page3"); },
          [&] { return static_cast<QLineEdit*>(deduct()->num4020OMedExp); }, deductions, std::size(deductions)},
-        {"Page2", [](CalculateAndTabs& t) -> ui::Form& { return t.open<frmIncome>("Page2"); },
+        {"Income Details", [](CalculateAndTabs& t) -> ui::Form& { return t.open<frmIncome>("Page2"); },
          [&] { return static_cast<QLineEdit*>(income()->txtEmpSource); }, incomes, std::size(incomes)},
     };
     for (const auto& win : windows) {
@@ -210,7 +211,7 @@ TEST_F(CalculateAndTabs, ATabOpensInTheFirstFieldAPractitionerTypesIn) {
         ASSERT_TRUE(display::ClickInto(win.start()));
         for (size_t i = 0; i < win.count; ++i) {
             const Case& c = win.cases[i];
-            SCOPED_TRACE(std::string(win.item) + ": " + c.road);
+            SCOPED_TRACE(std::string(win.window) + ": " + c.road);
             c.choose(*this);
             QLineEdit* field = c.field();
             ASSERT_TRUE(field);
