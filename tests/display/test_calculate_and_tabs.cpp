@@ -47,9 +47,11 @@ class CalculateAndTabs : public display::WorkingCopiesTest {
     // The tab clicked with the mouse, as a practitioner chooses a page.
     static void clickTab(ui::TabControl* tabs, int index) {
         QTabBar* bar = tabs->tabBar();
+        // A tab the row has no room for shows its left part, where the user clicks it.
+        const QRect tab = bar->tabRect(index);
+        const QPoint at(tab.right() < bar->width() ? tab.center().x() : tab.left() + 8, tab.center().y());
         EXPECT_TRUE(display::ClickUntil(
-            bar, [tabs, index] { return tabs->currentIndex() == index; }, "the tab chosen",
-            bar->tabRect(index).center()));
+            bar, [tabs, index] { return tabs->currentIndex() == index; }, "the tab chosen", at));
     }
     static std::string focusName() {
         QWidget* f = QApplication::focusWidget();
@@ -165,6 +167,11 @@ TEST_F(CalculateAndTabs, ATabOpensInTheFirstFieldAPractitionerTypesIn) {
          [&] { return static_cast<QLineEdit*>(deduct()->num4017SubAllowance); }},
         {"Ass && Liab (Loc)", [&](CalculateAndTabs&) { clickTab(deduct()->SSIndexTab1, 3); },
          [&] { return deduct()->findChild<QLineEdit*>(QStringLiteral("numAssets(0)")); }},
+        {"Ass && Liab (For)", [&](CalculateAndTabs&) { clickTab(deduct()->SSIndexTab1, 4); },
+         [&] { return deduct()->findChild<QLineEdit*>(QStringLiteral("numAssetsFor(0)")); }},
+        // The two questions above it answered neither way: a Space on one would answer it.
+        {"Misc. Info", [&](CalculateAndTabs&) { clickTab(deduct()->SSIndexTab1, 5); },
+         [&] { return static_cast<QLineEdit*>(deduct()->num4498LearnReg); }},
     };
     const Case incomes[] = {
         {"Foreign Inc.", [&](CalculateAndTabs&) { clickTab(income()->SSIndexTab1, 1); },
