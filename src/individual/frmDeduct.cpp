@@ -261,12 +261,28 @@ void frmDeduct::Form_Unload(int&) {
 
 void frmDeduct::EDITFOCUS() {
     engine::CalcAssessment();
+    showAssessedFigures();
     if (Visible()) cmdOK->SetFocus();
 }
 
-void frmDeduct::cmdCalculate_Click() {
-    EDITFOCUS();
-    showMedicalClaimOfThisRun();
+void frmDeduct::cmdCalculate_Click() { EDITFOCUS(); }
+
+// Every figure and note the assessment just worked out, on every page whichever is shown:
+// the medical claim, the retirement funds' exemption brought forward and their counted
+// total, the donations carried forward (s18A(3A)(b)), the travel claim's totals and the
+// subsistence notes.
+void frmDeduct::showAssessedFigures() {
+    const data::Person& p = P();
+    const bool wasFilling = filling_;
+    filling_ = true; // the figures are results: writing them runs no calculation
+    num4008TotMedExp->setValue(p.AllowableMedClaim);
+    numExemptBFRF->setValue(p.ExemptBFRF);
+    numDonationsCF->setValue(p.DonationsCarriedForward);
+    num4014TravelAllowance->setValue(p.ded8);
+    num4015TravelComInc->setValue(p.TravelComInc4015);
+    filling_ = wasFilling;
+    showFundContributions();
+    showSubsistenceNotes();
 }
 
 void frmDeduct::cmdOK_Click() {
@@ -367,8 +383,8 @@ void frmDeduct::cmdTransfer_Click() {
 }
 
 void frmDeduct::cmdCalcRFundContri_Click() {
-    showFundContributions();
     engine::CalcAssessment();
+    showAssessedFigures();
 }
 
 QString fundContributionsNote(const data::Person& p) {

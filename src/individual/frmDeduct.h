@@ -233,6 +233,7 @@ class frmDeduct : public ui::Form {
     void num4022PhysDisExp_Change();
     void num4023HandiExp_LostFocus();
     void showMedicalClaimOfThisRun();
+    void showAssessedFigures(); // every worked-out figure and note, on every page, as the assessment left them
     void showDonationsCarriedForward();
     void showSubsistenceNotes();
     void cmdSundryIRP5Codes_Click();

@@ -802,6 +802,8 @@ void frmDeduct::cmdCalculateCarAll_Click() {
         optRecKeptYes_Click();
     }
     CarCalc();
+    // The claim changes the taxable income, and with it what the other pages show.
+    showAssessedFigures();
 }
 
 void frmDeduct::cmdExtraDetail_Click() {

@@ -334,7 +334,7 @@ void frmIncome::Form_Activate() {
     CalcExPatTax();
     ShowItemisedIncome();
     engine::CalcAssessment();
-    showForeignTaxCarriedForward();
+    showAssessedFigures();
 }
 
 void frmIncome::Form_Unload(int& cancel) {
@@ -390,14 +390,27 @@ bool frmIncome::BringIntoAssessment() {
     SumIncomeCodes();
     CarCalc(); // the travel claim of every vehicle
     engine::CalcAssessment();
-    showForeignTaxCarriedForward();
+    showAssessedFigures();
     return true;
 }
 
-// The foreign taxes beyond the s6quat limit, carried forward (s6quat(1B)(b)), as the
-// assessment just worked them out.
-void frmIncome::showForeignTaxCarriedForward() {
-    if (ui::NumberEdit* e = num("numForTaxCredCF")) e->setValue(P().ForeignTaxCreditCF);
+// Every figure and note the assessment just worked out, on every page whichever is shown:
+// the worked-out figures of the field map (the offshore remuneration's exempt part, the
+// foreign taxes carried forward under s6quat(1B)(b), the capital gain included, the
+// statement's total for taxation), the statements' total on the receipts page and the
+// notes beside 4114 and the ring-fence answer. Whether a loss answered "ring-fenced" is
+// kept out turns on the whole taxable income (s20A(2)), so a salary changed on the
+// certificates page changes what the statement page must show.
+void frmIncome::showAssessedFigures() {
+    const data::Person& p = P();
+    const bool wasFilling = filling_;
+    filling_ = true;
+    for (const FieldBinding& b : IncomeFieldMap())
+        if (b.conv == Conv::Shown) fill(b);
+    numLBTIncome->setValue(p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698);
+    filling_ = wasFilling;
+    showRingFenceNote();
+    showCredit4114Note();
 }
 
 // OK brings what was typed into the assessment as Calculate does, so the summaries and

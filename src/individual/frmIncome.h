@@ -117,7 +117,7 @@ class frmIncome : public ui::Form, private engine::EnteredTotalsWindow {
     void cmdCalculateLBT_Click();
     void cmdOk_Click();
     bool BringIntoAssessment();
-    void showForeignTaxCarriedForward();
+    void showAssessedFigures(); // every worked-out figure and note, on every page, as the assessment left them
     void cmdItemise_Click(int index);
     void cmdInfo_Click(int index);
     void cmdHelp_Click();

@@ -9,6 +9,7 @@
 #include "platform/ui/Look.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace individual {
 
@@ -144,6 +145,22 @@ void frmIncome::buildFields() {
         y += height + g.gap;
         if (b.wide) nextRow_[b.where + 200] = y;
     }
+    // Tab goes through a page as it reads, one frame after another from the top (the order
+    // of Where), each frame's fields in the map's order, so a page chosen opens in its first
+    // field: the map lists the local dividends with the foreign ones, before the capital gains
+    // above them on the page.
+    std::vector<const FieldBinding*> byPlace;
+    for (const FieldBinding& b : IncomeFieldMap()) byPlace.push_back(&b);
+    std::stable_sort(byPlace.begin(), byPlace.end(),
+                     [](const FieldBinding* a, const FieldBinding* b) { return a->where < b->where; });
+    QWidget* previous = nullptr;
+    for (const FieldBinding* b : byPlace)
+        for (const char* name : {b->control, b->noControl}) {
+            if (!name) continue;
+            QWidget* w = controls_.at(QString::fromLatin1(name));
+            if (previous) setTabOrder(previous, w);
+            previous = w;
+        }
 }
 
 void frmIncome::fill(const FieldBinding& b) {

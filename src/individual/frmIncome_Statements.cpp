@@ -135,9 +135,7 @@ void frmIncome::LBTCALC() {
     // The assessment first: whether a loss answered "ring-fenced" is kept out rests on the
     // taxable income (s20A(2)), and the totals shown are the ones it counted.
     engine::CalcAssessment();
-    num(QStringLiteral("numTotalForTaxation"))->setValue(CurrentStatement(p).TotalForTaxation);
-    numLBTIncome->setValue(p.LBTCalcedTotal3697 + p.LBTCalcedTotal3698);
-    showRingFenceNote();
+    showAssessedFigures();
 }
 
 void frmIncome::showRingFenceNote() {
@@ -165,7 +163,9 @@ void frmIncome::showRingFenceNote() {
 }
 
 void frmIncome::GLOBAL_LBTCALC() {
-    if (CalcAllStatements(P())) engine::CalcAssessment();
+    if (!CalcAllStatements(P())) return;
+    engine::CalcAssessment();
+    showAssessedFigures();
 }
 
 void frmIncome::cmdCalculateLBT_Click() {

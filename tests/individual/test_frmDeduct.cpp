@@ -801,3 +801,73 @@ TEST_F(Deduct, SubsistenceClaimAboveItsAllowanceIsCutAndTheScreenSaysSo) {
     ASSERT_TRUE(Focus(w.num4028HomeOffice));
     EXPECT_EQ(w.lblSubsistenceNote->Caption(), "");
 }
+
+// Each Calculate of the window shows every figure the assessment worked out, on every page,
+// whichever page it is pressed on. The retirement funds' page: contributions not deducted
+// in earlier years (brought forward) exempt an annuity up to the lesser of the two (s10C),
+// and the total counted is the claims with the amount brought forward. A client with a
+// 30 000 annuity on his certificates: 10 000 brought forward exempts 10 000 of it; 40 000
+// exempts the whole 30 000. The travel page: remuneration 300 000 and donations of 30 000;
+// the vehicle's costs kept, 10 000 of fuel over 10 000 km, 5 000 of them typed as business
+// travel: 5 000 claimed (s8(1)(b)(ii)), taxable income before the donations 295 000, s18A(1) allows 10 % of it, 29 500, and 500
+// goes to the next year (s18A(3A)(b)). Nothing brought forward, nothing: the control row.
+TEST_F(Deduct, EachCalculateShowsWhatTheAssessmentWorkedOutOnEveryPage) {
+    using Shown = std::vector<std::pair<ui::NumberEdit* frmDeduct::*, double>>;
+    auto broughtForward = [](const char* amount) {
+        return [amount](frmDeduct& w) {
+            w.SSIndexTab1->setTab(0);
+            w.SSIndexTab2->setTab(1);
+            typeInto(w.numExcRAPremsPrevYear, QString::fromLatin1(amount));
+        };
+    };
+    auto windowsCalculate = [](frmDeduct& w) {
+        w.SSIndexTab1->setTab(0);
+        w.SSIndexTab2->setTab(0);
+        ASSERT_TRUE(w.cmdCalculate->isEnabled());
+        w.cmdCalculate->DoClick();
+    };
+    const struct {
+        const char* road;
+        std::function<void(frmDeduct&)> enter, press;
+        Shown shown;
+    } cases[] = {
+        {"brought forward, the window's Calculate", broughtForward("10000"), windowsCalculate,
+         {{&frmDeduct::numExemptBFRF, 10000}, {&frmDeduct::numTotRAFunds, 10000}}},
+        {"more than the annuity, the window's Calculate", broughtForward("40000"), windowsCalculate,
+         {{&frmDeduct::numExemptBFRF, 30000}, {&frmDeduct::numTotRAFunds, 40000}}},
+        {"brought forward, the funds page's Calculate", broughtForward("10000"),
+         [](frmDeduct& w) { w.cmdCalcRFundContri->DoClick(); },
+         {{&frmDeduct::numExemptBFRF, 10000}, {&frmDeduct::numTotRAFunds, 10000}}},
+        {"business km, the travel page's Calculate",
+         [](frmDeduct& w) {
+             w.SSIndexTab1->setTab(1);
+             w.numBusKm->setValue(5000);
+         },
+         [](frmDeduct& w) { w.cmdCalculateCarAll->DoClick(); },
+         {{&frmDeduct::num4014TravelAllowance, 5000}, {&frmDeduct::numDonationsCF, 500}}},
+        {"nothing brought forward, the window's Calculate", broughtForward("0"), windowsCalculate,
+         {{&frmDeduct::numExemptBFRF, 0}, {&frmDeduct::numTotRAFunds, 0}, {&frmDeduct::numDonationsCF, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        data::CD() = data::ClientData{};
+        P().PERS5 = 40;
+        P().MCode3699 = 300000;
+        P().IRP5AnnuityTotal = 30000;
+        P().ded3 = 30000;
+        data::Vehicle& v = P().Vehicles.emplace_back();
+        v.ta102 = 1;
+        v.ta104 = 50000;
+        v.ta105 = 10000;
+        v.ta108 = 10000;
+        auto& w = shown();
+        ASSERT_EQ(w.numDonationsCF->Value(), 0);
+        c.enter(w);
+        c.press(w);
+        for (const auto& [field, expected] : c.shown) {
+            SCOPED_TRACE((w.*field)->objectName().toStdString());
+            EXPECT_EQ((w.*field)->Value(), expected);
+        }
+        w.Unload();
+    }
+}

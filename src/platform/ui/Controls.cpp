@@ -487,6 +487,14 @@ TabControl::TabControl(QWidget* parent) : QTabWidget(parent), Control(this) {
     connect(this, &QTabWidget::currentChanged, this, [this](int now) {
         const int before = previous_;
         previous_ = now;
+        // The focus that stood on the page left goes to the page shown (Qt gives it the
+        // control it last had there, or the one after the field left): it lands in the
+        // page's first field a user types in, as a window coming up does, never in a figure
+        // worked out (read-only), on a tick box or an option not chosen. A focus on the tab
+        // row itself, or outside the pages, stays where it is.
+        QWidget* page = widget(now);
+        QWidget* focus = page ? page->window()->focusWidget() : nullptr;
+        if (focus && page->isAncestorOf(focus)) FocusFirstFieldOf(page);
         // The first page added becomes current by itself; that is no change of tab.
         if (before >= 0) emit TabChanged(before);
     });

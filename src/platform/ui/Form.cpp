@@ -124,20 +124,21 @@ int vbShift(const QKeyEvent* e) {
 
 // A control the user can reach with Tab now: shown on the visible page, enabled, taking
 // the focus itself (the inner line of a drop-down list or a spin box is its box's).
-bool reachable(const Form* form, const QWidget* w) {
-    if (!w || w == form || !form->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(form)) return false;
+bool reachable(const QWidget* root, const QWidget* w) {
+    if (!w || w == root || !root->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(root)) return false;
     if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) return false;
-    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
         if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
             qobject_cast<const QAbstractItemView*>(p))
             return false; // a cell's editor or a box's own line
     return true;
 }
 
-// A field that takes what is typed, or the option of a group that is chosen: the focus
-// there loses no key and a Space changes nothing. An option not chosen is no such place (a
-// Space chooses it, changing the company's type with no question), nor a tick box.
-bool takesTyping(const QWidget* w) {
+} // namespace
+
+// An option not chosen is no place for the focus (a Space chooses it, changing the company's
+// type with no question), nor a tick box.
+bool TakesTyping(const QWidget* w) {
     if (auto* r = qobject_cast<const QRadioButton*>(w)) return r->isChecked();
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
     if (auto* e = qobject_cast<const QAbstractSpinBox*>(w)) return !e->isReadOnly();
@@ -145,6 +146,18 @@ bool takesTyping(const QWidget* w) {
     if (auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
 }
+
+bool FocusFirstFieldOf(QWidget* page) {
+    int guard = 0;
+    for (QWidget* w = page->nextInFocusChain(); w && w != page && ++guard < 10000; w = w->nextInFocusChain())
+        if (reachable(page, w) && TakesTyping(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    return false;
+}
+
+namespace {
 
 // The caption of a button without its access key's mark: "&OK" is "OK".
 QString plainCaption(const QPushButton* b) { return b->text().remove(QLatin1Char('&')).trimmed(); }
@@ -343,7 +356,7 @@ void Form::focusFirstField() {
     int guard = 0;
     for (QWidget* w = nextInFocusChain(); w && w != this && ++guard < 10000; w = w->nextInFocusChain()) {
         if (!reachable(this, w)) continue;
-        if (takesTyping(w)) {
+        if (TakesTyping(w)) {
             first = w;
             break;
         }

@@ -22,7 +22,8 @@
 // A window coming up (Show of a hidden window, ShowModal) opens with the focus on the control
 // its constructor or Form_Load gave it, unless that is an option of a group; else in its
 // first field in the Tab order, or on the chosen option of a group before it; without
-// either, on its OK or Close. Form_Activate may put it elsewhere. An Enter that neither the focused
+// either, on its OK or Close. Form_Activate may put it elsewhere. A tab page chosen while the
+// focus stood on the page left opens likewise in its first field (TabControl). An Enter that neither the focused
 // control nor Form_KeyDown/Form_KeyPress took presses the window's OK (else its Close); an
 // Esc, its Cancel (else Close), or closes a window that has OK alone as its close box does.
 // Either is pressed after the key, as a click presses it (the field left first). A window
@@ -187,6 +188,13 @@ class UsersCommand {
   private:
     QPointer<Form> outer_; // the window of the command this one runs inside, if any
 };
+
+// A field that takes what is typed (not read-only), a drop-down list or list, or the chosen
+// option of a group: the focus there loses no key and a Space changes nothing.
+bool TakesTyping(const QWidget* w);
+// Gives the keyboard to the first such field of `page` the user can reach, in the Tab order,
+// as a window coming up finds its first field; false, the focus left as it is, without one.
+bool FocusFirstFieldOf(QWidget* page);
 
 // The multiple-document area of the main window; child windows created or shown after
 // this live in it. nullptr: none (windows stand alone).
