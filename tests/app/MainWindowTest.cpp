@@ -161,11 +161,12 @@ TEST_F(AppTest, ShortcutsTicksAndCommandsOfLaterSubsystems) {
     const std::pair<const char*, const char*> keys[] = {
         {"New", "Ctrl+I"}, {"BROWSE", "Ctrl+B"}, {"DelRecord", "Ctrl+D"}};
     for (const auto& [name, key] : keys) EXPECT_EQ(w.Item(name)->shortcut(), QKeySequence(key)) << name;
-    // Each kind's Save shows the main window's one Ctrl+S in its caption, with no shortcut
-    // of its own to share the key with it.
+    // The Save the main window's one Ctrl+S runs (the individual's, before any client's
+    // window came up) shows it in its caption; no Save has a shortcut of its own to share
+    // the key with it.
     for (const char* save : {"Save", "mnuTrustFile(4)", "mnuCompFile(3)"}) {
         EXPECT_TRUE(w.Item(save)->shortcut().isEmpty()) << save;
-        EXPECT_TRUE(w.Item(save)->text().endsWith("\tCtrl+S")) << save;
+        EXPECT_EQ(w.Item(save)->text().endsWith("\tCtrl+S"), QString(save) == "Save") << save;
     }
     int withShortcut = 0;
     for (const QString& n : w.ItemNames()) withShortcut += !w.Item(n)->shortcut().isEmpty();

@@ -204,16 +204,19 @@ TEST_F(NetworkWindowTest, TheLogOnByEnterOrAltOAsksAFirstPasswordTwice) {
         bool pressed = false;
         int oks = 0;
         QObject::connect(w.cmdOK, &QPushButton::pressed, &scope, [&] { pressed = true; });
+        // Enter presses Ok once the key is over; the access letter presses the button at
+        // once and lets it go a moment later, as a click the user sees. Either presses it
+        // once. The bound only ends a test that hangs.
+        QObject::connect(w.cmdOK, &ui::CommandButton::Click, &scope, [&] { ++oks; });
         if (c.key == Key::Enter) {
             QTest::keyClick(w.txtPassword, Qt::Key_Return);
         } else {
-            // The access letter presses the button at once and lets it go a moment later,
-            // as a click the user sees; the bound only ends a test that hangs.
-            QObject::connect(w.cmdOK, &ui::CommandButton::Click, &scope, [&] { ++oks; });
             QTest::keyClick(w.txtPassword, Qt::Key_O, Qt::AltModifier);
             EXPECT_TRUE(pressed) << "Alt+O did not reach Ok";
-            EXPECT_TRUE(QTest::qWaitFor([&] { return oks > 0; }, 120000));
         }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return oks > 0; }, 120000));
+        QApplication::processEvents();
+        EXPECT_EQ(oks, 1);
         QStringList asked;
         for (const auto& s : ui::script::Record())
             if (s.kind == ui::script::Kind::InputBox) asked << s.title;
@@ -576,8 +579,9 @@ TEST_F(NetworkWindowTest, TheLogOnBringsAnOldServerFolderUpToDateOrStopsNamingTh
 
 // After a supervisor's Log Off User of this workstation's log-on, every command tells the
 // truth: Save says the log-on has ended and what to do, the log-off does not say he is still
-// logged on, and the log-on is open to the same name and keeps the open client, whose next
-// Save stores what was typed. For each kind of client.
+// logged on; whichever finds it first, the status bar shows him logged off from then on, and
+// the log-on is open to the same name and keeps the open client, whose next Save stores what
+// was typed. For each kind of client, Save or Log Off finding it.
 TEST_F(NetworkWindowTest, AfterASupervisorsLogOffEveryCommandSaysTheLogOnEndedAndALogOnSavesTheWork) {
     const QString trustMaster = server + "/KelvTrust2026Lan.Mdb";
     const QString companyMaster = server + "/KelvCompany2026Lan.Mdb";
@@ -598,6 +602,7 @@ TEST_F(NetworkWindowTest, AfterASupervisorsLogOffEveryCommandSaysTheLogOnEndedAn
              auto& p = data::CD().person;
              testing_support::NumberIs(data::Kind::Person, k);
              testing_support::StoredIs(data::Kind::Person, true);
+             testing_support::LockToTakeIs(data::Kind::Person, false); // as opened under this log-on
              p.Surname = "Smith";
          },
          [](const QString& n) { data::CD().person.Surname = n; }},
@@ -606,6 +611,7 @@ TEST_F(NetworkWindowTest, AfterASupervisorsLogOffEveryCommandSaysTheLogOnEndedAn
              auto& t = data::CD().trust;
              testing_support::NumberIs(data::Kind::Trust, k);
              testing_support::StoredIs(data::Kind::Trust, true);
+             testing_support::LockToTakeIs(data::Kind::Trust, false); // as opened under this log-on
              t.TrustName = "Family Trust";
          },
          [](const QString& n) { data::CD().trust.TrustName = n; }},
@@ -614,6 +620,7 @@ TEST_F(NetworkWindowTest, AfterASupervisorsLogOffEveryCommandSaysTheLogOnEndedAn
              auto& c = data::CD().company;
              testing_support::NumberIs(data::Kind::Company, k);
              testing_support::StoredIs(data::Kind::Company, true);
+             testing_support::LockToTakeIs(data::Kind::Company, false); // as opened under this log-on
              c.CompanyRegName = "Acme";
          },
          [](const QString& n) { data::CD().company.CompanyRegName = n; }},
@@ -635,10 +642,12 @@ TEST_F(NetworkWindowTest, AfterASupervisorsLogOffEveryCommandSaysTheLogOnEndedAn
     // Anna's log-on, and the password her next log-on types.
     const store::LogonOutcome first = store::MarkUserLoggedOn(sys, "Anna", "pw");
     ASSERT_EQ(first.result, store::LogonResult::LoggedOn);
-    int i = 0;
-    for (const auto& k : kinds) {
-        SCOPED_TRACE(k.kind);
-        const QString token = i == 0 ? first.token : app.LogonToken;
+    int run = 0;
+    for (const bool saveFirst : {true, false})
+    for (int i = 0; i < 3; ++i) {
+        const auto& k = kinds[i];
+        SCOPED_TRACE(std::string(k.kind) + (saveFirst ? ", Save finds it" : ", Log Off finds it"));
+        const QString token = run++ == 0 ? first.token : app.LogonToken;
         app.NetworkLoggedOn = true;
         app.CurrentUserName = "Anna";
         app.LogonToken = token;
@@ -655,20 +664,26 @@ TEST_F(NetworkWindowTest, AfterASupervisorsLogOffEveryCommandSaysTheLogOnEndedAn
         ASSERT_TRUE(store::MarkUserLoggedOff(sys, "Anna", token));
         store::ReleaseUserLocks(store::MasterPaths{person, trustMaster, companyMaster}, "Anna", token);
 
-        // Save: the log-on has ended, nothing saved, log on again.
-        ui::script::ClearRecord();
-        Window().RunItem(k.save);
-        ASSERT_FALSE(Texts().isEmpty());
-        EXPECT_TRUE(Texts()[0].contains("has ended")) << Texts()[0].toStdString();
-        EXPECT_TRUE(Texts()[0].contains("Log on again")) << Texts()[0].toStdString();
-
-        // Log Off, saving: told the same, and not that he is still logged on.
-        ui::script::ClearRecord();
-        ui::script::QueueAnswer(ui::vbYes); // save and log off
-        EXPECT_FALSE(app::RunLogOff());
-        for (const QString& t : Texts()) EXPECT_FALSE(t.contains("You are still logged on")) << t.toStdString();
-        EXPECT_TRUE(Texts().join(" ").contains("has ended")) << Texts().join(" | ").toStdString();
+        if (saveFirst) {
+            // Save: the log-on has ended, nothing saved, log on again.
+            ui::script::ClearRecord();
+            Window().RunItem(k.save);
+            ASSERT_FALSE(Texts().isEmpty());
+            EXPECT_TRUE(Texts()[0].contains("has ended")) << Texts()[0].toStdString();
+            EXPECT_TRUE(Texts()[0].contains("Log on again")) << Texts()[0].toStdString();
+        } else {
+            // Log Off, saving: told the same, and not that he is still logged on.
+            ui::script::ClearRecord();
+            ui::script::QueueAnswer(ui::vbYes); // save and log off
+            EXPECT_FALSE(app::RunLogOff());
+            for (const QString& t : Texts()) EXPECT_FALSE(t.contains("You are still logged on")) << t.toStdString();
+            EXPECT_TRUE(Texts().join(" ").contains("has ended")) << Texts().join(" | ").toStdString();
+        }
+        // Logged off from now on, and the status bar says so.
         EXPECT_FALSE(app.NetworkLoggedOn);
+        EXPECT_EQ(Window().StatusPanel(5)->text(), "User Not Logged On  ");
+        EXPECT_FALSE(Window().StatusPanel(6)->isVisibleTo(&Window()));
+        EXPECT_TRUE(Window().StatusPanel(7)->isVisibleTo(&Window()));
 
         // Log-On to Network takes the name again and keeps the open client.
         ui::script::ClearRecord();
@@ -693,6 +708,6 @@ TEST_F(NetworkWindowTest, AfterASupervisorsLogOffEveryCommandSaysTheLogOnEndedAn
                       .toString(),
                   "Typed after the log-off")
             << Texts().join(" | ").toStdString();
-        ++i;
+        ui::script::ClearRecord();
     }
 }

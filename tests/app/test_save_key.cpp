@@ -1,6 +1,7 @@
-// Ctrl+S saves the client of the window it is pressed in: the trust in a trust's window,
-// the company in a company's window, the individual anywhere else, each through its kind's
-// Save as the menu item runs it (the field being typed in first, a refusal stopping it), and
+// Ctrl+S saves the client of the window the user last brought up or worked in: the trust in
+// a trust's window, the company in a company's window, the individual's at first, and in a
+// window of no client the kind whose window came before it, each through its kind's Save as
+// the menu item runs it (the field being typed in first, a refusal stopping it), and
 // nothing while that Save is shut. The key goes through the application's shortcuts as a
 // keyboard gives it, so a second shortcut answering Ctrl+S (the menu items' own) shows as
 // no Save run at all.
@@ -87,7 +88,8 @@ class SaveKey : public AppTest {
 
 } // namespace
 
-// The windows of each kind, and some of no client, each with the Save Ctrl+S runs there.
+// The windows of each kind, and some of no client, each with the Save Ctrl+S runs there; the
+// Save it runs is the one item that shows the key in its caption.
 TEST_F(SaveKey, RunsTheSaveOfTheWindowsClient) {
     const struct {
         const char* window; // the menu item that shows it
@@ -107,8 +109,9 @@ TEST_F(SaveKey, RunsTheSaveOfTheWindowsClient) {
         {"mnuCompProvTaxPaid", "mnuCompFile(3)"},      // its provisional tax paid
         {"mnuCompProvEstReport", "mnuCompFile(3)"},    // its provisional estimate
         {"mnuCompAssReport", "mnuCompFile(3)"},        // its assessment
-        {"mnuLoans1", "Save"},                         // a calculator of no client
-        {"Monthly", "Save"},                           // the PAYE check
+        {"mnuLoans1", "mnuCompFile(3)"},               // a calculator of no client: the company's came last
+        {"Page1", "Save"},                             // the individual's again
+        {"Monthly", "Save"},                           // the PAYE check: the individual's came last
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -117,6 +120,8 @@ TEST_F(SaveKey, RunsTheSaveOfTheWindowsClient) {
         ctrlS();
         EXPECT_EQ(ran, QStringList{c.save});
         EXPECT_EQ(Window().SaveItemOfWindow(QApplication::focusWidget()), c.save);
+        for (const char* item : kSaves)
+            EXPECT_EQ(Window().Item(item)->text().endsWith("\tCtrl+S"), QString(item) == c.save) << item;
         for (ui::Form* f : ui::LoadedForms()) f->Unload();
     }
 }
@@ -174,9 +179,13 @@ TEST_F(SaveKey, SavesNothingWhileTheFileCommandsAreShut) {
     }
 }
 
-// Each kind's Save shows the key in its menu.
-TEST_F(SaveKey, EachKindsSaveShowsTheKey) {
-    for (const char* item : kSaves) EXPECT_TRUE(Window().Item(item)->text().endsWith("\tCtrl+S")) << item;
+// Before any client's window came up the key saves the individual, and only the
+// individual's Save shows it; no Save has a shortcut of its own to share the key with.
+TEST_F(SaveKey, AtFirstOnlyTheIndividualsSaveShowsTheKey) {
+    for (const char* item : kSaves) {
+        EXPECT_EQ(Window().Item(item)->text().endsWith("\tCtrl+S"), QString(item) == "Save") << item;
+        EXPECT_TRUE(Window().Item(item)->shortcut().isEmpty()) << item;
+    }
 }
 
 namespace {

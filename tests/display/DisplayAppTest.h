@@ -5,13 +5,16 @@
 
 #include "RealDisplay.h"
 #include "app/AppFixture.h"
+#include "app/network/NetworkCommands.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include "store/sysadmin.h"
 #include "support/SettledClients.h"
 
+#include <QAction>
 #include <QFile>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace display {
@@ -53,6 +56,26 @@ class UsersRegisterTest : public apptest::AppTest {
         app.MasterBusyTimeoutMs = 5000;
         return true;
     }
+    // Logged on as Anna as the log-on window does it (a log-on of hers elsewhere taken over
+    // with `takeOver`), the status bar saying so.
+    static void logOnAnna(bool takeOver = false) {
+        auto& app = data::CD().app;
+        const store::LogonOutcome logon = store::MarkUserLoggedOn(app.DbPathSysAdmin, "Anna", "pw", takeOver);
+        ASSERT_EQ(logon.result, store::LogonResult::LoggedOn);
+        app.NetworkLoggedOn = true;
+        app.CurrentUserName = "Anna";
+        app.LogonToken = logon.token;
+        app::ShowLoggedOnState("Anna");
+    }
 };
+
+// The main window's toolbar button `key` clicked.
+inline void ClickToolbarButton(app::MDIForm1& main, const QString& key) {
+    QAction* a = nullptr;
+    for (QAction* b : main.Toolbar2()->actions())
+        if (b->objectName() == key) a = b;
+    ASSERT_TRUE(a) << key.toStdString();
+    Click(main.Toolbar2()->widgetForAction(a));
+}
 
 } // namespace display

@@ -108,7 +108,6 @@ class RealDisplayRoads : public display::UsersRegisterTest {
         const QString server = Path("server");
         masters = MakeServerMasters();
         ASSERT_EQ(masters.size(), 3);
-        auto& app = data::CD().app;
         Exec(masters[0], "INSERT INTO Kelv2026 (DCLNO, Surname, PERS3) VALUES (1, 'Smith', '0123456789'), "
                          "(2, 'Jones', '1111111111')");
         Exec(masters[0], "INSERT INTO Kelv2026Cont (DCLNO, TaxRefNo_1, TaxRefNo_2, TaxRefNo_3, TaxRefNo_4) "
@@ -121,12 +120,7 @@ class RealDisplayRoads : public display::UsersRegisterTest {
         // beside the masters holds Anna, and the log-on's token is hers. A log-off that runs
         // through then logs her off for real, which a row sees.
         ASSERT_TRUE(makeUsersRegister(server));
-        const store::LogonOutcome logon = store::MarkUserLoggedOn(app.DbPathSysAdmin, "Anna", "pw");
-        ASSERT_EQ(logon.result, store::LogonResult::LoggedOn);
-        app.NetworkLoggedOn = true;
-        app.CurrentUserName = "Anna";
-        app.LogonToken = logon.token;
-        app::ShowLoggedOnState("Anna");
+        logOnAnna();
         Window().resize(1400, 900);
         Window().show();
         ASSERT_TRUE(display::Activate(&Window()));
@@ -277,14 +271,7 @@ class RealDisplayRoads : public display::UsersRegisterTest {
             display::Click(m, m->actionGeometry(next).center());
         }
     }
-    void clickToolbarButton(const QString& key) {
-        QToolBar* bar = Window().Toolbar2();
-        QAction* a = nullptr;
-        for (QAction* b : bar->actions())
-            if (b->objectName() == key) a = b;
-        ASSERT_TRUE(a) << key.toStdString();
-        display::Click(bar->widgetForAction(a));
-    }
+    void clickToolbarButton(const QString& key) { display::ClickToolbarButton(Window(), key); }
     // Network, Log Off by its letters; the log-off window's button pressed when the window
     // comes (a refusal of the menu's command shows the field's message instead).
     void logOffByItsButton() {

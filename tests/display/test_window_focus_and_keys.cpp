@@ -35,13 +35,6 @@ namespace {
 class WindowFocusAndKeys : public display::WorkingCopiesTest {
   public:
     using apptest::AppTest::Window;
-    void clickToolbarButton(const QString& key) {
-        QAction* a = nullptr;
-        for (QAction* b : Window().Toolbar2()->actions())
-            if (b->objectName() == key) a = b;
-        ASSERT_TRUE(a) << key.toStdString();
-        display::Click(Window().Toolbar2()->widgetForAction(a));
-    }
     // The window of the object name `name`, once it is shown and active.
     static ui::Form* shown(const QString& name) {
         ui::Form* found = nullptr;
@@ -79,7 +72,7 @@ TEST_F(WindowFocusAndKeys, AClientsWindowOpensWithTheKeyboardInItsFirstField) {
     const Case cases[] = {
         {"the menu item", "frmPersDetails", [](WindowFocusAndKeys& t) { t.Window().RunItem("Page1"); }, pers},
         {"its letters", "frmPersDetails", [](WindowFocusAndKeys&) { display::Keys({"alt+e", "p"}); }, pers},
-        {"the toolbar", "frmPersDetails", [](WindowFocusAndKeys& t) { t.clickToolbarButton("persdet"); }, pers},
+        {"the toolbar", "frmPersDetails", [](WindowFocusAndKeys& t) { display::ClickToolbarButton(t.Window(), "persdet"); }, pers},
         {"the menu item", "frmTrustDetails", [](WindowFocusAndKeys& t) { t.Window().RunItem("mnuTrustTrustDetails"); },
          trust},
         {"the menu item", "frmCompanyDetails", [](WindowFocusAndKeys& t) { t.Window().RunItem("mnuCompDetails"); },

@@ -54,6 +54,8 @@ void ReportClientSaveFailed(const ClientKind& k, const store::SaveOutcome& r) {
             if (MDIForm1* main = MDIForm1::Instance()) main->RunItem(k.face.saveAsItem);
         return;
     }
+    // A save refused because the log-on has ended shows the user logged off as it says so.
+    LogOffIfLogonEnded(r.step);
     ReportSaveFailed(r.failure);
 }
 

@@ -101,7 +101,8 @@ void PersonClient::nameWanted() const {
 }
 
 void PersonClient::afterInitialise() const {
-    if (MDIForm1* main = MDIForm1::Instance()) main->ShowAutoSummaryTopRight();
+    // Personal Details, empty, keeps the keyboard: the summary only shows in front of it.
+    if (MDIForm1* main = MDIForm1::Instance()) main->ShowAutoSummaryTopRight(true);
 }
 
 std::function<void()> PersonClient::keepForSaveAs() const {

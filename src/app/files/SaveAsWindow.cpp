@@ -2,6 +2,7 @@
 #include "app/files/ClientSession.h"
 
 #include "app/files/PersonFileCommands.h"
+#include "app/network/NetworkCommands.h"
 #include "individual/identity_numbers.h"
 #include "individual/number_fields.h"
 #include "platform/ui/Controls.h"
@@ -101,8 +102,10 @@ void SaveAsWindow::cmdOk_Click() {
         // The window stays open for another try; nothing was stored.
         if (r.noName)
             ui::MsgBox(kind_.face.noNameText, ui::vbOKOnly, kind_.face.noNameTitle);
-        else
+        else {
+            LogOffIfLogonEnded(r.step); // the log-on ended: logged off from now on
             ReportSaveFailed(r.failure);
+        }
         return;
     }
     kind_.afterSaveAs();

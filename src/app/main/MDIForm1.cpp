@@ -376,7 +376,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     BuildSaveKey();
     BuildToolbar();
     BuildStatusBar();
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { KeepAutoSummaryBehind(sub); });
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        NoteSubWindowActivated(sub);
+        KeepAutoSummaryBehind(sub);
+    });
 
     // The commands of this subsystem.
     SetCommand("Exit", [this] { Exit_Click(); });
@@ -741,13 +744,19 @@ bool MDIForm1::AutoSummaryLoaded() const { return ui::IsLoaded<frmAutoSummary>()
 frmAbout* MDIForm1::About() { return &ui::Get<frmAbout>(); }
 frmKelvTrainCourse* MDIForm1::KelvTrainCourse() { return &ui::Get<frmKelvTrainCourse>(); }
 
-void MDIForm1::ShowAutoSummaryTopRight() {
+void MDIForm1::ShowAutoSummaryTopRight(bool keepWindowInUse) {
     frmAutoSummary* w = AutoSummary();
+    QPointer<QMdiSubWindow> inUse = keepWindowInUse ? mdi_->activeSubWindow() : nullptr;
     const bool was = summaryWanted_;
     summaryWanted_ = true; // brought to the front on purpose
     ++summaryAsked_;
     PlaceAndShow(w, WidthTwips() - w->Width() - 300, 0);
     summaryWanted_ = was;
+    QMdiSubWindow* summary = w->SubWindow();
+    if (!inUse || !summary || inUse == summary || !inUse->isVisible() || inUse->isMinimized()) return;
+    // In front, and the window that came up keeps the keyboard: what is typed next is its.
+    mdi_->setActiveSubWindow(inUse);
+    summary->raise();
 }
 
 void MDIForm1::KeepAutoSummaryBehind(QMdiSubWindow* activated) {
@@ -776,7 +785,9 @@ void MDIForm1::KeepAutoSummaryBehind(QMdiSubWindow* activated) {
                 QMdiSubWindow* other = *it;
                 if (other == guard || !other->isVisible() || other->isMinimized()) continue;
                 guard->lower();
+                handingOn_ = true; // the window in use closed: this one only comes next
                 mdi_->setActiveSubWindow(other);
+                handingOn_ = false;
                 return;
             }
         },

@@ -3,6 +3,8 @@
 // as a child window, with the menu bar, the toolbar and the status bar. Loading it runs the
 // start-up (Form_Load); asking it to close runs the shut-down (closeEvent).
 
+#include "data/ClientKind.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -100,13 +103,22 @@ class MDIForm1 : public QMainWindow {
     // Ctrl+S: the Save of the client last worked on (SaveItemOfWindow), as its menu item
     // runs it; nothing while that item or its menu is shut.
     void SaveKey_Press();
-    // The Save item Ctrl+S runs when pressed in `window`: the Save of the client the user
-    // last typed into or clicked in (a key or a click in one of its windows); before any
-    // such, by `window` (a widget inside a window, or a child window's frame):
-    // "mnuTrustFile(4)" in a trust's window, "mnuCompFile(3)" in a company's, else "Save"
-    // (the individual's), the window in use deciding when `window` is no client's
-    // (app::ClientOfWindow).
+    // The Save item Ctrl+S runs when pressed in `window`: the Save of the kind of client
+    // whose window the user last brought to the front or worked in, by any road (a key or a
+    // click in one of its windows, the Window menu, a command that opens or shows one, a
+    // save or a refusal that brought one forward; a window the area only activates because
+    // the one in front closed changes nothing). Before any such, by `window` (a widget
+    // inside a window, or a child window's frame): "mnuTrustFile(4)" in a trust's window,
+    // "mnuCompFile(3)" in a company's, else "Save" (the individual's), the window in use
+    // deciding when `window` is no client's (app::ClientOfWindow). That item alone shows
+    // "Ctrl+S" in its caption.
     QString SaveItemOfWindow(const QWidget* window) const;
+    // Work on a client of `kind` (a key or a click in one of its windows): Ctrl+S saves it.
+    void NoteSaveTarget(data::Kind kind);
+    // After a child window closed or was hidden: when no shown window is the active one, the
+    // one in front becomes it (the Auto Summary only when no other is shown), so that the
+    // keys reach the window the user sees in front.
+    void ActivateWindowInFront();
     // The toolbar's click handler, by button key.
     void Toolbar2_ButtonClick(const QString& key);
     // A status bar panel click (handled by the network mode once it is there).
@@ -153,8 +165,10 @@ class MDIForm1 : public QMainWindow {
     // The main window's outer size in twips, from which child windows place themselves.
     int WidthTwips() const;
     int HeightTwips() const;
-    // Places the auto-summary window at the top right of the client area and shows it.
-    void ShowAutoSummaryTopRight();
+    // Places the auto-summary window at the top right of the client area and shows it in
+    // front; with `keepWindowInUse` the window in use (one that just came up) stays the
+    // active one, with the keyboard.
+    void ShowAutoSummaryTopRight(bool keepWindowInUse = false);
 
     // The auto-summary window stays behind the window in use: any other window activated
     // puts it behind every window, and an activation the area only handed it (the window in
@@ -209,6 +223,11 @@ class MDIForm1 : public QMainWindow {
     void BuildToolbar();
     void BuildStatusBar();
     void BuildSaveKey();
+    // A child window activated: one the user brought to the front (or that came up) is the
+    // Save key's target when it is a client's; one the area handed the activation to, as
+    // the window in front closed, is not.
+    void NoteSubWindowActivated(QMdiSubWindow* sub);
+    void ShowSaveKeyInCaption(); // "Ctrl+S" beside the Save item the key runs, and no other
     QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& key = QString(),
                      unsigned state = 0);
     QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption, unsigned state = 0);
@@ -259,6 +278,7 @@ class MDIForm1 : public QMainWindow {
     void MakeServerFolderAtFirstStart(bool writable); // after 22
     void Step23StatusBarNotLoggedOn();
     void Step24LogonWindow();
+    void BringAboutForward(); // the About window of step 20 in front of the log-on window, with the keyboard
     void Step25And26NotLoggedOnAndLocalVersion();
     // The size and place of the last run (or the designed size), kept wholly on the screen's
     // free area, maximised again when it was; KeepPlaceOnScreen writes them at the end.
@@ -289,6 +309,10 @@ class MDIForm1 : public QMainWindow {
     bool disclaimerRefused_ = false;
     bool summaryWanted_ = false; // the auto summary is being shown on purpose
     int summaryAsked_ = 0;       // counts the times it was; a handed activation older than the last is let be
+    std::optional<data::Kind> saveTarget_; // the kind Ctrl+S saves, once the user brought one forward
+    QPointer<QMdiSubWindow> lastActive_;   // the child window activated last
+    bool hadActive_ = false;               // one was activated (lastActive_ null: it is gone)
+    bool handingOn_ = false;               // the main window itself hands the activation on
 
     friend class MDIForm1Access;
 };

@@ -86,7 +86,7 @@ void MDIForm1::BuildMenus() {
     AddItem(file, "New", "I&nitialise", "Ctrl+I");
     AddItem(file, "BROWSE", "&Browse Files", "Ctrl+B");
     AddItem(file, "Retrieve", "Retr&ieve File");
-    AddItem(file, "Save", "&Save File\tCtrl+S"); // the key is the main window's (BuildSaveKey)
+    AddItem(file, "Save", "&Save File"); // Ctrl+S is the main window's (BuildSaveKey)
     AddItem(file, "SavefileAs", "S&ave File As..");
     AddItem(file, "TempOfflineSave", "&Temporary Off-Line Save");
     AddItem(file, "DelRecord", "&Delete File", "Ctrl+D");
@@ -169,7 +169,7 @@ void MDIForm1::BuildMenus() {
     AddItem(trustFile, "mnuTrustFile(1)", "&Initialise All Trust Details");
     AddItem(trustFile, "mnuTrustFile(2)", "&Browse Trust Files");
     AddItem(trustFile, "mnuTrustFile(3)", "Search For Trust Ass.", {}, kHidden);
-    AddItem(trustFile, "mnuTrustFile(4)", "&Save Trust File\tCtrl+S");
+    AddItem(trustFile, "mnuTrustFile(4)", "&Save Trust File");
     AddItem(trustFile, "mnuTrustFile(5)", "Save Trust File &As");
     AddItem(trustFile, "mnuTrustFile(6)", "&Temporary Off-Line Save");
     AddItem(trustFile, "mnuTrustFile(7)", "&Delete Trust File");
@@ -232,7 +232,7 @@ void MDIForm1::BuildMenus() {
     QMenu* compFile = AddSubmenu(comp, "mnuCompFileMain", "&File");
     AddItem(compFile, "mnuCompFile(1)", "&Initialise All Company Details");
     AddItem(compFile, "mnuCompFile(2)", "&Browse Company Files");
-    AddItem(compFile, "mnuCompFile(3)", "&Save Company File\tCtrl+S");
+    AddItem(compFile, "mnuCompFile(3)", "&Save Company File");
     AddItem(compFile, "mnuCompFile(4)", "Save Company File &As");
     AddItem(compFile, "mnuCompFile(5)", "&Temporary Off-Line Save");
     AddItem(compFile, "mnuCompFile(6)", "&Delete Company File");
@@ -295,29 +295,46 @@ const char* SaveItemOf(data::Kind kind) {
     return "Save";
 }
 
-// The client the user last typed into or pressed a command in: a key or a click inside one
-// of its windows. Which window is active decides nothing (a window of another client left
-// open, or brought to the front by the window manager, is no work on it).
+// What the user does in the client windows, for Ctrl+S: a key typed or a click inside one of
+// a client's windows is work on that client, and a client's child window coming up (a
+// command opened or showed it) is brought to the front by the user (MDIForm1::NoteSaveTarget).
 class WorkWatch : public QObject {
   public:
-    using QObject::QObject;
-    std::optional<data::Kind> kind;
+    explicit WorkWatch(MDIForm1* main) : QObject(main), main_(main) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        const bool key = e->type() == QEvent::KeyPress &&
-                         !(static_cast<QKeyEvent*>(e)->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if ((key || e->type() == QEvent::MouseButtonPress) && o->isWidgetType())
-            if (std::optional<data::Kind> k = ClientOfWindow(static_cast<QWidget*>(o))) kind = k;
+        if (!o->isWidgetType()) return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+            [[fallthrough]];
+        case QEvent::MouseButtonPress: note(static_cast<QWidget*>(o)); break;
+        case QEvent::Show:
+            if (qobject_cast<QMdiSubWindow*>(o) && !e->spontaneous()) note(static_cast<QWidget*>(o));
+            break;
+        case QEvent::Hide:
+            if (qobject_cast<QMdiSubWindow*>(o) && !e->spontaneous())
+                QMetaObject::invokeMethod(main_, [m = QPointer<MDIForm1>(main_)] { if (m) m->ActivateWindowInFront(); },
+                                          Qt::QueuedConnection);
+            break;
+        default: break;
+        }
         return false;
     }
+
+  private:
+    void note(const QWidget* w) {
+        if (std::optional<data::Kind> k = ClientOfWindow(w)) main_->NoteSaveTarget(*k);
+    }
+    MDIForm1* main_;
 };
 
 } // namespace
 
 void MDIForm1::BuildSaveKey() {
     // Ctrl+S is one shortcut of the main window, live whatever has the keyboard (a field, the
-    // menu bar after a menu letter and Escape, the toolbar). The three Save items show the
-    // key beside them as text only (their captions): a shortcut of their own would share the
-    // key with this one, and Qt answers a key that two actions share with neither.
+    // menu bar after a menu letter and Escape, the toolbar). The Save item it runs shows the
+    // key beside it as text only (its caption): a shortcut of its own would share the key
+    // with this one, and Qt answers a key that two actions share with neither.
     auto* key = new QAction(this);
     key->setObjectName("SaveKey");
     key->setShortcut(QKeySequence("Ctrl+S"));
@@ -327,12 +344,59 @@ void MDIForm1::BuildSaveKey() {
     auto* watch = new WorkWatch(this);
     watch->setObjectName("SaveKeyWorkWatch");
     qApp->installEventFilter(watch);
+    ShowSaveKeyInCaption();
+}
+
+void MDIForm1::NoteSaveTarget(data::Kind kind) {
+    if (saveTarget_ == kind) return;
+    saveTarget_ = kind;
+    ShowSaveKeyInCaption();
+}
+
+void MDIForm1::NoteSubWindowActivated(QMdiSubWindow* sub) {
+    if (!sub || sub->isHidden()) return; // the area's activation of a child not yet shown
+    // The area hands the activation on when the window in use closes, hides or is made an
+    // icon: the window behind it was not brought to the front by the user. (A window coming
+    // up is noted as it shows: WorkWatch.)
+    const bool handedOn =
+        handingOn_ || (hadActive_ && (!lastActive_ || lastActive_->isHidden() || lastActive_->isMinimized()));
+    lastActive_ = sub;
+    hadActive_ = true;
+    if (handedOn) return;
+    if (std::optional<data::Kind> kind = ClientOfWindow(sub)) NoteSaveTarget(*kind);
+}
+
+void MDIForm1::ActivateWindowInFront() {
+    // A child window closed or hidden: when the area handed the activation to none that is
+    // shown, the window now in front is the one in use, with the keyboard where it was in
+    // it (the Auto Summary, kept behind, only when no other is shown).
+    if (QMdiSubWindow* active = mdi_->activeSubWindow(); active && active->isVisible() && !active->isMinimized())
+        return;
+    QMdiSubWindow* summary = AutoSummaryLoaded() ? AutoSummary()->SubWindow() : nullptr;
+    QMdiSubWindow* front = nullptr;
+    const QList<QMdiSubWindow*> order = mdi_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = order.crbegin(); it != order.crend() && !front; ++it)
+        if ((*it)->isVisible() && !(*it)->isMinimized() && *it != summary) front = *it;
+    if (!front && summary && summary->isVisible() && !summary->isMinimized()) front = summary;
+    if (!front) return;
+    handingOn_ = true; // not brought to the front by the user: the Save key keeps its target
+    mdi_->setActiveSubWindow(front);
+    handingOn_ = false;
+}
+
+void MDIForm1::ShowSaveKeyInCaption() {
+    const QString target = SaveItemOfWindow(QApplication::focusWidget());
+    for (const data::Kind kind : {data::Kind::Person, data::Kind::Trust, data::Kind::Company}) {
+        QAction* a = Item(SaveItemOf(kind));
+        if (!a) continue;
+        const QString caption = a->text().section(QLatin1Char('\t'), 0, 0);
+        a->setText(target == SaveItemOf(kind) ? caption + QStringLiteral("\tCtrl+S") : caption);
+    }
 }
 
 QString MDIForm1::SaveItemOfWindow(const QWidget* window) const {
-    // The client last worked on, once the user has typed or clicked in a client's window.
-    if (auto* watch = findChild<WorkWatch*>("SaveKeyWorkWatch", Qt::FindDirectChildrenOnly); watch && watch->kind)
-        return SaveItemOf(*watch->kind);
+    // The client last worked on or brought to the front, once there is one.
+    if (saveTarget_) return SaveItemOf(*saveTarget_);
     std::optional<data::Kind> kind = ClientOfWindow(window);
     // Pressed where no window of a client has the keyboard (the toolbar, nothing at all):
     // the window in use decides.

@@ -134,8 +134,12 @@ StartupResult MDIForm1::Form_Load() {
     Step25And26NotLoggedOnAndLocalVersion();
     Mark("25 and 26 local schema version");
 
-    // With the picture missing the window keeps its first caption and shows now.
-    if (!shown) show();
+    // With the picture missing the window keeps its first caption and shows now, the About
+    // window (when shown) still in front with the keyboard.
+    if (!shown) {
+        show();
+        BringAboutForward();
+    }
     return StartupResult::Completed;
 }
 
@@ -373,9 +377,13 @@ void MDIForm1::Step23StatusBarNotLoggedOn() {
 // 24. The log-on window, centred across and a third of the way down.
 void MDIForm1::Step24LogonWindow() {
     ShowLogonWindow();
+    BringAboutForward();
+}
+
+void MDIForm1::BringAboutForward() {
     // The About window shown at step 20 (the first start) is read and closed first: it stays
     // in front of the log-on window and the Auto Summary shown after it, with the keyboard.
-    if (!ui::IsLoaded<frmAbout>() || !About()->isVisible()) return;
+    if (!ui::IsLoaded<frmAbout>() || !About()->Visible()) return;
     if (QMdiSubWindow* frame = About()->SubWindow()) {
         mdi_->setActiveSubWindow(frame);
         frame->raise();
@@ -383,6 +391,10 @@ void MDIForm1::Step24LogonWindow() {
         About()->raise();
         About()->activateWindow();
     }
+    // The keyboard with it: the main window, made active only now or later by the window
+    // manager, gives the keyboard back to the control that had it last, which would
+    // otherwise be the log-on window's and bring that window forward under the About.
+    if (QWidget* ok = About()->focusWidget()) ok->setFocus(Qt::OtherFocusReason);
 }
 
 // 25. and 26. Not logged on; the schema version of the person working database, which the

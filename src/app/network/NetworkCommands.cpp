@@ -7,6 +7,7 @@
 #include "app/network/frmMasterDBLocator.h"
 #include "app/network/frmNetworkUsers.h"
 #include "data/ClientData.h"
+#include "platform/db/db.h"
 #include "store/network_session.h"
 #include "store/records/client_store.h"
 #include "platform/ui/Look.h"
@@ -55,20 +56,26 @@ void ShowDatabaseNotFound(const QString& reason, bool inLocator) {
                ui::vbOKOnly, "The Client Database not found!");
 }
 
+bool LogOffIfLogonEnded() {
+    if (!A().NetworkLoggedOn || !store::LogonEnded()) return false;
+    // The name is no longer this workstation's: nothing is written to the register (the
+    // log-on that ended it holds it now); the next log-on takes a new token.
+    A().NetworkLoggedOn = false;
+    ShowLoggedOffState();
+    return true;
+}
+
+bool LogOffIfLogonEnded(const store::StepResult& failure) {
+    return failure.number == db::err::LockedByOther && LogOffIfLogonEnded();
+}
+
 void mnuNetWorkBDLocator_Click() { frmMasterDBLocator::OpenFromMenu(); }
 
 namespace {
 
 bool RefuseSecondLogon() {
     if (!A().NetworkLoggedOn) return false;
-    if (store::LogonEnded()) {
-        // The log-on ended from outside (a supervisor's Log Off User, a take-over elsewhere):
-        // this workstation is logged off, and its open clients stay, to be saved once the
-        // user has logged on again.
-        A().NetworkLoggedOn = false;
-        ShowLoggedOffState();
-        return false;
-    }
+    if (LogOffIfLogonEnded()) return false;
     ui::MsgBox("You are already Logged on to the Kelvor network as User : " + A().CurrentUserName + "." + crlf +
                    "Please use the Log Off function first if you want to Log-on again.",
                ui::vbOKOnly);

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace store {
+struct StepResult;
+}
+
 namespace app {
 
 class MDIForm1;
@@ -14,6 +18,15 @@ void AddNetworkCommands(MDIForm1& main);
 // The status bar's network panels: logged on as `user`, or not logged on.
 void ShowLoggedOnState(const QString& user);
 void ShowLoggedOffState();
+
+// A command found its master row no longer held (`failure`), or wants to know whether the
+// log-on still stands: when the users' register says this workstation's log-on has ended
+// (a supervisor's Log Off User, the name logged on at another workstation), this
+// workstation is logged off from now on, the status bar and the commands saying so (its
+// open clients stay, to be saved once the user has logged on again). True then. Nothing is
+// concluded from a register that cannot be read.
+bool LogOffIfLogonEnded();
+bool LogOffIfLogonEnded(const store::StepResult& failure);
 
 // The menu commands and panel clicks.
 void mnuNetWorkBDLocator_Click();

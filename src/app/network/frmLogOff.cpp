@@ -116,11 +116,9 @@ bool RunLogOff() {
     const store::LogOffOutcome out = store::LogOff(save);
     if (save) ui::NormalPointer();
 
-    if (!out.saveFailure.isEmpty() && store::LogonEnded()) {
+    if (!out.saveFailure.isEmpty() && LogOffIfLogonEnded()) {
         // Nothing was saved because the log-on had already ended: this workstation is
         // logged off, and the clients stay open for a new log-on to save.
-        A().NetworkLoggedOn = false;
-        ShowLoggedOffState();
         ui::MsgBox(out.saveFailure + crlf + crlf +
                        "The open assessments are kept: log on again (Network Utilities, Log-On to Network) and save "
                        "them, or use Temporary Off-Line Save to keep them on this computer.",

@@ -21,6 +21,7 @@
 #include "platform/ui/Modal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTimer>
 #include <QToolBar>
 
@@ -123,8 +124,10 @@ frmLogon::frmLogon() {
     List1->Move(240, 1800, 3120, 1740);
     lblUserName = Named(new ui::Label(this, "User name :"), "lblUserName");
     lblUserName->Move(3600, 1800, 2880, 255);
+    // The chosen name, or a name typed here: the list follows the typing (a whole name,
+    // compared without regard to case, is chosen as a click on it chooses it).
     Text1 = Named(new ui::TextBox(this), "Text1");
-    Text1->setReadOnly(true);
+    Text1->setMaxLength(50);
     Text1->Move(3600, 2055, 2880, 315);
     lblPassword = Named(new ui::Label(this, "Password :"), "lblPassword");
     lblPassword->Move(3600, 2460, 2880, 255);
@@ -149,9 +152,10 @@ frmLogon::frmLogon() {
         if (!List1->selectedItems().isEmpty()) List1_Click();
     });
     connect(List1, &ui::ListBox::DblClick, this, [this] { List1_DblClick(); });
+    connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
     connect(cmdOK, &ui::CommandButton::Click, this, [this] { cmdOK_Click(); });
-    // Enter in the password logs on as Ok does (the window itself presses no default button).
-    connect(txtPassword, &QLineEdit::returnPressed, this, [this] { cmdOK_Click(); });
+    // Enter in the password presses Ok as in any window with an OK (ui::Form), once the key
+    // is over.
     connect(cmdStandAlone, &ui::CommandButton::Click, this, [this] { cmdStandAlone_Click(); });
 }
 
@@ -159,6 +163,9 @@ void frmLogon::Form_Load() {
     SetFixedChildBorder(this);
     mustChoose_ = 1;
     userChosen_ = false;
+    // The window opens on "Log-on to Network": Return or Space fills the users' list, which
+    // then has the keyboard (the list is empty until then, and typing there would be lost).
+    cmdLogon->setFocus(Qt::OtherFocusReason);
     MDIForm1* main = MDIForm1::Instance();
     if (!main) return;
     // The menus of kHeldItems and every toolbar button.
@@ -182,10 +189,26 @@ void frmLogon::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 void frmLogon::Form_KeyDown(int& keyCode, int shift) {
-    (void)shift;
-    if (keyCode != ui::vbKeyEscape) return;
+    if (keyCode == ui::vbKeyEscape) {
+        keyCode = 0;
+        cmdStandAlone_Click();
+        return;
+    }
+    // Return in the list or in the user name: the line the list shows is chosen, then the
+    // password is asked for where it is still empty, else Ok is pressed, once the key is
+    // over (no message opens inside it).
+    if (keyCode != ui::vbKeyReturn || shift) return;
+    QWidget* at = QApplication::focusWidget();
+    if (at != List1 && at != Text1) return;
     keyCode = 0;
-    cmdStandAlone_Click();
+    if (at == List1 && !userChosen_ && List1->currentItem()) List1->currentItem()->setSelected(true);
+    if (userChosen_ && txtPassword->text().isEmpty()) {
+        txtPassword->SetFocus();
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (!IsUnloaded() && Visible()) cmdOK->DoClick();
+    });
 }
 
 void frmLogon::Form_Unload(int& cancel) {
@@ -301,6 +324,9 @@ void frmLogon::cmdLogon_Click() {
         bool registerUpgraded = false;
         if (!onServer && !upgrade(&registerUpgraded)) return;
         if (registerUpgraded) readUsers(); // as the register now reads
+        // The first name is the line shown, not yet chosen: Return or Space chooses it, a
+        // letter or an arrow moves to another.
+        if (List1->count() > 0) List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         List1->SetFocus();
         return;
     }
@@ -337,6 +363,31 @@ void frmLogon::List1_Click() {
     Text1->setText(e.name);
     userChosen_ = true;
     takeOver_ = false;
+}
+
+void frmLogon::Text1_Change() {
+    // The list follows what is typed: the first name that begins with it is shown; a whole
+    // name is chosen, and anything else leaves no name chosen.
+    const QString typed = Text1->text().trimmed();
+    int whole = -1, begins = -1;
+    for (int i = 0; i < static_cast<int>(users_.size()); ++i) {
+        const QString& name = users_[static_cast<size_t>(i)].name;
+        if (name.compare(typed, Qt::CaseInsensitive) == 0) {
+            whole = i;
+            break;
+        }
+        if (begins < 0 && !typed.isEmpty() && name.startsWith(typed, Qt::CaseInsensitive)) begins = i;
+    }
+    {
+        const QSignalBlocker quiet(List1);
+        List1->clearSelection();
+        if (whole >= 0 || begins >= 0) List1->setCurrentRow(whole >= 0 ? whole : begins, QItemSelectionModel::NoUpdate);
+        if (whole >= 0) List1->item(whole)->setSelected(true);
+        List1->viewport()->update();
+    }
+    takeOver_ = false;
+    userChosen_ = whole >= 0;
+    chosen_ = userChosen_ ? users_[static_cast<size_t>(whole)].name : QString();
 }
 
 void frmLogon::List1_DblClick() {

@@ -1,6 +1,7 @@
 #pragma once
 // The network log-on window: log on to the shared master databases under a user name and
-// password, or work stand-alone. Its close box and Esc are Stand Alone.
+// password, or work stand-alone. Its close box and Esc are Stand Alone. It opens on
+// "Log-on to Network"; a name is chosen in the list or typed, and Return logs it on.
 
 #include "app/files/FileWindows.h"
 #include "platform/ui/Form.h"
@@ -36,6 +37,7 @@ class frmLogon : public ui::Form {
 
     void cmdLogon_Click();
     void List1_Click();
+    void Text1_Change(); // a user name typed
     void List1_DblClick();
     void cmdOK_Click();
     void cmdStandAlone_Click();
