@@ -11,6 +11,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "support/ProgramLook.h"
+
 #include "engine/WindowSide.h"
 #include "store/window_side.h"
 
@@ -37,5 +39,7 @@ int main(int argc, char** argv) {
     static store::HeadlessWindowSide headless;
     store::SetWindowSide(&headless);
     ::testing::InitGoogleTest(&argc, argv);
+    // A test that leaves the application's look changed fails, not the tests after it.
+    testing_support::LookKept::Install();
     return RUN_ALL_TESTS();
 }
