@@ -5,7 +5,7 @@
 // scripted answers, which is why these tests exist.
 //
 // The display is KELVOR_TEST_DISPLAY (scripts/test starts Xvfb with a window manager and
-// names it there), else DISPLAY. Listing the tests (CTest's discovery) needs no display.
+// names it there), else DISPLAY. Listing the tests (--gtest_list_tests) needs no display.
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
