@@ -157,10 +157,10 @@ endfunction()
 # test that leans on another's state fails where it is written. A long executable is cut
 # into SHARDS entries (`name.1of4`, ...) by GoogleTest's own sharding (GTEST_TOTAL_SHARDS,
 # GTEST_SHARD_INDEX), which deals its tests out in turn (the first to shard 1, the second
-# to shard 2, ...), so a test added to the folder joins a shard with no edit here. A parallel run starts the
-# entries of a higher COST first (CTest's default is 0): about the seconds a shard takes on
-# a loaded core, so that the run never ends waiting for one. DISPLAY: the tests on the real
-# X display scripts/test starts, one entry at a time.
+# to shard 2, ...), so a test added to the folder joins a shard with no edit here. A
+# parallel run starts the entries of a higher COST first (CTest's default is 0): about the
+# seconds a shard takes on a loaded core, so that the run never ends waiting for one.
+# DISPLAY: the tests on the real X display scripts/test starts, one entry at a time.
 function(kelvor_test name dir main)
   cmake_parse_arguments(PARSE_ARGV 3 _kt "DISPLAY" "COST;SHARDS" "")
   if(NOT DEFINED _kt_COST)
@@ -194,7 +194,7 @@ function(kelvor_test name dir main)
       math(EXPR _index "${_i} - 1")
       set(_shard "GTEST_TOTAL_SHARDS=${_kt_SHARDS}" "GTEST_SHARD_INDEX=${_index}")
     endif()
-    add_test(NAME ${_test} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run_test_program.sh ${_test} $<TARGET_FILE:${name}>)
+    add_test(NAME ${_test} COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/run_test_program.sh ${_test} $<TARGET_FILE:${name}>)
     set_tests_properties(${_test} PROPERTIES ${_properties} COST ${_kt_COST})
     if(_shard)
       set_property(TEST ${_test} APPEND PROPERTY ENVIRONMENT ${_shard})

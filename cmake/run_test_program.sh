@@ -12,7 +12,11 @@ shift 2
 seed=${KELVOR_TEST_SEED:-}
 if [ -z "$seed" ]; then
   seed=$(((RANDOM * 32768 + RANDOM) % 99999 + 1)) # GoogleTest takes 1 to 99999
+elif ! [[ $seed =~ ^[0-9]{1,5}$ ]] || [ "$((10#$seed))" -lt 1 ]; then
+  echo "$name: KELVOR_TEST_SEED is $seed; a seed is a whole number from 1 to 99999" >&2
+  exit 2
 fi
+seed=$((10#$seed))
 shard=""
 if [ -n "${GTEST_TOTAL_SHARDS:-}" ]; then
   shard="GTEST_TOTAL_SHARDS=$GTEST_TOTAL_SHARDS GTEST_SHARD_INDEX=$GTEST_SHARD_INDEX "
