@@ -148,15 +148,26 @@ function(kelvor_test_target name)
   _kelvor_defer_pch(${name} tests)
 endfunction()
 
-# kelvor_test(name dir main deps... [COST n]): one GoogleTest executable of every .cpp
-# in tests/dir, with the given main (test_support_core or test_support_gui; above the
-# engine test_support_engine_core or test_support_engine_gui). A parallel
-# test run starts the tests of a higher COST first (CTest's default is 0): given to the
-# executables that hold tests of minutes, so that the run never ends waiting for one.
+# kelvor_test(name dir main deps... [COST n] [SHARDS n] [DISPLAY]): one GoogleTest
+# executable of every .cpp in tests/dir, with the given main (test_support_core or
+# test_support_gui; above the engine test_support_engine_core or test_support_engine_gui).
+#
+# CTest runs the executable whole, every test in one process, in an order shuffled by a
+# seed (cmake/run_test_program.sh prints it; scripts/test chooses one per run), so that a
+# test that leans on another's state fails where it is written. A long executable is cut
+# into SHARDS entries (`name.1of4`, ...) by GoogleTest's own sharding (GTEST_TOTAL_SHARDS,
+# GTEST_SHARD_INDEX), which deals its tests out in turn (the first to shard 1, the second
+# to shard 2, ...), so a test added to the folder joins a shard with no edit here. A
+# parallel run starts the entries of a higher COST first (CTest's default is 0): about the
+# seconds a shard takes on a loaded core, so that the run never ends waiting for one.
+# DISPLAY: the tests on the real X display scripts/test starts, one entry at a time.
 function(kelvor_test name dir main)
-  cmake_parse_arguments(PARSE_ARGV 3 _kt "DISPLAY" "COST" "")
+  cmake_parse_arguments(PARSE_ARGV 3 _kt "DISPLAY" "COST;SHARDS" "")
   if(NOT DEFINED _kt_COST)
     set(_kt_COST 0)
+  endif()
+  if(NOT DEFINED _kt_SHARDS)
+    set(_kt_SHARDS 1)
   endif()
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT _src)
@@ -167,19 +178,26 @@ function(kelvor_test name dir main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   kelvor_test_target(${name})
   _kelvor_unity(${name})
-  # Discovery runs each executable with --gtest_list_tests when the tests start; on a
-  # loaded machine a window test's start-up can take longer than GoogleTest's 5 s.
   if(_kt_DISPLAY)
     # On the real X display scripts/test starts: one at a time, as two programs' windows
     # would take the activation from each other; the other tests run beside them.
-    gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x_display LABELS display COST ${_kt_COST})
+    set(_properties ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x_display LABELS display)
   else()
-    gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST ${_kt_COST})
+    set(_properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
+  foreach(_i RANGE 1 ${_kt_SHARDS})
+    if(_kt_SHARDS EQUAL 1)
+      set(_test ${name})
+      set(_shard)
+    else()
+      set(_test ${name}.${_i}of${_kt_SHARDS})
+      math(EXPR _index "${_i} - 1")
+      set(_shard "GTEST_TOTAL_SHARDS=${_kt_SHARDS}" "GTEST_SHARD_INDEX=${_index}")
+    endif()
+    add_test(NAME ${_test} COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/run_test_program.sh ${_test} $<TARGET_FILE:${name}>)
+    set_tests_properties(${_test} PROPERTIES ${_properties} COST ${_kt_COST})
+    if(_shard)
+      set_property(TEST ${_test} APPEND PROPERTY ENVIRONMENT ${_shard})
+    endif()
+  endforeach()
 endfunction()

@@ -6,7 +6,7 @@
 #include "engine/AssessmentDisplay.h"
 #include "engine/WindowSide.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Look.h"
+#include "support/ProgramLook.h"
 
 #include <QCoreApplication>
 
@@ -138,7 +138,7 @@ TEST_F(AppTest, LayoutWithCode3906IncomeAndACapitalGain) {
 
 // A picture of the main window with the auto-summary window, for looking at the layout.
 TEST_F(AppTest, MainWindowRendersWithTheAutoSummary) {
-    ui::ApplyApplicationLook();
+    testing_support::ProgramLook look;
     app::MDIForm1& w = Window();
     w.resize(1024, 720);
     w.ShowAutoSummaryTopRight();

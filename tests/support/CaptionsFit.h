@@ -3,7 +3,7 @@
 // one-line labels that do not fit their control, or controls that stand outside their
 // frame, as the user would see them cut off.
 
-#include "platform/ui/Look.h"
+#include "support/ProgramLook.h" // the look the captions are measured in
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,20 +19,6 @@
 #include <string>
 
 namespace testing_support {
-
-// The program's own look (Fusion, Liberation Sans 8 pt) for the scope of a test, so that
-// captions are measured in the font the user sees; the test program's font comes back
-// after. Windows to be measured are created inside the scope.
-class ProgramLook {
-  public:
-    ProgramLook() : saved_(QApplication::font()) { ui::ApplyApplicationLook(); }
-    ~ProgramLook() { QApplication::setFont(saved_); }
-    ProgramLook(const ProgramLook&) = delete;
-    ProgramLook& operator=(const ProgramLook&) = delete;
-
-  private:
-    QFont saved_;
-};
 
 // The caption as it shows: without the '&' that marks the access key.
 inline QString ShownCaption(QString text) {

@@ -5,11 +5,13 @@
 // scripted answers, which is why these tests exist.
 //
 // The display is KELVOR_TEST_DISPLAY (scripts/test starts Xvfb with a window manager and
-// names it there), else DISPLAY. Listing the tests (CTest's discovery) needs no display.
+// names it there), else DISPLAY. Listing the tests (--gtest_list_tests) needs no display.
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+
+#include "support/ProgramLook.h"
 
 #include "engine/WindowSide.h"
 #include "store/window_side.h"
@@ -37,5 +39,7 @@ int main(int argc, char** argv) {
     static store::HeadlessWindowSide headless;
     store::SetWindowSide(&headless);
     ::testing::InitGoogleTest(&argc, argv);
+    // A test that leaves the application's look changed fails, not the tests after it.
+    testing_support::LookKept::Install();
     return RUN_ALL_TESTS();
 }

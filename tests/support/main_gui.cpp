@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "support/ProgramLook.h"
+
 #ifdef KELVOR_TEST_ENGINE_SIDE
 #include "engine/WindowSide.h"
 #endif
@@ -26,5 +28,7 @@ int main(int argc, char** argv) {
     store::SetWindowSide(&headless);
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+    // A test that leaves the application's look changed fails, not the tests after it.
+    testing_support::LookKept::Install();
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Look.h"
 #include "platform/ui/Modal.h"
 
+#include "support/ProgramLook.h"
 #include "ui_keys.h"
 
 #include <QApplication>
@@ -249,7 +250,7 @@ TEST(Form, ChildWindowOfTheMainWindow) {
 }
 
 TEST(Look, FusionAndLiberationSansEightPoint) {
-    ApplyApplicationLook();
+    testing_support::ProgramLook look; // ApplyApplicationLook(), given back after
     // Fusion, under the program's own icons of the style's (read when first shown).
     auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_TRUE(style);
