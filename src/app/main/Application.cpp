@@ -12,9 +12,65 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace app {
+
+namespace {
+
+// While the application object connects to the display, the toolkit's own lines are held:
+// a start with no display it can open ends with one line of the program's own (and exit
+// code 1), not the platform plugin's report and an abort; a start that connects gives the
+// held lines to the usual handler as they came.
+struct DisplayConnect {
+    struct Line {
+        QtMsgType type;
+        QByteArray file, function, category;
+        int line;
+        QString text;
+    };
+    static inline QtMessageHandler before = nullptr;
+    static inline std::vector<Line>* held = nullptr;
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtFatalMsg) {
+            const QByteArray x = qgetenv("DISPLAY"), w = qgetenv("WAYLAND_DISPLAY"), named = qgetenv("QT_QPA_PLATFORM");
+            if (!named.isEmpty() && !named.startsWith("xcb") && !named.startsWith("wayland"))
+                std::fprintf(stderr, "kelvor: the window system QT_QPA_PLATFORM names (%s) could not be started.\n",
+                             named.constData());
+            else
+                std::fprintf(stderr, "kelvor: Kelvor opens windows and needs a running display: %s.\n",
+                             (!x.isEmpty()   ? "the X display " + x + " cannot be opened"
+                              : !w.isEmpty() ? "the Wayland display " + w + " cannot be opened"
+                                             : QByteArray("none is set (DISPLAY and WAYLAND_DISPLAY are empty)"))
+                                 .constData());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        if (held)
+            held->push_back({type, context.file, context.function, context.category, context.line, text});
+    }
+    DisplayConnect() {
+        held = new std::vector<Line>;
+        before = qInstallMessageHandler(&DisplayConnect::handle);
+    }
+    void connected() {
+        qInstallMessageHandler(before);
+        std::vector<Line>* lines = held;
+        held = nullptr;
+        for (const Line& l : *lines) {
+            const QMessageLogContext context(l.file.isEmpty() ? nullptr : l.file.constData(), l.line,
+                                             l.function.isEmpty() ? nullptr : l.function.constData(),
+                                             l.category.isEmpty() ? nullptr : l.category.constData());
+            qt_message_output(l.type, context, l.text);
+        }
+        delete lines;
+    }
+};
+
+} // namespace
 
 int RunApplication(int argc, char** argv) {
     startupclock::Begin();
@@ -25,7 +81,9 @@ int RunApplication(int argc, char** argv) {
     } endMark;
     // Every event is delivered guarded: an error no routine handled is reported and the
     // program goes on.
+    DisplayConnect connecting;
     KelvorApplication qapp(argc, argv);
+    connecting.connected();
     QApplication::setApplicationName("Kelvor");
     const Version v = ProgramVersion();
     QApplication::setApplicationVersion(QString("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
