@@ -677,6 +677,8 @@ void frmIncome::cmdIRPAdd_Click() {
     ShowCurrentCertificate();
     showCertificateCaption();
     SumIncomeCodes();
+    // The next employer's name is typed at once.
+    ui::RecordPager::FocusFirstField(txtEmpSource);
 }
 
 void frmIncome::cmdIRPBack_Click() {

@@ -14,6 +14,12 @@
 #include "calculators/frmCompCar.h"
 #include "calculators/fringe/company_car.h"
 #include "data/schema/schema.h"
+#include "individual/business_statements.h"
+#include "individual/cgt.h"
+#include "individual/frmCGTCalcIncome.h"
+#include "individual/frmDeduct.h"
+#include "individual/frmIncome.h"
+#include "individual/travel_claim.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/FocusedEntry.h"
@@ -184,6 +190,113 @@ const std::vector<PagingWindow>& pagingWindows() {
          [] { return static_cast<int>(P().CMVCaptionNo); }, [] { return static_cast<int>(P().CMVMaxNum()); },
          [] { return P().CompanyCars[static_cast<size_t>(P().CMVCaptionNo)].CCRegNumber; }, "4OOOOO", "400000",
          400000, {"CA 1", "CA 2"}, {300000, 0}, "CMVDetails", "DCLNO", "CCRegNumber", "CCPrice"},
+        {"the individual's capital gains assets", 0,
+         [] {
+             data::Person& p = P();
+             for (int k : {1, 2}) {
+                 individual::AddCGTAsset(p);
+                 data::CGTAssetRec& a = p.CGTAssets[static_cast<size_t>(p.CGTMaxNum)];
+                 a.AssetDesc = k == 1 ? QStringLiteral("House") : QStringLiteral("Shares");
+                 a.CGTAsset = QStringLiteral("OA");
+                 a.DateAquired = dayNumber(2010, 5, 1);
+                 a.DateSale = dayNumber(2025, 6, 1);
+                 a.OrigPurPrice = 1000000;
+                 a.SellPrice = k == 1 ? 1500000 : 0;
+             }
+             p.CGTAssetIdx = p.CGTAssetShown = 1;
+         },
+         [] { return shownForm<individual::frmCGTCalcIncome>(); },
+         [](ui::Form* f) -> QWidget* { return static_cast<individual::frmCGTCalcIncome*>(f)->numSellPrice; },
+         [](ui::Form* f) -> QWidget* { return static_cast<individual::frmCGTCalcIncome*>(f)->txtDescription; },
+         buttonOf<individual::frmCGTCalcIncome>, [] { return static_cast<int>(P().CGTAssetShown); },
+         [] { return static_cast<int>(P().CGTMaxNum); },
+         [] { return P().CGTAssets[static_cast<size_t>(P().CGTAssetShown)].AssetDesc; }, "5OOOOO", "500000", 500000,
+         {"House", "Shares"}, {1500000, 0}, "CGTDetails", "DCLNO", "AssetDesc", "SellPrice"},
+        {"the business statements", 0,
+         [] {
+             data::Person& p = P();
+             for (int k : {1, 2}) {
+                 const int n = individual::AddStatement(p);
+                 p.LBT[static_cast<size_t>(n)].Address = k == 1 ? QStringLiteral("Shop") : QStringLiteral("Farm");
+                 p.LBT[static_cast<size_t>(n)].RentIncome = k == 1 ? 90000 : 0;
+             }
+             p.LBTCurrent = p.LBTCaptionNo = 1;
+         },
+         [] {
+             auto& w = ui::Get<individual::frmIncome>();
+             w.Show();
+             w.SSIndexTab1->setTab(3);
+             return static_cast<ui::Form*>(&w);
+         },
+         [](ui::Form* f) -> QWidget* {
+             return static_cast<individual::frmIncome*>(f)->num(QStringLiteral("numLBTIncomeC(0)"));
+         },
+         [](ui::Form* f) -> QWidget* {
+             return static_cast<individual::frmIncome*>(f)->txt(QStringLiteral("txtDescription"));
+         },
+         buttonOf<individual::frmIncome>, [] { return static_cast<int>(P().LBTCaptionNo); },
+         [] { return static_cast<int>(P().LBTMaxNum()); },
+         [] { return P().LBT[static_cast<size_t>(P().LBTCaptionNo)].Address; }, "7OOOO", "70000", 70000,
+         {"Shop", "Farm"}, {90000, 0}, "PropRentDetails", "DCLNO", "Address", "RentIncome"},
+        {"the travel claim's vehicles", 0,
+         [] {
+             data::Person& p = P();
+             for (int k : {1, 2}) {
+                 const int n = individual::AddVehicle(p);
+                 data::Vehicle& v = individual::VehicleAt(p, n);
+                 v.RegNumberCar1 = k == 1 ? QStringLiteral("CA 10") : QStringLiteral("CA 20");
+                 v.ta102 = 0;
+                 v.ta104 = k == 1 ? 36000 : 0;
+             }
+             p.CarIdx = p.CarCaptionNo = 1;
+         },
+         [] {
+             auto& w = ui::Get<individual::frmDeduct>();
+             w.Show();
+             w.SSIndexTab1->setTab(1);
+             return static_cast<ui::Form*>(&w);
+         },
+         [](ui::Form* f) -> QWidget* { return static_cast<individual::frmDeduct*>(f)->numAllowReceived; },
+         [](ui::Form* f) -> QWidget* { return static_cast<individual::frmDeduct*>(f)->numAllowReceived; },
+         buttonOf<individual::frmDeduct>, [] { return static_cast<int>(P().CarCaptionNo); },
+         [] { return static_cast<int>(P().CarMaxNum()); },
+         [] { return individual::VehicleAt(P(), P().CarCaptionNo).RegNumberCar1; }, "4OOOO", "40000", 40000,
+         {"CA 10", "CA 20"}, {36000, 0}, "CARALL", "DCLNO", "RegNumberCar1", "TA104"},
+        {"the tax certificates", 0,
+         [] {
+             data::Person& p = P();
+             // After the blank certificate a new client holds, or after those put in before.
+             const bool blank = p.Certificates.size() == 1 && p.Certificates[0].CertEmpSource.isEmpty();
+             const size_t base = blank ? 0 : p.Certificates.size();
+             p.Certificates.resize(base + 2);
+             for (size_t k : {base, base + 1}) {
+                 p.Certificates[k].CertEmpSource = k == base ? QStringLiteral("Acme Mills") : QStringLiteral("Second");
+                 p.Certificates[k].CertIncomeRecCode[0] = 3601;
+                 p.Certificates[k].CertIncomeRec[0] = k == base ? 250000 : 0;
+             }
+             p.CertIdx = p.CertShown = 1;
+         },
+         [] {
+             auto& w = ui::Get<individual::frmIncome>();
+             w.Show();
+             w.SSIndexTab1->setTab(0);
+             return static_cast<ui::Form*>(&w);
+         },
+         [](ui::Form* f) -> QWidget* { return static_cast<individual::frmIncome*>(f)->numIncomeRec[1]; },
+         [](ui::Form* f) -> QWidget* { return static_cast<individual::frmIncome*>(f)->txtEmpSource; },
+         [](ui::Form* f, Road r) -> QWidget* {
+             auto* w = static_cast<individual::frmIncome*>(f);
+             switch (r) {
+             case Road::Back: return w->cmdIRPBack;
+             case Road::Forward: return w->cmdIRPForward;
+             case Road::Add: return w->cmdIRPAdd;
+             case Road::Delete: return w->cmdIRPDelete;
+             }
+             return nullptr;
+         },
+         [] { return static_cast<int>(P().CertShown); }, [] { return static_cast<int>(P().CertMaxNum()); },
+         [] { return P().Certificates[static_cast<size_t>(P().CertShown - 1)].CertEmpSource; }, "-5000", "5000",
+         5000, {"Acme Mills", "Second"}, {250000, 0}, "IRP5IncDed", "DCLNO", "EmpSource", "IncomeRec1"},
     };
     return windows;
 }
@@ -223,7 +336,7 @@ class RecordPaging : public display::UsersRegisterTest {
 
     // The client of the window's kind opened from the master, its two records put in, the
     // window shown and brought to the front.
-    ui::Form* opened(const PagingWindow& pw) {
+    ui::Form* opened(const PagingWindow& pw, int fills = 1) {
         const char* table = pw.kind == 0 ? "Kelv2026" : "TRUSTDetails";
         Exec(masters[pw.kind], QString("UPDATE %1 SET UserName = NULL, LockToken = NULL").arg(table));
         // The records of the row before gone: each row starts from the same two.
@@ -231,7 +344,7 @@ class RecordPaging : public display::UsersRegisterTest {
         const bool ok = pw.kind == 0 ? store::OpenPerson(1).ok() : store::OpenTrust(1).ok();
         EXPECT_TRUE(ok);
         SettleClients();
-        pw.fill();
+        for (int i = 0; i < fills; ++i) pw.fill();
         ui::Form* w = pw.show();
         EXPECT_TRUE(display::WaitUntil([w] { return w->isVisible(); }, "the window"));
         bringToFront(w);
@@ -359,6 +472,71 @@ TEST_P(PagingOverARefusedEntry, IsRefusedAndEachRecordKeepsItsOwnFigures) {
         }
     }
 }
+
+// Add, then the next record's first entry typed at once: the keyboard is in the new record's
+// first field, enabled, and what is typed (a space in it too) lands there, no second record
+// added. Delete of record 3 of 4 shows record 2, the one before; of record 1 the next, now
+// number 1; the control row answers the question No, and record 3 stays shown.
+class AddAndDelete : public RecordPaging, public testing::WithParamInterface<int> {};
+
+TEST_P(AddAndDelete, AddFocusesTheNewRecordAndDeleteShowsTheNeighbour) {
+    const PagingWindow& pw = pagingWindows()[static_cast<size_t>(GetParam())];
+    {
+        SCOPED_TRACE(std::string(pw.name) + ": Add");
+        ui::Form* w = opened(pw);
+        ASSERT_TRUE(clickAndWait(pw.button(w, Road::Add), [&] { return pw.count() == 3; }, "the new record"));
+        QWidget* first = pw.first(w);
+        EXPECT_EQ(pw.shown(), 3);
+        EXPECT_TRUE(display::WaitUntil([first] { return QApplication::focusWidget() == first; }, "the focus in it"));
+        EXPECT_TRUE(first->isEnabled());
+        // A name, or a figure where the record's first field is an amount.
+        const QString typed = first == pw.field(w) ? QStringLiteral("1200") : QStringLiteral("New One");
+        display::Type(typed);
+        EXPECT_TRUE(display::WaitUntil([&] { return textOf(first) == typed; }, "the typing in the new record"));
+        display::Settle();
+        EXPECT_EQ(pw.count(), 3);
+        EXPECT_EQ(pw.shown(), 3);
+        closeAll();
+    }
+    const struct {
+        const char* name;
+        int from;       // the record shown when Delete is clicked
+        bool yes;       // the question's answer
+        int shows;      // the record shown after it
+        int nameOf;     // pw.names[nameOf] is that record's name
+        int left;
+    } deletes[] = {
+        {"record 3 of 4 deleted: the one before", 3, true, 2, 1, 3},
+        {"record 1 of 4 deleted: the next", 1, true, 1, 1, 3},
+        {"record 3 of 4, answered No: it stays", 3, false, 3, 0, 4},
+    };
+    for (const auto& d : deletes) {
+        SCOPED_TRACE(std::string(pw.name) + ": " + d.name);
+        ui::Form* w = opened(pw, 2); // four records: the two names, twice
+        ASSERT_EQ(pw.count(), 4);
+        while (pw.shown() != d.from) {
+            const int at = pw.shown();
+            ASSERT_TRUE(clickAndWait(pw.button(w, Road::Forward), [&] { return pw.shown() != at; }, "the next record"));
+        }
+        boxes.Clear();
+        boxes.Answer("Delete", d.yes ? QMessageBox::Yes : QMessageBox::No);
+        display::Click(pw.button(w, Road::Delete));
+        ASSERT_TRUE(display::WaitUntil([&] { return !boxes.Record().empty() && boxes.Idle(); }, "the question"));
+        display::Settle();
+        EXPECT_EQ(pw.count(), d.left);
+        EXPECT_EQ(pw.shown(), d.shows);
+        EXPECT_EQ(pw.shownName(), QString::fromLatin1(pw.names[d.nameOf]));
+        closeAll();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AddAndDelete, testing::Range(0, static_cast<int>(pagingWindows().size())),
+                         [](const testing::TestParamInfo<int>& i) {
+                             std::string n = pagingWindows()[static_cast<size_t>(i.param)].name;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Windows, PagingOverARefusedEntry,
                          testing::Range(0, static_cast<int>(pagingWindows().size())),
