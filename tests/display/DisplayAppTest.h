@@ -5,6 +5,7 @@
 
 #include "RealDisplay.h"
 #include "app/AppFixture.h"
+#include "app/network/NetworkCommands.h"
 #include "data/schema/schema.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
@@ -51,6 +52,18 @@ class UsersRegisterTest : public apptest::AppTest {
         auto& app = data::CD().app;
         app.DbPathSysAdmin = sys;
         app.MasterBusyTimeoutMs = 5000;
+        return true;
+    }
+    // Anna logged on to the master folder as the log-on window does it: her token is the
+    // program's, so a log-off that runs through logs her off for real.
+    static bool logOnAnna() {
+        auto& app = data::CD().app;
+        const store::LogonOutcome logon = store::MarkUserLoggedOn(app.DbPathSysAdmin, "Anna", "pw");
+        if (logon.result != store::LogonResult::LoggedOn) return false;
+        app.NetworkLoggedOn = true;
+        app.CurrentUserName = "Anna";
+        app.LogonToken = logon.token;
+        app::ShowLoggedOnState("Anna");
         return true;
     }
 };

@@ -313,13 +313,7 @@ class RecordPaging : public display::UsersRegisterTest {
         Exec(masters[1], "INSERT INTO TRUSTDetails (TDCLNO, TrustName, TrustTaxNo) VALUES (1, 'Oak Trust', "
                          "'0123456789')");
         ASSERT_TRUE(makeUsersRegister(Path("server")));
-        auto& app = data::CD().app;
-        const store::LogonOutcome logon = store::MarkUserLoggedOn(app.DbPathSysAdmin, "Anna", "pw");
-        ASSERT_EQ(logon.result, store::LogonResult::LoggedOn);
-        app.NetworkLoggedOn = true;
-        app.CurrentUserName = "Anna";
-        app.LogonToken = logon.token;
-        app::ShowLoggedOnState("Anna");
+        ASSERT_TRUE(logOnAnna());
         Window().resize(1500, 950);
         Window().show();
         ASSERT_TRUE(display::Activate(&Window()));

@@ -105,7 +105,6 @@ class RealDisplayRoads : public display::UsersRegisterTest {
         const QString server = Path("server");
         masters = MakeServerMasters();
         ASSERT_EQ(masters.size(), 3);
-        auto& app = data::CD().app;
         Exec(masters[0], "INSERT INTO Kelv2026 (DCLNO, Surname, PERS3) VALUES (1, 'Smith', '0123456789'), "
                          "(2, 'Jones', '1111111111')");
         Exec(masters[0], "INSERT INTO Kelv2026Cont (DCLNO, TaxRefNo_1, TaxRefNo_2, TaxRefNo_3, TaxRefNo_4) "
@@ -118,12 +117,7 @@ class RealDisplayRoads : public display::UsersRegisterTest {
         // beside the masters holds Anna, and the log-on's token is hers. A log-off that runs
         // through then logs her off for real, which a row sees.
         ASSERT_TRUE(makeUsersRegister(server));
-        const store::LogonOutcome logon = store::MarkUserLoggedOn(app.DbPathSysAdmin, "Anna", "pw");
-        ASSERT_EQ(logon.result, store::LogonResult::LoggedOn);
-        app.NetworkLoggedOn = true;
-        app.CurrentUserName = "Anna";
-        app.LogonToken = logon.token;
-        app::ShowLoggedOnState("Anna");
+        ASSERT_TRUE(logOnAnna());
         Window().resize(1400, 900);
         Window().show();
         ASSERT_TRUE(display::Activate(&Window()));

@@ -323,16 +323,7 @@ class RefusedEntryWalk : public display::UsersRegisterTest {
         return display::Activate(&Window());
     }
     // Anna logged on as the log-on window does it.
-    static bool logOn() {
-        auto& app = data::CD().app;
-        const store::LogonOutcome logon = store::MarkUserLoggedOn(app.DbPathSysAdmin, "Anna", "pw");
-        if (logon.result != store::LogonResult::LoggedOn) return false;
-        app.NetworkLoggedOn = true;
-        app.CurrentUserName = "Anna";
-        app.LogonToken = logon.token;
-        app::ShowLoggedOnState("Anna");
-        return true;
-    }
+    static bool logOn() { return logOnAnna(); }
     using apptest::AppTest::Value;
     using apptest::AppTest::Window;
     // Client 1 of the kind opened from the master as the program opens it.
