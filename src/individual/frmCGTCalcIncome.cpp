@@ -552,7 +552,10 @@ void RunCGTTotalCalc() {
 }
 
 void OkOpenCGTCalculator() {
-    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().cmdOk_Click();
+    // A refused entry standing in an asset keeps the calculator open: the command that
+    // closes it asks about the entry, or stops on it, as about any of the individual's.
+    if (ui::IsLoaded<frmCGTCalcIncome>() && !ui::RecordPager::HoldsRefusedEntryIn(&ui::Get<frmCGTCalcIncome>()))
+        ui::Get<frmCGTCalcIncome>().cmdOk_Click();
 }
 
 } // namespace individual

@@ -696,8 +696,11 @@ void frmCGTCalcTrust::cmdDelete_Click() {
 }
 
 void OkOpenCGTCalculator() {
-    if (ui::IsLoaded<frmCGTCalcTrust>())
-        ui::Get<frmCGTCalcTrust>().cmdOk_Click();
+    if (ui::IsLoaded<frmCGTCalcTrust>()) {
+        // A refused entry standing in an asset keeps the calculator open: the command that
+        // closes it asks about the entry, or stops on it, as about any of the trust's.
+        if (!ui::RecordPager::HoldsRefusedEntryIn(&ui::Get<frmCGTCalcTrust>())) ui::Get<frmCGTCalcTrust>().cmdOk_Click();
+    }
     else
         data::CD().app.CGTCalcTrustOpen = 0;
 }

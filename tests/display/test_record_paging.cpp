@@ -33,6 +33,7 @@
 #include "trust/trust_records.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDate>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -531,6 +532,56 @@ INSTANTIATE_TEST_SUITE_P(Windows, AddAndDelete, testing::Range(0, static_cast<in
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return n;
                          });
+
+// A calculator that Initialise closes for its client (its OK by code, before the question)
+// stays open over a refused entry standing in it: the question asks about the entry; Cancel
+// keeps it as typed, Yes stops on the field's message with nothing stored. The control row
+// corrects the entry first: Initialise's Yes saves and lets the client go.
+TEST_F(RecordPaging, InitialiseKeepsACalculatorOverItsRefusedEntry) {
+    const struct {
+        int window; // pagingWindows()
+        const char* initialise;
+    } calculators[] = {{0, "mnuTrustFile(1)"}, {2, "mnuTrustFile(1)"}, {4, "New"}};
+    for (const auto& c : calculators) {
+        const PagingWindow& pw = pagingWindows()[static_cast<size_t>(c.window)];
+        for (const char* answer : {"Cancel", "Yes", "corrected, Yes"}) {
+            SCOPED_TRACE(std::string(pw.name) + ": Initialise answered " + answer);
+            const bool corrected = std::string(answer) == "corrected, Yes";
+            ui::Form* w = opened(pw);
+            QPointer<QWidget> f = pw.field(w);
+            const QString title = told(pw, f);
+            if (corrected) {
+                typeInto(f, pw.accepted);
+                display::Key("Tab");
+                display::Settle();
+            }
+            boxes.Clear();
+            boxes.Answer("have not been saved", std::string(answer) == "Cancel" ? QMessageBox::Cancel : QMessageBox::Yes);
+            boxes.Answer(kSaved, QMessageBox::Yes);
+            Window().RunItem(c.initialise);
+            display::WaitUntil([&] { return boxes.Idle(); }, "the boxes answered");
+            display::Settle();
+            EXPECT_TRUE(boxes.Showed("have not been saved")) << boxes.Texts().join(" | ").toStdString();
+            if (corrected) {
+                // Record 1 was shown: it holds the correction, record 2 its own figure.
+                EXPECT_DOUBLE_EQ(stored(pw, pw.names[0]), pw.acceptedStored);
+                EXPECT_DOUBLE_EQ(stored(pw, pw.names[1]), pw.figures[1]);
+                closeAll();
+                continue;
+            }
+            ASSERT_TRUE(f) << "the calculator was closed with the entry";
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(textOf(f), QString::fromLatin1(pw.refused));
+            EXPECT_TRUE(ui::HoldsRefusedEntry(f));
+            EXPECT_FALSE(boxes.Showed(kSaved));
+            EXPECT_EQ(storedCount(pw), 0); // nothing of the client stored
+            if (std::string(answer) == "Yes") {
+                EXPECT_TRUE(boxes.Titles().contains(title)) << boxes.Texts().join(" | ").toStdString();
+            }
+            closeAll();
+        }
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Windows, PagingOverARefusedEntry,
                          testing::Range(0, static_cast<int>(pagingWindows().size())),

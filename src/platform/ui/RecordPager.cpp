@@ -64,6 +64,12 @@ void RecordPager::FocusFirstField(QWidget* first) {
     first->setFocus(Qt::OtherFocusReason);
 }
 
+bool RecordPager::HoldsRefusedEntryIn(const QWidget* window) {
+    const std::vector<QWidget*> refused = RefusedEntryFields();
+    return window && std::any_of(refused.begin(), refused.end(),
+                                 [window](const QWidget* f) { return window->isAncestorOf(f); });
+}
+
 int RecordPager::NeighbourOf(int deleted, int left) {
     if (left <= 0) return 0;
     return std::clamp(deleted - 1, 1, left);

@@ -45,6 +45,12 @@ class RecordPager {
     // left. `left` is how many records are left.
     static int NeighbourOf(int deleted, int left);
 
+    // Whether a refused entry stands in a field of `window`: a calculator a command closes
+    // for its client (its OK by code before a save, an Initialise, a leave) stays open over
+    // one, so that the command that follows asks about it instead of the window's close
+    // taking it away unasked.
+    static bool HoldsRefusedEntryIn(const QWidget* window);
+
   private:
     bool standing() const;
     bool waiting() const;
