@@ -673,7 +673,8 @@ void frmCGTCalcTrust::cmdDelete_Click() {
         TCGTMethod[static_cast<size_t>(n)] = TCGTMethod[static_cast<size_t>(n + 1)];
     TCGTMethod[static_cast<size_t>(count)] = CGTNotDisposed;
     // Its neighbour shown: the asset before it, or the next when the first went.
-    t.TCGTAssetShown = t.TCGTAssetIdx = static_cast<int16_t>(ui::RecordPager::NeighbourOf(TCGTDeletedAsset, t.TCGTMaxNum()));
+    t.TCGTAssetShown = t.TCGTAssetIdx =
+        static_cast<int16_t>(ui::RecordPager::NeighbourOf(TCGTDeletedAsset, t.TCGTMaxNum()));
     if (t.TCGTMaxNum() > 0) {
         selectKind(current().TCGTAsset);
         showAsset(t.TCGTAssetIdx);
@@ -699,9 +700,9 @@ void OkOpenCGTCalculator() {
     if (ui::IsLoaded<frmCGTCalcTrust>()) {
         // A refused entry standing in an asset keeps the calculator open: the command that
         // closes it asks about the entry, or stops on it, as about any of the trust's.
-        if (!ui::RecordPager::HoldsRefusedEntryIn(&ui::Get<frmCGTCalcTrust>())) ui::Get<frmCGTCalcTrust>().cmdOk_Click();
-    }
-    else
+        if (!ui::RecordPager::HoldsRefusedEntryIn(&ui::Get<frmCGTCalcTrust>()))
+            ui::Get<frmCGTCalcTrust>().cmdOk_Click();
+    } else
         data::CD().app.CGTCalcTrustOpen = 0;
 }
 

@@ -458,9 +458,9 @@ void OkOpenRentalCalculator() {
     if (ui::IsLoaded<frmPRICalcTrust>()) {
         // A refused entry standing in a property keeps the calculator open: the command that
         // closes it asks about the entry, or stops on it, as about any of the trust's.
-        if (!ui::RecordPager::HoldsRefusedEntryIn(&ui::Get<frmPRICalcTrust>())) ui::Get<frmPRICalcTrust>().cmdOk_Click();
-    }
-    else
+        if (!ui::RecordPager::HoldsRefusedEntryIn(&ui::Get<frmPRICalcTrust>()))
+            ui::Get<frmPRICalcTrust>().cmdOk_Click();
+    } else
         data::CD().app.PRICalcTrustOpen = 0;
 }
 

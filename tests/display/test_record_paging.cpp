@@ -75,20 +75,20 @@ const char* nameOf(Road r) {
 // keeps the records in `table`, one row each, found by the client's key and the name.
 struct PagingWindow {
     const char* name;
-    int kind; // 0 the individual, 1 the trust
-    std::function<void()> fill;                 // the two records put into the client
-    std::function<ui::Form*()> show;            // the window shown on record 1
-    std::function<QWidget*(ui::Form*)> field;   // the refusing field of the record shown
-    std::function<QWidget*(ui::Form*)> first;   // the new record's first field (Add)
+    int kind;                                 // 0 the individual, 1 the trust
+    std::function<void()> fill;               // the two records put into the client
+    std::function<ui::Form*()> show;          // the window shown on record 1
+    std::function<QWidget*(ui::Form*)> field; // the refusing field of the record shown
+    std::function<QWidget*(ui::Form*)> first; // the new record's first field (Add)
     std::function<QWidget*(ui::Form*, Road)> button;
-    std::function<int()> shown;                 // the number of the record shown
+    std::function<int()> shown; // the number of the record shown
     std::function<int()> count;
-    std::function<QString()> shownName;         // the name of the record shown
+    std::function<QString()> shownName; // the name of the record shown
     const char* refused;
     const char* accepted;
-    double acceptedStored;                      // as the master keeps the accepted entry
+    double acceptedStored; // as the master keeps the accepted entry
     const char* names[2];
-    double figures[2];                          // as the master keeps each record's figure
+    double figures[2]; // as the master keeps each record's figure
     const char* table;
     const char* key;
     const char* nameColumn;
@@ -117,7 +117,8 @@ data::Person& P() { return data::CD().person; }
 
 const std::vector<PagingWindow>& pagingWindows() {
     static const std::vector<PagingWindow> windows = {
-        {"the trust's capital gains assets", 1,
+        {"the trust's capital gains assets",
+         1,
          [] {
              data::Trust& t = T();
              for (int k : {1, 2}) {
@@ -134,11 +135,21 @@ const std::vector<PagingWindow>& pagingWindows() {
          [] { return shownForm<trust::frmCGTCalcTrust>(); },
          [](ui::Form* f) -> QWidget* { return static_cast<trust::frmCGTCalcTrust*>(f)->numSellPrice; },
          [](ui::Form* f) -> QWidget* { return static_cast<trust::frmCGTCalcTrust*>(f)->txtDescription; },
-         buttonOf<trust::frmCGTCalcTrust>, [] { return static_cast<int>(T().TCGTAssetShown); },
+         buttonOf<trust::frmCGTCalcTrust>,
+         [] { return static_cast<int>(T().TCGTAssetShown); },
          [] { return static_cast<int>(T().TCGTMaxNum()); },
-         [] { return trust::CGTAssetSlot(T(), T().TCGTAssetShown).TAssetDesc; }, "5OOOOO", "500000", 500000,
-         {"House", "Shares"}, {1500000, 0}, "TrustCGTDetails", "TDCLNO", "TAssetDesc", "TSellPrice"},
-        {"the trustees and beneficiaries", 1,
+         [] { return trust::CGTAssetSlot(T(), T().TCGTAssetShown).TAssetDesc; },
+         "5OOOOO",
+         "500000",
+         500000,
+         {"House", "Shares"},
+         {1500000, 0},
+         "TrustCGTDetails",
+         "TDCLNO",
+         "TAssetDesc",
+         "TSellPrice"},
+        {"the trustees and beneficiaries",
+         1,
          [] {
              data::Trust& t = T();
              for (int k : {1, 2}) {
@@ -152,12 +163,21 @@ const std::vector<PagingWindow>& pagingWindows() {
          [] { return shownForm<trust::frmTrusteeBenef>(); },
          [](ui::Form* f) -> QWidget* { return static_cast<trust::frmTrusteeBenef*>(f)->dtDOB; },
          [](ui::Form* f) -> QWidget* { return static_cast<trust::frmTrusteeBenef*>(f)->txtTrustBenName; },
-         buttonOf<trust::frmTrusteeBenef>, [] { return static_cast<int>(T().TBShown); },
+         buttonOf<trust::frmTrusteeBenef>,
+         [] { return static_cast<int>(T().TBShown); },
          [] { return static_cast<int>(T().TBMaxNum()); },
-         [] { return trust::BeneficiarySlot(T(), T().TBShown).TrustBenName; }, "45/13/1970", "01/03/1972",
-         dayNumber(1972, 3, 1), {"Ann Botha", "Ben Botha"}, {dayNumber(1970, 6, 15), 0}, "TandBenDetails", "TDCLNO",
-         "TrustBenName", "DOB"},
-        {"the trust's rental properties", 1,
+         [] { return trust::BeneficiarySlot(T(), T().TBShown).TrustBenName; },
+         "45/13/1970",
+         "01/03/1972",
+         dayNumber(1972, 3, 1),
+         {"Ann Botha", "Ben Botha"},
+         {dayNumber(1970, 6, 15), 0},
+         "TandBenDetails",
+         "TDCLNO",
+         "TrustBenName",
+         "DOB"},
+        {"the trust's rental properties",
+         1,
          [] {
              data::Trust& t = T();
              for (int k : {1, 2}) {
@@ -170,11 +190,21 @@ const std::vector<PagingWindow>& pagingWindows() {
          [] { return shownForm<trust::frmPRICalcTrust>(); },
          [](ui::Form* f) -> QWidget* { return static_cast<trust::frmPRICalcTrust*>(f)->numRentIncome; },
          [](ui::Form* f) -> QWidget* { return static_cast<trust::frmPRICalcTrust*>(f)->txtAddDesc; },
-         buttonOf<trust::frmPRICalcTrust>, [] { return static_cast<int>(T().TPropShown); },
+         buttonOf<trust::frmPRICalcTrust>,
+         [] { return static_cast<int>(T().TPropShown); },
          [] { return static_cast<int>(T().TMaxNum()); },
-         [] { return trust::PropertySlot(T(), T().TPropShown).TAddress; }, "8OOOO", "80000", 80000,
-         {"Flat 1", "Flat 2"}, {60000, 0}, "TrustPropRentDetails", "TDCLNO", "TAddress", "TRentIncome"},
-        {"the company cars", 0,
+         [] { return trust::PropertySlot(T(), T().TPropShown).TAddress; },
+         "8OOOO",
+         "80000",
+         80000,
+         {"Flat 1", "Flat 2"},
+         {60000, 0},
+         "TrustPropRentDetails",
+         "TDCLNO",
+         "TAddress",
+         "TRentIncome"},
+        {"the company cars",
+         0,
          [] {
              data::Person& p = P();
              for (int k : {1, 2}) {
@@ -187,11 +217,22 @@ const std::vector<PagingWindow>& pagingWindows() {
          },
          [] { return shownForm<calculators::frmCompCar>(); },
          [](ui::Form* f) -> QWidget* { return static_cast<calculators::frmCompCar*>(f)->numCCPrice; },
-         [](ui::Form* f) -> QWidget* { return static_cast<calculators::frmCompCar*>(f)->txtCCRegNumber; }, buttonOf<calculators::frmCompCar>,
-         [] { return static_cast<int>(P().CMVCaptionNo); }, [] { return static_cast<int>(P().CMVMaxNum()); },
-         [] { return P().CompanyCars[static_cast<size_t>(P().CMVCaptionNo)].CCRegNumber; }, "4OOOOO", "400000",
-         400000, {"CA 1", "CA 2"}, {300000, 0}, "CMVDetails", "DCLNO", "CCRegNumber", "CCPrice"},
-        {"the individual's capital gains assets", 0,
+         [](ui::Form* f) -> QWidget* { return static_cast<calculators::frmCompCar*>(f)->txtCCRegNumber; },
+         buttonOf<calculators::frmCompCar>,
+         [] { return static_cast<int>(P().CMVCaptionNo); },
+         [] { return static_cast<int>(P().CMVMaxNum()); },
+         [] { return P().CompanyCars[static_cast<size_t>(P().CMVCaptionNo)].CCRegNumber; },
+         "4OOOOO",
+         "400000",
+         400000,
+         {"CA 1", "CA 2"},
+         {300000, 0},
+         "CMVDetails",
+         "DCLNO",
+         "CCRegNumber",
+         "CCPrice"},
+        {"the individual's capital gains assets",
+         0,
          [] {
              data::Person& p = P();
              for (int k : {1, 2}) {
@@ -209,11 +250,21 @@ const std::vector<PagingWindow>& pagingWindows() {
          [] { return shownForm<individual::frmCGTCalcIncome>(); },
          [](ui::Form* f) -> QWidget* { return static_cast<individual::frmCGTCalcIncome*>(f)->numSellPrice; },
          [](ui::Form* f) -> QWidget* { return static_cast<individual::frmCGTCalcIncome*>(f)->txtDescription; },
-         buttonOf<individual::frmCGTCalcIncome>, [] { return static_cast<int>(P().CGTAssetShown); },
+         buttonOf<individual::frmCGTCalcIncome>,
+         [] { return static_cast<int>(P().CGTAssetShown); },
          [] { return static_cast<int>(P().CGTMaxNum); },
-         [] { return P().CGTAssets[static_cast<size_t>(P().CGTAssetShown)].AssetDesc; }, "5OOOOO", "500000", 500000,
-         {"House", "Shares"}, {1500000, 0}, "CGTDetails", "DCLNO", "AssetDesc", "SellPrice"},
-        {"the business statements", 0,
+         [] { return P().CGTAssets[static_cast<size_t>(P().CGTAssetShown)].AssetDesc; },
+         "5OOOOO",
+         "500000",
+         500000,
+         {"House", "Shares"},
+         {1500000, 0},
+         "CGTDetails",
+         "DCLNO",
+         "AssetDesc",
+         "SellPrice"},
+        {"the business statements",
+         0,
          [] {
              data::Person& p = P();
              for (int k : {1, 2}) {
@@ -235,11 +286,21 @@ const std::vector<PagingWindow>& pagingWindows() {
          [](ui::Form* f) -> QWidget* {
              return static_cast<individual::frmIncome*>(f)->txt(QStringLiteral("txtDescription"));
          },
-         buttonOf<individual::frmIncome>, [] { return static_cast<int>(P().LBTCaptionNo); },
+         buttonOf<individual::frmIncome>,
+         [] { return static_cast<int>(P().LBTCaptionNo); },
          [] { return static_cast<int>(P().LBTMaxNum()); },
-         [] { return P().LBT[static_cast<size_t>(P().LBTCaptionNo)].Address; }, "7OOOO", "70000", 70000,
-         {"Shop", "Farm"}, {90000, 0}, "PropRentDetails", "DCLNO", "Address", "RentIncome"},
-        {"the travel claim's vehicles", 0,
+         [] { return P().LBT[static_cast<size_t>(P().LBTCaptionNo)].Address; },
+         "7OOOO",
+         "70000",
+         70000,
+         {"Shop", "Farm"},
+         {90000, 0},
+         "PropRentDetails",
+         "DCLNO",
+         "Address",
+         "RentIncome"},
+        {"the travel claim's vehicles",
+         0,
          [] {
              data::Person& p = P();
              for (int k : {1, 2}) {
@@ -259,11 +320,21 @@ const std::vector<PagingWindow>& pagingWindows() {
          },
          [](ui::Form* f) -> QWidget* { return static_cast<individual::frmDeduct*>(f)->numAllowReceived; },
          [](ui::Form* f) -> QWidget* { return static_cast<individual::frmDeduct*>(f)->numAllowReceived; },
-         buttonOf<individual::frmDeduct>, [] { return static_cast<int>(P().CarCaptionNo); },
+         buttonOf<individual::frmDeduct>,
+         [] { return static_cast<int>(P().CarCaptionNo); },
          [] { return static_cast<int>(P().CarMaxNum()); },
-         [] { return individual::VehicleAt(P(), P().CarCaptionNo).RegNumberCar1; }, "4OOOO", "40000", 40000,
-         {"CA 10", "CA 20"}, {36000, 0}, "CARALL", "DCLNO", "RegNumberCar1", "TA104"},
-        {"the tax certificates", 0,
+         [] { return individual::VehicleAt(P(), P().CarCaptionNo).RegNumberCar1; },
+         "4OOOO",
+         "40000",
+         40000,
+         {"CA 10", "CA 20"},
+         {36000, 0},
+         "CARALL",
+         "DCLNO",
+         "RegNumberCar1",
+         "TA104"},
+        {"the tax certificates",
+         0,
          [] {
              data::Person& p = P();
              // After the blank certificate a new client holds, or after those put in before.
@@ -295,9 +366,18 @@ const std::vector<PagingWindow>& pagingWindows() {
              }
              return nullptr;
          },
-         [] { return static_cast<int>(P().CertShown); }, [] { return static_cast<int>(P().CertMaxNum()); },
-         [] { return P().Certificates[static_cast<size_t>(P().CertShown - 1)].CertEmpSource; }, "-5000", "5000",
-         5000, {"Acme Mills", "Second"}, {250000, 0}, "IRP5IncDed", "DCLNO", "EmpSource", "IncomeRec1"},
+         [] { return static_cast<int>(P().CertShown); },
+         [] { return static_cast<int>(P().CertMaxNum()); },
+         [] { return P().Certificates[static_cast<size_t>(P().CertShown - 1)].CertEmpSource; },
+         "-5000",
+         "5000",
+         5000,
+         {"Acme Mills", "Second"},
+         {250000, 0},
+         "IRP5IncDed",
+         "DCLNO",
+         "EmpSource",
+         "IncomeRec1"},
     };
     return windows;
 }
@@ -420,7 +500,8 @@ TEST_P(PagingOverARefusedEntry, IsRefusedAndEachRecordKeepsItsOwnFigures) {
         for (const bool corrected : {false, true}) {
             SCOPED_TRACE(std::string(pw.name) + ", " + nameOf(road) + (corrected ? " (corrected first)" : ""));
             ui::Form* w = opened(pw);
-            ASSERT_TRUE(clickAndWait(pw.button(w, Road::Forward), [&] { return pw.shown() == 2; }, "record 2"));
+            ASSERT_TRUE(clickAndWait(
+                pw.button(w, Road::Forward), [&] { return pw.shown() == 2; }, "record 2"));
             QWidget* f = pw.field(w);
             ASSERT_TRUE(f->isEnabled());
             const QString title = told(pw, f);
@@ -434,8 +515,8 @@ TEST_P(PagingOverARefusedEntry, IsRefusedAndEachRecordKeepsItsOwnFigures) {
             boxes.Answer("Delete", QMessageBox::Yes);
             if (!corrected) {
                 display::Click(pw.button(w, road));
-                ASSERT_TRUE(display::WaitUntil([&] { return !boxes.Record().empty() && boxes.Idle(); },
-                                               "the field's message"));
+                ASSERT_TRUE(
+                    display::WaitUntil([&] { return !boxes.Record().empty() && boxes.Idle(); }, "the field's message"));
                 display::Settle();
                 EXPECT_EQ(boxes.Titles(), QStringList{title}) << boxes.Texts().join(" | ").toStdString();
                 EXPECT_EQ(pw.shown(), 2);
@@ -443,7 +524,8 @@ TEST_P(PagingOverARefusedEntry, IsRefusedAndEachRecordKeepsItsOwnFigures) {
                 EXPECT_EQ(pw.shownName(), QString::fromLatin1(pw.names[1]));
                 EXPECT_EQ(textOf(f), QString::fromLatin1(pw.refused));
                 EXPECT_TRUE(ui::HoldsRefusedEntry(f));
-                EXPECT_TRUE(display::WaitUntil([f] { return QApplication::focusWidget() == f; }, "the focus in the field"));
+                EXPECT_TRUE(
+                    display::WaitUntil([f] { return QApplication::focusWidget() == f; }, "the focus in the field"));
                 // Corrected where it stands, then saved.
                 typeInto(f, pw.accepted);
                 display::Key("Tab");
@@ -451,7 +533,8 @@ TEST_P(PagingOverARefusedEntry, IsRefusedAndEachRecordKeepsItsOwnFigures) {
                 EXPECT_FALSE(ui::HoldsRefusedEntry(f));
             } else {
                 const int expected = road == Road::Add ? 3 : 1;
-                EXPECT_TRUE(clickAndWait(pw.button(w, road), [&] { return pw.shown() == expected; }, "the page"))
+                EXPECT_TRUE(clickAndWait(
+                    pw.button(w, road), [&] { return pw.shown() == expected; }, "the page"))
                     << "shows " << pw.shown();
                 EXPECT_EQ(pw.count(), road == Road::Add ? 3 : road == Road::Delete ? 1 : 2);
             }
@@ -479,7 +562,8 @@ TEST_P(AddAndDelete, AddFocusesTheNewRecordAndDeleteShowsTheNeighbour) {
     {
         SCOPED_TRACE(std::string(pw.name) + ": Add");
         ui::Form* w = opened(pw);
-        ASSERT_TRUE(clickAndWait(pw.button(w, Road::Add), [&] { return pw.count() == 3; }, "the new record"));
+        ASSERT_TRUE(clickAndWait(
+            pw.button(w, Road::Add), [&] { return pw.count() == 3; }, "the new record"));
         QWidget* first = pw.first(w);
         EXPECT_EQ(pw.shown(), 3);
         EXPECT_TRUE(display::WaitUntil([first] { return QApplication::focusWidget() == first; }, "the focus in it"));
@@ -495,10 +579,10 @@ TEST_P(AddAndDelete, AddFocusesTheNewRecordAndDeleteShowsTheNeighbour) {
     }
     const struct {
         const char* name;
-        int from;       // the record shown when Delete is clicked
-        bool yes;       // the question's answer
-        int shows;      // the record shown after it
-        int nameOf;     // pw.names[nameOf] is that record's name
+        int from;   // the record shown when Delete is clicked
+        bool yes;   // the question's answer
+        int shows;  // the record shown after it
+        int nameOf; // pw.names[nameOf] is that record's name
         int left;
     } deletes[] = {
         {"record 3 of 4 deleted: the one before", 3, true, 2, 1, 3},
@@ -511,7 +595,8 @@ TEST_P(AddAndDelete, AddFocusesTheNewRecordAndDeleteShowsTheNeighbour) {
         ASSERT_EQ(pw.count(), 4);
         while (pw.shown() != d.from) {
             const int at = pw.shown();
-            ASSERT_TRUE(clickAndWait(pw.button(w, Road::Forward), [&] { return pw.shown() != at; }, "the next record"));
+            ASSERT_TRUE(clickAndWait(
+                pw.button(w, Road::Forward), [&] { return pw.shown() != at; }, "the next record"));
         }
         boxes.Clear();
         boxes.Answer("Delete", d.yes ? QMessageBox::Yes : QMessageBox::No);
@@ -556,7 +641,8 @@ TEST_F(RecordPaging, InitialiseKeepsACalculatorOverItsRefusedEntry) {
                 display::Settle();
             }
             boxes.Clear();
-            boxes.Answer("have not been saved", std::string(answer) == "Cancel" ? QMessageBox::Cancel : QMessageBox::Yes);
+            boxes.Answer("have not been saved",
+                         std::string(answer) == "Cancel" ? QMessageBox::Cancel : QMessageBox::Yes);
             boxes.Answer(kSaved, QMessageBox::Yes);
             Window().RunItem(c.initialise);
             display::WaitUntil([&] { return boxes.Idle(); }, "the boxes answered");
@@ -583,8 +669,7 @@ TEST_F(RecordPaging, InitialiseKeepsACalculatorOverItsRefusedEntry) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PagingOverARefusedEntry,
-                         testing::Range(0, static_cast<int>(pagingWindows().size())),
+INSTANTIATE_TEST_SUITE_P(Windows, PagingOverARefusedEntry, testing::Range(0, static_cast<int>(pagingWindows().size())),
                          [](const testing::TestParamInfo<int>& i) {
                              std::string n = pagingWindows()[static_cast<size_t>(i.param)].name;
                              for (char& c : n)

@@ -956,7 +956,8 @@ class Walk {
     // What the trust holds, after it was opened again: no entry standing.
     void syncProperties() {
         props_.clear();
-        for (const data::TrustRentalProperty& p : data::CD().trust.Properties) props_.push_back({p.TAddress, p.TRentIncome});
+        for (const data::TrustRentalProperty& p : data::CD().trust.Properties)
+            props_.push_back({p.TAddress, p.TRentIncome});
         rent_ = {};
     }
     QString propertiesSaid() const {
@@ -992,16 +993,25 @@ class Walk {
         if (what == Rent) return rentStep(w);
         if (what == Esc) {
             note(QStringLiteral("Esc in the property's rent"));
-            if (!display::ClickInto(w->numRentIncome)) return fail(QStringLiteral("the rent could not be given the keyboard"));
+            if (!display::ClickInto(w->numRentIncome))
+                return fail(QStringLiteral("the rent could not be given the keyboard"));
             display::KeyTaken(QStringLiteral("Escape"), Qt::Key_Escape);
             quiet();
-            if (ui::HoldsRefusedEntry(w->numRentIncome)) return fail(QStringLiteral("Esc left the refused rent standing"));
+            if (ui::HoldsRefusedEntry(w->numRentIncome))
+                return fail(QStringLiteral("Esc left the refused rent standing"));
             rent_ = {};
             return;
         }
         static const char* const names[] = {"", "Back", "Forward", "Add", "Delete"};
-        note(QStringLiteral("the properties' %1 on property %2 of %3 (%4)").arg(names[what]).arg(shown).arg(count).arg(propertiesSaid()));
-        QWidget* button = what == Back ? w->cmdBack : what == Forward ? w->cmdForward : what == Add ? w->cmdAdd : w->cmdDelete;
+        note(QStringLiteral("the properties' %1 on property %2 of %3 (%4)")
+                 .arg(names[what])
+                 .arg(shown)
+                 .arg(count)
+                 .arg(propertiesSaid()));
+        QWidget* button = what == Back      ? w->cmdBack
+                          : what == Forward ? w->cmdForward
+                          : what == Add     ? w->cmdAdd
+                                            : w->cmdDelete;
         if (!button->isEnabled()) return fail(QStringLiteral("%1 is not enabled").arg(names[what]));
         boxes_.Answer(QStringLiteral("Delete"), QMessageBox::Yes);
         const bool stands = rentRefused();
@@ -1011,15 +1021,20 @@ class Walk {
                                                : ui::RecordPager::NeighbourOf(shown, count - 1);
         const int left = what == Add ? count + 1 : what == Delete ? count - 1 : count;
         display::Click(button);
-        display::WaitUntil([&] { return (!boxes_.Record().empty() && boxes_.Idle()) ||
-                                        (!stands && t.TPropShown == expected && t.TMaxNum() == left); },
-                           "the page or the field's message");
+        display::WaitUntil(
+            [&] {
+                return (!boxes_.Record().empty() && boxes_.Idle()) ||
+                       (!stands && t.TPropShown == expected && t.TMaxNum() == left);
+            },
+            "the page or the field's message");
         quiet();
         if (stands) {
             if (boxes_.Record().empty()) fail(QStringLiteral("%1 over a refused rent told nothing").arg(names[what]));
             if (t.TPropShown != shown || t.TMaxNum() != count)
                 fail(QStringLiteral("%1 over a refused rent moved to property %2 of %3")
-                         .arg(names[what]).arg(t.TPropShown).arg(t.TMaxNum()));
+                         .arg(names[what])
+                         .arg(t.TPropShown)
+                         .arg(t.TMaxNum()));
             if (textOf(w->numRentIncome) != rent_.typed || !ui::HoldsRefusedEntry(w->numRentIncome))
                 fail(QStringLiteral("%1 did not keep the refused rent \"%2\": shows \"%3\"")
                          .arg(names[what], rent_.typed, textOf(w->numRentIncome)));
@@ -1033,17 +1048,24 @@ class Walk {
         }
         if (t.TPropShown != expected || t.TMaxNum() != left)
             return fail(QStringLiteral("%1 shows property %2 of %3, not %4 of %5: %6")
-                            .arg(names[what]).arg(t.TPropShown).arg(t.TMaxNum()).arg(expected).arg(left).arg(boxesSaid()));
+                            .arg(names[what])
+                            .arg(t.TPropShown)
+                            .arg(t.TMaxNum())
+                            .arg(expected)
+                            .arg(left)
+                            .arg(boxesSaid()));
         if (what == Delete) props_.erase(props_.begin() + (shown - 1));
         if (what != Add) {
             if (t.TMaxNum() > 0 && w->txtAddDesc->text() != props_[static_cast<size_t>(t.TPropShown - 1)].address)
                 fail(QStringLiteral("property %1 shows the address \"%2\", not \"%3\"")
-                         .arg(t.TPropShown).arg(w->txtAddDesc->text(), props_[static_cast<size_t>(t.TPropShown - 1)].address));
+                         .arg(t.TPropShown)
+                         .arg(w->txtAddDesc->text(), props_[static_cast<size_t>(t.TPropShown - 1)].address));
             return;
         }
         // The new property's address typed at once: the keyboard is in it.
         const QString address = QStringLiteral("Flat %1").arg(++added_);
-        if (!display::WaitUntil([w] { return QApplication::focusWidget() == w->txtAddDesc; }, "the focus in the address"))
+        if (!display::WaitUntil([w] { return QApplication::focusWidget() == w->txtAddDesc; },
+                                "the focus in the address"))
             return fail(QStringLiteral("Add left the keyboard out of the new property's address"));
         display::Type(address);
         if (!display::WaitUntil([&] { return w->txtAddDesc->text() == address; }, "the address typed"))
@@ -1059,7 +1081,9 @@ class Walk {
         static const QStringList kRefused = {"8OOOO", "12a"}, kAccepted = {"80000", "1500", "0"};
         const QString text = pickOf(refused ? kRefused : kAccepted);
         note(QStringLiteral("type %1 \"%2\" into the rent of property %3 (%4), then Tab")
-                 .arg(refused ? "refused" : "accepted", text).arg(t.TPropShown).arg(props_[static_cast<size_t>(t.TPropShown - 1)].address));
+                 .arg(refused ? "refused" : "accepted", text)
+                 .arg(t.TPropShown)
+                 .arg(props_[static_cast<size_t>(t.TPropShown - 1)].address));
         QPointer<QWidget> f = w->numRentIncome;
         if (!display::ClickInto(f)) return fail(QStringLiteral("the rent could not be given the keyboard"));
         display::Key(QStringLiteral("ctrl+a"));
@@ -1083,17 +1107,26 @@ class Walk {
     void masterHoldsTheProperties() {
         const QString& m = t_.masters[1];
         const double number = t_.openNumber(1);
-        const int stored =
-            RefusedEntryWalk::Value(m, QString("SELECT COUNT(*) FROM TrustPropRentDetails WHERE TDCLNO = %1").arg(number)).toInt();
+        const int stored = RefusedEntryWalk::Value(
+                               m, QString("SELECT COUNT(*) FROM TrustPropRentDetails WHERE TDCLNO = %1").arg(number))
+                               .toInt();
         if (stored != static_cast<int>(props_.size()))
-            return fail(QStringLiteral("the master holds %1 properties, the walk %2 (%3)").arg(stored).arg(props_.size()).arg(propertiesSaid()));
+            return fail(QStringLiteral("the master holds %1 properties, the walk %2 (%3)")
+                            .arg(stored)
+                            .arg(props_.size())
+                            .arg(propertiesSaid()));
         for (size_t k = 0; k < props_.size(); ++k) {
-            const QString where = QString("FROM TrustPropRentDetails WHERE TDCLNO = %1 AND TPropNum = %2").arg(number).arg(k + 1);
+            const QString where =
+                QString("FROM TrustPropRentDetails WHERE TDCLNO = %1 AND TPropNum = %2").arg(number).arg(k + 1);
             const QString address = RefusedEntryWalk::Value(m, "SELECT COALESCE(TAddress, '') " + where).toString();
             const double rent = RefusedEntryWalk::Value(m, "SELECT COALESCE(TRentIncome, 0) " + where).toDouble();
             if (address != props_[k].address || rent != props_[k].rent)
                 fail(QStringLiteral("the master's property %1 holds %2 %3, not %4 %5")
-                         .arg(k + 1).arg(address).arg(rent, 0, 'f', 0).arg(props_[k].address).arg(props_[k].rent, 0, 'f', 0));
+                         .arg(k + 1)
+                         .arg(address)
+                         .arg(rent, 0, 'f', 0)
+                         .arg(props_[k].address)
+                         .arg(props_[k].rent, 0, 'f', 0));
         }
     }
 
@@ -1217,7 +1250,8 @@ class Walk {
                 quiet();
                 other = &ui::Get<paye::frmMonthly>();
             }
-            log_.back() += QStringLiteral(" (Alt+F is %1's button: given from %2)").arg(f->objectName(), other->objectName());
+            log_.back() +=
+                QStringLiteral(" (Alt+F is %1's button: given from %2)").arg(f->objectName(), other->objectName());
             toFront(other);
             quiet();
         }

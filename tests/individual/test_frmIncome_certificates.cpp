@@ -685,8 +685,8 @@ TEST_F(CertificateTab, ARefusedEntryInACertificatesBoxOutlivesItsRefill) {
     const struct {
         const char* name;
         Road road;
-    } roads[] = {{"the window's refill", Refill}, {"Add", Add},          {"Back", Back},
-                 {"Forward", Forward},            {"Delete", Delete}};
+    } roads[] = {
+        {"the window's refill", Refill}, {"Add", Add}, {"Back", Back}, {"Forward", Forward}, {"Delete", Delete}};
     const struct {
         const char* name;
         bool code; // the income line's code box, else its amount

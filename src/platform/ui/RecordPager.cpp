@@ -66,8 +66,8 @@ void RecordPager::FocusFirstField(QWidget* first) {
 
 bool RecordPager::HoldsRefusedEntryIn(const QWidget* window) {
     const std::vector<QWidget*> refused = RefusedEntryFields();
-    return window && std::any_of(refused.begin(), refused.end(),
-                                 [window](const QWidget* f) { return window->isAncestorOf(f); });
+    return window &&
+           std::any_of(refused.begin(), refused.end(), [window](const QWidget* f) { return window->isAncestorOf(f); });
 }
 
 int RecordPager::NeighbourOf(int deleted, int left) {
