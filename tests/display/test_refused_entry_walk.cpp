@@ -1241,7 +1241,12 @@ class Walk {
             if (QMenu* m = t_.Window().findChild<QMenu*>(name)) chain.push_back(m);
         // A window whose button has the letter F (the properties' Forward) takes Alt+F for it,
         // as a window's own letter does: the keys are given from another window.
-        if (ui::Form* f = formOf(QApplication::focusWidget()); f && hasLetterF(f)) {
+        // (Just after a message box no field has the focus: the window in front is asked.)
+        QWidget* front = QApplication::focusWidget();
+        if (!front)
+            if (auto* area = t_.Window().findChild<QMdiArea*>(); area && area->activeSubWindow())
+                front = area->activeSubWindow()->widget();
+        if (ui::Form* f = formOf(front); f && hasLetterF(f)) {
             ui::Form* other = nullptr;
             for (ui::Form* g : shownWindows())
                 if (!hasLetterF(g)) other = g;
@@ -1255,15 +1260,20 @@ class Walk {
             toFront(other);
             quiet();
         }
+        // A box told while the key is taken may be shown and answered inside the wait (its own
+        // modal loop): the record of the boxes says it came.
+        const size_t toldBefore = boxes_.Record().size();
         display::Key(QStringLiteral("alt+f"));
-        if (!display::WaitUntil([this] { return QApplication::activePopupWidget() || !boxes_.Idle(); },
+        auto told = [&] { return !boxes_.Idle() || boxes_.Record().size() > toldBefore; };
+        if (!display::WaitUntil([&] { return QApplication::activePopupWidget() || told(); },
                                 "the File menu to open")) {
             fail(QStringLiteral("Alt+F opened no menu"));
             return false;
         }
-        if (!boxes_.Idle()) {
+        if (told()) {
             quiet();
-            log_.back() += QStringLiteral(" (Alt+F told the entry being left; no menu)");
+            if (QApplication::activePopupWidget()) display::KeyTaken(QStringLiteral("Escape"), Qt::Key_Escape);
+            log_.back() += QStringLiteral(" (Alt+F told an entry; no menu)");
             return false;
         }
         QMenu* top = chain.front();
