@@ -105,6 +105,9 @@ ui::DateEdit* AddDate(QWidget* parent, const QString& name, int left, int top) {
 frmCompCar::frmCompCar() {
     setObjectName(QStringLiteral("frmCompCar"));
     setCaption(QStringLiteral("Full use of Company Car"));
+    // The total of code 3802 is the certificates' for all the cars, not one car's: a refused
+    // entry there does not hold the cars' paging.
+    pager_ = ui::RecordPager(this, [this](const QWidget* w) { return w != numActual3802; });
     setClientSize(11520, 8220);
     auto track = [this](QWidget* w) {
         all_.push_back(w);
@@ -576,6 +579,7 @@ void frmCompCar::Form_Activate() {
 }
 
 void frmCompCar::cmdAdd_Click() {
+    if (!pager_.Leaves([this] { cmdAdd_Click(); })) return;
     data::Person& p = P();
     if (p.CMVCurrent != 0 && current().CCRegNumber.isEmpty()) return;
     CompCarCalc();
@@ -590,10 +594,11 @@ void frmCompCar::cmdAdd_Click() {
     CompCarCalc();
     setAll(false);
     enable({cmdAdd, cmdOk, cmdDelete, lblRegNumber, txtCCRegNumber}, true);
-    if (isVisible()) txtCCRegNumber->SetFocus();
+    ui::RecordPager::FocusFirstField(txtCCRegNumber);
 }
 
 void frmCompCar::cmdDelete_Click() {
+    if (!pager_.Leaves([this] { cmdDelete_Click(); })) return;
     data::Person& p = P();
     // A car holds a season's figures (the odometer, the costs, the logbook): one click
     // never throws them away.
@@ -605,11 +610,13 @@ void frmCompCar::cmdDelete_Click() {
                                      .arg(p.CMVMaxNum());
         if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, QStringLiteral("DELETE !")) != ui::vbYes) return;
     }
+    const int deleted = p.CMVCurrent;
     fringe::DeleteCompanyCar(p, p.CMVCurrent);
-    p.CMVCaptionNo = p.CMVCurrent = p.CMVMaxNum() >= 1 ? 1 : 0;
+    // Its neighbour shown: the car before it, or the next when the first went.
+    p.CMVCaptionNo = p.CMVCurrent = static_cast<int16_t>(ui::RecordPager::NeighbourOf(deleted, p.CMVMaxNum()));
     if (p.CMVMaxNum() >= 1) {
         if (p.CMVMaxNum() == 1) chkAutoCalc3802->hide();
-        showCar(1);
+        showCar(p.CMVCurrent);
     } else {
         chkAutoCalc3802->hide();
         p.Actual3802 = 0;
@@ -631,6 +638,7 @@ void frmCompCar::cmdDelete_Click() {
 }
 
 void frmCompCar::page(bool forward) {
+    if (!pager_.Leaves([this, forward] { page(forward); })) return;
     data::Person& p = P();
     CompCarCalc();
     if (p.CMVCaptionNo == 0 || p.CMVMaxNum() == 0) return;

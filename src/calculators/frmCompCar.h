@@ -5,6 +5,7 @@
 // assessment. The figures are headless in fringe/company_car.*.
 
 #include "calculators/CalculatorFrame.h"
+#include "platform/ui/RecordPager.h"
 #include "calculators/fringe/company_car.h"
 
 #include <array>
@@ -80,6 +81,7 @@ class frmCompCar : public ui::Form {
     std::vector<QWidget*> all_; // every control the usable-state rules switch together
     bool userClose_ = false;
     double keptTyped_ = std::numeric_limits<double>::quiet_NaN(); // a total kept after No
+    ui::RecordPager pager_{this}; // the record shown is left only with its entries taken
 };
 
 } // namespace calculators

@@ -4,6 +4,7 @@
 #include "engine/CertificateCodes.h"
 #include "engine/CertificateTotals.h"
 #include "engine/LumpSums.h"
+#include "platform/ui/RecordPager.h"
 #include "platform/vb/vb.h"
 
 #include <algorithm>
@@ -262,12 +263,14 @@ void StepCertificate(data::Person& p, int direction) {
 }
 
 void DeleteCertificate(data::Person& p) {
+    int deleted = 1;
     if (!p.Certificates.empty()) {
-        const size_t r = static_cast<size_t>(std::clamp<int>(p.CertIdx, 1, p.CertMaxNum()) - 1);
-        p.Certificates.erase(p.Certificates.begin() + static_cast<std::ptrdiff_t>(r));
+        deleted = std::clamp<int>(p.CertIdx, 1, p.CertMaxNum());
+        p.Certificates.erase(p.Certificates.begin() + static_cast<std::ptrdiff_t>(deleted - 1));
     }
     if (p.Certificates.empty()) p.Certificates.resize(1);
-    p.CertIdx = p.CertShown = 1;
+    // Its neighbour shown: the certificate before it, or the next when the first went.
+    p.CertIdx = p.CertShown = static_cast<int16_t>(ui::RecordPager::NeighbourOf(deleted, p.CertMaxNum()));
 }
 
 QString CertificateCaption(const data::Person& p) {

@@ -3,6 +3,7 @@
 #include "data/ClientData.h"
 #include "individual/cgt.h"
 #include "platform/db/db.h"
+#include "platform/ui/RecordPager.h"
 
 namespace individual {
 
@@ -38,7 +39,8 @@ void DeleteCGTAsset(data::Person& p, db::Database& work, double dclno, int n) {
         p.CGTAssets[0] = scratch;
         p.CGTAssetIdx = 0;
     } else {
-        p.CGTAssetIdx = 1;
+        // Its neighbour is shown: the asset before it, or the next when the first went.
+        p.CGTAssetIdx = static_cast<int16_t>(ui::RecordPager::NeighbourOf(n, p.CGTMaxNum));
     }
     p.CGTAssetShown = p.CGTAssetIdx;
     KeepSmallBusinessRemainder(p, remainder);

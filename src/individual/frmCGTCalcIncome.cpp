@@ -116,6 +116,11 @@ CGTItemiseHandOver& CGTItemise() {
 
 frmCGTCalcIncome::frmCGTCalcIncome() {
     build();
+    // The additional gains and the loss brought forward are the client's, not the asset's:
+    // a refused entry there does not hold the assets' paging.
+    pager_ = ui::RecordPager(this, [this](const QWidget* w) {
+        return w != numAdditionalCapGain && w != numAdditionalCapGainForeign && w != sidbEdit1;
+    });
     connectInputs();
     cmdItemise.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdItemise_Click(i); });
     cmdInfo.Connect(&ui::CommandButton::Click, this, [this](int i) { cmdInfo_Click(i); });
@@ -357,6 +362,7 @@ void frmCGTCalcIncome::newAssetState() {
 // ---------------------------------------------------------------- navigation
 
 void frmCGTCalcIncome::cmdBack_Click() {
+    if (!pager_.Leaves([this] { cmdBack_Click(); })) return;
     auto& p = P();
     CGTCALC();
     p.CGTAssetIdx = p.CGTAssetShown;
@@ -371,6 +377,7 @@ void frmCGTCalcIncome::cmdBack_Click() {
 }
 
 void frmCGTCalcIncome::cmdForward_Click() {
+    if (!pager_.Leaves([this] { cmdForward_Click(); })) return;
     auto& p = P();
     if (p.CGTMaxNum == 0) return; // nothing to move to
     CGTCALC();
@@ -386,6 +393,7 @@ void frmCGTCalcIncome::cmdForward_Click() {
 }
 
 void frmCGTCalcIncome::cmdAdd_Click() {
+    if (!pager_.Leaves([this] { cmdAdd_Click(); })) return;
     auto& p = P();
     if (p.CGTAssetIdx != 0 && p.cgtAsset().AssetDesc.isEmpty()) return;
     CGTCALC();
@@ -397,12 +405,13 @@ void frmCGTCalcIncome::cmdAdd_Click() {
     newAssetState();
     ShowCGTAsset();
     updateCaption();
-    txtDescription->setFocus();
     CGTCALC();
     newAssetState();
+    ui::RecordPager::FocusFirstField(txtDescription);
 }
 
 void frmCGTCalcIncome::cmdDelete_Click() {
+    if (!pager_.Leaves([this] { cmdDelete_Click(); })) return;
     auto& p = P();
     const int d = p.CGTAssetIdx;
     if (d < 1 || d > p.CGTMaxNum) return;
@@ -543,7 +552,10 @@ void RunCGTTotalCalc() {
 }
 
 void OkOpenCGTCalculator() {
-    if (ui::IsLoaded<frmCGTCalcIncome>()) ui::Get<frmCGTCalcIncome>().cmdOk_Click();
+    // A refused entry standing in an asset keeps the calculator open: the command that
+    // closes it asks about the entry, or stops on it, as about any of the individual's.
+    if (ui::IsLoaded<frmCGTCalcIncome>() && !ui::RecordPager::HoldsRefusedEntryIn(&ui::Get<frmCGTCalcIncome>()))
+        ui::Get<frmCGTCalcIncome>().cmdOk_Click();
 }
 
 } // namespace individual

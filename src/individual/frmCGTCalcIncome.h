@@ -7,6 +7,7 @@
 #include "individual/cgt.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RecordPager.h"
 
 #include <functional>
 
@@ -127,6 +128,7 @@ class frmCGTCalcIncome : public ui::Form {
     void updateCaption();
     void setMark(int image, int16_t flag);
     bool filling_ = false;
+    ui::RecordPager pager_{this}; // the asset shown is left only with its entries taken
 };
 
 } // namespace individual

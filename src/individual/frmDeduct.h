@@ -12,6 +12,7 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RecordPager.h"
 
 namespace ui {
 class CheckBox;
@@ -281,6 +282,7 @@ class frmDeduct : public ui::Form {
 
     bool filling_ = false;        // activation is writing the fields
     bool showingVehicle_ = false; // a vehicle's values are being written into the panel
+    ui::RecordPager vehiclePager_{this}; // the vehicle shown is left only with its entries taken
 };
 
 // The note beside a subsistence claim (4017, or 4019 when foreign): what the assessment

@@ -81,6 +81,8 @@ void frmDeduct::buildTravelPage(QWidget* page) {
     vehiclePanel->setObjectName(QStringLiteral("Frame5(2)"));
     vehiclePanel->Move(60, 60, 9840, 6780);
     QWidget* f = vehiclePanel;
+    // The panel's fields show the vehicle on screen, every one of them the vehicle's own.
+    vehiclePager_ = ui::RecordPager(this, [this](const QWidget* w) { return vehiclePanel->isAncestorOf(w); });
 
     lblVehNumOfNum = caption(f, QStringLiteral("  VEHICLE 0 of 0"), 120, 120, 2400);
     lblVehNumOfNum->setObjectName(QStringLiteral("lblVehNumOfNum"));
@@ -677,6 +679,7 @@ void frmDeduct::FillVehiclePanel() {
 // ------------------------------------------------------------------ navigation
 
 void frmDeduct::cmdAdd_Click() {
+    if (!vehiclePager_.Leaves([this] { cmdAdd_Click(); })) return;
     data::Person& p = P();
     if (p.CarIdx != 0 && Shown().ta102 == 2) return; // choose the method of the one shown first
     engine::CalcAssessment();
@@ -696,14 +699,15 @@ void frmDeduct::cmdAdd_Click() {
     CarCalc();
     for (QWidget* w : std::initializer_list<QWidget*>{lblRecKept, optRecKeptYes, optRecKeptNo}) w->setEnabled(true);
     optRecKeptNo_Click();
-    optRecKeptNo->SetFocus();
     engine::CalcAssessment();
+    ui::RecordPager::FocusFirstField(numAllowReceived);
 }
 
 void frmDeduct::cmdBack_Click() { stepTo(false); }
 void frmDeduct::cmdForward_Click() { stepTo(true); }
 
 void frmDeduct::stepTo(bool forward) {
+    if (!vehiclePager_.Leaves([this, forward] { stepTo(forward); })) return;
     data::Person& p = P();
     CarCalc();
     p.CarIdx = p.CarCaptionNo;
@@ -739,6 +743,7 @@ void frmDeduct::stepTo(bool forward) {
 }
 
 void frmDeduct::cmdDelete_Click() {
+    if (!vehiclePager_.Leaves([this] { cmdDelete_Click(); })) return;
     data::Person& p = P();
     if (p.CarMaxNum() == 0 || p.CarIdx == 0) return; // nothing to delete
     if (!ConfirmVehicleDelete(QStringLiteral("the vehicle"), VehicleAt(p, p.CarIdx).RegNumberCar1, p.CarIdx,
@@ -746,9 +751,10 @@ void frmDeduct::cmdDelete_Click() {
         return;
     for (int i : sidbEdit2.Indices()) sidbEdit2[i]->setValue(0);
     for (int i : sidbEdit3.Indices()) sidbEdit3[i]->setValue(0);
+    const int deleted = p.CarIdx;
     DeleteVehicle(p, p.CarIdx);
-    p.CarCaptionNo = 1;
-    p.CarIdx = 1;
+    // Its neighbour shown: the vehicle before it, or the next when the first went.
+    p.CarCaptionNo = p.CarIdx = static_cast<int16_t>(ui::RecordPager::NeighbourOf(deleted, p.CarMaxNum()));
     SetVehicleCaption();
     if (p.CarMaxNum() > 0) {
         ShowVehicle();

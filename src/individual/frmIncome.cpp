@@ -111,6 +111,11 @@ frmIncome::frmIncome() {
     buildTabs();
     buildCertificateTab();
     buildStatementTab();
+    // The first page's boxes show the certificate on screen, the statement's pages the
+    // statement: what is typed there is that record's.
+    certificatePager_ =
+        ui::RecordPager(this, [this](const QWidget* w) { return SSIndexTab1->Page(0)->isAncestorOf(w); });
+    statementPager_ = ui::RecordPager(this, [this](const QWidget* w) { return LBTIndexTab->isAncestorOf(w); });
     buildFields();
     buildPopups();
     buildPrintPanel();

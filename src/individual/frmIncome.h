@@ -11,6 +11,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RecordPager.h"
 
 #include <QString>
 
@@ -205,7 +206,6 @@ class frmIncome : public ui::Form, private engine::EnteredTotalsWindow {
     int16_t codeAtEntry_ = 0;
     void codeEntryStarts(ui::IntegerEdit* box, int16_t code);
     bool codeLeftAgain(ui::IntegerEdit* box, int storedCode);
-    bool certificateEntriesTaken(); // before another certificate is shown in the boxes
     void refuseCode(ui::IntegerEdit* box, const QString& message);
     int typeShown_ = 0; // the type option the tab is in
     QWidget* container(int where) const;
@@ -236,6 +236,9 @@ class frmIncome : public ui::Form, private engine::EnteredTotalsWindow {
     std::map<int, int> nextRow_;
     std::vector<QWidget*> statementGroup_; // the controls EnableLBTControls switches
     bool filling_ = false;
+    // The certificate and the statement shown are left only with their entries taken.
+    ui::RecordPager certificatePager_{this};
+    ui::RecordPager statementPager_{this};
 };
 
 } // namespace individual

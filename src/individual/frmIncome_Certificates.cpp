@@ -690,17 +690,8 @@ void frmIncome::TotalFundContributions() {
 
 // ---------------------------------------------------------------- navigation
 
-// The certificate's boxes are shown another certificate only with no refused entry standing
-// in them: one that stands is told again with the focus in it, as a save tells it, and the
-// certificate shown stays, so that the entry is never written over nor left in the boxes of
-// a certificate it was not typed for.
-bool frmIncome::certificateEntriesTaken() {
-    QWidget* page = SSIndexTab1->Page(0);
-    return ui::TakeEntriesForSave([page](const QWidget* w) { return page->isAncestorOf(w); });
-}
-
 void frmIncome::cmdIRPAdd_Click() {
-    if (!certificateEntriesTaken()) return;
+    if (!certificatePager_.Leaves([this] { cmdIRPAdd_Click(); })) return;
     AddTaxCertsTotals();
     if (!AddCertificate(P())) {
         ui::MsgBox(QStringLiteral("No more tax certificates can be added."));
@@ -709,10 +700,12 @@ void frmIncome::cmdIRPAdd_Click() {
     ShowCurrentCertificate();
     showCertificateCaption();
     SumIncomeCodes();
+    // The next employer's name is typed at once.
+    ui::RecordPager::FocusFirstField(txtEmpSource);
 }
 
 void frmIncome::cmdIRPBack_Click() {
-    if (!certificateEntriesTaken()) return;
+    if (!certificatePager_.Leaves([this] { cmdIRPBack_Click(); })) return;
     AddTaxCertsTotals();
     StepCertificate(P(), -1);
     ShowCurrentCertificate();
@@ -721,7 +714,7 @@ void frmIncome::cmdIRPBack_Click() {
 }
 
 void frmIncome::cmdIRPForward_Click() {
-    if (!certificateEntriesTaken()) return;
+    if (!certificatePager_.Leaves([this] { cmdIRPForward_Click(); })) return;
     AddTaxCertsTotals();
     StepCertificate(P(), +1);
     ShowCurrentCertificate();
@@ -730,12 +723,10 @@ void frmIncome::cmdIRPForward_Click() {
 }
 
 void frmIncome::cmdIRPDelete_Click() {
+    if (!certificatePager_.Leaves([this] { cmdIRPDelete_Click(); })) return;
     // A certificate holds the figures typed from the employer's IRP5/IT3(a): asked first,
     // and No or Esc leaves every certificate as it was.
     if (!ConfirmCertificateDelete(P())) return;
-    // The certificate deleted, as answered: what stood refused in its boxes goes with it.
-    QWidget* page = SSIndexTab1->Page(0);
-    ui::DropRefusedEntries([page](const QWidget* w) { return page->isAncestorOf(w); });
     DeleteCertificate(P());
     ShowCurrentCertificate();
     showCertificateCaption();

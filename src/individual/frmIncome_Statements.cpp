@@ -179,6 +179,7 @@ void frmIncome::cmdCalculateLBT_Click() {
 }
 
 void frmIncome::cmdAdd_Click() {
+    if (!statementPager_.Leaves([this] { cmdAdd_Click(); })) return;
     data::Person& p = P();
     if (p.LBTCurrent != 0 && CurrentStatement(p).Address.isEmpty()) return;
     if (p.LBTMaxNum() >= 32767) {
@@ -200,11 +201,12 @@ void frmIncome::cmdAdd_Click() {
     p.LBTCaptionNo = p.LBTCurrent;
     ShowLBTNumber();
     LBTIndexTab->setTab(0);
-    txt(QStringLiteral("txtDescription"))->SetFocus();
     LBTCALC();
+    ui::RecordPager::FocusFirstField(txt(QStringLiteral("txtDescription")));
 }
 
 void frmIncome::cmdBack_Click() {
+    if (!statementPager_.Leaves([this] { cmdBack_Click(); })) return;
     data::Person& p = P();
     LBTCALC();
     p.LBTCurrent = p.LBTCaptionNo;
@@ -220,6 +222,7 @@ void frmIncome::cmdBack_Click() {
 }
 
 void frmIncome::cmdForward_Click() {
+    if (!statementPager_.Leaves([this] { cmdForward_Click(); })) return;
     data::Person& p = P();
     LBTCALC();
     p.LBTCurrent = p.LBTCaptionNo;
@@ -235,13 +238,16 @@ void frmIncome::cmdForward_Click() {
 }
 
 void frmIncome::cmdDelete_Click() {
+    if (!statementPager_.Leaves([this] { cmdDelete_Click(); })) return;
     data::Person& p = P();
     // With no statement there is nothing to delete; the record stays as it is.
     if (p.LBTCurrent < 1 || p.LBTCurrent > p.LBTMaxNum()) return;
     // A statement holds a year's accounts as typed: asked first; No or Esc keeps it.
     if (!ConfirmStatementDelete(p)) return;
+    const int deleted = p.LBTCurrent;
     if (!DeleteStatement(p, p.LBTCurrent)) return;
-    p.LBTCaptionNo = p.LBTCurrent = 1;
+    // Its neighbour shown: the statement before it, or the next when the first went.
+    p.LBTCaptionNo = p.LBTCurrent = static_cast<int16_t>(ui::RecordPager::NeighbourOf(deleted, p.LBTMaxNum()));
     if (p.LBTMaxNum() > 0) {
         ShowLBTStatement();
     } else {

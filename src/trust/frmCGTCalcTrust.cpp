@@ -71,6 +71,9 @@ frmCGTCalcTrust::frmCGTCalcTrust() {
     setObjectName(QStringLiteral("frmCGTCalcTrust"));
     setF1OpensHelp(true); // the loss-limitation note tells the user to press it
     setCaption(QStringLiteral("Capital Gains Tax Calculator for Trust"));
+    // The loss brought forward is the trust's, not the asset's: a refused entry there does
+    // not hold the assets' paging.
+    pager_ = ui::RecordPager(this, [this](const QWidget* w) { return w != numCGLossPrevYear; });
     setClientSize(9675, 8535);
 
     constexpr int kCap = 120, kR = 3360, kField = 3600, kButton = 5160, kMarker = 6240;
@@ -581,8 +584,12 @@ void frmCGTCalcTrust::ItemiseReturned() {
 
 // ---------------------------------------------------------------- navigation
 
-void frmCGTCalcTrust::cmdBack_Click() { move(-1); }
-void frmCGTCalcTrust::cmdForward_Click() { move(1); }
+void frmCGTCalcTrust::cmdBack_Click() {
+    if (pager_.Leaves([this] { cmdBack_Click(); })) move(-1);
+}
+void frmCGTCalcTrust::cmdForward_Click() {
+    if (pager_.Leaves([this] { cmdForward_Click(); })) move(1);
+}
 
 // Back on the first asset shows the last, Forward on the last the first.
 void frmCGTCalcTrust::move(int step) {
@@ -604,6 +611,7 @@ void frmCGTCalcTrust::move(int step) {
 }
 
 void frmCGTCalcTrust::cmdAdd_Click() {
+    if (!pager_.Leaves([this] { cmdAdd_Click(); })) return;
     data::Trust& t = T();
     if (!(t.TCGTAssetIdx == 0 || !current().TAssetDesc.isEmpty())) return;
     if (t.TCGTMaxNum() >= kMaxTrustRecords) {
@@ -629,12 +637,13 @@ void frmCGTCalcTrust::cmdAdd_Click() {
     showAsset(t.TCGTAssetIdx);
     t.TCGTAssetShown = t.TCGTAssetIdx;
     updateCaption();
-    txtDescription->SetFocus();
     CGTCALCTrust();
     entryState();
+    ui::RecordPager::FocusFirstField(txtDescription);
 }
 
 void frmCGTCalcTrust::cmdDelete_Click() {
+    if (!pager_.Leaves([this] { cmdDelete_Click(); })) return;
     data::Trust& t = T();
     if (t.TCGTAssetIdx < 1 || t.TCGTAssetIdx > t.TCGTMaxNum()) return;
     // An asset holds its dates, costs and itemised cost lines: one click never throws them
@@ -659,10 +668,12 @@ void frmCGTCalcTrust::cmdDelete_Click() {
     for (int n = TCGTDeletedAsset; n < count; ++n)
         TCGTMethod[static_cast<size_t>(n)] = TCGTMethod[static_cast<size_t>(n + 1)];
     TCGTMethod[static_cast<size_t>(count)] = CGTNotDisposed;
-    t.TCGTAssetShown = t.TCGTAssetIdx = 1;
+    // Its neighbour shown: the asset before it, or the next when the first went.
+    t.TCGTAssetShown = t.TCGTAssetIdx =
+        static_cast<int16_t>(ui::RecordPager::NeighbourOf(TCGTDeletedAsset, t.TCGTMaxNum()));
     if (t.TCGTMaxNum() > 0) {
         selectKind(current().TCGTAsset);
-        showAsset(1);
+        showAsset(t.TCGTAssetIdx);
     } else {
         t.TCGTAssetShown = t.TCGTAssetIdx = 0;
         selectKind(QStringLiteral("UT"));
@@ -682,9 +693,12 @@ void frmCGTCalcTrust::cmdDelete_Click() {
 }
 
 void OkOpenCGTCalculator() {
-    if (ui::IsLoaded<frmCGTCalcTrust>())
-        ui::Get<frmCGTCalcTrust>().cmdOk_Click();
-    else
+    if (ui::IsLoaded<frmCGTCalcTrust>()) {
+        // A refused entry standing in an asset keeps the calculator open: the command that
+        // closes it asks about the entry, or stops on it, as about any of the trust's.
+        if (!ui::RecordPager::HoldsRefusedEntryIn(&ui::Get<frmCGTCalcTrust>()))
+            ui::Get<frmCGTCalcTrust>().cmdOk_Click();
+    } else
         data::CD().app.CGTCalcTrustOpen = 0;
 }
 

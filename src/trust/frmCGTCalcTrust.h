@@ -8,6 +8,7 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RecordPager.h"
 #include "trust/trust_window_parts.h"
 
 #include <array>
@@ -87,6 +88,7 @@ class frmCGTCalcTrust : public ui::Form {
     void applyDateRule();
     void dateRefused(bool acquired, bool invalid);
     bool filling_ = false; // a date is being shown, not entered
+    ui::RecordPager pager_{this}; // the record shown is left only with its entries taken
 };
 
 // The calculator's OK as the file commands, the log-off and the shut-down run it while the

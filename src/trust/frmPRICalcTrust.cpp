@@ -358,6 +358,7 @@ void frmPRICalcTrust::ItemiseReturned() {
 // ---------------------------------------------------------------- navigation
 
 void frmPRICalcTrust::cmdBack_Click() {
+    if (!pager_.Leaves([this] { cmdBack_Click(); })) return;
     data::Trust& t = T();
     PRITrustCALC();
     t.TPropIdx = t.TPropShown;
@@ -373,6 +374,7 @@ void frmPRICalcTrust::cmdBack_Click() {
 }
 
 void frmPRICalcTrust::cmdForward_Click() {
+    if (!pager_.Leaves([this] { cmdForward_Click(); })) return;
     data::Trust& t = T();
     PRITrustCALC();
     t.TPropIdx = t.TPropShown;
@@ -388,6 +390,7 @@ void frmPRICalcTrust::cmdForward_Click() {
 }
 
 void frmPRICalcTrust::cmdAdd_Click() {
+    if (!pager_.Leaves([this] { cmdAdd_Click(); })) return;
     data::Trust& t = T();
     if (!(t.TPropIdx == 0 || !current().TAddress.isEmpty())) return;
     if (t.TMaxNum() >= kMaxTrustRecords) {
@@ -404,11 +407,12 @@ void frmPRICalcTrust::cmdAdd_Click() {
     showProperty(t.TPropIdx);
     t.TPropShown = t.TPropIdx;
     updateCaption();
-    txtAddDesc->SetFocus();
     PRITrustCALC();
+    ui::RecordPager::FocusFirstField(txtAddDesc);
 }
 
 void frmPRICalcTrust::cmdDelete_Click() {
+    if (!pager_.Leaves([this] { cmdDelete_Click(); })) return;
     data::Trust& t = T();
     if (t.TPropIdx < 1 || t.TPropIdx > t.TMaxNum()) return;
     // A property holds its rent, costs and itemised maintenance: one click never throws
@@ -429,10 +433,11 @@ void frmPRICalcTrust::cmdDelete_Click() {
                    ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Property Rental Income"));
         return;
     }
-    t.TPropShown = t.TPropIdx = 1;
+    // Its neighbour shown: the property before it, or the next when the first went.
+    t.TPropShown = t.TPropIdx = static_cast<int16_t>(ui::RecordPager::NeighbourOf(TPropDeleteNum, t.TMaxNum()));
     updateCaption();
     if (t.TMaxNum() > 0) {
-        showProperty(1);
+        showProperty(t.TPropIdx);
     } else {
         t.TPropShown = t.TPropIdx = 0;
         showProperty(0);
@@ -450,9 +455,12 @@ void frmPRICalcTrust::cmdDelete_Click() {
 }
 
 void OkOpenRentalCalculator() {
-    if (ui::IsLoaded<frmPRICalcTrust>())
-        ui::Get<frmPRICalcTrust>().cmdOk_Click();
-    else
+    if (ui::IsLoaded<frmPRICalcTrust>()) {
+        // A refused entry standing in a property keeps the calculator open: the command that
+        // closes it asks about the entry, or stops on it, as about any of the trust's.
+        if (!ui::RecordPager::HoldsRefusedEntryIn(&ui::Get<frmPRICalcTrust>()))
+            ui::Get<frmPRICalcTrust>().cmdOk_Click();
+    } else
         data::CD().app.PRICalcTrustOpen = 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RecordPager.h"
 #include "trust/trust_window_parts.h"
 
 namespace ui {
@@ -67,6 +68,7 @@ class frmPRICalcTrust : public ui::Form {
     void dateFocus(bool start);
     void dateRefused(bool start, bool invalid);
     bool filling_ = false;
+    ui::RecordPager pager_{this}; // the record shown is left only with its entries taken
 };
 
 // The calculator's OK as the file commands, the log-off and the shut-down run it while the

@@ -278,6 +278,7 @@ void frmTrusteeBenef::Form_Unload(int& cancel) {
 // ---------------------------------------------------------------- navigation
 
 void frmTrusteeBenef::cmdBack_Click() {
+    if (!pager_.Leaves([this] { cmdBack_Click(); })) return;
     data::Trust& t = T();
     TrusteeBenCal();
     t.TBIdx = t.TBShown;
@@ -293,6 +294,7 @@ void frmTrusteeBenef::cmdBack_Click() {
 }
 
 void frmTrusteeBenef::cmdForward_Click() {
+    if (!pager_.Leaves([this] { cmdForward_Click(); })) return;
     data::Trust& t = T();
     TrusteeBenCal();
     t.TBIdx = t.TBShown;
@@ -308,6 +310,7 @@ void frmTrusteeBenef::cmdForward_Click() {
 }
 
 void frmTrusteeBenef::cmdAdd_Click() {
+    if (!pager_.Leaves([this] { cmdAdd_Click(); })) return;
     data::Trust& t = T();
     if (!(t.TBIdx == 0 || !slot().TrustBenName.isEmpty())) return;
     if (t.TBMaxNum() >= kMaxTrustRecords) {
@@ -325,8 +328,8 @@ void frmTrusteeBenef::cmdAdd_Click() {
     showSlot(t.TBIdx);
     t.TBShown = t.TBIdx;
     updateCaption();
-    txtTrustBenName->SetFocus();
     TrusteeBenCal();
+    ui::RecordPager::FocusFirstField(txtTrustBenName);
 }
 
 namespace {
@@ -347,6 +350,7 @@ bool ConfirmBeneficiaryDelete(data::Trust& t, int k) {
 } // namespace
 
 void frmTrusteeBenef::cmdDelete_Click() {
+    if (!pager_.Leaves([this] { cmdDelete_Click(); })) return;
     data::Trust& t = T();
     if (t.TBIdx < 1 || t.TBIdx > t.TBMaxNum()) return; // the working slot is no record
     // A card holds the person's name, identity and tax numbers and the amounts vested in
@@ -354,10 +358,11 @@ void frmTrusteeBenef::cmdDelete_Click() {
     if (!ConfirmBeneficiaryDelete(t, t.TBIdx)) return;
     TBDeletedIdx = t.TBIdx;
     DeleteBeneficiary(t, TBDeletedIdx);
-    t.TBShown = t.TBIdx = 1;
+    // Its neighbour shown: the card before it, or the next when the first went.
+    t.TBShown = t.TBIdx = static_cast<int16_t>(ui::RecordPager::NeighbourOf(TBDeletedIdx, t.TBMaxNum()));
     updateCaption();
     if (t.TBMaxNum() > 0) {
-        showSlot(1);
+        showSlot(t.TBIdx);
     } else {
         cmdDelete->setEnabled(false);
         t.TBShown = t.TBIdx = 0;

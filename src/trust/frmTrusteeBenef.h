@@ -6,6 +6,7 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RecordPager.h"
 #include "trust/trust_window_parts.h"
 
 namespace ui {
@@ -58,6 +59,7 @@ class frmTrusteeBenef : public ui::Form {
     void keepFirstPerson();
     void setAllEnabled(bool on);
     void updateCaption();
+    ui::RecordPager pager_{this}; // the record shown is left only with its entries taken
 };
 
 } // namespace trust

@@ -57,15 +57,17 @@ class UsersRegisterTest : public apptest::AppTest {
         return true;
     }
     // Logged on as Anna as the log-on window does it (a log-on of hers elsewhere taken over
-    // with `takeOver`), the status bar saying so.
-    static void logOnAnna(bool takeOver = false) {
+    // with `takeOver`), the status bar saying so: her token is the program's, so a log-off
+    // that runs through logs her off for real. False when the register refused her.
+    static bool logOnAnna(bool takeOver = false) {
         auto& app = data::CD().app;
         const store::LogonOutcome logon = store::MarkUserLoggedOn(app.DbPathSysAdmin, "Anna", "pw", takeOver);
-        ASSERT_EQ(logon.result, store::LogonResult::LoggedOn);
+        if (logon.result != store::LogonResult::LoggedOn) return false;
         app.NetworkLoggedOn = true;
         app.CurrentUserName = "Anna";
         app.LogonToken = logon.token;
         app::ShowLoggedOnState("Anna");
+        return true;
     }
 };
 

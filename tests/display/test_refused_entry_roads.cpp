@@ -120,7 +120,7 @@ class RealDisplayRoads : public display::UsersRegisterTest {
         // beside the masters holds Anna, and the log-on's token is hers. A log-off that runs
         // through then logs her off for real, which a row sees.
         ASSERT_TRUE(makeUsersRegister(server));
-        logOnAnna();
+        ASSERT_TRUE(logOnAnna());
         Window().resize(1400, 900);
         Window().show();
         ASSERT_TRUE(display::Activate(&Window()));

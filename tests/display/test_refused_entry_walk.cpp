@@ -4,7 +4,12 @@
 // window's Calculate, saves by every road, corrections, Esc in a field and Initialise. After
 // every step one oracle: a save says saved only when no refused entry of its kind stands;
 // after a save the master holds what every shown window of the kind shows; a refused entry
-// is on the screen as typed until it is corrected or given back with Esc.
+// is on the screen as typed until it is corrected or given back with Esc. The trust's rental
+// properties, one record of many in one set of fields, are paged between the entries (Back,
+// Forward, Add with the address typed at once, Delete answered Yes) and their rent typed,
+// refused and accepted: a page over a refused rent is refused with the field's message, the
+// property shown kept; after a save every property of the master holds what was typed and
+// taken into that property and none holds another's.
 //
 // KELVOR_WALK_SEED and KELVOR_WALK_STEPS choose the walk (a fixed seed and a few hundred
 // steps by default). A failure prints the seed and every step taken up to it, so the same
@@ -26,6 +31,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RecordPager.h"
 #include "store/records/company_open.h"
 #include "store/records/file_state.h"
 #include "store/records/person_open.h"
@@ -33,7 +39,10 @@
 #include "store/sysadmin.h"
 #include "trust/frmTrustDetails.h"
 #include "trust/frmTrustIncExp.h"
+#include "trust/frmPRICalcTrust.h"
+#include "trust/trust_records.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDate>
@@ -314,16 +323,7 @@ class RefusedEntryWalk : public display::UsersRegisterTest {
         return display::Activate(&Window());
     }
     // Anna logged on as the log-on window does it.
-    static bool logOn() {
-        auto& app = data::CD().app;
-        const store::LogonOutcome logon = store::MarkUserLoggedOn(app.DbPathSysAdmin, "Anna", "pw");
-        if (logon.result != store::LogonResult::LoggedOn) return false;
-        app.NetworkLoggedOn = true;
-        app.CurrentUserName = "Anna";
-        app.LogonToken = logon.token;
-        app::ShowLoggedOnState("Anna");
-        return true;
-    }
+    static bool logOn() { return logOnAnna(); }
     using apptest::AppTest::Value;
     using apptest::AppTest::Window;
     // Client 1 of the kind opened from the master as the program opens it.
@@ -424,6 +424,7 @@ class Walk {
         for (int k = 0; k < 3; ++k)
             if (!t_.open(k)) return false;
         for (Entry& e : entries_) e = {};
+        syncProperties();
         log_ << QStringLiteral("   (logged on again, the clients opened again)");
         return true;
     }
@@ -436,6 +437,7 @@ class Walk {
             const bool untold = w && entries_[i].refused && textOf(w) == entries_[i].typed;
             entries_[i] = w ? Entry{ui::HoldsRefusedEntry(w) || untold, textOf(w)} : Entry{};
         }
+        syncProperties();
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -465,7 +467,7 @@ class Walk {
     bool refusedStands(int kind) const {
         for (size_t i = 0; i < entries_.size(); ++i)
             if (walkFields()[i].kind == kind && entries_[i].refused && shownField(static_cast<int>(i))) return true;
-        return false;
+        return kind == 1 && rentRefused();
     }
     bool anyRefused() const {
         for (int k = 0; k < 3; ++k)
@@ -584,6 +586,7 @@ class Walk {
     }
 
     void step() {
+        if (pick(100) < 18) return propertiesStep();
         const int r = pick(100);
         if (r < 28)
             typeStep();
@@ -829,6 +832,7 @@ class Walk {
                 fail(QStringLiteral("the %1's save stored the %2").arg(kind.name, kWalkKinds[j].name));
             else if (saved)
                 masterHoldsWhatIsShown(j);
+            if (saved && j == 1 && !stands[j]) masterHoldsTheProperties();
             if (!all && asked && !stands[j] && !saved)
                 fail(QStringLiteral("the %1's save stored nothing with nothing of its own refused%2: %3")
                          .arg(kind.name, toldNow(untold), boxesSaid()));
@@ -933,6 +937,197 @@ class Walk {
         if (!t_.open(k)) return fail(QStringLiteral("the %1 could not be opened again").arg(kind.name));
         for (size_t i = 0; i < entries_.size(); ++i)
             if (walkFields()[i].kind == k) entries_[i] = {};
+        if (k == 1) syncProperties();
+    }
+
+    // ---- the trust's rental properties
+
+    // What the walk knows of each property: its address and the rent taken into it.
+    struct Property {
+        QString address;
+        double rent = 0;
+    };
+    static trust::frmPRICalcTrust* propertiesShown() {
+        if (!ui::IsLoaded<trust::frmPRICalcTrust>()) return nullptr;
+        auto& w = ui::Get<trust::frmPRICalcTrust>();
+        return w.isVisible() ? &w : nullptr;
+    }
+    bool rentRefused() const { return rent_.refused; }
+    // What the trust holds, after it was opened again: no entry standing.
+    void syncProperties() {
+        props_.clear();
+        for (const data::TrustRentalProperty& p : data::CD().trust.Properties)
+            props_.push_back({p.TAddress, p.TRentIncome});
+        rent_ = {};
+    }
+    QString propertiesSaid() const {
+        QStringList list;
+        for (const Property& p : props_) list << QStringLiteral("%1 %2").arg(p.address).arg(p.rent, 0, 'f', 0);
+        return list.join(QStringLiteral(", "));
+    }
+
+    // Back, Forward, Add (the new address typed at once), Delete answered Yes, or a rent typed
+    // (Tab: judged there) into the property shown; Esc in a refused rent.
+    void propertiesStep() {
+        trust::frmPRICalcTrust* w = propertiesShown();
+        if (!w) {
+            note(QStringLiteral("the trust's rental properties shown"));
+            ui::Get<trust::frmPRICalcTrust>().Show();
+            quiet();
+            if (!(w = propertiesShown())) return fail(QStringLiteral("the rental properties are not shown"));
+            toFront(w);
+            quiet();
+            return;
+        }
+        data::Trust& t = data::CD().trust;
+        const int count = t.TMaxNum(), shown = t.TPropShown;
+        enum What { Rent, Back, Forward, Add, Delete, Esc };
+        std::vector<What> can;
+        if (count > 0) can.insert(can.end(), {Rent, Rent, Delete});
+        if (count > 1) can.insert(can.end(), {Back, Forward});
+        if (count < 6) can.push_back(Add);
+        if (rentRefused()) can.insert(can.end(), {Rent, Esc});
+        const What what = pickOf(can);
+        toFront(w);
+        quiet();
+        if (what == Rent) return rentStep(w);
+        if (what == Esc) {
+            note(QStringLiteral("Esc in the property's rent"));
+            if (!display::ClickInto(w->numRentIncome))
+                return fail(QStringLiteral("the rent could not be given the keyboard"));
+            display::KeyTaken(QStringLiteral("Escape"), Qt::Key_Escape);
+            quiet();
+            if (ui::HoldsRefusedEntry(w->numRentIncome))
+                return fail(QStringLiteral("Esc left the refused rent standing"));
+            rent_ = {};
+            return;
+        }
+        static const char* const names[] = {"", "Back", "Forward", "Add", "Delete"};
+        note(QStringLiteral("the properties' %1 on property %2 of %3 (%4)")
+                 .arg(names[what])
+                 .arg(shown)
+                 .arg(count)
+                 .arg(propertiesSaid()));
+        QWidget* button = what == Back      ? w->cmdBack
+                          : what == Forward ? w->cmdForward
+                          : what == Add     ? w->cmdAdd
+                                            : w->cmdDelete;
+        if (!button->isEnabled()) return fail(QStringLiteral("%1 is not enabled").arg(names[what]));
+        boxes_.Answer(QStringLiteral("Delete"), QMessageBox::Yes);
+        const bool stands = rentRefused();
+        const int expected = what == Back      ? (shown <= 1 ? count : shown - 1)
+                             : what == Forward ? (shown >= count ? 1 : shown + 1)
+                             : what == Add     ? count + 1
+                                               : ui::RecordPager::NeighbourOf(shown, count - 1);
+        const int left = what == Add ? count + 1 : what == Delete ? count - 1 : count;
+        display::Click(button);
+        display::WaitUntil(
+            [&] {
+                return (!boxes_.Record().empty() && boxes_.Idle()) ||
+                       (!stands && t.TPropShown == expected && t.TMaxNum() == left);
+            },
+            "the page or the field's message");
+        quiet();
+        if (stands) {
+            if (boxes_.Record().empty()) fail(QStringLiteral("%1 over a refused rent told nothing").arg(names[what]));
+            if (t.TPropShown != shown || t.TMaxNum() != count)
+                fail(QStringLiteral("%1 over a refused rent moved to property %2 of %3")
+                         .arg(names[what])
+                         .arg(t.TPropShown)
+                         .arg(t.TMaxNum()));
+            if (textOf(w->numRentIncome) != rent_.typed || !ui::HoldsRefusedEntry(w->numRentIncome))
+                fail(QStringLiteral("%1 did not keep the refused rent \"%2\": shows \"%3\"")
+                         .arg(names[what], rent_.typed, textOf(w->numRentIncome)));
+            return;
+        }
+        // Another field's message on the way (an entry left untold elsewhere) takes the click.
+        if ((t.TPropShown != expected || t.TMaxNum() != left) && t.TPropShown == shown && t.TMaxNum() == count &&
+            !boxes_.Record().empty() && !boxes_.Showed(QStringLiteral("Delete"))) {
+            log_.back() += QStringLiteral(" (a message took the click: nothing moved)");
+            return;
+        }
+        if (t.TPropShown != expected || t.TMaxNum() != left)
+            return fail(QStringLiteral("%1 shows property %2 of %3, not %4 of %5: %6")
+                            .arg(names[what])
+                            .arg(t.TPropShown)
+                            .arg(t.TMaxNum())
+                            .arg(expected)
+                            .arg(left)
+                            .arg(boxesSaid()));
+        if (what == Delete) props_.erase(props_.begin() + (shown - 1));
+        if (what != Add) {
+            if (t.TMaxNum() > 0 && w->txtAddDesc->text() != props_[static_cast<size_t>(t.TPropShown - 1)].address)
+                fail(QStringLiteral("property %1 shows the address \"%2\", not \"%3\"")
+                         .arg(t.TPropShown)
+                         .arg(w->txtAddDesc->text(), props_[static_cast<size_t>(t.TPropShown - 1)].address));
+            return;
+        }
+        // The new property's address typed at once: the keyboard is in it.
+        const QString address = QStringLiteral("Flat %1").arg(++added_);
+        if (!display::WaitUntil([w] { return QApplication::focusWidget() == w->txtAddDesc; },
+                                "the focus in the address"))
+            return fail(QStringLiteral("Add left the keyboard out of the new property's address"));
+        display::Type(address);
+        if (!display::WaitUntil([&] { return w->txtAddDesc->text() == address; }, "the address typed"))
+            return fail(QStringLiteral("the address typed at once shows \"%1\"").arg(w->txtAddDesc->text()));
+        display::Key(QStringLiteral("Tab"));
+        quiet();
+        props_.push_back({address, 0});
+    }
+
+    void rentStep(trust::frmPRICalcTrust* w) {
+        data::Trust& t = data::CD().trust;
+        const bool refused = !rentRefused() ? pick(2) == 0 : pick(3) == 0;
+        static const QStringList kRefused = {"8OOOO", "12a"}, kAccepted = {"80000", "1500", "0"};
+        const QString text = pickOf(refused ? kRefused : kAccepted);
+        note(QStringLiteral("type %1 \"%2\" into the rent of property %3 (%4), then Tab")
+                 .arg(refused ? "refused" : "accepted", text)
+                 .arg(t.TPropShown)
+                 .arg(props_[static_cast<size_t>(t.TPropShown - 1)].address));
+        QPointer<QWidget> f = w->numRentIncome;
+        if (!display::ClickInto(f)) return fail(QStringLiteral("the rent could not be given the keyboard"));
+        display::Key(QStringLiteral("ctrl+a"));
+        display::Type(text);
+        if (!display::WaitUntil([&] { return !f || textOf(f) == text; }, "the typing to arrive") || textOf(f) != text)
+            return fail(QStringLiteral("typed \"%1\" into the rent, which shows \"%2\"").arg(text, textOf(f)));
+        display::Key(QStringLiteral("Tab"));
+        quiet();
+        if (refused) {
+            rent_ = {true, text};
+            if (!ui::HoldsRefusedEntry(f)) fail(QStringLiteral("the rent \"%1\" was not refused").arg(text));
+            return;
+        }
+        rent_ = {};
+        props_[static_cast<size_t>(t.TPropShown - 1)].rent = text.toDouble();
+        if (ui::HoldsRefusedEntry(f)) fail(QStringLiteral("the rent \"%1\" was refused").arg(text));
+    }
+
+    // After the trust's save: every property of the master holds what was typed and taken
+    // into that property, and none holds another's.
+    void masterHoldsTheProperties() {
+        const QString& m = t_.masters[1];
+        const double number = t_.openNumber(1);
+        const int stored = RefusedEntryWalk::Value(
+                               m, QString("SELECT COUNT(*) FROM TrustPropRentDetails WHERE TDCLNO = %1").arg(number))
+                               .toInt();
+        if (stored != static_cast<int>(props_.size()))
+            return fail(QStringLiteral("the master holds %1 properties, the walk %2 (%3)")
+                            .arg(stored)
+                            .arg(props_.size())
+                            .arg(propertiesSaid()));
+        for (size_t k = 0; k < props_.size(); ++k) {
+            const QString where =
+                QString("FROM TrustPropRentDetails WHERE TDCLNO = %1 AND TPropNum = %2").arg(number).arg(k + 1);
+            const QString address = RefusedEntryWalk::Value(m, "SELECT COALESCE(TAddress, '') " + where).toString();
+            const double rent = RefusedEntryWalk::Value(m, "SELECT COALESCE(TRentIncome, 0) " + where).toDouble();
+            if (address != props_[k].address || rent != props_[k].rent)
+                fail(QStringLiteral("the master's property %1 holds %2 %3, not %4 %5")
+                         .arg(k + 1)
+                         .arg(address)
+                         .arg(rent, 0, 'f', 0)
+                         .arg(props_[k].address)
+                         .arg(props_[k].rent, 0, 'f', 0));
+        }
     }
 
     // ---- the oracle
@@ -1003,6 +1198,13 @@ class Walk {
                          .arg(kWalkKinds[walkFields()[i].kind].name, walkFields()[i].name, textOf(w),
                               entries_[i].typed));
         }
+        if (rentRefused()) {
+            if (!propertiesShown())
+                fail(QStringLiteral("the property's rent holding \"%1\" is no longer shown").arg(rent_.typed));
+            else if (textOf(propertiesShown()->numRentIncome) != rent_.typed)
+                fail(QStringLiteral("the property's rent shows \"%1\", not the refused \"%2\"")
+                         .arg(textOf(propertiesShown()->numRentIncome), rent_.typed));
+        }
         if (!t_.Window().isVisible()) fail(QStringLiteral("the program's window is gone"));
     }
 
@@ -1037,22 +1239,50 @@ class Walk {
         std::vector<QMenu*> chain;
         for (const QString& name : menus.split(' '))
             if (QMenu* m = t_.Window().findChild<QMenu*>(name)) chain.push_back(m);
+        // A window whose button has the letter F (the properties' Forward) takes Alt+F for it,
+        // as a window's own letter does: the keys are given from another window.
+        // (Just after a message box no field has the focus: the window in front is asked.)
+        QWidget* front = QApplication::focusWidget();
+        if (!front)
+            if (auto* area = t_.Window().findChild<QMdiArea*>(); area && area->activeSubWindow())
+                front = area->activeSubWindow()->widget();
+        if (ui::Form* f = formOf(front); f && hasLetterF(f)) {
+            ui::Form* other = nullptr;
+            for (ui::Form* g : shownWindows())
+                if (!hasLetterF(g)) other = g;
+            if (!other) {
+                t_.Window().RunItem(QStringLiteral("Monthly"));
+                quiet();
+                other = &ui::Get<paye::frmMonthly>();
+            }
+            log_.back() +=
+                QStringLiteral(" (Alt+F is %1's button: given from %2)").arg(f->objectName(), other->objectName());
+            toFront(other);
+            quiet();
+        }
+        // A box told while the key is taken may be shown and answered inside the wait (its own
+        // modal loop): the record of the boxes says it came.
+        const size_t toldBefore = boxes_.Record().size();
         display::Key(QStringLiteral("alt+f"));
-        if (!display::WaitUntil([this] { return QApplication::activePopupWidget() || !boxes_.Idle(); },
+        auto told = [&] { return !boxes_.Idle() || boxes_.Record().size() > toldBefore; };
+        if (!display::WaitUntil([&] { return QApplication::activePopupWidget() || told(); },
                                 "the File menu to open")) {
             fail(QStringLiteral("Alt+F opened no menu"));
             return false;
         }
-        if (!boxes_.Idle()) {
+        if (told()) {
             quiet();
-            log_.back() += QStringLiteral(" (Alt+F told the entry being left; no menu)");
+            if (QApplication::activePopupWidget()) display::KeyTaken(QStringLiteral("Escape"), Qt::Key_Escape);
+            log_.back() += QStringLiteral(" (Alt+F told an entry; no menu)");
             return false;
         }
         QMenu* top = chain.front();
         for (int i = 0; i < 12 && QApplication::activePopupWidget() != top; ++i)
             display::KeyTaken(QStringLiteral("Right"), Qt::Key_Right);
         if (QApplication::activePopupWidget() != top) {
-            fail(QStringLiteral("the arrows did not reach ") + menus);
+            fail(QStringLiteral("the arrows did not reach %1 (%2 open)")
+                     .arg(menus, QApplication::activePopupWidget() ? QApplication::activePopupWidget()->objectName()
+                                                                   : QStringLiteral("no menu")));
             return false;
         }
         for (size_t i = 1; i < chain.size(); ++i) {
@@ -1065,6 +1295,12 @@ class Walk {
         }
         display::Key(letters.back());
         return true;
+    }
+    static bool hasLetterF(const ui::Form* f) {
+        for (const QAbstractButton* b : f->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && b->text().contains(QLatin1String("&F"), Qt::CaseInsensitive))
+                return true;
+        return false;
     }
     bool kindsFileMenuByKeys(const WalkKind& k, const char* letter) {
         return menuByKeys(QString::fromLatin1(k.menus),
@@ -1118,6 +1354,9 @@ class Walk {
     std::mt19937 rng_;
     unsigned seed_;
     std::vector<Entry> entries_;
+    std::vector<Property> props_; // the trust's rental properties as typed and taken
+    Entry rent_;                  // the rent field's entry over the property shown
+    int added_ = 0;               // properties the walk added
     int step_ = 0;
     QStringList log_;
     QString fault_;

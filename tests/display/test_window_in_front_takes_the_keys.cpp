@@ -207,7 +207,7 @@ class LoggedOnScreen : public display::UsersRegisterTest {
         Exec(masters[0], "INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (1, 'Smith')");
         Exec(masters[1], "INSERT INTO TRUSTDetails (TDCLNO, TrustName) VALUES (1, 'Oak Trust')");
         ASSERT_TRUE(makeUsersRegister(Path("server")));
-        logOnAnna(true);
+        ASSERT_TRUE(logOnAnna(true));
         Window().resize(1400, 900);
         Window().show();
         ASSERT_TRUE(display::Activate(&Window()));
@@ -328,7 +328,7 @@ TEST_F(LoggedOnScreen, TheStatusBarShowsTheLogOnEndedOnceASaveFindsIt) {
         SCOPED_TRACE(forced ? "another workstation forced its way in" : "no other workstation");
         boxes.Clear();
         boxes.Answer("The File has been saved!!!", Button::Yes);
-        logOnAnna(true);
+        ASSERT_TRUE(logOnAnna(true));
         individual::frmPersDetails* w = openSmith();
         ASSERT_TRUE(w);
         QLineEdit* surname = w->txtLastName;

@@ -64,9 +64,12 @@ TEST_F(CertificateTab, CaptionPagingAndDelete) {
     w.cmdIRPBack_Click();
     w.cmdIRPBack_Click();
     EXPECT_TRUE(w.Label4[2]->Caption().endsWith("Number 3 of 3"));
+    // A deletion shows the neighbour: the certificate before the one deleted.
     w.cmdIRPDelete_Click();
-    EXPECT_TRUE(w.Label4[2]->Caption().endsWith("Number 1 of 2"));
+    EXPECT_TRUE(w.Label4[2]->Caption().endsWith("Number 2 of 2"));
+    EXPECT_EQ(w.txtEmpSource->text(), "Second");
     w.cmdIRPDelete_Click();
+    EXPECT_TRUE(w.Label4[2]->Caption().endsWith("Number 1 of 1"));
     w.cmdIRPDelete_Click();
     EXPECT_TRUE(w.Label4[2]->Caption().endsWith("Number 1 of 1"));
     EXPECT_EQ(P().CertMaxNum(), 1);
@@ -675,15 +678,15 @@ TEST_F(CertificateTab, DeleteAsksFirst) {
 // window's refill of the same certificate (its activation, as when it comes back to the
 // front) leaves it as typed, and a move to another certificate (Add, Back, Forward) stops on
 // its message with the certificate shown kept, so that it is never written over nor left in
-// the boxes of a certificate it was not typed for. Deleting the certificate (answered Yes)
-// lets it go with the certificate; Esc gives back what the certificate holds.
+// the boxes of a certificate it was not typed for. Delete stops on it the same way, before
+// its question; Esc gives back what the certificate holds.
 TEST_F(CertificateTab, ARefusedEntryInACertificatesBoxOutlivesItsRefill) {
     enum Road { Refill, Add, Back, Forward, Delete };
     const struct {
         const char* name;
         Road road;
-    } roads[] = {{"the window's refill", Refill}, {"Add", Add},          {"Back", Back},
-                 {"Forward", Forward},            {"Delete, Yes", Delete}};
+    } roads[] = {
+        {"the window's refill", Refill}, {"Add", Add}, {"Back", Back}, {"Forward", Forward}, {"Delete", Delete}};
     const struct {
         const char* name;
         bool code; // the income line's code box, else its amount
@@ -704,7 +707,6 @@ TEST_F(CertificateTab, ARefusedEntryInACertificatesBoxOutlivesItsRefill) {
             ASSERT_TRUE(ui::HoldsRefusedEntry(box));
             ASSERT_TRUE(ui_test::Focus(w.txtCertNo)); // left again: it stands
             ui::script::ClearRecord();
-            if (r.road == Delete) ui::script::QueueAnswer(ui::vbYes);
             switch (r.road) {
             case Refill: { // another window active, then this one again: its activation refills it
                 ui::Form other;
@@ -717,14 +719,9 @@ TEST_F(CertificateTab, ARefusedEntryInACertificatesBoxOutlivesItsRefill) {
             case Forward: w.cmdIRPForward->DoClick(); break;
             case Delete: w.cmdIRPDelete->DoClick(); break;
             }
-            EXPECT_EQ(P().Certificates[0].CertIncomeRecCode[0], r.road == Delete ? 0 : 3601);
-            if (r.road == Delete) {
-                EXPECT_FALSE(ui::HoldsRefusedEntry(box));
-                EXPECT_EQ(P().CertMaxNum(), 1);
-                EXPECT_EQ(w.txtEmpSource->text(), "Second");
-                w.Unload();
-                continue;
-            }
+            // The message is told once the click is over.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(P().Certificates[0].CertIncomeRecCode[0], 3601);
             EXPECT_EQ(box->Text(), QString::fromLatin1(b.typed));
             EXPECT_TRUE(ui::HoldsRefusedEntry(box));
             EXPECT_EQ(P().CertMaxNum(), 2);

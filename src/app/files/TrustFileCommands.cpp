@@ -30,22 +30,14 @@ using data::A;
 using data::T;
 const QString crlf = QStringLiteral("\r\n");
 
-// A calculator holding a refused entry (told, not corrected) stays open: its OK given by
-// code would close it over the typing without a word. The question or the save that
-// follows asks about it, and a leave answered No lets it go before closing it.
-template <class W> bool holdsRefusedEntry() {
-    if (!ui::IsLoaded<W>()) return false;
-    const ui::Form* window = &ui::Get<W>();
-    for (const QWidget* field : ui::RefusedEntryFields())
-        if (window->isAncestorOf(field)) return true;
-    return false;
-}
 } // namespace
 
 void CloseTrustCalculators() {
     if (A().ItemiseWindowOpen == 1) individual::OkOpenItemiseGrid();
-    if (A().PRICalcTrustOpen == 1 && !holdsRefusedEntry<trust::frmPRICalcTrust>()) trust::OkOpenRentalCalculator();
-    if (A().CGTCalcTrustOpen == 1 && !holdsRefusedEntry<trust::frmCGTCalcTrust>()) trust::OkOpenCGTCalculator();
+    // A calculator holding a refused entry stays open (its OK by code would close it over
+    // the typing): the question or the save that follows asks about it.
+    if (A().PRICalcTrustOpen == 1) trust::OkOpenRentalCalculator();
+    if (A().CGTCalcTrustOpen == 1) trust::OkOpenCGTCalculator();
 }
 
 bool SaveOpenTrust() {
