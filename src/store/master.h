@@ -91,8 +91,8 @@ class Master {
 
     // Frees the row by its number and the log-on's token; true when a row was freed.
     virtual bool releaseLock(const StoreDescriptor& d, double key, const QString& name, const QString& token) = 0;
-    // The row still holds the log-on's lock, or with `take` it is taken now (stand-alone:
-    // the row must be free).
+    // The row still holds the log-on's lock, or with `take` it is taken now, the log-on
+    // checked in the same step (stand-alone: the row must be free).
     virtual bool checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) = 0;
     // The name in the client row ("" when free or missing; `found` tells which).
     virtual QString holderOf(const StoreDescriptor& d, double key, bool* found = nullptr) = 0;

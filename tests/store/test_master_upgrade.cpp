@@ -51,7 +51,7 @@ class MasterUpgrade : public OldServerFolderTest {
   protected:
     void SetUp() override {
         OldServerFolderTest::SetUp();
-        LogOnAs("Anna", "tok-a");
+        LogOnAsInRegister("Anna", "tok-a");
     }
 };
 
@@ -114,7 +114,7 @@ TEST_F(MasterUpgrade, AfterTheLogOnsUpgradeANonResidentBeneficiaryIsSavedAndCome
     d->Execute("UPDATE TRUSTDetails SET UserName = NULL, LockToken = NULL WHERE TDCLNO = 1");
     d->Close();
     data::CD().trust = data::Trust{};
-    LogOnAs("Ben", "tok-b");
+    LogOnAsInRegister("Ben", "tok-b");
     const store::OpenResult o = store::OpenTrust(1);
     ASSERT_TRUE(o.ok()) << o.failure.toStdString();
     const auto& back = data::CD().trust.Beneficiaries;

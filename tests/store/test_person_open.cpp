@@ -84,7 +84,7 @@ class PersonOpenTest : public PersonStoreTest {
     void SetUp() override {
         PersonStoreTest::SetUp();
         AddClients(3);
-        LogOnAs("Anna", "tok-a");
+        LogOnAsInRegister("Anna", "tok-a");
         data::CD().app.MasterBusyTimeoutMs = 2000;
     }
     // Saves `p` as file `key` of the master (the working copy is emptied afterwards).

@@ -30,7 +30,7 @@ class PersonOpenKill : public PersonStoreTest {
     void SetUp() override {
         PersonStoreTest::SetUp();
         AddClients(3);
-        LogOnAs("Anna", "tok-a");
+        LogOnAsInRegister("Anna", "tok-a"); // its saves over the files ask the register
         data::CD().app.MasterBusyTimeoutMs = 5000;
         // Files 1..3 hold generations 10, 20 and 30 (different numbers of records each).
         for (int k = 1; k <= 3; ++k) {

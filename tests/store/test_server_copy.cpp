@@ -275,12 +275,13 @@ TEST_F(ServerCopy, TheCanonicalValuesKeepApartWhatTheChecksumMustTellApart) {
 
 TEST_F(ServerCopy, AClientIsOpenedEditedAndSavedThroughTheStoresOnTheServerAfterTheCopy) {
     AddClients(3);
-    LogOnAs("Anna", "tok-a");
+    LogOnAsInRegister("Anna", "tok-a");
     Lock(masters.person, "Kelv2026", "DCLNO", 2, "Anna", "tok-a");
     auto& p = data::CD().person;
     FillGeneration(p, 2, 5, work);
     ASSERT_TRUE(store::EDITSAVE().saved);
     ASSERT_TRUE(store::ReleaseClientLock(store::PersonDescriptor(), masters.person, 2, "Anna", "tok-a"));
+    ASSERT_TRUE(store::MarkUserLoggedOff(sys, "Anna", "tok-a")); // a folder is copied with nobody logged on
     const pg::Address a = PgServer::Shared().freshDatabase("copy");
     const auto r = Copy(a);
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
@@ -289,7 +290,7 @@ TEST_F(ServerCopy, AClientIsOpenedEditedAndSavedThroughTheStoresOnTheServerAfter
     MakeWorking(work + ".fresh"); // another workstation's working copy, made from the folder's file
     data::CD().app.DbPathPersonMain = location;
     data::CD().app.DbPathPersonWork = work + ".fresh";
-    LogOnAs("Ben", "tok-b");
+    LogOnAsInRegister("Ben", "tok-b");
     const auto opened = store::OpenPerson(2);
     ASSERT_TRUE(opened.ok()) << opened.failure.toStdString();
     EXPECT_EQ(data::CD().person.Surname, "5");
@@ -313,11 +314,12 @@ TEST_F(ServerCopyTrust, ATrustIsOpenedEditedAndSavedOnTheServerAfterTheCopyAndNu
                    "'tok-a')");
         d->Close();
     }
-    LogOnAs("Anna", "tok-a");
+    LogOnAsInRegister("Anna", "tok-a");
     FillTrustGeneration(data::CD().trust, 7, 4, work);
     store::TrustFile().markChanged();
     ASSERT_TRUE(store::EDITSAVETRUST().saved);
     ASSERT_TRUE(store::ReleaseClientLock(store::TrustDescriptor(), masters.trust, 7, "Anna", "tok-a"));
+    ASSERT_TRUE(store::MarkUserLoggedOff(sys, "Anna", "tok-a")); // a folder is copied with nobody logged on
     const pg::Address a = PgServer::Shared().freshDatabase("copytrust");
     const auto r = store::CopyServerFolderToServer({masters, sys}, a, {});
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
@@ -326,7 +328,7 @@ TEST_F(ServerCopyTrust, ATrustIsOpenedEditedAndSavedOnTheServerAfterTheCopyAndNu
     MakeWorkingCopy(masters.trust, work + ".ws2", "TRUSTDetails");
     data::CD().app.DbPathTrustMain = location;
     data::CD().app.DbPathTrustWork = work + ".ws2";
-    LogOnAs("Ben", "tok-b");
+    LogOnAsInRegister("Ben", "tok-b");
     const auto opened = store::OpenTrust(7);
     ASSERT_TRUE(opened.ok()) << opened.failure.toStdString();
     EXPECT_EQ(StoredTrustGeneration(work + ".ws2", 7), 4);

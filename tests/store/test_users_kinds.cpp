@@ -16,12 +16,17 @@
 #include "store/network_session.h"
 #include "store/network_users.h"
 #include "store/records/company_store.h"
+#include "store/records/file_commands.h"
+#include "store/records/file_state.h"
 #include "store/records/person_store.h"
 #include "store/records/trust_store.h"
 #include "store/server/server_master.h"
 #include "store/server/server_register.h"
 #include "store/sysadmin.h"
+#include "store/window_side_stand_in.h"
+#include "support/ClientFiles.h"
 #include "support/PgServer.h"
+#include "support/SettledClients.h"
 
 #include <QDir>
 #include <optional>
@@ -58,7 +63,7 @@ const QStringList kIds = {"UserNames",  "UserName",       "LoggedOn", "LogonToke
                           "Supervisor", "UserLogons",     "LogonEnd", "UsersLoggedOn",  "UserLogonName",
                           "Kelv2026",   "DCLNO",          "Surname",  "TRUSTDetails",   "TDCLNO",
                           "TrustName",  "CompanyDetails", "CDCLNO",   "CompanyRegName", "LockToken",
-                          "HostName",   "LogonStart"};
+                          "HostName",   "LogonStart",     "SaveStamp"};
 
 } // namespace
 
@@ -1149,6 +1154,144 @@ TEST_P(SupervisorLogOff, AnEndedLogOnStoresNoNewClientNorASaveAs) {
             ExecOn(k.work, QString("DELETE FROM %1").arg(k.table.table), kIds);
             Exec(k.master, QString("DELETE FROM %1 WHERE %2 = ?").arg(k.table.table, k.table.key), {key});
         }
+}
+
+// A log-on ended by the supervisor's Log Off User or by a log-on of the name forced at
+// another workstation (another process) stores nothing more by any road of any kind: the
+// save over a client whose lock is to be taken at its save (a client recovered from an
+// off-line save, or kept open through a log-off and a log-on), the save over a client whose
+// lock is held, Save As, a new client's first save and the log-off's save of a changed
+// client; each is refused once with the ended log-on's message and the master keeps what
+// it held. With the log-on current, each road stores. A table of kind x road x state.
+TEST_P(SupervisorLogOff, AnEndedLogOnStoresNothingByAnyRoad) {
+    MakeWorkingCopies();
+    WindowSideStandIn windows; // no newer save is replaced; the log-off saves by the store's own save
+    struct ClientOfKind {
+        const char* what;
+        data::Kind kind;
+        QString master;
+        ClientTable table;
+        const char* nameColumn;
+        const char* stored; // the stored client's name (AddClients)
+        std::function<void(const QString&)> name;
+    };
+    const ClientOfKind kinds[] = {
+        {"person", data::Kind::Person, masters.person, PersonTable, "Surname", "Client 1",
+         [](const QString& n) { data::CD().person.Surname = n; }},
+        {"trust", data::Kind::Trust, masters.trust, TrustTable, "TrustName", "Family Trust",
+         [](const QString& n) { data::CD().trust.TrustName = n; }},
+        {"company", data::Kind::Company, masters.company, CompanyTable, "CompanyRegName", "Acme (Pty) Ltd",
+         [](const QString& n) { data::CD().company.CompanyRegName = n; }},
+    };
+    enum class Road { SaveTakingItsLock, SaveOverItsHold, SaveAs, FirstSaveOfANewClient, LogOffsSave };
+    const struct {
+        const char* what;
+        Road road;
+    } roads[] = {
+        {"Save of a client whose lock its save takes", Road::SaveTakingItsLock},
+        {"Save of a client held by the log-on", Road::SaveOverItsHold},
+        {"Save As", Road::SaveAs},
+        {"a new client's first save", Road::FirstSaveOfANewClient},
+        {"the log-off's save of a changed client", Road::LogOffsSave},
+    };
+    enum class State { Current, LoggedOffBySupervisor, ForcedInElsewhere };
+    const struct {
+        const char* what;
+        State state;
+    } states[] = {
+        {"log-on current", State::Current},
+        {"after the supervisor's Log Off User", State::LoggedOffBySupervisor},
+        {"after a log-on forced at another workstation", State::ForcedInElsewhere},
+    };
+    const QString typed = "Typed after the log-on";
+    for (const ClientOfKind& k : kinds)
+        for (const auto& road : roads)
+            for (const auto& st : states) {
+                SCOPED_TRACE(std::string(k.what) + ", " + road.what + ", " + st.what);
+                Prepare();
+                for (const auto& [master, table] :
+                     {std::pair{masters.person, PersonTable}, std::pair{masters.trust, TrustTable},
+                      std::pair{masters.company, CompanyTable}})
+                    Exec(master, QString("UPDATE %1 SET UserName = '', LockToken = NULL WHERE UserName = 'Anna'")
+                                     .arg(table.table));
+                Exec(sys, "UPDATE UserNames SET LoggedOn = 0, LogonToken = NULL WHERE UserName = 'Anna'");
+                const QString token = LogOn("Anna", "pw");
+                LogOnAs("Anna", token);
+                // The client open: stored client 1 (its lock held, or to be taken at its save),
+                // or a new one.
+                for (data::Kind kind : {data::Kind::Person, data::Kind::Trust, data::Kind::Company})
+                    FileIs(kind, data::ClientFile{});
+                const bool stored = road.road != Road::FirstSaveOfANewClient;
+                const bool lockToTake = road.road == Road::SaveTakingItsLock || road.road == Road::LogOffsSave;
+                FileIs(k.kind, data::ClientFile{stored ? 1.0 : 0.0, stored, lockToTake});
+                if (stored && !lockToTake) Lock(k.master, k.table, 1, "Anna", token);
+                k.name(QString::fromUtf8(k.stored));
+                SettleClients();
+                k.name(typed);
+
+                if (st.state == State::LoggedOffBySupervisor) {
+                    ASSERT_TRUE(LogUserOff(sys, masters, sue, "Anna").ok());
+                }
+                if (st.state == State::ForcedInElsewhere) {
+                    // Anna logs on at another workstation, forcing entry, and settles her rows.
+                    Child other = StartChild([&] {
+                        const LogonOutcome o = MarkUserLoggedOn(sys, "Anna", "pw", true);
+                        if (o.result != LogonResult::LoggedOn) return 2;
+                        return SettleLocksAfterLogOn("Anna", o.token).ok() ? 0 : 1;
+                    });
+                    ASSERT_EQ(other.Wait(), 0);
+                    ASSERT_NE(TokenOf("Anna"), token);
+                }
+
+                QString failure;
+                bool saved = false;
+                if (road.road == Road::LogOffsSave) {
+                    const LogOffOutcome out = LogOff(true);
+                    failure = out.saveFailure;
+                    saved = out.saveFailure.isEmpty();
+                } else {
+                    const SaveOutcome r =
+                        road.road == Road::SaveAs ? SaveAsNew(k.kind, SaveNewMode::SaveAs) : SaveClientFile(k.kind);
+                    failure = r.failure;
+                    saved = r.saved;
+                }
+                const int typedRows =
+                    Scalar(k.master, QString("SELECT count(*) FROM %1 WHERE %2 = ?").arg(k.table.table, k.nameColumn),
+                           {typed})
+                        .toInt();
+                const QString storedName =
+                    Scalar(k.master,
+                           QString("SELECT %1 FROM %2 WHERE %3 = 1").arg(k.nameColumn, k.table.table, k.table.key))
+                        .toString();
+                if (st.state == State::Current) {
+                    EXPECT_TRUE(saved) << failure.toStdString();
+                    EXPECT_EQ(typedRows, 1);
+                    const bool overClient = road.road != Road::SaveAs && road.road != Road::FirstSaveOfANewClient;
+                    EXPECT_EQ(storedName, overClient ? typed : QString::fromUtf8(k.stored));
+                } else {
+                    EXPECT_FALSE(saved);
+                    EXPECT_EQ(failure.count("has ended"), 1) << failure.toStdString();
+                    EXPECT_TRUE(failure.contains("Log on again")) << failure.toStdString();
+                    EXPECT_EQ(typedRows, 0);
+                    EXPECT_EQ(storedName, QString::fromUtf8(k.stored));
+                    // No row is left held under the log-on that ended.
+                    EXPECT_EQ(RowsOfToken(k.master, k.table, token), 0);
+                }
+                // What the save left for the next case: the rows it added, the open client.
+                Exec(k.master, QString("DELETE FROM %1 WHERE %2 <> 1").arg(k.table.table, k.table.key));
+                Exec(k.master,
+                     QString("UPDATE %1 SET %2 = ?, SaveStamp = NULL WHERE %3 = 1")
+                         .arg(k.table.table, k.nameColumn, k.table.key),
+                     {QString::fromUtf8(k.stored)});
+                for (const QString& work : {data::CD().app.DbPathPersonWork, data::CD().app.DbPathTrustWork,
+                                            data::CD().app.DbPathCompanyWork})
+                    for (const char* t : {"Kelv2026", "TRUSTDetails", "CompanyDetails"}) {
+                        auto d = db::Database::Open(work);
+                        if (d->TableExists(t)) d->Execute(QString("DELETE FROM %1").arg(db::Quote(t)));
+                        d->Close();
+                    }
+                FileIs(k.kind, data::ClientFile{});
+            }
 }
 
 // A save over a client deleted from the master since it was opened (Delete File at another

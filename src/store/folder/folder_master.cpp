@@ -56,6 +56,29 @@ NewerSave masterSave(db::Database& conn, const QString& alias, const StoreDescri
     return n;
 }
 
+// The log-on a save writes under (CheckLogonBefore): the register's file is attached to the
+// master's connection to be read only, so its read lock stands to the master's commit, and a
+// supervisor's Log Off User ending the log-on meanwhile either waits for that commit (and
+// then frees what the save held with every other row of the name) or has ended it first
+// and the save is refused.
+LogonCheck attachRegister(db::Database& master, const LockHolder& lock) {
+    const LogonCheck c = CheckLogonBefore(lock, !IsServerLocation(lock.registerPath));
+    if (c.inTransaction) master.Attach(lock.registerPath, QStringLiteral("reg"), db::Database::AttachMode::ReadOnly);
+    return c;
+}
+// Inside the master's transaction, before anything is written.
+void requireLogon(db::Database& master, const LogonCheck& c, const LockHolder& lock) {
+    if (c.inTransaction &&
+        master.Scalar(QStringLiteral("SELECT count(*) FROM reg.UserNames WHERE UserName = ? COLLATE NOCASE AND "
+                                     "COALESCE(LoggedOn, 0) <> 0 AND LogonToken = ?"),
+                      {lock.name, lock.token})
+                .toInt() == 0)
+        RefuseEndedLogon(lock);
+}
+void detachRegister(db::Database& master, const LogonCheck& c) {
+    if (c.inTransaction) DetachAfterCommit(master, QStringLiteral("reg"));
+}
+
 void requireWorkingRow(db::Database& master, const StoreDescriptor& d, double key) {
     if (master
             .Scalar(QStringLiteral("SELECT count(*) FROM work.%1 WHERE %2 = ?")
@@ -329,10 +352,18 @@ bool FolderMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const L
                              .arg(db::Quote(d.clientTable), db::Quote(d.keyColumn)),
                          {key})
                    .toInt() == 1;
-    if (!take) return HoldsClientLock(*m, d.lockTable(), key, lock.name, lock.token);
-    db::Transaction t(*m);
-    const bool held = TakeClientLock(*m, d.lockTable(), key, lock.name, lock.token);
-    if (held) t.commit();
+    // A lock taken under a log-on that has ended would be a hold nobody frees: the log-on
+    // is asked in the same transaction.
+    const LogonCheck logon = attachRegister(*m, lock);
+    bool held = false;
+    {
+        db::Transaction t(*m, take ? db::Database::Begin::Immediate : db::Database::Begin::Deferred);
+        requireLogon(*m, logon, lock);
+        held = take ? TakeClientLock(*m, d.lockTable(), key, lock.name, lock.token)
+                    : HoldsClientLock(*m, d.lockTable(), key, lock.name, lock.token);
+        if (held) t.commit();
+    }
+    detachRegister(*m, logon);
     return held;
 }
 
@@ -373,8 +404,12 @@ void FolderMaster::replaceClient(const StoreDescriptor& d, const QString& workPa
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
     master->Attach(workPath, QStringLiteral("work"), db::Database::AttachMode::ReadOnly);
+    const LogonCheck logon = attachRegister(*master, lock);
     {
         db::Transaction t(*master);
+        // The row held under the log-on's token is not enough: a log-on taken over or
+        // logged off keeps its token on rows not yet freed.
+        requireLogon(*master, logon, lock);
         const bool held =
             lock.name.isEmpty()
                 ? master->Scalar(
@@ -404,6 +439,7 @@ void FolderMaster::replaceClient(const StoreDescriptor& d, const QString& workPa
         markHeld(*master, d, key, lock);
         t.commit();
     }
+    detachRegister(*master, logon);
     DetachAfterCommit(*master, QStringLiteral("work"));
 }
 
@@ -456,26 +492,13 @@ double FolderMaster::allocateNumber(const StoreDescriptor& d) {
 
 void FolderMaster::copyNewClient(const StoreDescriptor& d, const QString& workPath, double key, const LockHolder& lock,
                                  double releaseKey, const QString& stamp) {
-    // The log-on is read in the register inside the master transaction: the register's file
-    // is attached to be read only, so its read lock stands to the commit, and a supervisor's
-    // Log Off User ending the log-on meanwhile either waits for this commit (and then frees
-    // the new row with every other of the name) or has ended it first and the save is refused.
-    const bool askRegister = !lock.token.isEmpty() && !lock.registerPath.isEmpty();
-    const bool registerHere = askRegister && !IsServerLocation(lock.registerPath);
-    if (askRegister && !registerHere && !store::LogonIsCurrent(lock.registerPath, lock.name, lock.token))
-        RefuseEndedLogon(lock);
     auto master = OpenMaster(masterPath);
     Closer closer{*master};
     master->Attach(workPath, QStringLiteral("work"), db::Database::AttachMode::ReadOnly);
-    if (registerHere) master->Attach(lock.registerPath, QStringLiteral("reg"), db::Database::AttachMode::ReadOnly);
+    const LogonCheck logon = attachRegister(*master, lock);
     {
         db::Transaction t(*master);
-        if (registerHere &&
-            master->Scalar(QStringLiteral("SELECT count(*) FROM reg.UserNames WHERE UserName = ? COLLATE NOCASE AND "
-                                          "COALESCE(LoggedOn, 0) <> 0 AND LogonToken = ?"),
-                           {lock.name, lock.token})
-                    .toInt() == 0)
-            RefuseEndedLogon(lock);
+        requireLogon(*master, logon, lock);
         const bool stamps = !stamp.isEmpty() && hasStamps(*master, QStringLiteral("main"), d.clientTable);
         const db::QueryResult there = master->Query(
             QStringLiteral("SELECT COALESCE(UserName, ''), COALESCE(LockToken, ''), %3 FROM main.%1 WHERE %2 = ?")
@@ -512,7 +535,7 @@ void FolderMaster::copyNewClient(const StoreDescriptor& d, const QString& workPa
                             {releaseKey, lock.name, lock.token});
         t.commit();
     }
-    if (registerHere) DetachAfterCommit(*master, QStringLiteral("reg"));
+    detachRegister(*master, logon);
     DetachAfterCommit(*master, QStringLiteral("work"));
 }
 

@@ -329,6 +329,15 @@ QString EndedLogonText(const QString& name) {
 
 void RefuseEndedLogon(const LockHolder& lock) { throw db::Error(db::err::LockedByOther, EndedLogonText(lock.name)); }
 
+LogonCheck CheckLogonBefore(const LockHolder& lock, bool registerInTransaction) {
+    LogonCheck c;
+    c.asked = !lock.name.isEmpty() && !lock.token.isEmpty() && !lock.registerPath.isEmpty();
+    c.inTransaction = c.asked && registerInTransaction;
+    if (c.asked && !c.inTransaction && !LogonIsCurrent(lock.registerPath, lock.name, lock.token))
+        RefuseEndedLogon(lock);
+    return c;
+}
+
 bool LogonEnded() {
     const auto& app = data::CD().app;
     if (!app.NetworkLoggedOn || app.LogonToken.isEmpty() || app.DbPathSysAdmin.isEmpty()) return false;

@@ -56,9 +56,9 @@ void InsertRow(db::Database& conn, const char* table, const QStringList& cols, c
 struct LockHolder {
     QString name;  // the log-on's user ("" when working stand-alone)
     QString token; // its log-on token
-    // The users' register the log-on is kept in (""= not asked): the save of a new client
-    // and Save As find there, inside their master transaction, that the log-on is still
-    // current, as the save over a client finds it by the lock on its row.
+    // The users' register the log-on is kept in (""= not asked): every save's master write
+    // (over a client, the lock it takes, a new client, Save As) finds there, inside its
+    // transaction, that the log-on is still current (CheckLogonBefore).
     QString registerPath = {};
 };
 
@@ -72,6 +72,21 @@ struct LockHolder {
 [[noreturn]] void RefuseEndedLogon(const LockHolder& lock);
 // What the user is told when the log-on of `name` at this workstation has ended.
 QString EndedLogonText(const QString& name);
+
+// The one check of every write a save makes to a master under a log-on (the save over a
+// client, the lock a client recovered from an off-line save takes at its save, the copy
+// of a new client and of a Save As): the log-on is still the one the users' register holds
+// (its name logged on under its token), else RefuseEndedLogon and nothing is written. A
+// lock with no token or no register (stand-alone) asks nothing. When the master's kind
+// reads the register inside its own write transaction (`inTransaction`: the folder's
+// register file attached to be read, whose read lock stands to the commit; the server's
+// register row FOR SHARE in the same database), a supervisor's Log Off User waits for that
+// commit and then frees what it wrote; otherwise the register is read here, just before.
+struct LogonCheck {
+    bool asked = false;         // a log-on to check
+    bool inTransaction = false; // the master's kind reads the register in its transaction
+};
+LogonCheck CheckLogonBefore(const LockHolder& lock, bool registerInTransaction);
 // This workstation believes itself logged on, and the users' register, read now, says its
 // log-on has ended (a supervisor's Log Off User, a take-over elsewhere). False when the
 // register cannot be read: nothing is concluded from a lost network.
@@ -160,8 +175,9 @@ struct KeptOffline {
 KeptOffline OfflineSaveKept(const QString& workPath, const StoreDescriptor& d, bool memoryFlag);
 
 // Replaces the client's rows of the master at `masterPath` by the working rows of
-// `workPath`, one transaction on the master: the row must still hold the log-on's lock
-// (stand-alone: be free), else 3260 is raised and nothing is written; a working copy
+// `workPath`, one transaction on the master: the log-on must still be current
+// (CheckLogonBefore) and the row must still hold its lock (stand-alone: be free), else
+// 3260 is raised and nothing is written; a working copy
 // without the client row raises 3021. With `acceptedStamps`, a master row whose SaveStamp
 // is none of them (saved by someone else since) is refused with SavedElsewhereNumber. The
 // lock is kept.
@@ -228,8 +244,10 @@ StepResult ReleaseOnUnload(const StoreDescriptor& d, const QString& masterPath, 
 
 // Before a save over a client writes anything: the master row `key` still holds the
 // log-on's lock, or, with `take` (a client recovered from an off-line save holds no lock
-// of this log-on yet), the lock is taken now, one short transaction. Stand-alone (no
-// name): the row must be free. False when the client cannot be saved over.
+// of this log-on yet), the lock is taken now, one short transaction. Under a log-on the
+// log-on is checked in the same step (CheckLogonBefore): one that has ended takes nothing
+// and raises RefuseEndedLogon. Stand-alone (no name): the row must be free. False when the
+// client cannot be saved over.
 bool CheckOrTakeLock(const StoreDescriptor& d, const QString& masterPath, double key, const LockHolder& lock,
                      bool take);
 

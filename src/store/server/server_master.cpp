@@ -470,9 +470,36 @@ bool ServerMaster::releaseLock(const StoreDescriptor& d, double key, const QStri
     return freed;
 }
 
+namespace {
+
+// The log-on a save writes under (CheckLogonBefore), read inside the master's transaction
+// when the users' register is a schema of the same database: its row is locked FOR SHARE,
+// so a supervisor's Log Off User (which holds the row FOR UPDATE to its commit) either
+// waits for the save's commit and then frees what it wrote with every other row of the
+// name, or has ended the log-on first and the save is refused. Read before the client row
+// is locked, so the two never wait on each other.
+LogonCheck CheckLogonOf(const ServerMaster::State& s, const LockHolder& lock) {
+    auto addressOf = [](const QString& location) { return location.trimmed().section(QLatin1Char('#'), 0, 0); };
+    return CheckLogonBefore(lock, IsServerLocation(lock.registerPath) &&
+                                      addressOf(lock.registerPath) == addressOf(s.location));
+}
+void RequireLogon(ServerMaster::State& s, const LogonCheck& c, const LockHolder& lock) {
+    if (c.inTransaction && s.conn
+                               ->Exec(QStringLiteral("SELECT 1 FROM %1.%2 WHERE lower(\"UserName\") = lower($1) AND "
+                                                     "COALESCE(\"LoggedOn\", 0) <> 0 AND \"LogonToken\" = $2 FOR SHARE")
+                                          .arg(Q(ServerSchemaOf(lock.registerPath)), Q("UserNames")),
+                                      {lock.name, lock.token})
+                               .rows.empty())
+        RefuseEndedLogon(lock);
+}
+
+} // namespace
+
 bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const LockHolder& lock, bool take) {
     bool held = false;
     const QString t = s_->table(d.clientTable), k = Q(d.keyColumn);
+    // A lock taken under a log-on that has ended would be a hold nobody frees.
+    const LogonCheck logon = lock.name.isEmpty() ? LogonCheck{} : CheckLogonOf(*s_, lock);
     if (lock.name.isEmpty()) {
         s_->read([&] {
             held =
@@ -484,6 +511,7 @@ bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const L
         });
     } else if (!take) {
         s_->read([&] {
+            RequireLogon(*s_, logon, lock);
             held = !lock.token.isEmpty() &&
                    s_->conn->Exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 AND lower(\"UserName\") = lower($2) "
                                                  "AND \"LockToken\" = $3")
@@ -493,6 +521,7 @@ bool ServerMaster::checkOrTakeLock(const StoreDescriptor& d, double key, const L
         });
     } else {
         s_->step([&] {
+            RequireLogon(*s_, logon, lock);
             held = s_->conn
                        ->Exec(QStringLiteral("UPDATE %1 SET \"UserName\" = $1, \"LockToken\" = $2 WHERE %2 = $3 AND "
                                              "(COALESCE(\"UserName\", '') = '' OR (lower(\"UserName\") = lower($1) "
@@ -720,7 +749,11 @@ void ServerMaster::replaceClient(const StoreDescriptor& d, const QString& workPa
     const Upload u = ReadUpload(
         workPath, d, key, [&](const char* t) -> const QStringList& { return s_->columnsOf(t); }, openWork);
     const QString client = s_->table(d.clientTable), k = Q(d.keyColumn);
+    const LogonCheck logon = CheckLogonOf(*s_, lock);
     s_->step([&] {
+        // The row held under the log-on's token is not enough: a log-on taken over or
+        // logged off keeps its token on rows not yet freed.
+        RequireLogon(*s_, logon, lock);
         // The client row locked for the transaction: the lock and the stamps (read with it,
         // when the save checks them) are checked on what no other save can change before
         // this one commits.
@@ -821,25 +854,9 @@ void ServerMaster::copyNewClient(const StoreDescriptor& d, const QString& workPa
         ReadUpload(workPath, d, key, [&](const char* t) -> const QStringList& { return s_->columnsOf(t); });
     const QString client = s_->table(d.clientTable), k = Q(d.keyColumn);
     const bool stamps = !stamp.isEmpty() && s_->stamps(d);
-    // The log-on is read in the register inside the master transaction when both are schemas
-    // of one database: its row is locked FOR SHARE, so a supervisor's Log Off User (which
-    // holds the row FOR UPDATE to its commit) either waits for this commit and frees the new
-    // row with every other of the name, or has ended the log-on first and the save is refused.
-    const bool askRegister = !lock.token.isEmpty() && !lock.registerPath.isEmpty();
-    auto addressOf = [](const QString& location) { return location.trimmed().section(QLatin1Char('#'), 0, 0); };
-    const bool registerHere =
-        askRegister && IsServerLocation(lock.registerPath) && addressOf(lock.registerPath) == addressOf(s_->location);
-    if (askRegister && !registerHere && !store::LogonIsCurrent(lock.registerPath, lock.name, lock.token))
-        RefuseEndedLogon(lock);
+    const LogonCheck logon = CheckLogonOf(*s_, lock);
     s_->step([&] {
-        if (registerHere &&
-            s_->conn
-                ->Exec(QStringLiteral("SELECT 1 FROM %1.%2 WHERE lower(\"UserName\") = lower($1) AND "
-                                      "COALESCE(\"LoggedOn\", 0) <> 0 AND \"LogonToken\" = $2 FOR SHARE")
-                           .arg(Q(ServerSchemaOf(lock.registerPath)), Q("UserNames")),
-                       {lock.name, lock.token})
-                .rows.empty())
-            RefuseEndedLogon(lock);
+        RequireLogon(*s_, logon, lock);
         const pg::Rows there = s_->conn->Exec(
             QStringLiteral("SELECT COALESCE(\"UserName\", ''), COALESCE(\"LockToken\", ''), %3 FROM %1 WHERE %2 = $1 "
                            "FOR UPDATE")
