@@ -7,6 +7,7 @@
 #include "app/AppFixture.h"
 #include "app/network/NetworkCommands.h"
 #include "data/schema/schema.h"
+#include "platform/ui/FocusedEntry.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include "store/sysadmin.h"
@@ -68,6 +69,19 @@ class UsersRegisterTest : public apptest::AppTest {
         app.LogonToken = logon.token;
         app::ShowLoggedOnState("Anna");
         return true;
+    }
+    // The program's main window at `width` by `height`, shown and made the active one.
+    bool showMainWindow(int width, int height) {
+        Window().resize(width, height);
+        Window().show();
+        return display::Activate(&Window());
+    }
+    // Every window closed, a refused entry still standing given back first, before the
+    // fixture's own end.
+    void TearDown() override {
+        ui::DropRefusedEntries();
+        for (ui::Form* f : ui::LoadedForms()) f->Unload();
+        AppTest::TearDown();
     }
 };
 

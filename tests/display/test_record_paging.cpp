@@ -395,14 +395,7 @@ class RecordPaging : public display::UsersRegisterTest {
                          "'0123456789')");
         ASSERT_TRUE(makeUsersRegister(Path("server")));
         ASSERT_TRUE(logOnAnna());
-        Window().resize(1500, 950);
-        Window().show();
-        ASSERT_TRUE(display::Activate(&Window()));
-    }
-    void TearDown() override {
-        ui::DropRefusedEntries();
-        for (ui::Form* f : ui::LoadedForms()) f->Unload();
-        AppTest::TearDown();
+        ASSERT_TRUE(showMainWindow(1500, 950));
     }
 
   public:

@@ -121,14 +121,7 @@ class RealDisplayRoads : public display::UsersRegisterTest {
         // through then logs her off for real, which a row sees.
         ASSERT_TRUE(makeUsersRegister(server));
         ASSERT_TRUE(logOnAnna());
-        Window().resize(1400, 900);
-        Window().show();
-        ASSERT_TRUE(display::Activate(&Window()));
-    }
-    void TearDown() override {
-        ui::DropRefusedEntries();
-        for (ui::Form* f : ui::LoadedForms()) f->Unload();
-        AppTest::TearDown();
+        ASSERT_TRUE(showMainWindow(1400, 900));
     }
 
   public:

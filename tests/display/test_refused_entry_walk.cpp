@@ -318,9 +318,7 @@ class RefusedEntryWalk : public display::UsersRegisterTest {
     // first and starts another (after an exit that ran through).
     bool showWindow(bool anew = false) {
         if (anew) EndWindow();
-        Window().resize(1500, 950);
-        Window().show();
-        return display::Activate(&Window());
+        return showMainWindow(1500, 950);
     }
     // Anna logged on as the log-on window does it.
     static bool logOn() { return logOnAnna(); }

@@ -208,14 +208,7 @@ class LoggedOnScreen : public display::UsersRegisterTest {
         Exec(masters[1], "INSERT INTO TRUSTDetails (TDCLNO, TrustName) VALUES (1, 'Oak Trust')");
         ASSERT_TRUE(makeUsersRegister(Path("server")));
         ASSERT_TRUE(logOnAnna(true));
-        Window().resize(1400, 900);
-        Window().show();
-        ASSERT_TRUE(display::Activate(&Window()));
-    }
-    void TearDown() override {
-        ui::DropRefusedEntries();
-        for (ui::Form* f : ui::LoadedForms()) f->Unload();
-        AppTest::TearDown();
+        ASSERT_TRUE(showMainWindow(1400, 900));
     }
     // Individual 1 opened from the master as a Browse opens it, Personal Details shown.
     individual::frmPersDetails* openSmith() {
