@@ -14,6 +14,9 @@
 #include "store/records/person_store.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -203,6 +206,30 @@ TEST_F(SaveNew, AnOfflineSaveStoredAsNewLeavesTheWorkingCopy) {
     EXPECT_EQ(StoredGeneration(masters.person, r.number), 5);
     EXPECT_EQ(Value(work, "SELECT count(*) FROM Kelv2026 WHERE DCLNO = 999999").toInt(), 0);
     EXPECT_EQ(Value(work, "SELECT count(*) FROM SITEPAYE WHERE DCLNO = 999999").toInt(), 0);
+}
+
+// A save as new whose copy failed keeps its number for the retry only in the master that
+// gave it: the practice moved to another master (located anew) in between, the retry takes
+// a number of that master's own and never stores over the client it holds under the old
+// number.
+TEST_F(SaveNew, ANumberAnotherMasterGaveIsNotTakenIntoThisOne) {
+    NewPerson(8);
+    Run(masters.person, "CREATE TRIGGER kfail BEFORE INSERT ON Kelv2026 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const auto failed = store::SAVESUB();
+    Run(masters.person, "DROP TRIGGER kfail");
+    ASSERT_FALSE(failed.saved);
+    ASSERT_EQ(failed.number, 1);
+    // Another master, which holds its own client 1.
+    const QString other = folder.file("other/Kelv2026Lan.Mdb");
+    QDir().mkpath(QFileInfo(other).path());
+    ASSERT_TRUE(QFile::copy(masters.person, other));
+    Run(other, "INSERT INTO Kelv2026 (DCLNO, Surname) VALUES (1, 'Other')");
+    data::CD().app.DbPathPersonMain = other;
+    const auto retry = store::SAVESUB();
+    ASSERT_TRUE(retry.saved) << retry.failure.toStdString();
+    EXPECT_EQ(retry.number, 2);
+    EXPECT_EQ(Value(other, "SELECT Surname FROM Kelv2026 WHERE DCLNO = 1").toString(), "Other");
+    EXPECT_EQ(StoredGeneration(other, 2), 8);
 }
 
 TEST_F(SaveNew, AFailedCopyLeavesNothingAndTheRetryKeepsItsNumber) {

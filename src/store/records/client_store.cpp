@@ -536,6 +536,8 @@ SaveNewOutcome RunSaveNew(const SaveNewSteps& s, PendingNumber& pending) {
             f(*work);
         });
     };
+    // A number another master gave is none of this one's: it may be another client's here.
+    if (pending.number != 0 && pending.master != s.masterPath) pending = {};
     // An off-line save of a client never stored: the stamp an earlier try of this save gave
     // it, and the number the master holds it under when that try committed there.
     QString stamp;
@@ -549,7 +551,7 @@ SaveNewOutcome RunSaveNew(const SaveNewSteps& s, PendingNumber& pending) {
         if (!stamp.isEmpty() && pending.number == 0) {
             r.step = RunMasterStep([&] {
                 const QVariant k = Master::At(s.masterPath)->keyOfStamp(s.d, stamp);
-                if (!k.isNull()) pending = {k.toDouble(), stamp};
+                if (!k.isNull()) pending = {k.toDouble(), stamp, s.masterPath};
             });
             if (!r.step.ok()) return r;
         }
@@ -575,6 +577,7 @@ SaveNewOutcome RunSaveNew(const SaveNewSteps& s, PendingNumber& pending) {
             r.step = RunMasterStep([&] { pending.number = AllocateClientNumber(s.d, s.masterPath); });
             if (!r.step.ok()) return r;
             pending.stamp.clear();
+            pending.master = s.masterPath;
         }
         key = pending.number;
         r.number = key;

@@ -319,9 +319,12 @@ struct SaveNewOutcome {
 // master holds the client under the number with the stamp: the next save as new finds it
 // so and takes it as stored; only a retry of the same client (the same rows) goes on
 // under the number, any other client gets a number of its own.
+// The number is the counter's of one master: a save as new to another master (the practice
+// moved, another folder located) takes a number of that master's own.
 struct PendingNumber {
     double number = 0;
     QString stamp;
+    QString master; // the master that gave the number
 };
 SaveNewOutcome RunSaveNew(const SaveNewSteps& s, PendingNumber& pending);
 
