@@ -981,11 +981,11 @@ class LeavingOverARefusedEntry : public FileListOk {
 
 TEST_P(LeavingOverARefusedEntry, AsksBeforeTheTypingGoes) {
     const KindCase& k = kKinds[GetParam()];
-    // The trust's row is held back while a race is looked into: now and then the trust's
-    // Save letters (Alt+T, F, S) reach Trust Details before the menu bar, whose own letter
-    // then sets its trust type (Intervivos to Special trust, type B), and the trust shows as
+    // The trust's row is held back while a race is looked into: now and then, once the
+    // refused tax number is typed and told, Trust Details' trust type has moved from
+    // Intervivos to Special trust (type B) with nothing typed there, and the trust shows as
     // changed before any question is asked.
-    if (GetParam() == 1) GTEST_SKIP() << "the trust's row waits on the menu letters' race";
+    if (GetParam() == 1) GTEST_SKIP() << "the trust's row waits on the trust type's race";
     const char* others[] = {"Jones", "Elm Trust", "Bolt"};
     enum class Road { Initialise, Browse, ListOk };
     const struct {
